@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+"$raiz/scripts/dependencias.sh"
+"$raiz/scripts/compilar.sh"
+cd "${VELTO_BUILD:-$raiz/build}"
+ctest --output-on-failure --parallel "$(nproc)" "$@"

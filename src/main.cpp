@@ -1,0 +1,62 @@
+#include "cliconf.h"
+#include "frmmain.h"
+#include "inicializacao.h"
+#include "sdebug.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QNetworkProxy>
+#include <QSettings>
+
+int main(int argc, char *argv[])
+{
+    const QString caminhoPrograma = QString::fromLocal8Bit(argc > 0 ? argv[0] : "");
+    const int barra = caminhoPrograma.lastIndexOf(QLatin1Char('/'));
+    const QString diretorioPrograma = barra >= 0 ? caminhoPrograma.left(barra) : caminhoPrograma;
+
+    // The program's own folder is searched before Qt's plug-ins folder.
+    const QString diretorioPlugins = QLibraryInfo::location(QLibraryInfo::PluginsPath);
+    QCoreApplication::removeLibraryPath(diretorioPlugins);
+    QCoreApplication::addLibraryPath(diretorioPlugins);
+    QCoreApplication::addLibraryPath(diretorioPrograma);
+
+    // The configured proxy is applied later, by the main window, to its own connections.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+
+    QString arquivoLog;
+    cliConf conf(nullptr);
+    QSettings settings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"));
+    Inicializacao::configurarProxyNavegador(settings);
+
+    Q_INIT_RESOURCE(imagens);
+    Q_INIT_RESOURCE(traducoes);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vondreli"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/imagens/rutaplena.png")));
+    conf.marcadorRelatorio = QStringLiteral("m");
+    conf.setVersaoMaior(4);
+    conf.setVersaoMenor(32);
+    conf.setVersaoRevisao(0);
+    conf.setVersaoCompilacao(1);
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
+
+    uint8_t mascara = 0;
+    if (const auto codigo = Inicializacao::processarOpcoes(QCoreApplication::arguments(), conf,
+                                                          mascara, arquivoLog))
+        return *codigo;
+
+    SDebug::instancia().iniciaDebug(mascara, arquivoLog);
+    VELTO_LOG("main", SDebug::Testes, " iniciou o debug\n");
+
+    const int codigo = Inicializacao::executarLacoReinicio(
+        conf, app, settings, QLocale::system(), [](cliConf *c, QApplication *a) {
+            auto *janela = new frmMain(c, a, nullptr, Qt::WindowFlags());
+            janela->habilitarChat(true);
+            return janela;
+        });
+
+    VELTO_LOG("main", SDebug::Testes, "fechando!\n");
+    return codigo;
+}

@@ -1,0 +1,149 @@
+#include "cliconf.h"
+
+#include "sdebug.h"
+
+#include <QCoreApplication>
+
+namespace {
+// Host of the service's central server; the settings ("janConfig"/"servidor") override it.
+const char SERVIDOR_PADRAO[] = "central.rutaplena.com.br";
+// A video-token expiry from this value on is an absolute epoch second, below it a duration.
+constexpr uint32_t EXPIRA_ABSOLUTA = 1000000000u;
+} // namespace
+
+cliConf::cliConf(QObject *parent)
+    : QObject(parent)
+    , m_servidor(QString::fromLatin1(SERVIDOR_PADRAO))
+{
+    VELTO_LOG("cliConf::cliConf", SDebug::Testes, "> Criando objeto\n");
+}
+
+cliConf::~cliConf() = default;
+
+void cliConf::setPorta(const QString &p)
+{
+    bool ok = false;
+    const uint valor = p.toUInt(&ok, 10);
+    m_porta = (ok && valor <= 0xFFFF) ? static_cast<uint16_t>(valor) : 0;
+}
+
+uint16_t cliConf::novoComando(int32_t nrComando, const QVariant &parametros, QObject *solicitante)
+{
+    if (m_comandos.size() >= 0xFFFF) {
+        VELTO_LOG("cliConf::novoComando", SDebug::Testes, " %s\n", "Zerando ticket");
+        m_comandos.clear();
+    }
+    const auto ticket = static_cast<uint16_t>(m_comandos.size());
+    m_comandos.append(stComando(nrComando, ticket, parametros, solicitante));
+    return ticket;
+}
+
+stComando cliConf::getComando(uint16_t ticket) const
+{
+    VELTO_LOG("cliConf::getComando", SDebug::Metodos, "cliConf::getComando()\n");
+    if (ticket < m_comandos.size())
+        return m_comandos.at(ticket);
+    return stComando();
+}
+
+void cliConf::setVideoToken(const QString &token, const QString &tipo, int32_t expira,
+                            const QString &endpoint)
+{
+    m_videoToken = token;
+    m_videoTipo = tipo;
+    m_videoExpira = static_cast<uint32_t>(expira);
+    m_videoEndpoint = endpoint;
+    m_videoRecebidoEm = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+    emit sigVideoTokenAtualizado();
+}
+
+bool cliConf::videoTokenExpirado() const
+{
+    const int64_t agora = QDateTime::currentSecsSinceEpoch();
+    if (m_videoToken.isEmpty() || m_videoExpira == 0)
+        return true;
+    if (m_videoExpira >= EXPIRA_ABSOLUTA)
+        return agora >= static_cast<int64_t>(m_videoExpira);
+    if (m_videoRecebidoEm == 0)
+        return true;
+    return agora >= static_cast<int64_t>(m_videoRecebidoEm) + static_cast<int64_t>(m_videoExpira);
+}
+
+void cliConf::setVeiImagem(uint32_t veioid, const QPixmap &imagem, const QString &data)
+{
+    VELTO_LOG("cliConf::setVeiImagem", SDebug::Metodos, " setVeiImagem()\n");
+    const int pos = m_imagemVeiculos.indexOf(veioid);
+    if (pos < 0) {
+        VELTO_LOG("cliConf::setVeiImagem", SDebug::Metodos, " nova\n");
+        m_imagemVeiculos.append(veioid);
+        m_imagemDatas.append(data);
+        m_imagens.append(imagem);
+    } else {
+        VELTO_LOG("cliConf::setVeiImagem", SDebug::Metodos, " atualizando\n");
+        m_imagemDatas[pos] = data;
+        m_imagens[pos] = imagem;
+    }
+}
+
+QPixmap cliConf::getVeiImagem(uint32_t veioid) const
+{
+    VELTO_LOG("cliConf::getVeiImagem", SDebug::Metodos, " getVeiImagem()\n");
+    const int pos = m_imagemVeiculos.indexOf(veioid);
+    if (pos < 0) {
+        VELTO_LOG("cliConf::getVeiImagem", SDebug::Metodos, " nao achou\n");
+        return QPixmap();
+    }
+    VELTO_LOG("cliConf::getVeiImagem", SDebug::Metodos, " achou\n");
+    return m_imagens.at(pos);
+}
+
+QString cliConf::getVeiImagemData(uint32_t veioid) const
+{
+    VELTO_LOG("cliConf::getVeiImagemData", SDebug::Metodos, " getVeiImagemData()\n");
+    const int pos = m_imagemVeiculos.indexOf(veioid);
+    if (pos < 0) {
+        VELTO_LOG("cliConf::getVeiImagemData", SDebug::Metodos, " nao achou\n");
+        return QString();
+    }
+    VELTO_LOG("cliConf::getVeiImagemData", SDebug::Metodos, " achou\n");
+    return m_imagemDatas.at(pos);
+}
+
+void cliConf::getDispositivosInibidos(uint32_t veioid)
+{
+    emit sigGetDispositivosInibidos(this, veioid);
+}
+
+void cliConf::emit_getLogins(QObject *solicitante)
+{
+    emit getLogins(solicitante);
+}
+
+void cliConf::emit_carregarGrupoVeiculos(QObject *solicitante)
+{
+    emit carregarGrupoVeiculos(solicitante, 1);
+}
+
+void cliConf::emit_getLoginsOk(uint16_t ticket)
+{
+    emit getLoginsOk(ticket);
+}
+
+void cliConf::emit_carregarGrupoVeiculosOk(uint16_t ticket, QList<QStringList> grupos)
+{
+    emit carregarGrupoVeiculosOk(ticket, grupos);
+}
+
+QString cliConf::traduzir(const QString &texto)
+{
+    return QCoreApplication::translate("cliConf", texto.toUtf8().constData());
+}
+
+QString cliConf::traduzirGrupoPonto(const QString &nome)
+{
+    if (nome == QLatin1String("PONTO PARADA NO CLIENTE"))
+        return tr("PONTO PARADA NO CLIENTE");
+    if (nome == QLatin1String("PONTO DE CHECAGEM"))
+        return tr("PONTO DE CHECAGEM");
+    return nome;
+}

@@ -1,0 +1,152 @@
+#include "inicializacao.h"
+
+#include "cliconf.h"
+#include "sdebug.h"
+#include "tradutor.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+// Position of the value that follows the first form found at position 1 or later, or -1
+// when no form is present. The long form is searched first.
+int posicaoOpcao(const QStringList &args, const QStringList &formas)
+{
+    for (const QString &forma : formas) {
+        const int pos = args.indexOf(forma, 1);
+        if (pos > 0)
+            return pos;
+    }
+    return -1;
+}
+
+} // namespace
+
+QString Inicializacao::textoVersao()
+{
+    return QStringLiteral("velto vers\u00e3o %1.%2.%3%4").arg(4).arg(32).arg(0).arg(QString());
+}
+
+QString Inicializacao::textoAjuda()
+{
+    return QStringLiteral(" -h, --help\t")
+        + QCoreApplication::translate("QApplication", "Exibe a ajuda")
+        + QStringLiteral("\n -v, --versao\t")
+        + QCoreApplication::translate("QApplication", "Exibe a versão")
+        + QStringLiteral("\n -a, --arquivo\t")
+        + QCoreApplication::translate("QApplication", "Arquivo a ser usado para escrever o log")
+        + QStringLiteral("\n -p, --porta\t")
+        + QCoreApplication::translate("QApplication", "Porta de conexão no servidor")
+        + QStringLiteral("\n -d, --debug\t")
+        + QCoreApplication::translate("QApplication",
+                                      "Inicia debug:\n\t(1): Entrada e saí­da dos métodos e funções\n"
+                                      "\t(2): Erros encontrados\n\t(4): Manipulação de Bancos de Dados\n"
+                                      "\t(8): Testes\n\t(16): Comunicação de rede\n"
+                                      "\t(32): Escrever em arquivo\n\t(64): Escrever na tela\n");
+}
+
+std::optional<int> Inicializacao::processarOpcoes(const QStringList &args, cliConf &conf,
+                                                  uint8_t &mascara, QString &arquivoLog)
+{
+    if (posicaoOpcao(args, {QStringLiteral("--versao"), QStringLiteral("--version"),
+                            QStringLiteral("-v")}) > 0) {
+        SDebug::imprimir(textoVersao());
+        return 0;
+    }
+    if (posicaoOpcao(args, {QStringLiteral("--help"), QStringLiteral("-h")}) > 0) {
+        SDebug::imprimir(textoAjuda());
+        return 0;
+    }
+
+    int pos = posicaoOpcao(args, {QStringLiteral("--debug"), QStringLiteral("-d")});
+    if (pos > 0) {
+        if (pos + 1 < args.size())
+            mascara = static_cast<uint8_t>(args.at(pos + 1).toULongLong(nullptr, 10) & 0xFF);
+        if (mascara == 0) {
+            SDebug::imprimir(QCoreApplication::translate("QApplication", "Erro de sintaxe."));
+            return 1;
+        }
+    }
+
+    pos = posicaoOpcao(args, {QStringLiteral("--arquivo"), QStringLiteral("-a")});
+    if (pos > 0) {
+        if (pos + 1 < args.size())
+            arquivoLog = args.at(pos + 1);
+        QFile arquivo(arquivoLog);
+        // An empty name cannot be opened; say so without asking the file engine.
+        const bool aberto = !arquivoLog.isEmpty()
+            && arquivo.open(QIODevice::WriteOnly | QIODevice::Text);
+        if (!aberto) {
+            const int erro = arquivoLog.isEmpty() ? static_cast<int>(QFileDevice::OpenError)
+                                                  : static_cast<int>(arquivo.error());
+            SDebug::imprimir(QCoreApplication::translate("QApplication", "Arquivo inválido."));
+            SDebug::imprimir(QString::number(erro));
+            return 1;
+        }
+        arquivo.close();
+    }
+
+    pos = posicaoOpcao(args, {QStringLiteral("--porta"), QStringLiteral("-p")});
+    if (pos > 0 && pos + 1 < args.size())
+        conf.setPorta(args.at(pos + 1));
+
+    return std::nullopt;
+}
+
+void Inicializacao::configurarProxyNavegador(QSettings &settings)
+{
+    settings.beginGroup(QStringLiteral("janProxy"));
+    const bool habilitado = settings.value(QStringLiteral("habilitado"), false).toBool();
+    const QString host = settings.value(QStringLiteral("host"), QString()).toString();
+    const auto porta = static_cast<uint16_t>(
+        settings.value(QStringLiteral("porta"), QStringLiteral("0")).toUInt());
+    settings.endGroup();
+    if (habilitado && !host.isEmpty() && porta != 0) {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+                QStringLiteral("--proxy-server=%1:%2").arg(host).arg(porta).toUtf8());
+    }
+}
+
+QLocale Inicializacao::escolherLocale(cliConf &conf, const QLocale &sistema)
+{
+    QLocale locale;
+    if (conf.getIdioma().isEmpty()) {
+        locale = sistema;
+        if (sistema.language() == QLocale::Spanish)
+            conf.setIdioma(QStringLiteral("es_AR"));
+    } else {
+        locale = QLocale(conf.getIdioma());
+    }
+    locale = Tradutor::normalizarLocale(locale);
+
+    const Tradutor tradutor(QStringLiteral(":/translations/"), QStringLiteral("velto"));
+    if (!tradutor.instalar(locale)) {
+        SDebug::imprimir(QCoreApplication::translate("QApplication", "Erro ao carregar o arquivo de idioma para o locale: %1")
+                             .arg(locale.name()));
+    }
+    QLocale::setDefault(locale);
+    return locale;
+}
+
+int Inicializacao::executarLacoReinicio(cliConf &conf, QApplication &app, QSettings &settings,
+                                        const QLocale &sistema, const FabricaJanela &fabrica)
+{
+    int codigo = 0;
+    std::unique_ptr<QWidget> janela;
+    do {
+        janela.reset();
+        if (codigo != CODIGO_REINICIAR) {
+            conf.setIdioma(settings.value(QStringLiteral("regiaoIdioma/idioma"), QString()).toString());
+        }
+        escolherLocale(conf, sistema);
+        janela.reset(fabrica(&conf, &app));
+        janela->show();
+        codigo = app.exec();
+    } while (codigo == CODIGO_REINICIAR);
+    return codigo;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QApplication;
+class QSettings;
+class QWidget;
+class cliConf;
+
+// The steps of the program's start-up that main() runs in order: the command line, the
+// proxy handed to the embedded browser engine and the restart loop around the main window.
+class Inicializacao
+{
+public:
+    // Builds the main window of one pass; it owns everything the window creates.
+    using FabricaJanela = std::function<QWidget *(cliConf *, QApplication *)>;
+
+    static constexpr int CODIGO_REINICIAR = 55000;
+
+    static QString textoVersao();
+    static QString textoAjuda();
+
+    // Handles the options in their fixed order. Returns the exit code when an option ends
+    // the program (after printing its message), nothing when start-up goes on.
+    static std::optional<int> processarOpcoes(const QStringList &argumentos, cliConf &conf,
+                                              uint8_t &mascara, QString &arquivoLog);
+
+    // Passes an enabled proxy to the embedded browser engine; must run before QApplication.
+    static void configurarProxyNavegador(QSettings &settings);
+
+    // Chooses the pass's locale from the session's language (or the system's) and installs
+    // the translations; returns the normalised locale.
+    static QLocale escolherLocale(cliConf &conf, const QLocale &sistema);
+
+    // Runs passes until one ends with a code other than 55000; returns that code.
+    static int executarLacoReinicio(cliConf &conf, QApplication &app, QSettings &settings,
+                                    const QLocale &sistema, const FabricaJanela &fabrica);
+};

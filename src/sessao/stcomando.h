@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+
+#include <cstdint>
+
+// One request sent to the server: its command code, its ticket (the index of the entry in
+// the session's pending-command table), its parameters and the object that asked for it.
+struct stComando
+{
+    int32_t nrComando = 0;
+    uint16_t ticket = 0;
+    QVariant parametros;
+    QObject *solicitante = nullptr;
+
+    stComando() = default;
+    stComando(int32_t nr, uint16_t t, const QVariant &params, QObject *quem)
+        : nrComando(nr), ticket(t), parametros(params), solicitante(quem)
+    {
+    }
+};

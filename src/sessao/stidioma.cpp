@@ -1,0 +1,15 @@
+#include "stidioma.h"
+
+uint16_t stIdioma::getIdServidor(const QLocale &sistema) const
+{
+    if (m_id != 1)
+        return m_id;
+    switch (sistema.language()) {
+    case QLocale::English:
+        return 4;
+    case QLocale::Spanish:
+        return 3;
+    default:
+        return 2;
+    }
+}

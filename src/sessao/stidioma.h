@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <cstdint>
+
+// One row of the server's language list. Id 1 means "follow the operating system".
+class stIdioma
+{
+public:
+    stIdioma() = default;
+    stIdioma(uint16_t id, const QString &locale, const QString &nome)
+        : m_id(id), m_locale(locale), m_nome(nome)
+    {
+    }
+
+    void setId(uint16_t id) { m_id = id; }
+    void setLocale(const QString &locale) { m_locale = locale; }
+    void setNome(const QString &nome) { m_nome = nome; }
+    uint16_t getId() const { return m_id; }
+    QString getLocale() const { return m_locale; }
+    QString getNome() const { return m_nome; }
+
+    // The id sent to the server: id 1 is resolved from the system's language.
+    uint16_t getIdServidor(const QLocale &sistema = QLocale::system()) const;
+
+private:
+    uint16_t m_id = 1;
+    QString m_locale;
+    QString m_nome;
+};

@@ -1,0 +1,7 @@
+#include "userconfigs.h"
+
+UserConfigs &UserConfigs::instancia()
+{
+    static UserConfigs unica;
+    return unica;
+}

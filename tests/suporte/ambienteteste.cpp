@@ -1,0 +1,38 @@
+#include "ambienteteste.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<QTemporaryDir> g_diretorio;
+}
+
+void AmbienteTeste::preparar()
+{
+    g_diretorio = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", g_diretorio->path().toLocal8Bit());
+    qputenv("HOME", g_diretorio->path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TZ", "UTC");
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("VELTO_LOGIN_PROFILE");
+    qunsetenv("VELTO_LOGIN_PROFILE_DIR");
+    qunsetenv("VELTO_LOGIN_PROFILE_DETAIL");
+    qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+}
+
+void AmbienteTeste::configurarAplicacao()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QSettings::setDefaultFormat(QSettings::NativeFormat);
+}
+
+QString AmbienteTeste::diretorioConfiguracao()
+{
+    return g_diretorio ? g_diretorio->path() : QString();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <string>
+
+// Registry of the test classes of one test executable. Each class registers itself with
+// VELTO_REGISTRAR_TESTE; the executable runs the class named by its first argument, or all.
+class ExecutorTestes
+{
+public:
+    using Fabrica = std::function<QObject *()>;
+
+    static std::map<std::string, Fabrica> &registro();
+    static int executar(int argc, char **argv);
+};
+
+struct RegistroTeste
+{
+    RegistroTeste(const char *nome, ExecutorTestes::Fabrica fabrica)
+    {
+        ExecutorTestes::registro()[nome] = std::move(fabrica);
+    }
+};
+
+#define VELTO_REGISTRAR_TESTE(Classe) \
+    static const RegistroTeste registro_##Classe(#Classe, [] { return new Classe; });

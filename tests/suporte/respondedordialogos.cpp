@@ -1,0 +1,73 @@
+#include "respondedordialogos.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+QString semMnemonico(QString texto)
+{
+    return texto.remove(QLatin1Char('&'));
+}
+} // namespace
+
+RespondedorDialogos::RespondedorDialogos(QObject *parent)
+    : QObject(parent)
+{
+    m_timer.setInterval(5);
+    connect(&m_timer, &QTimer::timeout, this, &RespondedorDialogos::verificar);
+}
+
+RespondedorDialogos::~RespondedorDialogos() = default;
+
+void RespondedorDialogos::responder(const QString &titulo, const QString &botao)
+{
+    m_respostas.enqueue({titulo, botao});
+    m_timer.start();
+}
+
+void RespondedorDialogos::verificar()
+{
+    if (m_respostas.isEmpty()) {
+        m_timer.stop();
+        return;
+    }
+    const auto janelas = QApplication::topLevelWidgets();
+    for (QWidget *janela : janelas) {
+        if (janela->isVisible() && janela->isModal() && responderA(janela))
+            return;
+    }
+}
+
+bool RespondedorDialogos::responderA(QWidget *janela)
+{
+    const Resposta &resposta = m_respostas.head();
+    if (janela->windowTitle() != resposta.titulo)
+        return false;
+
+    DialogoVisto visto{janela->windowTitle(), QString(), QString::fromLatin1(janela->metaObject()->className())};
+    if (auto *caixa = qobject_cast<QMessageBox *>(janela))
+        visto.texto = caixa->text();
+
+    if (resposta.botao.isEmpty()) {
+        if (auto *dialogo = qobject_cast<QDialog *>(janela)) {
+            m_vistos.append(visto);
+            m_respostas.dequeue();
+            dialogo->reject();
+            return true;
+        }
+        return false;
+    }
+    const auto botoes = janela->findChildren<QAbstractButton *>();
+    for (QAbstractButton *botao : botoes) {
+        if (botao->isVisible() && semMnemonico(botao->text()) == semMnemonico(resposta.botao)) {
+            m_vistos.append(visto);
+            m_respostas.dequeue();
+            botao->click();
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QQueue>
+#include <QStringList>
+#include <QTimer>
+
+class QWidget;
+
+// Answers the modal dialogs and message boxes that the code under test opens in nested event
+// loops. Each expected dialog is queued with its window title and the text of the button to
+// press (the '&' of mnemonics may be left out); an empty button text rejects the dialog.
+// The texts of the answered dialogs are kept so a test can check what was asked.
+class RespondedorDialogos : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Resposta
+    {
+        QString titulo;
+        QString botao;
+    };
+
+    struct DialogoVisto
+    {
+        QString titulo;
+        QString texto;
+        QString classe;
+    };
+
+    explicit RespondedorDialogos(QObject *parent = nullptr);
+    ~RespondedorDialogos() override;
+
+    void responder(const QString &titulo, const QString &botao);
+    int pendentes() const { return m_respostas.size(); }
+    const QList<DialogoVisto> &vistos() const { return m_vistos; }
+
+private:
+    void verificar();
+    bool responderA(QWidget *janela);
+
+    QQueue<Resposta> m_respostas;
+    QList<DialogoVisto> m_vistos;
+    QTimer m_timer;
+};
