@@ -5,19 +5,19 @@
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the help</translation>
     </message>
     <message>
         <source>Exibe a versão</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the version</translation>
     </message>
     <message>
         <source>Arquivo a ser usado para escrever o log</source>
-        <translation type="unfinished"></translation>
+        <translation>File to write the log to</translation>
     </message>
     <message>
         <source>Porta de conexão no servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection port on the server</translation>
     </message>
     <message>
         <source>Inicia debug:
@@ -29,61 +29,81 @@
 	(32): Escrever em arquivo
 	(64): Escrever na tela
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Starts debugging:
+	(1): Method and function entry and exit
+	(2): Errors found
+	(4): Database handling
+	(8): Tests
+	(16): Network communication
+	(32): Write to file
+	(64): Write to screen
+</translation>
+    </message>
+    <message>
+        <source>Erro de sintaxe.</source>
+        <translation>Syntax error.</translation>
+    </message>
+    <message>
+        <source>Arquivo inválido.</source>
+        <translation>Invalid file.</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar o arquivo de idioma para o locale: %1</source>
+        <translation>Error loading the language file for the locale: %1</translation>
     </message>
 </context>
 <context>
     <name>cliConf</name>
     <message>
         <source>PONTO PARADA NO CLIENTE</source>
-        <translation type="unfinished"></translation>
+        <translation>CUSTOMER STOP POINT</translation>
     </message>
     <message>
         <source>PONTO DE CHECAGEM</source>
-        <translation type="unfinished"></translation>
+        <translation>CHECKPOINT</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Chat-Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online Chat</translation>
     </message>
     <message>
         <source>Tem certeza que deseja sair do sistema?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to exit the system?</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Não</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>idioma e fuso horário</source>
-        <translation type="unfinished"></translation>
+        <translation>language and time zone</translation>
     </message>
     <message>
         <source>idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>language</translation>
     </message>
     <message>
         <source>fuso horário</source>
-        <translation type="unfinished"></translation>
+        <translation>time zone</translation>
     </message>
     <message>
         <source>Para aplicar as configurações de %0 é necessário reinicializar o sistema.</source>
-        <translation type="unfinished"></translation>
+        <translation>The system must be restarted to apply the %0 settings.</translation>
     </message>
     <message>
         <source>Identificamos que seu usuário já possui uma configuração de %0, para aplicá-la será necessário reinicializar o sistema.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your user already has a %0 setting; the system must be restarted to apply it.</translation>
     </message>
     <message>
         <source>Gostaria de reinicializar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Would you like to restart now?</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la ayuda</translation>
     </message>
     <message>
         <source>Exibe a versão</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión</translation>
     </message>
     <message>
         <source>Arquivo a ser usado para escrever o log</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo en el que se escribe el registro</translation>
     </message>
     <message>
         <source>Porta de conexão no servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto de conexión en el servidor</translation>
     </message>
     <message>
         <source>Inicia debug:
@@ -29,61 +29,81 @@
 	(32): Escrever em arquivo
 	(64): Escrever na tela
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia la depuración:
+	(1): Entrada y salida de métodos y funciones
+	(2): Errores encontrados
+	(4): Manejo de bases de datos
+	(8): Pruebas
+	(16): Comunicación de red
+	(32): Escribir en archivo
+	(64): Escribir en pantalla
+</translation>
+    </message>
+    <message>
+        <source>Erro de sintaxe.</source>
+        <translation>Error de sintaxis.</translation>
+    </message>
+    <message>
+        <source>Arquivo inválido.</source>
+        <translation>Archivo inválido.</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar o arquivo de idioma para o locale: %1</source>
+        <translation>Error al cargar el archivo de idioma para la configuración regional: %1</translation>
     </message>
 </context>
 <context>
     <name>cliConf</name>
     <message>
         <source>PONTO PARADA NO CLIENTE</source>
-        <translation type="unfinished"></translation>
+        <translation>PUNTO DE PARADA EN EL CLIENTE</translation>
     </message>
     <message>
         <source>PONTO DE CHECAGEM</source>
-        <translation type="unfinished"></translation>
+        <translation>PUNTO DE CONTROL</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Chat-Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat en línea</translation>
     </message>
     <message>
         <source>Tem certeza que deseja sair do sistema?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea salir del sistema?</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;Não</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>idioma e fuso horário</source>
-        <translation type="unfinished"></translation>
+        <translation>idioma y huso horario</translation>
     </message>
     <message>
         <source>idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>idioma</translation>
     </message>
     <message>
         <source>fuso horário</source>
-        <translation type="unfinished"></translation>
+        <translation>huso horario</translation>
     </message>
     <message>
         <source>Para aplicar as configurações de %0 é necessário reinicializar o sistema.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para aplicar la configuración de %0 es necesario reiniciar el sistema.</translation>
     </message>
     <message>
         <source>Identificamos que seu usuário já possui uma configuração de %0, para aplicá-la será necessário reinicializar o sistema.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectamos que su usuario ya tiene una configuración de %0; para aplicarla será necesario reiniciar el sistema.</translation>
     </message>
     <message>
         <source>Gostaria de reinicializar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea reiniciar ahora?</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibe a ajuda</translation>
     </message>
     <message>
         <source>Exibe a versão</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibe a versão</translation>
     </message>
     <message>
         <source>Arquivo a ser usado para escrever o log</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo a ser usado para escrever o log</translation>
     </message>
     <message>
         <source>Porta de conexão no servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta de conexão no servidor</translation>
     </message>
     <message>
         <source>Inicia debug:
@@ -29,61 +29,81 @@
 	(32): Escrever em arquivo
 	(64): Escrever na tela
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia debug:
+	(1): Entrada e saí­da dos métodos e funções
+	(2): Erros encontrados
+	(4): Manipulação de Bancos de Dados
+	(8): Testes
+	(16): Comunicação de rede
+	(32): Escrever em arquivo
+	(64): Escrever na tela
+</translation>
+    </message>
+    <message>
+        <source>Erro de sintaxe.</source>
+        <translation>Erro de sintaxe.</translation>
+    </message>
+    <message>
+        <source>Arquivo inválido.</source>
+        <translation>Arquivo inválido.</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar o arquivo de idioma para o locale: %1</source>
+        <translation>Erro ao carregar o arquivo de idioma para o locale: %1</translation>
     </message>
 </context>
 <context>
     <name>cliConf</name>
     <message>
         <source>PONTO PARADA NO CLIENTE</source>
-        <translation type="unfinished"></translation>
+        <translation>PONTO PARADA NO CLIENTE</translation>
     </message>
     <message>
         <source>PONTO DE CHECAGEM</source>
-        <translation type="unfinished"></translation>
+        <translation>PONTO DE CHECAGEM</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Chat-Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat-Online</translation>
     </message>
     <message>
         <source>Tem certeza que deseja sair do sistema?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza que deseja sair do sistema?</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>&amp;Não</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Não</translation>
     </message>
     <message>
         <source>idioma e fuso horário</source>
-        <translation type="unfinished"></translation>
+        <translation>idioma e fuso horário</translation>
     </message>
     <message>
         <source>idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>idioma</translation>
     </message>
     <message>
         <source>fuso horário</source>
-        <translation type="unfinished"></translation>
+        <translation>fuso horário</translation>
     </message>
     <message>
         <source>Para aplicar as configurações de %0 é necessário reinicializar o sistema.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para aplicar as configurações de %0 é necessário reinicializar o sistema.</translation>
     </message>
     <message>
         <source>Identificamos que seu usuário já possui uma configuração de %0, para aplicá-la será necessário reinicializar o sistema.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificamos que seu usuário já possui uma configuração de %0, para aplicá-la será necessário reinicializar o sistema.</translation>
     </message>
     <message>
         <source>Gostaria de reinicializar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gostaria de reinicializar agora?</translation>
     </message>
 </context>
 </TS>

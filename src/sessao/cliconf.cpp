@@ -9,12 +9,33 @@ namespace {
 const char SERVIDOR_PADRAO[] = "central.rutaplena.com.br";
 // A video-token expiry from this value on is an absolute epoch second, below it a duration.
 constexpr uint32_t EXPIRA_ABSOLUTA = 1000000000u;
+
+// Signals across the program carry fixed-width integers; queued connections and signal spies
+// need them registered under these names.
+void registrarTiposInteiros()
+{
+    static const bool registrados = [] {
+        qRegisterMetaType<int8_t>("int8_t");
+        qRegisterMetaType<uint8_t>("uint8_t");
+        qRegisterMetaType<int16_t>("int16_t");
+        qRegisterMetaType<uint16_t>("uint16_t");
+        qRegisterMetaType<int32_t>("int32_t");
+        qRegisterMetaType<uint32_t>("uint32_t");
+        qRegisterMetaType<int64_t>("int64_t");
+        qRegisterMetaType<uint64_t>("uint64_t");
+        qRegisterMetaType<QList<uint32_t>>("QList<uint32_t>");
+        qRegisterMetaType<QList<QStringList>>("QList<QStringList>");
+        return true;
+    }();
+    Q_UNUSED(registrados);
+}
 } // namespace
 
 cliConf::cliConf(QObject *parent)
     : QObject(parent)
     , m_servidor(QString::fromLatin1(SERVIDOR_PADRAO))
 {
+    registrarTiposInteiros();
     VELTO_LOG("cliConf::cliConf", SDebug::Testes, "> Criando objeto\n");
 }
 

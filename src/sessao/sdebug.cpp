@@ -126,7 +126,7 @@ void SDebug::iniciaDebug(uint8_t mascara, const QString &arquivo)
         m_file = new QFile(m_arquivo);
         if (m_file->open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
             m_file->close();
-            escreverArquivo(Metodos, QStringLiteral("In\u00edc\u00adio do debug.\n").toLatin1());
+            escreverArquivo(Metodos, QStringLiteral("In\u00ed\u00adcio do debug.\n").toLatin1());
         } else {
             delete m_file;
             m_file = nullptr;

@@ -1,5 +1,7 @@
 #include "ambienteteste.h"
 
+#include "sdebug.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QSettings>
@@ -18,6 +20,7 @@ void AmbienteTeste::preparar()
     qputenv("HOME", g_diretorio->path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_RUNTIME_DIR", g_diretorio->path().toLocal8Bit());
     qputenv("TZ", "UTC");
     qputenv("LC_ALL", "C.UTF-8");
     qunsetenv("VELTO_LOGIN_PROFILE");
@@ -30,6 +33,8 @@ void AmbienteTeste::configurarAplicacao()
 {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QSettings::setDefaultFormat(QSettings::NativeFormat);
+    // Quiet unless a test turns the logger on for itself.
+    SDebug::instancia().iniciaDebug(0, QString());
 }
 
 QString AmbienteTeste::diretorioConfiguracao()

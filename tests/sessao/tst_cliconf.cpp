@@ -1,0 +1,171 @@
+#include "cliconf.h"
+#include "executor.h"
+#include "stidioma.h"
+#include "userconfigs.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TesteCliConf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ticketsSequenciais()
+    {
+        cliConf conf;
+        QObject a, b;
+        QCOMPARE(conf.novoComando(129, QVariantList{1000}, &a), uint16_t(0));
+        QCOMPARE(conf.novoComando(129, QVariantList{2000}, &b), uint16_t(1));
+        const stComando primeiro = conf.getComando(0);
+        QCOMPARE(primeiro.nrComando, 129);
+        QCOMPARE(primeiro.solicitante, &a);
+        QCOMPARE(primeiro.parametros.toList().value(0).toInt(), 1000);
+        QCOMPARE(conf.getComando(1).solicitante, &b);
+        QCOMPARE(conf.getComando(1).ticket, uint16_t(1));
+    }
+
+    void ticketForaDaTabelaDaRegistroPadrao()
+    {
+        cliConf conf;
+        QObject a;
+        conf.novoComando(5, QVariant(), &a);
+        for (uint16_t ticket : {uint16_t(1), uint16_t(0xFFFF), uint16_t(40000)}) {
+            const stComando c = conf.getComando(ticket);
+            QCOMPARE(c.nrComando, 0);
+            QCOMPARE(c.ticket, uint16_t(0));
+            QVERIFY(!c.parametros.isValid());
+            QCOMPARE(c.solicitante, nullptr);
+        }
+    }
+
+    void tabelaZeradaApos65535Pedidos()
+    {
+        cliConf conf;
+        QObject a;
+        for (int i = 0; i < 0xFFFF; ++i)
+            QCOMPARE(conf.novoComando(1, QVariant(), &a), uint16_t(i));
+        QCOMPARE(conf.getComando(0xFFFE).ticket, uint16_t(0xFFFE));
+        QCOMPARE(conf.novoComando(2, QVariant(), &a), uint16_t(0));
+        QCOMPARE(conf.quantidadeComandos(), 1);
+        QCOMPARE(conf.getComando(0xFFFE).solicitante, nullptr);
+        QCOMPARE(conf.getComando(0).nrComando, 2);
+    }
+
+    void portaComoTexto_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("porta");
+        QTest::newRow("numero") << "8515" << 8515;
+        QTest::newRow("maximo") << "65535" << 65535;
+        QTest::newRow("acima") << "65536" << 0;
+        QTest::newRow("texto") << "abc" << 0;
+        QTest::newRow("vazio") << "" << 0;
+    }
+
+    void portaComoTexto()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, porta);
+        cliConf conf;
+        conf.setPorta(texto);
+        QCOMPARE(int(conf.getPorta()), porta);
+    }
+
+    void valoresIniciais()
+    {
+        cliConf conf;
+        QCOMPARE(int(conf.getPorta()), 8515);
+        QCOMPARE(conf.getOrdemFiltro(), 1u);
+        QVERIFY(conf.getCarregarOcorrencias());
+        QVERIFY(conf.getVideoColunaHabilitada());
+        QVERIFY(conf.featureToggles.timeZone);
+        QVERIFY(!conf.getServidor().isEmpty());
+        conf.setNaoCarregarOcorrencias(true);
+        QVERIFY(!conf.getCarregarOcorrencias());
+        conf.setClasseLocal(0x1234567890ULL);
+        QCOMPARE(conf.classe_local, 0x34567890u);
+    }
+
+    void expiracaoDoTokenDeVideo()
+    {
+        cliConf conf;
+        QSignalSpy atualizado(&conf, &cliConf::sigVideoTokenAtualizado);
+        QVERIFY(conf.videoTokenExpirado());
+        conf.setVideoToken(QStringLiteral("abc"), QStringLiteral("Bearer"), 3600, QStringLiteral("https://v"));
+        QCOMPARE(atualizado.count(), 1);
+        QVERIFY(!conf.videoTokenExpirado());
+        conf.setVideoToken(QStringLiteral("abc"), QStringLiteral("Bearer"), 0, QString());
+        QVERIFY(conf.videoTokenExpirado());
+        // 999999999 is still a duration; 1000000000 on is an absolute second, long past.
+        conf.setVideoToken(QStringLiteral("abc"), QStringLiteral("Bearer"), 999999999, QString());
+        QVERIFY(!conf.videoTokenExpirado());
+        conf.setVideoToken(QStringLiteral("abc"), QStringLiteral("Bearer"), 1000000000, QString());
+        QVERIFY(conf.videoTokenExpirado());
+        const auto futuro = static_cast<int32_t>(QDateTime::currentSecsSinceEpoch() + 600);
+        conf.setVideoToken(QStringLiteral("abc"), QStringLiteral("Bearer"), futuro, QString());
+        QVERIFY(!conf.videoTokenExpirado());
+        conf.setVideoToken(QString(), QStringLiteral("Bearer"), futuro, QString());
+        QVERIFY(conf.videoTokenExpirado());
+    }
+
+    void cacheDeImagens()
+    {
+        cliConf conf;
+        QPixmap vermelho(4, 4), azul(8, 8);
+        vermelho.fill(Qt::red);
+        azul.fill(Qt::blue);
+        QVERIFY(conf.getVeiImagem(7).isNull());
+        QVERIFY(conf.getVeiImagemData(7).isEmpty());
+        conf.setVeiImagem(7, vermelho, QStringLiteral("2024-01-01 10:00:00"));
+        conf.setVeiImagem(7, azul, QStringLiteral("2024-01-02 11:00:00"));
+        QCOMPARE(conf.getVeiImagem(7).size(), QSize(8, 8));
+        QCOMPARE(conf.getVeiImagemData(7), QStringLiteral("2024-01-02 11:00:00"));
+        QVERIFY(conf.getVeiImagemData(8).isEmpty());
+    }
+
+    void pedidosDoProprioModelo()
+    {
+        cliConf conf;
+        QObject janela;
+        QSignalSpy inibidos(&conf, &cliConf::sigGetDispositivosInibidos);
+        QSignalSpy grupos(&conf, &cliConf::carregarGrupoVeiculos);
+        QSignalSpy logins(&conf, &cliConf::getLogins);
+        conf.getDispositivosInibidos(42);
+        conf.emit_carregarGrupoVeiculos(&janela);
+        conf.emit_getLogins(&janela);
+        QCOMPARE(inibidos.value(0).value(0).value<QObject *>(), &conf);
+        QCOMPARE(inibidos.value(0).value(1).value<uint32_t>(), 42u);
+        QCOMPARE(grupos.value(0).value(1).value<uint64_t>(), 1ull);
+        QCOMPARE(logins.value(0).value(0).value<QObject *>(), &janela);
+    }
+
+    void gruposDePontoTraduzidos()
+    {
+        QCOMPARE(cliConf::traduzirGrupoPonto(QStringLiteral("OUTRO")), QStringLiteral("OUTRO"));
+        QCOMPARE(cliConf::traduzirGrupoPonto(QStringLiteral("PONTO DE CHECAGEM")),
+                 QStringLiteral("PONTO DE CHECAGEM"));
+    }
+
+    void idiomaParaOServidor()
+    {
+        QCOMPARE(stIdioma(3, "es_AR", "Espanhol").getIdServidor(QLocale(QStringLiteral("en_US"))), uint16_t(3));
+        QCOMPARE(stIdioma(1, "", "").getIdServidor(QLocale(QStringLiteral("en_US"))), uint16_t(4));
+        QCOMPARE(stIdioma(1, "", "").getIdServidor(QLocale(QStringLiteral("es_MX"))), uint16_t(3));
+        QCOMPARE(stIdioma(1, "", "").getIdServidor(QLocale(QStringLiteral("de_DE"))), uint16_t(2));
+        QCOMPARE(stIdioma().getId(), uint16_t(1));
+    }
+
+    void configuracaoDoUsuarioUnica()
+    {
+        UserConfigs::instancia().setIdioma(stIdioma(4, "en_GB", "English"));
+        UserConfigs::instancia().idioma().setId(1);
+        UserConfigs::instancia().setTimeZone(QStringLiteral("America/Sao_Paulo"));
+        QCOMPARE(UserConfigs::instancia().getIdioma().getId(), uint16_t(1));
+        QCOMPARE(UserConfigs::instancia().getIdioma().getLocale(), QStringLiteral("en_GB"));
+        QCOMPARE(UserConfigs::instancia().getTimeZone(), QStringLiteral("America/Sao_Paulo"));
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteCliConf)
+#include "tst_cliconf.moc"

@@ -1,0 +1,279 @@
+#include "cliconf.h"
+#include "executor.h"
+#include "inicializacao.h"
+#include "tradutor.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+struct Saida
+{
+    int codigo = -1;
+    QByteArray erro;
+};
+
+// Runs the real program with offscreen graphics and an empty settings folder.
+Saida executarPrograma(const QStringList &argumentos, const QString &diretorio)
+{
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), diretorio);
+    ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), diretorio);
+    processo.setProcessEnvironment(ambiente);
+    processo.setWorkingDirectory(diretorio);
+    processo.start(QStringLiteral(VELTO_PROGRAMA), argumentos);
+    if (!processo.waitForFinished(30000))
+        return {};
+    return {processo.exitCode(), processo.readAllStandardError()};
+}
+
+} // namespace
+
+class TesteInicializacao : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opcoesQueEncerram_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QByteArray>("erro");
+
+        const QByteArray versao = QStringLiteral("velto vers\u00e3o 4.32.0\n").toLatin1();
+        const QByteArray sintaxe("Erro de sintaxe.\n");
+        QTest::newRow("versao antes de ajuda") << QStringList{"--versao", "--help"} << 0 << versao;
+        QTest::newRow("version") << QStringList{"--version"} << 0 << versao;
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << versao;
+        QTest::newRow("-d 0") << QStringList{"-d", "0"} << 1 << sintaxe;
+        QTest::newRow("-d abc") << QStringList{"-d", "abc"} << 1 << sintaxe;
+        QTest::newRow("-d 256") << QStringList{"-d", "256"} << 1 << sintaxe;
+        QTest::newRow("-d final") << QStringList{"-d"} << 1 << sintaxe;
+        QTest::newRow("-a final") << QStringList{"-a"} << 1
+                                  << QStringLiteral("Arquivo inv\u00e1lido.\n5\n").toLatin1();
+    }
+
+    void opcoesQueEncerram()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(int, codigo);
+        QFETCH(QByteArray, erro);
+        QTemporaryDir dir;
+        const Saida saida = executarPrograma(argumentos, dir.path());
+        QCOMPARE(saida.codigo, codigo);
+        QCOMPARE(saida.erro, erro);
+    }
+
+    void ajudaTemHifenSuaveENaoExecutaDebug()
+    {
+        QTemporaryDir dir;
+        const Saida saida = executarPrograma({"--help", "--debug", "0"}, dir.path());
+        QCOMPARE(saida.codigo, 0);
+        QVERIFY(saida.erro.startsWith(" -h, --help\tExibe a ajuda\n -v, --versao\t"));
+        // "saída" with a soft hyphen between "í" and "da", in Latin-1
+        QVERIFY(saida.erro.contains(QByteArray("Entrada e sa\xed\xad" "da dos m\xe9todos")));
+        QVERIFY(!saida.erro.contains("Erro de sintaxe."));
+    }
+
+    void mascaraDebug_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<int>("mascara");
+        QTest::addColumn<QString>("arquivo");
+        QTest::newRow("300 vira 44") << QStringList{"velto", "-d", "300"} << 44 << QString();
+        QTest::newRow("forma longa") << QStringList{"velto", "--debug", "5"} << 5 << QString();
+        QTest::newRow("-d3 ignorado") << QStringList{"velto", "-d3", "--Debug", "3", "--debug=3"} << 0 << QString();
+        // values stay in the list: -a takes "-d" as its file name, -d still finds its mask
+        QTest::newRow("-a -d 5") << QStringList{"velto", "-a", "-d", "5"} << 5 << QStringLiteral("-d");
+        QTest::newRow("posicao 0 ignorada") << QStringList{"-v"} << 0 << QString();
+    }
+
+    void mascaraDebug()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(int, mascara);
+        QFETCH(QString, arquivo);
+        QTemporaryDir dir;
+        QDir::setCurrent(dir.path());
+        cliConf conf;
+        uint8_t obtida = 0;
+        QString log;
+        QVERIFY(!Inicializacao::processarOpcoes(argumentos, conf, obtida, log).has_value());
+        QCOMPARE(int(obtida), mascara);
+        QCOMPARE(log, arquivo);
+    }
+
+    void porta_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<int>("porta");
+        QTest::newRow("sem valor") << QStringList{"velto", "-p"} << 8515;
+        QTest::newRow("abc") << QStringList{"velto", "-p", "abc"} << 0;
+        QTest::newRow("70000") << QStringList{"velto", "--porta", "70000"} << 0;
+        QTest::newRow("9000") << QStringList{"velto", "-p", "9000"} << 9000;
+    }
+
+    void porta()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(int, porta);
+        cliConf conf;
+        uint8_t mascara = 0;
+        QString log;
+        QVERIFY(!Inicializacao::processarOpcoes(argumentos, conf, mascara, log).has_value());
+        QCOMPARE(int(conf.getPorta()), porta);
+    }
+
+    void arquivoDeLogEsvaziadoMesmoSemDebug()
+    {
+        QTemporaryDir dir;
+        const QString caminho = dir.filePath(QStringLiteral("log.txt"));
+        QFile arquivo(caminho);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("conteudo antigo");
+        arquivo.close();
+        cliConf conf;
+        uint8_t mascara = 0;
+        QString log;
+        QVERIFY(!Inicializacao::processarOpcoes({"velto", "-a", caminho}, conf, mascara, log).has_value());
+        QCOMPARE(QFileInfo(caminho).size(), 0);
+        QCOMPARE(log, caminho);
+    }
+
+    void proxyDoNavegador_data()
+    {
+        QTest::addColumn<bool>("habilitado");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("porta");
+        QTest::addColumn<QByteArray>("esperado");
+        QTest::newRow("completo") << true << "proxy.local" << "3128" << QByteArray("--proxy-server=proxy.local:3128");
+        QTest::newRow("desabilitado") << false << "proxy.local" << "3128" << QByteArray("antes");
+        QTest::newRow("host vazio") << true << "" << "3128" << QByteArray("antes");
+        QTest::newRow("porta 65536 vale 0") << true << "proxy.local" << "65536" << QByteArray("antes");
+        QTest::newRow("porta 70000 vale 4464") << true << "p" << "70000" << QByteArray("--proxy-server=p:4464");
+    }
+
+    void proxyDoNavegador()
+    {
+        QFETCH(bool, habilitado);
+        QFETCH(QString, host);
+        QFETCH(QString, porta);
+        QFETCH(QByteArray, esperado);
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "antes");
+        QTemporaryDir dir;
+        QSettings settings(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("janProxy/habilitado"), habilitado);
+        settings.setValue(QStringLiteral("janProxy/host"), host);
+        settings.setValue(QStringLiteral("janProxy/porta"), porta);
+        Inicializacao::configurarProxyNavegador(settings);
+        QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), esperado);
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    }
+
+    void normalizarLocale_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("saida");
+        for (const char *en : {"en_US", "en_AU", "en_GB"})
+            QTest::newRow(en) << en << "en_GB";
+        for (const char *es : {"es_ES", "es_MX", "es_AR"})
+            QTest::newRow(es) << es << "es_AR";
+        for (const char *pt : {"pt_PT", "fr_FR", "C"})
+            QTest::newRow(pt) << pt << "pt_BR";
+    }
+
+    void normalizarLocale()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(QString, saida);
+        QCOMPARE(Tradutor::normalizarLocale(QLocale(entrada)).name(), saida);
+    }
+
+    void escolhaDoIdioma_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("sistema");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("idiomaDepois");
+        QTest::newRow("vazio em sistema espanhol") << "" << "es_ES" << "es_AR" << "es_AR";
+        QTest::newRow("vazio em sistema ingles") << "" << "en_US" << "en_GB" << "";
+        QTest::newRow("vazio em outro sistema") << "" << "de_DE" << "pt_BR" << "";
+        QTest::newRow("en_US escolhido") << "en_US" << "de_DE" << "en_GB" << "en_US";
+        QTest::newRow("fr_FR escolhido") << "fr_FR" << "es_ES" << "pt_BR" << "fr_FR";
+    }
+
+    void escolhaDoIdioma()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, sistema);
+        QFETCH(QString, locale);
+        QFETCH(QString, idiomaDepois);
+        cliConf conf;
+        conf.setIdioma(idioma);
+        QCOMPARE(Inicializacao::escolherLocale(conf, QLocale(sistema)).name(), locale);
+        QCOMPARE(QLocale().name(), locale);
+        QCOMPARE(conf.getIdioma(), idiomaDepois);
+    }
+
+    void traducaoDoProgramaInstalada()
+    {
+        cliConf conf;
+        conf.setIdioma(QStringLiteral("en_GB"));
+        Inicializacao::escolherLocale(conf, QLocale::c());
+        QCOMPARE(QCoreApplication::translate("QApplication", "Erro de sintaxe."),
+                 QStringLiteral("Syntax error."));
+        conf.setIdioma(QStringLiteral("es_AR"));
+        Inicializacao::escolherLocale(conf, QLocale::c());
+        QCOMPARE(QCoreApplication::translate("QApplication", "Erro de sintaxe."),
+                 QStringLiteral("Error de sintaxis."));
+    }
+
+    void semTraducaoDoQtAindaInstalaADoPrograma()
+    {
+        // A folder without Qt's own file: the program's translation loads, the result is false.
+        const Tradutor tradutor(QStringLiteral(":/translations/"), QStringLiteral("velto"));
+        QVERIFY(QFile::exists(QStringLiteral(":/translations/velto_es_AR.qm")));
+        const bool ambos = tradutor.instalar(QLocale(QStringLiteral("es_AR")));
+        const bool temQt = QFile::exists(QLibraryInfo::location(QLibraryInfo::TranslationsPath)
+                                         + QStringLiteral("/qt_es.qm"));
+        QCOMPARE(ambos, temQt);
+        const Tradutor semPrograma(QStringLiteral("/nao/existe"), QStringLiteral("velto"));
+        QVERIFY(!semPrograma.instalar(QLocale(QStringLiteral("es_AR"))));
+    }
+
+    void reinicioConstroiNovaJanelaSemRelerIdioma()
+    {
+        QTemporaryDir dir;
+        QSettings settings(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("regiaoIdioma/idioma"), QStringLiteral("en_US"));
+        cliConf conf;
+        QStringList passadas;
+        int criadas = 0;
+        const auto fabrica = [&](cliConf *c, QApplication *) {
+            auto *janela = new QWidget;
+            ++criadas;
+            passadas << QLocale().name() + QLatin1Char('/') + c->getIdioma();
+            const int codigo = criadas == 1 ? Inicializacao::CODIGO_REINICIAR : 7;
+            if (criadas == 1)
+                c->setIdioma(QStringLiteral("es_AR")); // what the main window stores before restarting
+            QTimer::singleShot(0, [codigo] { QCoreApplication::exit(codigo); });
+            return janela;
+        };
+        const int codigo = Inicializacao::executarLacoReinicio(conf, *qApp, settings, QLocale::c(), fabrica);
+        QCOMPARE(codigo, 7);
+        QCOMPARE(criadas, 2);
+        QCOMPARE(passadas, (QStringList{"en_GB/en_US", "es_AR/es_AR"}));
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteInicializacao)
+#include "tst_inicializacao.moc"

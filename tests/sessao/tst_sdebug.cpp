@@ -1,0 +1,164 @@
+#include "executor.h"
+#include "sdebug.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Captures what a logger writes to the screen.
+class Tela
+{
+public:
+    Tela() : m_arquivo(std::tmpfile()) {}
+    ~Tela() { std::fclose(m_arquivo); }
+    FILE *arquivo() const { return m_arquivo; }
+    QByteArray conteudo() const
+    {
+        std::fflush(m_arquivo);
+        const long tamanho = std::ftell(m_arquivo);
+        QByteArray dados(static_cast<int>(tamanho), '\0');
+        std::rewind(m_arquivo);
+        const size_t lidos = std::fread(dados.data(), 1, static_cast<size_t>(tamanho), m_arquivo);
+        dados.truncate(static_cast<int>(lidos));
+        return dados;
+    }
+
+private:
+    FILE *m_arquivo;
+};
+
+QByteArray lerArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QByteArray INICIO_DEBUG("In\xed\xad" "cio do debug.\n");
+
+} // namespace
+
+class TesteSDebug : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatoDaLinha()
+    {
+        Tela tela;
+        SDebug logger;
+        logger.setSaidaTela(tela.arquivo());
+        logger.log("src/sessao/a.cpp", "main", 163, SDebug::Testes, " iniciou o debug\n");
+        logger.log("src/sessao/a.cpp", "cliConf::x", 7, SDebug::Metodos, "valor %d %s", 42, "ok");
+        logger.log("src/sessao/a.cpp", "m", 8, SDebug::Metodos, "%s", "");
+        logger.log("src/b.cpp", "Classe::metodoComUmNomeMuitoMaiorQueTrintaECinco", 12345, 1, "");
+        const QByteArray esperado =
+            "\nsrc\\sessao\\a\n"
+            "(0163) main                                | " " iniciou o debug\n"
+            "(0007) cliConf::x                          | valor 42 ok\n"
+            "(0008) m                                   | \n"
+            "\nsrc\\b\n"
+            "(12345) Classe::metodoComUmNomeMuitoMaiorQueTrintaECinco | ";
+        QCOMPARE(tela.conteudo(), esperado);
+    }
+
+    void formatosDoChamadorNaoSaoInterpretadosNoCabecalho()
+    {
+        Tela tela;
+        SDebug logger;
+        logger.setSaidaTela(tela.arquivo());
+        logger.log("src/%n%s.cpp", "metodo%s%n", 1, 1, "%s\n", "x");
+        QVERIFY(tela.conteudo().contains("metodo%s%n"));
+        QVERIFY(tela.conteudo().endsWith("| x\n"));
+    }
+
+    void mensagemLongaNaoTransborda()
+    {
+        Tela tela;
+        SDebug logger;
+        logger.setSaidaTela(tela.arquivo());
+        const QByteArray longo(20000, 'x');
+        logger.log("src/c.cpp", "c", 1, 1, "%s|fim\n", longo.constData());
+        QVERIFY(tela.conteudo().endsWith(longo + "|fim\n"));
+        const QByteArray metodoLongo(9000, 'm');
+        logger.log("src/c.cpp", metodoLongo.constData(), 2, 1, "ok\n");
+        QVERIFY(tela.conteudo().endsWith(metodoLongo + " | ok\n"));
+    }
+
+    void mascaraZeroSilencia()
+    {
+        Tela tela;
+        SDebug logger;
+        logger.setSaidaTela(tela.arquivo());
+        logger.iniciaDebug(0, QString());
+        logger.log("src/d.cpp", "d", 1, 0xFF, "nada\n");
+        logger << QStringLiteral("nada");
+        QVERIFY(tela.conteudo().isEmpty());
+    }
+
+    void arquivoRecebeApenasCategoriasDaMascara_data()
+    {
+        QTest::addColumn<int>("mascara");
+        QTest::addColumn<bool>("temInicio");
+        QTest::addColumn<bool>("temCategoria1");
+        QTest::addColumn<bool>("temCategoria4");
+        QTest::newRow("32") << 32 << false << false << false;
+        QTest::newRow("33") << 33 << true << true << false;
+        QTest::newRow("36") << 36 << false << false << true;
+    }
+
+    void arquivoRecebeApenasCategoriasDaMascara()
+    {
+        QFETCH(int, mascara);
+        QFETCH(bool, temInicio);
+        QFETCH(bool, temCategoria1);
+        QFETCH(bool, temCategoria4);
+        QTemporaryDir dir;
+        const QString caminho = dir.filePath(QStringLiteral("velto.log"));
+        SDebug logger;
+        logger.iniciaDebug(static_cast<uint8_t>(mascara), QStringLiteral("  ") + caminho + QStringLiteral(" "));
+        QCOMPARE(logger.arquivo(), caminho);
+        logger.log("src/e.cpp", "e", 1, SDebug::Metodos, "categoria um");
+        logger.log("src/e.cpp", "e", 2, SDebug::BancoDeDados, "categoria quatro\n");
+        const QByteArray conteudo = lerArquivo(caminho);
+        QCOMPARE(conteudo.startsWith(INICIO_DEBUG), temInicio);
+        QVERIFY(conteudo.contains(" iniciaDebug( )\n"));
+        QVERIFY(conteudo.contains(" Debug bit 5(32)  ativo: Escrever em arquivo\n"));
+        QCOMPARE(conteudo.contains("categoria um\n"), temCategoria1);
+        QCOMPARE(conteudo.contains("categoria quatro\n"), temCategoria4);
+        QCOMPARE(conteudo.contains("Debug bit  0(1)  ativo: Entrada e sa\xed\xad" "da"), temCategoria1);
+    }
+
+    void cabecalhoPerdidoQuandoFiltrado()
+    {
+        // The header depends on the previous call, not on what reached the file.
+        QTemporaryDir dir;
+        const QString caminho = dir.filePath(QStringLiteral("h.log"));
+        SDebug logger;
+        logger.iniciaDebug(36, caminho);
+        logger.log("src/f.cpp", "f", 1, SDebug::BancoDeDados, "primeiro\n");
+        logger.log("src/g.cpp", "g", 1, SDebug::Metodos, "filtrado\n");
+        logger.log("src/g.cpp", "g", 2, SDebug::BancoDeDados, "segundo\n");
+        const QByteArray conteudo = lerArquivo(caminho);
+        QVERIFY(conteudo.contains("\nsrc\\f\n(0001) f"));
+        QVERIFY(!conteudo.contains("src\\g"));
+        QVERIFY(conteudo.endsWith("primeiro\n(0002) g                                   | segundo\n"));
+    }
+
+    void arquivoInacessivelNaoPara()
+    {
+        Tela tela;
+        SDebug logger;
+        logger.setSaidaTela(tela.arquivo());
+        logger.iniciaDebug(64 | 32 | 1, QStringLiteral("/nao/existe/velto.log"));
+        logger.log("src/h.cpp", "h", 1, 1, "na tela\n");
+        QVERIFY(tela.conteudo().endsWith("na tela\n"));
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteSDebug)
+#include "tst_sdebug.moc"
