@@ -1,0 +1,165 @@
+#include "fusohorario.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSysInfo>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Length in metres of one degree of arc on a sphere of radius 6372000 m.
+constexpr double METROS_POR_GRAU = 111212.37993707867;
+
+bool formatoTemFuso(const QString &formato)
+{
+    bool literal = false;
+    for (const QChar c : formato) {
+        if (c == QLatin1Char('\''))
+            literal = !literal;
+        else if (!literal && c == QLatin1Char('t'))
+            return true;
+    }
+    return false;
+}
+
+// Reads the text's wall clock as a UTC date-time. Reading it as the machine's local time
+// would lose the wall-clock times that fall into a daylight-time gap of the machine's zone,
+// though they are valid times of the zone the text belongs to.
+QDateTime lerRelogioComoUtc(const QString &texto, const QString &formato)
+{
+    if (formatoTemFuso(formato)) {
+        const QDateTime lida = QDateTime::fromString(texto, formato);
+        return lida.isValid() ? QDateTime(lida.date(), lida.time(), Qt::UTC) : QDateTime();
+    }
+    return QDateTime::fromString(texto + QStringLiteral(" Z"), formato + QStringLiteral(" t"));
+}
+
+// The UTC moment of a wall-clock time of the zone. The zone's offset is taken at the wall
+// clock read as UTC, then checked again at the moment found: when a daylight-time change lies
+// between the two, the offset valid at the converted moment wins.
+QDateTime momentoUtc(const QDateTime &relogio, const QTimeZone &zona)
+{
+    const int o1 = zona.offsetFromUtc(relogio);
+    QDateTime t = relogio.addSecs(-o1);
+    const int o2 = zona.offsetFromUtc(t);
+    if (o2 != o1)
+        t = t.addSecs(o1 - o2);
+    return t;
+}
+
+QString formatarCoordenada(double valor, const char *negativo, const char *positivo)
+{
+    const char *hemisferio = valor < 0 ? negativo : positivo;
+    const double absoluto = std::fabs(valor);
+    const int graus = static_cast<int>(absoluto);
+    const double minutosFrac = (absoluto - graus) * 60.0;
+    const int minutos = static_cast<int>(minutosFrac);
+    const double segundos = (minutosFrac - minutos) * 60.0;
+    // QString::asprintf always writes '.' as the decimal point, whatever the C locale is.
+    return QString::asprintf("%d° %02d' %02.2f\" %s", graus, minutos, segundos, hemisferio);
+}
+
+} // namespace
+
+double metrosParaGraus(double metros)
+{
+    return metros / METROS_POR_GRAU;
+}
+
+QString grausParaDirecao(uint32_t graus)
+{
+    static const char *const direcoes[] = {
+        QT_TRANSLATE_NOOP("cliConf", "N"),  QT_TRANSLATE_NOOP("cliConf", "NE"),
+        QT_TRANSLATE_NOOP("cliConf", "E"),  QT_TRANSLATE_NOOP("cliConf", "SE"),
+        QT_TRANSLATE_NOOP("cliConf", "S"),  QT_TRANSLATE_NOOP("cliConf", "SO"),
+        QT_TRANSLATE_NOOP("cliConf", "O"),  QT_TRANSLATE_NOOP("cliConf", "NO"),
+    };
+    // Sectors of 45 degrees centred on each direction: 338..22 is north, 23..67 north-east...
+    const uint32_t setor = ((graus % 360u) + 22u) / 45u % 8u;
+    return QCoreApplication::translate("cliConf", direcoes[setor]);
+}
+
+QString formatarLatitude(double latitude)
+{
+    return formatarCoordenada(latitude, "S", "N");
+}
+
+QString formatarLongitude(double longitude)
+{
+    return formatarCoordenada(longitude, "W", "E");
+}
+
+QString textoDeslocamento(int32_t segundos)
+{
+    // 64 bits, so that the magnitude of the most negative offset is representable.
+    const int64_t s = segundos;
+    const int64_t horas = std::llabs(s / 3600);
+    const int64_t minutos = (std::llabs(s) % 3600) / 60;
+    QString texto = (s < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+                    + QStringLiteral("%1").arg(horas, 2, 10, QLatin1Char('0'));
+    if (minutos != 0)
+        texto += QStringLiteral(":%1").arg(minutos, 2, 10, QLatin1Char('0'));
+    return texto;
+}
+
+QString textoUtcAtual(const QTimeZone &zona, bool contarHorarioVerao)
+{
+    const QDateTime agora = QDateTime::currentDateTimeUtc();
+    const int deslocamento =
+        contarHorarioVerao ? zona.offsetFromUtc(agora) : zona.standardTimeOffset(agora);
+    return QStringLiteral("UTC") + textoDeslocamento(deslocamento);
+}
+
+QString textoUtcNaData(const QDateTime &dataHora, const QTimeZone &zona)
+{
+    return QStringLiteral("UTC") + textoDeslocamento(zona.offsetFromUtc(dataHora));
+}
+
+QString converterDataHora(const QString &texto, const QString &formato, const QTimeZone &origem,
+                          const QTimeZone &destino)
+{
+    const QDateTime relogio = lerRelogioComoUtc(texto, formato);
+    if (!relogio.isValid())
+        return QString();
+    const QDateTime utc = momentoUtc(relogio, origem);
+    return utc.addSecs(destino.offsetFromUtc(utc)).toString(formato);
+}
+
+QDateTime dataHoraAtualNaZona(const QTimeZone &zona)
+{
+    const QTimeZone efetiva = zona.id().isEmpty() ? QTimeZone::systemTimeZone() : zona;
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    const QDateTime relogio = utc.addSecs(efetiva.offsetFromUtc(utc));
+    return QDateTime(relogio.date(), relogio.time(), efetiva);
+}
+
+int64_t dataHoraParaMsecs(const QString &texto, const QString &formato, const QTimeZone &zona)
+{
+    const QDateTime relogio = lerRelogioComoUtc(texto, formato);
+    if (!relogio.isValid())
+        return 0;
+    return momentoUtc(relogio, zona).toMSecsSinceEpoch();
+}
+
+int64_t msecsAtual()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+QString informacoesSistemaOperacional()
+{
+    return informacoesSistemaOperacional(QSysInfo::prettyProductName(),
+                                         QSysInfo::currentCpuArchitecture());
+}
+
+QString informacoesSistemaOperacional(const QString &produto, const QString &arquitetura)
+{
+    const QJsonObject objeto{
+        {QStringLiteral("os_info"), produto},
+        {QStringLiteral("os_arch"), arquitetura},
+    };
+    return QString::fromUtf8(QJsonDocument(objeto).toJson(QJsonDocument::Compact));
+}

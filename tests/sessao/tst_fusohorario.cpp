@@ -1,0 +1,543 @@
+#include "cliconf.h"
+#include "executor.h"
+#include "fusohorario.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSysInfo>
+#include <QTest>
+#include <QTranslator>
+
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+
+namespace {
+
+const QString FORMATO = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+QTimeZone zona(const char *id)
+{
+    return QTimeZone(QByteArray(id));
+}
+
+// Changes the machine's zone for the lifetime of the object.
+class ZonaDaMaquina
+{
+public:
+    explicit ZonaDaMaquina(const QByteArray &id)
+        : m_anterior(qgetenv("TZ"))
+    {
+        qputenv("TZ", id);
+        tzset();
+    }
+    ~ZonaDaMaquina()
+    {
+        qputenv("TZ", m_anterior);
+        tzset();
+    }
+    ZonaDaMaquina(const ZonaDaMaquina &) = delete;
+    ZonaDaMaquina &operator=(const ZonaDaMaquina &) = delete;
+
+private:
+    QByteArray m_anterior;
+};
+
+// Marks every text of the context "cliConf" it translates, so a test sees which texts went
+// through the translation and under which context.
+class TradutorMarcador : public QTranslator
+{
+public:
+    QString translate(const char *contexto, const char *origem, const char *, int) const override
+    {
+        if (qstrcmp(contexto, "cliConf") != 0)
+            return QString();
+        return QStringLiteral("<") + QString::fromUtf8(origem) + QStringLiteral(">");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class TesteFusoHorario : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void metrosParaGraus_umGrauDeArco()
+    {
+        QCOMPARE(metrosParaGraus(111212.37993707867), 1.0);
+        QCOMPARE(metrosParaGraus(0.0), 0.0);
+        QVERIFY(qAbs(metrosParaGraus(1000.0) - 0.008991805) < 1e-9);
+    }
+
+    void grausParaDirecao_data()
+    {
+        QTest::addColumn<uint>("graus");
+        QTest::addColumn<QString>("direcao");
+        const struct { uint graus; const char *direcao; } casos[] = {
+            {0, "N"},     {22, "N"},    {23, "NE"},   {67, "NE"},  {68, "E"},   {112, "E"},
+            {113, "SE"},  {157, "SE"},  {158, "S"},   {202, "S"},  {203, "SO"}, {247, "SO"},
+            {248, "O"},   {292, "O"},   {293, "NO"},  {337, "NO"}, {338, "N"},  {359, "N"},
+            {360, "N"},   {383, "NE"},  {719, "N"},   {4294967295u, "O"},
+        };
+        for (const auto &c : casos)
+            QTest::addRow("%u", c.graus) << c.graus << QString::fromLatin1(c.direcao);
+    }
+    void grausParaDirecao()
+    {
+        QFETCH(uint, graus);
+        QFETCH(QString, direcao);
+        QCOMPARE(::grausParaDirecao(graus), direcao);
+    }
+
+    void grausParaDirecao_traduzidoNoContextoCliConf()
+    {
+        TradutorMarcador tradutor;
+        QCoreApplication::installTranslator(&tradutor);
+        const QString texto = ::grausParaDirecao(225);
+        QCoreApplication::removeTranslator(&tradutor);
+        QCOMPARE(texto, QStringLiteral("<SO>"));
+    }
+
+    void formatarCoordenadas_data()
+    {
+        QTest::addColumn<bool>("latitude");
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("lat -23.5") << true << -23.5 << QStringLiteral("23° 30' 0.00\" S");
+        QTest::newRow("lat 12.5125") << true << 12.5125 << QStringLiteral("12° 30' 45.00\" N");
+        QTest::newRow("lat 0") << true << 0.0 << QStringLiteral("0° 00' 0.00\" N");
+        QTest::newRow("lat -0.0001") << true << -0.0001 << QStringLiteral("0° 00' 0.36\" S");
+        QTest::newRow("lon 0") << false << 0.0 << QStringLiteral("0° 00' 0.00\" E");
+        QTest::newRow("lon -46.6333") << false << -46.6333 << QStringLiteral("46° 37' 59.88\" W");
+        QTest::newRow("lon 179.75") << false << 179.75 << QStringLiteral("179° 45' 0.00\" E");
+    }
+    void formatarCoordenadas()
+    {
+        QFETCH(bool, latitude);
+        QFETCH(double, valor);
+        QFETCH(QString, texto);
+        QCOMPARE(latitude ? formatarLatitude(valor) : formatarLongitude(valor), texto);
+    }
+
+    void formatarLatitude_degreeSignEmUtf8()
+    {
+        const QString texto = formatarLatitude(-23.5);
+        QCOMPARE(texto.at(2), QChar(0x00B0));
+        QCOMPARE(texto.toUtf8(), QByteArray("23\xC2\xB0 30' 0.00\" S"));
+    }
+
+    void textoDeslocamento_data()
+    {
+        QTest::addColumn<int>("segundos");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("-03") << -10800 << QStringLiteral("-03");
+        QTest::newRow("+05:30") << 19800 << QStringLiteral("+05:30");
+        QTest::newRow("-03:30") << -12600 << QStringLiteral("-03:30");
+        QTest::newRow("zero") << 0 << QStringLiteral("+00");
+        QTest::newRow("-00:30") << -1800 << QStringLiteral("-00:30");
+        QTest::newRow("+00:30") << 1800 << QStringLiteral("+00:30");
+        QTest::newRow("+12:45") << 45900 << QStringLiteral("+12:45");
+        QTest::newRow("+14") << 50400 << QStringLiteral("+14");
+        QTest::newRow("-09:30") << -34200 << QStringLiteral("-09:30");
+        QTest::newRow("seconds ignored") << -10859 << QStringLiteral("-03");
+        QTest::newRow("most negative") << std::numeric_limits<int32_t>::min()
+                                       << QStringLiteral("-596523:14");
+    }
+    void textoDeslocamento()
+    {
+        QFETCH(int, segundos);
+        QFETCH(QString, texto);
+        QCOMPARE(::textoDeslocamento(segundos), texto);
+    }
+
+    void textoUtcAtual_data()
+    {
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<bool>("contarHorarioVerao");
+        QTest::addColumn<QString>("texto");
+        // Brazil has kept no daylight time since 2019.
+        QTest::newRow("Sao Paulo") << QByteArray("America/Sao_Paulo") << false
+                                   << QStringLiteral("UTC-03");
+        QTest::newRow("Sao Paulo with daylight time") << QByteArray("America/Sao_Paulo") << true
+                                                      << QStringLiteral("UTC-03");
+        QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata") << false
+                                 << QStringLiteral("UTC+05:30");
+        QTest::newRow("UTC") << QByteArray("UTC") << true << QStringLiteral("UTC+00");
+    }
+    void textoUtcAtual()
+    {
+        QFETCH(QByteArray, id);
+        QFETCH(bool, contarHorarioVerao);
+        QFETCH(QString, texto);
+        QCOMPARE(::textoUtcAtual(QTimeZone(id), contarHorarioVerao), texto);
+    }
+
+    void textoUtcAtual_horarioVeraoSoQuandoContado()
+    {
+        const QTimeZone lisboa = zona("Europe/Lisbon");
+        const bool verao = lisboa.isDaylightTime(QDateTime::currentDateTimeUtc());
+        QCOMPARE(::textoUtcAtual(lisboa, false), QStringLiteral("UTC+00"));
+        QCOMPARE(::textoUtcAtual(lisboa, true),
+                 verao ? QStringLiteral("UTC+01") : QStringLiteral("UTC+00"));
+    }
+
+    void textoUtcNaData_data()
+    {
+        QTest::addColumn<QDateTime>("dataHora");
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("Sao Paulo summer 2018")
+            << QDateTime(QDate(2018, 12, 1), QTime(12, 0), Qt::UTC)
+            << QByteArray("America/Sao_Paulo") << QStringLiteral("UTC-02");
+        QTest::newRow("Sao Paulo winter 2018")
+            << QDateTime(QDate(2018, 7, 1), QTime(12, 0), Qt::UTC)
+            << QByteArray("America/Sao_Paulo") << QStringLiteral("UTC-03");
+        QTest::newRow("Lisbon summer") << QDateTime(QDate(2021, 7, 1), QTime(12, 0), Qt::UTC)
+                                       << QByteArray("Europe/Lisbon") << QStringLiteral("UTC+01");
+        QTest::newRow("Kolkata") << QDateTime(QDate(2021, 7, 1), QTime(12, 0), Qt::UTC)
+                                 << QByteArray("Asia/Kolkata") << QStringLiteral("UTC+05:30");
+    }
+    void textoUtcNaData()
+    {
+        QFETCH(QDateTime, dataHora);
+        QFETCH(QByteArray, id);
+        QFETCH(QString, texto);
+        QCOMPARE(::textoUtcNaData(dataHora, QTimeZone(id)), texto);
+    }
+
+    void converterDataHora_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<QByteArray>("origem");
+        QTest::addColumn<QByteArray>("destino");
+        QTest::addColumn<QString>("esperado");
+
+        const QByteArray sp("America/Sao_Paulo");
+        const QByteArray utc("UTC");
+        const QByteArray lisboa("Europe/Lisbon");
+
+        // Sao Paulo went from -03 to -02 at 2018-11-04 00:00 local (03:00 UTC) and back at
+        // 2019-02-17 00:00 local (02:00 UTC).
+        QTest::newRow("SP before DST start") << "2018-11-03 23:30:00" << FORMATO << sp << utc
+                                             << "2018-11-04 02:30:00";
+        QTest::newRow("SP after DST start") << "2018-11-04 01:30:00" << FORMATO << sp << utc
+                                            << "2018-11-04 03:30:00";
+        QTest::newRow("SP during DST") << "2018-12-25 10:00:00" << FORMATO << sp << utc
+                                       << "2018-12-25 12:00:00";
+        QTest::newRow("SP before DST end") << "2019-02-16 22:30:00" << FORMATO << sp << utc
+                                           << "2019-02-17 00:30:00";
+        QTest::newRow("SP after DST end") << "2019-02-17 00:30:00" << FORMATO << sp << utc
+                                          << "2019-02-17 03:30:00";
+        QTest::newRow("UTC to SP before DST start") << "2018-11-04 02:59:59" << FORMATO << utc
+                                                    << sp << "2018-11-03 23:59:59";
+        QTest::newRow("UTC to SP at DST start") << "2018-11-04 03:00:00" << FORMATO << utc << sp
+                                                << "2018-11-04 01:00:00";
+        QTest::newRow("UTC to SP before DST end") << "2019-02-17 01:59:59" << FORMATO << utc
+                                                  << sp << "2019-02-16 23:59:59";
+        QTest::newRow("UTC to SP at DST end") << "2019-02-17 02:00:00" << FORMATO << utc << sp
+                                              << "2019-02-16 23:00:00";
+
+        // Lisbon goes from +00 to +01 at 01:00 UTC on the last Sunday of March and back at
+        // 01:00 UTC on the last Sunday of October.
+        QTest::newRow("Lisbon before DST start") << "2021-03-28 00:59:59" << FORMATO << lisboa
+                                                 << utc << "2021-03-28 00:59:59";
+        QTest::newRow("Lisbon after DST start") << "2021-03-28 02:00:00" << FORMATO << lisboa
+                                                << utc << "2021-03-28 01:00:00";
+        QTest::newRow("UTC to Lisbon at DST start") << "2021-03-28 01:00:00" << FORMATO << utc
+                                                    << lisboa << "2021-03-28 02:00:00";
+        QTest::newRow("UTC to Lisbon before DST end") << "2021-10-31 00:59:59" << FORMATO << utc
+                                                      << lisboa << "2021-10-31 01:59:59";
+        QTest::newRow("UTC to Lisbon at DST end") << "2021-10-31 01:00:00" << FORMATO << utc
+                                                  << lisboa << "2021-10-31 01:00:00";
+        QTest::newRow("Lisbon summer to SP 2021") << "2021-07-01 12:00:00" << FORMATO << lisboa
+                                                  << sp << "2021-07-01 08:00:00";
+        QTest::newRow("SP summer 2018 to Lisbon") << "2018-12-31 22:30:00" << FORMATO << sp
+                                                  << lisboa << "2019-01-01 00:30:00";
+
+        QTest::newRow("other format") << "04/11/2018 01:30" << "dd/MM/yyyy HH:mm" << sp << utc
+                                      << "04/11/2018 03:30";
+        QTest::newRow("quoted literal") << "2018-11-04T01:30:00" << "yyyy-MM-dd'T'HH:mm:ss"
+                                        << sp << utc << "2018-11-04T03:30:00";
+
+        QTest::newRow("invalid month") << "2018-13-01 00:00:00" << FORMATO << sp << utc << "";
+        QTest::newRow("not a date") << "ontem" << FORMATO << sp << utc << "";
+        QTest::newRow("empty") << "" << FORMATO << sp << utc << "";
+        QTest::newRow("format mismatch") << "2018-11-04" << FORMATO << sp << utc << "";
+    }
+    void converterDataHora()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, formato);
+        QFETCH(QByteArray, origem);
+        QFETCH(QByteArray, destino);
+        QFETCH(QString, esperado);
+        QCOMPARE(::converterDataHora(texto, formato, QTimeZone(origem), QTimeZone(destino)),
+                 esperado);
+    }
+
+    void converterDataHora_naoDependeDaZonaDaMaquina()
+    {
+        // 2018-11-04 00:30 never happened in Sao Paulo, but it is an ordinary time in Lisbon.
+        const ZonaDaMaquina maquina("America/Sao_Paulo");
+        QCOMPARE(::converterDataHora(QStringLiteral("2018-11-04 00:30:00"), FORMATO,
+                                     zona("Europe/Lisbon"), zona("UTC")),
+                 QStringLiteral("2018-11-04 00:30:00"));
+        QCOMPARE(::converterDataHora(QStringLiteral("2018-11-03 21:30:00"), FORMATO,
+                                     zona("America/Sao_Paulo"), zona("Europe/Lisbon")),
+                 QStringLiteral("2018-11-04 00:30:00"));
+        QCOMPARE(::dataHoraParaMsecs(QStringLiteral("2018-11-04 00:30:00"), FORMATO, zona("UTC")),
+                 QDateTime(QDate(2018, 11, 4), QTime(0, 30), Qt::UTC).toMSecsSinceEpoch());
+    }
+
+    void dataHoraParaMsecs_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QDateTime>("momento");
+        QTest::newRow("SP after DST start") << "2018-11-04 01:30:00" << QByteArray("America/Sao_Paulo")
+                                            << QDateTime(QDate(2018, 11, 4), QTime(3, 30), Qt::UTC);
+        QTest::newRow("SP after DST end") << "2019-02-17 00:30:00" << QByteArray("America/Sao_Paulo")
+                                          << QDateTime(QDate(2019, 2, 17), QTime(3, 30), Qt::UTC);
+        QTest::newRow("Kolkata") << "2021-01-01 05:30:00" << QByteArray("Asia/Kolkata")
+                                 << QDateTime(QDate(2021, 1, 1), QTime(0, 0), Qt::UTC);
+    }
+    void dataHoraParaMsecs()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QByteArray, id);
+        QFETCH(QDateTime, momento);
+        QCOMPARE(::dataHoraParaMsecs(texto, FORMATO, QTimeZone(id)), momento.toMSecsSinceEpoch());
+    }
+
+    void dataHoraParaMsecs_textoInvalido()
+    {
+        QCOMPARE(::dataHoraParaMsecs(QStringLiteral("31/02/2020"), QStringLiteral("dd/MM/yyyy"),
+                                     zona("UTC")),
+                 int64_t(0));
+    }
+
+    void dataHoraAtualNaZona_zonaPadraoUsaAMaquina()
+    {
+        const ZonaDaMaquina maquina("Asia/Kolkata");
+        const int64_t antes = QDateTime::currentMSecsSinceEpoch();
+        const QDateTime agora = ::dataHoraAtualNaZona(QTimeZone());
+        const int64_t depois = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY(agora.isValid());
+        QCOMPARE(agora.timeZone().id(), QByteArray("Asia/Kolkata"));
+        QVERIFY(agora.toMSecsSinceEpoch() >= antes && agora.toMSecsSinceEpoch() <= depois);
+    }
+
+    void dataHoraAtualNaZona_relogioDaZona()
+    {
+        const QTimeZone kolkata = zona("Asia/Kolkata");
+        const QDateTime antes = QDateTime::currentDateTimeUtc();
+        const QDateTime agora = ::dataHoraAtualNaZona(kolkata);
+        const QDateTime depois = QDateTime::currentDateTimeUtc();
+        QCOMPARE(agora.timeZone(), kolkata);
+        QVERIFY(agora.toMSecsSinceEpoch() >= antes.toMSecsSinceEpoch());
+        QVERIFY(agora.toMSecsSinceEpoch() <= depois.toMSecsSinceEpoch());
+        // The wall clock is UTC plus five and a half hours.
+        const QDateTime relogio(agora.date(), agora.time(), Qt::UTC);
+        QVERIFY(relogio.toMSecsSinceEpoch() - agora.toMSecsSinceEpoch() == 19800 * 1000);
+    }
+
+    void msecsAtual()
+    {
+        const int64_t antes = QDateTime::currentMSecsSinceEpoch();
+        const int64_t agora = ::msecsAtual();
+        const int64_t depois = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY(agora >= antes && agora <= depois);
+    }
+
+    void informacoesSistemaOperacional()
+    {
+        QJsonParseError erro;
+        const QString texto = ::informacoesSistemaOperacional();
+        const QJsonDocument doc = QJsonDocument::fromJson(texto.toUtf8(), &erro);
+        QCOMPARE(erro.error, QJsonParseError::NoError);
+        QVERIFY(doc.isObject());
+        const QJsonObject objeto = doc.object();
+        QCOMPARE(objeto.size(), 2);
+        QCOMPARE(objeto.value(QStringLiteral("os_info")).toString(), QSysInfo::prettyProductName());
+        QCOMPARE(objeto.value(QStringLiteral("os_arch")).toString(),
+                 QSysInfo::currentCpuArchitecture());
+        QVERIFY(!texto.contains(QLatin1Char('\n')));
+    }
+
+    void informacoesSistemaOperacional_produtoQualquer_data()
+    {
+        QTest::addColumn<QString>("produto");
+        QTest::addColumn<QString>("arquitetura");
+        QTest::newRow("plain") << QStringLiteral("Windows 10 Version 2009") << QStringLiteral("x86_64");
+        QTest::newRow("quotes") << QStringLiteral("Debian \"bookworm\" 12") << QStringLiteral("arm64");
+        QTest::newRow("backslash and braces") << QStringLiteral("C:\\os} {\"x\":1")
+                                              << QStringLiteral("i386");
+        QTest::newRow("control characters") << QStringLiteral("line\nbreak\ttab\x01")
+                                            << QStringLiteral("x86_64");
+        QTest::newRow("non-Latin") << QStringLiteral("Системa ° ü 中文") << QStringLiteral("riscv64");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void informacoesSistemaOperacional_produtoQualquer()
+    {
+        QFETCH(QString, produto);
+        QFETCH(QString, arquitetura);
+        const QString texto = ::informacoesSistemaOperacional(produto, arquitetura);
+        QJsonParseError erro;
+        const QJsonDocument doc = QJsonDocument::fromJson(texto.toUtf8(), &erro);
+        QCOMPARE(erro.error, QJsonParseError::NoError);
+        QVERIFY(doc.isObject());
+        const QJsonObject objeto = doc.object();
+        QCOMPARE(objeto.keys(), (QStringList{QStringLiteral("os_arch"), QStringLiteral("os_info")}));
+        QCOMPARE(objeto.value(QStringLiteral("os_info")).toString(), produto);
+        QCOMPARE(objeto.value(QStringLiteral("os_arch")).toString(), arquitetura);
+    }
+};
+
+class TesteCliConfTempo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void converterDataHoraDoServidor_mesmaZonaNaoMuda_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("formato");
+        QTest::newRow("winter") << "2018-07-01 12:00:00" << FORMATO;
+        QTest::newRow("before DST start") << "2018-11-03 23:59:59" << FORMATO;
+        QTest::newRow("after DST start") << "2018-11-04 01:00:00" << FORMATO;
+        QTest::newRow("repeated hour") << "2019-02-16 23:30:00" << FORMATO;
+        QTest::newRow("after DST end") << "2019-02-17 00:00:00" << FORMATO;
+        QTest::newRow("other format") << "17-02-2019 00:00:00" << "dd-MM-yyyy HH:mm:ss";
+    }
+    void converterDataHoraDoServidor_mesmaZonaNaoMuda()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, formato);
+        cliConf conf;
+        conf.setTimeZone(zona("America/Sao_Paulo"));
+        QCOMPARE(conf.converterDataHoraDoServidor(texto, formato), texto);
+        QCOMPARE(conf.converterDataHoraParaServidor(texto, formato), texto);
+    }
+
+    void converterDataHoraServidor_idaEVolta_data()
+    {
+        QTest::addColumn<QByteArray>("sessao");
+        QTest::addColumn<QString>("servidor");
+        QTest::addColumn<QString>("local");
+        QTest::newRow("Lisbon, SP in DST") << QByteArray("Europe/Lisbon") << "2018-11-04 01:30:00"
+                                           << "2018-11-04 03:30:00";
+        QTest::newRow("Lisbon, SP before DST") << QByteArray("Europe/Lisbon")
+                                               << "2018-11-03 23:30:00" << "2018-11-04 02:30:00";
+        QTest::newRow("Lisbon in DST") << QByteArray("Europe/Lisbon") << "2021-07-01 08:00:00"
+                                       << "2021-07-01 12:00:00";
+        QTest::newRow("Manaus") << QByteArray("America/Manaus") << "2018-12-01 12:00:00"
+                                << "2018-12-01 10:00:00";
+        QTest::newRow("UTC") << QByteArray("UTC") << "2019-02-17 00:30:00" << "2019-02-17 03:30:00";
+    }
+    void converterDataHoraServidor_idaEVolta()
+    {
+        QFETCH(QByteArray, sessao);
+        QFETCH(QString, servidor);
+        QFETCH(QString, local);
+        cliConf conf;
+        conf.setTimeZone(QTimeZone(sessao));
+        QCOMPARE(conf.converterDataHoraDoServidor(servidor, FORMATO), local);
+        QCOMPARE(conf.converterDataHoraParaServidor(local, FORMATO), servidor);
+    }
+
+    void converterDataHoraServidor_textoInvalido()
+    {
+        cliConf conf;
+        conf.setTimeZone(zona("Europe/Lisbon"));
+        QCOMPARE(conf.converterDataHoraDoServidor(QStringLiteral("2018-02-30 10:00:00"), FORMATO),
+                 QString());
+        QCOMPARE(conf.converterDataHoraParaServidor(QStringLiteral("x"), FORMATO), QString());
+    }
+
+    void converterUtc_data()
+    {
+        QTest::addColumn<QDateTime>("local");
+        QTest::addColumn<QDateTime>("utc");
+        QTest::newRow("after DST start")
+            << QDateTime(QDate(2018, 11, 4), QTime(1, 30, 15, 123))
+            << QDateTime(QDate(2018, 11, 4), QTime(3, 30, 15));
+        QTest::newRow("after DST end")
+            << QDateTime(QDate(2019, 2, 17), QTime(0, 30, 59, 999))
+            << QDateTime(QDate(2019, 2, 17), QTime(3, 30, 59));
+    }
+    void converterUtc()
+    {
+        QFETCH(QDateTime, local);
+        QFETCH(QDateTime, utc);
+        cliConf conf;
+        conf.setTimeZone(zona("America/Sao_Paulo"));
+        // Seconds survive, milliseconds do not.
+        QCOMPARE(conf.converterParaUtc(local), utc);
+        const QDateTime semMilissegundos(local.date(), QTime(local.time().hour(),
+                                                             local.time().minute(),
+                                                             local.time().second()));
+        QCOMPARE(conf.converterDeUtc(utc), semMilissegundos);
+    }
+
+    void converterUtc_dataInvalida()
+    {
+        cliConf conf;
+        conf.setTimeZone(zona("America/Sao_Paulo"));
+        QVERIFY(!conf.converterParaUtc(QDateTime()).isValid());
+        QVERIFY(!conf.converterDeUtc(QDateTime()).isValid());
+    }
+
+    void textosDaZonaDaSessao()
+    {
+        cliConf conf;
+        conf.setTimeZone(zona("America/Sao_Paulo"));
+        QCOMPARE(conf.getTextoUtcNaData(QDateTime(QDate(2018, 12, 1), QTime(12, 0), Qt::UTC)),
+                 QStringLiteral("UTC-02"));
+        QCOMPARE(conf.getTextoUtcNaData(QDateTime(QDate(2018, 7, 1), QTime(12, 0), Qt::UTC)),
+                 QStringLiteral("UTC-03"));
+        QCOMPARE(conf.getTextoUtc(zona("Asia/Kolkata")), QStringLiteral("UTC+05:30"));
+        QCOMPARE(conf.getTextoFusoHorario(), QStringLiteral("UTC-03"));
+        QCOMPARE(conf.getNomeFusoHorario(zona("America/Sao_Paulo")),
+                 QStringLiteral("America/Sao_Paulo"));
+    }
+
+    void getTextoFusoHorario_notaDeHorarioVerao()
+    {
+        TradutorMarcador tradutor;
+        QCoreApplication::installTranslator(&tradutor);
+        cliConf conf;
+        const QTimeZone lisboa = zona("Europe/Lisbon");
+        conf.setTimeZone(lisboa);
+        const bool verao = lisboa.isDaylightTime(QDateTime::currentDateTimeUtc());
+        const QString texto = conf.getTextoFusoHorario();
+        conf.setTimeZone(zona("UTC"));
+        const QString textoUtc = conf.getTextoFusoHorario();
+        const QString nome = conf.getNomeFusoHorario(lisboa);
+        QCoreApplication::removeTranslator(&tradutor);
+
+        QCOMPARE(texto, verao ? QStringLiteral("UTC+01 * <Horário de Verão>")
+                              : QStringLiteral("UTC+00"));
+        QCOMPARE(textoUtc, QStringLiteral("UTC+00"));
+        QCOMPARE(nome, QStringLiteral("<Europe/Lisbon>"));
+    }
+
+    void getDataHoraAtual()
+    {
+        cliConf conf;
+        conf.setTimeZone(zona("Asia/Kolkata"));
+        const int64_t antes = QDateTime::currentMSecsSinceEpoch();
+        const QDateTime agora = conf.getDataHoraAtual();
+        const int64_t depois = QDateTime::currentMSecsSinceEpoch();
+        QCOMPARE(agora.timeZone().id(), QByteArray("Asia/Kolkata"));
+        QVERIFY(agora.toMSecsSinceEpoch() >= antes && agora.toMSecsSinceEpoch() <= depois);
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteFusoHorario)
+VELTO_REGISTRAR_TESTE(TesteCliConfTempo)
+
+#include "tst_fusohorario.moc"
