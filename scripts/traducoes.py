@@ -56,6 +56,7 @@ def mensagens(arvore):
 
 def preencher(arquivos):
     traducoes = ler_tsv(arquivos)
+    atualizar()
     usados = set()
     for idioma in IDIOMAS:
         arvore = ET.parse(caminho(idioma))
