@@ -1,0 +1,101 @@
+#include "filteredtablewidget.h"
+
+#include "columnalignedlayout.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+FilteredTableWidget::FilteredTableWidget(QWidget *parent, QTableWidget *tabela,
+                                         QWidget *areaFiltro, QList<QLineEdit *> *filtros)
+    : QWidget(parent)
+    , m_layoutAlinhado(new ColumnAlignedLayout)
+    , m_areaFiltro(areaFiltro ? areaFiltro : new QWidget(this))
+    , m_tabela(tabela)
+    , m_filtros(filtros)
+{
+    m_layoutAlinhado->setContentsMargins(0, 0, 0, 0);
+    criarFiltros();
+    // Installing the layout makes the filter area its parent and the edits its children.
+    m_areaFiltro->setLayout(m_layoutAlinhado);
+
+    auto *vertical = new QVBoxLayout(this);
+    vertical->addWidget(m_areaFiltro);
+    if (!m_tabela)
+        return;
+    vertical->addWidget(m_tabela);
+
+    QHeaderView *cabecalho = m_tabela->horizontalHeader();
+    m_layoutAlinhado->setHeaderView(cabecalho);
+    connect(cabecalho, &QHeaderView::sectionResized, this,
+            &FilteredTableWidget::invalidateAlignedLayout);
+    connect(cabecalho, &QHeaderView::sectionMoved, this,
+            &FilteredTableWidget::invalidateAlignedLayout);
+    // Columns added or removed leave the row unaligned until the counts match again.
+    connect(cabecalho, &QHeaderView::sectionCountChanged, this,
+            &FilteredTableWidget::invalidateAlignedLayout);
+    connect(m_tabela->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &FilteredTableWidget::invalidateAlignedLayout);
+    // The header also shifts without any section changing, e.g. when the row header widens.
+    cabecalho->installEventFilter(this);
+}
+
+void FilteredTableWidget::criarFiltros()
+{
+    if (!m_tabela)
+        return;
+    const int colunas = m_tabela->horizontalHeader()->count();
+    for (int coluna = 0; coluna < colunas; ++coluna) {
+        QLineEdit *filtro = criarFiltro(coluna);
+        if (m_filtros)
+            m_filtros->append(filtro);
+        m_layoutAlinhado->addWidget(filtro);
+    }
+}
+
+QLineEdit *FilteredTableWidget::criarFiltro(int coluna)
+{
+    auto *filtro = new QLineEdit(this);
+    // The model's header text: a column without a header item shows its number.
+    const QString titulo =
+        m_tabela->model()->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString();
+    filtro->setPlaceholderText(QStringLiteral("(") + tr("Filtro") + QLatin1Char(' ') + titulo
+                               + QLatin1Char(')'));
+    filtro->setProperty("INDICE", coluna);
+    connect(filtro, &QLineEdit::editingFinished, this, &FilteredTableWidget::realizarPesquisa);
+    connect(filtro, &QLineEdit::textChanged, this, &FilteredTableWidget::limparCampo);
+    return filtro;
+}
+
+void FilteredTableWidget::limparFiltros()
+{
+    if (!m_filtros)
+        return;
+    for (QLineEdit *filtro : qAsConst(*m_filtros))
+        filtro->clear();
+}
+
+void FilteredTableWidget::invalidateAlignedLayout()
+{
+    m_layoutAlinhado->invalidate();
+}
+
+void FilteredTableWidget::realizarPesquisa()
+{
+    emit filtrarColunas();
+}
+
+void FilteredTableWidget::limparCampo(const QString &)
+{
+    emit filtrarColunas();
+}
+
+bool FilteredTableWidget::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::Move || evento->type() == QEvent::Resize)
+        invalidateAlignedLayout();
+    return QWidget::eventFilter(objeto, evento);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class ColumnAlignedLayout;
+class QLineEdit;
+class QTableWidget;
+
+// A row of filter line edits above a table, one per column, kept over their columns. It does
+// no filtering: the owner keeps the edits in its own list (index = column, also in the edit's
+// "INDICE" property) and filters whenever filtrarColunas() is emitted.
+class FilteredTableWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    FilteredTableWidget(QWidget *parent, QTableWidget *tabela, QWidget *areaFiltro,
+                        QList<QLineEdit *> *filtros);
+
+signals:
+    void filtrarColunas();
+
+public slots:
+    void limparFiltros();
+    void invalidateAlignedLayout();
+    void realizarPesquisa();
+    void limparCampo(const QString &texto);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void criarFiltros();
+    QLineEdit *criarFiltro(int coluna);
+
+    ColumnAlignedLayout *m_layoutAlinhado = nullptr;
+    QWidget *m_areaFiltro = nullptr;
+    QTableWidget *m_tabela = nullptr;
+    QList<QLineEdit *> *m_filtros = nullptr;
+};

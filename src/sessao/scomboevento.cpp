@@ -1,0 +1,11 @@
+#include "scomboevento.h"
+
+sComboEvento::sComboEvento(QWidget *parent)
+    : QComboBox(parent)
+{
+}
+
+void sComboEvento::setToolTip(const QString &texto)
+{
+    QComboBox::setToolTip(texto);
+}

@@ -1,0 +1,340 @@
+#include "executor.h"
+
+#include "scheckbox.h"
+#include "scheckcoluna.h"
+#include "scomboevento.h"
+#include "sdockwidget.h"
+#include "sframeicones.h"
+#include "stoolbar.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QGridLayout>
+#include <QMainWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// The icon and caption labels of an icon frame, in the order they were added.
+struct ItemIcone
+{
+    QLabel *icone;
+    QLabel *legenda;
+};
+
+QList<ItemIcone> itensDe(const SFrameIcones &frame)
+{
+    const auto rotulos = frame.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    QList<ItemIcone> itens;
+    for (int i = 0; i + 1 < rotulos.size(); i += 2)
+        itens.append(ItemIcone{rotulos.at(i), rotulos.at(i + 1)});
+    return itens;
+}
+
+QPixmap pixmapCor(Qt::GlobalColor cor)
+{
+    QPixmap pixmap(8, 8);
+    pixmap.fill(cor);
+    return pixmap;
+}
+
+enum Interacao { CliqueMouse, DuploClique, TeclaEspaco, Atalho };
+
+} // namespace
+
+class TstWidgetsCompartilhados : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void toolBarVisivel_data();
+    void toolBarVisivel();
+    void toolBarFixaMenuEContexto();
+    void dockFechadoPeloBotao();
+    void checkColunaIdentificaSe();
+    void comboEventoDicaDaEscolha();
+    void checkBoxSomenteLeitura_data();
+    void checkBoxSomenteLeitura();
+    void frameIconesDisposicao_data();
+    void frameIconesDisposicao();
+    void frameIconesModoExibicao_data();
+    void frameIconesModoExibicao();
+    void frameIconesItens();
+    void frameIconesLimpar();
+};
+
+void TstWidgetsCompartilhados::toolBarVisivel_data()
+{
+    QTest::addColumn<bool>("fixo");
+    QTest::addColumn<bool>("pedido");
+    QTest::addColumn<bool>("aplicado");
+    QTest::newRow("livre oculta") << false << false << false;
+    QTest::newRow("livre exibe") << false << true << true;
+    QTest::newRow("fixa recusa ocultar") << true << false << true;
+    QTest::newRow("fixa exibe") << true << true << true;
+}
+
+void TstWidgetsCompartilhados::toolBarVisivel()
+{
+    QFETCH(bool, fixo);
+    QFETCH(bool, pedido);
+    QFETCH(bool, aplicado);
+    QMainWindow janela;
+    auto *barra = new sToolBar(QStringLiteral("Ferramentas"), &janela, fixo);
+    janela.addToolBar(barra);
+    janela.show();
+    QSignalSpy spy(barra, &sToolBar::visible);
+    barra->setVisible(pedido);
+    QCOMPARE(barra->isVisible(), aplicado);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), aplicado);
+}
+
+void TstWidgetsCompartilhados::toolBarFixaMenuEContexto()
+{
+    // The main window's pattern: menu action toggles the bar, the bar checks the action.
+    QMainWindow janela;
+    auto *barra = new sToolBar(QStringLiteral("Ferramentas"), &janela, true);
+    janela.addToolBar(barra);
+    QAction acao(QStringLiteral("Ferramentas"));
+    acao.setCheckable(true);
+    acao.setChecked(true);
+    connect(&acao, &QAction::triggered, barra, &sToolBar::setVisible);
+    connect(barra, &sToolBar::visible, &acao, &QAction::setChecked);
+    janela.show();
+
+    acao.trigger();
+    QVERIFY(barra->isVisible());
+    QVERIFY(acao.isChecked());
+
+    // The tool bar's own context-menu entry closes it.
+    QSignalSpy spy(barra, &sToolBar::visible);
+    barra->toggleViewAction()->trigger();
+    QVERIFY(barra->isVisible());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+}
+
+void TstWidgetsCompartilhados::dockFechadoPeloBotao()
+{
+    QMainWindow janela;
+    auto *dock = new sDockWidget(QStringLiteral("Eventos"), &janela);
+    dock->setWidget(new QLabel(QStringLiteral("conteúdo")));
+    janela.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+
+    auto *fechar = dock->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton"));
+    QVERIFY(fechar);
+    QSignalSpy spy(dock, &sDockWidget::visible);
+    fechar->click();
+    QVERIFY(!dock->isVisible());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), false);
+
+    dock->toggleViewAction()->trigger();
+    QVERIFY(dock->isVisible());
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).toBool(), true);
+}
+
+void TstWidgetsCompartilhados::checkColunaIdentificaSe()
+{
+    sCheckColuna caixa(QStringLiteral("Placa"));
+    QVERIFY(caixa.isChecked());
+    QSignalSpy spy(&caixa, &sCheckColuna::statusAlterado);
+    // Queued as well: the pointer type is known to the meta-type system.
+    QList<QPair<sCheckColuna *, int>> enfileirados;
+    connect(&caixa, &sCheckColuna::statusAlterado, this,
+            [&enfileirados](sCheckColuna *item, int estado) { enfileirados.append({item, estado}); },
+            Qt::QueuedConnection);
+
+    caixa.click();
+    caixa.click();
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).value<sCheckColuna *>(), &caixa);
+    QCOMPARE(spy.at(0).at(1).toInt(), int(Qt::Unchecked));
+    QCOMPARE(spy.at(1).at(0).value<sCheckColuna *>(), &caixa);
+    QCOMPARE(spy.at(1).at(1).toInt(), int(Qt::Checked));
+    QTRY_COMPARE(enfileirados.size(), 2);
+    QCOMPARE(enfileirados.at(0).first, &caixa);
+    QCOMPARE(enfileirados.at(1).second, 2);
+}
+
+void TstWidgetsCompartilhados::comboEventoDicaDaEscolha()
+{
+    sComboEvento combo;
+    combo.addItems({QStringLiteral("Curto"), QStringLiteral("Uma descrição de regra bem longa")});
+    connect(&combo, &QComboBox::textActivated, &combo, &sComboEvento::setToolTip);
+    QTest::keyClick(&combo, Qt::Key_Down);
+    QCOMPARE(combo.toolTip(), QStringLiteral("Uma descrição de regra bem longa"));
+}
+
+void TstWidgetsCompartilhados::checkBoxSomenteLeitura_data()
+{
+    QTest::addColumn<int>("somenteLeitura");
+    QTest::addColumn<int>("interacao");
+    QTest::addColumn<bool>("muda");
+    const QList<QPair<const char *, int>> interacoes{{"clique", CliqueMouse},
+                                                     {"duplo clique", DuploClique},
+                                                     {"espaço", TeclaEspaco},
+                                                     {"atalho", Atalho}};
+    for (const auto &[nome, interacao] : interacoes) {
+        QTest::addRow("editável, %s", nome) << 0 << interacao << true;
+        QTest::addRow("somente leitura, %s", nome) << 1 << interacao << false;
+        // Only the lowest bit of the flag counts.
+        QTest::addRow("valor 2, %s", nome) << 2 << interacao << true;
+    }
+}
+
+void TstWidgetsCompartilhados::checkBoxSomenteLeitura()
+{
+    QFETCH(int, somenteLeitura);
+    QFETCH(int, interacao);
+    QFETCH(bool, muda);
+    QWidget janela;
+    auto *caixa = new SCheckBox(QStringLiteral("&Ignição"), &janela);
+    caixa->resize(120, 30);
+    caixa->setSomenteLeitura(somenteLeitura);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QSignalSpy spy(caixa, &SCheckBox::statusAlterado);
+
+    switch (interacao) {
+    case CliqueMouse:
+        QTest::mouseClick(caixa, Qt::LeftButton);
+        break;
+    case DuploClique:
+        QTest::mousePress(caixa, Qt::LeftButton);
+        QTest::mouseDClick(caixa, Qt::LeftButton);
+        QTest::mouseRelease(caixa, Qt::LeftButton);
+        break;
+    case TeclaEspaco:
+        QTest::keyClick(caixa, Qt::Key_Space);
+        break;
+    case Atalho:
+        QTest::keyClick(&janela, Qt::Key_I, Qt::AltModifier);
+        break;
+    }
+    if (muda) {
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), int(Qt::Checked));
+    } else {
+        QVERIFY(!caixa->isDown());
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!caixa->isChecked());
+        // Code still sets it.
+        caixa->setChecked(true);
+        QCOMPARE(spy.count(), 1);
+    }
+}
+
+void TstWidgetsCompartilhados::frameIconesDisposicao_data()
+{
+    QTest::addColumn<int>("orientacao");
+    QTest::newRow("colunas") << 0;
+    QTest::newRow("linhas") << 1;
+    QTest::newRow("linhas, outro valor") << 7;
+}
+
+void TstWidgetsCompartilhados::frameIconesDisposicao()
+{
+    QFETCH(int, orientacao);
+    SFrameIcones frame(nullptr, orientacao, 2);
+    frame.addItem(QStringLiteral("Ignição"), pixmapCor(Qt::red));
+    frame.addItem(QStringLiteral("Porta"), pixmapCor(Qt::blue));
+    frame.show();
+    const auto itens = itensDe(frame);
+    QCOMPARE(itens.size(), 2);
+    const QRect a = itens.at(0).icone->geometry();
+    const QRect b = itens.at(1).icone->geometry();
+    for (const ItemIcone &item : itens) {
+        const QRect icone = item.icone->geometry();
+        const QRect legenda = item.legenda->geometry();
+        if (orientacao == 0)
+            QVERIFY(legenda.top() >= icone.bottom());
+        else
+            QVERIFY(legenda.left() >= icone.right());
+    }
+    if (orientacao == 0) {
+        QCOMPARE(b.top(), a.top());
+        QVERIFY(b.left() > a.right());
+    } else {
+        QCOMPARE(b.left(), a.left());
+        QVERIFY(b.top() > a.bottom());
+    }
+}
+
+void TstWidgetsCompartilhados::frameIconesModoExibicao_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("icone");
+    QTest::addColumn<bool>("legenda");
+    QTest::newRow("só ícones") << 0 << true << false;
+    QTest::newRow("só legendas") << 1 << false << true;
+    QTest::newRow("ambos") << 2 << true << true;
+}
+
+void TstWidgetsCompartilhados::frameIconesModoExibicao()
+{
+    QFETCH(int, modo);
+    QFETCH(bool, icone);
+    QFETCH(bool, legenda);
+    SFrameIcones frame(nullptr, 0, modo);
+    frame.addItem(QStringLiteral("Ignição"), pixmapCor(Qt::red));
+    const auto itens = itensDe(frame);
+    QCOMPARE(itens.size(), 1);
+    QCOMPARE(!itens.at(0).icone->isHidden(), icone);
+    QCOMPARE(!itens.at(0).legenda->isHidden(), legenda);
+}
+
+void TstWidgetsCompartilhados::frameIconesItens()
+{
+    SFrameIcones frame;
+    frame.addItem(QString(), pixmapCor(Qt::red));
+    QVERIFY(itensDe(frame).isEmpty());
+
+    frame.addItem(QStringLiteral("Porta"), pixmapCor(Qt::blue));
+    frame.addItem(QStringLiteral("Sem ícone"), QPixmap());
+    const auto itens = itensDe(frame);
+    QCOMPARE(itens.size(), 2);
+    QCOMPARE(itens.at(0).icone->pixmap(Qt::ReturnByValue).toImage(), pixmapCor(Qt::blue).toImage());
+    QCOMPARE(itens.at(0).icone->toolTip(), QStringLiteral("Porta"));
+    QCOMPARE(itens.at(0).legenda->text(), QStringLiteral("Porta"));
+
+    const QPixmap padrao(QStringLiteral(":/main/imagens/0.png"));
+    QVERIFY(!padrao.isNull());
+    QCOMPARE(itens.at(1).icone->pixmap(Qt::ReturnByValue).toImage(), padrao.toImage());
+    QCOMPARE(itens.at(1).legenda->text(), QStringLiteral("Sem ícone"));
+}
+
+void TstWidgetsCompartilhados::frameIconesLimpar()
+{
+    for (int orientacao : {0, 1}) {
+        SFrameIcones frame(nullptr, orientacao, 2);
+        frame.addItem(QStringLiteral("Ignição"), pixmapCor(Qt::red));
+        frame.addItem(QStringLiteral("Porta"), pixmapCor(Qt::blue));
+        frame.show();
+        const QRect primeiro = itensDe(frame).at(0).icone->geometry();
+
+        frame.limpar();
+        QVERIFY(frame.findChildren<QLabel *>().isEmpty());
+
+        // A new item starts again at the first cell, and no empty rows, columns or row
+        // boxes are left behind by the old ones.
+        frame.addItem(QStringLiteral("Bateria"), pixmapCor(Qt::green));
+        const auto itens = itensDe(frame);
+        QCOMPARE(itens.size(), 1);
+        const auto *grade = qobject_cast<QGridLayout *>(frame.layout());
+        QVERIFY(grade);
+        QCOMPARE(grade->count(), orientacao == 0 ? 2 : 1);
+        QCOMPARE(grade->rowCount() * grade->columnCount(), orientacao == 0 ? 2 : 1);
+        QTRY_COMPARE(itens.at(0).icone->geometry().topLeft(), primeiro.topLeft());
+    }
+}
+
+VELTO_REGISTRAR_TESTE(TstWidgetsCompartilhados)
+#include "tst_widgetscompartilhados.moc"
