@@ -55,8 +55,11 @@ private slots:
         logger.log("src/sessao/a.cpp", "main", 163, SDebug::Testes, " iniciou o debug\n");
         logger.log("src/sessao/a.cpp", "cliConf::x", 7, SDebug::Metodos, "valor %d %s", 42, "ok");
         logger.log("src/sessao/a.cpp", "m", 8, SDebug::Metodos, "%s", "");
-        const char *const vazio = ""; // an empty format adds no line break of its own
-        logger.log("src/b.cpp", "Classe::metodoComUmNomeMuitoMaiorQueTrintaECinco", 12345, 1, vazio);
+        // an empty format adds no line break of its own
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-zero-length"
+        logger.log("src/b.cpp", "Classe::metodoComUmNomeMuitoMaiorQueTrintaECinco", 12345, 1, "");
+#pragma GCC diagnostic pop
         const QByteArray esperado =
             "\nsrc\\sessao\\a\n"
             "(0163) main                                | " " iniciou o debug\n"
