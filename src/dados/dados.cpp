@@ -1,0 +1,216 @@
+#include "dados.h"
+
+#include "sdebug.h"
+
+#include <QAtomicInteger>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+const QString DRIVER = QStringLiteral("QSQLITE");
+const QString BASE_EM_MEMORIA = QStringLiteral(":memory:");
+
+// Several stores may live in one process (tests, a store being replaced), so each takes a
+// connection name of its own instead of sharing ":memory:".
+QString novoNomeConexao()
+{
+    static QAtomicInteger<quint32> contador;
+    return QStringLiteral("dados:%1").arg(contador.fetchAndAddRelaxed(1) + 1);
+}
+
+// Log lines are limited to one kilobyte, terminator included.
+QByteArray textoParaLog(const QString &texto)
+{
+    return texto.toLatin1().left(1023);
+}
+} // namespace
+
+dados::dados(cliConf *dono, QObject *parent)
+    : QObject(parent)
+    , m_nomeBase(BASE_EM_MEMORIA)
+    , m_nomeConexao(novoNomeConexao())
+    , m_dono(dono)
+{
+    VELTO_LOG("dados::dados", SDebug::BancoDeDados, "> Criando objeto\n");
+
+    if (!QSqlDatabase::isDriverAvailable(DRIVER)) {
+        anexarErro(tr("O driver sqlite não está disponível.\nDetalhes: "), m_db.lastError().text());
+        return;
+    }
+
+    m_db = QSqlDatabase::addDatabase(DRIVER, m_nomeConexao);
+    m_db.setDatabaseName(m_nomeBase);
+    if (!m_db.isOpen() && !m_db.open()) {
+        anexarErro(tr("Erro ao tentar abrir a base em memória.\nDetalhes: "),
+                   m_db.lastError().text());
+        return;
+    }
+
+    {
+        QSqlQuery versao(m_db);
+        QString texto;
+        if (versao.exec(QStringLiteral("SELECT sqlite_version()")) && versao.next())
+            texto = versao.value(0).toString();
+        VELTO_LOG("dados::dados", SDebug::BancoDeDados, "> Versao SQLITE %s\n",
+                  textoParaLog(texto).constData());
+    }
+
+    // The page size only takes effect before the first table exists.
+    for (const char *pragma : {"PRAGMA page_size = 32768", "PRAGMA synchronous = OFF"}) {
+        QSqlQuery query(m_db);
+        if (!query.exec(QString::fromLatin1(pragma))) {
+            anexarErro(tr("Erro\nDetalhes: "), query.lastError().text());
+            VELTO_LOG("dados::dados", SDebug::BancoDeDados, " %s%s\n",
+                      "erro=", m_erro.toLatin1().constData());
+        }
+    }
+
+    criarTabelas();
+    popularTabelas();
+}
+
+dados::~dados()
+{
+    // Every statement must be gone before the connection can be removed.
+    descartarConsultasPreparadas();
+    const bool tinhaConexao = m_db.isValid();
+    m_db.close();
+    m_db = QSqlDatabase();
+    if (tinhaConexao)
+        QSqlDatabase::removeDatabase(m_nomeConexao);
+}
+
+QString dados::getErro()
+{
+    QString erro;
+    erro.swap(m_erro);
+    return erro;
+}
+
+QString dados::getNomeBase() const
+{
+    return m_nomeBase;
+}
+
+QString dados::getNomeConexao() const
+{
+    return m_nomeConexao;
+}
+
+void dados::anexarErro(const QString &mensagem, const QString &detalhes)
+{
+    m_erro += mensagem;
+    m_erro += detalhes;
+}
+
+bool dados::executar(QSqlQuery &query, const char *mensagemErro)
+{
+    if (query.exec())
+        return true;
+    anexarErro(tr(mensagemErro), query.lastError().text());
+    return false;
+}
+
+QSqlQuery *dados::consultaPreparada(std::unique_ptr<QSqlQuery> &cache, const QString &sql,
+                                    const char *mensagemErro)
+{
+    if (cache)
+        return cache.get();
+    auto query = std::make_unique<QSqlQuery>(m_db);
+    if (!query->prepare(sql)) {
+        anexarErro(tr(mensagemErro), query->lastError().text());
+        return nullptr;
+    }
+    cache = std::move(query);
+    return cache.get();
+}
+
+QVector<QString> dados::marcadores(const QString &sql)
+{
+    static const QRegularExpression marcador(QStringLiteral(":[A-Za-z0-9_]+"));
+    QVector<QString> nomes;
+    auto encontrados = marcador.globalMatch(sql);
+    while (encontrados.hasNext())
+        nomes.append(encontrados.next().captured());
+    return nomes;
+}
+
+void dados::descartarConsultasPreparadas()
+{
+    m_insVeiculo.reset();
+    m_insVeiculoPosicao.reset();
+}
+
+// A begin or commit that fails is reported: otherwise a whole bulk load could vanish while
+// the session goes on as if it had been stored.
+void dados::openSqliteTransaction()
+{
+    if (m_db.transaction()) {
+        VELTO_LOG("dados::openSqliteTransaction", SDebug::BancoDeDados, "transacao iniciada\n");
+        return;
+    }
+    const QString detalhes = m_db.lastError().text();
+    VELTO_LOG("dados::openSqliteTransaction", SDebug::BancoDeDados, "%s\n",
+              textoParaLog(detalhes).constData());
+    anexarErro(tr("Erro ao iniciar transação na base local.\nDetalhes: "), detalhes);
+}
+
+void dados::commitSqliteTransaction()
+{
+    if (m_db.commit()) {
+        VELTO_LOG("dados::commitSqliteTransaction", SDebug::BancoDeDados, "transacao finalizada\n");
+        return;
+    }
+    const QString detalhes = m_db.lastError().text();
+    m_db.rollback();
+    VELTO_LOG("dados::commitSqliteTransaction", SDebug::BancoDeDados, "%s\n",
+              textoParaLog(detalhes).constData());
+    anexarErro(tr("Erro ao gravar transação na base local; os dados dela foram "
+                  "descartados.\nDetalhes: "),
+               detalhes);
+}
+
+namespace {
+// The name is a table of the schema, never a value, so it cannot be bound; it is quoted as
+// an identifier so that no text can turn the statement into another one.
+QString comandoApagar(const QString &tabela)
+{
+    QString nome = tabela;
+    nome.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QStringLiteral("delete from \"") + nome + QLatin1Char('"');
+}
+} // namespace
+
+void dados::apagarTabela(const QString &tabela)
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(comandoApagar(tabela)))
+        anexarErro(QStringLiteral("Erro ao limpar a tabela %1.\nDetalhes: ").arg(tabela),
+                   query.lastError().text());
+}
+
+void dados::limparTabela(const QString &tabela)
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(comandoApagar(tabela))) {
+        anexarErro(QStringLiteral("Erro ao limpar a tabela %1.\nDetalhes: ").arg(tabela),
+                   query.lastError().text());
+        VELTO_LOG("dados::limparTabela", SDebug::BancoDeDados, " %s%s\n",
+                  "erro = ", m_erro.toLatin1().constData());
+    }
+}
+
+void dados::removerTabelas()
+{
+    // A cached statement on a dropped table would keep the table locked.
+    descartarConsultasPreparadas();
+    for (const char *tabela :
+         {"cliente", "veiculo", "veiculo_posicao", "atuador", "relatorio_posicoes"}) {
+        QSqlQuery query(m_db);
+        if (!query.exec(QStringLiteral("drop table ") + QLatin1String(tabela)))
+            anexarErro(tr("Erro ao remover a tabela %1.\nDetalhes: ").arg(QLatin1String(tabela)),
+                       query.lastError().text());
+    }
+}

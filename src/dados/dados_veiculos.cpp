@@ -1,0 +1,152 @@
+#include "dados.h"
+
+#include "sdebug.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVector>
+
+namespace {
+const QString FORMATO_DATA_CRIACAO = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+const QString SQL_INS_VEICULO = QStringLiteral(
+    "INSERT INTO veiculo (veioid, veiclioid, veiplaca, veimodelo_marca, veicor, veidescricao, "
+    "porta_panico, porta_bloqueio, veiserial0, veiserial1, veisensor1, veisensor2, veisensor3, "
+    "veisensor4, veisensor5, veisensor6, veisensor7, veisensor8, veisensor9, veisensor10, "
+    "veisensor11, veisensor12, veiatuador1, veiatuador2, veiatuador3, veiatuador4, veiatuador5, "
+    "veiatuador6, veiatuador7, veiatuador8, veisatelital, veioperacao, veirota, veinota1, "
+    "veinota2, veidescr1, veidescr2, veifrota, veigrupo, veiEquipModelo, veicameras, "
+    "veiEquipClasse, mpba, veiCorIcone, veivideovigilancia, veidtcriacao, veiEquipClasseNova) "
+    "values (:veioid, :veiclioid, :veiplaca, :veimodelo_marca, :veicor, :veidescricao, "
+    ":porta_panico, :porta_bloqueio, :veiserial0, :veiserial1, :veisensor1, :veisensor2, "
+    ":veisensor3, :veisensor4, :veisensor5, :veisensor6, :veisensor7, :veisensor8, :veisensor9, "
+    ":veisensor10, :veisensor11, :veisensor12, :veiatuador1, :veiatuador2, :veiatuador3, "
+    ":veiatuador4, :veiatuador5, :veiatuador6, :veiatuador7, :veiatuador8, :veisatelital, "
+    ":veioperacao, :veirota, :veinota1, :veinota2, :veidescr1, :veidescr2, :veifrota, "
+    ":veigrupo, :veiEquipModelo, :veicameras, :veiEquipClasse, :mpba, :veiCorIcone,"
+    ":veivideovigilancia, :veidtcriacao, :veiEquipClasseNova);");
+
+// An empty text is stored as an empty text, not as NULL.
+QVariant texto(const QString &valor)
+{
+    return valor.isNull() ? QVariant(QStringLiteral("")) : QVariant(valor);
+}
+} // namespace
+
+void dados::insCliente(const dadosCliente &cliente)
+{
+    QSqlQuery apagar(m_db);
+    apagar.prepare(QStringLiteral("delete from cliente where clioid = :clioid"));
+    apagar.bindValue(QStringLiteral(":clioid"), cliente.getClioid());
+    executar(apagar,
+             QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela cliente.\nDetalhes: "));
+
+    // The name's quotes have always been stored as blanks; the grid and the reports rely on it.
+    QString nome = cliente.getNome();
+    nome.replace(QLatin1Char('\''), QLatin1Char(' '));
+
+    QSqlQuery inserir(m_db);
+    inserir.prepare(QStringLiteral("insert into cliente (clioid, clinome, clitelefone, "
+                                   "cliendereco) values (:clioid, :clinome, :clitelefone, "
+                                   ":cliendereco)"));
+    inserir.bindValue(QStringLiteral(":clioid"), cliente.getClioid());
+    inserir.bindValue(QStringLiteral(":clinome"), texto(nome));
+    inserir.bindValue(QStringLiteral(":clitelefone"), texto(cliente.getTelefone()));
+    inserir.bindValue(QStringLiteral(":cliendereco"), texto(cliente.getEndereco()));
+    executar(inserir,
+             QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela cliente.\nDetalhes: "));
+}
+
+// The statement is prepared once per store and only re-bound for each vehicle: the login's
+// vehicle load stores thousands of rows through here, inside one transaction.
+void dados::insVeiculo(const dadosVeiculo &veiculo)
+{
+    const char *const erro =
+        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela veiculo.\nDetalhes: ");
+    QSqlQuery *query = consultaPreparada(m_insVeiculo, SQL_INS_VEICULO, erro);
+    if (!query)
+        return;
+
+    static const QVector<QString> nomes = marcadores(SQL_INS_VEICULO);
+    int i = 0;
+    const auto pequeno = [&](uint8_t valor) { query->bindValue(nomes[i++], int(valor)); };
+    const auto txt = [&](const QString &valor) { query->bindValue(nomes[i++], texto(valor)); };
+
+    query->bindValue(nomes[i++], veiculo.getVeioid());
+    query->bindValue(nomes[i++], veiculo.getClioid());
+    txt(veiculo.getPlaca());
+    txt(veiculo.getModeloMarca());
+    txt(veiculo.getCor());
+    txt(veiculo.getDescricao());
+    pequeno(veiculo.getPortaPanico());
+    pequeno(veiculo.getPortaBloqueio());
+    pequeno(veiculo.getSerial0());
+    pequeno(veiculo.getSerial1());
+    for (int n = 1; n <= dadosVeiculo::NUM_SENSORES; ++n)
+        pequeno(veiculo.getSensor(n));
+    for (int n = 1; n <= dadosVeiculo::NUM_ATUADORES; ++n)
+        pequeno(veiculo.getAtuador(n));
+    pequeno(veiculo.getSatelital());
+    pequeno(veiculo.getOperacao());
+    txt(veiculo.getRota());
+    txt(veiculo.getNota1());
+    txt(veiculo.getNota2());
+    txt(veiculo.getDescr1());
+    txt(veiculo.getDescr2());
+    txt(veiculo.getFrota());
+    txt(veiculo.getGrupo());
+    pequeno(veiculo.getEquipModelo());
+    pequeno(veiculo.getCameras());
+    pequeno(veiculo.getEquipClasse());
+    pequeno(veiculo.getMpba());
+    pequeno(veiculo.getCorIcone());
+    query->bindValue(nomes[i++], veiculo.getVideovigilancia() ? 1 : 0);
+    const QDateTime criacao = veiculo.getDtCriacao();
+    txt(criacao.isValid() ? criacao.toString(FORMATO_DATA_CRIACAO) : QString());
+    query->bindValue(nomes[i++], veiculo.getEquipClasseNova());
+
+    executar(*query, erro);
+}
+
+void dados::remVeiculo(uint32_t veioid)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("delete from veiculo where veioid = :veioid"));
+    query.bindValue(QStringLiteral(":veioid"), veioid);
+    if (!executar(query,
+                  QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o veículo.\nDetalhes: ")))
+        VELTO_LOG("dados::remVeiculo", SDebug::BancoDeDados, " %s %s\n",
+                  "erro=", m_erro.toLatin1().constData());
+}
+
+void dados::remTodosVeiculos()
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("delete from veiculo"));
+    if (!executar(query,
+                  QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o veículo.\nDetalhes: ")))
+        VELTO_LOG("dados::remTodosVeiculos", SDebug::BancoDeDados, " %s %s\n",
+                  "erro=", m_erro.toLatin1().constData());
+}
+
+void dados::remCliente(uint32_t clioid)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("delete from cliente where clioid = :clioid"));
+    query.bindValue(QStringLiteral(":clioid"), clioid);
+    if (!executar(query,
+                  QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o cliente.\nDetalhes: ")))
+        VELTO_LOG("dados::remCliente", SDebug::BancoDeDados, " %s%s\n",
+                  "erro=", m_erro.toLatin1().constData());
+}
+
+void dados::atuCorIcone(uint8_t cor, uint32_t veioid)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("update veiculo set veiCorIcone = :cor where veioid = :veioid"));
+    query.bindValue(QStringLiteral(":cor"), int(cor));
+    query.bindValue(QStringLiteral(":veioid"), veioid);
+    executar(query,
+             QT_TRANSLATE_NOOP("dados", "Erro ao atualizar dados na tabela veiculo.\nDetalhes: "));
+}
