@@ -118,6 +118,107 @@
     </message>
 </context>
 <context>
+    <name>dados</name>
+    <message>
+        <source>O driver sqlite não está disponível.
+Detalhes: </source>
+        <translation>The SQLite driver is not available.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao tentar abrir a base em memória.
+Detalhes: </source>
+        <translation>Error opening the in-memory database.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro
+Detalhes: </source>
+        <translation>Error
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao iniciar transação na base local.
+Detalhes: </source>
+        <translation>Error starting a transaction in the local database.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao gravar transação na base local; os dados dela foram descartados.
+Detalhes: </source>
+        <translation>Error committing the transaction in the local database; its data has been discarded.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao remover a tabela %1.
+Detalhes: </source>
+        <translation>Error dropping table %1.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao criar tabela %1</source>
+        <translation>Error creating table %1</translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar a tabela veiculo.
+Detalhes: </source>
+        <translation>Error updating table veiculo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao criar indices na base local.
+Detalhes: </source>
+        <translation>Error creating the indexes in the local database.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao popular tabela timezone</source>
+        <translation>Error filling table timezone</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo_posicao.
+Detalhes: </source>
+        <translation>Error inserting data into table veiculo_posicao.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_teclado_kb70.
+Detalhes: </source>
+        <translation>Error inserting data into table layout_teclado_kb70.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela cliente.
+Detalhes: </source>
+        <translation>Error inserting data into table cliente.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Error inserting data into table veiculo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o veículo.
+Detalhes: </source>
+        <translation>The vehicle could not be deleted.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o cliente.
+Detalhes: </source>
+        <translation>The client could not be deleted.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Error updating data in table veiculo.
+Details: </translation>
+    </message>
+</context>
+<context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>

@@ -118,6 +118,107 @@
     </message>
 </context>
 <context>
+    <name>dados</name>
+    <message>
+        <source>O driver sqlite não está disponível.
+Detalhes: </source>
+        <translation>El driver de SQLite no está disponible.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao tentar abrir a base em memória.
+Detalhes: </source>
+        <translation>Error al intentar abrir la base en memoria.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro
+Detalhes: </source>
+        <translation>Error
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao iniciar transação na base local.
+Detalhes: </source>
+        <translation>Error al iniciar la transacción en la base local.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao gravar transação na base local; os dados dela foram descartados.
+Detalhes: </source>
+        <translation>Error al grabar la transacción en la base local; sus datos fueron descartados.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao remover a tabela %1.
+Detalhes: </source>
+        <translation>Error al eliminar la tabla %1.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao criar tabela %1</source>
+        <translation>Error al crear la tabla %1</translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar a tabela veiculo.
+Detalhes: </source>
+        <translation>Error al actualizar la tabla veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao criar indices na base local.
+Detalhes: </source>
+        <translation>Error al crear los índices en la base local.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao popular tabela timezone</source>
+        <translation>Error al completar la tabla timezone</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo_posicao.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla veiculo_posicao.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_teclado_kb70.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla layout_teclado_kb70.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela cliente.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla cliente.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o veículo.
+Detalhes: </source>
+        <translation>No fue posible eliminar el vehículo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o cliente.
+Detalhes: </source>
+        <translation>No fue posible eliminar el cliente.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Error al actualizar datos en la tabla veiculo.
+Detalles: </translation>
+    </message>
+</context>
+<context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>

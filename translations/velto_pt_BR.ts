@@ -118,6 +118,107 @@
     </message>
 </context>
 <context>
+    <name>dados</name>
+    <message>
+        <source>O driver sqlite não está disponível.
+Detalhes: </source>
+        <translation>O driver sqlite não está disponível.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao tentar abrir a base em memória.
+Detalhes: </source>
+        <translation>Erro ao tentar abrir a base em memória.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro
+Detalhes: </source>
+        <translation>Erro
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao iniciar transação na base local.
+Detalhes: </source>
+        <translation>Erro ao iniciar transação na base local.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao gravar transação na base local; os dados dela foram descartados.
+Detalhes: </source>
+        <translation>Erro ao gravar transação na base local; os dados dela foram descartados.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao remover a tabela %1.
+Detalhes: </source>
+        <translation>Erro ao remover a tabela %1.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao criar tabela %1</source>
+        <translation>Erro ao criar tabela %1</translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar a tabela veiculo.
+Detalhes: </source>
+        <translation>Erro ao atualizar a tabela veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao criar indices na base local.
+Detalhes: </source>
+        <translation>Erro ao criar indices na base local.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao popular tabela timezone</source>
+        <translation>Erro ao popular tabela timezone</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo_posicao.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela veiculo_posicao.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_teclado_kb70.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela layout_teclado_kb70.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela cliente.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela cliente.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o veículo.
+Detalhes: </source>
+        <translation>Não foi possível excluir o veículo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o cliente.
+Detalhes: </source>
+        <translation>Não foi possível excluir o cliente.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </translation>
+    </message>
+</context>
+<context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>

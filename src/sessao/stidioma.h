@@ -26,7 +26,7 @@ public:
     uint16_t getIdServidor(const QLocale &sistema = QLocale::system()) const;
 
 private:
-    uint16_t m_id = 1;
+    uint16_t m_id = 0;
     QString m_locale;
     QString m_nome;
 };

@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(stIdioma(1, "", "").getIdServidor(QLocale(QStringLiteral("en_US"))), uint16_t(4));
         QCOMPARE(stIdioma(1, "", "").getIdServidor(QLocale(QStringLiteral("es_MX"))), uint16_t(3));
         QCOMPARE(stIdioma(1, "", "").getIdServidor(QLocale(QStringLiteral("de_DE"))), uint16_t(2));
-        QCOMPARE(stIdioma().getId(), uint16_t(1));
+        QCOMPARE(stIdioma().getId(), uint16_t(0));
     }
 
     void configuracaoDoUsuarioUnica()
