@@ -1,9 +1,10 @@
 #include "dados.h"
 
+#include "comandosqlite.h"
+
 #include "sdebug.h"
 
 #include <QAtomicInteger>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -113,28 +114,26 @@ bool dados::executar(QSqlQuery &query, const char *mensagemErro)
     return false;
 }
 
-QSqlQuery *dados::consultaPreparada(std::unique_ptr<QSqlQuery> &cache, const QString &sql,
-                                    const char *mensagemErro)
+bool dados::executar(ComandoSqlite &comando, const char *mensagemErro)
+{
+    if (comando.executar())
+        return true;
+    anexarErro(tr(mensagemErro), comando.erro());
+    return false;
+}
+
+ComandoSqlite *dados::comandoPreparado(std::unique_ptr<ComandoSqlite> &cache, const QString &sql,
+                                       const char *mensagemErro)
 {
     if (cache)
         return cache.get();
-    auto query = std::make_unique<QSqlQuery>(m_db);
-    if (!query->prepare(sql)) {
-        anexarErro(tr(mensagemErro), query->lastError().text());
+    auto comando = std::make_unique<ComandoSqlite>();
+    if (!comando->preparar(m_db, sql)) {
+        anexarErro(tr(mensagemErro), comando->erro());
         return nullptr;
     }
-    cache = std::move(query);
+    cache = std::move(comando);
     return cache.get();
-}
-
-QVector<QString> dados::marcadores(const QString &sql)
-{
-    static const QRegularExpression marcador(QStringLiteral(":[A-Za-z0-9_]+"));
-    QVector<QString> nomes;
-    auto encontrados = marcador.globalMatch(sql);
-    while (encontrados.hasNext())
-        nomes.append(encontrados.next().captured());
-    return nomes;
 }
 
 void dados::descartarConsultasPreparadas()

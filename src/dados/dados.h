@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+class ComandoSqlite;
 class cliConf;
 class QSqlQuery;
 
@@ -65,11 +66,10 @@ private:
     // The messages are untranslated sources (QT_TRANSLATE_NOOP, context "dados"), translated
     // only when a failure is appended: the bulk loads run these thousands of times.
     bool executar(QSqlQuery &query, const char *mensagemErro);
-    QSqlQuery *consultaPreparada(std::unique_ptr<QSqlQuery> &cache, const QString &sql,
-                                 const char *mensagemErro);
+    bool executar(ComandoSqlite &comando, const char *mensagemErro);
+    ComandoSqlite *comandoPreparado(std::unique_ptr<ComandoSqlite> &cache, const QString &sql,
+                                    const char *mensagemErro);
     void descartarConsultasPreparadas();
-    // The named placeholders of a statement, in the order they appear in it.
-    static QVector<QString> marcadores(const QString &sql);
 
     // --- schema creation, in the order the constructor runs it
     void criarTabelas();
@@ -118,7 +118,7 @@ private:
     void criarTabelaJustificativa();
 
     // --- positions
-    void vincularPosicao(QSqlQuery &query, const dadosVeiculo_posicao &posicao) const;
+    void vincularPosicao(ComandoSqlite &comando, const dadosVeiculo_posicao &posicao) const;
 
     QString m_erro;
     QString m_nomeBase;
@@ -126,6 +126,6 @@ private:
     QSqlDatabase m_db;
     cliConf *m_dono = nullptr;
     // Statements of the bulk loads, prepared once per store and re-bound per row.
-    std::unique_ptr<QSqlQuery> m_insVeiculo;
-    std::unique_ptr<QSqlQuery> m_insVeiculoPosicao;
+    std::unique_ptr<ComandoSqlite> m_insVeiculo;
+    std::unique_ptr<ComandoSqlite> m_insVeiculoPosicao;
 };

@@ -1,5 +1,7 @@
 #include "dados.h"
 
+#include "comandosqlite.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -61,83 +63,75 @@ const char *const ERRO_POSICAO =
 constexpr int NUM_VALORES_POSICAO = 56;
 constexpr int TEMPERATURA_SEM_LEITURA = -125;
 
-QVariant texto(const QString &valor)
-{
-    return valor.isNull() ? QVariant(QStringLiteral("")) : QVariant(valor);
-}
-
 // The server sends tenths of the unit; the store keeps the value with one decimal.
-QVariant hodometro(const QString &valor)
+QString hodometro(const QString &valor)
 {
     return QString::number(valor.toDouble() / 10.0, 'f', 1);
 }
 
 // -125 stands for a probe without a reading and is stored as an empty text.
-QVariant temperatura(const QString &valor)
+QString temperatura(const QString &valor)
 {
     bool ok = false;
     const int numero = valor.toInt(&ok, 10);
-    return (ok && numero == TEMPERATURA_SEM_LEITURA) ? QVariant(QStringLiteral("")) : texto(valor);
+    return (ok && numero == TEMPERATURA_SEM_LEITURA) ? QString() : valor;
 }
 
 } // namespace
 
 // Binds the 56 values in the order of the statement's column list.
-void dados::vincularPosicao(QSqlQuery &query, const dadosVeiculo_posicao &p) const
+void dados::vincularPosicao(ComandoSqlite &c, const dadosVeiculo_posicao &p) const
 {
-    static const QVector<QString> nomes = marcadores(SQL_UPSERT_POSICAO);
-    int i = 0;
-    query.bindValue(nomes[i++], p.getVeioid());
-    query.bindValue(nomes[i++], texto(p.getData()));
-    query.bindValue(nomes[i++], int(p.getVelocidade()));
-    query.bindValue(nomes[i++], int(p.getIgnicao()));
-    query.bindValue(nomes[i++], int(p.getBloqueio()));
-    query.bindValue(nomes[i++], int(p.getBateria()));
-    query.bindValue(nomes[i++], p.getLatitude());
-    query.bindValue(nomes[i++], p.getLongitude());
-    query.bindValue(nomes[i++], texto(p.getEstado()));
-    query.bindValue(nomes[i++], texto(p.getMunicipio()));
-    query.bindValue(nomes[i++], texto(p.getRua()));
-    query.bindValue(nomes[i++], texto(p.getBairro()));
-    query.bindValue(nomes[i++], int(p.getNumero()));
-    query.bindValue(nomes[i++], int(p.getSatelite()));
-    query.bindValue(nomes[i++], int(p.getMemoria()));
-    query.bindValue(nomes[i++], texto(p.getPoreNome()));
+    c.vincular(int64_t(p.getVeioid()));
+    c.vincular(p.getData());
+    c.vincular(int64_t(p.getVelocidade()));
+    c.vincular(int64_t(p.getIgnicao()));
+    c.vincular(int64_t(p.getBloqueio()));
+    c.vincular(int64_t(p.getBateria()));
+    c.vincular(p.getLatitude());
+    c.vincular(p.getLongitude());
+    c.vincular(p.getEstado());
+    c.vincular(p.getMunicipio());
+    c.vincular(p.getRua());
+    c.vincular(p.getBairro());
+    c.vincular(int64_t(p.getNumero()));
+    c.vincular(int64_t(p.getSatelite()));
+    c.vincular(int64_t(p.getMemoria()));
+    c.vincular(p.getPoreNome());
     // Inputs and outputs are signed: a value with all 16 bits set is -1.
     for (int n = 1; n <= dadosVeiculo_posicao::NUM_SENSORES; ++n)
-        query.bindValue(nomes[i++], int(p.getSensor(n)));
+        c.vincular(int64_t(p.getSensor(n)));
     for (int n = 1; n <= dadosVeiculo_posicao::NUM_ATUADORES; ++n)
-        query.bindValue(nomes[i++], int(p.getAtuador(n)));
-    query.bindValue(nomes[i++], int(p.getGps()));
-    query.bindValue(nomes[i++], hodometro(p.getHodometro()));
-    query.bindValue(nomes[i++], p.getHorimetro());
-    query.bindValue(nomes[i++], texto(p.getRpm()));
-    query.bindValue(nomes[i++], temperatura(p.getTemperatura1()));
-    query.bindValue(nomes[i++], temperatura(p.getTemperatura2()));
-    query.bindValue(nomes[i++], temperatura(p.getTemperatura3()));
-    query.bindValue(nomes[i++], p.getPontoReferenciaCod());
-    query.bindValue(nomes[i++], p.getPontoReferenciaDist());
-    query.bindValue(nomes[i++], int(p.getPontoReferenciaGraus()));
-    query.bindValue(nomes[i++], p.getMotoristaLogin());
-    query.bindValue(nomes[i++], texto(p.getGps2()));
-    query.bindValue(nomes[i++], texto(p.getBateria2()));
-    query.bindValue(nomes[i++], texto(p.getPais()));
-    query.bindValue(nomes[i++], p.getTempDig1());
-    query.bindValue(nomes[i++], p.getTempDig2());
-    query.bindValue(nomes[i++], p.getTempDig3());
-    query.bindValue(nomes[i++], p.getUmidDig1());
-    query.bindValue(nomes[i++], p.getUmidDig2());
-    query.bindValue(nomes[i++], p.getUmidDig3());
-    Q_ASSERT(i == NUM_VALORES_POSICAO);
+        c.vincular(int64_t(p.getAtuador(n)));
+    c.vincular(int64_t(p.getGps()));
+    c.vincular(hodometro(p.getHodometro()));
+    c.vincular(int64_t(p.getHorimetro()));
+    c.vincular(p.getRpm());
+    c.vincular(temperatura(p.getTemperatura1()));
+    c.vincular(temperatura(p.getTemperatura2()));
+    c.vincular(temperatura(p.getTemperatura3()));
+    c.vincular(int64_t(p.getPontoReferenciaCod()));
+    c.vincular(int64_t(p.getPontoReferenciaDist()));
+    c.vincular(int64_t(p.getPontoReferenciaGraus()));
+    c.vincular(int64_t(p.getMotoristaLogin()));
+    c.vincular(p.getGps2());
+    c.vincular(p.getBateria2());
+    c.vincular(p.getPais());
+    c.vincular(p.getTempDig1());
+    c.vincular(p.getTempDig2());
+    c.vincular(p.getTempDig3());
+    c.vincular(p.getUmidDig1());
+    c.vincular(p.getUmidDig2());
+    c.vincular(p.getUmidDig3());
 }
 
 void dados::insVeiculo_posicao(const dadosVeiculo_posicao &posicao)
 {
-    QSqlQuery *query = consultaPreparada(m_insVeiculoPosicao, SQL_UPSERT_POSICAO, ERRO_POSICAO);
-    if (!query)
+    ComandoSqlite *comando = comandoPreparado(m_insVeiculoPosicao, SQL_UPSERT_POSICAO, ERRO_POSICAO);
+    if (!comando)
         return;
-    vincularPosicao(*query, posicao);
-    executar(*query, ERRO_POSICAO);
+    vincularPosicao(*comando, posicao);
+    executar(*comando, ERRO_POSICAO);
 }
 
 // A record that fails is reported and the load goes on: stopping would drop the positions
@@ -146,11 +140,11 @@ void dados::insVeiculo_posicao_carga_inicial(const QList<dadosVeiculo_posicao> &
 {
     if (posicoes.isEmpty())
         return;
-    QSqlQuery *query = consultaPreparada(m_insVeiculoPosicao, SQL_UPSERT_POSICAO, ERRO_POSICAO);
-    if (!query)
+    ComandoSqlite *comando = comandoPreparado(m_insVeiculoPosicao, SQL_UPSERT_POSICAO, ERRO_POSICAO);
+    if (!comando)
         return;
     for (const dadosVeiculo_posicao &posicao : posicoes) {
-        vincularPosicao(*query, posicao);
-        executar(*query, ERRO_POSICAO);
+        vincularPosicao(*comando, posicao);
+        executar(*comando, ERRO_POSICAO);
     }
 }

@@ -1,5 +1,7 @@
 #include "dados.h"
 
+#include "comandosqlite.h"
+
 #include "sdebug.h"
 
 #include <QSqlError>
@@ -64,21 +66,18 @@ void dados::insVeiculo(const dadosVeiculo &veiculo)
 {
     const char *const erro =
         QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela veiculo.\nDetalhes: ");
-    QSqlQuery *query = consultaPreparada(m_insVeiculo, SQL_INS_VEICULO, erro);
-    if (!query)
+    ComandoSqlite *comando = comandoPreparado(m_insVeiculo, SQL_INS_VEICULO, erro);
+    if (!comando)
         return;
+    ComandoSqlite &c = *comando;
+    const auto pequeno = [&c](uint8_t valor) { c.vincular(int64_t(valor)); };
 
-    static const QVector<QString> nomes = marcadores(SQL_INS_VEICULO);
-    int i = 0;
-    const auto pequeno = [&](uint8_t valor) { query->bindValue(nomes[i++], int(valor)); };
-    const auto txt = [&](const QString &valor) { query->bindValue(nomes[i++], texto(valor)); };
-
-    query->bindValue(nomes[i++], veiculo.getVeioid());
-    query->bindValue(nomes[i++], veiculo.getClioid());
-    txt(veiculo.getPlaca());
-    txt(veiculo.getModeloMarca());
-    txt(veiculo.getCor());
-    txt(veiculo.getDescricao());
+    c.vincular(int64_t(veiculo.getVeioid()));
+    c.vincular(int64_t(veiculo.getClioid()));
+    c.vincular(veiculo.getPlaca());
+    c.vincular(veiculo.getModeloMarca());
+    c.vincular(veiculo.getCor());
+    c.vincular(veiculo.getDescricao());
     pequeno(veiculo.getPortaPanico());
     pequeno(veiculo.getPortaBloqueio());
     pequeno(veiculo.getSerial0());
@@ -89,24 +88,24 @@ void dados::insVeiculo(const dadosVeiculo &veiculo)
         pequeno(veiculo.getAtuador(n));
     pequeno(veiculo.getSatelital());
     pequeno(veiculo.getOperacao());
-    txt(veiculo.getRota());
-    txt(veiculo.getNota1());
-    txt(veiculo.getNota2());
-    txt(veiculo.getDescr1());
-    txt(veiculo.getDescr2());
-    txt(veiculo.getFrota());
-    txt(veiculo.getGrupo());
+    c.vincular(veiculo.getRota());
+    c.vincular(veiculo.getNota1());
+    c.vincular(veiculo.getNota2());
+    c.vincular(veiculo.getDescr1());
+    c.vincular(veiculo.getDescr2());
+    c.vincular(veiculo.getFrota());
+    c.vincular(veiculo.getGrupo());
     pequeno(veiculo.getEquipModelo());
     pequeno(veiculo.getCameras());
     pequeno(veiculo.getEquipClasse());
     pequeno(veiculo.getMpba());
     pequeno(veiculo.getCorIcone());
-    query->bindValue(nomes[i++], veiculo.getVideovigilancia() ? 1 : 0);
+    c.vincular(int64_t(veiculo.getVideovigilancia() ? 1 : 0));
     const QDateTime criacao = veiculo.getDtCriacao();
-    txt(criacao.isValid() ? criacao.toString(FORMATO_DATA_CRIACAO) : QString());
-    query->bindValue(nomes[i++], veiculo.getEquipClasseNova());
+    c.vincular(criacao.isValid() ? criacao.toString(FORMATO_DATA_CRIACAO) : QString());
+    c.vincular(int64_t(veiculo.getEquipClasseNova()));
 
-    executar(*query, erro);
+    executar(c, erro);
 }
 
 void dados::remVeiculo(uint32_t veioid)
