@@ -217,6 +217,390 @@ Detalhes: </source>
         <translation>Error updating data in table veiculo.
 Details: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Error reading data from table acao_embarcada_krv410.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao alterar dados na tabela acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Error changing data in table acao_embarcada_krv410.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Error inserting data into table acao_embarcada_krv410.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_acao_krv410.
+Detalhes: </source>
+        <translation>Error inserting data into table layout_acao_krv410.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Error inserting data into table layout_acao_embarcada_krv410.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela layout_acao_krv410.
+Detalhes: </source>
+        <translation>Error deleting data from table layout_acao_krv410.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela layout_acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Error deleting data from table layout_acao_embarcada_krv410.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Could not delete from acao_embarcada_krv410.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Could not delete from layout_acao_embarcada_krv410.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Error reading data from table layout_acao_embarcada_krv410.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela login.
+Detalhes: </source>
+        <translation>Error inserting data into table login.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar o login em memória.
+Detalhes: </source>
+        <translation>The login could not be updated in memory.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o login.
+Detalhes: </source>
+        <translation>The login could not be deleted.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela login.
+Detalhes: </source>
+        <translation>Error emptying table login.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela logins.
+Detalhes: </source>
+        <translation>Error reading data from table logins.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela login.
+Detalhes: </source>
+        <translation>Error reading data from table login.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela login_veiculo.
+Detalhes: </source>
+        <translation>Error inserting data into table login_veiculo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de login_veiculo.
+Detalhes: </source>
+        <translation>Could not delete from login_veiculo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela login_veiculo.
+Detalhes: </source>
+        <translation>Error emptying table login_veiculo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela login_veiculo.
+Detalhes: </source>
+        <translation>Error reading data from table login_veiculo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo_gerenciadora.
+Detalhes: </source>
+        <translation>Error inserting data into table veiculo_gerenciadora.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela veiculo_gerenciadora.
+Detalhes: </source>
+        <translation>Error emptying table veiculo_gerenciadora.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados na consulta login_veiculo.
+Detalhes: </source>
+        <translation>Error reading data in query login_veiculo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados na consulta login_veiculos.
+Detalhes: </source>
+        <translation>Error reading data in query login_veiculos.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Error inserting data into table macro_teclado_kb70.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Error reading data from table macro_teclado_kb70.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de detalhe_macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Could not delete from detalhe_macro_teclado_kb70.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Error reading data from table sequenciamento_macros.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela detalhe_macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Error inserting data into table detalhe_macro_teclado_kb70.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Could not delete from macro_teclado_kb70.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela detalhe_macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Error reading data from table detalhe_macro_teclado_kb70.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter mttdtmttoid da tabela macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Error reading mttdtmttoid from table macro_teclado_kb70.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Error inserting data into table sequenciamento_macros.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Error emptying table sequenciamento_macros.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir/apagar dados na tabela macro_teclado_kb70_atual.
+Detalhes: </source>
+        <translation>Error inserting/deleting data in table macro_teclado_kb70_atual.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macro_teclado_kb70_atual.
+Detalhes: </source>
+        <translation>Error inserting data into table macro_teclado_kb70_atual.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macro_teclado_kb70_atual.
+Detalhes: </source>
+        <translation>Error reading data from table macro_teclado_kb70_atual.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macros_PWX7.
+Detalhes: </source>
+        <translation>Error inserting data into table macros_PWX7.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macros_detalhe_PWX7.
+Detalhes: </source>
+        <translation>Error inserting data into table macros_detalhe_PWX7.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macros_PWX7.
+Detalhes: </source>
+        <translation>Could not delete from macros_PWX7.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macros_detalhe_PWX7.
+Detalhes: </source>
+        <translation>Could not delete from macros_detalhe_PWX7.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela tipo_macro_tempo_direcao.
+Detalhes: </source>
+        <translation>Error inserting data into table tipo_macro_tempo_direcao.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macros_PWX7.
+Detalhes: </source>
+        <translation>Error reading data from table macros_PWX7.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macros_detalhe_PWX7.
+Detalhes: </source>
+        <translation>Error reading data from table macros_detalhe_PWX7.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela tipo_macro_tempo_direcao.
+Detalhes: </source>
+        <translation>Error reading data from table tipo_macro_tempo_direcao.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela motorista.
+Detalhes: </source>
+        <translation>Error inserting data into table motorista.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao deletar motoristas da tabela motorista.
+Detalhes: </source>
+        <translation>Error deleting the drivers from table motorista.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela motorista.
+Detalhes: </source>
+        <translation>Error reading data from table motorista.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Error reading data from table grupoMotorista.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela motorista.
+Detalhes: </source>
+        <translation>Error deleting data from table motorista.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao deletar motorista da tabela motorista.
+Detalhes: </source>
+        <translation>Error deleting the driver from table motorista.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela.
+Detalhes: </source>
+        <translation>Error reading data from the table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela filial.
+Detalhes: </source>
+        <translation>Error inserting data into table filial.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela filial.
+Detalhes: </source>
+        <translation>Error emptying table filial.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela filial.
+Detalhes: </source>
+        <translation>Error reading data from table filial.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Error inserting data into table grupoMotorista.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Error emptying table grupoMotorista.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_teclado_kb70.
+Detalhes: </source>
+        <translation>Error reading data from table layout_teclado_kb70.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_macro_kb70.
+Detalhes: </source>
+        <translation>Error reading data from table layout_macro_kb70.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_macro_kb70.
+Detalhes: </source>
+        <translation>Could not delete from layout_macro_kb70.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_macro_kb70.
+Detalhes: </source>
+        <translation>Error inserting data into table layout_macro_kb70.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macro relacionada com o botão.
+Detalhes: </source>
+        <translation>Could not delete the macro linked to the button.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macro principal relacionada com o botão.
+Detalhes: </source>
+        <translation>Could not delete the main macro linked to the button.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_teclado_kb70.
+Detalhes: </source>
+        <translation>Could not delete from layout_teclado_kb70.
+Details: </translation>
+    </message>
 </context>
 <context>
     <name>dlgChatLogin</name>

@@ -217,6 +217,390 @@ Detalhes: </source>
         <translation>Error al actualizar datos en la tabla veiculo.
 Detalles: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla acao_embarcada_krv410.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao alterar dados na tabela acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Error al modificar datos en la tabla acao_embarcada_krv410.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla acao_embarcada_krv410.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_acao_krv410.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla layout_acao_krv410.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla layout_acao_embarcada_krv410.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela layout_acao_krv410.
+Detalhes: </source>
+        <translation>Error al eliminar datos de la tabla layout_acao_krv410.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela layout_acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Error al eliminar datos de la tabla layout_acao_embarcada_krv410.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>No fue posible eliminar datos de acao_embarcada_krv410.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>No fue posible eliminar datos de layout_acao_embarcada_krv410.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla layout_acao_embarcada_krv410.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela login.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla login.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar o login em memória.
+Detalhes: </source>
+        <translation>No fue posible actualizar el usuario en memoria.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o login.
+Detalhes: </source>
+        <translation>No fue posible eliminar el usuario.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela login.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla login.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela logins.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla logins.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela login.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla login.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela login_veiculo.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla login_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de login_veiculo.
+Detalhes: </source>
+        <translation>No fue posible eliminar datos de login_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela login_veiculo.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla login_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela login_veiculo.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla login_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo_gerenciadora.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla veiculo_gerenciadora.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela veiculo_gerenciadora.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla veiculo_gerenciadora.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados na consulta login_veiculo.
+Detalhes: </source>
+        <translation>Error al obtener datos en la consulta login_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados na consulta login_veiculos.
+Detalhes: </source>
+        <translation>Error al obtener datos en la consulta login_veiculos.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla macro_teclado_kb70.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla macro_teclado_kb70.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de detalhe_macro_teclado_kb70.
+Detalhes: </source>
+        <translation>No fue posible eliminar datos de detalhe_macro_teclado_kb70.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla sequenciamento_macros.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela detalhe_macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla detalhe_macro_teclado_kb70.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macro_teclado_kb70.
+Detalhes: </source>
+        <translation>No fue posible eliminar datos de macro_teclado_kb70.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela detalhe_macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla detalhe_macro_teclado_kb70.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter mttdtmttoid da tabela macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Error al obtener mttdtmttoid de la tabla macro_teclado_kb70.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla sequenciamento_macros.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla sequenciamento_macros.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir/apagar dados na tabela macro_teclado_kb70_atual.
+Detalhes: </source>
+        <translation>Error al insertar/borrar datos en la tabla macro_teclado_kb70_atual.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macro_teclado_kb70_atual.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla macro_teclado_kb70_atual.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macro_teclado_kb70_atual.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla macro_teclado_kb70_atual.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macros_PWX7.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla macros_PWX7.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macros_detalhe_PWX7.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla macros_detalhe_PWX7.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macros_PWX7.
+Detalhes: </source>
+        <translation>No fue posible eliminar datos de macros_PWX7.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macros_detalhe_PWX7.
+Detalhes: </source>
+        <translation>No fue posible eliminar datos de macros_detalhe_PWX7.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela tipo_macro_tempo_direcao.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla tipo_macro_tempo_direcao.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macros_PWX7.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla macros_PWX7.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macros_detalhe_PWX7.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla macros_detalhe_PWX7.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela tipo_macro_tempo_direcao.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla tipo_macro_tempo_direcao.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela motorista.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla motorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao deletar motoristas da tabela motorista.
+Detalhes: </source>
+        <translation>Error al eliminar los conductores de la tabla motorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela motorista.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla motorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla grupoMotorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela motorista.
+Detalhes: </source>
+        <translation>Error al eliminar datos de la tabla motorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao deletar motorista da tabela motorista.
+Detalhes: </source>
+        <translation>Error al eliminar el conductor de la tabla motorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela filial.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla filial.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela filial.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla filial.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela filial.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla filial.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla grupoMotorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla grupoMotorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_teclado_kb70.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla layout_teclado_kb70.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_macro_kb70.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla layout_macro_kb70.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_macro_kb70.
+Detalhes: </source>
+        <translation>No fue posible eliminar datos de layout_macro_kb70.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_macro_kb70.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla layout_macro_kb70.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macro relacionada com o botão.
+Detalhes: </source>
+        <translation>No fue posible eliminar la macro relacionada con el botón.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macro principal relacionada com o botão.
+Detalhes: </source>
+        <translation>No fue posible eliminar la macro principal relacionada con el botón.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_teclado_kb70.
+Detalhes: </source>
+        <translation>No fue posible eliminar datos de layout_teclado_kb70.
+Detalles: </translation>
+    </message>
 </context>
 <context>
     <name>dlgChatLogin</name>

@@ -217,6 +217,390 @@ Detalhes: </source>
         <translation>Erro ao atualizar dados na tabela veiculo.
 Detalhes: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela acao_embarcada_krv410.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao alterar dados na tabela acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Erro ao alterar dados na tabela acao_embarcada_krv410.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela acao_embarcada_krv410.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_acao_krv410.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela layout_acao_krv410.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela layout_acao_embarcada_krv410.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela layout_acao_krv410.
+Detalhes: </source>
+        <translation>Erro ao excluir dados na tabela layout_acao_krv410.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela layout_acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Erro ao excluir dados na tabela layout_acao_embarcada_krv410.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Não foi possível excluir de acao_embarcada_krv410.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Não foi possível excluir de layout_acao_embarcada_krv410.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_acao_embarcada_krv410.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela layout_acao_embarcada_krv410.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela login.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela login.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar o login em memória.
+Detalhes: </source>
+        <translation>Não foi possível atualizar o login em memória.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o login.
+Detalhes: </source>
+        <translation>Não foi possível excluir o login.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela login.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela login.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela logins.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela logins.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela login.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela login.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela login_veiculo.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela login_veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de login_veiculo.
+Detalhes: </source>
+        <translation>Não foi possível excluir de login_veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela login_veiculo.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela login_veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela login_veiculo.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela login_veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo_gerenciadora.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela veiculo_gerenciadora.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela veiculo_gerenciadora.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela veiculo_gerenciadora.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados na consulta login_veiculo.
+Detalhes: </source>
+        <translation>Erro ao obter dados na consulta login_veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados na consulta login_veiculos.
+Detalhes: </source>
+        <translation>Erro ao obter dados na consulta login_veiculos.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela macro_teclado_kb70.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela macro_teclado_kb70.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de detalhe_macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Não foi possível excluir de detalhe_macro_teclado_kb70.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela sequenciamento_macros.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela detalhe_macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela detalhe_macro_teclado_kb70.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Não foi possível excluir de macro_teclado_kb70.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela detalhe_macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela detalhe_macro_teclado_kb70.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter mttdtmttoid da tabela macro_teclado_kb70.
+Detalhes: </source>
+        <translation>Erro ao obter mttdtmttoid da tabela macro_teclado_kb70.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela sequenciamento_macros.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela sequenciamento_macros.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir/apagar dados na tabela macro_teclado_kb70_atual.
+Detalhes: </source>
+        <translation>Erro ao inserir/apagar dados na tabela macro_teclado_kb70_atual.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macro_teclado_kb70_atual.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela macro_teclado_kb70_atual.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macro_teclado_kb70_atual.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela macro_teclado_kb70_atual.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macros_PWX7.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela macros_PWX7.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macros_detalhe_PWX7.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela macros_detalhe_PWX7.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macros_PWX7.
+Detalhes: </source>
+        <translation>Não foi possível excluir de macros_PWX7.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macros_detalhe_PWX7.
+Detalhes: </source>
+        <translation>Não foi possível excluir de macros_detalhe_PWX7.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela tipo_macro_tempo_direcao.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela tipo_macro_tempo_direcao.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macros_PWX7.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela macros_PWX7.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macros_detalhe_PWX7.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela macros_detalhe_PWX7.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela tipo_macro_tempo_direcao.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela tipo_macro_tempo_direcao.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela motorista.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela motorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao deletar motoristas da tabela motorista.
+Detalhes: </source>
+        <translation>Erro ao deletar motoristas da tabela motorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela motorista.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela motorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela grupoMotorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela motorista.
+Detalhes: </source>
+        <translation>Erro ao excluir dados na tabela motorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao deletar motorista da tabela motorista.
+Detalhes: </source>
+        <translation>Erro ao deletar motorista da tabela motorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela filial.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela filial.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela filial.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela filial.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela filial.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela filial.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela grupoMotorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_teclado_kb70.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela layout_teclado_kb70.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_macro_kb70.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela layout_macro_kb70.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_macro_kb70.
+Detalhes: </source>
+        <translation>Não foi possível excluir de layout_macro_kb70.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_macro_kb70.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela layout_macro_kb70.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macro relacionada com o botão.
+Detalhes: </source>
+        <translation>Não foi possível excluir de macro relacionada com o botão.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macro principal relacionada com o botão.
+Detalhes: </source>
+        <translation>Não foi possível excluir de macro principal relacionada com o botão.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_teclado_kb70.
+Detalhes: </source>
+        <translation>Não foi possível excluir de layout_teclado_kb70.
+Detalhes: </translation>
+    </message>
 </context>
 <context>
     <name>dlgChatLogin</name>

@@ -3,11 +3,17 @@
 #include "dadoscliente.h"
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
+#include "dadoslayoutkb70.h"
+#include "dadoslogin.h"
+#include "dadosmacrokb70.h"
+#include "dadossequenciamacrokb70.h"
 
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 #include <cstdint>
@@ -60,6 +66,128 @@ public:
     // --- time zones and KB70 layouts
     void insTimezonesSuportados();
     void insLayoutKb70(uint32_t lttdoid, const QString &lttdnome, uint8_t lttdtravado);
+
+    // --- on-board configuration, logins and drivers
+    // KRV410 embedded actions, their layouts and the links between them
+    void insAcaoEmbarcadaKRV410(uint32_t lamlaemoid, uint32_t aemoid, const QString &aemnome,
+                                uint16_t aemtempo, const QString &aemcondicao,
+                                const QString &aemacao);
+    void insLayoutAcaoEmbarcadaKRV410(uint32_t laemoid, const QString &laemnome);
+    void excluirLayoutAcaoEmbarcadaKRV410(uint32_t laemoid);
+    void limparAcaoEmbarcadaKRV410();
+    void limparLayoutAcaoEmbarcadaKRV410();
+    void limparLayoutAcaoKRV410();
+    QList<QStringList> getAcaoEmbarcadaKRV410();
+    QStringList getAcaoEmbarcadaKRV410(uint32_t aemoid);
+    QList<QStringList> getLayoutAcaoEmbarcadaKRV410();
+    QList<QStringList> getLayoutAcaoEmbarcadaDetalheKRV410(uint32_t laemoid);
+
+    // PWX7 macro layouts. The writes return whether they succeeded and, like every other
+    // operation, also leave their failure in the error text.
+    bool inserirLayoutMacroPWX7(int32_t ltmsoid, const QString &ltmsnome,
+                                const QString &ltmloglogin);
+    bool inserirDetalheMacroPWX7(int32_t ltmdltmsoid, int32_t ltmdnr_tecla, int32_t ltmdnr_macro,
+                                 const QString &ltmdtexto);
+    bool apagarLayoutMacroPWX7();
+    bool apagarDetalheMacroPWX7(int32_t ltmdltmsoid);
+    // Replace the layouts, or the keys of the layout an answer describes, from the answer's
+    // parallel lists, walked to the shortest one. An empty detail answer changes nothing.
+    bool carregarLayoutsMacroPWX7(const QList<uint32_t> &ltmsoid, const QStringList &ltmsnome,
+                                  const QStringList &ltmloglogin);
+    bool carregarDetalheMacroPWX7(const QStringList &ltmdltmsoid, const QStringList &ltmdnr_tecla,
+                                  const QStringList &ltmdnr_macro, const QStringList &ltmdtexto);
+    QList<QStringList> getLayoutMacroPWX7();
+    QList<QStringList> getDetalheMacroPWX7(int32_t idLayout);
+
+    // driving-time macro types
+    void insTipoTempoDirecao(const QString &tmttoid, const QString &tmttdescricao);
+    QList<QStringList> getTiposTempoDirecao();
+
+    // KB70 macros, their fields, macro sequences and the current layout's macros
+    void insMacroKb70(uint32_t mttdoid, const QString &mttdnome, const QString &mttdconteudo,
+                      const QString &mttdmacro, uint8_t mttdinicial, int32_t mttdtmttoid,
+                      int32_t mttdsqmoid);
+    void insMacroKb70Campo(uint32_t dttdmttdoid, uint16_t dttdtipo, uint8_t dttdfuncao,
+                           uint16_t dttdcoluna, uint8_t dttdobrigatorio);
+    void remMacroKb70Campos(uint32_t dttdmttdoid);
+    void limparMacroKb70();
+    QList<QStringList> getMacroKb70();
+    dadosMacroKb70 getMacroKb70(uint32_t mttdoid);
+    dadosMacroKb70 getMacroKb70Inicial();
+    int32_t getTipoMacroKb70(int32_t mttdoid);
+    void insSequenciaMacroKb70(uint32_t sqmoid, const QString &sqmnome);
+    void limparSequenciaMacroKb70();
+    QList<dadosSequenciaMacroKb70> getSequenciaMacroKb70();
+    QString getSeqnomeBySqmoid(int32_t sqmoid);
+    void insMacroKb70Atual(uint32_t mttdaoid, const QString &mttdanome);
+    // Writes the name only when the macro is found.
+    bool getMacroKb70Atual(uint32_t mttdaoid, QString &mttdanome);
+
+    // KB70 keyboard layouts and their button entries
+    void insLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, const QString &lttmnome,
+                           uint8_t lttmpos, uint32_t lttmmttdoidprox, uint16_t atalho,
+                           uint8_t tipo, uint32_t prox_default, uint8_t enviar);
+    void remLayoutKb70Menus(uint32_t lttmlttdoid);
+    bool remLayoutKb70MacroMenu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, int32_t lttmpos,
+                                uint32_t mttdoidPrincipal);
+    void limparLayoutKb70();
+    QList<QStringList> getLayoutKb70();
+    dadosLayoutKb70 getLayoutKb70(uint32_t lttdoid);
+    dadosLayoutKb70Menu getLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid,
+                                          uint8_t lttmpos);
+
+    // operator logins, their vehicle links and the managing company's vehicles
+    void insLogin(const dadosLogin &login);
+    void atuLogin(uint32_t logoid, const QString &lognome, const QString &logemail,
+                  const QString &logsenha, uint64_t logpermissao_visualizacao,
+                  uint64_t logpermissao_comando, uint64_t logpermissao_especial);
+    void remLogin(uint32_t logoid);
+    void limparLogins();
+    QList<QStringList> getLogins();
+    dadosLogin getLogin(uint32_t logoid);
+    void insLogin_veiculo(uint32_t logvlogoid, uint32_t logvveioid);
+    void remLogin_veiculo(uint32_t logvlogoid);
+    void limparLogin_veiculo();
+    QStringList getLogin_veiculo(uint32_t logvlogoid);
+    void insVeiculoGerenciadora(uint32_t veigoid, const QString &veigplaca,
+                                const QString &veigclinome);
+    void limparVeiculoGerenciadora();
+    QList<QStringList> getLoginVeiculosFora(uint32_t logoid);
+    QList<QStringList> getLoginVeiculosDentro(uint32_t logoid);
+
+    // drivers, branches and driver groups
+    void insMotorista(uint32_t motoid, const QString &motonome, const QString &mototp_cnh,
+                      const QString &motodt_admissao, const QString &mototp_moto,
+                      const QString &mototp_tipo, const QString &filinome, uint32_t motoclioid,
+                      uint32_t motologin, uint32_t motogenerico,
+                      const QString &motodt_invalidacao, const QString &mototp_doc,
+                      const QString &moto_doc);
+    // The driver-list answer: thirteen texts a row, in insMotorista's order. The table is
+    // replaced inside one transaction; on a failure it keeps the drivers it had.
+    void carregarMotoristas(const QList<QStringList> &linhas);
+    void deletarMotoristas();
+    void limparMotoristas();
+    void apagaMotorista(uint32_t motoid);
+    // Another driver of the branch's client holding this document or (when it is not 0) this
+    // terminal login: [name, "LOGIN"?, "DOCUMENTO"?], or empty when none. A failed query
+    // sets *ok to false, so that the caller refuses the save instead of taking it for no clash.
+    QStringList validaMotorista(const QString &moto_doc, const QString &mototp_doc,
+                                uint32_t motologin, uint32_t motoid, uint32_t filioid,
+                                bool *ok = nullptr);
+    QList<QStringList> getMotoristas(bool somenteValidos);
+    QList<QStringList> getMotoristasLoginCache();
+    QString getNomeMotorista(int32_t motoid);
+    QString getNomeMotoristaBylogin(int32_t motologin, int32_t veioid);
+    void insFilial(uint32_t filioid, const QString &filinome, uint32_t filiclioid);
+    void limparFiliais();
+    QList<QStringList> getFiliais(int32_t motoid);
+    void insGrupoMotorista(uint32_t mogroid, const QString &mogrnome, uint32_t mogrclioid,
+                           uint32_t mogrexcluido);
+    void limparGrupoMotorista();
+    QList<QStringList> getGrupoMotorista();
+    QList<QStringList> getGrupoMotoristaFilioid(uint32_t filioid);
+    QList<QStringList> getGrupoMotoristaClioid(uint32_t mogrclioid);
+    QString getNomeGrupoMotorista(int32_t mogroid, int32_t comExcluidos);
 
 private:
     void anexarErro(const QString &mensagem, const QString &detalhes);
@@ -128,4 +256,18 @@ private:
     // Statements of the bulk loads, prepared once per store and re-bound per row.
     std::unique_ptr<ComandoSqlite> m_insVeiculo;
     std::unique_ptr<ComandoSqlite> m_insVeiculoPosicao;
+
+private:
+    // --- on-board configuration, logins and drivers
+    // Prepares the statement, binds the values to its placeholders in order and executes it.
+    // A failure of either step appends the message with the driver's text.
+    bool executarVinculado(QSqlQuery &query, const QString &sql, const QVariantList &valores,
+                           const char *mensagemErro);
+    // The named columns of each remaining row, as text (NULL as an empty text).
+    static QList<QStringList> linhasDeTexto(QSqlQuery &query, const QStringList &colunas);
+    // Texts are stored as given, a null text as an empty one, never as NULL.
+    static QVariant valorTexto(const QString &texto);
+    // Whether the entry is stored, and the entry itself.
+    bool lerLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, uint8_t lttmpos,
+                           dadosLayoutKb70Menu &entrada);
 };

@@ -1,7 +1,34 @@
 #include "dados.h"
 
+#include "sdebug.h"
+
 #include <QSqlQuery>
 #include <QVariant>
+
+namespace {
+const char *const ERRO_LER_LAYOUT =
+    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela layout_teclado_kb70.\nDetalhes: ");
+const char *const ERRO_LER_ENTRADA =
+    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela layout_macro_kb70.\nDetalhes: ");
+const char *const ERRO_DEL_ENTRADAS =
+    QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de layout_macro_kb70.\nDetalhes: ");
+
+const QString COLUNAS_ENTRADA = QStringLiteral(
+    "select lttmlttdoid, lttmmttdoid, lttmnome, lttmpos, lttmmttdoidprox, atalho, tipo, "
+    "prox_default, enviar from layout_macro_kb70 ");
+
+dadosLayoutKb70Menu entradaDaLinha(const QSqlQuery &query)
+{
+    const auto numero = [&query](const char *nome) {
+        return query.value(QLatin1String(nome)).toUInt();
+    };
+    return dadosLayoutKb70Menu(numero("lttmlttdoid"), numero("lttmmttdoid"),
+                               query.value(QStringLiteral("lttmnome")).toString(),
+                               uint8_t(numero("lttmpos")), numero("lttmmttdoidprox"),
+                               uint16_t(numero("atalho")), uint8_t(numero("tipo")),
+                               numero("prox_default"), uint8_t(numero("enviar")));
+}
+} // namespace
 
 // The table also has lttdlogin, which the layouts do not carry: the insert names its columns.
 void dados::insLayoutKb70(uint32_t lttdoid, const QString &lttdnome, uint8_t lttdtravado)
@@ -22,4 +49,165 @@ void dados::insLayoutKb70(uint32_t lttdoid, const QString &lttdnome, uint8_t ltt
                       lttdnome.isNull() ? QStringLiteral("") : lttdnome);
     inserir.bindValue(QStringLiteral(":lttdtravado"), int(lttdtravado));
     executar(inserir, erro);
+}
+
+// Whether an entry is stored is told by the lookup itself: compared with the empty entry, a
+// new entry of layout 0, macro 0, position 0 and type 2 looked stored and was never inserted.
+void dados::insLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, const QString &lttmnome,
+                              uint8_t lttmpos, uint32_t lttmmttdoidprox, uint16_t atalho,
+                              uint8_t tipo, uint32_t prox_default, uint8_t enviar)
+{
+    dadosLayoutKb70Menu guardada;
+    const bool existe = lerLayoutKb70Menu(lttmlttdoid, lttmmttdoid, lttmpos, guardada)
+        && guardada.getTipo() == tipo;
+
+    QSqlQuery query(m_db);
+    const char *const erro =
+        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela layout_macro_kb70.\nDetalhes: ");
+    if (existe)
+        executarVinculado(query,
+                          QStringLiteral("update layout_macro_kb70 set lttmnome = :lttmnome, "
+                                         "lttmmttdoidprox = :lttmmttdoidprox, atalho = :atalho, "
+                                         "tipo = :tipo, prox_default = :prox_default, enviar = "
+                                         ":enviar where lttmlttdoid = :lttmlttdoid and "
+                                         "lttmmttdoid = :lttmmttdoid and lttmpos = :lttmpos"),
+                          {valorTexto(lttmnome), lttmmttdoidprox, int(atalho), int(tipo),
+                           prox_default, int(enviar), lttmlttdoid, lttmmttdoid, int(lttmpos)},
+                          erro);
+    else
+        executarVinculado(query,
+                          QStringLiteral("insert into layout_macro_kb70 (lttmlttdoid, lttmmttdoid, "
+                                         "lttmnome, lttmpos, lttmmttdoidprox, atalho, tipo, "
+                                         "prox_default, enviar) values (:lttmlttdoid, "
+                                         ":lttmmttdoid, :lttmnome, :lttmpos, :lttmmttdoidprox, "
+                                         ":atalho, :tipo, :prox_default, :enviar) "),
+                          {lttmlttdoid, lttmmttdoid, valorTexto(lttmnome), int(lttmpos),
+                           lttmmttdoidprox, int(atalho), int(tipo), prox_default, int(enviar)},
+                          erro);
+}
+
+void dados::remLayoutKb70Menus(uint32_t lttmlttdoid)
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query,
+                           QStringLiteral("delete from layout_macro_kb70 where lttmlttdoid = "
+                                          ":lttmlttdoid"),
+                           {lttmlttdoid}, ERRO_DEL_ENTRADAS))
+        VELTO_LOG("dados::remLayoutKb70Menus", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+}
+
+// The main macro's entry is removed only after the macro's own entries are gone.
+bool dados::remLayoutKb70MacroMenu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, int32_t lttmpos,
+                                   uint32_t mttdoidPrincipal)
+{
+    QSqlQuery macro(m_db);
+    if (!executarVinculado(macro,
+                           QStringLiteral("delete from layout_macro_kb70 where lttmlttdoid = "
+                                          ":lttmlttdoid and lttmmttdoid = :lttmmttdoid"),
+                           {lttmlttdoid, lttmmttdoid},
+                           QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de macro "
+                                                      "relacionada com o botão.\nDetalhes: "))) {
+        VELTO_LOG("dados::remLayoutKb70MacroMenu", SDebug::BancoDeDados, " %s%s\n", "Erro = ",
+                  m_erro.toLatin1().constData());
+        return false;
+    }
+    if (mttdoidPrincipal == 0)
+        return true;
+
+    QSqlQuery principal(m_db);
+    if (!executarVinculado(principal,
+                           QStringLiteral("delete from layout_macro_kb70 where lttmlttdoid = "
+                                          ":lttmlttdoid and lttmmttdoid = :lttmmttdoid and "
+                                          "lttmpos = :lttmpos"),
+                           {lttmlttdoid, mttdoidPrincipal, lttmpos},
+                           QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de macro principal "
+                                                      "relacionada com o botão.\nDetalhes: "))) {
+        VELTO_LOG("dados::remLayoutKb70MacroMenu", SDebug::BancoDeDados, " %s%s\n", "Erro = ",
+                  m_erro.toLatin1().constData());
+        return false;
+    }
+    return true;
+}
+
+void dados::limparLayoutKb70()
+{
+    QSqlQuery entradas(m_db);
+    if (!executarVinculado(entradas, QStringLiteral("delete from layout_macro_kb70"), {},
+                           ERRO_DEL_ENTRADAS))
+        VELTO_LOG("dados::limparLayoutKb70", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    QSqlQuery layouts(m_db);
+    if (!executarVinculado(layouts, QStringLiteral("delete from layout_teclado_kb70"), {},
+                           QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de "
+                                                      "layout_teclado_kb70.\nDetalhes: ")))
+        VELTO_LOG("dados::limparLayoutKb70", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+}
+
+QList<QStringList> dados::getLayoutKb70()
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query,
+                           QStringLiteral("select lttdoid, lttdnome, lttdtravado from "
+                                          "layout_teclado_kb70 "),
+                           {}, ERRO_LER_LAYOUT))
+        VELTO_LOG("dados::getLayoutKb70", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    return linhasDeTexto(query, {QStringLiteral("lttdoid"), QStringLiteral("lttdnome"),
+                                 QStringLiteral("lttdtravado")});
+}
+
+// Entries of macro 0 are not buttons of the layout; the others come by macro id.
+dadosLayoutKb70 dados::getLayoutKb70(uint32_t lttdoid)
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query,
+                           QStringLiteral("select lttdnome, lttdtravado from layout_teclado_kb70 "
+                                          "where lttdoid = :lttdoid"),
+                           {lttdoid}, ERRO_LER_LAYOUT))
+        VELTO_LOG("dados::getLayoutKb70", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    if (!query.first())
+        return dadosLayoutKb70();
+
+    dadosLayoutKb70 layout(lttdoid, query.value(QStringLiteral("lttdnome")).toString(),
+                           uint8_t(query.value(QStringLiteral("lttdtravado")).toUInt()));
+    QSqlQuery entradas(m_db);
+    if (!executarVinculado(entradas,
+                           COLUNAS_ENTRADA
+                               + QStringLiteral("where lttmlttdoid = :lttmlttdoid and "
+                                                "lttmmttdoid != 0 order by lttmmttdoid "),
+                           {lttdoid}, ERRO_LER_ENTRADA))
+        VELTO_LOG("dados::getLayoutKb70", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    while (entradas.next())
+        layout.insMenu(entradaDaLinha(entradas));
+    return layout;
+}
+
+dadosLayoutKb70Menu dados::getLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid,
+                                             uint8_t lttmpos)
+{
+    dadosLayoutKb70Menu entrada;
+    lerLayoutKb70Menu(lttmlttdoid, lttmmttdoid, lttmpos, entrada);
+    return entrada;
+}
+
+bool dados::lerLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, uint8_t lttmpos,
+                              dadosLayoutKb70Menu &entrada)
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query,
+                           COLUNAS_ENTRADA
+                               + QStringLiteral("where lttmlttdoid = :lttmlttdoid and "
+                                                "lttmmttdoid = :lttmmttdoid and lttmpos = "
+                                                ":lttmpos"),
+                           {lttmlttdoid, lttmmttdoid, int(lttmpos)}, ERRO_LER_ENTRADA))
+        VELTO_LOG("dados::getLayoutKb70Menu", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    if (!query.first())
+        return false;
+    entrada = entradaDaLinha(query);
+    return true;
 }

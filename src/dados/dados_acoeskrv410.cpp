@@ -1,0 +1,169 @@
+#include "dados.h"
+
+#include "sdebug.h"
+
+#include <QSqlQuery>
+
+namespace {
+const char *const ERRO_LER_ACAO =
+    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela acao_embarcada_krv410.\nDetalhes: ");
+} // namespace
+
+// The table has no key: this read is what keeps one row per action.
+void dados::insAcaoEmbarcadaKRV410(uint32_t lamlaemoid, uint32_t aemoid, const QString &aemnome,
+                                   uint16_t aemtempo, const QString &aemcondicao,
+                                   const QString &aemacao)
+{
+    const bool existe = !getAcaoEmbarcadaKRV410(aemoid).isEmpty();
+
+    QSqlQuery acao(m_db);
+    if (existe)
+        executarVinculado(
+            acao,
+            QStringLiteral("update acao_embarcada_krv410 set aemtempo = :aemtempo, aemnome = "
+                           ":aemnome, aemcondicao = :aemcondicao, aemacao = :aemacao where "
+                           "aemoid = :aemoid"),
+            {int(aemtempo), valorTexto(aemnome), valorTexto(aemcondicao), valorTexto(aemacao),
+             aemoid},
+            QT_TRANSLATE_NOOP("dados",
+                              "Erro ao alterar dados na tabela acao_embarcada_krv410.\nDetalhes: "));
+    else
+        executarVinculado(
+            acao,
+            QStringLiteral("insert into acao_embarcada_krv410 (aemoid, aemtempo, aemnome, "
+                           "aemcondicao, aemacao) values (:aemoid, :aemtempo, :aemnome, "
+                           ":aemcondicao, :aemacao)"),
+            {aemoid, int(aemtempo), valorTexto(aemnome), valorTexto(aemcondicao),
+             valorTexto(aemacao)},
+            QT_TRANSLATE_NOOP("dados",
+                              "Erro ao inserir dados na tabela acao_embarcada_krv410.\nDetalhes: "));
+
+    // A layout's detail links each of its actions; the link is added on every call.
+    if (lamlaemoid == 0)
+        return;
+    QSqlQuery vinculo(m_db);
+    executarVinculado(
+        vinculo,
+        QStringLiteral("insert into layout_acao_krv410 (lamlaemoid, lamaemoid) values "
+                       "(:lamlaemoid, :lamaemoid)"),
+        {lamlaemoid, aemoid},
+        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela layout_acao_krv410.\nDetalhes: "));
+}
+
+void dados::insLayoutAcaoEmbarcadaKRV410(uint32_t laemoid, const QString &laemnome)
+{
+    QSqlQuery query(m_db);
+    executarVinculado(query,
+                      QStringLiteral("insert into layout_acao_embarcada_krv410(laemoid, laemnome) "
+                                     "values (:laemoid, :laemnome)"),
+                      {laemoid, valorTexto(laemnome)},
+                      QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
+                                                 "layout_acao_embarcada_krv410.\nDetalhes: "));
+}
+
+// The actions stay: other layouts may hold them, and the action list is their own.
+void dados::excluirLayoutAcaoEmbarcadaKRV410(uint32_t laemoid)
+{
+    QSqlQuery vinculos(m_db);
+    executarVinculado(
+        vinculos, QStringLiteral("delete from layout_acao_krv410 where lamlaemoid = :laemoid"),
+        {laemoid},
+        QT_TRANSLATE_NOOP("dados", "Erro ao excluir dados na tabela layout_acao_krv410.\nDetalhes: "));
+
+    QSqlQuery layout(m_db);
+    executarVinculado(
+        layout, QStringLiteral("delete from layout_acao_embarcada_krv410 where laemoid = :laemoid"),
+        {laemoid},
+        QT_TRANSLATE_NOOP("dados", "Erro ao excluir dados na tabela "
+                                   "layout_acao_embarcada_krv410.\nDetalhes: "));
+}
+
+void dados::limparAcaoEmbarcadaKRV410()
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query, QStringLiteral("delete from acao_embarcada_krv410"), {},
+                           QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de "
+                                                      "acao_embarcada_krv410.\nDetalhes: ")))
+        VELTO_LOG("dados::limparAcaoEmbarcadaKRV410", SDebug::BancoDeDados, "erro=%s\n",
+                  m_erro.toLatin1().constData());
+}
+
+// A new layout list makes every stored link stale, so the links go with the layouts.
+void dados::limparLayoutAcaoEmbarcadaKRV410()
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query, QStringLiteral("delete from layout_acao_embarcada_krv410"), {},
+                           QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de "
+                                                      "layout_acao_embarcada_krv410.\nDetalhes: ")))
+        VELTO_LOG("dados::limparLayoutAcaoEmbarcadaKRV410", SDebug::BancoDeDados, "erro=%s\n",
+                  m_erro.toLatin1().constData());
+    limparLayoutAcaoKRV410();
+}
+
+void dados::limparLayoutAcaoKRV410()
+{
+    QSqlQuery query(m_db);
+    executarVinculado(
+        query, QStringLiteral("delete from layout_acao_krv410"), {},
+        QT_TRANSLATE_NOOP("dados", "Erro ao excluir dados na tabela layout_acao_krv410.\nDetalhes: "));
+}
+
+QList<QStringList> dados::getAcaoEmbarcadaKRV410()
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query, QStringLiteral("select aemoid, aemnome from acao_embarcada_krv410"),
+                           {}, ERRO_LER_ACAO))
+        VELTO_LOG("dados::getAcaoEmbarcadaKRV410", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    return linhasDeTexto(query, {QStringLiteral("aemoid"), QStringLiteral("aemnome")});
+}
+
+// Every matching row goes into the one list; an absent action gives an empty list, which is
+// what insAcaoEmbarcadaKRV410 relies on.
+QStringList dados::getAcaoEmbarcadaKRV410(uint32_t aemoid)
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query,
+                           QStringLiteral("select aemoid, aemnome, aemtempo, aemcondicao, aemacao "
+                                          "from acao_embarcada_krv410 where aemoid = :aemoid"),
+                           {aemoid}, ERRO_LER_ACAO))
+        VELTO_LOG("dados::getAcaoEmbarcadaKRV410", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    QStringList acao;
+    for (const QStringList &linha :
+         linhasDeTexto(query, {QStringLiteral("aemoid"), QStringLiteral("aemnome"),
+                               QStringLiteral("aemtempo"), QStringLiteral("aemcondicao"),
+                               QStringLiteral("aemacao")}))
+        acao += linha;
+    return acao;
+}
+
+QList<QStringList> dados::getLayoutAcaoEmbarcadaKRV410()
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query,
+                           QStringLiteral("select laemoid, laemnome from layout_acao_embarcada_krv410"),
+                           {},
+                           QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela "
+                                                      "layout_acao_embarcada_krv410.\nDetalhes: ")))
+        VELTO_LOG("dados::getLayoutAcaoEmbarcadaKRV410", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    return linhasDeTexto(query, {QStringLiteral("laemoid"), QStringLiteral("laemnome")});
+}
+
+// One row per link whose action is stored: an action linked twice comes twice.
+QList<QStringList> dados::getLayoutAcaoEmbarcadaDetalheKRV410(uint32_t laemoid)
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query,
+                           QStringLiteral("select a.aemoid, a.aemnome, a.aemtempo, a.aemcondicao, "
+                                          "a.aemacao from layout_acao_krv410 la inner join "
+                                          "acao_embarcada_krv410 a on a.aemoid = la.lamaemoid "
+                                          "where la.lamlaemoid = :laemoid"),
+                           {laemoid}, ERRO_LER_ACAO))
+        VELTO_LOG("dados::getLayoutAcaoEmbarcadaDetalheKRV410", SDebug::BancoDeDados, " %s%s\n",
+                  "erro=", m_erro.toLatin1().constData());
+    return linhasDeTexto(query, {QStringLiteral("aemoid"), QStringLiteral("aemnome"),
+                                 QStringLiteral("aemtempo"), QStringLiteral("aemcondicao"),
+                                 QStringLiteral("aemacao")});
+}

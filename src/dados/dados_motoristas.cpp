@@ -1,0 +1,381 @@
+#include "dados.h"
+
+#include "sdebug.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const QString SQL_INS_MOTORISTA = QStringLiteral(
+    "INSERT INTO motorista (motoid, motonome, mototp_cnh, motodt_admissao, mototp_moto, "
+    "mototp_tipo, filinome, motoclioid, motologin, motogenerico, motodt_invalidacao, "
+    "mototp_doc, moto_doc) VALUES (:motoid, :motonome, :mototp_cnh, :motodt_admissao, "
+    ":mototp_moto, :mototp_tipo, :filinome, :motoclioid, :motologin, :motogenerico, "
+    ":motodt_invalidacao, :mototp_doc, :moto_doc);");
+const int COLUNAS_MOTORISTA = 13;
+
+const char *const ERRO_INS_MOTORISTA =
+    QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela motorista.\nDetalhes: ");
+const char *const ERRO_DELETAR_MOTORISTAS = QT_TRANSLATE_NOOP(
+    "dados", "Erro ao deletar motoristas da tabela motorista.\nDetalhes: ");
+const char *const ERRO_LER_MOTORISTA =
+    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela motorista.\nDetalhes: ");
+const char *const ERRO_LER_GRUPO =
+    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela grupoMotorista.\nDetalhes: ");
+
+const QString TEXTO_LOGIN = QStringLiteral("LOGIN");
+const QString TEXTO_DOCUMENTO = QStringLiteral("DOCUMENTO");
+const QString SUFIXO_GRUPO_EXCLUIDO = QStringLiteral(" - Grupo Excluído");
+
+const QString SAVEPOINT = QStringLiteral("carregarMotoristas");
+
+// A row of the driver-list answer in the insert's placeholder order: texts 0, 7, 8 and 9 are
+// the numbers, the others go in as received.
+QVariantList valoresDaLinha(const QStringList &linha)
+{
+    QVariantList valores;
+    valores.reserve(COLUNAS_MOTORISTA);
+    for (int i = 0; i < COLUNAS_MOTORISTA; ++i) {
+        const QString texto = linha.value(i);
+        if (i == 0 || (i >= 7 && i <= 9))
+            valores.append(uint32_t(texto.toInt()));
+        else
+            valores.append(texto.isNull() ? QStringLiteral("") : texto);
+    }
+    return valores;
+}
+} // namespace
+
+void dados::insMotorista(uint32_t motoid, const QString &motonome, const QString &mototp_cnh,
+                         const QString &motodt_admissao, const QString &mototp_moto,
+                         const QString &mototp_tipo, const QString &filinome, uint32_t motoclioid,
+                         uint32_t motologin, uint32_t motogenerico,
+                         const QString &motodt_invalidacao, const QString &mototp_doc,
+                         const QString &moto_doc)
+{
+    QSqlQuery query(m_db);
+    executarVinculado(query, SQL_INS_MOTORISTA,
+                      {motoid, valorTexto(motonome), valorTexto(mototp_cnh),
+                       valorTexto(motodt_admissao), valorTexto(mototp_moto),
+                       valorTexto(mototp_tipo), valorTexto(filinome), motoclioid, motologin,
+                       motogenerico, valorTexto(motodt_invalidacao), valorTexto(mototp_doc),
+                       valorTexto(moto_doc)},
+                      ERRO_INS_MOTORISTA);
+}
+
+// The driver list arrives whole at every login, twice. A savepoint rather than a transaction
+// of the connection, so that the load also works inside a transaction the caller opened; a
+// failure rolls it back and the table keeps the drivers it had.
+void dados::carregarMotoristas(const QList<QStringList> &linhas)
+{
+    QSqlQuery controle(m_db);
+    if (!controle.exec(QStringLiteral("savepoint ") + SAVEPOINT)) {
+        anexarErro(tr("Erro ao iniciar transação na base local.\nDetalhes: "),
+                   controle.lastError().text());
+        return;
+    }
+    const auto desfazer = [&] {
+        QSqlQuery(m_db).exec(QStringLiteral("rollback to savepoint ") + SAVEPOINT);
+        QSqlQuery(m_db).exec(QStringLiteral("release savepoint ") + SAVEPOINT);
+    };
+
+    QSqlQuery apagar(m_db);
+    if (!executarVinculado(apagar, QStringLiteral("DELETE FROM motorista;"), {},
+                           ERRO_DELETAR_MOTORISTAS)) {
+        desfazer();
+        return;
+    }
+
+    QSqlQuery inserir(m_db);
+    if (!inserir.prepare(SQL_INS_MOTORISTA)) {
+        anexarErro(tr(ERRO_INS_MOTORISTA), inserir.lastError().text());
+        desfazer();
+        return;
+    }
+    for (const QStringList &linha : linhas) {
+        const QVariantList valores = valoresDaLinha(linha);
+        for (int i = 0; i < valores.size(); ++i)
+            inserir.bindValue(i, valores.at(i));
+        if (!executar(inserir, ERRO_INS_MOTORISTA)) {
+            desfazer();
+            return;
+        }
+    }
+
+    if (!controle.exec(QStringLiteral("release savepoint ") + SAVEPOINT)) {
+        anexarErro(tr("Erro ao gravar transação na base local; os dados dela foram "
+                      "descartados.\nDetalhes: "),
+                   controle.lastError().text());
+        desfazer();
+    }
+}
+
+void dados::deletarMotoristas()
+{
+    QSqlQuery query(m_db);
+    executarVinculado(query, QStringLiteral("DELETE FROM motorista;"), {}, ERRO_DELETAR_MOTORISTAS);
+}
+
+void dados::limparMotoristas()
+{
+    QSqlQuery query(m_db);
+    executarVinculado(query, QStringLiteral("delete from motorista;"), {},
+                      QT_TRANSLATE_NOOP("dados", "Erro ao excluir dados na tabela "
+                                                 "motorista.\nDetalhes: "));
+}
+
+void dados::apagaMotorista(uint32_t motoid)
+{
+    QSqlQuery query(m_db);
+    executarVinculado(query, QStringLiteral("DELETE FROM motorista WHERE motoid = :motoid"),
+                      {motoid},
+                      QT_TRANSLATE_NOOP("dados", "Erro ao deletar motorista da tabela "
+                                                 "motorista.\nDetalhes: "));
+}
+
+// Only the first clashing row is reported. Login 0 means "no terminal login" and clashes with
+// nobody; a failed query is not "no clash", so the caller learns of it through ok.
+QStringList dados::validaMotorista(const QString &moto_doc, const QString &mototp_doc,
+                                   uint32_t motologin, uint32_t motoid, uint32_t filioid,
+                                   bool *ok)
+{
+    QString sql = QStringLiteral("select motonome, mototp_doc, moto_doc, motologin from "
+                                 "motorista where ((mototp_doc = :mototp_doc and moto_doc = "
+                                 ":moto_doc)");
+    QVariantList valores{valorTexto(mototp_doc), valorTexto(moto_doc)};
+    if (motologin != 0) {
+        sql += QStringLiteral(" OR (motologin = :motologin)");
+        valores.append(motologin);
+    }
+    sql += QStringLiteral(")");
+    if (motoid != 0) {
+        sql += QStringLiteral(" AND (motoid != :motoid)");
+        valores.append(motoid);
+    }
+    sql += QStringLiteral(" AND (motoclioid = (select filiclioid from filial where filioid = "
+                          ":filioid))");
+    valores.append(filioid);
+
+    QSqlQuery query(m_db);
+    const bool executou = executarVinculado(
+        query, sql, valores,
+        QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela.\nDetalhes: "));
+    if (ok)
+        *ok = executou;
+    if (!executou) {
+        VELTO_LOG("dados::validaMotorista", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+        return QStringList();
+    }
+    if (!query.first())
+        return QStringList();
+
+    QStringList conflito{query.value(QStringLiteral("motonome")).toString()};
+    if (motologin != 0 && query.value(QStringLiteral("motologin")).toUInt() == motologin)
+        conflito << TEXTO_LOGIN;
+    if (query.value(QStringLiteral("mototp_doc")).toString() == mototp_doc
+        && query.value(QStringLiteral("moto_doc")).toString() == moto_doc)
+        conflito << TEXTO_DOCUMENTO;
+    return conflito;
+}
+
+// Rows hold motoid, motonome, motogenerico, motologin and motoclioid.
+QList<QStringList> dados::getMotoristas(bool somenteValidos)
+{
+    QString sql = QStringLiteral("SELECT motoid, motonome, mototp_cnh, motodt_admissao, "
+                                 "mototp_moto, mototp_tipo, filinome, motoclioid, motologin, "
+                                 "motogenerico, motodt_invalidacao, mototp_doc, moto_doc from "
+                                 "motorista ");
+    if (somenteValidos)
+        sql += QStringLiteral("WHERE NULLIF(motodt_invalidacao, '') IS NULL");
+    sql += QStringLiteral(" ORDER BY UPPER(motonome);");
+
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query, sql, {}, ERRO_LER_MOTORISTA))
+        VELTO_LOG("dados::getMotoristas", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    return linhasDeTexto(query, {QStringLiteral("motoid"), QStringLiteral("motonome"),
+                                 QStringLiteral("motogenerico"), QStringLiteral("motologin"),
+                                 QStringLiteral("motoclioid")});
+}
+
+QList<QStringList> dados::getMotoristasLoginCache()
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query,
+                           QStringLiteral("SELECT motonome, motogenerico, motologin, motoclioid "
+                                          "FROM motorista WHERE motologin IS NOT NULL AND "
+                                          "motologin <> 0;"),
+                           {}, ERRO_LER_MOTORISTA))
+        VELTO_LOG("dados::getMotoristasLoginCache", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    return linhasDeTexto(query, {QStringLiteral("motonome"), QStringLiteral("motogenerico"),
+                                 QStringLiteral("motologin"), QStringLiteral("motoclioid")});
+}
+
+QString dados::getNomeMotorista(int32_t motoid)
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query, QStringLiteral("SELECT motonome FROM motorista WHERE motoid = "
+                                                 ":motoid"),
+                           {motoid}, ERRO_LER_MOTORISTA))
+        VELTO_LOG("dados::getNomeMotorista", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    return query.first() ? query.value(0).toString() : QString();
+}
+
+// A generic driver may drive any vehicle; any other only the vehicles of the driver's client.
+QString dados::getNomeMotoristaBylogin(int32_t motologin, int32_t veioid)
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query,
+                           QStringLiteral("SELECT motonome\n"
+                                          "  FROM motorista m\n"
+                                          " WHERE m.motologin = :motologin\n"
+                                          "   AND (m.motogenerico IS TRUE\n"
+                                          "        OR EXISTS (SELECT 1 FROM veiculo v\n"
+                                          "                    WHERE v.veiclioid = m.motoclioid\n"
+                                          "                      AND v.veioid = :veioid))"),
+                           {motologin, veioid}, ERRO_LER_MOTORISTA)) {
+        VELTO_LOG("dados::getNomeMotoristaBylogin", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+        return QString();
+    }
+    return query.first() ? query.value(0).toString() : QString();
+}
+
+void dados::insFilial(uint32_t filioid, const QString &filinome, uint32_t filiclioid)
+{
+    QSqlQuery query(m_db);
+    executarVinculado(query,
+                      QStringLiteral("insert into filial (filioid, filinome, filiclioid) values "
+                                     "(:filioid, :filinome, :filiclioid)"),
+                      {filioid, valorTexto(filinome), filiclioid},
+                      QT_TRANSLATE_NOOP("dados",
+                                        "Erro ao inserir dados na tabela filial.\nDetalhes: "));
+}
+
+void dados::limparFiliais()
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query, QStringLiteral("delete from filial"), {},
+                           QT_TRANSLATE_NOOP("dados",
+                                             "Erro ao limpar a tabela filial.\nDetalhes: ")))
+        VELTO_LOG("dados::limparFiliais", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+}
+
+// With a driver id, the branches of that driver's client; with 0 or less, every branch.
+QList<QStringList> dados::getFiliais(int32_t motoid)
+{
+    QSqlQuery query(m_db);
+    const char *const erro =
+        QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela filial.\nDetalhes: ");
+    const bool executou = motoid > 0
+        ? executarVinculado(query,
+                            QStringLiteral("SELECT f.filioid, f.filinome FROM filial f JOIN "
+                                           "motorista m ON m.motoclioid = f.filiclioid WHERE "
+                                           "m.motoid = :motoid ORDER BY UPPER(f.filinome)"),
+                            {motoid}, erro)
+        : executarVinculado(query,
+                            QStringLiteral("SELECT filioid, filinome FROM filial ORDER BY "
+                                           "UPPER(filinome)"),
+                            {}, erro);
+    if (!executou)
+        VELTO_LOG("dados::getFiliais", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    const QStringList colunas{QStringLiteral("filioid"), QStringLiteral("filinome")};
+    return QList<QStringList>{colunas} + linhasDeTexto(query, colunas);
+}
+
+// The table has no key: a group sent twice is listed twice.
+void dados::insGrupoMotorista(uint32_t mogroid, const QString &mogrnome, uint32_t mogrclioid,
+                              uint32_t mogrexcluido)
+{
+    QSqlQuery query(m_db);
+    executarVinculado(query,
+                      QStringLiteral("insert into grupoMotorista (mogroid, mogrnome, mogrclioid, "
+                                     "mogrexcluido) values (:mogroid, :mogrnome, :mogrclioid, "
+                                     ":mogrexcluido)"),
+                      {mogroid, valorTexto(mogrnome), mogrclioid, mogrexcluido},
+                      QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
+                                                 "grupoMotorista.\nDetalhes: "));
+}
+
+void dados::limparGrupoMotorista()
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query, QStringLiteral("delete from grupoMotorista"), {},
+                           QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela "
+                                                      "grupoMotorista.\nDetalhes: ")))
+        VELTO_LOG("dados::limparGrupoMotorista", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+}
+
+QList<QStringList> dados::getGrupoMotorista()
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query,
+                           QStringLiteral("select mogroid, mogrnome from grupoMotorista where "
+                                          "mogrexcluido = 0 order by upper(mogrnome)"),
+                           {}, ERRO_LER_GRUPO))
+        VELTO_LOG("dados::getGrupoMotorista", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    const QStringList colunas{QStringLiteral("mogroid"), QStringLiteral("mogrnome")};
+    return QList<QStringList>{colunas} + linhasDeTexto(query, colunas);
+}
+
+QList<QStringList> dados::getGrupoMotoristaFilioid(uint32_t filioid)
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query,
+                           QStringLiteral("select mogroid, mogrnome from grupoMotorista where "
+                                          "mogrclioid = (select filiclioid from filial where "
+                                          "filioid = :filioid) and mogrexcluido = 0 order by "
+                                          "upper(mogrnome)"),
+                           {filioid}, ERRO_LER_GRUPO))
+        VELTO_LOG("dados::getGrupoMotoristaFilioid", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    const QStringList colunas{QStringLiteral("mogroid"), QStringLiteral("mogrnome")};
+    return QList<QStringList>{colunas} + linhasDeTexto(query, colunas);
+}
+
+// Unlike its two sisters this list has no row of column names: its one reader takes every
+// row as a group.
+QList<QStringList> dados::getGrupoMotoristaClioid(uint32_t mogrclioid)
+{
+    QSqlQuery query(m_db);
+    if (!executarVinculado(query,
+                           QStringLiteral("select mogroid, mogrnome from grupoMotorista where "
+                                          "mogrclioid = :mogrclioid and mogrexcluido = 0 order "
+                                          "by upper(mogrnome)"),
+                           {mogrclioid}, ERRO_LER_GRUPO))
+        VELTO_LOG("dados::getGrupoMotoristaClioid", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    return linhasDeTexto(query, {QStringLiteral("mogroid"), QStringLiteral("mogrnome")});
+}
+
+// The scheduled routines ask without excluded groups, the generated reports with them, so
+// that an old report still names its group and shows that it is gone.
+QString dados::getNomeGrupoMotorista(int32_t mogroid, int32_t comExcluidos)
+{
+    QSqlQuery query(m_db);
+    const bool executou = comExcluidos != 0
+        ? executarVinculado(query,
+                            QStringLiteral("select mogrnome, mogrexcluido from grupoMotorista "
+                                           "where mogroid = :mogroid"),
+                            {mogroid}, ERRO_LER_GRUPO)
+        : executarVinculado(query,
+                            QStringLiteral("select mogrnome from grupoMotorista where mogroid = "
+                                           ":mogroid and mogrexcluido = 0"),
+                            {mogroid}, ERRO_LER_GRUPO);
+    if (!executou)
+        VELTO_LOG("dados::getNomeGrupoMotorista", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    if (!query.first())
+        return QString();
+    QString nome = query.value(QStringLiteral("mogrnome")).toString();
+    if (comExcluidos != 0 && query.value(QStringLiteral("mogrexcluido")).toInt() != 0)
+        nome += SUFIXO_GRUPO_EXCLUIDO;
+    return nome;
+}
