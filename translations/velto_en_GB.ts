@@ -601,6 +601,292 @@ Detalhes: </source>
         <translation>Could not delete from layout_teclado_kb70.
 Details: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela atuador.
+Detalhes: </source>
+        <translation>Error reading data from table atuador.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela atuador
+Detalhes: </source>
+        <translation>Error inserting data into table atuador
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela veiculo.
+Detalhes: </source>
+        <translation>Error reading data from table veiculo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela cliente.
+Detalhes: </source>
+        <translation>Error reading data from table cliente.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela veiculo_posicao.
+Detalhes: </source>
+        <translation>Error reading data from table veiculo_posicao.
+Details: </translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da coluna veivideovigilancia da tabela veiculo.
+Detalhes: </source>
+        <translation>Error reading column veivideovigilancia of table veiculo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela evento.
+Detalhes: </source>
+        <translation>Error inserting data into table evento.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o evento.
+Detalhes: </source>
+        <translation>The event could not be deleted.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de evento_veiculo.
+Detalhes: </source>
+        <translation>Could not delete from evento_veiculo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados na consulta Eventos_veículos.
+Detalhes: </source>
+        <translation>Error reading data in the Eventos_veículos query.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela evento_veiculo.
+Detalhes: </source>
+        <translation>Error inserting data into table evento_veiculo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela eventos.
+Detalhes: </source>
+        <translation>Error reading data from table eventos.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela evento.
+Detalhes: </source>
+        <translation>Error reading data from table evento.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela evento_veiculo.
+Detalhes: </source>
+        <translation>Error reading data from table evento_veiculo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela obrigacao_financeira.
+Detalhes: </source>
+        <translation>Error reading data from table obrigacao_financeira.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela obrigacao_financeira.
+Detalhes: </source>
+        <translation>Error inserting data into table obrigacao_financeira.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia.
+Detalhes: </source>
+        <translation>Error reading data from table ocorrencia.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a ocorrencia.
+Detalhes: </source>
+        <translation>The occurrence could not be deleted.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela ocorrencia.
+Detalhes: </source>
+        <translation>Error inserting data into table ocorrencia.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para verificar se está visualizada.
+Detalhes: </source>
+        <translation>Error reading data from table ocorrencia to check whether it has been viewed.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir as ocorrencia do veículo.
+Detalhes: </source>
+        <translation>The vehicle&apos;s occurrences could not be deleted.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela ocorrencia.
+Detalhes: </source>
+        <translation>Error clearing table ocorrencia.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar a ocorrência.
+Detalhes: </source>
+        <translation>The occurrence could not be updated.
+Details: </translation>
+    </message>
+    <message>
+        <source>Nao foi possivel atualizar o status de video da ocorrencia.
+Detalhes: </source>
+        <translation>The occurrence&apos;s video status could not be updated.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para resumo.
+Detalhes: </source>
+        <translation>Error reading data from table ocorrencia for the summary.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para getOcorrenciasNaoVisualizadas.
+Detalhes: </source>
+        <translation>Error reading data from table ocorrencia for getOcorrenciasNaoVisualizadas.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Error reading the latest occurrence video.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia em getOcorrencias.
+Detalhes: </source>
+        <translation>Error reading data from table ocorrencia in getOcorrencias.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para verificar se há pânico.
+Detalhes: </source>
+        <translation>Error reading data from table ocorrencia to check for panic.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para getOcorrenciasResumoFiltro.
+Detalhes: </source>
+        <translation>Error reading data from table ocorrencia for getOcorrenciasResumoFiltro.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela relatorio_posicoes
+Detalhes: </source>
+        <translation>Error inserting data into table relatorio_posicoes
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela relatorio_posicoes.
+Detalhes: </source>
+        <translation>Error clearing table relatorio_posicoes.
+Details: </translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Immobiliser</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Ponto Ref. Emb.</source>
+        <translation>On-board Ref. Pt.</translation>
+    </message>
+    <message>
+        <source>Temp. 1</source>
+        <translation>Temp. 1</translation>
+    </message>
+    <message>
+        <source>Temp. 2</source>
+        <translation>Temp. 2</translation>
+    </message>
+    <message>
+        <source>Temp. 3</source>
+        <translation>Temp. 3</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela relatorio_posicoes.
+Detalhes: </source>
+        <translation>Error reading data from table relatorio_posicoes.
+Details: </translation>
+    </message>
 </context>
 <context>
     <name>dlgChatLogin</name>

@@ -601,6 +601,292 @@ Detalhes: </source>
         <translation>No fue posible eliminar datos de layout_teclado_kb70.
 Detalles: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela atuador.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla atuador.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela atuador
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla atuador
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela veiculo.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela cliente.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla cliente.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela veiculo_posicao.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla veiculo_posicao.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da coluna veivideovigilancia da tabela veiculo.
+Detalhes: </source>
+        <translation>Error al obtener datos de la columna veivideovigilancia de la tabla veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela evento.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla evento.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o evento.
+Detalhes: </source>
+        <translation>No fue posible eliminar el evento.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de evento_veiculo.
+Detalhes: </source>
+        <translation>No fue posible eliminar de evento_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados na consulta Eventos_veículos.
+Detalhes: </source>
+        <translation>Error al obtener datos en la consulta Eventos_vehículos.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela evento_veiculo.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla evento_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela eventos.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla eventos.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela evento.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla evento.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela evento_veiculo.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla evento_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela obrigacao_financeira.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla obrigacao_financeira.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela obrigacao_financeira.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla obrigacao_financeira.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla ocorrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a ocorrencia.
+Detalhes: </source>
+        <translation>No fue posible eliminar la ocurrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela ocorrencia.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla ocorrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para verificar se está visualizada.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla ocorrencia para verificar si fue visualizada.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir as ocorrencia do veículo.
+Detalhes: </source>
+        <translation>No fue posible eliminar las ocurrencias del vehículo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela ocorrencia.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla ocorrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar a ocorrência.
+Detalhes: </source>
+        <translation>No fue posible actualizar la ocurrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Nao foi possivel atualizar o status de video da ocorrencia.
+Detalhes: </source>
+        <translation>No fue posible actualizar el estado del video de la ocurrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para resumo.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla ocorrencia para el resumen.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para getOcorrenciasNaoVisualizadas.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla ocorrencia para getOcorrenciasNaoVisualizadas.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Error al obtener el último video de ocurrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia em getOcorrencias.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla ocorrencia en getOcorrencias.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para verificar se há pânico.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla ocorrencia para verificar si hay pánico.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para getOcorrenciasResumoFiltro.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla ocorrencia para getOcorrenciasResumoFiltro.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela relatorio_posicoes
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla relatorio_posicoes
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela relatorio_posicoes.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla relatorio_posicoes.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>Munici­pio</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Ponto Ref. Emb.</source>
+        <translation>Punto Ref. Emb.</translation>
+    </message>
+    <message>
+        <source>Temp. 1</source>
+        <translation>Temp. 1</translation>
+    </message>
+    <message>
+        <source>Temp. 2</source>
+        <translation>Temp. 2</translation>
+    </message>
+    <message>
+        <source>Temp. 3</source>
+        <translation>Temp. 3</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela relatorio_posicoes.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla relatorio_posicoes.
+Detalles: </translation>
+    </message>
 </context>
 <context>
     <name>dlgChatLogin</name>

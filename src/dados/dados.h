@@ -1,6 +1,10 @@
 #pragma once
 
+#include "dadosatuador.h"
 #include "dadoscliente.h"
+#include "dadosevento.h"
+#include "dadosocorrencia.h"
+#include "dadosrelatorioposicoes.h"
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
 #include "dadoslayoutkb70.h"
@@ -10,6 +14,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -189,6 +194,102 @@ public:
     QList<QStringList> getGrupoMotoristaClioid(uint32_t mogrclioid);
     QString getNomeGrupoMotorista(int32_t mogroid, int32_t comExcluidos);
 
+    // --- live-data reads, rules and occurrences
+    // Position report: the rows of the one report loaded, header first when read.
+    void insRelatorioPosicoes(const dadosRelatorioPosicoes &posicao);
+    void limparRelatorioPosicoes();
+    QList<QStringList> getRelatorioPosicoes();
+
+    // Contracted-service items: one row per vehicle, item and alert group.
+    bool insObrigacaoFinanceira(uint32_t veioid, uint32_t obroid, uint32_t atgoid,
+                                uint8_t obagpermitido);
+    QList<QStringList> getVeiculosObrigacaoFinanceira(int32_t obroid);
+    // A managing company narrows nothing: the store only holds the session's own vehicles.
+    QList<QStringList> getVeiculosObrigacaoFinanceira(uint32_t obroid, uint32_t gerenciadora,
+                                                      uint32_t clioid);
+    bool getPermObrigacaoFinanceira(uint32_t veioid, uint32_t atgoid);
+    bool isVeiculoObrigacaoFinanceira(uint32_t veioid, uint32_t obroid);
+
+    // Clients, vehicles and last positions read back.
+    dadosCliente getCliente(uint32_t clioid);
+    QList<dadosCliente> getClientes();
+    QList<QStringList> cadClientes();
+    dadosVeiculo getVeiculo(uint32_t veioid);
+    dadosVeiculo_posicao getVeiculo_posicao(uint32_t veioid);
+    QStringList getVeiculosCliente(uint32_t clioid);
+    QList<uint32_t> getTodosVeiculos();
+    bool isVeiculoVideovigilancia(uint32_t veioid);
+    QString getPlacaVeiculo(uint32_t veioid);
+    QList<QStringList> getVeiculosProximos();
+    // The ids come joined by commas, as the server sends them; any other text lists nothing.
+    QList<QStringList> getVeiculosPanicoTeste(const QString &veioids);
+
+    // Vehicle lists, by contracted service and by the devices they carry.
+    QList<dadosVeiculo> getVeiculos();
+    QList<dadosVeiculo> getVeiculosPorObrigacao(uint32_t obroid);
+    QList<dadosVeiculo> getVeiculosKb70();
+    QList<dadosVeiculo> getVeiculosTrakon();
+    QList<dadosVeiculo> getVeiculosKB60();
+    QList<QStringList> getVeiculosVLQR();
+    QList<QStringList> getVeiculosPWX7();
+    QList<QStringList> getVeiculosLayoutAvl();
+
+    // Device classes: does the store hold at least one vehicle of the line?
+    bool isKRV();
+    bool isKRV410();
+    bool isKRV360();
+    bool isKRV520();
+    bool isPNQCarga();
+    bool isHZL745();
+    bool isDLXGSM();
+    bool isMotos();
+    bool isQuirandela();
+    bool isQvCAN();
+    bool isBramolixLight();
+    bool isKorvanCaminhoneiro();
+    bool temTecladoPWX7();
+
+    // Actuator catalogue; group 0 lists every group.
+    void insAtuador(const dadosAtuador &atuador);
+    QList<QStringList> getAtuadores(uint8_t grupo, uint8_t tpEquipamento);
+    dadosAtuador getAtuador(uint16_t atuoid);
+
+    // Alert rules and their vehicle links.
+    void insEvento(const dadosEvento &evento);
+    void insEvento_veiculo(uint32_t eveoid, uint32_t veioid);
+    void remEvento(uint32_t eveoid);
+    void remEventoTodos();
+    void remEvento_veiculo(uint32_t eveoid);
+    void remEvento_veiculo_Todos();
+    QList<QStringList> getEventos(int tpEquipamento);
+    QList<QStringList> getEventoVeiculosFora(uint32_t eveoid, uint8_t tpEquipamento);
+    QList<QStringList> getEventoVeiculosDentro(uint32_t eveoid, uint8_t tpEquipamento);
+    dadosEvento getEvento(uint32_t eveoid);
+    QStringList getEvento_veiculo(uint32_t eveoid);
+
+    // Occurrences. The mode letters are the server's: 'V' views and 'C' concludes every
+    // occurrence up to the id, any other letter the one occurrence.
+    void insOcorrencia(const dadosOcorrencia &ocorrencia);
+    bool isOcorrenciaVisualizada(const QString &eventoConf);
+    void remOcorrenciaVeiculo(uint32_t veioid);
+    void remOcorrencia(uint64_t ocooid, const QString &eventoConf, char modo);
+    void remOcorrencia(uint64_t ocooid, uint64_t eveoid, char modo);
+    void remOcorrenciasComandoExpirado(const dadosOcorrencia &ocorrencia);
+    void limparOcorrencias();
+    void atuOcorrencia(uint64_t ocooid, const QString &eventoConf, const QString &login,
+                       const QString &dataVisualizacao, char modo);
+    void atuOcorrenciaVideo(uint64_t ocooid, const QString &videoId, uint32_t status);
+    QList<QStringList> getOcorrenciasResumo();
+    QList<QStringList> getOcorrenciasNaoVisualizadas(uint64_t veioid);
+    QPair<QString, int> getUltimoVideoEventoRiscoInfo(uint32_t veioid);
+    QString getUltimoVideoEventoRisco(uint32_t veioid);
+    // Dates in the session's time zone; every other read keeps the server's times.
+    QList<dadosOcorrencia> getOcorrencias(uint64_t veioid);
+    dadosOcorrencia getOcorrencia(uint64_t ocooid);
+    dadosOcorrencia getUltimaMacro(uint32_t veioid);
+    bool emPanico(uint32_t veioid);
+    QList<uint32_t> getOcorrenciasResumoFiltro(const QString &eventoConf);
+
 private:
     void anexarErro(const QString &mensagem, const QString &detalhes);
     // The messages are untranslated sources (QT_TRANSLATE_NOOP, context "dados"), translated
@@ -263,11 +364,30 @@ private:
     // A failure of either step appends the message with the driver's text.
     bool executarVinculado(QSqlQuery &query, const QString &sql, const QVariantList &valores,
                            const char *mensagemErro);
-    // The named columns of each remaining row, as text (NULL as an empty text).
-    static QList<QStringList> linhasDeTexto(QSqlQuery &query, const QStringList &colunas);
-    // Texts are stored as given, a null text as an empty one, never as NULL.
-    static QVariant valorTexto(const QString &texto);
     // Whether the entry is stored, and the entry itself.
     bool lerLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, uint8_t lttmpos,
                            dadosLayoutKb70Menu &entrada);
+    // --- live-data reads, rules and occurrences
+    using ValoresSql = QVector<QPair<QString, QVariant>>;
+    // Prepares, binds and runs one statement. A failure appends the message and, when a
+    // method is named, logs "erro=" with the whole error text (a second blank on request).
+    bool consultar(QSqlQuery &query, const QString &sql, const ValoresSql &valores,
+                   const char *metodo, const char *mensagemErro, bool espacoNoLog = false);
+    // Every row as texts of the named columns, in that order.
+    static QList<QStringList> linhasDeTexto(QSqlQuery &query, const QStringList &colunas);
+    static QString textoDaCelula(const QVariant &valor);
+    // An empty text is bound as an empty text, never as NULL.
+    static QVariant textoSql(const QString &texto);
+    // An unsigned 64-bit id keeps its bits in SQLite's signed integer.
+    static QVariant idSql(uint64_t id);
+    bool existeVeiculo(const char *metodo, const char *nome, const QString &sql);
+    QList<dadosVeiculo> listarVeiculos(const QString &sql, const ValoresSql &valores, bool comVideo,
+                                       const char *metodo);
+    QList<QStringList> listarVeiculosTexto(const QString &condicao, const char *metodo);
+    QList<QStringList> veiculosDaObrigacao(int64_t obroid, uint32_t clioid);
+    QList<QStringList> eventoVeiculos(uint32_t eveoid, uint8_t tpEquipamento, bool dentro);
+    dadosOcorrencia lerOcorrencia(const QString &condicao, const ValoresSql &valores,
+                                  const char *metodo);
+    // The vehicle of a stored occurrence; false when the store does not hold the id.
+    bool veiculoDaOcorrencia(uint64_t ocooid, uint32_t &veioid);
 };

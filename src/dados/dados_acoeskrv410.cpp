@@ -23,7 +23,7 @@ void dados::insAcaoEmbarcadaKRV410(uint32_t lamlaemoid, uint32_t aemoid, const Q
             QStringLiteral("update acao_embarcada_krv410 set aemtempo = :aemtempo, aemnome = "
                            ":aemnome, aemcondicao = :aemcondicao, aemacao = :aemacao where "
                            "aemoid = :aemoid"),
-            {int(aemtempo), valorTexto(aemnome), valorTexto(aemcondicao), valorTexto(aemacao),
+            {int(aemtempo), textoSql(aemnome), textoSql(aemcondicao), textoSql(aemacao),
              aemoid},
             QT_TRANSLATE_NOOP("dados",
                               "Erro ao alterar dados na tabela acao_embarcada_krv410.\nDetalhes: "));
@@ -33,8 +33,8 @@ void dados::insAcaoEmbarcadaKRV410(uint32_t lamlaemoid, uint32_t aemoid, const Q
             QStringLiteral("insert into acao_embarcada_krv410 (aemoid, aemtempo, aemnome, "
                            "aemcondicao, aemacao) values (:aemoid, :aemtempo, :aemnome, "
                            ":aemcondicao, :aemacao)"),
-            {aemoid, int(aemtempo), valorTexto(aemnome), valorTexto(aemcondicao),
-             valorTexto(aemacao)},
+            {aemoid, int(aemtempo), textoSql(aemnome), textoSql(aemcondicao),
+             textoSql(aemacao)},
             QT_TRANSLATE_NOOP("dados",
                               "Erro ao inserir dados na tabela acao_embarcada_krv410.\nDetalhes: "));
 
@@ -56,7 +56,7 @@ void dados::insLayoutAcaoEmbarcadaKRV410(uint32_t laemoid, const QString &laemno
     executarVinculado(query,
                       QStringLiteral("insert into layout_acao_embarcada_krv410(laemoid, laemnome) "
                                      "values (:laemoid, :laemnome)"),
-                      {laemoid, valorTexto(laemnome)},
+                      {laemoid, textoSql(laemnome)},
                       QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
                                                  "layout_acao_embarcada_krv410.\nDetalhes: "));
 }

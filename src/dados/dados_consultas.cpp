@@ -1,5 +1,8 @@
 #include "dados.h"
 
+#include "sdebug.h"
+
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -18,26 +21,70 @@ bool dados::executarVinculado(QSqlQuery &query, const QString &sql, const QVaria
     return executar(query, mensagemErro);
 }
 
+// Every value reaches SQLite through a bound placeholder; the statement texts hold only
+// fixed pieces, so no text from the server or the operator can change what they do.
+bool dados::consultar(QSqlQuery &query, const QString &sql, const ValoresSql &valores,
+                      const char *metodo, const char *mensagemErro, bool espacoNoLog)
+{
+    query.setForwardOnly(true);
+    bool ok = query.prepare(sql);
+    if (ok) {
+        for (const auto &valor : valores)
+            query.bindValue(valor.first, valor.second);
+        ok = query.exec();
+    }
+    if (ok)
+        return true;
+
+    anexarErro(tr(mensagemErro), query.lastError().text());
+    if (metodo) {
+        if (espacoNoLog)
+            VELTO_LOG(metodo, SDebug::BancoDeDados, " %s %s\n",
+                      "erro=", m_erro.toLatin1().constData());
+        else
+            VELTO_LOG(metodo, SDebug::BancoDeDados, " %s%s\n",
+                      "erro=", m_erro.toLatin1().constData());
+    }
+    return false;
+}
+
 QList<QStringList> dados::linhasDeTexto(QSqlQuery &query, const QStringList &colunas)
 {
-    QList<QStringList> linhas;
+    // Columns are found by name once; a column the result lacks reads as an empty text.
+    const QSqlRecord registro = query.record();
     QVector<int> indices;
+    indices.reserve(colunas.size());
+    for (const QString &coluna : colunas)
+        indices.append(registro.indexOf(coluna));
+
+    QList<QStringList> linhas;
     while (query.next()) {
-        if (indices.isEmpty()) {
-            const QSqlRecord registro = query.record();
-            for (const QString &coluna : colunas)
-                indices.append(registro.indexOf(coluna));
-        }
         QStringList linha;
         linha.reserve(indices.size());
-        for (int indice : qAsConst(indices))
-            linha.append(query.value(indice).toString());
+        for (int indice : indices)
+            linha.append(indice < 0 ? QString() : textoDaCelula(query.value(indice)));
         linhas.append(linha);
     }
     return linhas;
 }
 
-QVariant dados::valorTexto(const QString &texto)
+// Reals in the shortest form that reads back as the same double: the map turns the
+// coordinates back into numbers and must find the stored value.
+QString dados::textoDaCelula(const QVariant &valor)
+{
+    if (valor.isNull())
+        return QString();
+    if (valor.userType() == QMetaType::Double)
+        return QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return valor.toString();
+}
+
+QVariant dados::textoSql(const QString &texto)
 {
     return texto.isNull() ? QVariant(QStringLiteral("")) : QVariant(texto);
+}
+
+QVariant dados::idSql(uint64_t id)
+{
+    return QVariant(static_cast<qlonglong>(id));
 }

@@ -45,8 +45,8 @@ void dados::insLogin(const dadosLogin &login)
                        "values (:logoid, :loglogin, :lognome, :logemail, :logsenha, "
                        ":logpermissao_visualizacao, :logpermissao_comando, "
                        ":logpermissao_especial)"),
-        {login.getLogoid(), valorTexto(login.getLogin()), valorTexto(login.getNome()),
-         valorTexto(login.getEmail()), valorTexto(login.getSenha()),
+        {login.getLogoid(), textoSql(login.getLogin()), textoSql(login.getNome()),
+         textoSql(login.getEmail()), textoSql(login.getSenha()),
          textoMascara(login.getPermissaoVisualizacao()), textoMascara(login.getPermissaoComando()),
          textoMascara(login.getPermissaoEspecial())},
         QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela login.\nDetalhes: "));
@@ -64,7 +64,7 @@ void dados::atuLogin(uint32_t logoid, const QString &lognome, const QString &log
                            ":logsenha, logpermissao_visualizacao = :logpermissao_visualizacao, "
                            "logpermissao_comando = :logpermissao_comando, logpermissao_especial "
                            "= :logpermissao_especial where logoid = :logoid"),
-            {valorTexto(lognome), valorTexto(logemail), valorTexto(logsenha),
+            {textoSql(lognome), textoSql(logemail), textoSql(logsenha),
              textoMascara(logpermissao_visualizacao), textoMascara(logpermissao_comando),
              textoMascara(logpermissao_especial), logoid},
             QT_TRANSLATE_NOOP("dados", "Não foi possível atualizar o login em memória.\nDetalhes: ")))
@@ -192,7 +192,7 @@ void dados::insVeiculoGerenciadora(uint32_t veigoid, const QString &veigplaca,
     executarVinculado(query,
                       QStringLiteral("insert into veiculo_gerenciadora (veigoid, veigplaca, "
                                      "veigclinome) values (:veigoid, :veigplaca, :veigclinome)"),
-                      {veigoid, valorTexto(veigplaca), valorTexto(veigclinome)},
+                      {veigoid, textoSql(veigplaca), textoSql(veigclinome)},
                       QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
                                                  "veiculo_gerenciadora.\nDetalhes: "));
 }

@@ -30,8 +30,8 @@ void dados::insMacroKb70(uint32_t mttdoid, const QString &mttdnome, const QStrin
                                      "mttdconteudo, mttdmacro, mttdinicial, mttdtmttoid, "
                                      "mttdsqmoid) values (:mttdoid, :mttdnome, :mttdconteudo, "
                                      ":mttdmacro, :mttdinicial, :mttdtmttoid, :mttdsqmoid)"),
-                      {mttdoid, valorTexto(mttdnome), valorTexto(mttdconteudo),
-                       valorTexto(mttdmacro), int(mttdinicial), mttdtmttoid, mttdsqmoid},
+                      {mttdoid, textoSql(mttdnome), textoSql(mttdconteudo),
+                       textoSql(mttdmacro), int(mttdinicial), mttdtmttoid, mttdsqmoid},
                       ERRO_INS_MACRO);
 }
 
@@ -173,7 +173,7 @@ void dados::insSequenciaMacroKb70(uint32_t sqmoid, const QString &sqmnome)
     executarVinculado(query,
                       QStringLiteral("insert into sequenciamento_macros (sqmoid, sqmnome) values "
                                      "(:sqmoid, :sqmnome)"),
-                      {sqmoid, valorTexto(sqmnome)},
+                      {sqmoid, textoSql(sqmnome)},
                       QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
                                                  "sequenciamento_macros.\nDetalhes: "));
 }
@@ -232,7 +232,7 @@ void dados::insMacroKb70Atual(uint32_t mttdaoid, const QString &mttdanome)
     executarVinculado(inserir,
                       QStringLiteral("insert into macro_teclado_kb70_atual (mttdaoid, mttdanome) "
                                      "values (:mttdaoid, :mttdanome)"),
-                      {mttdaoid, valorTexto(mttdanome)},
+                      {mttdaoid, textoSql(mttdanome)},
                       QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
                                                  "macro_teclado_kb70_atual.\nDetalhes: "));
 }

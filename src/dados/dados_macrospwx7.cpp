@@ -40,7 +40,7 @@ bool dados::inserirLayoutMacroPWX7(int32_t ltmsoid, const QString &ltmsnome,
         query,
         QStringLiteral("insert into macros_PWX7( ltmsoid, ltmsnome, ltmloglogin) values ( "
                        ":ltmsoid, :ltmsnome, :ltmloglogin )"),
-        {ltmsoid, valorTexto(ltmsnome), valorTexto(ltmloglogin)}, ERRO_INS_LAYOUT);
+        {ltmsoid, textoSql(ltmsnome), textoSql(ltmloglogin)}, ERRO_INS_LAYOUT);
     if (!ok)
         VELTO_LOG("dados::inserirLayoutMacroPWX7", SDebug::BancoDeDados, " %s%s\n", "erro=",
                   m_erro.toLatin1().constData());
@@ -58,7 +58,7 @@ bool dados::inserirDetalheMacroPWX7(int32_t ltmdltmsoid, int32_t ltmdnr_tecla,
         QStringLiteral("insert into macros_detalhe_PWX7( ltmdltmsoid, ltmdnr_tecla, ltmdnr_macro, "
                        "ltmdtexto) values ( :ltmdltmsoid, :ltmdnr_tecla, :ltmdnr_macro, "
                        ":ltmdtexto) "),
-        {ltmdltmsoid, ltmdnr_tecla, ltmdnr_macro, valorTexto(ltmdtexto)}, ERRO_INS_DETALHE);
+        {ltmdltmsoid, ltmdnr_tecla, ltmdnr_macro, textoSql(ltmdtexto)}, ERRO_INS_DETALHE);
     if (!ok)
         VELTO_LOG("dados::inserirDetalheMacroPWX7", SDebug::BancoDeDados, " %s%s\n", "erro=",
                   m_erro.toLatin1().constData());
@@ -168,7 +168,7 @@ void dados::insTipoTempoDirecao(const QString &tmttoid, const QString &tmttdescr
     executarVinculado(inserir,
                       QStringLiteral("insert into tipo_macro_tempo_direcao (tmttoid, tmttdescricao) "
                                      "values (:tmttoid, :tmttdescricao)"),
-                      {id, valorTexto(tmttdescricao)}, ERRO_INS_TIPO);
+                      {id, textoSql(tmttdescricao)}, ERRO_INS_TIPO);
 }
 
 QList<QStringList> dados::getTiposTempoDirecao()

@@ -55,11 +55,11 @@ void dados::insMotorista(uint32_t motoid, const QString &motonome, const QString
 {
     QSqlQuery query(m_db);
     executarVinculado(query, SQL_INS_MOTORISTA,
-                      {motoid, valorTexto(motonome), valorTexto(mototp_cnh),
-                       valorTexto(motodt_admissao), valorTexto(mototp_moto),
-                       valorTexto(mototp_tipo), valorTexto(filinome), motoclioid, motologin,
-                       motogenerico, valorTexto(motodt_invalidacao), valorTexto(mototp_doc),
-                       valorTexto(moto_doc)},
+                      {motoid, textoSql(motonome), textoSql(mototp_cnh),
+                       textoSql(motodt_admissao), textoSql(mototp_moto),
+                       textoSql(mototp_tipo), textoSql(filinome), motoclioid, motologin,
+                       motogenerico, textoSql(motodt_invalidacao), textoSql(mototp_doc),
+                       textoSql(moto_doc)},
                       ERRO_INS_MOTORISTA);
 }
 
@@ -142,7 +142,7 @@ QStringList dados::validaMotorista(const QString &moto_doc, const QString &motot
     QString sql = QStringLiteral("select motonome, mototp_doc, moto_doc, motologin from "
                                  "motorista where ((mototp_doc = :mototp_doc and moto_doc = "
                                  ":moto_doc)");
-    QVariantList valores{valorTexto(mototp_doc), valorTexto(moto_doc)};
+    QVariantList valores{textoSql(mototp_doc), textoSql(moto_doc)};
     if (motologin != 0) {
         sql += QStringLiteral(" OR (motologin = :motologin)");
         valores.append(motologin);
@@ -250,7 +250,7 @@ void dados::insFilial(uint32_t filioid, const QString &filinome, uint32_t filicl
     executarVinculado(query,
                       QStringLiteral("insert into filial (filioid, filinome, filiclioid) values "
                                      "(:filioid, :filinome, :filiclioid)"),
-                      {filioid, valorTexto(filinome), filiclioid},
+                      {filioid, textoSql(filinome), filiclioid},
                       QT_TRANSLATE_NOOP("dados",
                                         "Erro ao inserir dados na tabela filial.\nDetalhes: "));
 }
@@ -297,7 +297,7 @@ void dados::insGrupoMotorista(uint32_t mogroid, const QString &mogrnome, uint32_
                       QStringLiteral("insert into grupoMotorista (mogroid, mogrnome, mogrclioid, "
                                      "mogrexcluido) values (:mogroid, :mogrnome, :mogrclioid, "
                                      ":mogrexcluido)"),
-                      {mogroid, valorTexto(mogrnome), mogrclioid, mogrexcluido},
+                      {mogroid, textoSql(mogrnome), mogrclioid, mogrexcluido},
                       QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
                                                  "grupoMotorista.\nDetalhes: "));
 }

@@ -71,7 +71,7 @@ void dados::insLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, const 
                                          "tipo = :tipo, prox_default = :prox_default, enviar = "
                                          ":enviar where lttmlttdoid = :lttmlttdoid and "
                                          "lttmmttdoid = :lttmmttdoid and lttmpos = :lttmpos"),
-                          {valorTexto(lttmnome), lttmmttdoidprox, int(atalho), int(tipo),
+                          {textoSql(lttmnome), lttmmttdoidprox, int(atalho), int(tipo),
                            prox_default, int(enviar), lttmlttdoid, lttmmttdoid, int(lttmpos)},
                           erro);
     else
@@ -81,7 +81,7 @@ void dados::insLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, const 
                                          "prox_default, enviar) values (:lttmlttdoid, "
                                          ":lttmmttdoid, :lttmnome, :lttmpos, :lttmmttdoidprox, "
                                          ":atalho, :tipo, :prox_default, :enviar) "),
-                          {lttmlttdoid, lttmmttdoid, valorTexto(lttmnome), int(lttmpos),
+                          {lttmlttdoid, lttmmttdoid, textoSql(lttmnome), int(lttmpos),
                            lttmmttdoidprox, int(atalho), int(tipo), prox_default, int(enviar)},
                           erro);
 }

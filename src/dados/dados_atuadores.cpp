@@ -1,0 +1,68 @@
+#include "dados.h"
+
+#include <QSqlQuery>
+
+namespace {
+const char *const ERRO_LEITURA =
+    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela atuador.\nDetalhes: ");
+} // namespace
+
+// The id is the key: storing it again replaces the item.
+void dados::insAtuador(const dadosAtuador &atuador)
+{
+    QSqlQuery query(m_db);
+    consultar(query,
+              QStringLiteral("INSERT INTO atuador(atuoid, atudescricao, atutipo, "
+                             "atutpequipamento) values (:atuoid, :atudescricao, :atutipo, "
+                             ":atutpequipamento);"),
+              {{QStringLiteral(":atuoid"), int(atuador.getAtuoid())},
+               {QStringLiteral(":atudescricao"), textoSql(atuador.getDescricao())},
+               {QStringLiteral(":atutipo"), int(atuador.getTipo())},
+               {QStringLiteral(":atutpequipamento"), int(atuador.getTpEquipamento())}},
+              nullptr,
+              QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela atuador\nDetalhes: "));
+}
+
+// Items of one group (every group for 0) that share a bit with the device-family mask,
+// ordered by group number and description; the numbers come back as decimal texts.
+QList<QStringList> dados::getAtuadores(uint8_t grupo, uint8_t tpEquipamento)
+{
+    QString sql = QStringLiteral("SELECT atuoid, atudescricao, atutipo, atutpequipamento FROM "
+                                 "atuador ");
+    ValoresSql valores;
+    if (grupo != 0) {
+        sql += QStringLiteral("WHERE atutipo = :atutipo");
+        valores.append({QStringLiteral(":atutipo"), int(grupo)});
+    }
+    sql += QStringLiteral(" ORDER BY atutipo, atudescricao");
+
+    QList<QStringList> linhas;
+    QSqlQuery query(m_db);
+    if (!consultar(query, sql, valores, "dados::getAtuadores", ERRO_LEITURA))
+        return linhas;
+    while (query.next()) {
+        const uint mascara = query.value(QStringLiteral("atutpequipamento")).toUInt();
+        if ((mascara & tpEquipamento) == 0)
+            continue;
+        linhas.append(QStringList{query.value(QStringLiteral("atuoid")).toString(),
+                                  query.value(QStringLiteral("atudescricao")).toString(),
+                                  query.value(QStringLiteral("atutipo")).toString(),
+                                  query.value(QStringLiteral("atutpequipamento")).toString()});
+    }
+    return linhas;
+}
+
+dadosAtuador dados::getAtuador(uint16_t atuoid)
+{
+    QSqlQuery query(m_db);
+    if (!consultar(query,
+                   QStringLiteral("SELECT atudescricao, atutipo, atutpequipamento FROM atuador "
+                                  "WHERE atuoid = :atuoid"),
+                   {{QStringLiteral(":atuoid"), int(atuoid)}}, "dados::getAtuador", ERRO_LEITURA)
+        || !query.next())
+        return dadosAtuador();
+    return dadosAtuador(
+        atuoid, query.value(QStringLiteral("atudescricao")).toString(),
+        static_cast<uint8_t>(query.value(QStringLiteral("atutipo")).toUInt()),
+        static_cast<uint8_t>(query.value(QStringLiteral("atutpequipamento")).toUInt()));
+}

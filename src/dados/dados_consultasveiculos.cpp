@@ -1,0 +1,210 @@
+#include "dados.h"
+
+#include "sdebug.h"
+
+#include <QSqlQuery>
+
+namespace {
+const char *const ERRO_CLIENTE =
+    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela cliente.\nDetalhes: ");
+const char *const ERRO_VEICULO =
+    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo.\nDetalhes: ");
+const char *const ERRO_POSICAO =
+    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo_posicao.\nDetalhes: ");
+
+// The server joins the ids with commas. Anything that is not such a list is refused whole:
+// the ids become numbers before they reach the statement.
+bool lerIds(const QString &texto, QList<uint32_t> &ids)
+{
+    const QString lista = texto.trimmed();
+    if (lista.isEmpty())
+        return true;
+    const QVector<QStringRef> partes = lista.splitRef(QLatin1Char(','));
+    for (const QStringRef &parte : partes) {
+        bool ok = false;
+        const uint id = parte.trimmed().toUInt(&ok, 10);
+        if (!ok)
+            return false;
+        ids.append(id);
+    }
+    return true;
+}
+} // namespace
+
+dadosCliente dados::getCliente(uint32_t clioid)
+{
+    QSqlQuery query(m_db);
+    if (!consultar(query,
+                   QStringLiteral("select clinome, clitelefone, cliendereco from cliente where "
+                                  "clioid = :clioid"),
+                   {{QStringLiteral(":clioid"), clioid}}, "dados::getCliente", ERRO_CLIENTE)
+        || !query.next())
+        return dadosCliente();
+    return dadosCliente(clioid, query.value(QStringLiteral("clinome")).toString(),
+                        query.value(QStringLiteral("clitelefone")).toString(),
+                        query.value(QStringLiteral("cliendereco")).toString());
+}
+
+QList<dadosCliente> dados::getClientes()
+{
+    QList<dadosCliente> clientes;
+    QSqlQuery query(m_db);
+    if (!consultar(query,
+                   QStringLiteral("select clioid, clinome, clitelefone, cliendereco from "
+                                  "cliente order by clinome"),
+                   {}, "dados::getClientes", ERRO_CLIENTE))
+        return clientes;
+    while (query.next())
+        clientes.append(dadosCliente(query.value(QStringLiteral("clioid")).toUInt(),
+                                     query.value(QStringLiteral("clinome")).toString(),
+                                     query.value(QStringLiteral("clitelefone")).toString(),
+                                     query.value(QStringLiteral("cliendereco")).toString()));
+    return clientes;
+}
+
+QList<QStringList> dados::cadClientes()
+{
+    QList<QStringList> linhas{{tr("Nome"), tr("Telefone"), tr("Endereço")}};
+    QSqlQuery query(m_db);
+    consultar(query, QStringLiteral("select clinome, clitelefone, cliendereco from cliente"), {},
+              "dados::cadClientes", ERRO_CLIENTE);
+    linhas += linhasDeTexto(query, {QStringLiteral("clinome"), QStringLiteral("clitelefone"),
+                                    QStringLiteral("cliendereco")});
+    return linhas;
+}
+
+// The record keeps the low bits of each narrower field; inputs and outputs are signed.
+dadosVeiculo_posicao dados::getVeiculo_posicao(uint32_t veioid)
+{
+    QSqlQuery q(m_db);
+    if (!consultar(
+            q,
+            QStringLiteral(
+                "SELECT veipveioid, veipdata, veipvelocidade, veipignicao, veipbloqueio, "
+                "veipbateria, veiplatitude, veiplongitude, veippais, veipestado, veipmunicipio, "
+                "veiprua, veipbairro, veipnumero, veipsatelite, veipmemoria, veipporenome, "
+                "sensor1, sensor2, sensor3, sensor4, sensor5, sensor6, sensor7, sensor8, "
+                "sensor9, sensor10, sensor11, sensor12, atuador1, atuador2, atuador3, atuador4, "
+                "atuador5, atuador6, atuador7, atuador8, gps, veiphodometro, veiphorimetro, "
+                "veiprpm, veiptemperatura1, veiptemperatura2, veiptemperatura3, "
+                "veippontoreferencia_cod, veippontoreferencia_dist, veippontoreferencia_graus, "
+                "veipmotoristalogin, veipGps2, veipBateria2, tempDig1, tempDig2, tempDig3, "
+                "umidDig1, umidDig2, umidDig3 FROM veiculo_posicao WHERE veipveioid = :veioid"),
+            {{QStringLiteral(":veioid"), veioid}}, "dados::getVeiculo_posicao", ERRO_POSICAO)
+        || !q.next())
+        return dadosVeiculo_posicao();
+
+    const auto v = [&](const char *coluna) { return q.value(QLatin1String(coluna)); };
+    const auto txt = [&](const char *coluna) { return v(coluna).toString(); };
+    const auto n8 = [&](const char *coluna) { return static_cast<uint8_t>(v(coluna).toUInt()); };
+    const auto n16 = [&](const char *coluna) { return static_cast<uint16_t>(v(coluna).toUInt()); };
+    const auto s16 = [&](const char *coluna) { return static_cast<int16_t>(v(coluna).toInt()); };
+    const auto real = [&](const char *coluna) { return v(coluna).toDouble(); };
+
+    return dadosVeiculo_posicao(
+        veioid, txt("veipdata"), n8("veipvelocidade"), n8("veipignicao"), n8("veipbloqueio"),
+        n8("veipbateria"), real("veiplatitude"), real("veiplongitude"), txt("veippais"),
+        txt("veipestado"), txt("veipmunicipio"), txt("veiprua"), txt("veipbairro"),
+        n16("veipnumero"), n8("veipsatelite"), n8("veipmemoria"), txt("veipporenome"),
+        s16("sensor1"), s16("sensor2"), s16("sensor3"), s16("sensor4"), s16("sensor5"),
+        s16("sensor6"), s16("sensor7"), s16("sensor8"), s16("sensor9"), s16("sensor10"),
+        s16("sensor11"), s16("sensor12"), s16("atuador1"), s16("atuador2"), s16("atuador3"),
+        s16("atuador4"), s16("atuador5"), s16("atuador6"), s16("atuador7"), s16("atuador8"),
+        static_cast<uint8_t>(v("gps").toInt()), txt("veiphodometro"),
+        static_cast<uint32_t>(v("veiphorimetro").toInt()), txt("veiprpm"), txt("veiptemperatura1"),
+        txt("veiptemperatura2"), txt("veiptemperatura3"), v("veippontoreferencia_cod").toInt(),
+        v("veippontoreferencia_dist").toUInt(), n16("veippontoreferencia_graus"),
+        v("veipmotoristalogin").toUInt(), txt("veipGps2"), txt("veipBateria2"), real("tempDig1"),
+        real("tempDig2"), real("tempDig3"), real("umidDig1"), real("umidDig2"), real("umidDig3"));
+}
+
+QStringList dados::getVeiculosCliente(uint32_t clioid)
+{
+    QStringList ids;
+    QSqlQuery query(m_db);
+    if (!consultar(query, QStringLiteral("select veioid from veiculo where veiclioid = :clioid"),
+                   {{QStringLiteral(":clioid"), clioid}}, "dados::getVeiculosCliente",
+                   ERRO_VEICULO))
+        return ids;
+    while (query.next())
+        ids.append(query.value(0).toString());
+    return ids;
+}
+
+// A failure is reported like any other read's: an empty list alone would read as "no
+// vehicles".
+QList<uint32_t> dados::getTodosVeiculos()
+{
+    QList<uint32_t> ids;
+    QSqlQuery query(m_db);
+    if (!consultar(query, QStringLiteral("select veioid from veiculo"), {},
+                   "dados::getTodosVeiculos", ERRO_VEICULO))
+        return ids;
+    while (query.next())
+        ids.append(query.value(0).toUInt());
+    return ids;
+}
+
+bool dados::isVeiculoVideovigilancia(uint32_t veioid)
+{
+    QSqlQuery query(m_db);
+    if (!consultar(query,
+                   QStringLiteral("SELECT veivideovigilancia FROM veiculo WHERE veioid = :veioid"),
+                   {{QStringLiteral(":veioid"), veioid}}, "dados::isVeiculoVideovigilancia",
+                   QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da coluna veivideovigilancia "
+                                              "da tabela veiculo.\nDetalhes: ")))
+        return false;
+    return query.next() && query.value(0).toBool();
+}
+
+QString dados::getPlacaVeiculo(uint32_t veioid)
+{
+    QSqlQuery query(m_db);
+    if (!consultar(query, QStringLiteral("select veiplaca from veiculo where veioid = :veioid"),
+                   {{QStringLiteral(":veioid"), veioid}}, "dados::getPlacaVeiculo", ERRO_VEICULO)
+        || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+// Every vehicle with a last position; the map measures the distances and sorts.
+QList<QStringList> dados::getVeiculosProximos()
+{
+    QSqlQuery query(m_db);
+    consultar(query,
+              QStringLiteral("select veiplaca, veiplatitude, veiplongitude from "
+                             "veiculo,veiculo_posicao where veioid = veipveioid "),
+              {}, "dados::getVeiculosProximos", ERRO_POSICAO);
+    return linhasDeTexto(query, {QStringLiteral("veiplaca"), QStringLiteral("veiplatitude"),
+                                 QStringLiteral("veiplongitude")});
+}
+
+QList<QStringList> dados::getVeiculosPanicoTeste(const QString &veioids)
+{
+    QList<uint32_t> ids;
+    if (!lerIds(veioids, ids)) {
+        VELTO_LOG("dados::getVeiculosPanicoTeste", SDebug::BancoDeDados, " %s%s\n",
+                  "lista de veiculos recusada: ", veioids.left(200).toLatin1().constData());
+        return {};
+    }
+    if (ids.isEmpty())
+        return {};
+
+    QStringList lista;
+    lista.reserve(ids.size());
+    for (uint32_t id : ids)
+        lista.append(QString::number(id));
+
+    QSqlQuery query(m_db);
+    consultar(query,
+              QStringLiteral("select clinome, veiplaca, veipdata, veipvelocidade, veipignicao, "
+                             "veipestado, veipmunicipio, veiprua from veiculo_posicao join "
+                             "veiculo on (veipveioid = veioid) join cliente on (veiclioid = "
+                             "clioid) where veioid in (")
+                  + lista.join(QLatin1Char(',')) + QStringLiteral(") order by veiplaca"),
+              {}, "dados::getVeiculosPanicoTeste", ERRO_POSICAO);
+    return linhasDeTexto(query, {QStringLiteral("clinome"), QStringLiteral("veiplaca"),
+                                 QStringLiteral("veipdata"), QStringLiteral("veipvelocidade"),
+                                 QStringLiteral("veipignicao"), QStringLiteral("veipestado"),
+                                 QStringLiteral("veipmunicipio"), QStringLiteral("veiprua")});
+}

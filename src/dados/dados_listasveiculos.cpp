@@ -1,0 +1,196 @@
+#include "dados.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <array>
+
+namespace {
+const char *const ERRO_VEICULO =
+    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo.\nDetalhes: ");
+
+// The 46 columns of a vehicle record in the order of its constructor, the video flag apart.
+const QString COLUNAS_VEICULO = QStringLiteral(
+    "veioid, veiclioid, veiplaca, veimodelo_marca, veicor, veidescricao, porta_panico, "
+    "porta_bloqueio, veiserial0, veiserial1, veisensor1, veisensor2, veisensor3, veisensor4, "
+    "veisensor5, veisensor6, veisensor7, veisensor8, veisensor9, veisensor10, veisensor11, "
+    "veisensor12, veiatuador1, veiatuador2, veiatuador3, veiatuador4, veiatuador5, veiatuador6, "
+    "veiatuador7, veiatuador8, veisatelital, veioperacao, veirota, veinota1, veinota2, "
+    "veidescr1, veidescr2, veifrota, veigrupo, veiEquipModelo, veicameras, veiEquipClasse, mpba, "
+    "veiCorIcone, veidtcriacao, veiEquipClasseNova");
+
+const QString SELECT_VEICULO = QStringLiteral("select ") + COLUNAS_VEICULO
+                               + QStringLiteral(", veivideovigilancia from veiculo");
+
+// The rows of the terminal-layout windows: 31 texts, id at 0 and plate at 2.
+const QStringList COLUNAS_TEXTO{QStringLiteral("veioid"),       QStringLiteral("veiclioid"),
+                                QStringLiteral("veiplaca"),     QStringLiteral("veimodelo_marca"),
+                                QStringLiteral("veicor"),       QStringLiteral("veidescricao"),
+                                QStringLiteral("porta_panico"), QStringLiteral("porta_bloqueio"),
+                                QStringLiteral("veiserial0"),   QStringLiteral("veiserial1"),
+                                QStringLiteral("veisensor1"),   QStringLiteral("veisensor2"),
+                                QStringLiteral("veisensor3"),   QStringLiteral("veisensor4"),
+                                QStringLiteral("veisensor5"),   QStringLiteral("veisensor6"),
+                                QStringLiteral("veisensor7"),   QStringLiteral("veisensor8"),
+                                QStringLiteral("veisensor9"),   QStringLiteral("veisensor10"),
+                                QStringLiteral("veisensor11"),  QStringLiteral("veisensor12"),
+                                QStringLiteral("veiatuador1"),  QStringLiteral("veiatuador2"),
+                                QStringLiteral("veiatuador3"),  QStringLiteral("veiatuador4"),
+                                QStringLiteral("veiatuador5"),  QStringLiteral("veiatuador6"),
+                                QStringLiteral("veiatuador7"),  QStringLiteral("veiatuador8"),
+                                QStringLiteral("veisatelital")};
+
+constexpr int NUM_COLUNAS_VEICULO = 46;
+
+// The columns' positions, found by name once per statement.
+class LeitorVeiculo
+{
+public:
+    explicit LeitorVeiculo(const QSqlRecord &registro)
+    {
+        const QStringList nomes = COLUNAS_VEICULO.split(QStringLiteral(", "));
+        Q_ASSERT(nomes.size() == NUM_COLUNAS_VEICULO);
+        for (int i = 0; i < NUM_COLUNAS_VEICULO; ++i)
+            m_indices[size_t(i)] = registro.indexOf(nomes.at(i));
+        m_video = registro.indexOf(QStringLiteral("veivideovigilancia"));
+    }
+
+    // Numbers are read unsigned and keep the low bits of the record's narrower fields.
+    dadosVeiculo ler(const QSqlQuery &q, bool comVideo) const
+    {
+        int i = 0;
+        const auto valor = [&]() {
+            const int indice = m_indices[size_t(i++)];
+            return indice < 0 ? QVariant() : q.value(indice);
+        };
+        const auto n32 = [&]() { return valor().toUInt(); };
+        const auto n8 = [&]() { return static_cast<uint8_t>(valor().toUInt()); };
+        const auto txt = [&]() { return valor().toString(); };
+
+        const uint32_t veioid = n32();
+        const uint32_t clioid = n32();
+        const QString placa = txt(), modelo = txt(), cor = txt(), descricao = txt();
+        const uint8_t panico = n8(), bloqueio = n8(), serial0 = n8(), serial1 = n8();
+        std::array<uint8_t, dadosVeiculo::NUM_SENSORES> s{};
+        for (auto &sensor : s)
+            sensor = n8();
+        std::array<uint8_t, dadosVeiculo::NUM_ATUADORES> a{};
+        for (auto &atuador : a)
+            atuador = n8();
+        const uint8_t satelital = n8(), operacao = n8();
+        const QString rota = txt(), nota1 = txt(), nota2 = txt(), descr1 = txt(), descr2 = txt(),
+                      frota = txt(), grupo = txt();
+        const uint8_t equipModelo = n8(), cameras = n8(), equipClasse = n8(), mpba = n8(),
+                      corIcone = n8();
+        const QString criacao = txt();
+        const uint32_t classeNova = n32();
+        const bool video = comVideo && m_video >= 0 && q.value(m_video).toBool();
+
+        return dadosVeiculo(veioid, clioid, placa, modelo, cor, descricao, panico, bloqueio,
+                            serial0, serial1, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8],
+                            s[9], s[10], s[11], a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
+                            satelital, operacao, rota, nota1, nota2, descr1, descr2, frota, grupo,
+                            equipModelo, cameras, equipClasse, mpba, corIcone, criacao, classeNova,
+                            video);
+    }
+
+private:
+    std::array<int, NUM_COLUNAS_VEICULO> m_indices{};
+    int m_video = -1;
+};
+} // namespace
+
+QList<dadosVeiculo> dados::listarVeiculos(const QString &sql, const ValoresSql &valores,
+                                          bool comVideo, const char *metodo)
+{
+    QList<dadosVeiculo> veiculos;
+    QSqlQuery query(m_db);
+    if (!consultar(query, sql, valores, metodo, ERRO_VEICULO))
+        return veiculos;
+    const LeitorVeiculo leitor(query.record());
+    while (query.next())
+        veiculos.append(leitor.ler(query, comVideo));
+    return veiculos;
+}
+
+dadosVeiculo dados::getVeiculo(uint32_t veioid)
+{
+    const QList<dadosVeiculo> veiculos =
+        listarVeiculos(SELECT_VEICULO + QStringLiteral(" where veioid = :veioid"),
+                       {{QStringLiteral(":veioid"), veioid}}, true, "dados::getVeiculo");
+    return veiculos.isEmpty() ? dadosVeiculo() : veiculos.first();
+}
+
+QList<dadosVeiculo> dados::getVeiculos()
+{
+    return listarVeiculos(SELECT_VEICULO + QStringLiteral(" order by veiplaca"), {}, true,
+                          "dados::getVeiculos");
+}
+
+// The join of the item's rows would repeat a vehicle once per alert group of the item.
+QList<dadosVeiculo> dados::getVeiculosPorObrigacao(uint32_t obroid)
+{
+    return listarVeiculos(SELECT_VEICULO
+                              + QStringLiteral(" where veioid in (select veioid from "
+                                               "obrigacao_financeira where obroid = :obroid)"),
+                          {{QStringLiteral(":obroid"), obroid}}, false,
+                          "dados::getVeiculosPorObrigacao");
+}
+
+// The models that take the KB70 terminal: KRV410, KRV360, KRV520 and the HZL745 of model 22.
+QList<dadosVeiculo> dados::getVeiculosKb70()
+{
+    return listarVeiculos(SELECT_VEICULO
+                              + QStringLiteral(" where veiEquipModelo in ( 1, 8, 13, 22 ) "
+                                               "order by veiplaca"),
+                          {}, false, "dados::getVeiculosKb70");
+}
+
+QList<dadosVeiculo> dados::getVeiculosTrakon()
+{
+    return listarVeiculos(SELECT_VEICULO
+                              + QStringLiteral(" where veiEquipModelo in (15,18 ) order by "
+                                               "veiplaca"),
+                          {}, false, "dados::getVeiculosTrakon");
+}
+
+// Accessory 235 on either serial port, but not on the classes whose keypad takes no layout.
+QList<dadosVeiculo> dados::getVeiculosKB60()
+{
+    return listarVeiculos(SELECT_VEICULO
+                              + QStringLiteral(" where (veiserial0 = 235 OR veiserial1 = 235) "
+                                               "and not (veiEquipClasse in (24,106)) order by "
+                                               "veiplaca"),
+                          {}, false, "dados::getVeiculosKB60");
+}
+
+QList<QStringList> dados::listarVeiculosTexto(const QString &condicao, const char *metodo)
+{
+    QSqlQuery query(m_db);
+    consultar(query,
+              QStringLiteral("select ") + COLUNAS_TEXTO.join(QStringLiteral(", "))
+                  + QStringLiteral(" from veiculo where ") + condicao,
+              {}, metodo, ERRO_VEICULO);
+    return linhasDeTexto(query, COLUNAS_TEXTO);
+}
+
+QList<QStringList> dados::getVeiculosVLQR()
+{
+    return listarVeiculosTexto(QStringLiteral("(veiserial0 = 238 OR veiserial1 = 238) and "
+                                              "veiEquipClasse <> 24"),
+                               "dados::getVeiculosVLQR");
+}
+
+QList<QStringList> dados::getVeiculosPWX7()
+{
+    return listarVeiculosTexto(QStringLiteral("(veiserial0 = 203 OR veiserial1 = 203) and "
+                                              "veiEquipClasse <> 24"),
+                               "dados::getVeiculosPWX7");
+}
+
+QList<QStringList> dados::getVeiculosLayoutAvl()
+{
+    return listarVeiculosTexto(QStringLiteral("( (veisatelital <> 0) and ( (veiserial0 = 235) "
+                                              "OR (veiserial1 = 235)) ) "),
+                               "dados::getVeiculosLayoutAvl");
+}

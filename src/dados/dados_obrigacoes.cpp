@@ -1,0 +1,111 @@
+#include "dados.h"
+
+#include "sdebug.h"
+
+#include <QSqlQuery>
+
+namespace {
+const char *const ERRO_LEITURA =
+    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela obrigacao_financeira.\nDetalhes: ");
+} // namespace
+
+// One row per vehicle, item and alert group: an item may cover several groups, and the
+// permission check needs each of them. A tuple already stored is kept as it is.
+bool dados::insObrigacaoFinanceira(uint32_t veioid, uint32_t obroid, uint32_t atgoid,
+                                   uint8_t obagpermitido)
+{
+    VELTO_LOG("dados::insObrigacaoFinanceira", SDebug::BancoDeDados, " %s\n",
+              "insObrigacaoFinanceira");
+    QSqlQuery query(m_db);
+    return consultar(
+        query,
+        QStringLiteral("INSERT INTO obrigacao_financeira ( veioid , obroid , atgoid , "
+                       "obagpermitido ) SELECT :veioid, :obroid, :atgoid, :obagpermitido "
+                       "WHERE NOT EXISTS ( SELECT 1 FROM obrigacao_financeira WHERE veioid = "
+                       ":veioidExistente AND obroid = :obroidExistente AND atgoid = "
+                       ":atgoidExistente );"),
+        {{QStringLiteral(":veioid"), veioid},
+         {QStringLiteral(":obroid"), obroid},
+         {QStringLiteral(":atgoid"), atgoid},
+         {QStringLiteral(":obagpermitido"), int(obagpermitido)},
+         {QStringLiteral(":veioidExistente"), veioid},
+         {QStringLiteral(":obroidExistente"), obroid},
+         {QStringLiteral(":atgoidExistente"), atgoid}},
+        "dados::insObrigacaoFinanceira",
+        QT_TRANSLATE_NOOP("dados",
+                          "Erro ao inserir dados na tabela obrigacao_financeira.\nDetalhes: "));
+}
+
+QList<QStringList> dados::getVeiculosObrigacaoFinanceira(int32_t obroid)
+{
+    return veiculosDaObrigacao(obroid, 0);
+}
+
+QList<QStringList> dados::getVeiculosObrigacaoFinanceira(uint32_t obroid, uint32_t gerenciadora,
+                                                         uint32_t clioid)
+{
+    // The vehicles a managing company watches are the ones the server gave this session,
+    // which is all the store holds: there is nothing further to narrow by.
+    if (clioid == 0 && gerenciadora != 0)
+        VELTO_LOG("dados::getVeiculosObrigacaoFinanceira", SDebug::BancoDeDados,
+                  " gerenciadora %u: veiculos da sessao\n", gerenciadora);
+    return veiculosDaObrigacao(obroid, clioid);
+}
+
+// A vehicle comes once, however many alert groups the item covers for it.
+QList<QStringList> dados::veiculosDaObrigacao(int64_t obroid, uint32_t clioid)
+{
+    VELTO_LOG("dados::getVeiculosObrigacaoFinanceira", SDebug::BancoDeDados, " %s\n",
+              "getVeiculosObrigacaoFinanceira");
+    QString sql = QStringLiteral("select veioid, veiplaca from veiculo where veioid in (select "
+                                 "veioid from obrigacao_financeira where obroid = :obroid)");
+    ValoresSql valores{{QStringLiteral(":obroid"), qlonglong(obroid)}};
+    if (clioid != 0) {
+        sql += QStringLiteral(" and veiclioid = :clioid");
+        valores.append({QStringLiteral(":clioid"), clioid});
+    }
+    QSqlQuery query(m_db);
+    consultar(query, sql, valores, "dados::getVeiculosObrigacaoFinanceira", ERRO_LEITURA);
+    return linhasDeTexto(query, {QStringLiteral("veioid"), QStringLiteral("veiplaca")});
+}
+
+// An alert group that no item governs is free for every vehicle; one that some item governs
+// only for the vehicles allowed it.
+bool dados::getPermObrigacaoFinanceira(uint32_t veioid, uint32_t atgoid)
+{
+    VELTO_LOG("dados::getPermObrigacaoFinanceira", SDebug::BancoDeDados, " %s\n",
+              "getPermObrigacaoFinanceira");
+    QSqlQuery governado(m_db);
+    if (!consultar(governado,
+                   QStringLiteral("select count(*) as qtde from obrigacao_financeira where "
+                                  "atgoid = :idAtgoid"),
+                   {{QStringLiteral(":idAtgoid"), atgoid}}, "dados::getPermObrigacaoFinanceira",
+                   ERRO_LEITURA))
+        return true;
+    if (!governado.next() || governado.value(0).toLongLong() <= 0)
+        return true;
+
+    QSqlQuery permitido(m_db);
+    if (!consultar(permitido,
+                   QStringLiteral("select count(*) as qtde from obrigacao_financeira where "
+                                  "atgoid = :idAtgoid and veioid = :idVeioid and obagpermitido "
+                                  "= 1 "),
+                   {{QStringLiteral(":idAtgoid"), atgoid}, {QStringLiteral(":idVeioid"), veioid}},
+                   "dados::getPermObrigacaoFinanceira", ERRO_LEITURA))
+        return false;
+    return permitido.next() && permitido.value(0).toLongLong() > 0;
+}
+
+bool dados::isVeiculoObrigacaoFinanceira(uint32_t veioid, uint32_t obroid)
+{
+    VELTO_LOG("dados::isVeiculoObrigacaoFinanceira", SDebug::BancoDeDados, " %s\n",
+              "isVeiculoObrigacaoFinanceira");
+    QSqlQuery query(m_db);
+    if (!consultar(query,
+                   QStringLiteral("select veioid from obrigacao_financeira where veioid = "
+                                  ":veioid and obroid = :obroid"),
+                   {{QStringLiteral(":veioid"), veioid}, {QStringLiteral(":obroid"), obroid}},
+                   "dados::isVeiculoObrigacaoFinanceira", ERRO_LEITURA))
+        return false;
+    return query.next();
+}
