@@ -141,6 +141,7 @@ void dados::descartarConsultasPreparadas()
 {
     m_insVeiculo.reset();
     m_insVeiculoPosicao.reset();
+    descartarConsultasCadastros();
 }
 
 // A begin or commit that fails is reported: otherwise a whole bulk load could vanish while
