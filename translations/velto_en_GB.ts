@@ -887,6 +887,342 @@ Detalhes: </source>
         <translation>Error reading data from table relatorio_posicoes.
 Details: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Error reading data from table acao_embarcada.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Error inserting data into table acao_embarcada.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Error emptying table acao_embarcada.
+Details: </translation>
+    </message>
+    <message>
+        <source>[excluído]</source>
+        <translation>[deleted]</translation>
+    </message>
+    <message>
+        <source>[login]</source>
+        <translation>[login]</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area.
+Detalhes: </source>
+        <translation>Error reading data from table area.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area.
+Detalhes: </source>
+        <translation>Error inserting data into table area.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontos_area.
+Detalhes: </source>
+        <translation>Error inserting data into table pontos_area.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area.
+Detalhes: </source>
+        <translation>Error emptying table area.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontos_area.
+Detalhes: </source>
+        <translation>Error emptying table pontos_area.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontos_area.
+Detalhes: </source>
+        <translation>Error reading data from table pontos_area.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area_qzt.
+Detalhes: </source>
+        <translation>Error reading data from table area_qzt.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area_qzt.
+Detalhes: </source>
+        <translation>Error inserting data into table area_qzt.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a area_qzt.
+Detalhes: </source>
+        <translation>Could not delete from table area_qzt.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area_qzt.
+Detalhes: </source>
+        <translation>Error emptying table area_qzt.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela circular.
+Detalhes: </source>
+        <translation>Error inserting data into table circular.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area_circular.
+Detalhes: </source>
+        <translation>Error emptying table area_circular.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area_circular.
+Detalhes: </source>
+        <translation>Error reading data from table area_circular.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela audioQzt.
+Detalhes: </source>
+        <translation>Error inserting data into table audioQzt.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela audioQzt.
+Detalhes: </source>
+        <translation>Error emptying table audioQzt.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela audioQzt.
+Detalhes: </source>
+        <translation>Error reading data from table audioQzt.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontosReferenciaEmbarcadosQzt.
+Detalhes: </source>
+        <translation>Error inserting data into table pontosReferenciaEmbarcadosQzt.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontosReferenciaEmbarcadosQzt.
+Detalhes: </source>
+        <translation>Error emptying table pontosReferenciaEmbarcadosQzt.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontosReferenciaEmbarcadosQzt.
+Detalhes: </source>
+        <translation>Error reading data from table pontosReferenciaEmbarcadosQzt.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela feriado.
+Detalhes: </source>
+        <translation>Error inserting data into table feriado.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela feriado_grupo.
+Detalhes: </source>
+        <translation>Error inserting data into table feriado_grupo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Identificador inválido: &quot;%1&quot;, &quot;%2&quot;.</source>
+        <translation>Invalid identifier: &quot;%1&quot;, &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Identificador inválido: &quot;%1&quot;.</source>
+        <translation>Invalid identifier: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela feriado_grupo.
+Detalhes: </source>
+        <translation>Error reading data from table feriado_grupo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela feriado.
+Detalhes: </source>
+        <translation>Error reading data from table feriado.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela grupo_comando.
+Detalhes: </source>
+        <translation>Error reading data from table grupo_comando.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupo_comando.
+Detalhes: </source>
+        <translation>Error inserting data into table grupo_comando.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela grupo_comando.
+Detalhes: </source>
+        <translation>Error emptying table grupo_comando.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela idioma.
+Detalhes: </source>
+        <translation>Error inserting data into table idioma.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela JUSTIFICATIVA.
+Detalhes: </source>
+        <translation>Error inserting data into table JUSTIFICATIVA.
+Details: </translation>
+    </message>
+    <message>
+        <source>%1 identificadores e %2 textos.</source>
+        <translation>%1 identifiers and %2 texts.</translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela justificativa.
+Detalhes: </source>
+        <translation>Error emptying table justificativa.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela justificativa.
+Detalhes: </source>
+        <translation>Error reading data from table justificativa.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Error inserting data into table mensagem_teclado.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Error emptying table mensagem_teclado.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Error reading data from table mensagem_teclado.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Error reading data from table ponto_referencia.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Error inserting data into table layout_grupo_ponto.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Error reading data from table layout_grupo_ponto.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Error inserting data into table ponto_referencia.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a ponto_referencia.
+Detalhes: </source>
+        <translation>Could not delete from table ponto_referencia.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Error emptying table ponto_referencia.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao verificar se existe ponto de referencia embarcado.
+Detalhes: </source>
+        <translation>Error checking for an on-board reference point.
+Details: </translation>
+    </message>
+    <message>
+        <source>%1 identificadores e %2 nomes.</source>
+        <translation>%1 identifiers and %2 names.</translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Error emptying table layout_grupo_ponto.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela relatorio.
+Detalhes: </source>
+        <translation>Error reading data from table relatorio.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela relatorio.
+Detalhes: </source>
+        <translation>Error inserting data into table relatorio.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela rota.
+Detalhes: </source>
+        <translation>Error inserting data into table rota.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontos_rota.
+Detalhes: </source>
+        <translation>Error inserting data into table pontos_rota.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela rota.
+Detalhes: </source>
+        <translation>Error reading data from table rota.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela rota.
+Detalhes: </source>
+        <translation>Error emptying table rota.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontos_rota.
+Detalhes: </source>
+        <translation>Error emptying table pontos_rota.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontos_rota.
+Detalhes: </source>
+        <translation>Error reading data from table pontos_rota.
+Details: </translation>
+    </message>
 </context>
 <context>
     <name>dlgChatLogin</name>

@@ -887,6 +887,342 @@ Detalhes: </source>
         <translation>Error al obtener datos de la tabla relatorio_posicoes.
 Detalles: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla acao_embarcada.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla acao_embarcada.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla acao_embarcada.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>[excluído]</source>
+        <translation>[eliminado]</translation>
+    </message>
+    <message>
+        <source>[login]</source>
+        <translation>[usuario]</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla area.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla area.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontos_area.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla pontos_area.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla area.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontos_area.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla pontos_area.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontos_area.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla pontos_area.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area_qzt.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla area_qzt.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area_qzt.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla area_qzt.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a area_qzt.
+Detalhes: </source>
+        <translation>No fue posible eliminar de la tabla area_qzt.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area_qzt.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla area_qzt.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela circular.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla circular.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area_circular.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla area_circular.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area_circular.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla area_circular.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela audioQzt.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla audioQzt.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela audioQzt.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla audioQzt.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela audioQzt.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla audioQzt.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontosReferenciaEmbarcadosQzt.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla pontosReferenciaEmbarcadosQzt.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontosReferenciaEmbarcadosQzt.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla pontosReferenciaEmbarcadosQzt.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontosReferenciaEmbarcadosQzt.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla pontosReferenciaEmbarcadosQzt.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela feriado.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla feriado.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela feriado_grupo.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla feriado_grupo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Identificador inválido: &quot;%1&quot;, &quot;%2&quot;.</source>
+        <translation>Identificador inválido: &quot;%1&quot;, &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Identificador inválido: &quot;%1&quot;.</source>
+        <translation>Identificador inválido: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela feriado_grupo.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla feriado_grupo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela feriado.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla feriado.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela grupo_comando.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla grupo_comando.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupo_comando.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla grupo_comando.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela grupo_comando.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla grupo_comando.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela idioma.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla idioma.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela JUSTIFICATIVA.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla JUSTIFICATIVA.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>%1 identificadores e %2 textos.</source>
+        <translation>%1 identificadores y %2 textos.</translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela justificativa.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla justificativa.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela justificativa.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla justificativa.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla mensagem_teclado.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla mensagem_teclado.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla mensagem_teclado.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla ponto_referencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla layout_grupo_ponto.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla layout_grupo_ponto.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla ponto_referencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a ponto_referencia.
+Detalhes: </source>
+        <translation>No fue posible eliminar de la tabla ponto_referencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla ponto_referencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao verificar se existe ponto de referencia embarcado.
+Detalhes: </source>
+        <translation>Error al verificar si existe un punto de referencia embarcado.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>%1 identificadores e %2 nomes.</source>
+        <translation>%1 identificadores y %2 nombres.</translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla layout_grupo_ponto.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela relatorio.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla relatorio.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela relatorio.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla relatorio.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela rota.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla rota.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontos_rota.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla pontos_rota.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela rota.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla rota.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela rota.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla rota.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontos_rota.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla pontos_rota.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontos_rota.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla pontos_rota.
+Detalles: </translation>
+    </message>
 </context>
 <context>
     <name>dlgChatLogin</name>

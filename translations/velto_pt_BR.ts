@@ -887,6 +887,342 @@ Detalhes: </source>
         <translation>Erro ao obter dados da tabela relatorio_posicoes.
 Detalhes: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela acao_embarcada.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela acao_embarcada.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela acao_embarcada.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>[excluído]</source>
+        <translation>[excluído]</translation>
+    </message>
+    <message>
+        <source>[login]</source>
+        <translation>[login]</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela area.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela area.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontos_area.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela pontos_area.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela area.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontos_area.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela pontos_area.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontos_area.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela pontos_area.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area_qzt.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela area_qzt.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area_qzt.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela area_qzt.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a area_qzt.
+Detalhes: </source>
+        <translation>Não foi possível excluir a area_qzt.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area_qzt.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela area_qzt.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela circular.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela circular.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area_circular.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela area_circular.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area_circular.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela area_circular.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela audioQzt.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela audioQzt.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela audioQzt.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela audioQzt.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela audioQzt.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela audioQzt.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontosReferenciaEmbarcadosQzt.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela pontosReferenciaEmbarcadosQzt.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontosReferenciaEmbarcadosQzt.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela pontosReferenciaEmbarcadosQzt.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontosReferenciaEmbarcadosQzt.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela pontosReferenciaEmbarcadosQzt.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela feriado.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela feriado.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela feriado_grupo.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela feriado_grupo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Identificador inválido: &quot;%1&quot;, &quot;%2&quot;.</source>
+        <translation>Identificador inválido: &quot;%1&quot;, &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Identificador inválido: &quot;%1&quot;.</source>
+        <translation>Identificador inválido: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela feriado_grupo.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela feriado_grupo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela feriado.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela feriado.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela grupo_comando.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela grupo_comando.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupo_comando.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela grupo_comando.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela grupo_comando.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela grupo_comando.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela idioma.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela idioma.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela JUSTIFICATIVA.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela JUSTIFICATIVA.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>%1 identificadores e %2 textos.</source>
+        <translation>%1 identificadores e %2 textos.</translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela justificativa.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela justificativa.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela justificativa.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela justificativa.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela mensagem_teclado.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela mensagem_teclado.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela mensagem_teclado.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela ponto_referencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela layout_grupo_ponto.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela layout_grupo_ponto.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela ponto_referencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a ponto_referencia.
+Detalhes: </source>
+        <translation>Não foi possível excluir a ponto_referencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela ponto_referencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao verificar se existe ponto de referencia embarcado.
+Detalhes: </source>
+        <translation>Erro ao verificar se existe ponto de referencia embarcado.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>%1 identificadores e %2 nomes.</source>
+        <translation>%1 identificadores e %2 nomes.</translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela layout_grupo_ponto.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela relatorio.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela relatorio.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela relatorio.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela relatorio.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela rota.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela rota.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontos_rota.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela pontos_rota.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela rota.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela rota.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela rota.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela rota.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontos_rota.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela pontos_rota.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontos_rota.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela pontos_rota.
+Detalhes: </translation>
+    </message>
 </context>
 <context>
     <name>dlgChatLogin</name>

@@ -122,6 +122,20 @@ bool dados::executar(ComandoSqlite &comando, const char *mensagemErro)
     return false;
 }
 
+QSqlQuery *dados::consultaPreparada(std::unique_ptr<QSqlQuery> &cache, const QString &sql,
+                                    const char *mensagemErro)
+{
+    if (cache)
+        return cache.get();
+    auto query = std::make_unique<QSqlQuery>(m_db);
+    if (!query->prepare(sql)) {
+        anexarErro(tr(mensagemErro), query->lastError().text());
+        return nullptr;
+    }
+    cache = std::move(query);
+    return cache.get();
+}
+
 ComandoSqlite *dados::comandoPreparado(std::unique_ptr<ComandoSqlite> &cache, const QString &sql,
                                        const char *mensagemErro)
 {
@@ -140,6 +154,7 @@ void dados::descartarConsultasPreparadas()
 {
     m_insVeiculo.reset();
     m_insVeiculoPosicao.reset();
+    descartarConsultasCadastros();
 }
 
 // A begin or commit that fails is reported: otherwise a whole bulk load could vanish while

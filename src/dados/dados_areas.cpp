@@ -1,0 +1,116 @@
+#include "dados.h"
+
+#include "sdebug.h"
+
+#include <QSqlQuery>
+
+namespace {
+const QStringList COLUNAS_AREA{QStringLiteral("areoid"),          QStringLiteral("arenome"),
+                               QStringLiteral("arequantpontos"),  QStringLiteral("arelogin"),
+                               QStringLiteral("aredt_alteracao"), QStringLiteral("areregra"),
+                               QStringLiteral("areclasse")};
+const QStringList COLUNAS_AREA_CHAVE{QStringLiteral("areoid"), QStringLiteral("arenome"),
+                                     QStringLiteral("arequantpontos"),
+                                     QStringLiteral("arelogin")};
+const QStringList COLUNAS_PONTO_AREA{QStringLiteral("ponindice"), QStringLiteral("ponlatitude"),
+                                     QStringLiteral("ponlongitude")};
+const QStringList COORDENADAS{QStringLiteral("ponlatitude"), QStringLiteral("ponlongitude")};
+
+const char *const ERRO_LER_AREA =
+    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area.\nDetalhes: ");
+} // namespace
+
+void dados::insArea(uint32_t areoid, const QString &arenome, uint16_t arequantpontos,
+                    const QString &arelogin, const QString &aredt_alteracao, uint8_t areregra,
+                    uint32_t areclasse)
+{
+    QSqlQuery query(m_db);
+    executarSql(query,
+                QStringLiteral("insert into area (areoid, arenome, arequantpontos, arelogin, "
+                               "aredt_alteracao, areregra, areclasse ) values (:areoid, "
+                               ":arenome, :arequantpontos, :arelogin, :aredt_alteracao, "
+                               ":areregra, :areclasse)"),
+                {{":areoid", areoid},
+                 {":arenome", textoSql(arenome)},
+                 {":arequantpontos", int(arequantpontos)},
+                 {":arelogin", textoSql(arelogin)},
+                 {":aredt_alteracao", textoSql(aredt_alteracao)},
+                 {":areregra", int(areregra)},
+                 {":areclasse", areclasse}},
+                QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela area.\nDetalhes: "));
+}
+
+void dados::insPontoArea(uint16_t ponindice, double ponlatitude, double ponlongitude)
+{
+    QSqlQuery query(m_db);
+    executarSql(query,
+                QStringLiteral("insert into pontos_area (ponindice, ponlatitude, ponlongitude) "
+                               "values (:ponindice, :ponlatitude, :ponlongitude)"),
+                {{":ponindice", int(ponindice)},
+                 {":ponlatitude", ponlatitude},
+                 {":ponlongitude", ponlongitude}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao inserir dados na tabela pontos_area.\nDetalhes: "));
+}
+
+void dados::limparAreas()
+{
+    QSqlQuery query(m_db);
+    if (!executarSql(query, QStringLiteral("delete from area"), {},
+                     QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela area.\nDetalhes: ")))
+        VELTO_LOG("dados::limparAreas", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+}
+
+void dados::limparPontosArea()
+{
+    QSqlQuery query(m_db);
+    if (!executarSql(query, QStringLiteral("delete from pontos_area"), {},
+                     QT_TRANSLATE_NOOP("dados",
+                                       "Erro ao limpar a tabela pontos_area.\nDetalhes: ")))
+        VELTO_LOG("dados::limparPontosArea", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+}
+
+QList<QStringList> dados::getAreas()
+{
+    QSqlQuery query(m_db);
+    if (!executarSql(query,
+                     QStringLiteral("select areoid, arenome, arequantpontos, arelogin, "
+                                    "aredt_alteracao, areregra, areclasse from area order by "
+                                    "upper(arenome) "),
+                     {}, ERRO_LER_AREA))
+        VELTO_LOG("dados::getAreas", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    return QList<QStringList>{COLUNAS_AREA} + linhasTexto(query, COLUNAS_AREA);
+}
+
+QList<QStringList> dados::getPontosArea()
+{
+    QSqlQuery query(m_db);
+    if (!executarSql(query,
+                     QStringLiteral("select ponindice, ponlatitude, ponlongitude from "
+                                    "pontos_area order by ponindice"),
+                     {},
+                     QT_TRANSLATE_NOOP("dados",
+                                       "Erro ao obter dados da tabela pontos_area.\nDetalhes: ")))
+        VELTO_LOG("dados::getPontosArea", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    return linhasTexto(query, COLUNAS_PONTO_AREA, COORDENADAS);
+}
+
+QStringList dados::getArea(uint32_t areoid)
+{
+    QSqlQuery query(m_db);
+    if (!executarSql(query,
+                     QStringLiteral("select areoid, arenome, arequantpontos, arelogin from area "
+                                    "where areoid = :areoid"),
+                     {{":areoid", areoid}}, ERRO_LER_AREA))
+        VELTO_LOG("dados::getArea", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    QStringList area = textosEmLinha(query, COLUNAS_AREA_CHAVE);
+    if (area.isEmpty())
+        area = QStringList{QString::number(areoid), tr("[excluído]"), QStringLiteral("0"),
+                           tr("[login]")};
+    return area;
+}

@@ -1,0 +1,90 @@
+#include "dados.h"
+
+#include "sdebug.h"
+
+#include <QSqlQuery>
+
+namespace {
+const char *const ERRO_INS_FERIADO =
+    QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela feriado.\nDetalhes: ");
+const char *const ERRO_INS_GRUPO =
+    QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela feriado_grupo.\nDetalhes: ");
+
+const QStringList COLUNAS_GRUPO{QStringLiteral("fegoid"), QStringLiteral("fegdescricao")};
+const QStringList COLUNAS_FERIADO{QStringLiteral("feroid"), QStringLiteral("fernome"),
+                                  QStringLiteral("ferdt_feriado")};
+
+// The server's ids arrive as texts; only a whole number is an id.
+bool lerId(const QString &texto, qlonglong &id)
+{
+    bool ok = false;
+    id = texto.trimmed().toLongLong(&ok);
+    return ok;
+}
+} // namespace
+
+// A holiday is replaced by id. Both statements are tested: a delete that failed unnoticed
+// would leave the old holiday beside the new one.
+void dados::insFeriado(const QString &feroid, const QString &ferfegoid, const QString &fernome,
+                       const QString &ferdt_feriado)
+{
+    qlonglong id = 0;
+    qlonglong grupo = 0;
+    if (!lerId(feroid, id) || !lerId(ferfegoid, grupo)) {
+        anexarErro(tr(ERRO_INS_FERIADO),
+                   tr("Identificador inválido: \"%1\", \"%2\".").arg(feroid, ferfegoid));
+        return;
+    }
+    QSqlQuery apagar(m_db);
+    executarSql(apagar, QStringLiteral("delete from feriado where feroid = :feroid"),
+                {{":feroid", id}}, ERRO_INS_FERIADO);
+    QSqlQuery inserir(m_db);
+    executarSql(inserir,
+                QStringLiteral("insert into feriado (feroid, ferfegoid, fernome, ferdt_feriado) "
+                               "values (:feroid, :ferfegoid, :fernome, :ferdt_feriado)"),
+                {{":feroid", id},
+                 {":ferfegoid", grupo},
+                 {":fernome", textoSql(fernome)},
+                 {":ferdt_feriado", textoSql(ferdt_feriado)}},
+                ERRO_INS_FERIADO);
+}
+
+void dados::insGrupoFeriado(const QString &fegoid, const QString &fegdescricao)
+{
+    qlonglong id = 0;
+    if (!lerId(fegoid, id)) {
+        anexarErro(tr(ERRO_INS_GRUPO), tr("Identificador inválido: \"%1\".").arg(fegoid));
+        return;
+    }
+    QSqlQuery apagar(m_db);
+    executarSql(apagar, QStringLiteral("delete from feriado_grupo where fegoid = :fegoid"),
+                {{":fegoid", id}}, ERRO_INS_GRUPO);
+    QSqlQuery inserir(m_db);
+    executarSql(inserir,
+                QStringLiteral("insert into feriado_grupo (fegoid, fegdescricao) values "
+                               "(:fegoid, :fegdescricao)"),
+                {{":fegoid", id}, {":fegdescricao", textoSql(fegdescricao)}}, ERRO_INS_GRUPO);
+}
+
+QList<QStringList> dados::getGruposFeriado()
+{
+    QSqlQuery query(m_db);
+    if (!executarSql(query, QStringLiteral("select * from feriado_grupo"), {},
+                     QT_TRANSLATE_NOOP("dados",
+                                       "Erro ao obter dados da tabela feriado_grupo.\nDetalhes: ")))
+        VELTO_LOG("dados::getGruposFeriado", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    return linhasTexto(query, COLUNAS_GRUPO);
+}
+
+QList<QStringList> dados::getFeriadosByGrupo(int32_t ferfegoid)
+{
+    QSqlQuery query(m_db);
+    if (!executarSql(query, QStringLiteral("select * from feriado where ferfegoid = :ferfegoid"),
+                     {{":ferfegoid", ferfegoid}},
+                     QT_TRANSLATE_NOOP("dados",
+                                       "Erro ao obter dados da tabela feriado.\nDetalhes: ")))
+        VELTO_LOG("dados::getFeriadosByGrupo", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                  m_erro.toLatin1().constData());
+    return linhasTexto(query, COLUNAS_FERIADO);
+}
