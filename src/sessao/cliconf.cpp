@@ -1,5 +1,6 @@
 #include "cliconf.h"
 
+#include "dados.h"
 #include "sdebug.h"
 
 #include <QCoreApplication>
@@ -10,9 +11,9 @@ const char SERVIDOR_PADRAO[] = "central.rutaplena.com.br";
 // A video-token expiry from this value on is an absolute epoch second, below it a duration.
 constexpr uint32_t EXPIRA_ABSOLUTA = 1000000000u;
 
-// Signals across the program carry fixed-width integers; queued connections and signal spies
-// need them registered under these names.
-void registrarTiposInteiros()
+// Signals across the program carry fixed-width integers and the store's records; queued
+// connections and signal spies need them registered under these names.
+void registrarTipos()
 {
     static const bool registrados = [] {
         qRegisterMetaType<int8_t>("int8_t");
@@ -25,6 +26,16 @@ void registrarTiposInteiros()
         qRegisterMetaType<uint64_t>("uint64_t");
         qRegisterMetaType<QList<uint32_t>>("QList<uint32_t>");
         qRegisterMetaType<QList<QStringList>>("QList<QStringList>");
+        qRegisterMetaType<dadosVeiculo>("dadosVeiculo");
+        qRegisterMetaType<dadosVeiculo_posicao>("dadosVeiculo_posicao");
+        qRegisterMetaType<QList<dadosVeiculo_posicao>>("QList<dadosVeiculo_posicao>");
+        qRegisterMetaType<dadosOcorrencia>("dadosOcorrencia");
+        qRegisterMetaType<QList<dadosOcorrencia>>("QList<dadosOcorrencia>");
+        qRegisterMetaType<dadosAreaQzt>("dadosAreaQzt");
+        qRegisterMetaType<QList<stMacroAjustes>>("QList<stMacroAjustes>");
+        qRegisterMetaType<QList<stFrase>>("QList<stFrase>");
+        qRegisterMetaType<QList<stJustificativa>>("QList<stJustificativa>");
+        qRegisterMetaType<QList<stAusencia>>("QList<stAusencia>");
         return true;
     }();
     Q_UNUSED(registrados);
@@ -35,11 +46,16 @@ cliConf::cliConf(QObject *parent)
     : QObject(parent)
     , m_servidor(QString::fromLatin1(SERVIDOR_PADRAO))
 {
-    registrarTiposInteiros();
+    registrarTipos();
     VELTO_LOG("cliConf::cliConf", SDebug::Testes, "> Criando objeto\n");
 }
 
-cliConf::~cliConf() = default;
+cliConf::~cliConf()
+{
+    // The application object is gone by now: what a transaction left to say goes to the log.
+    descartarErrosAdiados();
+    finalizarBd();
+}
 
 void cliConf::setPorta(const QString &p)
 {

@@ -5,16 +5,43 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QPixmap>
 #include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
+#include <QVariant>
 
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
+#include "dadosareacircular.h"
+#include "dadosareaqzt.h"
+#include "dadosatuador.h"
+#include "dadoscliente.h"
+#include "dadosevento.h"
+#include "dadoslayoutkb70.h"
+#include "dadoslayoutkb70menu.h"
+#include "dadoslogin.h"
+#include "dadosmacrokb70.h"
+#include "dadosocorrencia.h"
+#include "dadospontoreferencia.h"
+#include "dadossequenciamacrokb70.h"
+#include "dadosveiculo.h"
+#include "dadosveiculo_posicao.h"
+#include "stausencia.h"
 #include "stcomando.h"
+#include "stferiado.h"
+#include "stfrase.h"
+#include "stidioma.h"
+#include "stjustificativa.h"
+#include "stmacroajustes.h"
+#include "sttabelaferiado.h"
 
 class dados;
 
@@ -217,28 +244,370 @@ public:
     static void converterWgs84ParaSad69(double latitude, double longitude,
                                         double *sad69Latitude, double *sad69Longitude);
 
+    // --- the session's store. Windows and protocol handlers reach it only through the
+    // operations below, each named after the store operation it calls. Each takes the store's
+    // error text after the call and, unless it is one of the few that show nothing, shows a
+    // non-empty one in a critical box; inside a transaction the box waits for its end.
+    QString iniciarBd();
+    void finalizarBd();
+    bool temBd() const { return m_bd != nullptr; }
+    void openSqliteTransaction();
+    void commitSqliteTransaction();
+    void apagarTabela(const QString &tabela);
+    void limparTabela(const QString &tabela);
+    void criarIndices();
+
+    // clients and vehicles; getCliente and getVeiculo read through a cache
+    void insCliente(uint32_t clioid, const QString &clinome, const QString &clitelefone,
+                    const QString &cliendereco);
+    dadosCliente getCliente(uint32_t clioid);
+    QList<dadosCliente> getClientes();
+    QList<QStringList> cadClientes();
+    void remCliente(uint32_t clioid);
+    void insVeiculo(const dadosVeiculo &veiculo);
+    dadosVeiculo getVeiculo(uint32_t veioid);
+    QList<dadosVeiculo> getVeiculos(uint32_t obroid);
+    QList<uint32_t> getIdsVeiculos();
+    QList<QStringList> getVeiculosPanicoTeste(const QString &veioids);
+    QList<QStringList> getVeiculosProximos();
+    QList<dadosVeiculo> getVeiculosKB60();
+    QList<QStringList> getVeiculosVLQR();
+    QList<QStringList> getVeiculosPWX7();
+    QList<QStringList> getVeiculosLayoutAvl();
+    QList<dadosVeiculo> getVeiculosKb70();
+    QList<dadosVeiculo> getVeiculosTrakon();
+    QString getPlacaVeiculo(uint32_t veioid);
+    bool isVeiculoVideovigilancia(uint32_t veioid);
+    void remVeiculo(uint32_t veioid);
+    void remTodosVeiculos();
+    void atuCorIcone(uint8_t cor, uint32_t veioid);
+
+    // last positions and the position report
+    void insVeiculo_posicao(const dadosVeiculo_posicao &posicao);
+    void insVeiculo_posicoesCargaInicial(const QList<dadosVeiculo_posicao> &posicoes);
+    dadosVeiculo_posicao getVeiculo_posicao(uint32_t veioid);
+    void insRelatorioPosicoes(const QString &data, uint8_t velocidade, uint8_t ignicao,
+                              uint8_t bloqueio, uint8_t bateria, double latitude,
+                              double longitude, const QString &estado, const QString &municipio,
+                              const QString &rua, const QString &bairro, uint16_t numero,
+                              uint8_t satelite, uint8_t memoria, uint8_t gps, uint16_t rpm,
+                              const QString &ponto_referencia, uint32_t hodometro,
+                              const QString &temperatura1, const QString &temperatura2,
+                              const QString &bateria2, const QString &gps2,
+                              const QString &temperatura3);
+    void limparRelatorioPosicoes();
+    QList<QStringList> getRelatorioPosicoes();
+
+    // actuator catalogue and alert rules
+    void insAtuador(const dadosAtuador &atuador);
+    dadosAtuador getAtuador(uint16_t atuoid);
+    QList<QStringList> getAtuadores(uint8_t grupo, uint8_t tpEquipamento);
+    void insEvento(uint32_t eveoid, const QString &eveevento, const QString &eveacao,
+                   const QString &evelogin, uint8_t evetpequipamento,
+                   const QString &evetimezone);
+    void insEvento_veiculo(uint32_t eveoid, uint32_t veioid);
+    dadosEvento getEvento(uint32_t eveoid);
+    QList<QStringList> getEventos(int tpEquipamento);
+    QStringList getEvento_veiculo(uint32_t eveoid);
+    QList<QStringList> getEventoVeiculosFora(uint32_t eveoid, uint8_t tpEquipamento);
+    QList<QStringList> getEventoVeiculosDentro(uint32_t eveoid, uint8_t tpEquipamento);
+    void remEvento(uint32_t eveoid);
+    void remEventoTodos();
+    void remEvento_veiculo(uint32_t eveoid);
+    void remEvento_veiculo_Todos();
+
+    // occurrences
+    void insOcorrencia(const dadosOcorrencia &ocorrencia);
+    void insOcorrenciasCargaInicial(const QList<dadosOcorrencia> &ocorrencias);
+    dadosOcorrencia getOcorrencia(uint64_t ocooid);
+    QList<dadosOcorrencia> getOcorrencias(uint64_t veioid);
+    dadosOcorrencia getUltimaMacro(uint32_t veioid);
+    QList<QStringList> getOcorrenciasResumo();
+    QList<uint32_t> getOcorrenciasResumoFiltro(const QString &eventoConf);
+    QList<QStringList> getOcorrenciasNaoVisualizadas(uint64_t veioid);
+    bool isOcorrenciaVisualizada(const QString &eventoConf);
+    void atuOcorrencia(uint64_t ocooid, const QString &eventoConf, const QString &login,
+                       const QString &dataVisualizacao, char modo);
+    void atuOcorrenciaVideo(uint64_t ocooid, const QString &videoId, uint32_t status);
+    void remOcorrencia(uint64_t ocooid, const QString &eventoConf, char modo);
+    void remOcorrencia(uint64_t ocooid, uint64_t eveoid, char modo);
+    void remOcorrenciasComandoExpirado(uint64_t ocooid);
+    void remOcorrenciaVeiculo(uint32_t veioid);
+    void limparOcorrencias();
+    // The only two that may be asked without a store: they answer empty then.
+    QString getUltimoVideoEventoRisco(uint32_t veioid);
+    QPair<QString, int> getUltimoVideoEventoRiscoInfo(uint32_t veioid);
+
+    // contracted-service items
+    void insObrigacaoFinanceira(uint32_t veioid, uint32_t obroid, uint32_t atgoid,
+                                uint8_t obagpermitido);
+    QList<QStringList> getVeiculosObrigacaoFinanceira(int32_t obroid);
+    QList<QStringList> getVeiculosObrigacaoFinanceira(uint32_t obroid, uint32_t gerenciadora,
+                                                      uint32_t clioid);
+    bool isVeiculoObrigacaoFinanceira(uint32_t veioid, uint32_t obroid);
+    bool getPermObrigacaoFinanceira(uint32_t veioid, uint32_t atgoid);
+
+    // routes and polygon areas
+    void insRota(uint32_t rotoid, const QString &rotnome, uint32_t rotraio,
+                 uint16_t rotquantveiculos, uint16_t rotquantpontos, const QString &rotlogin);
+    void insPontoRota(uint16_t ponindice, const QString &ponnome, uint32_t ponraio,
+                      double ponlatitude, double ponlongitude);
+    void limparRotas();
+    void limparPontosRota();
+    QList<QStringList> getRotas();
+    QList<QStringList> getPontosRota();
+    QStringList getRota(uint32_t rotoid);
+    void insArea(uint32_t areoid, const QString &arenome, uint16_t arequantpontos,
+                 const QString &arelogin, const QString &aredt_alteracao, uint8_t areregra,
+                 uint32_t areclasse);
+    void insPontoArea(uint16_t ponindice, double ponlatitude, double ponlongitude);
+    void limparAreas();
+    void limparPontosArea();
+    QList<QStringList> getAreas();
+    QList<QStringList> getPontosArea();
+    QStringList getArea(uint32_t areoid);
+
+    // reference points
+    void insPontoReferencia(dadosPontoReferencia ponto);
+    void remPontoReferencia(uint32_t poreoid);
+    void limparPontosReferencia();
+    QList<QStringList> getPontosReferenciaEmb();
+    QList<dadosPontoReferencia> getPontosReferencia(bool somenteEmbarcados, bool limitado);
+    dadosPontoReferencia getPontoReferencia(uint32_t poreoid);
+    bool existePontosReferenciaEmb();
+
+    // QZT areas with their audio messages and embarked points, circular areas, point groups
+    void inserirAreaQzt(uint32_t areqztoid, const QString &areqztnome,
+                        const QString &areqztdescricao, double areqztlatitude1,
+                        double areqztlongitude1, double areqztlatitude2, double areqztlongitude2,
+                        const QString &areqztlogin, const QString &areqztdt_alteracao,
+                        bool areqztregra, uint32_t areqztclasse);
+    void remAreaQzt(uint32_t areqztoid);
+    void limparAreasQzt();
+    QList<dadosAreaQzt> getAreasQzt();
+    dadosAreaQzt getAreaQzt(uint32_t areqztoid);
+    void insAudioQzt(uint16_t mesgoid, const QString &mesgnome);
+    void limparAudioQzt();
+    QList<QStringList> getAudioQzt();
+    void insPontoReferenciaEmbarcadoQzt(uint16_t lgpdporeoid, const QString &porenome);
+    void limparPontosReferenciaEmbarcadosQzt();
+    QList<QStringList> getPontosReferenciaEmbarcadosQzt();
+    void inserirAreaCircular(uint32_t id_area, QString nome, QString descricao, double latitude,
+                             double longitude, double raio, QString login,
+                             QString data_alteracao, uint32_t regra, uint32_t classe);
+    void limparAreasCircular();
+    QList<dadosAreaCircular> getAreasCircular();
+    void insLayoutGrupoPonto(const QList<uint32_t> &ids, const QStringList &nomes);
+    void limparLayoutGrupoPonto();
+    QList<QStringList> getLayoutGrupoPonto();
+    QStringList getLayoutGrupoPonto(uint32_t lgpoid);
+
+    // KB70 macros, macro sequences, keyboard layouts and canned terminal messages
+    void insMacroKb70(uint32_t mttdoid, const QString &mttdnome, const QString &mttdconteudo,
+                      const QString &mttdmacro, uint8_t mttdinicial, int32_t mttdtmttoid,
+                      int32_t mttdsqmoid);
+    void insMacroKb70Campo(uint32_t dttdmttdoid, uint16_t dttdtipo, uint8_t dttdfuncao,
+                           uint16_t dttdcoluna, uint8_t dttdobrigatorio);
+    void remMacroKb70Campos(uint32_t dttdmttdoid);
+    void limparMacroKb70();
+    QList<QStringList> getMacroKb70();
+    dadosMacroKb70 getMacroKb70(uint32_t mttdoid);
+    dadosMacroKb70 getMacroKb70Inicial();
+    int32_t getTipoMacroKb70(int32_t mttdoid);
+    void insMacroKb70Atual(uint32_t mttdaoid, const QString &mttdanome);
+    bool getMacroKb70Atual(uint32_t mttdaoid, QString &mttdanome);
+    void insSequenciaMacroKb70(uint32_t sqmoid, const QString &sqmnome);
+    void limparSequenciaMacroKb70();
+    QList<dadosSequenciaMacroKb70> getSequenciaMacroKb70();
+    QString getSeqnomeBySqmoid(int32_t sqmoid);
+    void insLayoutKb70(uint32_t lttdoid, const QString &lttdnome, uint8_t lttdtravado);
+    void insLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, const QString &lttmnome,
+                           uint8_t lttmpos, uint32_t lttmmttdoidprox, uint16_t atalho,
+                           uint8_t tipo, uint32_t prox_default, uint8_t enviar);
+    void remLayoutKb70Menus(uint32_t lttmlttdoid);
+    bool remLayoutKb70MacroMenu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, int32_t lttmpos,
+                                uint32_t mttdoidPrincipal);
+    void limparLayoutKb70();
+    QList<QStringList> getLayoutKb70();
+    dadosLayoutKb70 getLayoutKb70(uint32_t lttdoid);
+    dadosLayoutKb70Menu getLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid,
+                                          uint8_t lttmpos);
+    QStringList getMensagensTeclado(int32_t menttipo);
+
+    // PWX7 keyboard layouts
+    void inserirLayoutMacroPWX7(int32_t ltmsoid, QString ltmsnome, QString ltmloglogin);
+    void inserirDetalheMacroPWX7(int32_t ltmdltmsoid, int32_t ltmdnr_tecla, int32_t ltmdnr_macro,
+                                 QString ltmdtexto);
+    void apagarLayoutMacroPWX7();
+    void apagarDetalheMacroPWX7(int32_t ltmdltmsoid);
+    QList<QStringList> getLayoutMacroPWX7();
+    QList<QStringList> getDetalheMacroPWX7(int32_t idLayout);
+    // The layout and layout-detail answers, each replacing what it describes in one call.
+    void carregarLayoutsMacroPWX7(const QList<uint32_t> &ltmsoid, const QStringList &ltmsnome,
+                                  const QStringList &ltmloglogin);
+    void carregarDetalheMacroPWX7(const QStringList &ltmdltmsoid, const QStringList &ltmdnr_tecla,
+                                  const QStringList &ltmdnr_macro, const QStringList &ltmdtexto);
+
+    // embedded actions, KRV410 embedded actions and their layouts, command groups, reports
+    void insAcaoEmbarcada(uint32_t acemoid, const QString &acemnome, const QString &acemlogin);
+    void limparAcaoEmbarcada();
+    QList<QStringList> getAcaoEmbarcada();
+    QStringList getAcaoEmbarcada(uint32_t acemoid);
+    void insAcaoEmbarcadaKRV410(uint32_t lamlaemoid, uint32_t aemoid, const QString &aemnome,
+                                uint16_t aemtempo, const QString &aemcondicao,
+                                const QString &aemacao);
+    void limparAcaoEmbarcadaKRV410();
+    QList<QStringList> getAcaoEmbarcadaKRV410();
+    QStringList getAcaoEmbarcadaKRV410(uint32_t aemoid);
+    void insLayoutAcaoEmbarcadaKRV410(uint32_t laemoid, const QString &laemnome);
+    void exlcuirLayoutAcaoEmbarcadaKRV410O(uint32_t laemoid);
+    void limparLayoutAcaoEmbarcadaKRV410();
+    void limparLayoutAcaoKRV410();
+    QList<QStringList> getLayoutAcaoEmbarcadaKRV410();
+    QList<QStringList> getLayoutAcaoEmbarcadaDetalheKRV410(uint32_t laemoid);
+    void insGrupoComando(uint32_t grcooid, const QString &grconome,
+                         const QString &grcoconfiguracao);
+    void limparGrupoComando();
+    QList<QStringList> getGrupoComando();
+    QStringList getGrupoComando(uint32_t grcooid);
+    uint32_t getGrupoComandoUltimo();
+    void insRelatorio(uint32_t reloid, const QString &relnome, const QString &relparametros,
+                      const QString &relicone, uint8_t reltipo, uint32_t relmenu,
+                      uint16_t relcomando, const QString &reldispositivos, int32_t equipamento);
+    QList<QStringList> getRelatorios();
+    QStringList getRelatorio(uint32_t reloid);
+
+    // operator logins, their vehicles and the managing company's vehicles
+    void insLogin(uint32_t logoid, const QString &loglogin, const QString &lognome,
+                  const QString &logemail, const QString &logsenha,
+                  uint64_t logpermissao_visualizacao, uint64_t logpermissao_comando,
+                  uint64_t logpermissao_especial);
+    void remLogin(uint32_t logoid);
+    void atuLogin(uint32_t logoid, const QString &lognome, const QString &logemail,
+                  const QString &logsenha, uint64_t logpermissao_visualizacao,
+                  uint64_t logpermissao_comando, uint64_t logpermissao_especial);
+    void limparLogins();
+    QList<QStringList> getLogins();
+    dadosLogin getLogin(uint32_t logoid);
+    void insLogin_veiculo(uint32_t logvlogoid, uint32_t logvveioid);
+    void remLogin_veiculo(uint32_t logvlogoid);
+    void limparLogin_veiculo();
+    QStringList getLogin_veiculo(uint32_t logvlogoid);
+    QList<QStringList> getLoginVeiculosFora(uint32_t logvlogoid);
+    QList<QStringList> getLoginVeiculosDentro(uint32_t logvlogoid);
+    void insVeiculoGerenciadora(uint32_t veigoid, const QString &veigplaca,
+                                const QString &veigclinome);
+    void limparVeiculoGerenciadora();
+
+    // drivers, branches and driver groups
+    void insMotorista(uint32_t motoid, const QString &motonome, const QString &mototp_cnh,
+                      const QString &motodt_admissao, const QString &mototp_moto,
+                      const QString &mototp_tipo, const QString &filinome, uint32_t motoclioid,
+                      uint32_t motologin, uint32_t motogenerico,
+                      const QString &motodt_invalidacao, const QString &mototp_doc,
+                      const QString &moto_doc);
+    void limparMotoristas();
+    QList<QStringList> getMotoristas(bool somenteValidos);
+    QList<QStringList> getMotoristasLoginCache();
+    QString getNomeMotorista(int32_t motoid);
+    QString getNomeMotoristaBylogin(int32_t motologin, int32_t veioid);
+    // A failed query sets *ok to false, so that the driver editor refuses the save instead
+    // of taking it for "no clash".
+    QStringList validaMotorista(const QString &moto_doc, const QString &mototp_doc,
+                                uint32_t motologin, uint32_t motoid, uint32_t filioid,
+                                bool *ok = nullptr);
+    void insFilial(uint32_t filioid, const QString &filinome, uint32_t filiclioid);
+    void limparFiliais();
+    QList<QStringList> getFiliais(int32_t motoid);
+    void insGrupoMotorista(uint32_t mogroid, const QString &mogrnome, uint32_t mogrclioid,
+                           uint32_t mogrexcluido);
+    void limparGrupoMotorista();
+    QList<QStringList> getGrupoMotorista();
+    QList<QStringList> getGrupoMotoristaFilioid(uint32_t filioid);
+    QList<QStringList> getGrupoMotoristaClioid(uint32_t mogrclioid);
+    QString getNomeGrupoMotorista(int32_t mogroid, int32_t comExcluidos);
+
+    // holidays, justifications, driving-time macro types, time zones and languages
+    void insFeriado(const QString &feroid, const QString &ferfegoid, const QString &fernome,
+                    const QString &ferdt_feriado);
+    void insGrupoFeriado(const QString &fegoid, const QString &fegdescricao);
+    QMap<int, QString> getGruposFeriado();
+    QList<stFeriado> getFeriadosByGrupo(int32_t ferfegoid);
+    QList<stTabelaFeriado> getTabelasFeriado();
+    void insJustificativas(QVariantList ids, QVariantList nomes);
+    QList<stJustificativa> getJustificativas();
+    void insTipoTempoDirecao(const QString &tmttoid, const QString &tmttdescricao);
+    QList<QStringList> getTiposTempoDirecao();
+    QTimeZone getTimeZoneSistema();
+    QList<QTimeZone> getListTimezone();
+    void insIdioma(uint16_t idioid, QString locale, QString nome);
+    QList<stIdioma> getListaIdiomas();
+    stIdioma getIdiomaById(uint16_t idioid);
+
+    // --- device classes: does the store hold at least one vehicle of the line?
+    bool isKRV();
+    bool isKRV410();
+    bool isKRV360();
+    bool isKRV520();
+    bool isPNQCarga();
+    bool isHZL745();
+    bool isDLXGSM();
+    bool isMotos();
+    bool isQuirandela();
+    bool isQvCAN();
+    bool isBramolixLight();
+    bool isKorvanCaminhoneiro();
+    bool temTecladoPWX7();
+    // What one vehicle carries, from its cached record: accessories on the serial ports,
+    // output types 1 to 8, sensor types 1 to 8.
+    bool temDispositivoSerial(uint32_t veioid, uint16_t codigo);
+    bool temAtuador(uint32_t veioid, uint16_t tipo);
+    bool temSensor(uint32_t veioid, uint16_t tipo);
+    bool emPanico(uint32_t veioid);
+
+    // --- alert rules: can a vehicle take one, and the readable text of its items
+    bool verificarEventoVeiculo(uint32_t veioid, uint32_t eveoid, bool verificarEventos,
+                                bool verificarAcoes, QString &motivo);
+    QString montarDescricaoEventos(const QString &eventos, bool comoComandos,
+                                   const QString &timeZoneId, bool inibicao);
+    QString montarDescricaoAcoes(const QString &acoes, bool comoComandos, bool inibicao);
+    QString montarDescricaoParametro(char tipo, const QString &valor, int modo, bool inibicao);
+    QString montarDescricaoSensores(const QString &tipo, const QString &valor, bool comoComandos,
+                                    bool inibicao);
+    static QString montarDescricaoCamera(const QString &valor);
+
 signals:
+    void sigInsVeiculo(dadosVeiculo &veiculo);
+    void sigInsVeiculo_posicao(dadosVeiculo_posicao posicao);
+    void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao> &posicoes);
+    void sigInsOcorrencia(dadosOcorrencia ocorrencia);
+    void sigInsOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencias);
+    void removerVeiculo(uint32_t veioid);
+    void removerOcorrencia(dadosOcorrencia &ocorrencia);
+    void removerPontoReferencia(uint32_t id);
+    void atualizarOcorrencia(dadosOcorrencia &ocorrencia);
     void carregaEventos();
     void carregaRotas();
     void carregaAreas();
     void carregaPontosReferencia();
-    void removerVeiculo(uint32_t veioid);
-    void removerPontoReferencia(uint32_t id);
-    void removerAreaQzt(uint32_t id);
     void sigMostrarVeiculo(uint32_t veioid, QList<uint32_t> dispositivos);
     void sigGetDispositivosInibidos(QObject *solicitante, uint32_t veioid);
+    void insAreaQzt(dadosAreaQzt &area);
+    void removerAreaQzt(uint32_t id);
     void disableUpdateGrid();
     void enableUpdateGrid();
     void getLogins(QObject *solicitante);
     void getLoginsOk(uint16_t ticket);
     void carregarGrupoVeiculos(QObject *solicitante, uint64_t grupo);
     void carregarGrupoVeiculosOk(uint16_t ticket, QList<QStringList> grupos);
+    void insAreaCircular(dadosAreaCircular &area);
     void getJustificativaTempoDirecaoOk(uint16_t ticket);
     void carregarJustificativas(QObject *solicitante);
     void getTiposTempoDirecaoOk(uint16_t ticket);
     void getTiposTempoDirecao(QObject *solicitante);
     void buscaMacroAjusteTempoDirecao(QObject *solicitante, int32_t motorista, QDateTime inicio,
                                       QDateTime fim);
+    void getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes> marcacoes);
     void insereMacroAjuste(QObject *solicitante, QDateTime dataHora, int32_t a, int32_t b,
                            int32_t c, int32_t d);
     void atualizaMacroAjuste(QObject *solicitante, int32_t a, int32_t b, QDateTime dataHora,
@@ -249,10 +618,13 @@ signals:
     void excluirGrupoMotorista(QObject *solicitante, int32_t a, int32_t b, QDateTime dataHora);
     void getMotoristaGrupo(QObject *solicitante, int32_t a, int32_t b);
     void carregaFrases(QObject *solicitante, QString texto);
+    void getFraseOk(uint16_t ticket, QList<stFrase> frases);
     void enviarRastreabilidade(QObject *solicitante, uint32_t veioid, QString texto);
+    void getJustificativasAusenciaOk(uint16_t ticket, QList<stJustificativa> justificativas);
     void getJustificativasAusencia(QObject *solicitante);
     void salvarEditarExcluirAusencia(QObject *solicitante, int32_t a, int32_t b, int32_t c,
                                      int32_t d, QDate inicio, QDate fim);
+    void getAusenciaOk(uint16_t ticket, QList<stAusencia> ausencias);
     void getAusencias(QObject *solicitante, int32_t motorista, QDate inicio, QDate fim);
     void closeLoadScreen();
     void sigGetTokenVideoOcorrencia(QObject *solicitante);
@@ -266,10 +638,89 @@ public slots:
     void setSenha(const QString &senha) { m_senha = senha; }
     void setNaoCarregarOcorrencias(bool nao) { m_carregarOcorrencias = !nao; }
     void setLoginAdministrador(bool v) { m_loginAdministrador = v; }
+    // The driver register deletes a driver; no box.
+    void apagaMotorista(uint32_t motoid);
+    // Answers that change the store whichever window asked. Each acts only on the request
+    // its ticket recorded, with the answer's command code and the parameters it needs.
+    void inserirEventoOk(uint32_t eveoid, uint16_t ticket);
+    void inserirEventoDlxOk(uint32_t eveoid, uint16_t ticket);
+    void inserirEventoQuirandelaOk(uint32_t eveoid, uint16_t ticket);
+    void inserirEventoBramolixLightOk(uint32_t eveoid, uint16_t ticket);
+    void inserirEventoKorvanCaminhoneiroOk(uint32_t eveoid, uint16_t ticket);
+    void excluirEventoOk(uint16_t ticket);
+    void excluirEventoDlxOk(uint16_t ticket);
+    void atualizarEventoOk(uint16_t ticket);
+    void atualizarEventoDlxOk(uint16_t ticket);
+    void atualizarEventoQuirandelaOk(uint16_t ticket);
+    void atualizarEventoBramolixLightOk(uint16_t ticket);
+    void atualizarEventoKorvanCaminhoneiroOk(uint16_t ticket);
+    void associarEventoVeiculoOk(uint16_t ticket);
+    void associarEventoVeiculoDlxOk(uint16_t ticket);
+    void associarEventoVeiculoQuirandelaOk(uint16_t ticket);
+    void inserirRotaOk(uint32_t rotoid, uint16_t ticket);
+    void inserirAreaOk(uint32_t areoid, uint16_t ticket);
+    void getMensagensKB60Ok(uint16_t ticket, QStringList mensagens);
+    void getMensagensVLQROk(uint16_t ticket, QStringList mensagens);
+    void getMensagensKB70Ok(uint16_t ticket, QStringList mensagens);
+    void getDispositivosInibidosOk(uint16_t ticket, QList<uint32_t> dispositivos);
+    void getMotoristasOk(uint16_t ticket, QList<QStringList> motoristas);
     void setOrdemFiltro(uint32_t ordem) { m_ordemFiltro = ordem; }
     uint32_t getOrdemFiltro() const { return m_ordemFiltro; }
 
 private:
+    // --- store facade
+    struct ErroAdiado
+    {
+        const char *titulo;
+        QString texto;
+    };
+
+    static const char *const TITULO_ERRO;
+
+    // Runs one store operation under the facade's rules: the store's error text is taken
+    // after it and a non-empty one is shown under the title (a source text of the context
+    // "cliConf"). Gives the operation's result, or for an operation without one whether it
+    // left no error. Without a store nothing runs and the empty result comes back.
+    template<typename Operacao>
+    auto naLoja(const char *titulo, Operacao &&operacao);
+    // The same for the operations that show no box: the error text is taken and logged.
+    template<typename Operacao>
+    auto semCaixa(const char *metodo, Operacao &&operacao);
+    // Takes the store's error text; shows a non-empty one. True when there was none.
+    bool tratarErro(const char *titulo);
+    bool descartarErro(const char *metodo);
+    void semLoja(const char *metodo) const;
+    void mostrarErro(const char *titulo, const QString &texto);
+    void mostrarErrosAdiados();
+    void descartarErrosAdiados();
+    void apagarCaches(const QString &tabela);
+
+    // --- reply slots
+    // The parameters of the request that an answer with one of these codes answers, or
+    // false when the ticket recorded another request or too few parameters.
+    bool parametrosDaResposta(const char *slot, uint16_t ticket,
+                              std::initializer_list<int32_t> codigos, int minimo,
+                              QVariantList &parametros) const;
+    void inserirEvento(const char *slot, std::initializer_list<int32_t> codigos,
+                       uint32_t eveoid, uint16_t ticket, uint8_t tpEquipamento);
+    void atualizarEvento(const char *slot, std::initializer_list<int32_t> codigos,
+                         uint16_t ticket, uint8_t tpEquipamento);
+    void excluirEvento(const char *slot, std::initializer_list<int32_t> codigos,
+                       uint16_t ticket);
+    void associarEventoVeiculo(const char *slot, std::initializer_list<int32_t> codigos,
+                               uint16_t ticket);
+    void recarregarMensagens(const char *slot, int32_t codigo, uint16_t ticket,
+                             const QStringList &mensagens, int32_t menttipo);
+
+    // --- device classes
+    bool classeDeVeiculo(const char *metodo, bool (dados::*predicado)(), bool comLog = true);
+
+    // --- alert-rule texts
+    QString montarDescricao(const QString &itens, bool comoComandos, const QString &timeZoneId,
+                            bool inibicao, bool comFuso);
+    QString descricaoAtuador(uint32_t codigo);
+    dadosAtuador getAtuadorDaRegra(uint32_t codigo);
+
     uint32_t m_classeServidor = 0;
     bool m_ocorrenciasCarregadas = false;
     uint32_t m_ordemFiltro = 1;
@@ -320,7 +771,14 @@ private:
     bool m_notificaLf = false;
     uint16_t m_lookAndFeelPadrao = 0;
     QList<stComando> m_comandos;
-    dados *m_bd = nullptr;
+    std::unique_ptr<dados> m_bd;
+    QHash<uint32_t, dadosCliente> m_cacheClientes;
+    QHash<uint32_t, dadosVeiculo> m_cacheVeiculos;
+    // Transactions the protocol handlers opened through the facade, and the boxes waiting
+    // for the outermost one to end: a modal box pumps events, and a handler run from there
+    // would write into the open transaction.
+    int m_transacoesAbertas = 0;
+    QList<ErroAdiado> m_errosAdiados;
     QList<uint32_t> m_imagemVeiculos;
     QStringList m_imagemDatas;
     QList<QPixmap> m_imagens;
@@ -338,3 +796,47 @@ private:
     uint32_t m_videoRecebidoEm = 0;
     QString m_videoEndpoint;
 };
+
+template<typename Operacao>
+auto cliConf::naLoja(const char *titulo, Operacao &&operacao)
+{
+    using Resultado = decltype(operacao(std::declval<dados &>()));
+    if constexpr (std::is_void_v<Resultado>) {
+        if (!m_bd) {
+            semLoja(titulo);
+            return false;
+        }
+        operacao(*m_bd);
+        return tratarErro(titulo);
+    } else {
+        if (!m_bd) {
+            semLoja(titulo);
+            return Resultado();
+        }
+        Resultado resultado = operacao(*m_bd);
+        tratarErro(titulo);
+        return resultado;
+    }
+}
+
+template<typename Operacao>
+auto cliConf::semCaixa(const char *metodo, Operacao &&operacao)
+{
+    using Resultado = decltype(operacao(std::declval<dados &>()));
+    if constexpr (std::is_void_v<Resultado>) {
+        if (!m_bd) {
+            semLoja(metodo);
+            return false;
+        }
+        operacao(*m_bd);
+        return descartarErro(metodo);
+    } else {
+        if (!m_bd) {
+            semLoja(metodo);
+            return Resultado();
+        }
+        Resultado resultado = operacao(*m_bd);
+        descartarErro(metodo);
+        return resultado;
+    }
+}

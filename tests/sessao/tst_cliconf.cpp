@@ -130,7 +130,7 @@ private slots:
         QObject janela;
         QSignalSpy inibidos(&conf, &cliConf::sigGetDispositivosInibidos);
         QSignalSpy grupos(&conf, &cliConf::carregarGrupoVeiculos);
-        QSignalSpy logins(&conf, &cliConf::getLogins);
+        QSignalSpy logins(&conf, qOverload<QObject *>(&cliConf::getLogins));
         conf.getDispositivosInibidos(42);
         conf.emit_carregarGrupoVeiculos(&janela);
         conf.emit_getLogins(&janela);

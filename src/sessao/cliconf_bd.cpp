@@ -1,0 +1,163 @@
+#include "cliconf.h"
+
+#include "dados.h"
+#include "sdebug.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSqlDatabase>
+
+const char *const cliConf::TITULO_ERRO = QT_TRANSLATE_NOOP("cliConf", "Erro");
+
+namespace {
+// Log lines are limited to one kilobyte, terminator included.
+QByteArray textoParaLog(const QString &texto)
+{
+    return texto.toLatin1().left(1000);
+}
+} // namespace
+
+QString cliConf::iniciarBd()
+{
+    // A store left over would keep its connection and its transaction; it is ended first.
+    finalizarBd();
+    m_bd = std::make_unique<dados>(this);
+    return m_bd->getErro();
+}
+
+void cliConf::finalizarBd()
+{
+    if (!m_bd)
+        return;
+    const QString conexao = m_bd->getNomeConexao();
+    m_bd.reset();
+    VELTO_LOG("cliConf::finalizarBd", SDebug::Testes, " %s%s\n", "removendo base",
+              conexao.toLatin1().constData());
+    if (QSqlDatabase::contains(conexao))
+        QSqlDatabase::removeDatabase(conexao);
+
+    // The records cached belong to the store just ended.
+    m_cacheClientes.clear();
+    m_cacheVeiculos.clear();
+    // A transaction never committed ended with its store; what it had to say is said now.
+    m_transacoesAbertas = 0;
+    mostrarErrosAdiados();
+}
+
+void cliConf::openSqliteTransaction()
+{
+    if (!m_bd) {
+        semLoja("cliConf::openSqliteTransaction");
+        return;
+    }
+    m_bd->openSqliteTransaction();
+    ++m_transacoesAbertas;
+    tratarErro(TITULO_ERRO);
+}
+
+void cliConf::commitSqliteTransaction()
+{
+    if (!m_bd) {
+        semLoja("cliConf::commitSqliteTransaction");
+        return;
+    }
+    m_bd->commitSqliteTransaction();
+    // A failed commit discards the whole load: it is never left unsaid, and it is said after
+    // the failures that came before it.
+    const QString erro = m_bd->getErro();
+    if (m_transacoesAbertas > 0)
+        --m_transacoesAbertas;
+    if (m_transacoesAbertas == 0)
+        mostrarErrosAdiados();
+    if (!erro.isEmpty())
+        mostrarErro(TITULO_ERRO, erro);
+}
+
+void cliConf::apagarTabela(const QString &tabela)
+{
+    semCaixa("cliConf::apagarTabela", [&](dados &bd) { bd.apagarTabela(tabela); });
+    apagarCaches(tabela);
+}
+
+void cliConf::limparTabela(const QString &tabela)
+{
+    semCaixa("cliConf::limparTabela", [&](dados &bd) { bd.limparTabela(tabela); });
+    apagarCaches(tabela);
+}
+
+// Emptied even when the delete failed: a read-through cache is never wrong to drop.
+void cliConf::apagarCaches(const QString &tabela)
+{
+    if (tabela.compare(QLatin1String("cliente"), Qt::CaseInsensitive) == 0)
+        m_cacheClientes.clear();
+    else if (tabela.compare(QLatin1String("veiculo"), Qt::CaseInsensitive) == 0)
+        m_cacheVeiculos.clear();
+}
+
+void cliConf::criarIndices()
+{
+    naLoja(TITULO_ERRO, [](dados &bd) { bd.criarIndices(); });
+}
+
+bool cliConf::tratarErro(const char *titulo)
+{
+    const QString erro = m_bd ? m_bd->getErro() : QString();
+    if (erro.isEmpty())
+        return true;
+    mostrarErro(titulo, erro);
+    return false;
+}
+
+bool cliConf::descartarErro(const char *metodo)
+{
+    const QString erro = m_bd ? m_bd->getErro() : QString();
+    if (erro.isEmpty())
+        return true;
+    VELTO_LOG(metodo, SDebug::Erros, " %s%s\n", "erro=", textoParaLog(erro).constData());
+    return false;
+}
+
+void cliConf::semLoja(const char *metodo) const
+{
+    VELTO_LOG("cliConf", SDebug::Erros, " %s %s\n", "sem base local:", metodo);
+}
+
+void cliConf::mostrarErro(const char *titulo, const QString &texto)
+{
+    if (m_transacoesAbertas > 0) {
+        // One box per title when the transaction ends; a bulk load that fails row after row
+        // repeats the same text, which is said once.
+        for (ErroAdiado &adiado : m_errosAdiados) {
+            if (qstrcmp(adiado.titulo, titulo) == 0) {
+                if (!adiado.texto.contains(texto))
+                    adiado.texto += QLatin1Char('\n') + texto;
+                return;
+            }
+        }
+        m_errosAdiados.append({titulo, texto});
+        return;
+    }
+    // Without a widget application there is nobody to show a box to.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        VELTO_LOG("cliConf::mostrarErro", SDebug::Erros, " %s: %s\n", titulo,
+                  textoParaLog(texto).constData());
+        return;
+    }
+    QMessageBox::critical(nullptr, tr(titulo), texto, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void cliConf::mostrarErrosAdiados()
+{
+    // Taken first: a box pumps events, and a handler run from there may defer boxes anew.
+    const QList<ErroAdiado> adiados = std::exchange(m_errosAdiados, {});
+    for (const ErroAdiado &adiado : adiados)
+        mostrarErro(adiado.titulo, adiado.texto);
+}
+
+void cliConf::descartarErrosAdiados()
+{
+    for (const ErroAdiado &adiado : std::exchange(m_errosAdiados, {}))
+        VELTO_LOG("cliConf::descartarErrosAdiados", SDebug::Erros, " %s: %s\n", adiado.titulo,
+                  textoParaLog(adiado.texto).constData());
+    m_transacoesAbertas = 0;
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "cliconf.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <utility>
+
+// A session model with a fresh store, and the store's own connection, through which the
+// tests look at the tables and make statements fail (a dropped table fails every statement
+// on it). The connection handle lives only inside each call, so the store can remove it.
+class SessaoComLoja
+{
+public:
+    SessaoComLoja()
+    {
+        const QStringList antes = QSqlDatabase::connectionNames();
+        erroCriacao = conf.iniciarBd();
+        for (const QString &nome : QSqlDatabase::connectionNames())
+            if (!antes.contains(nome))
+                conexao = nome;
+    }
+
+    bool executar(const QString &sql, const QVariantList &valores = {}) const
+    {
+        QSqlQuery query(QSqlDatabase::database(conexao, false));
+        query.prepare(sql);
+        for (const QVariant &valor : valores)
+            query.addBindValue(valor);
+        if (query.exec())
+            return true;
+        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+        return false;
+    }
+
+    QVariant valor(const QString &sql, const QVariantList &valores = {}) const
+    {
+        QSqlQuery query(QSqlDatabase::database(conexao, false));
+        query.prepare(sql);
+        for (const QVariant &v : valores)
+            query.addBindValue(v);
+        if (!query.exec() || !query.next())
+            return QVariant();
+        return query.value(0);
+    }
+
+    int contar(const QString &tabela) const
+    {
+        return valor(QStringLiteral("select count(*) from \"%1\"").arg(tabela)).toInt();
+    }
+
+    bool derrubar(const QString &tabela) const
+    {
+        return executar(QStringLiteral("drop table \"%1\"").arg(tabela));
+    }
+
+    cliConf conf;
+    QString conexao;
+    QString erroCriacao;
+};
+
+// Watches every message box the code under test opens, answers it with its Ok button (or
+// closes it) and keeps its title, text and shape, so that a test can check which boxes came
+// and in which order, and a box that should not come fails the test instead of hanging it.
+class ObservadorCaixas
+{
+public:
+    struct Caixa
+    {
+        QString titulo;
+        QString texto;
+        QMessageBox::Icon icone;
+        bool modal;
+        bool semPai;
+        int botoes;
+    };
+
+    ObservadorCaixas()
+    {
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { verificar(); });
+        m_timer.start();
+    }
+
+    QList<Caixa> tomar() { return std::exchange(m_caixas, {}); }
+    QStringList titulos() const
+    {
+        QStringList lista;
+        for (const Caixa &caixa : m_caixas)
+            lista.append(caixa.titulo);
+        return lista;
+    }
+    int quantidade() const { return m_caixas.size(); }
+    // Runs code while a box is open: what a handler reached from the box's event loop does.
+    void aoAbrir(std::function<void()> acao) { m_aoAbrir = std::move(acao); }
+
+private:
+    void verificar()
+    {
+        const auto janelas = QApplication::topLevelWidgets();
+        for (QWidget *janela : janelas) {
+            auto *caixa = qobject_cast<QMessageBox *>(janela);
+            if (!caixa || !caixa->isVisible())
+                continue;
+            m_caixas.append({caixa->windowTitle(), caixa->text(), caixa->icon(),
+                             caixa->isModal(), caixa->parentWidget() == nullptr,
+                             int(caixa->buttons().size())});
+            if (m_aoAbrir)
+                std::exchange(m_aoAbrir, {})();
+            if (QAbstractButton *ok = caixa->button(QMessageBox::Ok))
+                ok->click();
+            else
+                caixa->reject();
+            return;
+        }
+    }
+
+    QTimer m_timer;
+    QList<Caixa> m_caixas;
+    std::function<void()> m_aoAbrir;
+};
+
+// The equipment of a test vehicle: the fields the device rules read.
+struct Equipamento
+{
+    uint8_t modelo = 0xFF;
+    uint8_t classe = 0;
+    uint8_t serial0 = 0;
+    uint8_t serial1 = 0;
+    std::array<uint8_t, 12> sensores{};
+    std::array<uint8_t, 8> saidas{};
+    uint8_t satelital = 1;
+    uint32_t clioid = 1;
+    QString placa = QStringLiteral("AAA-0000");
+};
+
+inline dadosVeiculo fabricarVeiculo(uint32_t veioid, const Equipamento &e = {})
+{
+    const auto &s = e.sensores;
+    const auto &a = e.saidas;
+    return dadosVeiculo(veioid, e.clioid, e.placa, QStringLiteral("Modelo"),
+                        QStringLiteral("Cor"), QStringLiteral("Descrição"), 1, 2, e.serial0,
+                        e.serial1, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9],
+                        s[10], s[11], a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
+                        e.satelital, 0, QStringLiteral("Rota"), QString(), QString(),
+                        QString(), QString(), QStringLiteral("Frota"), QStringLiteral("Grupo"),
+                        e.modelo, 0, e.classe, 0, 0, QStringLiteral("2024-01-02 03:04:05"), 0,
+                        false);
+}
