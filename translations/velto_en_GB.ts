@@ -116,6 +116,182 @@
         <source>NO</source>
         <translation>NW</translation>
     </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro insAudioQzt</source>
+        <translation>Error insAudioQzt</translation>
+    </message>
+    <message>
+        <source>Erro limparAudioQzt</source>
+        <translation>Error limparAudioQzt</translation>
+    </message>
+    <message>
+        <source>Erro getAudioQzt</source>
+        <translation>Error getAudioQzt</translation>
+    </message>
+    <message>
+        <source>Erro insPontoReferenciaEmbarcadoQzt</source>
+        <translation>Error insPontoReferenciaEmbarcadoQzt</translation>
+    </message>
+    <message>
+        <source>Erro limparPontosReferenciaEmbarcadosQzt</source>
+        <translation>Error limparPontosReferenciaEmbarcadosQzt</translation>
+    </message>
+    <message>
+        <source>Erro getPontosReferenciaEmbarcadosQzt</source>
+        <translation>Error getPontosReferenciaEmbarcadosQzt</translation>
+    </message>
+    <message>
+        <source>Erro insMacroKb70Atual</source>
+        <translation>Error insMacroKb70Atual</translation>
+    </message>
+    <message>
+        <source>Erro getMacroKb70Atual</source>
+        <translation>Error getMacroKb70Atual</translation>
+    </message>
+    <message>
+        <source>Erro insSequenciaMacroKb70</source>
+        <translation>Error insSequenciaMacroKb70</translation>
+    </message>
+    <message>
+        <source>Erro limparSequenciaMacroKb70</source>
+        <translation>Error limparSequenciaMacroKb70</translation>
+    </message>
+    <message>
+        <source>Erro inserirLayoutMacroPWX7</source>
+        <translation>Error inserirLayoutMacroPWX7</translation>
+    </message>
+    <message>
+        <source>Erro inserirDetalheMacroPWX7</source>
+        <translation>Error inserirDetalheMacroPWX7</translation>
+    </message>
+    <message>
+        <source>Erro apagarLayoutMacroPWX7</source>
+        <translation>Error apagarLayoutMacroPWX7</translation>
+    </message>
+    <message>
+        <source>Erro apagarDetalheMacroPWX7</source>
+        <translation>Error apagarDetalheMacroPWX7</translation>
+    </message>
+    <message>
+        <source>Erro getLayoutMacroPWX7</source>
+        <translation>Error getLayoutMacroPWX7</translation>
+    </message>
+    <message>
+        <source>Erro getDetalheMacroPWX7</source>
+        <translation>Error getDetalheMacroPWX7</translation>
+    </message>
+    <message>
+        <source>Erro insVeiculoGerenciadora</source>
+        <translation>Error insVeiculoGerenciadora</translation>
+    </message>
+    <message>
+        <source>Erro limparVeiculoGerenciadora</source>
+        <translation>Error limparVeiculoGerenciadora</translation>
+    </message>
+    <message>
+        <source>Erro ao recuperar o nome do motorista</source>
+        <translation>Error retrieving the driver&apos;s name</translation>
+    </message>
+    <message>
+        <source>Erro insFilial</source>
+        <translation>Error insFilial</translation>
+    </message>
+    <message>
+        <source>Erro limparFiliais</source>
+        <translation>Error limparFiliais</translation>
+    </message>
+    <message>
+        <source>Erro getFiliais</source>
+        <translation>Error getFiliais</translation>
+    </message>
+    <message>
+        <source>Erro insGrupoMotorista</source>
+        <translation>Error insGrupoMotorista</translation>
+    </message>
+    <message>
+        <source>Erro limparGrupoMotorista</source>
+        <translation>Error limparGrupoMotorista</translation>
+    </message>
+    <message>
+        <source>Erro getGrupoMotorista</source>
+        <translation>Error getGrupoMotorista</translation>
+    </message>
+    <message>
+        <source>Erro getGrupoMotoristaFilioid</source>
+        <translation>Error getGrupoMotoristaFilioid</translation>
+    </message>
+    <message>
+        <source>Erro getGrupoMotoristaClioid</source>
+        <translation>Error getGrupoMotoristaClioid</translation>
+    </message>
+    <message>
+        <source>Erro insObrigacaoFinanceira</source>
+        <translation>Error insObrigacaoFinanceira</translation>
+    </message>
+    <message>
+        <source>Não possui serviço para o alerta selecionado</source>
+        <translation>The vehicle does not have the service for the selected alert</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>All sensors</translation>
+    </message>
+    <message>
+        <source>INIBIDO</source>
+        <translation>INHIBITED</translation>
+    </message>
+    <message>
+        <source>DESINIBIDO</source>
+        <translation>UNINHIBITED</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>TURN ON</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>TURN OFF</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INHIBIT</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>UNINHIBIT</translation>
+    </message>
+    <message>
+        <source>VALIDO</source>
+        <translation>VALID</translation>
+    </message>
+    <message>
+        <source>INVALIDO</source>
+        <translation>INVALID</translation>
+    </message>
+    <message>
+        <source>VIOLADO</source>
+        <translation>TAMPERED</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>OUTSIDE</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>INSIDE</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

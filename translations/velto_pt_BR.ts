@@ -116,6 +116,182 @@
         <source>NO</source>
         <translation>NO</translation>
     </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Erro insAudioQzt</source>
+        <translation>Erro insAudioQzt</translation>
+    </message>
+    <message>
+        <source>Erro limparAudioQzt</source>
+        <translation>Erro limparAudioQzt</translation>
+    </message>
+    <message>
+        <source>Erro getAudioQzt</source>
+        <translation>Erro getAudioQzt</translation>
+    </message>
+    <message>
+        <source>Erro insPontoReferenciaEmbarcadoQzt</source>
+        <translation>Erro insPontoReferenciaEmbarcadoQzt</translation>
+    </message>
+    <message>
+        <source>Erro limparPontosReferenciaEmbarcadosQzt</source>
+        <translation>Erro limparPontosReferenciaEmbarcadosQzt</translation>
+    </message>
+    <message>
+        <source>Erro getPontosReferenciaEmbarcadosQzt</source>
+        <translation>Erro getPontosReferenciaEmbarcadosQzt</translation>
+    </message>
+    <message>
+        <source>Erro insMacroKb70Atual</source>
+        <translation>Erro insMacroKb70Atual</translation>
+    </message>
+    <message>
+        <source>Erro getMacroKb70Atual</source>
+        <translation>Erro getMacroKb70Atual</translation>
+    </message>
+    <message>
+        <source>Erro insSequenciaMacroKb70</source>
+        <translation>Erro insSequenciaMacroKb70</translation>
+    </message>
+    <message>
+        <source>Erro limparSequenciaMacroKb70</source>
+        <translation>Erro limparSequenciaMacroKb70</translation>
+    </message>
+    <message>
+        <source>Erro inserirLayoutMacroPWX7</source>
+        <translation>Erro inserirLayoutMacroPWX7</translation>
+    </message>
+    <message>
+        <source>Erro inserirDetalheMacroPWX7</source>
+        <translation>Erro inserirDetalheMacroPWX7</translation>
+    </message>
+    <message>
+        <source>Erro apagarLayoutMacroPWX7</source>
+        <translation>Erro apagarLayoutMacroPWX7</translation>
+    </message>
+    <message>
+        <source>Erro apagarDetalheMacroPWX7</source>
+        <translation>Erro apagarDetalheMacroPWX7</translation>
+    </message>
+    <message>
+        <source>Erro getLayoutMacroPWX7</source>
+        <translation>Erro getLayoutMacroPWX7</translation>
+    </message>
+    <message>
+        <source>Erro getDetalheMacroPWX7</source>
+        <translation>Erro getDetalheMacroPWX7</translation>
+    </message>
+    <message>
+        <source>Erro insVeiculoGerenciadora</source>
+        <translation>Erro insVeiculoGerenciadora</translation>
+    </message>
+    <message>
+        <source>Erro limparVeiculoGerenciadora</source>
+        <translation>Erro limparVeiculoGerenciadora</translation>
+    </message>
+    <message>
+        <source>Erro ao recuperar o nome do motorista</source>
+        <translation>Erro ao recuperar o nome do motorista</translation>
+    </message>
+    <message>
+        <source>Erro insFilial</source>
+        <translation>Erro insFilial</translation>
+    </message>
+    <message>
+        <source>Erro limparFiliais</source>
+        <translation>Erro limparFiliais</translation>
+    </message>
+    <message>
+        <source>Erro getFiliais</source>
+        <translation>Erro getFiliais</translation>
+    </message>
+    <message>
+        <source>Erro insGrupoMotorista</source>
+        <translation>Erro insGrupoMotorista</translation>
+    </message>
+    <message>
+        <source>Erro limparGrupoMotorista</source>
+        <translation>Erro limparGrupoMotorista</translation>
+    </message>
+    <message>
+        <source>Erro getGrupoMotorista</source>
+        <translation>Erro getGrupoMotorista</translation>
+    </message>
+    <message>
+        <source>Erro getGrupoMotoristaFilioid</source>
+        <translation>Erro getGrupoMotoristaFilioid</translation>
+    </message>
+    <message>
+        <source>Erro getGrupoMotoristaClioid</source>
+        <translation>Erro getGrupoMotoristaClioid</translation>
+    </message>
+    <message>
+        <source>Erro insObrigacaoFinanceira</source>
+        <translation>Erro insObrigacaoFinanceira</translation>
+    </message>
+    <message>
+        <source>Não possui serviço para o alerta selecionado</source>
+        <translation>Não possui serviço para o alerta selecionado</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos os sensores</translation>
+    </message>
+    <message>
+        <source>INIBIDO</source>
+        <translation>INIBIDO</translation>
+    </message>
+    <message>
+        <source>DESINIBIDO</source>
+        <translation>DESINIBIDO</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ATIVADO</translation>
+    </message>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DESATIVADO</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ATIVAR</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DESATIVAR</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INIBIR</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>DESINIBIR</translation>
+    </message>
+    <message>
+        <source>VALIDO</source>
+        <translation>VALIDO</translation>
+    </message>
+    <message>
+        <source>INVALIDO</source>
+        <translation>INVALIDO</translation>
+    </message>
+    <message>
+        <source>VIOLADO</source>
+        <translation>VIOLADO</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>FORA</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
