@@ -1,0 +1,208 @@
+#include "tcpclient.h"
+
+#include "cliconf.h"
+#include "tcpclientlog.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstring>
+
+int64_t tcpClient::enviar(const uint8_t *pacote, uint32_t tamanho)
+{
+    if (m_timer && m_timer->isActive())
+        m_timer->start(TEMPO_KEEPALIVE_MS);
+    return write(reinterpret_cast<const char *>(pacote), tamanho);
+}
+
+bool tcpClient::enviarRequisicao(uint16_t nrComando, const QVariant &parametros,
+                                 QObject *solicitante, const char *formato,
+                                 std::initializer_list<valorParametro> valores)
+{
+    uint8_t *pacote = m_envio.get();
+    const int32_t bloco = codecParametros::montar_parametros(
+        formato, pacote + codecParametros::TAM_CABECALHO,
+        TAM_BUFFER - codecParametros::TAM_CABECALHO, true, valores);
+    if (bloco < 0) {
+        TCP_LOG("tcpClient::enviarRequisicao", SDebug::Rede | SDebug::Erros,
+                " Requisição %u não cabe no pacote; nada enviado.\n", nrComando);
+        return false;
+    }
+    const uint16_t ticket = m_conf->novoComando(nrComando, parametros, solicitante);
+    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_REQUISICAO, nrComando, ticket);
+    return enviar(pacote, codecParametros::TAM_CABECALHO + static_cast<uint32_t>(bloco)) >= 0;
+}
+
+bool tcpClient::esperarBytes()
+{
+    if (state() != ConnectedState)
+        return false;
+    QPointer<tcpClient> vivo(this);
+    QEventLoop laco;
+    QTimer limite;
+    limite.setSingleShot(true);
+    connect(&limite, &QTimer::timeout, &laco, &QEventLoop::quit);
+    connect(this, &QIODevice::channelReadyRead, &laco, &QEventLoop::quit);
+    connect(this, &QIODevice::readyRead, &laco, &QEventLoop::quit);
+    connect(this, &QAbstractSocket::stateChanged, &laco, &QEventLoop::quit);
+    connect(this, &QIODevice::aboutToClose, &laco, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &laco, &QEventLoop::quit);
+    limite.start(m_tempoLimiteLeitura);
+    laco.exec();
+    return vivo && bytesAvailable() > 0;
+}
+
+int64_t tcpClient::leia(void *destino, uint32_t quantidade)
+{
+    if (quantidade == 0)
+        return 0;
+    if (m_fluxoPerdido)
+        return 0;
+    QPointer<tcpClient> vivo(this);
+    auto *alvo = static_cast<char *>(destino);
+    uint32_t total = 0;
+    while (total < quantidade) {
+        const qint64 lidos = read(alvo + total, quantidade - total);
+        if (lidos < 0) {
+            TCP_LOG("tcpClient::leia", SDebug::Rede, "%s\n",
+                    " Erro grave na leitura dos dados na rede!");
+            perderFluxo("erro de leitura");
+            return total;
+        }
+        total += static_cast<uint32_t>(lidos);
+        if (total >= quantidade)
+            break;
+        if (lidos > 0) {
+            QCoreApplication::processEvents();
+            if (!vivo)
+                return total;
+            continue;
+        }
+        if (!esperarBytes()) {
+            if (!vivo)
+                return total;
+            TCP_LOG("tcpClient::leia", SDebug::Rede, " Faltam %u bytes: %s\n", quantidade - total,
+                    state() == ConnectedState ? "tempo esgotado" : "conexão fechada");
+            perderFluxo("leitura incompleta");
+            return total;
+        }
+    }
+    return quantidade;
+}
+
+bool tcpClient::descartarBytes(uint32_t quantidade)
+{
+    while (quantidade > 0) {
+        const uint32_t parte = quantidade < TAM_BUFFER ? quantidade : TAM_BUFFER;
+        if (leia(m_descarte.get(), parte) != parte)
+            return false;
+        quantidade -= parte;
+    }
+    return true;
+}
+
+int32_t tcpClient::parser(const destinoParametro *destinos, size_t quantidade)
+{
+    TCP_LOG("tcpClient::parser", SDebug::Rede, "%s\n", "parser()");
+    uint8_t contagem = 0;
+    if (leia(&contagem, 1) != 1)
+        return 0;
+    if (contagem == 0) {
+        TCP_LOG("tcpClient::parser", SDebug::Rede, "%s\n", "não existem parâmetros");
+        return 0;
+    }
+    codecParametros::casador casa(quantidade);
+    int32_t guardados = 0;
+    for (uint32_t i = 0; i < contagem; ++i) {
+        uint8_t cabecalho[3];
+        if (leia(cabecalho, sizeof cabecalho) != 3)
+            return guardados;
+        const uint16_t tamanho = codecParametros::ler16(cabecalho + 1);
+        const int32_t indice = casa.destinoDe(cabecalho[0]);
+        if (indice < 0 || destinos[indice].vazio()) {
+            if (!descartarBytes(tamanho))
+                return guardados;
+            continue;
+        }
+        const destinoParametro &destino = destinos[indice];
+        const uint32_t cabe = destino.cabem(tamanho);
+        auto *alvo = static_cast<uint8_t *>(destino.endereco);
+        if (leia(alvo, cabe) != cabe)
+            return guardados;
+        if (destino.texto)
+            alvo[cabe] = 0;
+        if (!descartarBytes(tamanho - cabe))
+            return guardados;
+        ++guardados;
+    }
+    return guardados;
+}
+
+uint8_t tcpClient::parser_array()
+{
+    uint8_t *buffer = m_recepcao.get();
+    m_array.definirRegiao(buffer, 0);
+    uint8_t id = 0;
+    if (leia(&id, 1) != 1) {
+        TCP_LOG("tcpClient::parser_array", SDebug::Rede, "%s\n", "Erro ao obter parâmetro.");
+        return 255;
+    }
+    uint8_t tamanhoBytes[2];
+    if (leia(tamanhoBytes, 2) != 2) {
+        TCP_LOG("tcpClient::parser_array", SDebug::Rede, "%s\n",
+                "Erro ao obter tamanho do parâmetro.");
+        return 255;
+    }
+    const uint16_t tamanho = codecParametros::ler16(tamanhoBytes);
+    if (leia(buffer, tamanho) != tamanho) {
+        TCP_LOG("tcpClient::parser_array", SDebug::Rede, "%s\n",
+                "Erro ao obter tamanho do parâmetro.");
+        return 255;
+    }
+    // A chunk id of 255 stands for a failure; its list is left unread, so the rest of the
+    // answer cannot be told from the next packet.
+    if (id == 255) {
+        perderFluxo("chunk com id 255");
+        return 255;
+    }
+    m_array.definirRegiao(buffer, tamanho);
+    return id;
+}
+
+int32_t tcpClient::parser_bruto(uint16_t *tamanho, const destinoParametro &destino)
+{
+    uint8_t cabecalho[3];
+    if (leia(cabecalho, sizeof cabecalho) != 3)
+        return -1;
+    const uint16_t comprimento = codecParametros::ler16(cabecalho + 1);
+    if (tamanho)
+        *tamanho = comprimento;
+    const uint32_t cabe = destino.cabem(comprimento);
+    auto *alvo = static_cast<uint8_t *>(destino.endereco);
+    if (cabe > 0 && leia(alvo, cabe) != cabe)
+        return -1;
+    if (destino.texto)
+        alvo[cabe] = 0;
+    if (!descartarBytes(comprimento - cabe))
+        return -1;
+    return cabecalho[0];
+}
+
+bool tcpClient::lerConteudoBruto(QByteArray &destino, uint32_t tamanho, uint32_t limite)
+{
+    destino.clear();
+    if (tamanho > limite || tamanho > static_cast<uint32_t>(std::numeric_limits<int>::max())) {
+        TCP_LOG("tcpClient::lerConteudoBruto", SDebug::Rede | SDebug::Erros,
+                " Conteúdo de %u bytes recusado (limite %u).\n", tamanho, limite);
+        perderFluxo("conteúdo bruto acima do limite");
+        return false;
+    }
+    destino.resize(static_cast<int>(tamanho));
+    if (leia(destino.data(), tamanho) != tamanho) {
+        destino.clear();
+        return false;
+    }
+    return true;
+}
