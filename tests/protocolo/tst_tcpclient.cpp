@@ -352,6 +352,9 @@ void TesteTcpClient::pacotesIlegiveisEncerramAConexao_data()
     QTest::newRow("lixo") << hexa("01 FF 13 37 00 99 5A C3");
     QTest::newRow("resposta sem tratador (43)") << hexa("41 2B 00 01 00 01 00 01 00 41");
     QTest::newRow("recusa sem tratador (374)") << hexa("4E 76 01 01 00 00");
+    QTest::newRow("recusa sem tratador (365)") << hexa("4E 6D 01 01 00 00");
+    QTest::newRow("resposta pelo stub (16)") << hexa("41 10 00 01 00 00");
+    QTest::newRow("resposta pelo stub (84)") << hexa("41 54 00 01 00 00");
     QTest::newRow("código 467") << hexa("41 D3 01 01 00 00");
     QTest::newRow("família ainda ausente (129)") << hexa("41 81 00 01 00 00");
     QTest::newRow("evento ainda ausente (5)") << hexa("45 05 00 01 00 00");
