@@ -144,7 +144,7 @@ int32_t codecParametros::montar_nack(uint8_t *onde, uint32_t capacidade, uint16_
     return static_cast<int32_t>(TAM_CABECALHO) + bloco;
 }
 
-int32_t codecParametros::casador::destinoDe(uint8_t id)
+int32_t codecParametros::casador::avancar(uint8_t id)
 {
     if (m_esgotado)
         return -1;
@@ -160,20 +160,6 @@ int32_t codecParametros::casador::destinoDe(uint8_t id)
     if (!m_esgotado && id == m_posicao)
         return static_cast<int32_t>(m_posicao);
     return -1;
-}
-
-bool codecParametros::guardar(const destinoParametro &destino, const uint8_t *valor,
-                              uint32_t tamanho)
-{
-    if (destino.vazio())
-        return false;
-    const uint32_t copiar = destino.cabem(tamanho);
-    auto *alvo = static_cast<uint8_t *>(destino.endereco);
-    if (copiar > 0)
-        std::memcpy(alvo, valor, copiar);
-    if (destino.texto)
-        alvo[copiar] = 0;
-    return true;
 }
 
 int32_t codecParametros::parser_buffer(const uint8_t *bloco, const uint8_t *fim,

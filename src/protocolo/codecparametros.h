@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 // The byte layout of the server protocol: the 5-byte packet header and the parameter block
@@ -67,9 +68,21 @@ public:
         {
         }
         // Index of the destination for this id, or -1 when the value is to be dropped.
-        int32_t destinoDe(uint8_t id);
+        int32_t destinoDe(uint8_t id)
+        {
+            if (!m_esgotado) {
+                if (id == m_posicao)
+                    return static_cast<int32_t>(m_posicao);
+                // The next id in order: one step forward.
+                if (id == m_posicao + 1 && m_posicao + 1 < m_quantidade)
+                    return static_cast<int32_t>(++m_posicao);
+            }
+            return avancar(id);
+        }
 
     private:
+        int32_t avancar(uint8_t id);
+
         size_t m_quantidade;
         size_t m_posicao = 0;
         bool m_esgotado;
@@ -83,5 +96,25 @@ public:
     }
     // Stores up to 'tamanho' bytes of a value into a destination, bounded by it, and ends
     // a text with its zero. Returns whether the destination was given.
-    static bool guardar(const destinoParametro &destino, const uint8_t *valor, uint32_t tamanho);
+    static bool guardar(const destinoParametro &destino, const uint8_t *valor, uint32_t tamanho)
+    {
+        if (destino.vazio())
+            return false;
+        auto *alvo = static_cast<uint8_t *>(destino.endereco);
+        // Numbers of their exact width are the common case: copies of a fixed size.
+        if (!destino.texto && tamanho == destino.capacidade) {
+            switch (tamanho) {
+            case 1: *alvo = *valor; return true;
+            case 2: std::memcpy(alvo, valor, 2); return true;
+            case 4: std::memcpy(alvo, valor, 4); return true;
+            case 8: std::memcpy(alvo, valor, 8); return true;
+            default: break;
+            }
+        }
+        const uint32_t copiar = destino.cabem(tamanho);
+        std::memcpy(alvo, valor, copiar);
+        if (destino.texto)
+            alvo[copiar] = 0;
+        return true;
+    }
 };

@@ -138,6 +138,8 @@ private:
                           const char *formato, std::initializer_list<valorParametro> valores);
     void tratarPacote(uint8_t tipo, uint16_t nrComando, uint16_t nrTicket);
     bool esperarBytes();
+    bool lerBlocoJaRecebido(const destinoParametro *destinos, size_t quantidade,
+                            int32_t *guardados);
     bool descartarBytes(uint32_t quantidade);
     void encerrarFluxoPerdido();
 

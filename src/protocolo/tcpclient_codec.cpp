@@ -106,6 +106,10 @@ bool tcpClient::descartarBytes(uint32_t quantidade)
 int32_t tcpClient::parser(const destinoParametro *destinos, size_t quantidade)
 {
     TCP_LOG("tcpClient::parser", SDebug::Rede, "%s\n", "parser()");
+    int32_t guardados = 0;
+    if (!m_fluxoPerdido && lerBlocoJaRecebido(destinos, quantidade, &guardados))
+        return guardados;
+
     uint8_t contagem = 0;
     if (leia(&contagem, 1) != 1)
         return 0;
@@ -114,7 +118,6 @@ int32_t tcpClient::parser(const destinoParametro *destinos, size_t quantidade)
         return 0;
     }
     codecParametros::casador casa(quantidade);
-    int32_t guardados = 0;
     for (uint32_t i = 0; i < contagem; ++i) {
         uint8_t cabecalho[3];
         if (leia(cabecalho, sizeof cabecalho) != 3)
@@ -138,6 +141,36 @@ int32_t tcpClient::parser(const destinoParametro *destinos, size_t quantidade)
         ++guardados;
     }
     return guardados;
+}
+
+bool tcpClient::lerBlocoJaRecebido(const destinoParametro *destinos, size_t quantidade,
+                                   int32_t *guardados)
+{
+    // Most blocks arrive whole: decode them from the socket's buffer in one pass instead of
+    // reading field by field. A block still on its way takes the reading path above, which
+    // stores the same values again.
+    const qint64 disponivel = bytesAvailable();
+    qint64 janela = disponivel < 1024 ? disponivel : 1024;
+    while (janela > 0) {
+        uint8_t *area = m_descarte.get();
+        const qint64 vistos = peek(reinterpret_cast<char *>(area), janela);
+        if (vistos <= 0)
+            return false;
+        uint32_t usados = 0;
+        bool completo = false;
+        *guardados = codecParametros::parser_buffer(area, area + vistos, &usados, destinos,
+                                                    quantidade, &completo);
+        if (completo) {
+            if (usados == 1)
+                TCP_LOG("tcpClient::parser", SDebug::Rede, "%s\n", "não existem parâmetros");
+            return skip(usados) == static_cast<qint64>(usados);
+        }
+        if (janela >= disponivel || janela >= static_cast<qint64>(TAM_BUFFER))
+            break;
+        janela = qMin<qint64>(qMin<qint64>(janela * 8, disponivel), TAM_BUFFER);
+    }
+    *guardados = 0;
+    return false;
 }
 
 uint8_t tcpClient::parser_array()

@@ -31,6 +31,8 @@ private slots:
     void envioReiniciaOTimerLigado();
     void executarComandoForaDaTabelaNaoEnvia();
 
+    void parserPeloSocket_data();
+    void parserPeloSocket();
     void keepAliveDoServidorNaoChamaTratador();
     void doisPacotesNumaLeituraComEventosEntreEles();
     void pacoteEmPedacosEsperaOResto();
@@ -223,6 +225,62 @@ void TesteTcpClient::executarComandoForaDaTabelaNaoEnvia()
     m_cliente->getGrupoComando(this, 3);
     QVERIFY(m_par->receber(13).startsWith(hexa("43 81 00")));
     QCOMPARE(m_conf->quantidadeComandos(), antes + 1);
+}
+
+void TesteTcpClient::parserPeloSocket_data()
+{
+    QTest::addColumn<QByteArray>("bloco");
+    QTest::addColumn<int>("destinos");
+    QTest::addColumn<int>("guardados");
+    QTest::addColumn<QList<int>>("valores");
+    QTest::addColumn<int>("partida");
+
+    const QByteArray ids031 = hexa("03 00 04 00 0A 00 00 00 03 04 00 0D 00 00 00 01 04 00 0B 00 00 00");
+    const QByteArray ids02 = hexa("02 00 04 00 0A 00 00 00 02 04 00 0C 00 00 00");
+    // Whole in the buffer, then split so that the reader must wait for the rest.
+    for (const int partida : {0, 1, 4, 9}) {
+        const QByteArray sufixo = partida ? QByteArray(" partido em %1").replace("%1", QByteArray::number(partida))
+                                          : QByteArray(" inteiro");
+        QTest::newRow("ids 0, 3, 1" + sufixo) << ids031 << 4 << 2 << QList<int>{10, -1, -1, 13} << partida;
+        QTest::newRow("ids 0 e 2" + sufixo) << ids02 << 3 << 2 << QList<int>{10, -1, 12} << partida;
+    }
+    QTest::newRow("bloco vazio") << hexa("00") << 2 << 0 << QList<int>{-1, -1} << 0;
+    QTest::newRow("sem destinos") << ids02 << 0 << 0 << QList<int>{} << 0;
+    QTest::newRow("valor maior que o número")
+        << hexa("01 00 06 00 01 02 03 04 05 06") << 1 << 1 << QList<int>{0x04030201} << 0;
+}
+
+void TesteTcpClient::parserPeloSocket()
+{
+    QFETCH(QByteArray, bloco);
+    QFETCH(int, destinos);
+    QFETCH(int, guardados);
+    QFETCH(QList<int>, valores);
+    QFETCH(int, partida);
+    conectar();
+    // The test reads by hand, as a handler would.
+    disconnect(m_cliente.data(), &QIODevice::readyRead, m_cliente.data(), &tcpClient::receberPacote);
+    const QByteArray seguinte = hexa("77");
+    if (partida == 0) {
+        m_par->escrever(bloco + seguinte);
+        QTRY_COMPARE(m_cliente->bytesAvailable(), qint64(bloco.size() + 1));
+    } else {
+        m_par->escrever(bloco.left(partida));
+        QTRY_COMPARE(m_cliente->bytesAvailable(), qint64(partida));
+        QTimer::singleShot(30, this, [&] { m_par->escrever(bloco.mid(partida) + seguinte); });
+    }
+    std::vector<int32_t> numeros(static_cast<size_t>(destinos), -1);
+    std::vector<destinoParametro> lista;
+    for (auto &n : numeros)
+        lista.emplace_back(n);
+    QCOMPARE(m_cliente->parser(lista.data(), lista.size()), guardados);
+    for (int i = 0; i < destinos; ++i)
+        QCOMPARE(numeros[static_cast<size_t>(i)], valores.at(i));
+    // Exactly the block was taken: the next byte is the one after it.
+    uint8_t proximo = 0;
+    QCOMPARE(m_cliente->leia(&proximo, 1), int64_t(1));
+    QCOMPARE(proximo, uint8_t(0x77));
+    QVERIFY(!m_cliente->fluxoPerdido());
 }
 
 void TesteTcpClient::keepAliveDoServidorNaoChamaTratador()
