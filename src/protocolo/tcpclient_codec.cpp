@@ -163,7 +163,9 @@ bool tcpClient::lerBlocoJaRecebido(const destinoParametro *destinos, size_t quan
         if (completo) {
             if (usados == 1)
                 TCP_LOG("tcpClient::parser", SDebug::Rede, "%s\n", "não existem parâmetros");
-            return skip(usados) == static_cast<qint64>(usados);
+            if (skip(usados) != static_cast<qint64>(usados))
+                perderFluxo("bloco não consumido");
+            return true;
         }
         if (janela >= disponivel || janela >= static_cast<qint64>(TAM_BUFFER))
             break;

@@ -193,6 +193,25 @@ int32_t tcpClient::stub_comando(QObject *solicitante, uint16_t nrComando, uint32
     return -1;
 }
 
+// The executors of the report window's command codes.
+int32_t tcpClient::exec_relatorioLoginOnline(QObject *solicitante, uint16_t, uint32_t)
+{
+    relatorioLoginOnline(solicitante);
+    return 0;
+}
+
+int32_t tcpClient::exec_getGrupoAtual(QObject *solicitante, uint16_t, uint32_t veioid)
+{
+    getGrupoAtual(solicitante, veioid);
+    return 0;
+}
+
+int32_t tcpClient::exec_getAcaoEmbarcadaAtual(QObject *solicitante, uint16_t, uint32_t veioid)
+{
+    getAcaoEmbarcadaAtual(solicitante, veioid);
+    return 0;
+}
+
 void tcpClient::receberPacote()
 {
     // The socket never re-enters this slot by itself; a handler of another connection
