@@ -6,6 +6,7 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${VELTO_BUILD_FUZZ:-$raiz/build-fuzz}"
+export CCACHE_DIR="${CCACHE_DIR:-$raiz/.ccache}"
 sanit="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 
 cmake -S "$raiz" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
