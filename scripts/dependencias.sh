@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACOTES=(
-    g++ cmake ninja-build ccache python3
+    g++ clang cmake ninja-build ccache python3 tinyproxy
     qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite qttools5-dev-tools qttranslations5-l10n
     qtmultimedia5-dev qtwebengine5-dev
     zlib1g-dev libsodium-dev libcurl4-openssl-dev libsqlite3-dev

@@ -294,6 +294,1097 @@
     </message>
 </context>
 <context>
+    <name>comandos</name>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation>Unknown command</translation>
+    </message>
+    <message>
+        <source>Comando de login</source>
+        <translation>Login command</translation>
+    </message>
+    <message>
+        <source>Comando de bloqueio</source>
+        <translation>Block command</translation>
+    </message>
+    <message>
+        <source>Comando de desbloqueio</source>
+        <translation>Unblock command</translation>
+    </message>
+    <message>
+        <source>Comando de clientes</source>
+        <translation>Clients command</translation>
+    </message>
+    <message>
+        <source>Comando de veí­culos</source>
+        <translation>Vehicles command</translation>
+    </message>
+    <message>
+        <source>Comando last veí­culos</source>
+        <translation>Last vehicles command</translation>
+    </message>
+    <message>
+        <source>Comando de requisitar posição</source>
+        <translation>Request position command</translation>
+    </message>
+    <message>
+        <source>Comando de atuadores</source>
+        <translation>Actuators command</translation>
+    </message>
+    <message>
+        <source>Comando de atuador</source>
+        <translation>Actuator command</translation>
+    </message>
+    <message>
+        <source>Comando pausar GPRS</source>
+        <translation>Pause GPRS command</translation>
+    </message>
+    <message>
+        <source>Comando de texto para o teclado</source>
+        <translation>Keypad text command</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições</source>
+        <translation>Position reporting interval command</translation>
+    </message>
+    <message>
+        <source>Comando mascaramento de entradas</source>
+        <translation>Input masking command</translation>
+    </message>
+    <message>
+        <source>Comando mascaramento de saí­das</source>
+        <translation>Output masking command</translation>
+    </message>
+    <message>
+        <source>Comando relatório de posições</source>
+        <translation>Positions report command</translation>
+    </message>
+    <message>
+        <source>Comando de rastreamento</source>
+        <translation>Tracking command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta</source>
+        <translation>Insert alert command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta</source>
+        <translation>Delete alert command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta</source>
+        <translation>Update alert command</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veí­culos</source>
+        <translation>Associate alert with vehicles command</translation>
+    </message>
+    <message>
+        <source>Comando de alertas</source>
+        <translation>Alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas</source>
+        <translation>Alert association command</translation>
+    </message>
+    <message>
+        <source>Comando de inserção de rota</source>
+        <translation>Route insertion command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar rota</source>
+        <translation>Update route command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir rota</source>
+        <translation>Delete route command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de rotas</source>
+        <translation>Routes request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos da rota</source>
+        <translation>Route points request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veí­culos na rota</source>
+        <translation>Vehicles on route request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir rota veí­culo</source>
+        <translation>Insert vehicle route command</translation>
+    </message>
+    <message>
+        <source>Comando de duplicar rota</source>
+        <translation>Duplicate route command</translation>
+    </message>
+    <message>
+        <source>Comando de obter pontos para rota</source>
+        <translation>Get points for route command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área</source>
+        <translation>Insert area command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar área</source>
+        <translation>Update area command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir área</source>
+        <translation>Delete area command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos da área</source>
+        <translation>Area points request command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar ocorrência</source>
+        <translation>Update occurrence command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ponto de referência</source>
+        <translation>Insert reference point command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar ponto de referência</source>
+        <translation>Update reference point command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir ponto de referência</source>
+        <translation>Delete reference point command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos de referência</source>
+        <translation>Reference points request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação ocorrências pendentes</source>
+        <translation>Pending occurrences request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir grupo de pontos</source>
+        <translation>Insert point group command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir grupo de pontos</source>
+        <translation>Delete point group command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos</source>
+        <translation>Groups request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos do grupo</source>
+        <translation>Group points request command</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar grupo de pontos</source>
+        <translation>Load point group onto device command</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar grupo de pontos</source>
+        <translation>Remove point group from device command</translation>
+    </message>
+    <message>
+        <source>Comando de iní­cio de operação</source>
+        <translation>Start of operation command</translation>
+    </message>
+    <message>
+        <source>Comando de fim de operação</source>
+        <translation>End of operation command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout de teclado KB60</source>
+        <translation>Insert KB60 keypad layout command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout de teclado KB60</source>
+        <translation>Delete KB60 keypad layout command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout de teclado</source>
+        <translation>Keypad layout request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação detalhes do layout do teclado</source>
+        <translation>Keypad layout details request command</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout de teclado KB60</source>
+        <translation>Load KB60 keypad layout onto device command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir nota</source>
+        <translation>Insert note command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de notas</source>
+        <translation>Notes request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir login</source>
+        <translation>Insert login command</translation>
+    </message>
+    <message>
+        <source>Comando de alterar senha</source>
+        <translation>Change password command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir login</source>
+        <translation>Delete login command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de logins</source>
+        <translation>Logins request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes do login</source>
+        <translation>Login details request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout atual</source>
+        <translation>Current layout request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de últimos comandos</source>
+        <translation>Latest commands request command</translation>
+    </message>
+    <message>
+        <source>Comando de alterar login</source>
+        <translation>Change login command</translation>
+    </message>
+    <message>
+        <source>Comando de associar login a veí­culos</source>
+        <translation>Associate login with vehicles command</translation>
+    </message>
+    <message>
+        <source>Comando de associação de login a veí­culo</source>
+        <translation>Login-vehicle association command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de comandos cancelados</source>
+        <translation>Cancelled commands request command</translation>
+    </message>
+    <message>
+        <source>Comando de cancelar comando</source>
+        <translation>Cancel command command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de comandos pendentes</source>
+        <translation>Pending commands request command</translation>
+    </message>
+    <message>
+        <source>Comando de tempo parado</source>
+        <translation>Stopped time command</translation>
+    </message>
+    <message>
+        <source>Comando de desativar tempo parado</source>
+        <translation>Disable stopped time command</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade máxima</source>
+        <translation>Maximum speed command</translation>
+    </message>
+    <message>
+        <source>Comando de desativar velocidade máxima</source>
+        <translation>Disable maximum speed command</translation>
+    </message>
+    <message>
+        <source>Comando de ativar análise de referência</source>
+        <translation>Enable reference analysis command</translation>
+    </message>
+    <message>
+        <source>Comando de desativar análise de referência</source>
+        <translation>Disable reference analysis command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de mensagens</source>
+        <translation>Messages report request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de mensagens KB60</source>
+        <translation>KB60 messages request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de operação</source>
+        <translation>Operation report request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de login online</source>
+        <translation>Online logins report request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupo atual</source>
+        <translation>Current group request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios (1)</source>
+        <translation>Reports request command (1)</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório (1)</source>
+        <translation>Report request command (1)</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de report</source>
+        <translation>Report connection request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir Ação Embarcada</source>
+        <translation>Insert On-board Action command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir Ação Embarcada</source>
+        <translation>Delete On-board Action command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ações embarcadas</source>
+        <translation>On-board actions request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes de ação embarcada</source>
+        <translation>On-board action details request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ação embarcada atual</source>
+        <translation>Current on-board action request command</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar Ação Embarcada</source>
+        <translation>Remove On-board Action from device command</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar Ação Embarcada</source>
+        <translation>Load On-board Action onto device command</translation>
+    </message>
+    <message>
+        <source>Comando de contra-senha KB60</source>
+        <translation>KB60 counter-password command</translation>
+    </message>
+    <message>
+        <source>Comando de limpar GPS</source>
+        <translation>Clear GPS command</translation>
+    </message>
+    <message>
+        <source>Comando de inverter saí­da</source>
+        <translation>Invert output command</translation>
+    </message>
+    <message>
+        <source>Comando de transmitir com ignição desligada</source>
+        <translation>Transmit with ignition off command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir Layout VLQR</source>
+        <translation>Insert VLQR Layout command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir Layout VLQR</source>
+        <translation>Delete VLQR Layout command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout VLQR</source>
+        <translation>VLQR layout request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhe de layout VLQR</source>
+        <translation>VLQR layout detail request command</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar Layout VLQR</source>
+        <translation>Load VLQR Layout onto device command</translation>
+    </message>
+    <message>
+        <source>Comando de enviar Formulário Macro VLQR</source>
+        <translation>Send VLQR Macro Form command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout VLQR atual</source>
+        <translation>Current VLQR layout request command</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar Layout VLQR</source>
+        <translation>Remove VLQR Layout from device command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de imagem do mapa</source>
+        <translation>Map image request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de endereço</source>
+        <translation>Address request command</translation>
+    </message>
+    <message>
+        <source>Comando de inibição de sensor</source>
+        <translation>Sensor inhibition command</translation>
+    </message>
+    <message>
+        <source>Comando para configurar intervalo de posições satelital</source>
+        <translation>Command to set the satellite position interval</translation>
+    </message>
+    <message>
+        <source>Comando de inserir informação</source>
+        <translation>Insert information command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout AVL</source>
+        <translation>Insert AVL layout command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout AVL</source>
+        <translation>Delete AVL layout command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout AVL</source>
+        <translation>AVL layout request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhe de layout AVL</source>
+        <translation>AVL layout detail request command</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout AVL</source>
+        <translation>Load AVL layout onto device command</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar layout AVL</source>
+        <translation>Remove AVL layout from device command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout AVL atual</source>
+        <translation>Current AVL layout request command</translation>
+    </message>
+    <message>
+        <source>Comando de enviar formulário de layout AVL</source>
+        <translation>Send AVL layout form command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios</source>
+        <translation>Reports request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório</source>
+        <translation>Report request command</translation>
+    </message>
+    <message>
+        <source>Solicitação de tempo de expiração de comandos</source>
+        <translation>Command expiry time request</translation>
+    </message>
+    <message>
+        <source>Definição do tempo de expiração de comandos</source>
+        <translation>Command expiry time setting</translation>
+    </message>
+    <message>
+        <source>Inserção de grupo de comandos</source>
+        <translation>Command group insertion</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de comandos</source>
+        <translation>Command group deletion</translation>
+    </message>
+    <message>
+        <source>Solicitação de grupos de comandos</source>
+        <translation>Command groups request</translation>
+    </message>
+    <message>
+        <source>Aplicar grupo de comandos</source>
+        <translation>Apply command group</translation>
+    </message>
+    <message>
+        <source>Lista de dispositivos inibidos</source>
+        <translation>Inhibited devices list</translation>
+    </message>
+    <message>
+        <source>Inserção de macro KB70</source>
+        <translation>KB70 macro insertion</translation>
+    </message>
+    <message>
+        <source>Exclusão de macro KB70</source>
+        <translation>KB70 macro deletion</translation>
+    </message>
+    <message>
+        <source>Solicitação de lista de macro KB70</source>
+        <translation>KB70 macro list request</translation>
+    </message>
+    <message>
+        <source>Detalhes de macro KB70</source>
+        <translation>KB70 macro details</translation>
+    </message>
+    <message>
+        <source>Inserção de layout de macro KB70</source>
+        <translation>KB70 macro layout insertion</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de macro KB70</source>
+        <translation>KB70 macro layout deletion</translation>
+    </message>
+    <message>
+        <source>Solicitação de lista de layout de macro KB70</source>
+        <translation>KB70 macro layout list request</translation>
+    </message>
+    <message>
+        <source>Detalhes de layout de macro KB70</source>
+        <translation>KB70 macro layout details</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de macro KB70</source>
+        <translation>Load KB70 macro layout onto device</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout de macro KB70</source>
+        <translation>Remove KB70 macro layout from device</translation>
+    </message>
+    <message>
+        <source>Layout de macro KB70 atual</source>
+        <translation>Current KB70 macro layout</translation>
+    </message>
+    <message>
+        <source>Enviar formulário de macro KB70</source>
+        <translation>Send KB70 macro form</translation>
+    </message>
+    <message>
+        <source>Ver última imagem</source>
+        <translation>View latest image</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem</source>
+        <translation>Request image</translation>
+    </message>
+    <message>
+        <source>Senha offline</source>
+        <translation>Offline password</translation>
+    </message>
+    <message>
+        <source>Inserir alerta QZT</source>
+        <translation>Insert QZT alert</translation>
+    </message>
+    <message>
+        <source>Excluir alerta QZT</source>
+        <translation>Delete QZT alert</translation>
+    </message>
+    <message>
+        <source>Atualizar alerta QZT</source>
+        <translation>Update QZT alert</translation>
+    </message>
+    <message>
+        <source>Associar alerta QZT</source>
+        <translation>Associate QZT alert</translation>
+    </message>
+    <message>
+        <source>Lista de alertas QZT</source>
+        <translation>QZT alerts list</translation>
+    </message>
+    <message>
+        <source>Lista de associação de alertas QZT</source>
+        <translation>QZT alert association list</translation>
+    </message>
+    <message>
+        <source>Mensagens KB70</source>
+        <translation>KB70 messages</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições ignição desligada</source>
+        <translation>Position reporting interval with ignition off command</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições em pânico</source>
+        <translation>Position reporting interval in panic command</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do horí­metro</source>
+        <translation>Hour meter adjustment command</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do odômetro</source>
+        <translation>Odometer adjustment command</translation>
+    </message>
+    <message>
+        <source>Inserção de ação embarcada QZT</source>
+        <translation>QZT on-board action insertion</translation>
+    </message>
+    <message>
+        <source>Excluir de ação embarcada QZT</source>
+        <translation>Delete QZT on-board action</translation>
+    </message>
+    <message>
+        <source>Ação embarcada KRV410</source>
+        <translation>KRV410 on-board action</translation>
+    </message>
+    <message>
+        <source>Detalhe da ação embarcada QZT</source>
+        <translation>QZT on-board action detail</translation>
+    </message>
+    <message>
+        <source>Ação embarcada QZT atual</source>
+        <translation>Current QZT on-board action</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout de ações embarcadas QZT</source>
+        <translation>Remove QZT on-board actions layout from device</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de ações embarcadas QZT</source>
+        <translation>Load QZT on-board actions layout onto device</translation>
+    </message>
+    <message>
+        <source>Inserção de layout de ações embarcadas QZT</source>
+        <translation>QZT on-board actions layout insertion</translation>
+    </message>
+    <message>
+        <source>Excluir layout de ações embarcadas QZT</source>
+        <translation>Delete QZT on-board actions layout</translation>
+    </message>
+    <message>
+        <source>Layout de ações embarcadas QZT</source>
+        <translation>QZT on-board actions layout</translation>
+    </message>
+    <message>
+        <source>Layout de ações embarcadas QZT atual</source>
+        <translation>Current QZT on-board actions layout</translation>
+    </message>
+    <message>
+        <source>Detalhes do layout de ações embarcadas QZT</source>
+        <translation>QZT on-board actions layout details</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação das áreas QZT</source>
+        <translation>QZT areas request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserção ou atualização de áreas QZT</source>
+        <translation>QZT area insertion or update command</translation>
+    </message>
+    <message>
+        <source>Comando de exclusão de uma área QZT</source>
+        <translation>QZT area deletion command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de um grupo de áreas QZT</source>
+        <translation>QZT area group request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserção de um grupo de áreas QZT</source>
+        <translation>QZT area group insertion command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação das áreas QZT de um grupo</source>
+        <translation>Request command for the QZT areas of a group</translation>
+    </message>
+    <message>
+        <source>Comando de embarcação de um grupo de áreas QZT</source>
+        <translation>Command to load a QZT area group onto the device</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcação de um grupo de áreas QZT</source>
+        <translation>Command to remove a QZT area group from the device</translation>
+    </message>
+    <message>
+        <source>Comando de exclusão de um cadastro de motorista</source>
+        <translation>Driver record deletion command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de motoristas cadastrados</source>
+        <translation>Registered drivers list request command</translation>
+    </message>
+    <message>
+        <source>Comando de solcitação do grupo de motoristas cadastrados no sistema</source>
+        <translation>Request command for the group of drivers registered in the system</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade máxima QZT</source>
+        <translation>QZT maximum speed command</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade máxima QZT</source>
+        <translation>Command to set the QZT maximum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade mí­nima QZT</source>
+        <translation>QZT minimum speed command</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade mí­nima QZT</source>
+        <translation>Command to set the QZT minimum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Comando de disparo de áudio QZT</source>
+        <translation>QZT audio playback command</translation>
+    </message>
+    <message>
+        <source>Comando de modo seguro de entradas</source>
+        <translation>Input safe mode command</translation>
+    </message>
+    <message>
+        <source>Comando de modo seguro de saí­das</source>
+        <translation>Output safe mode command</translation>
+    </message>
+    <message>
+        <source>Comando para visualização da senha do motorista</source>
+        <translation>Command to view the driver&apos;s password</translation>
+    </message>
+    <message>
+        <source>Comando para obtenção do layout do grupo de pontos atual</source>
+        <translation>Command to get the current point group layout</translation>
+    </message>
+    <message>
+        <source>Comando de upload de sequência de macro Kb70</source>
+        <translation>Kb70 macro sequence upload command</translation>
+    </message>
+    <message>
+        <source>Comando de upload de sequência de pontos de referência</source>
+        <translation>Reference point sequence upload command</translation>
+    </message>
+    <message>
+        <source>Comando para obtenção da lista de motoristas embarcados para um veí­culo.</source>
+        <translation>Command to get the list of drivers loaded onto a vehicle.</translation>
+    </message>
+    <message>
+        <source>Comando resetar alarme limpando o perfil de segurança.</source>
+        <translation>Reset alarm command, clearing the security profile.</translation>
+    </message>
+    <message>
+        <source>Comando resetar alarme mantendo o perfil de segurança.</source>
+        <translation>Reset alarm command, keeping the security profile.</translation>
+    </message>
+    <message>
+        <source>Comando para configurar senha de coação.</source>
+        <translation>Command to set the duress password.</translation>
+    </message>
+    <message>
+        <source>Comando para obter a lista de configuração dos grupos de áreas QZT.</source>
+        <translation>Command to get the QZT area groups configuration list.</translation>
+    </message>
+    <message>
+        <source>Comando para inserir a configuração do grupo de áreas QZT.</source>
+        <translation>Command to insert the QZT area group configuration.</translation>
+    </message>
+    <message>
+        <source>Comando para obter os layouts dos grupo de áreas QZT.</source>
+        <translation>Command to get the QZT area group layouts.</translation>
+    </message>
+    <message>
+        <source>Comando para obter os detalhes de um grupo de áreas QZT.</source>
+        <translation>Command to get the details of a QZT area group.</translation>
+    </message>
+    <message>
+        <source>Comando para excluir um grupo de áreas QZT.</source>
+        <translation>Command to delete a QZT area group.</translation>
+    </message>
+    <message>
+        <source>Comando para inserir um layout de um grupo de áreas QZT.</source>
+        <translation>Command to insert a QZT area group layout.</translation>
+    </message>
+    <message>
+        <source>Comando para embarcar um layout de um grupo de áreas QZT.</source>
+        <translation>Command to load a QZT area group layout onto the device.</translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar um layout de um grupo de áreas QZT.</source>
+        <translation>Command to remove a QZT area group layout from the device.</translation>
+    </message>
+    <message>
+        <source>Comando de veí­culos gerenciadora</source>
+        <translation>Managing company vehicles command</translation>
+    </message>
+    <message>
+        <source>Comando de envio de log de desconexão</source>
+        <translation>Disconnection log submission command</translation>
+    </message>
+    <message>
+        <source>Comando para configurar permissão especial</source>
+        <translation>Command to set a special permission</translation>
+    </message>
+    <message>
+        <source>Comando para inserir ponto de referência de uma ocorrência</source>
+        <translation>Command to insert an occurrence&apos;s reference point</translation>
+    </message>
+    <message>
+        <source>Comando para obter lista de sequência de macro Kb70</source>
+        <translation>Command to get the Kb70 macro sequence list</translation>
+    </message>
+    <message>
+        <source>Comando para obter detalhes de sequência de macro Kb70</source>
+        <translation>Command to get Kb70 macro sequence details</translation>
+    </message>
+    <message>
+        <source>Comando para excluir de sequência de macro Kb70</source>
+        <translation>Command to delete a Kb70 macro sequence</translation>
+    </message>
+    <message>
+        <source>Comando para embarcar de sequência de macro Kb70</source>
+        <translation>Command to load a Kb70 macro sequence onto the device</translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar de sequência de macro Kb70</source>
+        <translation>Command to remove a Kb70 macro sequence from the device</translation>
+    </message>
+    <message>
+        <source>Comando para troca de rota em operação</source>
+        <translation>Command to change route during operation</translation>
+    </message>
+    <message>
+        <source>Comando de iní­cio de operação sequenciamento macro</source>
+        <translation>Macro sequencing start of operation command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta DLX</source>
+        <translation>Insert DLX alert command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta DLX</source>
+        <translation>Delete DLX alert command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta DLX</source>
+        <translation>Update DLX alert command</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veí­culos DLX</source>
+        <translation>Associate alert with DLX vehicles command</translation>
+    </message>
+    <message>
+        <source>Comando de alertas DLX/PNQ-350</source>
+        <translation>DLX/PNQ-350 alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas DLX/PNQ-350</source>
+        <translation>DLX/PNQ-350 alert association command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta Motos</source>
+        <translation>Insert Motos alert command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta Motos</source>
+        <translation>Delete Motos alert command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta Motos</source>
+        <translation>Update Motos alert command</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veí­culos Motos</source>
+        <translation>Associate alert with Motos vehicles command</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Motos</source>
+        <translation>Motos alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Motos</source>
+        <translation>Motos alert association command</translation>
+    </message>
+    <message>
+        <source>Comando para inserção ou atualização de um motorista</source>
+        <translation>Command to insert or update a driver</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de dados sobre um motorista</source>
+        <translation>Driver data request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de motoristas</source>
+        <translation>Driver list request command</translation>
+    </message>
+    <message>
+        <source>Comando de obrigação financeira</source>
+        <translation>Financial obligation command</translation>
+    </message>
+    <message>
+        <source>Comando para obter as últimas senhas do motorista padrão do veículo.</source>
+        <translation>Command to get the latest passwords of the vehicle&apos;s default driver.</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Quirandela</source>
+        <translation>Insert Quirandela alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Quirandela</source>
+        <translation>Delete Quirandela alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Quirandela</source>
+        <translation>Update Quirandela alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Quirandela</source>
+        <translation>Quirandela alert association command</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Quirandela</source>
+        <translation>Quirandela alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Bramolix Light</source>
+        <translation>Insert Bramolix Light alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Bramolix Light</source>
+        <translation>Delete Bramolix Light alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Bramolix Light</source>
+        <translation>Update Bramolix Light alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Bramolix Light</source>
+        <translation>Bramolix Light alert association command</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Bramolix Light</source>
+        <translation>Bramolix Light alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de definir teste de pânico para veiculo executado com sucesso</source>
+        <translation>Set vehicle panic test command carried out successfully</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Korvan Caminhoneiro</source>
+        <translation>Insert Korvan Caminhoneiro alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Korvan Caminhoneiro</source>
+        <translation>Delete Korvan Caminhoneiro alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Korvan Caminhoneiro</source>
+        <translation>Update Korvan Caminhoneiro alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Korvan Caminhoneiro</source>
+        <translation>Korvan Caminhoneiro alert association command</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Korvan Caminhoneiro</source>
+        <translation>Korvan Caminhoneiro alerts command</translation>
+    </message>
+    <message>
+        <source>Layout PWX7 Embarcado com Sucesso</source>
+        <translation>PWX7 layout loaded onto device successfully</translation>
+    </message>
+    <message>
+        <source>Comando de clientes frame</source>
+        <translation>Clients frame command</translation>
+    </message>
+    <message>
+        <source>Perfil salvo com sucesso.</source>
+        <translation>Profile saved successfully.</translation>
+    </message>
+    <message>
+        <source>Atualização realizada com sucesso</source>
+        <translation>Update completed successfully</translation>
+    </message>
+    <message>
+        <source>Perfil removido com sucesso</source>
+        <translation>Profile removed successfully</translation>
+    </message>
+    <message>
+        <source>Embarque de Layout de Rotograma Falado enviado</source>
+        <translation>Spoken Route Guide Layout load sent</translation>
+    </message>
+    <message>
+        <source>Desembarque de Layout de Rotograma Falado enviado</source>
+        <translation>Spoken Route Guide Layout removal sent</translation>
+    </message>
+    <message>
+        <source>Notificação concluida com sucesso</source>
+        <translation>Notification completed successfully</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de áreas</source>
+        <translation>Areas request command</translation>
+    </message>
+    <message>
+        <source>Falha ao carregar areas circulares</source>
+        <translation>Failed to load circular areas</translation>
+    </message>
+    <message>
+        <source>Excluir área circular</source>
+        <translation>Delete circular area</translation>
+    </message>
+    <message>
+        <source>Autenticar áreas online</source>
+        <translation>Authenticate online areas</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área com descrição</source>
+        <translation>Insert area with description command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área circular</source>
+        <translation>Insert circular area command</translation>
+    </message>
+    <message>
+        <source>Comando para obter as configurações do login do usuário</source>
+        <translation>Command to get the user&apos;s login settings</translation>
+    </message>
+    <message>
+        <source>Pausa automática</source>
+        <translation>Automatic pause</translation>
+    </message>
+    <message>
+        <source>Obter justificativa</source>
+        <translation>Get justification</translation>
+    </message>
+    <message>
+        <source>Atualizar justificativa</source>
+        <translation>Update justification</translation>
+    </message>
+    <message>
+        <source>Apagar justificativa</source>
+        <translation>Delete justification</translation>
+    </message>
+    <message>
+        <source>Lista de macros para manutenção de ponto</source>
+        <translation>Macro list for time-clock maintenance</translation>
+    </message>
+    <message>
+        <source>Inserção manual de macro</source>
+        <translation>Manual macro insertion</translation>
+    </message>
+    <message>
+        <source>Remoção manual de macro</source>
+        <translation>Manual macro removal</translation>
+    </message>
+    <message>
+        <source>Obter Frase</source>
+        <translation>Get Phrase</translation>
+    </message>
+    <message>
+        <source>Atualizar Frase</source>
+        <translation>Update Phrase</translation>
+    </message>
+    <message>
+        <source>Apagar Frase</source>
+        <translation>Delete Phrase</translation>
+    </message>
+    <message>
+        <source>Comando para buscar o valor da área minima</source>
+        <translation>Command to fetch the minimum area value</translation>
+    </message>
+    <message>
+        <source>Comando para buscar rotas</source>
+        <translation>Command to fetch routes</translation>
+    </message>
+    <message>
+        <source>Comando para excluir rota</source>
+        <translation>Command to delete a route</translation>
+    </message>
+    <message>
+        <source>Comando para inserir/alterar rota</source>
+        <translation>Command to insert/change a route</translation>
+    </message>
+    <message>
+        <source>Comando token de video de ocorrencia</source>
+        <translation>Occurrence video token command</translation>
+    </message>
+    <message>
+        <source>Resposta de comando não definida</source>
+        <translation>Undefined command response</translation>
+    </message>
+</context>
+<context>
     <name>dados</name>
     <message>
         <source>O driver sqlite não está disponível.
@@ -1448,6 +2539,37 @@ Details: </translation>
     <message>
         <source>Gostaria de reinicializar agora?</source>
         <translation>Would you like to restart now?</translation>
+    </message>
+</context>
+<context>
+    <name>tcpClient</name>
+    <message>
+        <source>A conexão com o servidor foi perdida: dados inválidos recebidos.</source>
+        <translation>The connection to the server was lost: invalid data received.</translation>
+    </message>
+    <message>
+        <source>Resposta inesperada do servidor</source>
+        <translation>Unexpected server response</translation>
+    </message>
+    <message>
+        <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: </source>
+        <translation>An unexpected server response occurred while running the command: </translation>
+    </message>
+    <message>
+        <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
+        <translation>Connection refused by the server. Check that the server name and port are correct.</translation>
+    </message>
+    <message>
+        <source>Conexão encerrada pelo servidor.</source>
+        <translation>Connection closed by the server.</translation>
+    </message>
+    <message>
+        <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
+        <translation>Server not found. Please check the server and the port.</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: %1.</source>
+        <translation>The following error occurred: %1.</translation>
     </message>
 </context>
 </TS>

@@ -294,6 +294,1097 @@
     </message>
 </context>
 <context>
+    <name>comandos</name>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation>Comando desconocido</translation>
+    </message>
+    <message>
+        <source>Comando de login</source>
+        <translation>Comando de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Comando de bloqueio</source>
+        <translation>Comando de bloqueo</translation>
+    </message>
+    <message>
+        <source>Comando de desbloqueio</source>
+        <translation>Comando de desbloqueo</translation>
+    </message>
+    <message>
+        <source>Comando de clientes</source>
+        <translation>Comando de clientes</translation>
+    </message>
+    <message>
+        <source>Comando de veí­culos</source>
+        <translation>Comando de vehículos</translation>
+    </message>
+    <message>
+        <source>Comando last veí­culos</source>
+        <translation>Comando de últimos vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de requisitar posição</source>
+        <translation>Comando de solicitar posición</translation>
+    </message>
+    <message>
+        <source>Comando de atuadores</source>
+        <translation>Comando de actuadores</translation>
+    </message>
+    <message>
+        <source>Comando de atuador</source>
+        <translation>Comando de actuador</translation>
+    </message>
+    <message>
+        <source>Comando pausar GPRS</source>
+        <translation>Comando pausar GPRS</translation>
+    </message>
+    <message>
+        <source>Comando de texto para o teclado</source>
+        <translation>Comando de texto para el teclado</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições</source>
+        <translation>Comando de intervalo de envío de posiciones</translation>
+    </message>
+    <message>
+        <source>Comando mascaramento de entradas</source>
+        <translation>Comando de enmascaramiento de entradas</translation>
+    </message>
+    <message>
+        <source>Comando mascaramento de saí­das</source>
+        <translation>Comando de enmascaramiento de salidas</translation>
+    </message>
+    <message>
+        <source>Comando relatório de posições</source>
+        <translation>Comando de informe de posiciones</translation>
+    </message>
+    <message>
+        <source>Comando de rastreamento</source>
+        <translation>Comando de rastreo</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta</source>
+        <translation>Comando de insertar alerta</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta</source>
+        <translation>Comando de eliminar alerta</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta</source>
+        <translation>Comando de actualizar alerta</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veí­culos</source>
+        <translation>Comando de asociar alerta a vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de alertas</source>
+        <translation>Comando de alertas</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas</source>
+        <translation>Comando de asociación de alertas</translation>
+    </message>
+    <message>
+        <source>Comando de inserção de rota</source>
+        <translation>Comando de inserción de ruta</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar rota</source>
+        <translation>Comando de actualizar ruta</translation>
+    </message>
+    <message>
+        <source>Comando de excluir rota</source>
+        <translation>Comando de eliminar ruta</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de rotas</source>
+        <translation>Comando de solicitud de rutas</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos da rota</source>
+        <translation>Comando de solicitud de puntos de la ruta</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veí­culos na rota</source>
+        <translation>Comando de solicitud de vehículos en la ruta</translation>
+    </message>
+    <message>
+        <source>Comando de inserir rota veí­culo</source>
+        <translation>Comando de insertar ruta en vehículo</translation>
+    </message>
+    <message>
+        <source>Comando de duplicar rota</source>
+        <translation>Comando de duplicar ruta</translation>
+    </message>
+    <message>
+        <source>Comando de obter pontos para rota</source>
+        <translation>Comando de obtener puntos para la ruta</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área</source>
+        <translation>Comando de insertar área</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar área</source>
+        <translation>Comando de actualizar área</translation>
+    </message>
+    <message>
+        <source>Comando de excluir área</source>
+        <translation>Comando de eliminar área</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos da área</source>
+        <translation>Comando de solicitud de puntos del área</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar ocorrência</source>
+        <translation>Comando de actualizar ocurrencia</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ponto de referência</source>
+        <translation>Comando de insertar punto de referencia</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar ponto de referência</source>
+        <translation>Comando de actualizar punto de referencia</translation>
+    </message>
+    <message>
+        <source>Comando de excluir ponto de referência</source>
+        <translation>Comando de eliminar punto de referencia</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos de referência</source>
+        <translation>Comando de solicitud de puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação ocorrências pendentes</source>
+        <translation>Comando de solicitud de ocurrencias pendientes</translation>
+    </message>
+    <message>
+        <source>Comando de inserir grupo de pontos</source>
+        <translation>Comando de insertar grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Comando de excluir grupo de pontos</source>
+        <translation>Comando de eliminar grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos</source>
+        <translation>Comando de solicitud de grupos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos do grupo</source>
+        <translation>Comando de solicitud de puntos del grupo</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar grupo de pontos</source>
+        <translation>Comando de cargar grupo de puntos en el equipo</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar grupo de pontos</source>
+        <translation>Comando de quitar grupo de puntos del equipo</translation>
+    </message>
+    <message>
+        <source>Comando de iní­cio de operação</source>
+        <translation>Comando de inicio de operación</translation>
+    </message>
+    <message>
+        <source>Comando de fim de operação</source>
+        <translation>Comando de fin de operación</translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout de teclado KB60</source>
+        <translation>Comando de insertar diseño de teclado KB60</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout de teclado KB60</source>
+        <translation>Comando de eliminar diseño de teclado KB60</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout de teclado</source>
+        <translation>Comando de solicitud de diseño de teclado</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação detalhes do layout do teclado</source>
+        <translation>Comando de solicitud de detalles del diseño de teclado</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout de teclado KB60</source>
+        <translation>Comando de cargar diseño de teclado KB60 en el equipo</translation>
+    </message>
+    <message>
+        <source>Comando de inserir nota</source>
+        <translation>Comando de insertar nota</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de notas</source>
+        <translation>Comando de solicitud de notas</translation>
+    </message>
+    <message>
+        <source>Comando de inserir login</source>
+        <translation>Comando de insertar login</translation>
+    </message>
+    <message>
+        <source>Comando de alterar senha</source>
+        <translation>Comando de cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Comando de excluir login</source>
+        <translation>Comando de eliminar login</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de logins</source>
+        <translation>Comando de solicitud de logins</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes do login</source>
+        <translation>Comando de solicitud de detalles del login</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout atual</source>
+        <translation>Comando de solicitud de diseño actual</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de últimos comandos</source>
+        <translation>Comando de solicitud de últimos comandos</translation>
+    </message>
+    <message>
+        <source>Comando de alterar login</source>
+        <translation>Comando de modificar login</translation>
+    </message>
+    <message>
+        <source>Comando de associar login a veí­culos</source>
+        <translation>Comando de asociar login a vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de associação de login a veí­culo</source>
+        <translation>Comando de asociación de login a vehículo</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de comandos cancelados</source>
+        <translation>Comando de solicitud de comandos cancelados</translation>
+    </message>
+    <message>
+        <source>Comando de cancelar comando</source>
+        <translation>Comando de cancelar comando</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de comandos pendentes</source>
+        <translation>Comando de solicitud de comandos pendientes</translation>
+    </message>
+    <message>
+        <source>Comando de tempo parado</source>
+        <translation>Comando de tiempo detenido</translation>
+    </message>
+    <message>
+        <source>Comando de desativar tempo parado</source>
+        <translation>Comando de desactivar tiempo detenido</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade máxima</source>
+        <translation>Comando de velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Comando de desativar velocidade máxima</source>
+        <translation>Comando de desactivar velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Comando de ativar análise de referência</source>
+        <translation>Comando de activar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Comando de desativar análise de referência</source>
+        <translation>Comando de desactivar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de mensagens</source>
+        <translation>Comando de solicitud de informe de mensajes</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de mensagens KB60</source>
+        <translation>Comando de solicitud de mensajes KB60</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de operação</source>
+        <translation>Comando de solicitud de informe de operación</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de login online</source>
+        <translation>Comando de solicitud de informe de logins en línea</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupo atual</source>
+        <translation>Comando de solicitud de grupo actual</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios (1)</source>
+        <translation>Comando de solicitud de informes (1)</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório (1)</source>
+        <translation>Comando de solicitud de informe (1)</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de report</source>
+        <translation>Comando de solicitud de conexión de informe</translation>
+    </message>
+    <message>
+        <source>Comando de inserir Ação Embarcada</source>
+        <translation>Comando de insertar Acción Embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de excluir Ação Embarcada</source>
+        <translation>Comando de eliminar Acción Embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ações embarcadas</source>
+        <translation>Comando de solicitud de acciones embarcadas</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes de ação embarcada</source>
+        <translation>Comando de solicitud de detalles de acción embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ação embarcada atual</source>
+        <translation>Comando de solicitud de acción embarcada actual</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar Ação Embarcada</source>
+        <translation>Comando de quitar Acción Embarcada del equipo</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar Ação Embarcada</source>
+        <translation>Comando de cargar Acción Embarcada en el equipo</translation>
+    </message>
+    <message>
+        <source>Comando de contra-senha KB60</source>
+        <translation>Comando de contraclave KB60</translation>
+    </message>
+    <message>
+        <source>Comando de limpar GPS</source>
+        <translation>Comando de limpiar GPS</translation>
+    </message>
+    <message>
+        <source>Comando de inverter saí­da</source>
+        <translation>Comando de invertir salida</translation>
+    </message>
+    <message>
+        <source>Comando de transmitir com ignição desligada</source>
+        <translation>Comando de transmitir con el encendido apagado</translation>
+    </message>
+    <message>
+        <source>Comando de inserir Layout VLQR</source>
+        <translation>Comando de insertar Diseño VLQR</translation>
+    </message>
+    <message>
+        <source>Comando de excluir Layout VLQR</source>
+        <translation>Comando de eliminar Diseño VLQR</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout VLQR</source>
+        <translation>Comando de solicitud de diseño VLQR</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhe de layout VLQR</source>
+        <translation>Comando de solicitud de detalle de diseño VLQR</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar Layout VLQR</source>
+        <translation>Comando de cargar Diseño VLQR en el equipo</translation>
+    </message>
+    <message>
+        <source>Comando de enviar Formulário Macro VLQR</source>
+        <translation>Comando de enviar Formulario Macro VLQR</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout VLQR atual</source>
+        <translation>Comando de solicitud de diseño VLQR actual</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar Layout VLQR</source>
+        <translation>Comando de quitar Diseño VLQR del equipo</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de imagem do mapa</source>
+        <translation>Comando de solicitud de imagen del mapa</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de endereço</source>
+        <translation>Comando de solicitud de dirección</translation>
+    </message>
+    <message>
+        <source>Comando de inibição de sensor</source>
+        <translation>Comando de inhibición de sensor</translation>
+    </message>
+    <message>
+        <source>Comando para configurar intervalo de posições satelital</source>
+        <translation>Comando para configurar el intervalo de posiciones satelitales</translation>
+    </message>
+    <message>
+        <source>Comando de inserir informação</source>
+        <translation>Comando de insertar información</translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout AVL</source>
+        <translation>Comando de insertar diseño AVL</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout AVL</source>
+        <translation>Comando de eliminar diseño AVL</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout AVL</source>
+        <translation>Comando de solicitud de diseño AVL</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhe de layout AVL</source>
+        <translation>Comando de solicitud de detalle de diseño AVL</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout AVL</source>
+        <translation>Comando de cargar diseño AVL en el equipo</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar layout AVL</source>
+        <translation>Comando de quitar diseño AVL del equipo</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout AVL atual</source>
+        <translation>Comando de solicitud de diseño AVL actual</translation>
+    </message>
+    <message>
+        <source>Comando de enviar formulário de layout AVL</source>
+        <translation>Comando de enviar formulario de diseño AVL</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios</source>
+        <translation>Comando de solicitud de informes</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório</source>
+        <translation>Comando de solicitud de informe</translation>
+    </message>
+    <message>
+        <source>Solicitação de tempo de expiração de comandos</source>
+        <translation>Solicitud del tiempo de expiración de comandos</translation>
+    </message>
+    <message>
+        <source>Definição do tempo de expiração de comandos</source>
+        <translation>Definición del tiempo de expiración de comandos</translation>
+    </message>
+    <message>
+        <source>Inserção de grupo de comandos</source>
+        <translation>Inserción de grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de comandos</source>
+        <translation>Eliminación de grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Solicitação de grupos de comandos</source>
+        <translation>Solicitud de grupos de comandos</translation>
+    </message>
+    <message>
+        <source>Aplicar grupo de comandos</source>
+        <translation>Aplicar grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Lista de dispositivos inibidos</source>
+        <translation>Lista de dispositivos inhibidos</translation>
+    </message>
+    <message>
+        <source>Inserção de macro KB70</source>
+        <translation>Inserción de macro KB70</translation>
+    </message>
+    <message>
+        <source>Exclusão de macro KB70</source>
+        <translation>Eliminación de macro KB70</translation>
+    </message>
+    <message>
+        <source>Solicitação de lista de macro KB70</source>
+        <translation>Solicitud de lista de macros KB70</translation>
+    </message>
+    <message>
+        <source>Detalhes de macro KB70</source>
+        <translation>Detalles de macro KB70</translation>
+    </message>
+    <message>
+        <source>Inserção de layout de macro KB70</source>
+        <translation>Inserción de diseño de macros KB70</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de macro KB70</source>
+        <translation>Eliminación de diseño de macros KB70</translation>
+    </message>
+    <message>
+        <source>Solicitação de lista de layout de macro KB70</source>
+        <translation>Solicitud de lista de diseños de macros KB70</translation>
+    </message>
+    <message>
+        <source>Detalhes de layout de macro KB70</source>
+        <translation>Detalles de diseño de macros KB70</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de macro KB70</source>
+        <translation>Cargar diseño de macros KB70 en el equipo</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout de macro KB70</source>
+        <translation>Quitar diseño de macros KB70 del equipo</translation>
+    </message>
+    <message>
+        <source>Layout de macro KB70 atual</source>
+        <translation>Diseño de macros KB70 actual</translation>
+    </message>
+    <message>
+        <source>Enviar formulário de macro KB70</source>
+        <translation>Enviar formulario de macro KB70</translation>
+    </message>
+    <message>
+        <source>Ver última imagem</source>
+        <translation>Ver última imagen</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem</source>
+        <translation>Solicitar imagen</translation>
+    </message>
+    <message>
+        <source>Senha offline</source>
+        <translation>Contraseña sin conexión</translation>
+    </message>
+    <message>
+        <source>Inserir alerta QZT</source>
+        <translation>Insertar alerta QZT</translation>
+    </message>
+    <message>
+        <source>Excluir alerta QZT</source>
+        <translation>Eliminar alerta QZT</translation>
+    </message>
+    <message>
+        <source>Atualizar alerta QZT</source>
+        <translation>Actualizar alerta QZT</translation>
+    </message>
+    <message>
+        <source>Associar alerta QZT</source>
+        <translation>Asociar alerta QZT</translation>
+    </message>
+    <message>
+        <source>Lista de alertas QZT</source>
+        <translation>Lista de alertas QZT</translation>
+    </message>
+    <message>
+        <source>Lista de associação de alertas QZT</source>
+        <translation>Lista de asociación de alertas QZT</translation>
+    </message>
+    <message>
+        <source>Mensagens KB70</source>
+        <translation>Mensajes KB70</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições ignição desligada</source>
+        <translation>Comando de intervalo de envío de posiciones con el encendido apagado</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições em pânico</source>
+        <translation>Comando de intervalo de envío de posiciones en pánico</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do horí­metro</source>
+        <translation>Comando de ajuste del horómetro</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do odômetro</source>
+        <translation>Comando de ajuste del odómetro</translation>
+    </message>
+    <message>
+        <source>Inserção de ação embarcada QZT</source>
+        <translation>Inserción de acción embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Excluir de ação embarcada QZT</source>
+        <translation>Eliminar acción embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Ação embarcada KRV410</source>
+        <translation>Acción embarcada KRV410</translation>
+    </message>
+    <message>
+        <source>Detalhe da ação embarcada QZT</source>
+        <translation>Detalle de la acción embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Ação embarcada QZT atual</source>
+        <translation>Acción embarcada QZT actual</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout de ações embarcadas QZT</source>
+        <translation>Quitar diseño de acciones embarcadas QZT del equipo</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de ações embarcadas QZT</source>
+        <translation>Cargar diseño de acciones embarcadas QZT en el equipo</translation>
+    </message>
+    <message>
+        <source>Inserção de layout de ações embarcadas QZT</source>
+        <translation>Inserción de diseño de acciones embarcadas QZT</translation>
+    </message>
+    <message>
+        <source>Excluir layout de ações embarcadas QZT</source>
+        <translation>Eliminar diseño de acciones embarcadas QZT</translation>
+    </message>
+    <message>
+        <source>Layout de ações embarcadas QZT</source>
+        <translation>Diseño de acciones embarcadas QZT</translation>
+    </message>
+    <message>
+        <source>Layout de ações embarcadas QZT atual</source>
+        <translation>Diseño de acciones embarcadas QZT actual</translation>
+    </message>
+    <message>
+        <source>Detalhes do layout de ações embarcadas QZT</source>
+        <translation>Detalles del diseño de acciones embarcadas QZT</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação das áreas QZT</source>
+        <translation>Comando de solicitud de las áreas QZT</translation>
+    </message>
+    <message>
+        <source>Comando de inserção ou atualização de áreas QZT</source>
+        <translation>Comando de inserción o actualización de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Comando de exclusão de uma área QZT</source>
+        <translation>Comando de eliminación de un área QZT</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de um grupo de áreas QZT</source>
+        <translation>Comando de solicitud de un grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Comando de inserção de um grupo de áreas QZT</source>
+        <translation>Comando de inserción de un grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação das áreas QZT de um grupo</source>
+        <translation>Comando de solicitud de las áreas QZT de un grupo</translation>
+    </message>
+    <message>
+        <source>Comando de embarcação de um grupo de áreas QZT</source>
+        <translation>Comando de carga en el equipo de un grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcação de um grupo de áreas QZT</source>
+        <translation>Comando de quitar del equipo un grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Comando de exclusão de um cadastro de motorista</source>
+        <translation>Comando de eliminación de un registro de conductor</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de motoristas cadastrados</source>
+        <translation>Comando de solicitud de la lista de conductores registrados</translation>
+    </message>
+    <message>
+        <source>Comando de solcitação do grupo de motoristas cadastrados no sistema</source>
+        <translation>Comando de solicitud del grupo de conductores registrados en el sistema</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade máxima QZT</source>
+        <translation>Comando de velocidad máxima QZT</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade máxima QZT</source>
+        <translation>Comando de configurar el tiempo de análisis de velocidad máxima QZT</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade mí­nima QZT</source>
+        <translation>Comando de velocidad mínima QZT</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade mí­nima QZT</source>
+        <translation>Comando de configurar el tiempo de análisis de velocidad mínima QZT</translation>
+    </message>
+    <message>
+        <source>Comando de disparo de áudio QZT</source>
+        <translation>Comando de reproducción de audio QZT</translation>
+    </message>
+    <message>
+        <source>Comando de modo seguro de entradas</source>
+        <translation>Comando de modo seguro de entradas</translation>
+    </message>
+    <message>
+        <source>Comando de modo seguro de saí­das</source>
+        <translation>Comando de modo seguro de salidas</translation>
+    </message>
+    <message>
+        <source>Comando para visualização da senha do motorista</source>
+        <translation>Comando para ver la contraseña del conductor</translation>
+    </message>
+    <message>
+        <source>Comando para obtenção do layout do grupo de pontos atual</source>
+        <translation>Comando para obtener el diseño del grupo de puntos actual</translation>
+    </message>
+    <message>
+        <source>Comando de upload de sequência de macro Kb70</source>
+        <translation>Comando de carga de secuencia de macros Kb70</translation>
+    </message>
+    <message>
+        <source>Comando de upload de sequência de pontos de referência</source>
+        <translation>Comando de carga de secuencia de puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Comando para obtenção da lista de motoristas embarcados para um veí­culo.</source>
+        <translation>Comando para obtener la lista de conductores cargados en un vehículo.</translation>
+    </message>
+    <message>
+        <source>Comando resetar alarme limpando o perfil de segurança.</source>
+        <translation>Comando restablecer alarma borrando el perfil de seguridad.</translation>
+    </message>
+    <message>
+        <source>Comando resetar alarme mantendo o perfil de segurança.</source>
+        <translation>Comando restablecer alarma manteniendo el perfil de seguridad.</translation>
+    </message>
+    <message>
+        <source>Comando para configurar senha de coação.</source>
+        <translation>Comando para configurar la contraseña de coacción.</translation>
+    </message>
+    <message>
+        <source>Comando para obter a lista de configuração dos grupos de áreas QZT.</source>
+        <translation>Comando para obtener la lista de configuración de los grupos de áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Comando para inserir a configuração do grupo de áreas QZT.</source>
+        <translation>Comando para insertar la configuración del grupo de áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Comando para obter os layouts dos grupo de áreas QZT.</source>
+        <translation>Comando para obtener los diseños de los grupos de áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Comando para obter os detalhes de um grupo de áreas QZT.</source>
+        <translation>Comando para obtener los detalles de un grupo de áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Comando para excluir um grupo de áreas QZT.</source>
+        <translation>Comando para eliminar un grupo de áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Comando para inserir um layout de um grupo de áreas QZT.</source>
+        <translation>Comando para insertar un diseño de un grupo de áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Comando para embarcar um layout de um grupo de áreas QZT.</source>
+        <translation>Comando para cargar en el equipo un diseño de un grupo de áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar um layout de um grupo de áreas QZT.</source>
+        <translation>Comando para quitar del equipo un diseño de un grupo de áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Comando de veí­culos gerenciadora</source>
+        <translation>Comando de vehículos de la empresa gestora</translation>
+    </message>
+    <message>
+        <source>Comando de envio de log de desconexão</source>
+        <translation>Comando de envío del registro de desconexión</translation>
+    </message>
+    <message>
+        <source>Comando para configurar permissão especial</source>
+        <translation>Comando para configurar permiso especial</translation>
+    </message>
+    <message>
+        <source>Comando para inserir ponto de referência de uma ocorrência</source>
+        <translation>Comando para insertar el punto de referencia de una ocurrencia</translation>
+    </message>
+    <message>
+        <source>Comando para obter lista de sequência de macro Kb70</source>
+        <translation>Comando para obtener la lista de secuencias de macros Kb70</translation>
+    </message>
+    <message>
+        <source>Comando para obter detalhes de sequência de macro Kb70</source>
+        <translation>Comando para obtener detalles de la secuencia de macros Kb70</translation>
+    </message>
+    <message>
+        <source>Comando para excluir de sequência de macro Kb70</source>
+        <translation>Comando para eliminar la secuencia de macros Kb70</translation>
+    </message>
+    <message>
+        <source>Comando para embarcar de sequência de macro Kb70</source>
+        <translation>Comando para cargar en el equipo la secuencia de macros Kb70</translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar de sequência de macro Kb70</source>
+        <translation>Comando para quitar del equipo la secuencia de macros Kb70</translation>
+    </message>
+    <message>
+        <source>Comando para troca de rota em operação</source>
+        <translation>Comando para cambio de ruta en operación</translation>
+    </message>
+    <message>
+        <source>Comando de iní­cio de operação sequenciamento macro</source>
+        <translation>Comando de inicio de operación de secuencia de macros</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta DLX</source>
+        <translation>Comando de insertar alerta DLX</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta DLX</source>
+        <translation>Comando de eliminar alerta DLX</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta DLX</source>
+        <translation>Comando de actualizar alerta DLX</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veí­culos DLX</source>
+        <translation>Comando de asociar alerta a vehículos DLX</translation>
+    </message>
+    <message>
+        <source>Comando de alertas DLX/PNQ-350</source>
+        <translation>Comando de alertas DLX/PNQ-350</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas DLX/PNQ-350</source>
+        <translation>Comando de asociación de alertas DLX/PNQ-350</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta Motos</source>
+        <translation>Comando de insertar alerta Motos</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta Motos</source>
+        <translation>Comando de eliminar alerta Motos</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta Motos</source>
+        <translation>Comando de actualizar alerta Motos</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veí­culos Motos</source>
+        <translation>Comando de asociar alerta a vehículos Motos</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Motos</source>
+        <translation>Comando de alertas Motos</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Motos</source>
+        <translation>Comando de asociación de alertas Motos</translation>
+    </message>
+    <message>
+        <source>Comando para inserção ou atualização de um motorista</source>
+        <translation>Comando para insertar o actualizar un conductor</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de dados sobre um motorista</source>
+        <translation>Comando de solicitud de datos de un conductor</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de motoristas</source>
+        <translation>Comando de solicitud de la lista de conductores</translation>
+    </message>
+    <message>
+        <source>Comando de obrigação financeira</source>
+        <translation>Comando de obligación financiera</translation>
+    </message>
+    <message>
+        <source>Comando para obter as últimas senhas do motorista padrão do veículo.</source>
+        <translation>Comando para obtener las últimas contraseñas del conductor predeterminado del vehículo.</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Quirandela</source>
+        <translation>Comando de insertar alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Quirandela</source>
+        <translation>Comando de eliminar alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Quirandela</source>
+        <translation>Comando de actualizar alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Quirandela</source>
+        <translation>Comando de asociación de alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Quirandela</source>
+        <translation>Comando de alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Bramolix Light</source>
+        <translation>Comando de insertar alertas Bramolix Light</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Bramolix Light</source>
+        <translation>Comando de eliminar alertas Bramolix Light</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Bramolix Light</source>
+        <translation>Comando de actualizar alertas Bramolix Light</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Bramolix Light</source>
+        <translation>Comando de asociación de alertas Bramolix Light</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Bramolix Light</source>
+        <translation>Comando de alertas Bramolix Light</translation>
+    </message>
+    <message>
+        <source>Comando de definir teste de pânico para veiculo executado com sucesso</source>
+        <translation>Comando de definir prueba de pánico para el vehículo ejecutado con éxito</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Korvan Caminhoneiro</source>
+        <translation>Comando de insertar alertas Korvan Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Korvan Caminhoneiro</source>
+        <translation>Comando de eliminar alertas Korvan Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Korvan Caminhoneiro</source>
+        <translation>Comando de actualizar alertas Korvan Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Korvan Caminhoneiro</source>
+        <translation>Comando de asociación de alertas Korvan Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Korvan Caminhoneiro</source>
+        <translation>Comando de alertas Korvan Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Layout PWX7 Embarcado com Sucesso</source>
+        <translation>Diseño PWX7 cargado en el equipo con éxito</translation>
+    </message>
+    <message>
+        <source>Comando de clientes frame</source>
+        <translation>Comando de clientes por bloques</translation>
+    </message>
+    <message>
+        <source>Perfil salvo com sucesso.</source>
+        <translation>Perfil guardado con éxito.</translation>
+    </message>
+    <message>
+        <source>Atualização realizada com sucesso</source>
+        <translation>Actualización realizada con éxito</translation>
+    </message>
+    <message>
+        <source>Perfil removido com sucesso</source>
+        <translation>Perfil eliminado con éxito</translation>
+    </message>
+    <message>
+        <source>Embarque de Layout de Rotograma Falado enviado</source>
+        <translation>Carga de Diseño de Hoja de Ruta Hablada enviada</translation>
+    </message>
+    <message>
+        <source>Desembarque de Layout de Rotograma Falado enviado</source>
+        <translation>Retiro de Diseño de Hoja de Ruta Hablada enviado</translation>
+    </message>
+    <message>
+        <source>Notificação concluida com sucesso</source>
+        <translation>Notificación concluida con éxito</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de áreas</source>
+        <translation>Comando de solicitud de áreas</translation>
+    </message>
+    <message>
+        <source>Falha ao carregar areas circulares</source>
+        <translation>Error al cargar las áreas circulares</translation>
+    </message>
+    <message>
+        <source>Excluir área circular</source>
+        <translation>Eliminar área circular</translation>
+    </message>
+    <message>
+        <source>Autenticar áreas online</source>
+        <translation>Autenticar áreas en línea</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área com descrição</source>
+        <translation>Comando de insertar área con descripción</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área circular</source>
+        <translation>Comando de insertar área circular</translation>
+    </message>
+    <message>
+        <source>Comando para obter as configurações do login do usuário</source>
+        <translation>Comando para obtener la configuración del login del usuario</translation>
+    </message>
+    <message>
+        <source>Pausa automática</source>
+        <translation>Pausa automática</translation>
+    </message>
+    <message>
+        <source>Obter justificativa</source>
+        <translation>Obtener justificación</translation>
+    </message>
+    <message>
+        <source>Atualizar justificativa</source>
+        <translation>Actualizar justificación</translation>
+    </message>
+    <message>
+        <source>Apagar justificativa</source>
+        <translation>Borrar justificación</translation>
+    </message>
+    <message>
+        <source>Lista de macros para manutenção de ponto</source>
+        <translation>Lista de macros para el mantenimiento de fichadas</translation>
+    </message>
+    <message>
+        <source>Inserção manual de macro</source>
+        <translation>Inserción manual de macro</translation>
+    </message>
+    <message>
+        <source>Remoção manual de macro</source>
+        <translation>Eliminación manual de macro</translation>
+    </message>
+    <message>
+        <source>Obter Frase</source>
+        <translation>Obtener Frase</translation>
+    </message>
+    <message>
+        <source>Atualizar Frase</source>
+        <translation>Actualizar Frase</translation>
+    </message>
+    <message>
+        <source>Apagar Frase</source>
+        <translation>Borrar Frase</translation>
+    </message>
+    <message>
+        <source>Comando para buscar o valor da área minima</source>
+        <translation>Comando para obtener el valor del área mínima</translation>
+    </message>
+    <message>
+        <source>Comando para buscar rotas</source>
+        <translation>Comando para obtener rutas</translation>
+    </message>
+    <message>
+        <source>Comando para excluir rota</source>
+        <translation>Comando para eliminar ruta</translation>
+    </message>
+    <message>
+        <source>Comando para inserir/alterar rota</source>
+        <translation>Comando para insertar/modificar ruta</translation>
+    </message>
+    <message>
+        <source>Comando token de video de ocorrencia</source>
+        <translation>Comando de token de video de ocurrencia</translation>
+    </message>
+    <message>
+        <source>Resposta de comando não definida</source>
+        <translation>Respuesta de comando no definida</translation>
+    </message>
+</context>
+<context>
     <name>dados</name>
     <message>
         <source>O driver sqlite não está disponível.
@@ -1448,6 +2539,37 @@ Detalles: </translation>
     <message>
         <source>Gostaria de reinicializar agora?</source>
         <translation>¿Desea reiniciar ahora?</translation>
+    </message>
+</context>
+<context>
+    <name>tcpClient</name>
+    <message>
+        <source>A conexão com o servidor foi perdida: dados inválidos recebidos.</source>
+        <translation>Se perdió la conexión con el servidor: se recibieron datos no válidos.</translation>
+    </message>
+    <message>
+        <source>Resposta inesperada do servidor</source>
+        <translation>Respuesta inesperada del servidor</translation>
+    </message>
+    <message>
+        <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: </source>
+        <translation>Se produjo una respuesta inesperada del servidor al ejecutar el comando: </translation>
+    </message>
+    <message>
+        <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
+        <translation>Conexión rechazada por el servidor. Verifique que el nombre y el puerto del servidor sean correctos.</translation>
+    </message>
+    <message>
+        <source>Conexão encerrada pelo servidor.</source>
+        <translation>Conexión cerrada por el servidor.</translation>
+    </message>
+    <message>
+        <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
+        <translation>Servidor no encontrado. Por favor, verifique el servidor y el puerto.</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: %1.</source>
+        <translation>Ocurrió el siguiente error: %1.</translation>
     </message>
 </context>
 </TS>

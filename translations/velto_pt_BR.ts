@@ -294,6 +294,1097 @@
     </message>
 </context>
 <context>
+    <name>comandos</name>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation>Comando desconhecido</translation>
+    </message>
+    <message>
+        <source>Comando de login</source>
+        <translation>Comando de login</translation>
+    </message>
+    <message>
+        <source>Comando de bloqueio</source>
+        <translation>Comando de bloqueio</translation>
+    </message>
+    <message>
+        <source>Comando de desbloqueio</source>
+        <translation>Comando de desbloqueio</translation>
+    </message>
+    <message>
+        <source>Comando de clientes</source>
+        <translation>Comando de clientes</translation>
+    </message>
+    <message>
+        <source>Comando de veí­culos</source>
+        <translation>Comando de veí­culos</translation>
+    </message>
+    <message>
+        <source>Comando last veí­culos</source>
+        <translation>Comando last veí­culos</translation>
+    </message>
+    <message>
+        <source>Comando de requisitar posição</source>
+        <translation>Comando de requisitar posição</translation>
+    </message>
+    <message>
+        <source>Comando de atuadores</source>
+        <translation>Comando de atuadores</translation>
+    </message>
+    <message>
+        <source>Comando de atuador</source>
+        <translation>Comando de atuador</translation>
+    </message>
+    <message>
+        <source>Comando pausar GPRS</source>
+        <translation>Comando pausar GPRS</translation>
+    </message>
+    <message>
+        <source>Comando de texto para o teclado</source>
+        <translation>Comando de texto para o teclado</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições</source>
+        <translation>Comando de tempo de envio de posições</translation>
+    </message>
+    <message>
+        <source>Comando mascaramento de entradas</source>
+        <translation>Comando mascaramento de entradas</translation>
+    </message>
+    <message>
+        <source>Comando mascaramento de saí­das</source>
+        <translation>Comando mascaramento de saí­das</translation>
+    </message>
+    <message>
+        <source>Comando relatório de posições</source>
+        <translation>Comando relatório de posições</translation>
+    </message>
+    <message>
+        <source>Comando de rastreamento</source>
+        <translation>Comando de rastreamento</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta</source>
+        <translation>Comando de inserir alerta</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta</source>
+        <translation>Comando de excluir alerta</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta</source>
+        <translation>Comando de atualizar alerta</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veí­culos</source>
+        <translation>Comando de associar alerta a veí­culos</translation>
+    </message>
+    <message>
+        <source>Comando de alertas</source>
+        <translation>Comando de alertas</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas</source>
+        <translation>Comando de associação de alertas</translation>
+    </message>
+    <message>
+        <source>Comando de inserção de rota</source>
+        <translation>Comando de inserção de rota</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar rota</source>
+        <translation>Comando de atualizar rota</translation>
+    </message>
+    <message>
+        <source>Comando de excluir rota</source>
+        <translation>Comando de excluir rota</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de rotas</source>
+        <translation>Comando de solicitação de rotas</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos da rota</source>
+        <translation>Comando de solicitação de pontos da rota</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veí­culos na rota</source>
+        <translation>Comando de solicitação de veí­culos na rota</translation>
+    </message>
+    <message>
+        <source>Comando de inserir rota veí­culo</source>
+        <translation>Comando de inserir rota veí­culo</translation>
+    </message>
+    <message>
+        <source>Comando de duplicar rota</source>
+        <translation>Comando de duplicar rota</translation>
+    </message>
+    <message>
+        <source>Comando de obter pontos para rota</source>
+        <translation>Comando de obter pontos para rota</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área</source>
+        <translation>Comando de inserir área</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar área</source>
+        <translation>Comando de atualizar área</translation>
+    </message>
+    <message>
+        <source>Comando de excluir área</source>
+        <translation>Comando de excluir área</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos da área</source>
+        <translation>Comando de solicitação de pontos da área</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar ocorrência</source>
+        <translation>Comando de atualizar ocorrência</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ponto de referência</source>
+        <translation>Comando de inserir ponto de referência</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar ponto de referência</source>
+        <translation>Comando de atualizar ponto de referência</translation>
+    </message>
+    <message>
+        <source>Comando de excluir ponto de referência</source>
+        <translation>Comando de excluir ponto de referência</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos de referência</source>
+        <translation>Comando de solicitação de pontos de referência</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação ocorrências pendentes</source>
+        <translation>Comando de solicitação ocorrências pendentes</translation>
+    </message>
+    <message>
+        <source>Comando de inserir grupo de pontos</source>
+        <translation>Comando de inserir grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Comando de excluir grupo de pontos</source>
+        <translation>Comando de excluir grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos</source>
+        <translation>Comando de solicitação de grupos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos do grupo</source>
+        <translation>Comando de solicitação de pontos do grupo</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar grupo de pontos</source>
+        <translation>Comando de embarcar grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar grupo de pontos</source>
+        <translation>Comando de desembarcar grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Comando de iní­cio de operação</source>
+        <translation>Comando de iní­cio de operação</translation>
+    </message>
+    <message>
+        <source>Comando de fim de operação</source>
+        <translation>Comando de fim de operação</translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout de teclado KB60</source>
+        <translation>Comando de inserir layout de teclado KB60</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout de teclado KB60</source>
+        <translation>Comando de excluir layout de teclado KB60</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout de teclado</source>
+        <translation>Comando de solicitação de layout de teclado</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação detalhes do layout do teclado</source>
+        <translation>Comando de solicitação detalhes do layout do teclado</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout de teclado KB60</source>
+        <translation>Comando de embarcar layout de teclado KB60</translation>
+    </message>
+    <message>
+        <source>Comando de inserir nota</source>
+        <translation>Comando de inserir nota</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de notas</source>
+        <translation>Comando de solicitação de notas</translation>
+    </message>
+    <message>
+        <source>Comando de inserir login</source>
+        <translation>Comando de inserir login</translation>
+    </message>
+    <message>
+        <source>Comando de alterar senha</source>
+        <translation>Comando de alterar senha</translation>
+    </message>
+    <message>
+        <source>Comando de excluir login</source>
+        <translation>Comando de excluir login</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de logins</source>
+        <translation>Comando de solicitação de logins</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes do login</source>
+        <translation>Comando de solicitação de detalhes do login</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout atual</source>
+        <translation>Comando de solicitação de layout atual</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de últimos comandos</source>
+        <translation>Comando de solicitação de últimos comandos</translation>
+    </message>
+    <message>
+        <source>Comando de alterar login</source>
+        <translation>Comando de alterar login</translation>
+    </message>
+    <message>
+        <source>Comando de associar login a veí­culos</source>
+        <translation>Comando de associar login a veí­culos</translation>
+    </message>
+    <message>
+        <source>Comando de associação de login a veí­culo</source>
+        <translation>Comando de associação de login a veí­culo</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de comandos cancelados</source>
+        <translation>Comando de solicitação de comandos cancelados</translation>
+    </message>
+    <message>
+        <source>Comando de cancelar comando</source>
+        <translation>Comando de cancelar comando</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de comandos pendentes</source>
+        <translation>Comando de solicitação de comandos pendentes</translation>
+    </message>
+    <message>
+        <source>Comando de tempo parado</source>
+        <translation>Comando de tempo parado</translation>
+    </message>
+    <message>
+        <source>Comando de desativar tempo parado</source>
+        <translation>Comando de desativar tempo parado</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade máxima</source>
+        <translation>Comando de velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Comando de desativar velocidade máxima</source>
+        <translation>Comando de desativar velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Comando de ativar análise de referência</source>
+        <translation>Comando de ativar análise de referência</translation>
+    </message>
+    <message>
+        <source>Comando de desativar análise de referência</source>
+        <translation>Comando de desativar análise de referência</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de mensagens</source>
+        <translation>Comando de solicitação de relatório de mensagens</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de mensagens KB60</source>
+        <translation>Comando de solicitação de mensagens KB60</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de operação</source>
+        <translation>Comando de solicitação de relatório de operação</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de login online</source>
+        <translation>Comando de solicitação de relatório de login online</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupo atual</source>
+        <translation>Comando de solicitação de grupo atual</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios (1)</source>
+        <translation>Comando de solicitação de relatórios (1)</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório (1)</source>
+        <translation>Comando de solicitação de relatório (1)</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de report</source>
+        <translation>Comando de solicitação de report</translation>
+    </message>
+    <message>
+        <source>Comando de inserir Ação Embarcada</source>
+        <translation>Comando de inserir Ação Embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de excluir Ação Embarcada</source>
+        <translation>Comando de excluir Ação Embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ações embarcadas</source>
+        <translation>Comando de solicitação de ações embarcadas</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes de ação embarcada</source>
+        <translation>Comando de solicitação de detalhes de ação embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ação embarcada atual</source>
+        <translation>Comando de solicitação de ação embarcada atual</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar Ação Embarcada</source>
+        <translation>Comando de desembarcar Ação Embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar Ação Embarcada</source>
+        <translation>Comando de embarcar Ação Embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de contra-senha KB60</source>
+        <translation>Comando de contra-senha KB60</translation>
+    </message>
+    <message>
+        <source>Comando de limpar GPS</source>
+        <translation>Comando de limpar GPS</translation>
+    </message>
+    <message>
+        <source>Comando de inverter saí­da</source>
+        <translation>Comando de inverter saí­da</translation>
+    </message>
+    <message>
+        <source>Comando de transmitir com ignição desligada</source>
+        <translation>Comando de transmitir com ignição desligada</translation>
+    </message>
+    <message>
+        <source>Comando de inserir Layout VLQR</source>
+        <translation>Comando de inserir Layout VLQR</translation>
+    </message>
+    <message>
+        <source>Comando de excluir Layout VLQR</source>
+        <translation>Comando de excluir Layout VLQR</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout VLQR</source>
+        <translation>Comando de solicitação de layout VLQR</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhe de layout VLQR</source>
+        <translation>Comando de solicitação de detalhe de layout VLQR</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar Layout VLQR</source>
+        <translation>Comando de embarcar Layout VLQR</translation>
+    </message>
+    <message>
+        <source>Comando de enviar Formulário Macro VLQR</source>
+        <translation>Comando de enviar Formulário Macro VLQR</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout VLQR atual</source>
+        <translation>Comando de solicitação de layout VLQR atual</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar Layout VLQR</source>
+        <translation>Comando de desembarcar Layout VLQR</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de imagem do mapa</source>
+        <translation>Comando de solicitação de imagem do mapa</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de endereço</source>
+        <translation>Comando de solicitação de endereço</translation>
+    </message>
+    <message>
+        <source>Comando de inibição de sensor</source>
+        <translation>Comando de inibição de sensor</translation>
+    </message>
+    <message>
+        <source>Comando para configurar intervalo de posições satelital</source>
+        <translation>Comando para configurar intervalo de posições satelital</translation>
+    </message>
+    <message>
+        <source>Comando de inserir informação</source>
+        <translation>Comando de inserir informação</translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout AVL</source>
+        <translation>Comando de inserir layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout AVL</source>
+        <translation>Comando de excluir layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout AVL</source>
+        <translation>Comando de solicitação de layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhe de layout AVL</source>
+        <translation>Comando de solicitação de detalhe de layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout AVL</source>
+        <translation>Comando de embarcar layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar layout AVL</source>
+        <translation>Comando de desembarcar layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout AVL atual</source>
+        <translation>Comando de solicitação de layout AVL atual</translation>
+    </message>
+    <message>
+        <source>Comando de enviar formulário de layout AVL</source>
+        <translation>Comando de enviar formulário de layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios</source>
+        <translation>Comando de solicitação de relatórios</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório</source>
+        <translation>Comando de solicitação de relatório</translation>
+    </message>
+    <message>
+        <source>Solicitação de tempo de expiração de comandos</source>
+        <translation>Solicitação de tempo de expiração de comandos</translation>
+    </message>
+    <message>
+        <source>Definição do tempo de expiração de comandos</source>
+        <translation>Definição do tempo de expiração de comandos</translation>
+    </message>
+    <message>
+        <source>Inserção de grupo de comandos</source>
+        <translation>Inserção de grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de comandos</source>
+        <translation>Exclusão de grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Solicitação de grupos de comandos</source>
+        <translation>Solicitação de grupos de comandos</translation>
+    </message>
+    <message>
+        <source>Aplicar grupo de comandos</source>
+        <translation>Aplicar grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Lista de dispositivos inibidos</source>
+        <translation>Lista de dispositivos inibidos</translation>
+    </message>
+    <message>
+        <source>Inserção de macro KB70</source>
+        <translation>Inserção de macro KB70</translation>
+    </message>
+    <message>
+        <source>Exclusão de macro KB70</source>
+        <translation>Exclusão de macro KB70</translation>
+    </message>
+    <message>
+        <source>Solicitação de lista de macro KB70</source>
+        <translation>Solicitação de lista de macro KB70</translation>
+    </message>
+    <message>
+        <source>Detalhes de macro KB70</source>
+        <translation>Detalhes de macro KB70</translation>
+    </message>
+    <message>
+        <source>Inserção de layout de macro KB70</source>
+        <translation>Inserção de layout de macro KB70</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de macro KB70</source>
+        <translation>Exclusão de layout de macro KB70</translation>
+    </message>
+    <message>
+        <source>Solicitação de lista de layout de macro KB70</source>
+        <translation>Solicitação de lista de layout de macro KB70</translation>
+    </message>
+    <message>
+        <source>Detalhes de layout de macro KB70</source>
+        <translation>Detalhes de layout de macro KB70</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de macro KB70</source>
+        <translation>Embarcar layout de macro KB70</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout de macro KB70</source>
+        <translation>Desembarcar layout de macro KB70</translation>
+    </message>
+    <message>
+        <source>Layout de macro KB70 atual</source>
+        <translation>Layout de macro KB70 atual</translation>
+    </message>
+    <message>
+        <source>Enviar formulário de macro KB70</source>
+        <translation>Enviar formulário de macro KB70</translation>
+    </message>
+    <message>
+        <source>Ver última imagem</source>
+        <translation>Ver última imagem</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem</source>
+        <translation>Requisitar imagem</translation>
+    </message>
+    <message>
+        <source>Senha offline</source>
+        <translation>Senha offline</translation>
+    </message>
+    <message>
+        <source>Inserir alerta QZT</source>
+        <translation>Inserir alerta QZT</translation>
+    </message>
+    <message>
+        <source>Excluir alerta QZT</source>
+        <translation>Excluir alerta QZT</translation>
+    </message>
+    <message>
+        <source>Atualizar alerta QZT</source>
+        <translation>Atualizar alerta QZT</translation>
+    </message>
+    <message>
+        <source>Associar alerta QZT</source>
+        <translation>Associar alerta QZT</translation>
+    </message>
+    <message>
+        <source>Lista de alertas QZT</source>
+        <translation>Lista de alertas QZT</translation>
+    </message>
+    <message>
+        <source>Lista de associação de alertas QZT</source>
+        <translation>Lista de associação de alertas QZT</translation>
+    </message>
+    <message>
+        <source>Mensagens KB70</source>
+        <translation>Mensagens KB70</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições ignição desligada</source>
+        <translation>Comando de tempo de envio de posições ignição desligada</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições em pânico</source>
+        <translation>Comando de tempo de envio de posições em pânico</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do horí­metro</source>
+        <translation>Comando de ajuste do horí­metro</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do odômetro</source>
+        <translation>Comando de ajuste do odômetro</translation>
+    </message>
+    <message>
+        <source>Inserção de ação embarcada QZT</source>
+        <translation>Inserção de ação embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Excluir de ação embarcada QZT</source>
+        <translation>Excluir de ação embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Ação embarcada KRV410</source>
+        <translation>Ação embarcada KRV410</translation>
+    </message>
+    <message>
+        <source>Detalhe da ação embarcada QZT</source>
+        <translation>Detalhe da ação embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Ação embarcada QZT atual</source>
+        <translation>Ação embarcada QZT atual</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout de ações embarcadas QZT</source>
+        <translation>Desembarcar layout de ações embarcadas QZT</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de ações embarcadas QZT</source>
+        <translation>Embarcar layout de ações embarcadas QZT</translation>
+    </message>
+    <message>
+        <source>Inserção de layout de ações embarcadas QZT</source>
+        <translation>Inserção de layout de ações embarcadas QZT</translation>
+    </message>
+    <message>
+        <source>Excluir layout de ações embarcadas QZT</source>
+        <translation>Excluir layout de ações embarcadas QZT</translation>
+    </message>
+    <message>
+        <source>Layout de ações embarcadas QZT</source>
+        <translation>Layout de ações embarcadas QZT</translation>
+    </message>
+    <message>
+        <source>Layout de ações embarcadas QZT atual</source>
+        <translation>Layout de ações embarcadas QZT atual</translation>
+    </message>
+    <message>
+        <source>Detalhes do layout de ações embarcadas QZT</source>
+        <translation>Detalhes do layout de ações embarcadas QZT</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação das áreas QZT</source>
+        <translation>Comando de solicitação das áreas QZT</translation>
+    </message>
+    <message>
+        <source>Comando de inserção ou atualização de áreas QZT</source>
+        <translation>Comando de inserção ou atualização de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Comando de exclusão de uma área QZT</source>
+        <translation>Comando de exclusão de uma área QZT</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de um grupo de áreas QZT</source>
+        <translation>Comando de solicitação de um grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Comando de inserção de um grupo de áreas QZT</source>
+        <translation>Comando de inserção de um grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação das áreas QZT de um grupo</source>
+        <translation>Comando de solicitação das áreas QZT de um grupo</translation>
+    </message>
+    <message>
+        <source>Comando de embarcação de um grupo de áreas QZT</source>
+        <translation>Comando de embarcação de um grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcação de um grupo de áreas QZT</source>
+        <translation>Comando de desembarcação de um grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Comando de exclusão de um cadastro de motorista</source>
+        <translation>Comando de exclusão de um cadastro de motorista</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de motoristas cadastrados</source>
+        <translation>Comando de solicitação da lista de motoristas cadastrados</translation>
+    </message>
+    <message>
+        <source>Comando de solcitação do grupo de motoristas cadastrados no sistema</source>
+        <translation>Comando de solcitação do grupo de motoristas cadastrados no sistema</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade máxima QZT</source>
+        <translation>Comando de velocidade máxima QZT</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade máxima QZT</source>
+        <translation>Comando de configurar tempo de análise para velocidade máxima QZT</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade mí­nima QZT</source>
+        <translation>Comando de velocidade mí­nima QZT</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade mí­nima QZT</source>
+        <translation>Comando de configurar tempo de análise para velocidade mí­nima QZT</translation>
+    </message>
+    <message>
+        <source>Comando de disparo de áudio QZT</source>
+        <translation>Comando de disparo de áudio QZT</translation>
+    </message>
+    <message>
+        <source>Comando de modo seguro de entradas</source>
+        <translation>Comando de modo seguro de entradas</translation>
+    </message>
+    <message>
+        <source>Comando de modo seguro de saí­das</source>
+        <translation>Comando de modo seguro de saí­das</translation>
+    </message>
+    <message>
+        <source>Comando para visualização da senha do motorista</source>
+        <translation>Comando para visualização da senha do motorista</translation>
+    </message>
+    <message>
+        <source>Comando para obtenção do layout do grupo de pontos atual</source>
+        <translation>Comando para obtenção do layout do grupo de pontos atual</translation>
+    </message>
+    <message>
+        <source>Comando de upload de sequência de macro Kb70</source>
+        <translation>Comando de upload de sequência de macro Kb70</translation>
+    </message>
+    <message>
+        <source>Comando de upload de sequência de pontos de referência</source>
+        <translation>Comando de upload de sequência de pontos de referência</translation>
+    </message>
+    <message>
+        <source>Comando para obtenção da lista de motoristas embarcados para um veí­culo.</source>
+        <translation>Comando para obtenção da lista de motoristas embarcados para um veí­culo.</translation>
+    </message>
+    <message>
+        <source>Comando resetar alarme limpando o perfil de segurança.</source>
+        <translation>Comando resetar alarme limpando o perfil de segurança.</translation>
+    </message>
+    <message>
+        <source>Comando resetar alarme mantendo o perfil de segurança.</source>
+        <translation>Comando resetar alarme mantendo o perfil de segurança.</translation>
+    </message>
+    <message>
+        <source>Comando para configurar senha de coação.</source>
+        <translation>Comando para configurar senha de coação.</translation>
+    </message>
+    <message>
+        <source>Comando para obter a lista de configuração dos grupos de áreas QZT.</source>
+        <translation>Comando para obter a lista de configuração dos grupos de áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Comando para inserir a configuração do grupo de áreas QZT.</source>
+        <translation>Comando para inserir a configuração do grupo de áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Comando para obter os layouts dos grupo de áreas QZT.</source>
+        <translation>Comando para obter os layouts dos grupo de áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Comando para obter os detalhes de um grupo de áreas QZT.</source>
+        <translation>Comando para obter os detalhes de um grupo de áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Comando para excluir um grupo de áreas QZT.</source>
+        <translation>Comando para excluir um grupo de áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Comando para inserir um layout de um grupo de áreas QZT.</source>
+        <translation>Comando para inserir um layout de um grupo de áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Comando para embarcar um layout de um grupo de áreas QZT.</source>
+        <translation>Comando para embarcar um layout de um grupo de áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar um layout de um grupo de áreas QZT.</source>
+        <translation>Comando para desembarcar um layout de um grupo de áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Comando de veí­culos gerenciadora</source>
+        <translation>Comando de veí­culos gerenciadora</translation>
+    </message>
+    <message>
+        <source>Comando de envio de log de desconexão</source>
+        <translation>Comando de envio de log de desconexão</translation>
+    </message>
+    <message>
+        <source>Comando para configurar permissão especial</source>
+        <translation>Comando para configurar permissão especial</translation>
+    </message>
+    <message>
+        <source>Comando para inserir ponto de referência de uma ocorrência</source>
+        <translation>Comando para inserir ponto de referência de uma ocorrência</translation>
+    </message>
+    <message>
+        <source>Comando para obter lista de sequência de macro Kb70</source>
+        <translation>Comando para obter lista de sequência de macro Kb70</translation>
+    </message>
+    <message>
+        <source>Comando para obter detalhes de sequência de macro Kb70</source>
+        <translation>Comando para obter detalhes de sequência de macro Kb70</translation>
+    </message>
+    <message>
+        <source>Comando para excluir de sequência de macro Kb70</source>
+        <translation>Comando para excluir de sequência de macro Kb70</translation>
+    </message>
+    <message>
+        <source>Comando para embarcar de sequência de macro Kb70</source>
+        <translation>Comando para embarcar de sequência de macro Kb70</translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar de sequência de macro Kb70</source>
+        <translation>Comando para desembarcar de sequência de macro Kb70</translation>
+    </message>
+    <message>
+        <source>Comando para troca de rota em operação</source>
+        <translation>Comando para troca de rota em operação</translation>
+    </message>
+    <message>
+        <source>Comando de iní­cio de operação sequenciamento macro</source>
+        <translation>Comando de iní­cio de operação sequenciamento macro</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta DLX</source>
+        <translation>Comando de inserir alerta DLX</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta DLX</source>
+        <translation>Comando de excluir alerta DLX</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta DLX</source>
+        <translation>Comando de atualizar alerta DLX</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veí­culos DLX</source>
+        <translation>Comando de associar alerta a veí­culos DLX</translation>
+    </message>
+    <message>
+        <source>Comando de alertas DLX/PNQ-350</source>
+        <translation>Comando de alertas DLX/PNQ-350</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas DLX/PNQ-350</source>
+        <translation>Comando de associação de alertas DLX/PNQ-350</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta Motos</source>
+        <translation>Comando de inserir alerta Motos</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta Motos</source>
+        <translation>Comando de excluir alerta Motos</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta Motos</source>
+        <translation>Comando de atualizar alerta Motos</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veí­culos Motos</source>
+        <translation>Comando de associar alerta a veí­culos Motos</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Motos</source>
+        <translation>Comando de alertas Motos</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Motos</source>
+        <translation>Comando de associação de alertas Motos</translation>
+    </message>
+    <message>
+        <source>Comando para inserção ou atualização de um motorista</source>
+        <translation>Comando para inserção ou atualização de um motorista</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de dados sobre um motorista</source>
+        <translation>Comando de solicitação de dados sobre um motorista</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de motoristas</source>
+        <translation>Comando de solicitação da lista de motoristas</translation>
+    </message>
+    <message>
+        <source>Comando de obrigação financeira</source>
+        <translation>Comando de obrigação financeira</translation>
+    </message>
+    <message>
+        <source>Comando para obter as últimas senhas do motorista padrão do veículo.</source>
+        <translation>Comando para obter as últimas senhas do motorista padrão do veículo.</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Quirandela</source>
+        <translation>Comando de inserir alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Quirandela</source>
+        <translation>Comando de excluir alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Quirandela</source>
+        <translation>Comando de atualizar alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Quirandela</source>
+        <translation>Comando de associação de alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Quirandela</source>
+        <translation>Comando de alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Bramolix Light</source>
+        <translation>Comando de inserir alertas Bramolix Light</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Bramolix Light</source>
+        <translation>Comando de excluir alertas Bramolix Light</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Bramolix Light</source>
+        <translation>Comando de atualizar alertas Bramolix Light</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Bramolix Light</source>
+        <translation>Comando de associação de alertas Bramolix Light</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Bramolix Light</source>
+        <translation>Comando de alertas Bramolix Light</translation>
+    </message>
+    <message>
+        <source>Comando de definir teste de pânico para veiculo executado com sucesso</source>
+        <translation>Comando de definir teste de pânico para veiculo executado com sucesso</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Korvan Caminhoneiro</source>
+        <translation>Comando de inserir alertas Korvan Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Korvan Caminhoneiro</source>
+        <translation>Comando de excluir alertas Korvan Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Korvan Caminhoneiro</source>
+        <translation>Comando de atualizar alertas Korvan Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Korvan Caminhoneiro</source>
+        <translation>Comando de associação de alertas Korvan Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Korvan Caminhoneiro</source>
+        <translation>Comando de alertas Korvan Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Layout PWX7 Embarcado com Sucesso</source>
+        <translation>Layout PWX7 Embarcado com Sucesso</translation>
+    </message>
+    <message>
+        <source>Comando de clientes frame</source>
+        <translation>Comando de clientes frame</translation>
+    </message>
+    <message>
+        <source>Perfil salvo com sucesso.</source>
+        <translation>Perfil salvo com sucesso.</translation>
+    </message>
+    <message>
+        <source>Atualização realizada com sucesso</source>
+        <translation>Atualização realizada com sucesso</translation>
+    </message>
+    <message>
+        <source>Perfil removido com sucesso</source>
+        <translation>Perfil removido com sucesso</translation>
+    </message>
+    <message>
+        <source>Embarque de Layout de Rotograma Falado enviado</source>
+        <translation>Embarque de Layout de Rotograma Falado enviado</translation>
+    </message>
+    <message>
+        <source>Desembarque de Layout de Rotograma Falado enviado</source>
+        <translation>Desembarque de Layout de Rotograma Falado enviado</translation>
+    </message>
+    <message>
+        <source>Notificação concluida com sucesso</source>
+        <translation>Notificação concluida com sucesso</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de áreas</source>
+        <translation>Comando de solicitação de áreas</translation>
+    </message>
+    <message>
+        <source>Falha ao carregar areas circulares</source>
+        <translation>Falha ao carregar areas circulares</translation>
+    </message>
+    <message>
+        <source>Excluir área circular</source>
+        <translation>Excluir área circular</translation>
+    </message>
+    <message>
+        <source>Autenticar áreas online</source>
+        <translation>Autenticar áreas online</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área com descrição</source>
+        <translation>Comando de inserir área com descrição</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área circular</source>
+        <translation>Comando de inserir área circular</translation>
+    </message>
+    <message>
+        <source>Comando para obter as configurações do login do usuário</source>
+        <translation>Comando para obter as configurações do login do usuário</translation>
+    </message>
+    <message>
+        <source>Pausa automática</source>
+        <translation>Pausa automática</translation>
+    </message>
+    <message>
+        <source>Obter justificativa</source>
+        <translation>Obter justificativa</translation>
+    </message>
+    <message>
+        <source>Atualizar justificativa</source>
+        <translation>Atualizar justificativa</translation>
+    </message>
+    <message>
+        <source>Apagar justificativa</source>
+        <translation>Apagar justificativa</translation>
+    </message>
+    <message>
+        <source>Lista de macros para manutenção de ponto</source>
+        <translation>Lista de macros para manutenção de ponto</translation>
+    </message>
+    <message>
+        <source>Inserção manual de macro</source>
+        <translation>Inserção manual de macro</translation>
+    </message>
+    <message>
+        <source>Remoção manual de macro</source>
+        <translation>Remoção manual de macro</translation>
+    </message>
+    <message>
+        <source>Obter Frase</source>
+        <translation>Obter Frase</translation>
+    </message>
+    <message>
+        <source>Atualizar Frase</source>
+        <translation>Atualizar Frase</translation>
+    </message>
+    <message>
+        <source>Apagar Frase</source>
+        <translation>Apagar Frase</translation>
+    </message>
+    <message>
+        <source>Comando para buscar o valor da área minima</source>
+        <translation>Comando para buscar o valor da área minima</translation>
+    </message>
+    <message>
+        <source>Comando para buscar rotas</source>
+        <translation>Comando para buscar rotas</translation>
+    </message>
+    <message>
+        <source>Comando para excluir rota</source>
+        <translation>Comando para excluir rota</translation>
+    </message>
+    <message>
+        <source>Comando para inserir/alterar rota</source>
+        <translation>Comando para inserir/alterar rota</translation>
+    </message>
+    <message>
+        <source>Comando token de video de ocorrencia</source>
+        <translation>Comando token de video de ocorrencia</translation>
+    </message>
+    <message>
+        <source>Resposta de comando não definida</source>
+        <translation>Resposta de comando não definida</translation>
+    </message>
+</context>
+<context>
     <name>dados</name>
     <message>
         <source>O driver sqlite não está disponível.
@@ -1448,6 +2539,37 @@ Detalhes: </translation>
     <message>
         <source>Gostaria de reinicializar agora?</source>
         <translation>Gostaria de reinicializar agora?</translation>
+    </message>
+</context>
+<context>
+    <name>tcpClient</name>
+    <message>
+        <source>A conexão com o servidor foi perdida: dados inválidos recebidos.</source>
+        <translation>A conexão com o servidor foi perdida: dados inválidos recebidos.</translation>
+    </message>
+    <message>
+        <source>Resposta inesperada do servidor</source>
+        <translation>Resposta inesperada do servidor</translation>
+    </message>
+    <message>
+        <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: </source>
+        <translation>Ocorreu uma resposta inesperada do servidor ao executar o comando: </translation>
+    </message>
+    <message>
+        <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
+        <translation>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</translation>
+    </message>
+    <message>
+        <source>Conexão encerrada pelo servidor.</source>
+        <translation>Conexão encerrada pelo servidor.</translation>
+    </message>
+    <message>
+        <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
+        <translation>Servidor não encontrado. Por favor verifique o servidor e a porta.</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: %1.</source>
+        <translation>O seguinte erro ocorreu: %1.</translation>
     </message>
 </context>
 </TS>

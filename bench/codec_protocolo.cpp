@@ -1,0 +1,264 @@
+// Decoding speed of the server protocol: a stream of position events and list chunks,
+// decoded in memory by the codec and read off a socket by the connection, beside a plain
+// memcpy of the same bytes (the floor). Prints packets per second and the ratio.
+
+#include "cliconf.h"
+#include "codecparametros.h"
+#include "comandos.h"
+#include "leitorarray.h"
+#include "montadorarray.h"
+#include "sdebug.h"
+#include "tcpclient.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int EVENTOS_POR_LISTA = 10;
+constexpr int ELEMENTOS_POR_LISTA = 200;
+constexpr int PACOTES = 20000;
+
+void anexar(std::vector<uint8_t> &fluxo, const uint8_t *bytes, size_t n)
+{
+    fluxo.insert(fluxo.end(), bytes, bytes + n);
+}
+
+// Event 5: a vehicle's new position, 56 parameters as the server sends them.
+void eventoPosicao(std::vector<uint8_t> &fluxo, uint32_t veiculo)
+{
+    uint8_t pacote[4096];
+    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_EVENTO, 5,
+                                      static_cast<uint16_t>(veiculo));
+    std::vector<valorParametro> v;
+    const char *formato = "UsuuuuddsssssHuusHHHHHHHHuss" "ssUUHHHHHHHHHHHHHUsUssdddddd";
+    v.emplace_back(veiculo, 0);
+    v.emplace_back(QStringLiteral("2024-05-17 14:32:07"), 1);
+    for (uint8_t id = 2; id <= 5; ++id)
+        v.emplace_back(uint8_t(id * 7), id);
+    v.emplace_back(-23.5505199, 6);
+    v.emplace_back(-46.6333094, 7);
+    v.emplace_back(QStringLiteral("SP"), 8);
+    v.emplace_back(QStringLiteral("São Paulo"), 9);
+    v.emplace_back(QStringLiteral("Avenida Paulista"), 10);
+    v.emplace_back(QStringLiteral("Bela Vista"), 11);
+    v.emplace_back(QStringLiteral("Brasil"), 12);
+    v.emplace_back(uint16_t(1578), 13);
+    v.emplace_back(uint8_t(9), 14);
+    v.emplace_back(uint8_t(0), 15);
+    v.emplace_back(QStringLiteral("Garagem central"), 16);
+    for (uint8_t id = 17; id <= 24; ++id)
+        v.emplace_back(uint16_t(id), id);
+    v.emplace_back(uint8_t(1), 25);
+    v.emplace_back(QStringLiteral("123456.7"), 26);
+    v.emplace_back(QStringLiteral("1800"), 27);
+    v.emplace_back(QStringLiteral("4.5"), 28);
+    v.emplace_back(QStringLiteral("-18.0"), 29);
+    v.emplace_back(uint32_t(4711), 30);
+    v.emplace_back(uint32_t(120), 31);
+    for (uint8_t id = 32; id <= 44; ++id)
+        v.emplace_back(uint16_t(id), id);
+    v.emplace_back(uint32_t(98765), 45);
+    v.emplace_back(QStringLiteral("3.2"), 46);
+    v.emplace_back(uint32_t(55), 47);
+    v.emplace_back(QStringLiteral("12.6"), 48);
+    v.emplace_back(QStringLiteral("ok"), 49);
+    for (uint8_t id = 50; id <= 55; ++id)
+        v.emplace_back(double(id) / 3.0, id);
+    const int32_t bloco = codecParametros::vmontar_parametros(
+        formato, pacote + 5, sizeof pacote - 5, true, v.data(), v.size());
+    anexar(fluxo, pacote, 5 + static_cast<size_t>(bloco));
+}
+
+// An answer with one chunk of (id, name) rows, as the list answers carry.
+void respostaLista(std::vector<uint8_t> &fluxo, uint16_t ticket)
+{
+    montadorArray array;
+    for (uint32_t i = 0; i < ELEMENTOS_POR_LISTA; ++i)
+        array.adicionar_elemento("Us", {{i, 0}, {QStringLiteral("Grupo de comandos %1").arg(i), 1}});
+    const auto tamanho = static_cast<uint16_t>(array.finalizar_array());
+    uint8_t cabecalho[9];
+    codecParametros::montar_cabecalho(cabecalho, codecParametros::PKT_ACK, 129, ticket);
+    cabecalho[5] = 1;
+    cabecalho[6] = 0;
+    codecParametros::escrever16(cabecalho + 7, tamanho);
+    anexar(fluxo, cabecalho, sizeof cabecalho);
+    anexar(fluxo, array.dados(), tamanho);
+}
+
+// The destinations a position handler gives: numbers by width, texts of 512 bytes.
+struct posicao
+{
+    uint32_t veiculo = 0;
+    char textos[18][512];
+    uint8_t pequenos[12] = {};
+    double reais[8] = {};
+    uint16_t medios[30] = {};
+    uint32_t grandes[6] = {};
+    std::vector<destinoParametro> destinos;
+
+    posicao()
+    {
+        std::memset(textos, 0, sizeof textos);
+        const char *formato = "UsuuuuddsssssHuusHHHHHHHHuss" "ssUUHHHHHHHHHHHHHUsUssdddddd";
+        int t = 0, p = 0, r = 0, m = 0, g = 1;
+        destinos.emplace_back(veiculo);
+        for (const char *c = formato + 1; *c; ++c) {
+            switch (*c) {
+            case 's': destinos.emplace_back(textos[t++]); break;
+            case 'u': destinos.emplace_back(pequenos[p++]); break;
+            case 'd': destinos.emplace_back(reais[r++]); break;
+            case 'H': destinos.emplace_back(medios[m++]); break;
+            default: destinos.emplace_back(grandes[g++]); break;
+            }
+        }
+    }
+};
+
+struct linha
+{
+    uint32_t id = 0;
+    char nome[512] = {};
+};
+
+double segundos(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e9; }
+
+int decodificarEmMemoria(const std::vector<uint8_t> &fluxo, posicao &pos, linha &l)
+{
+    const uint8_t *p = fluxo.data();
+    const uint8_t *fim = p + fluxo.size();
+    leitorArray leitor;
+    int pacotes = 0;
+    while (p < fim) {
+        const uint8_t tipo = p[0];
+        p += 5;
+        if (tipo == codecParametros::PKT_EVENTO) {
+            uint32_t usados = 0;
+            codecParametros::parser_buffer(p, fim, &usados, pos.destinos.data(), pos.destinos.size());
+            p += usados;
+        } else {
+            const uint8_t chunks = *p++;
+            for (uint8_t c = 0; c < chunks; ++c) {
+                const uint16_t tamanho = codecParametros::ler16(p + 1);
+                leitor.definirRegiao(p + 3, tamanho);
+                leitor.get_array_count(0);
+                while (leitor.get_next_element({l.id, l.nome}) >= 0)
+                    l.nome[0] = 0;
+                p += 3 + tamanho;
+            }
+        }
+        ++pacotes;
+    }
+    return pacotes;
+}
+
+int decodificarDoSocket(const std::vector<uint8_t> &fluxo, cliConf &conf, comandos &cmd,
+                        posicao &pos, linha &l)
+{
+    int par[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0)
+        return 0;
+    tcpClient conexao(nullptr, &conf, &cmd, tcpClient::Eventos);
+    // The benchmark reads by hand, so the connection's own reader stays out of the way.
+    QObject::disconnect(&conexao, &QIODevice::readyRead, &conexao, &tcpClient::receberPacote);
+    conexao.setSocketDescriptor(par[0]);
+    std::thread escritor([&] {
+        size_t escritos = 0;
+        while (escritos < fluxo.size()) {
+            const ssize_t n = ::write(par[1], fluxo.data() + escritos, fluxo.size() - escritos);
+            if (n <= 0)
+                break;
+            escritos += static_cast<size_t>(n);
+        }
+        ::shutdown(par[1], SHUT_WR);
+    });
+    int pacotes = 0;
+    while (pacotes < PACOTES && !conexao.fluxoPerdido()) {
+        uint8_t cabecalho[5];
+        if (conexao.leia(cabecalho, 5) != 5)
+            break;
+        if (cabecalho[0] == codecParametros::PKT_EVENTO) {
+            conexao.parser(pos.destinos.data(), pos.destinos.size());
+        } else {
+            uint8_t chunks = 0;
+            conexao.leia(&chunks, 1);
+            for (uint8_t c = 0; c < chunks; ++c) {
+                conexao.parser_array();
+                conexao.get_array_count(0);
+                while (conexao.get_next_element({l.id, l.nome}) >= 0)
+                    l.nome[0] = 0;
+            }
+        }
+        ++pacotes;
+    }
+    if (pacotes < PACOTES)
+        std::printf("leitura parou no pacote %d: estado %d, fluxo perdido %d, %s\n", pacotes,
+                    int(conexao.state()), int(conexao.fluxoPerdido()),
+                    qPrintable(conexao.errorString()));
+    conexao.abort();
+    escritor.join();
+    ::close(par[1]);
+    return pacotes;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::signal(SIGPIPE, SIG_IGN);
+    SDebug::instancia().iniciaDebug(qEnvironmentVariableIsSet("VELTO_BENCH_LOG") ? 0x7F : 0,
+                                    QString());
+    cliConf conf;
+    comandos cmd(nullptr, &conf);
+
+    std::vector<uint8_t> fluxo;
+    int pacotes = 0;
+    for (int i = 0; pacotes < PACOTES; ++i) {
+        if (i % (EVENTOS_POR_LISTA + 1) == EVENTOS_POR_LISTA)
+            respostaLista(fluxo, static_cast<uint16_t>(i));
+        else
+            eventoPosicao(fluxo, static_cast<uint32_t>(1000 + i % 500));
+        ++pacotes;
+    }
+    const double megas = fluxo.size() / 1048576.0;
+    std::printf("fluxo: %d pacotes (%d eventos de posição por lista de %d linhas), %.1f MiB\n",
+                pacotes, EVENTOS_POR_LISTA, ELEMENTOS_POR_LISTA, megas);
+
+    constexpr int REPETICOES = 20;
+    std::vector<uint8_t> copia(fluxo.size());
+    QElapsedTimer t;
+    t.start();
+    for (int r = 0; r < REPETICOES; ++r) {
+        std::memcpy(copia.data(), fluxo.data(), fluxo.size());
+        asm volatile("" : : "r"(copia.data()) : "memory");
+    }
+    const double pisoPps = pacotes * REPETICOES / segundos(t);
+    std::printf("memcpy (piso)          %12.0f pacotes/s  %8.1f MiB/s\n", pisoPps,
+                megas * REPETICOES / segundos(t));
+
+    auto pos = std::make_unique<posicao>();
+    linha l;
+    t.restart();
+    int decodificados = 0;
+    for (int r = 0; r < REPETICOES; ++r)
+        decodificados += decodificarEmMemoria(fluxo, *pos, l);
+    const double memoriaPps = decodificados / segundos(t);
+    std::printf("codec em memória       %12.0f pacotes/s  %8.1fx o piso\n", memoriaPps,
+                pisoPps / memoriaPps);
+
+    t.restart();
+    const int doSocket = decodificarDoSocket(fluxo, conf, cmd, *pos, l);
+    const double socketPps = doSocket / segundos(t);
+    std::printf("conexão (socket)       %12.0f pacotes/s  %8.1fx o piso  (%d pacotes)\n",
+                socketPps, pisoPps / socketPps, doSocket);
+    return 0;
+}

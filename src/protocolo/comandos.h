@@ -1,0 +1,327 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+
+#include <array>
+#include <cstdint>
+
+class cliConf;
+class tcpClient;
+
+// The answer dispatcher: one per main window, shared by every connection. Each packet that
+// the server sends with a command code (answer 'A', refusal 'N', event 'E') is handed, by the
+// connection that received it, to the handler that this object's tables hold for the code.
+// A handler reads exactly its packet's body from that connection, stores what it carries
+// through the session model and announces it with one of the signals below.
+class comandos : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A handler: (connection that received the packet, command code, ticket) -> 0 when the
+    // packet was handled. A handler that cannot read its body marks the connection's stream
+    // as lost (tcpClient::perderFluxo); the connection then closes itself.
+    using tratador = int32_t (comandos::*)(tcpClient *origem, uint16_t nrComando,
+                                           uint16_t nrTicket);
+
+    static constexpr uint16_t NUM_COMANDOS = 693;
+    static constexpr uint16_t NUM_EVENTOS = 10;
+
+    comandos(QObject *parent, cliConf *conf);
+    ~comandos() override;
+
+    // The readers of the connections call these; codes beyond the tables never get here.
+    int32_t despacharAck(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t despacharNack(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t despacharEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+
+    // The handler that a table holds for a code (null beyond the table).
+    tratador tratadorAck(uint16_t nrComando) const;
+    tratador tratadorNack(uint16_t nrComando) const;
+    tratador tratadorEvento(uint16_t nrComando) const;
+
+    cliConf *conf() const { return m_conf; }
+
+    // The code's description, translated in the context "comandos".
+    static QString getDescricaoComando(uint16_t nrComando);
+
+    // --- generic handlers
+    int32_t stub_comando(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_generico(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t nack_generico(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t nack_generico_erro_traduzido(tcpClient *origem, uint16_t nrComando,
+                                         uint16_t nrTicket);
+    // Stands in for the handlers of command families that this build does not hold yet:
+    // their bodies cannot be read, so the stream is lost.
+    int32_t tratador_indisponivel(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+
+    // --- attaching a temporary connection
+    int32_t ack_report(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+
+signals:
+    // --- login, login chain and session
+    void logado(QObject*);
+    void loginAceito(uint16_t, QString);
+    void loginProgresso(int, int, QString);
+    void loginFinalizado(bool);
+    void loginRecusado(QString);
+    void loginClientesOk(QObject*);
+    void loginAtuadoresOk(QObject*);
+    void loginVeiculosOk(QObject*);
+    void loginLastVeiculosOk(QObject*);
+    void loginOcorrenciasPendentesOk(QObject*);
+    void loginPontosReferenciaOk(QObject*);
+    void iniciarSegundaConexao();
+    void requestUpdateOccurrences();
+    void disableUpdateGrid();
+    void enableUpdateGrid();
+    void habilitarChat(bool);
+    void loginAutorizacaoChat(QObject*);
+    void loginIsGerenciadora(QObject*);
+    void getPermObriFinanceira(QObject*);
+    void getMotoristas(QObject*);
+    void getDadosMotoristas(QObject*);
+    void getVeiculoObriFinanceira(QObject*);
+    void getVeiculoObriFinanceiraOk();
+    void getNotificacaoKorvanNaoConcluidas(QObject*);
+    void getListaIdiomas(QObject*);
+    void getUserConfigs(QObject*);
+    void getTokenVideoOcorrencia(QObject*);
+    void tratarConfiguracoesLogin(uint16_t, QString);
+    void tratarLookAndFeel(uint16_t);
+    void notificarLookAndFeel();
+
+    // --- generic outcomes and notices
+    void comandoAceito(uint16_t, uint16_t);
+    void comandoRecusado(uint16_t, uint16_t, QString);
+    void comandoComErro(uint16_t, uint16_t, QString);
+    void progresso(uint16_t, uint16_t, QString);
+    void novoEvento(uint16_t, QVariantList);
+
+    // --- operator notifications
+
+    // --- vehicle commands, images and device passwords
+    void getComandosPendentesOk(uint16_t, QList<uint64_t>, QList<uint32_t>, QStringList, QStringList, QStringList, QStringList);
+    void cancelarComandoOk(uint16_t, uint64_t);
+    void getConfTempoExpOk(uint16_t, uint32_t, uint32_t, uint8_t);
+    void inserirGrupoComandoOk(uint16_t, uint32_t);
+    void getGrupoComandoOk(uint16_t);
+    void getDispositivosInibidosOk(uint16_t, QList<uint32_t>);
+    void getUltimaImagemOk(uint16_t, QString, QPixmap);
+    void requisistarImagemOk(uint16_t, uint8_t, uint32_t);
+    void senhaOfflineOk(uint16_t, QString);
+    void getListaPosImagemOk(uint16_t, QString);
+    void decodificaSenhaOk(uint16_t, double, double, uint8_t, QString, uint8_t, uint8_t, uint8_t);
+    void contraSenhaOk(uint16_t, QString);
+    void decodificaSenhaTRAKONOk(uint16_t, uint8_t, QString, double, double, QVector<int32_t>, QVector<int32_t>, uint8_t);
+    void gerarContraSenhaTRAKONOk(uint16_t, QString);
+    void decodificaSenhaHZL745Ok(uint16_t, uint8_t, QString, double, double, QVector<int32_t>, QVector<int32_t>, uint8_t);
+    void gerarContraSenhaHZL745Ok(uint16_t, QString);
+    void decodificaSenhaPWX7Ok(uint32_t, QString, uint32_t, QString, double, double, uint32_t);
+    void sig_estadoVeiculoPanicoTeste(uint32_t, uint8_t);
+    void sig_relatorioVeiculosPanicoTeste(uint16_t, QString);
+    void configurarCorIconeVeiculosOk(uint16_t);
+
+    // --- alert rules
+    void inserirEventoOk(uint32_t, uint16_t);
+    void excluirEventoOk(uint16_t);
+    void atualizarEventoOk(uint16_t);
+    void associarEventoVeiculoOk(uint16_t);
+    void getAssociacaoEventoVeiculoOk(uint16_t);
+    void getAssociacaoEventoVeiculoKRV410Ok(uint16_t);
+    void inserirEventoDlxOk(uint32_t, uint16_t);
+    void excluirEventoDlxOk(uint16_t);
+    void atualizarEventoDlxOk(uint16_t);
+    void associarEventoVeiculoDlxOk(uint16_t);
+    void getAssociacaoEventoVeiculoDlxOk(uint16_t);
+    void inserirEventoMotosOk(uint32_t, uint16_t);
+    void excluirEventoMotosOk(uint16_t);
+    void atualizarEventoMotosOk(uint16_t);
+    void associarEventoVeiculoMotosOk(uint16_t);
+    void getAssociacaoEventoVeiculoMotosOk(uint16_t);
+    void inserirEventoQuirandelaOk(uint32_t, uint16_t);
+    void excluirEventoQuirandelaOk(uint16_t);
+    void atualizarEventoQuirandelaOk(uint16_t);
+    void associarEventoVeiculoQuirandelaOk(uint16_t);
+    void getAssociacaoEventoVeiculoQuirandelaOk(uint16_t);
+    void inserirEventoBramolixLightOk(uint32_t, uint16_t);
+    void excluirEventoBramolixLightOk(uint16_t);
+    void atualizarEventoBramolixLightOk(uint16_t);
+    void associarEventoVeiculoBramolixLightOk(uint16_t);
+    void getAssociacaoEventoVeiculoBramolixLightOk(uint16_t);
+    void inserirEventoKorvanCaminhoneiroOk(uint32_t, uint16_t);
+    void excluirEventoKorvanCaminhoneiroOk(uint16_t);
+    void atualizarEventoKorvanCaminhoneiroOk(uint16_t);
+    void associarEventoVeiculoKorvanCaminhoneiroOk(uint16_t);
+    void getAssociacaoEventoVeiculoKorvanCaminhoneiroOk(uint16_t);
+    void inserirPontoReferenciaDlxOk(uint32_t, uint16_t);
+
+    // --- routes, areas, reference points and point groups
+    void getRotasOk(uint16_t);
+    void getPontosRotaOk(uint16_t, uint32_t);
+    void delRotasEmbarcadasOk(uint32_t&);
+    void setRotasEmbarcadasOk(uint32_t&);
+    void embarcarRotaOk(uint32_t&);
+    void desembarcarRotaOk(uint32_t&);
+    void getAreasOk(uint16_t);
+    void getPontosAreaOk(uint16_t, uint32_t, QList<double>, QList<double>);
+    void inserirAreaOk(uint32_t, uint16_t);
+    void getAreaCircularOk(uint16_t);
+    void autenticacaoAreaOnlineOk(uint16_t, uint32_t, QString, QString);
+    void autenticacaoAreaSetasOk(uint16_t, uint32_t, QString, QString);
+    void getAreaMinimaOk(uint32_t);
+    void inserirPontoReferenciaOk(uint32_t, uint16_t);
+    void getPontosReferenciaOk(uint16_t);
+    void getPontoReferenciaOk(uint16_t, QString);
+    void getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>);
+    void getPontosGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList, QStringList);
+    void inserirGrupoOk(uint16_t, uint32_t);
+    void getConfigGrupoPontoOk(uint16_t, QStringList);
+    void getLayoutsGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>);
+    void getDetalheLayoutGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>, QList<uint16_t>);
+    void getLayoutGruposPontoAtualOk(uint16_t, uint32_t, QString, QList<uint32_t>, QStringList, QStringList);
+    void embarcarGrupoPontosMultiOk(uint16_t, QString);
+    void desembarcarGrupoPontosMultiOk(uint16_t, QString);
+    void getAreasQztOk(uint16_t);
+    void inserirAtualizarAreasQztOk(uint32_t, uint16_t);
+    void getGrupoAreasQztOk(uint16_t, QList<uint32_t>, QStringList);
+    void getAreasQztGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList);
+    void inserirGrupoAreasQztOk(uint16_t, uint32_t);
+    void embarcarSequenciaPontosQztOk(uint16_t);
+    void getConfigGrupoAreasQztOk(uint16_t, QStringList);
+    void getLayoutsGrupoAreasQztOk(uint16_t, QStringList, QList<uint32_t>);
+    void getDetalheLayoutGrupoAreasQztOk(uint16_t, QStringList, QList<uint32_t>, QList<uint16_t>);
+    void getMapaImagemOk(uint16_t, QString, QString, QPixmap);
+    void getMapaEnderecoOk(uint16_t, QStringList, QStringList, QStringList, QList<uint32_t>, QList<double>, QList<double>);
+
+    // --- driver terminals: keypads, keyboards, macros and layouts
+    void getLayoutTecladoOk(uint16_t, QList<uint32_t>, QStringList);
+    void getDetalhesLayoutTecladoOk(uint16_t, QString, QStringList, QStringList, QStringList);
+    void atualizarLayoutTecladoOk(uint16_t, uint32_t);
+    void getMensagensKB60Ok(uint16_t, QStringList);
+    void insLayoutMacroOk(uint16_t, uint32_t);
+    void getLayoutMacroOk(uint16_t, QList<uint32_t>, QStringList, QStringList);
+    void getLayoutMacroDetalheOk(uint16_t, QString);
+    void getLayoutVLQRAtualOk(uint16_t, uint32_t, QString, QString);
+    void getMensagensVLQROk(uint16_t, QStringList);
+    void insLayoutAvlOk(uint16_t, uint32_t);
+    void getLayoutAvlOk(uint16_t, QList<uint32_t>, QStringList, QStringList);
+    void getDetalheLayoutAvlOk(uint16_t, QString, QStringList);
+    void getLayoutAtualAvlOk(uint16_t, uint32_t, QString, QStringList);
+    void getMacroKb70Ok(uint16_t);
+    void insMacroKb70Ok(uint16_t, uint32_t);
+    void getDetalheMacroKb70Ok(uint16_t);
+    void getLayoutKb70Ok(uint16_t);
+    void insLayoutKb70Ok(uint16_t, uint32_t);
+    void blockLayoutKb70Ok(uint16_t);
+    void getDetalheLayoutKb70Ok(uint16_t);
+    void getLayoutAtualMacroKb70Ok(uint16_t, uint32_t, QString, QList<QStringList>, char, QString);
+    void getMensagensKB70Ok(uint16_t, QStringList);
+    void delMacroOk(uint16_t);
+    void uploadSequenciaMacroKb70Ok(uint16_t);
+    void getSequenciaMacroKb70Ok(uint16_t);
+    void getDetalheSequenciaMacroKb70Ok(uint16_t, uint32_t, QString, QList<uint32_t>);
+    void embarcarSequenciaMacroKb70Ok(uint16_t);
+    void desembarcarSequenciaMacroKb70Ok(uint16_t);
+    void getLayoutPWX7Ok(uint16_t, QList<uint32_t>, QStringList, QStringList);
+    void getDetalhesLayoutPWX7Ok(uint16_t, QStringList, QStringList, QStringList);
+    void getDetalhesLayoutPWX7Ok(uint16_t, QStringList, QStringList, QStringList, QStringList);
+    void excluirLayoutPWX7Ok();
+    void atualizarTecladoPWX7Ok(uint32_t);
+    void buscarVeiculosEmbarcadosPWX7Ok(QList<uint32_t>, QStringList);
+    void getLayoutAtualPWX7Ok(uint32_t, QString, QList<uint32_t>, QList<uint32_t>, QStringList);
+
+    // --- embedded actions
+    void insAcaoEmbarcadaOk(uint16_t, uint32_t);
+    void excluirAcaoEmbarcadaOk(uint16_t);
+    void getAcaoEmbarcadaOk(uint16_t);
+    void getAcaoEmbarcadaAtualKRV410Ok(uint16_t, QString);
+    void getAcaoEmbarcadaDetalheOk(uint16_t, QString, int, QString, QString, int, QString, QString, int, QString, QString, int, QString, QString);
+    void insAcaoEmbarcadaKRV410Ok(uint16_t, uint32_t);
+    void getAcaoEmbarcadaKRV410Ok(uint16_t);
+    void excluirAcaoEmbarcadaKRV410Ok(uint16_t);
+    void getAcaoEmbarcadaDetalheKRV410Ok(uint16_t);
+    void getAcaoEmbarcadaAtualKRV410Ok(uint16_t);
+    void getLayoutAcaoEmbarcadaKRV410Ok(uint16_t);
+    void getLayoutAcaoEmbarcadaAtualKRV410Ok(uint16_t, QList<QStringList>, char, QString);
+    void getLayoutAcaoEmbarcadaDetalheKRV410Ok(uint16_t);
+
+    // --- drivers
+    void grupoMotoristaOk(uint16_t, uint16_t);
+    void comandoAceitoEmbarqueMotoristaMultiplo(uint16_t, uint16_t, uint32_t);
+    void getFiltrosMotoristaOk(uint16_t, QStringList, QStringList);
+    void getMotoristasOk(uint16_t, QList<QStringList>);
+    void getDadosMotoristasOk(uint16_t, QList<QStringList>);
+    void setGrupoMotoristaOk(uint16_t, uint32_t, uint32_t);
+    void getListaMotoristasOk(QList<QStringList>, uint16_t);
+    void inserirAtualizarMotoristaOk(uint32_t, uint16_t);
+    void getDetalheMotoristaOk(uint16_t, QString, QString, QString, QString, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, QPixmap, bool, uint32_t, QString);
+    void getMotoristaOk(uint16_t, QString);
+    void getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, QStringList, QList<uint32_t>, QStringList, QStringList, char, QString);
+    void getSenhaMotoristaPadraoOk(uint16_t, QList<uint32_t>&, QList<uint32_t>&);
+
+    // --- driving time
+    void getTiposTempoDirecaoOk(uint16_t);
+    void inserirAtualizarRotinaAgendadaOK(uint16_t);
+    void getFeriadosOk(uint16_t);
+    void getGrupoFeriadosOk(uint16_t);
+    void insereAtualizaGrupoFeriadoOK(uint16_t);
+    void inserirAtualizarRegraTempoDirecaoOK(uint16_t);
+    void insertGrupoRegraOk(uint16_t);
+    void atualizarRegraTempoDirecaoOK(uint16_t);
+    void alterarRegraTempoDirecaoAtivaOK(uint16_t);
+    void getJustificativaTempoDirecaoOk(uint16_t);
+
+    // --- operators, vehicle groups, restrictions and notes
+    void getLoginsOk(uint16_t);
+    void getAssociacaoLoginVeiculoOk(uint16_t, uint32_t);
+    void getNotasOk(uint16_t, QStringList, QStringList, QStringList);
+    void getPerfilRestricaoOk(int16_t, QList<QStringList>);
+    void getIpsRestricaoOk(int16_t, QList<QStringList>);
+    void getLoginsRestricaoOk(int16_t, QList<QStringList>);
+    void carregarGrupoVeiculosOk(uint16_t, QList<QStringList>);
+    void carregarGrupoVeiculosRegra1Ok(uint16_t, QList<QStringList>);
+    void carregarGrupoVeiculosRegra2Ok(uint16_t, QList<QStringList>);
+    void carregarVeiculosGruposVeiculosOk(uint16_t, QList<QStringList>);
+    void carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t, QList<QStringList>);
+    void carregarGrupoVeiculosLoginOk(uint16_t, QList<QStringList>);
+    void carregarGrupoVeiculosSelecionadosLoginOk(uint16_t, QList<QStringList>);
+    void carregarFilhosGruposVeiculosOk(uint16_t, QList<QStringList>, uint32_t, uint32_t);
+    void checkloginsOk(uint32_t);
+    void getVeiculosGerenciadoraOk(uint16_t, QList<QStringList>);
+
+    // --- reports
+    void relatorioMensagensOk(uint16_t, QStringList, QStringList, QStringList);
+    void relatorioOperacaoOk(uint16_t, QList<uint32_t>, QStringList, QStringList, QStringList, QStringList, QList<uint32_t>, QStringList);
+    void relatorioLoginOnlineOk(uint16_t, QList<uint32_t>, QStringList, QStringList, QStringList, QStringList);
+    void reportOk(uint16_t, tcpClient*);
+    void carregarRelatorioPosicoes();
+
+    // --- spoken route guide
+    void iuLayoutRotogramaOk(uint32_t, QString);
+    void getMensagemAudioQztOk(uint16_t, QList<QStringList>);
+
+private:
+    struct linhaCatalogo
+    {
+        uint16_t codigo;
+        const char *descricao;
+        tratador ack;
+        tratador nack;
+    };
+    static const linhaCatalogo *catalogo(size_t *quantidade);
+    static const char *textoDescricao(uint16_t nrComando);
+    void montarTabelas();
+    int32_t lerRecusa(tcpClient *origem, uint16_t nrComando, QByteArray *texto);
+
+    std::array<tratador, NUM_COMANDOS> tabelaAck{};
+    std::array<tratador, NUM_COMANDOS> tabelaNack{};
+    std::array<tratador, NUM_EVENTOS> tabelaEvt{};
+    cliConf *m_conf;
+};

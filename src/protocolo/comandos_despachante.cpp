@@ -1,0 +1,142 @@
+#include "comandos.h"
+
+#include "cliconf.h"
+#include "sdebug.h"
+#include "tcpclient.h"
+#include "tiposprotocolo.h"
+
+namespace {
+constexpr uint32_t TAM_TEXTO_RECUSA = 512;
+}
+
+comandos::comandos(QObject *parent, cliConf *conf) : QObject(parent), m_conf(conf)
+{
+    VELTO_LOG("comandos::comandos", SDebug::Rede, "%s\n", " > Criando objeto");
+    tiposProtocolo::registrar();
+    montarTabelas();
+}
+
+comandos::~comandos()
+{
+    VELTO_LOG("comandos::~comandos", SDebug::Rede, "%s\n", " > Destruindo objeto");
+}
+
+void comandos::montarTabelas()
+{
+    tabelaAck.fill(&comandos::stub_comando);
+    tabelaNack.fill(&comandos::stub_comando);
+    tabelaEvt.fill(&comandos::stub_comando);
+
+    size_t quantidade = 0;
+    const linhaCatalogo *linhas = catalogo(&quantidade);
+    for (size_t i = 0; i < quantidade; ++i) {
+        const linhaCatalogo &linha = linhas[i];
+        tabelaAck[linha.codigo] = linha.ack ? linha.ack : &comandos::tratador_indisponivel;
+        tabelaNack[linha.codigo] = linha.nack ? linha.nack : &comandos::tratador_indisponivel;
+    }
+    // Server events 1 to 9 belong to the live-events family.
+    for (uint16_t evento = 1; evento < NUM_EVENTOS; ++evento)
+        tabelaEvt[evento] = &comandos::tratador_indisponivel;
+}
+
+comandos::tratador comandos::tratadorAck(uint16_t nrComando) const
+{
+    return nrComando < NUM_COMANDOS ? tabelaAck[nrComando] : nullptr;
+}
+
+comandos::tratador comandos::tratadorNack(uint16_t nrComando) const
+{
+    return nrComando < NUM_COMANDOS ? tabelaNack[nrComando] : nullptr;
+}
+
+comandos::tratador comandos::tratadorEvento(uint16_t nrComando) const
+{
+    return nrComando < NUM_EVENTOS ? tabelaEvt[nrComando] : nullptr;
+}
+
+int32_t comandos::despacharAck(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    return (this->*tabelaAck.at(nrComando))(origem, nrComando, nrTicket);
+}
+
+int32_t comandos::despacharNack(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    return (this->*tabelaNack.at(nrComando))(origem, nrComando, nrTicket);
+}
+
+int32_t comandos::despacharEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    return (this->*tabelaEvt.at(nrComando))(origem, nrComando, nrTicket);
+}
+
+int32_t comandos::stub_comando(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    VELTO_LOG("comandos::stub_comando", SDebug::Rede, " stub_comando() nrComando %u nrTicket %u\n",
+              nrComando, nrTicket);
+    // Code 0 is the keep-alive's, whose acknowledgement carries no body. Any other packet
+    // that lands here has a body nobody knows how to read: the stream cannot go on.
+    if (nrComando != 0)
+        origem->perderFluxo("pacote sem tratador");
+    return -1;
+}
+
+int32_t comandos::tratador_indisponivel(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    VELTO_LOG("comandos::tratador_indisponivel", SDebug::Rede,
+              " tratador_indisponivel() nrComando %u nrTicket %u\n", nrComando, nrTicket);
+    origem->perderFluxo("tratador indisponível");
+    return -1;
+}
+
+int32_t comandos::ack_generico(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    VELTO_LOG("comandos::ack_generico", SDebug::Rede, " > ack_generico() %s \n",
+              getDescricaoComando(nrComando).toLatin1().constData());
+    origem->parser(nullptr, 0);
+    if (origem->fluxoPerdido())
+        return -1;
+    emit comandoAceito(nrComando, nrTicket);
+    return 0;
+}
+
+int32_t comandos::lerRecusa(tcpClient *origem, uint16_t nrComando, QByteArray *texto)
+{
+    VELTO_LOG("comandos::nack_generico", SDebug::Rede, " %s > nack_generico()\n",
+              getDescricaoComando(nrComando).toLatin1().constData());
+    char buffer[TAM_TEXTO_RECUSA] = {};
+    const int32_t lidos = origem->parser({buffer});
+    if (lidos < 1 || origem->fluxoPerdido()) {
+        VELTO_LOG("comandos::nack_generico", SDebug::Rede, " erro ret = %d\n", lidos);
+        return -1;
+    }
+    *texto = QByteArray(buffer);
+    return 0;
+}
+
+int32_t comandos::nack_generico(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    QByteArray texto;
+    if (lerRecusa(origem, nrComando, &texto) != 0)
+        return -1;
+    emit comandoRecusado(nrComando, nrTicket, QString::fromLatin1(texto));
+    return 0;
+}
+
+int32_t comandos::nack_generico_erro_traduzido(tcpClient *origem, uint16_t nrComando,
+                                               uint16_t nrTicket)
+{
+    QByteArray texto;
+    if (lerRecusa(origem, nrComando, &texto) != 0)
+        return -1;
+    // The server's text is a key of this context; untranslated it is read as UTF-8.
+    emit comandoRecusado(nrComando, nrTicket, tr(texto.constData()));
+    return 0;
+}
+
+int32_t comandos::ack_report(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando)
+    VELTO_LOG("comandos::ack_report", SDebug::Rede, "%s\n", " > ack_report()");
+    emit reportOk(nrTicket, origem);
+    return 0;
+}

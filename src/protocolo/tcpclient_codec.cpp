@@ -1,0 +1,243 @@
+#include "tcpclient.h"
+
+#include "cliconf.h"
+#include "tcpclientlog.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstring>
+
+int64_t tcpClient::enviar(const uint8_t *pacote, uint32_t tamanho)
+{
+    if (m_timer && m_timer->isActive())
+        m_timer->start(TEMPO_KEEPALIVE_MS);
+    return write(reinterpret_cast<const char *>(pacote), tamanho);
+}
+
+bool tcpClient::enviarRequisicao(uint16_t nrComando, const QVariant &parametros,
+                                 QObject *solicitante, const char *formato,
+                                 std::initializer_list<valorParametro> valores)
+{
+    uint8_t *pacote = m_envio.get();
+    const int32_t bloco = codecParametros::montar_parametros(
+        formato, pacote + codecParametros::TAM_CABECALHO,
+        TAM_BUFFER - codecParametros::TAM_CABECALHO, true, valores);
+    if (bloco < 0) {
+        TCP_LOG("tcpClient::enviarRequisicao", SDebug::Rede | SDebug::Erros,
+                " Requisição %u não cabe no pacote; nada enviado.\n", nrComando);
+        return false;
+    }
+    const uint16_t ticket = m_conf->novoComando(nrComando, parametros, solicitante);
+    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_REQUISICAO, nrComando, ticket);
+    return enviar(pacote, codecParametros::TAM_CABECALHO + static_cast<uint32_t>(bloco)) >= 0;
+}
+
+bool tcpClient::esperarBytes()
+{
+    if (state() != ConnectedState)
+        return false;
+    QPointer<tcpClient> vivo(this);
+    QEventLoop laco;
+    QTimer limite;
+    limite.setSingleShot(true);
+    connect(&limite, &QTimer::timeout, &laco, &QEventLoop::quit);
+    connect(this, &QIODevice::channelReadyRead, &laco, &QEventLoop::quit);
+    connect(this, &QIODevice::readyRead, &laco, &QEventLoop::quit);
+    connect(this, &QAbstractSocket::stateChanged, &laco, &QEventLoop::quit);
+    connect(this, &QIODevice::aboutToClose, &laco, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &laco, &QEventLoop::quit);
+    limite.start(m_tempoLimiteLeitura);
+    laco.exec();
+    return vivo && bytesAvailable() > 0;
+}
+
+int64_t tcpClient::leia(void *destino, uint32_t quantidade)
+{
+    if (quantidade == 0)
+        return 0;
+    if (m_fluxoPerdido)
+        return 0;
+    QPointer<tcpClient> vivo(this);
+    auto *alvo = static_cast<char *>(destino);
+    uint32_t total = 0;
+    while (total < quantidade) {
+        const qint64 lidos = read(alvo + total, quantidade - total);
+        if (lidos < 0) {
+            TCP_LOG("tcpClient::leia", SDebug::Rede, "%s\n",
+                    " Erro grave na leitura dos dados na rede!");
+            perderFluxo("erro de leitura");
+            return total;
+        }
+        total += static_cast<uint32_t>(lidos);
+        if (total >= quantidade)
+            break;
+        if (lidos > 0) {
+            QCoreApplication::processEvents();
+            if (!vivo)
+                return total;
+            continue;
+        }
+        if (!esperarBytes()) {
+            if (!vivo)
+                return total;
+            TCP_LOG("tcpClient::leia", SDebug::Rede, " Faltam %u bytes: %s\n", quantidade - total,
+                    state() == ConnectedState ? "tempo esgotado" : "conexão fechada");
+            perderFluxo("leitura incompleta");
+            return total;
+        }
+    }
+    return quantidade;
+}
+
+bool tcpClient::descartarBytes(uint32_t quantidade)
+{
+    while (quantidade > 0) {
+        const uint32_t parte = quantidade < TAM_BUFFER ? quantidade : TAM_BUFFER;
+        if (leia(m_descarte.get(), parte) != parte)
+            return false;
+        quantidade -= parte;
+    }
+    return true;
+}
+
+int32_t tcpClient::parser(const destinoParametro *destinos, size_t quantidade)
+{
+    TCP_LOG("tcpClient::parser", SDebug::Rede, "%s\n", "parser()");
+    int32_t guardados = 0;
+    if (!m_fluxoPerdido && lerBlocoJaRecebido(destinos, quantidade, &guardados))
+        return guardados;
+
+    uint8_t contagem = 0;
+    if (leia(&contagem, 1) != 1)
+        return 0;
+    if (contagem == 0) {
+        TCP_LOG("tcpClient::parser", SDebug::Rede, "%s\n", "não existem parâmetros");
+        return 0;
+    }
+    codecParametros::casador casa(quantidade);
+    for (uint32_t i = 0; i < contagem; ++i) {
+        uint8_t cabecalho[3];
+        if (leia(cabecalho, sizeof cabecalho) != 3)
+            return guardados;
+        const uint16_t tamanho = codecParametros::ler16(cabecalho + 1);
+        const int32_t indice = casa.destinoDe(cabecalho[0]);
+        if (indice < 0 || destinos[indice].vazio()) {
+            if (!descartarBytes(tamanho))
+                return guardados;
+            continue;
+        }
+        const destinoParametro &destino = destinos[indice];
+        const uint32_t cabe = destino.cabem(tamanho);
+        auto *alvo = static_cast<uint8_t *>(destino.endereco);
+        if (leia(alvo, cabe) != cabe)
+            return guardados;
+        if (destino.texto)
+            alvo[cabe] = 0;
+        if (!descartarBytes(tamanho - cabe))
+            return guardados;
+        ++guardados;
+    }
+    return guardados;
+}
+
+bool tcpClient::lerBlocoJaRecebido(const destinoParametro *destinos, size_t quantidade,
+                                   int32_t *guardados)
+{
+    // Most blocks arrive whole: decode them from the socket's buffer in one pass instead of
+    // reading field by field. A block still on its way takes the reading path above, which
+    // stores the same values again.
+    const qint64 disponivel = bytesAvailable();
+    qint64 janela = disponivel < 1024 ? disponivel : 1024;
+    while (janela > 0) {
+        uint8_t *area = m_descarte.get();
+        const qint64 vistos = peek(reinterpret_cast<char *>(area), janela);
+        if (vistos <= 0)
+            return false;
+        uint32_t usados = 0;
+        bool completo = false;
+        *guardados = codecParametros::parser_buffer(area, area + vistos, &usados, destinos,
+                                                    quantidade, &completo);
+        if (completo) {
+            if (usados == 1)
+                TCP_LOG("tcpClient::parser", SDebug::Rede, "%s\n", "não existem parâmetros");
+            if (skip(usados) != static_cast<qint64>(usados))
+                perderFluxo("bloco não consumido");
+            return true;
+        }
+        if (janela >= disponivel || janela >= static_cast<qint64>(TAM_BUFFER))
+            break;
+        janela = qMin<qint64>(qMin<qint64>(janela * 8, disponivel), TAM_BUFFER);
+    }
+    *guardados = 0;
+    return false;
+}
+
+uint8_t tcpClient::parser_array()
+{
+    uint8_t *buffer = m_recepcao.get();
+    m_array.definirRegiao(buffer, 0);
+    uint8_t id = 0;
+    if (leia(&id, 1) != 1) {
+        TCP_LOG("tcpClient::parser_array", SDebug::Rede, "%s\n", "Erro ao obter parâmetro.");
+        return 255;
+    }
+    uint8_t tamanhoBytes[2];
+    if (leia(tamanhoBytes, 2) != 2) {
+        TCP_LOG("tcpClient::parser_array", SDebug::Rede, "%s\n",
+                "Erro ao obter tamanho do parâmetro.");
+        return 255;
+    }
+    const uint16_t tamanho = codecParametros::ler16(tamanhoBytes);
+    if (leia(buffer, tamanho) != tamanho) {
+        TCP_LOG("tcpClient::parser_array", SDebug::Rede, "%s\n",
+                "Erro ao obter tamanho do parâmetro.");
+        return 255;
+    }
+    // A chunk id of 255 stands for a failure; its list is left unread, so the rest of the
+    // answer cannot be told from the next packet.
+    if (id == 255) {
+        perderFluxo("chunk com id 255");
+        return 255;
+    }
+    m_array.definirRegiao(buffer, tamanho);
+    return id;
+}
+
+int32_t tcpClient::parser_bruto(uint16_t *tamanho, const destinoParametro &destino)
+{
+    uint8_t cabecalho[3];
+    if (leia(cabecalho, sizeof cabecalho) != 3)
+        return -1;
+    const uint16_t comprimento = codecParametros::ler16(cabecalho + 1);
+    if (tamanho)
+        *tamanho = comprimento;
+    const uint32_t cabe = destino.cabem(comprimento);
+    auto *alvo = static_cast<uint8_t *>(destino.endereco);
+    if (cabe > 0 && leia(alvo, cabe) != cabe)
+        return -1;
+    if (destino.texto)
+        alvo[cabe] = 0;
+    if (!descartarBytes(comprimento - cabe))
+        return -1;
+    return cabecalho[0];
+}
+
+bool tcpClient::lerConteudoBruto(QByteArray &destino, uint32_t tamanho, uint32_t limite)
+{
+    destino.clear();
+    if (tamanho > limite || tamanho > static_cast<uint32_t>(std::numeric_limits<int>::max())) {
+        TCP_LOG("tcpClient::lerConteudoBruto", SDebug::Rede | SDebug::Erros,
+                " Conteúdo de %u bytes recusado (limite %u).\n", tamanho, limite);
+        perderFluxo("conteúdo bruto acima do limite");
+        return false;
+    }
+    destino.resize(static_cast<int>(tamanho));
+    if (leia(destino.data(), tamanho) != tamanho) {
+        destino.clear();
+        return false;
+    }
+    return true;
+}

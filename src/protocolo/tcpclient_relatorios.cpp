@@ -1,0 +1,11 @@
+#include "tcpclient.h"
+
+#include "tcpclientlog.h"
+
+// Report requests.
+
+void tcpClient::relatorioLoginOnline(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::relatorioLoginOnline", SDebug::Rede, "%s\n", " > relatorioLoginOnline()");
+    enviarRequisicao(81, QVariant(), solicitante, "0", {valorParametro::vazio(0)});
+}

@@ -1,0 +1,387 @@
+#!/usr/bin/env python3
+"""Simulated central server for the client's tests.
+
+Speaks the server's side of the binary protocol on 127.0.0.1, written on its own so that a
+mistake in the client's codec cannot hide on both sides at once.
+
+Usage: servidor_simulado.py [PORT]      (0 or nothing: any free port)
+
+The first line written to stdout is the chosen port. After it, every line is a JSON object:
+  {"evento": "conexao", "conexao": N}            a client connected (N counts from 1)
+  {"evento": "desconexao", "conexao": N}
+  {"evento": "pacote", "conexao": N, "tipo": "C", "codigo": .., "ticket": .., ...}
+  {"evento": "desconhecido", "conexao": N, "hex": ..}   bytes that frame no packet
+  {"evento": "ok", "id": ..}                      a control command was applied
+  {"evento": "erro", "id": .., "texto": ..}
+
+Control commands arrive on stdin, one JSON object per line, each with an optional "id" that
+the "ok" echoes:
+  {"cmd": "regra", "codigo": C, "resposta": R, "vezes": n}   answer the next n requests of
+        code C with R (n = 0: every one). Rules of one code are used in the order given.
+  {"cmd": "sessao", "pid": P, "token": "hex"}     the session that attach packets must name
+  {"cmd": "pacote", "conexao": N, "tipo": "E", "codigo": C, "ticket": T,
+        "parametros": [[letra, id, valor], ...]}  send one packet now
+  {"cmd": "enviar", "conexao": N, "hex": "..."}    send raw bytes now
+  {"cmd": "falha", "conexao": N, "tipo": F}       inject a fault now (see FALHAS)
+  {"cmd": "fechar", "conexao": N}                 close a connection
+  {"cmd": "sair"}
+
+An answer R is {"tipo": "aceitar" | "recusar" | "lista" | "bruto", ...}:
+  aceitar: A packet; "parametros" gives its block (default: an empty block)
+  recusar: N packet; "texto" under id 0, or "parametros" for any block
+  lista:   A packet carrying a chunked list; "chunks": [[element, ...], ...], each element a
+           list of [letra, id, valor]
+  bruto:   "hex" sent as it is; {ticket} and {codigo} become the request's, little-endian
+Options of an answer: "atraso_ms" (a slow answer), "falha" (one of FALHAS, applied to this
+answer instead of sending it whole).
+
+Values by letter: u c H h U i L d as numbers, s as Latin-1 text, x as hex, 0 as nothing.
+Answers on one connection always leave in the order of the requests.
+"""
+
+import asyncio
+import json
+import os
+import struct
+import sys
+import threading
+
+FALHAS = {
+    # the answer cut short, then the connection closed
+    "curto",
+    # the answer's first half, then nothing more (the connection stays open)
+    "parar",
+    # bytes that are no packet
+    "lixo",
+    # a well-formed header with a code no table holds
+    "desconhecido",
+    # the connection closed instead of the answer
+    "fechar",
+}
+
+LIXO = bytes([0x01, 0xFF, 0x13, 0x37, 0x00, 0x99, 0x5A, 0xC3, 0x7E, 0x10, 0x20, 0x30])
+
+LARGURAS = {"u": ("<B", "<b"), "c": ("<b", "<B"), "H": ("<H", "<h"), "h": ("<h", "<H"),
+            "U": ("<I", "<i"), "i": ("<i", "<I"), "L": ("<Q", "<q"), "d": ("<d", None)}
+
+
+def emitir(objeto):
+    sys.stdout.write(json.dumps(objeto, ensure_ascii=False) + "\n")
+    sys.stdout.flush()
+
+
+def valor_bytes(letra, valor):
+    if letra == "0":
+        return b""
+    if letra == "s":
+        return str(valor).encode("latin-1", errors="replace")
+    if letra == "x":
+        return bytes.fromhex(valor)
+    formatos = LARGURAS[letra]
+    if letra == "d":
+        return struct.pack("<d", float(valor))
+    try:
+        return struct.pack(formatos[0], int(valor))
+    except struct.error:
+        return struct.pack(formatos[1], int(valor))
+
+
+def bloco(parametros):
+    """A parameter block: count byte, then id, 16-bit length and value per parameter."""
+    corpo = b""
+    for letra, ident, *resto in parametros:
+        valor = valor_bytes(letra, resto[0] if resto else None)
+        corpo += struct.pack("<BH", int(ident), len(valor)) + valor
+    return struct.pack("<B", len(parametros)) + corpo
+
+
+def array(elementos):
+    corpo = b"".join(bloco(e) for e in elementos)
+    return b"\x01\x00" + struct.pack("<HH", 2, len(elementos)) + corpo
+
+
+def lista_em_chunks(chunks):
+    saida = struct.pack("<B", len(chunks))
+    for indice, elementos in enumerate(chunks):
+        dados = array(elementos)
+        saida += struct.pack("<BH", indice, len(dados)) + dados
+    return saida
+
+
+def cabecalho(tipo, codigo, ticket):
+    return tipo.encode("ascii") + struct.pack("<HH", codigo, ticket)
+
+
+class FluxoIncompleto(Exception):
+    pass
+
+
+class Leitor:
+    """Frames the client's packets from a byte buffer."""
+
+    def __init__(self, dados):
+        self.dados = dados
+        self.pos = 0
+
+    def pegar(self, n):
+        if self.pos + n > len(self.dados):
+            raise FluxoIncompleto()
+        parte = self.dados[self.pos:self.pos + n]
+        self.pos += n
+        return parte
+
+    def ler_bloco(self):
+        (contagem,) = struct.unpack("<B", self.pegar(1))
+        parametros = []
+        for _ in range(contagem):
+            ident, tamanho = struct.unpack("<BH", self.pegar(3))
+            parametros.append({"id": ident, "hex": self.pegar(tamanho).hex()})
+        return parametros
+
+    def ler_pacote(self):
+        """One packet as a dict, or None when the type is not one the client sends."""
+        inicio = self.pos
+        tipo = chr(self.pegar(1)[0])
+        pacote = {"tipo": tipo}
+        if tipo == "L":
+            (pacote["codigo"],) = struct.unpack("<H", self.pegar(2))
+            pacote["versao"] = list(self.pegar(4))
+            pacote["parametros"] = self.ler_bloco()
+        elif tipo in "CRKAN":
+            pacote["codigo"], pacote["ticket"] = struct.unpack("<HH", self.pegar(4))
+            if tipo == "R":
+                (pacote["pid"],) = struct.unpack("<H", self.pegar(2))
+                pacote["token"] = self.pegar(16).hex()
+            elif tipo in "CKN":
+                pacote["parametros"] = self.ler_bloco()
+        else:
+            self.pos = inicio
+            return None
+        pacote["hex"] = self.dados[inicio:self.pos].hex()
+        return pacote
+
+
+class Conexao:
+    def __init__(self, servidor, numero, leitor, escritor):
+        self.servidor = servidor
+        self.numero = numero
+        self.leitor = leitor
+        self.escritor = escritor
+        self.fila = asyncio.Queue()
+        self.temporaria = False
+        self.tarefa_envio = asyncio.ensure_future(self.enviar_em_ordem())
+
+    async def enviar_em_ordem(self):
+        while True:
+            atraso, dados, depois = await self.fila.get()
+            if atraso:
+                await asyncio.sleep(atraso / 1000.0)
+            if dados:
+                self.escritor.write(dados)
+                await self.escritor.drain()
+            if depois == "fechar":
+                self.fechar()
+                return
+            if depois == "parar":
+                await asyncio.Event().wait()
+
+    def agendar(self, dados, atraso=0, depois=None):
+        self.fila.put_nowait((atraso, dados, depois))
+
+    def agendar_com_falha(self, dados, falha, atraso=0, codigo=0, ticket=0):
+        if falha is None:
+            self.agendar(dados, atraso)
+        elif falha == "curto":
+            self.agendar(dados[:max(1, len(dados) - 2)] if len(dados) > 1 else b"", atraso, "fechar")
+        elif falha == "parar":
+            self.agendar(dados[:max(1, len(dados) // 2)], atraso, "parar")
+        elif falha == "lixo":
+            self.agendar(LIXO, atraso)
+        elif falha == "desconhecido":
+            self.agendar(cabecalho("A", 999, ticket) + b"\x00", atraso)
+        elif falha == "fechar":
+            self.agendar(b"", atraso, "fechar")
+        else:
+            raise ValueError("falha desconhecida: %s" % falha)
+
+    def fechar(self):
+        if not self.escritor.is_closing():
+            self.escritor.close()
+
+    async def receber(self):
+        emitir({"evento": "conexao", "conexao": self.numero})
+        pendente = b""
+        try:
+            while True:
+                parte = await self.leitor.read(65536)
+                if not parte:
+                    break
+                pendente += parte
+                pendente = self.processar(pendente)
+        except (ConnectionError, asyncio.CancelledError):
+            pass
+        finally:
+            emitir({"evento": "desconexao", "conexao": self.numero})
+            self.tarefa_envio.cancel()
+            self.fechar()
+
+    def processar(self, pendente):
+        leitor = Leitor(pendente)
+        while leitor.pos < len(pendente):
+            inicio = leitor.pos
+            try:
+                pacote = leitor.ler_pacote()
+            except FluxoIncompleto:
+                return pendente[inicio:]
+            if pacote is None:
+                emitir({"evento": "desconhecido", "conexao": self.numero,
+                        "hex": pendente[inicio:].hex()})
+                return b""
+            pacote["evento"] = "pacote"
+            pacote["conexao"] = self.numero
+            emitir(pacote)
+            self.servidor.responder(self, pacote)
+        return b""
+
+
+class Servidor:
+    def __init__(self):
+        self.conexoes = {}
+        self.proximo = 1
+        self.regras = {}
+        self.sessao = None
+
+    async def aceitar(self, leitor, escritor):
+        conexao = Conexao(self, self.proximo, leitor, escritor)
+        self.conexoes[self.proximo] = conexao
+        self.proximo += 1
+        await conexao.receber()
+
+    def regra_para(self, codigo):
+        fila = self.regras.get(codigo)
+        if not fila:
+            return None
+        regra = fila[0]
+        if regra["vezes"] > 0:
+            regra["vezes"] -= 1
+            if regra["vezes"] == 0:
+                fila.pop(0)
+        return regra["resposta"]
+
+    def responder(self, conexao, pacote):
+        tipo = pacote["tipo"]
+        if tipo not in "CLR":
+            return
+        codigo = pacote["codigo"]
+        ticket = pacote.get("ticket", 0)
+        resposta = self.regra_para(codigo)
+        if resposta is None and tipo == "R":
+            resposta = self.resposta_anexar(conexao, pacote)
+        if resposta is None:
+            return
+        dados = self.montar(resposta, codigo, ticket)
+        conexao.agendar_com_falha(dados, resposta.get("falha"), resposta.get("atraso_ms", 0),
+                                  codigo, ticket)
+
+    def resposta_anexar(self, conexao, pacote):
+        sessao = self.sessao
+        if sessao and pacote["pid"] == sessao["pid"] and pacote["token"] == sessao["token"]:
+            conexao.temporaria = True
+            return {"tipo": "aceitar", "sem_corpo": True}
+        return {"tipo": "recusar", "texto": "Sessão inválida"}
+
+    @staticmethod
+    def montar(resposta, codigo, ticket):
+        tipo = resposta["tipo"]
+        if tipo == "aceitar":
+            if resposta.get("sem_corpo"):
+                return cabecalho("A", codigo, ticket)
+            return cabecalho("A", codigo, ticket) + bloco(resposta.get("parametros", []))
+        if tipo == "recusar":
+            parametros = resposta.get("parametros")
+            if parametros is None:
+                parametros = [["s", 0, resposta.get("texto", "")]]
+            return cabecalho("N", codigo, ticket) + bloco(parametros)
+        if tipo == "lista":
+            return cabecalho("A", codigo, ticket) + lista_em_chunks(resposta.get("chunks", []))
+        if tipo == "bruto":
+            texto = resposta["hex"].replace(" ", "")
+            texto = texto.replace("{ticket}", struct.pack("<H", ticket).hex())
+            texto = texto.replace("{codigo}", struct.pack("<H", codigo).hex())
+            return bytes.fromhex(texto)
+        raise ValueError("resposta desconhecida: %s" % tipo)
+
+    def conexao(self, comando):
+        numero = comando.get("conexao")
+        if numero is None:
+            vivas = [c for c in self.conexoes.values() if not c.escritor.is_closing()]
+            if not vivas:
+                raise ValueError("nenhuma conexão aberta")
+            return vivas[-1]
+        return self.conexoes[int(numero)]
+
+    def executar(self, comando):
+        cmd = comando.get("cmd")
+        if cmd == "regra":
+            vezes = int(comando.get("vezes", 1))
+            self.regras.setdefault(int(comando["codigo"]), []).append(
+                {"resposta": comando["resposta"], "vezes": vezes})
+        elif cmd == "sessao":
+            self.sessao = {"pid": int(comando["pid"]), "token": comando["token"].lower()}
+        elif cmd == "pacote":
+            dados = cabecalho(comando["tipo"], int(comando["codigo"]), int(comando.get("ticket", 0)))
+            if "parametros" in comando:
+                dados += bloco(comando["parametros"])
+            self.conexao(comando).agendar(dados)
+        elif cmd == "enviar":
+            self.conexao(comando).agendar(bytes.fromhex(comando["hex"].replace(" ", "")))
+        elif cmd == "falha":
+            conexao = self.conexao(comando)
+            dados = bytes.fromhex(comando.get("hex", "").replace(" ", ""))
+            conexao.agendar_com_falha(dados, comando["tipo"], 0, int(comando.get("codigo", 0)),
+                                      int(comando.get("ticket", 0)))
+        elif cmd == "fechar":
+            self.conexao(comando).agendar(b"", 0, "fechar")
+        elif cmd == "sair":
+            os._exit(0)
+        else:
+            raise ValueError("comando desconhecido: %s" % cmd)
+
+
+def ler_controle(laco, servidor):
+    for linha in sys.stdin:
+        linha = linha.strip()
+        if linha:
+            laco.call_soon_threadsafe(aplicar, servidor, linha)
+    # The test that started us has gone: so do we.
+    laco.call_soon_threadsafe(os._exit, 0)
+
+
+def aplicar(servidor, linha):
+    ident = None
+    try:
+        comando = json.loads(linha)
+        ident = comando.get("id")
+        servidor.executar(comando)
+        emitir({"evento": "ok", "id": ident})
+    except Exception as erro:  # report and go on: a test's typo must not kill the peer
+        emitir({"evento": "erro", "id": ident, "texto": repr(erro)})
+
+
+async def principal(porta):
+    servidor = Servidor()
+    tcp = await asyncio.start_server(servidor.aceitar, "127.0.0.1", porta)
+    sys.stdout.write("%d\n" % tcp.sockets[0].getsockname()[1])
+    sys.stdout.flush()
+    laco = asyncio.get_event_loop()
+    threading.Thread(target=ler_controle, args=(laco, servidor), daemon=True).start()
+    async with tcp:
+        await tcp.serve_forever()
+
+
+if __name__ == "__main__":
+    porta = int(sys.argv[1]) if len(sys.argv) > 1 else 0
+    try:
+        asyncio.run(principal(porta))
+    except KeyboardInterrupt:
+        pass

@@ -1,0 +1,126 @@
+#include "simuladorservidor.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+simuladorServidor::simuladorServidor(QObject *parent) : QObject(parent)
+{
+    connect(&m_processo, &QProcess::readyReadStandardOutput, this, &simuladorServidor::lerSaida);
+    m_processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+simuladorServidor::~simuladorServidor()
+{
+    if (m_processo.state() != QProcess::NotRunning) {
+        m_processo.closeWriteChannel();
+        if (!m_processo.waitForFinished(2000)) {
+            m_processo.kill();
+            m_processo.waitForFinished(2000);
+        }
+    }
+}
+
+bool simuladorServidor::iniciar()
+{
+    const QString script = QStringLiteral(VELTO_DIR_FONTES "/tests/peers/servidor_simulado.py");
+    m_processo.start(QStringLiteral("python3"), {script, QStringLiteral("0")});
+    if (!m_processo.waitForStarted(5000))
+        return false;
+    return QTest::qWaitFor([this] { return m_porta != 0; }, 10000);
+}
+
+void simuladorServidor::lerSaida()
+{
+    m_pendente += m_processo.readAllStandardOutput();
+    int fim;
+    while ((fim = m_pendente.indexOf('\n')) >= 0) {
+        const QByteArray linha = m_pendente.left(fim).trimmed();
+        m_pendente.remove(0, fim + 1);
+        if (linha.isEmpty())
+            continue;
+        if (m_porta == 0) {
+            m_porta = static_cast<quint16>(linha.toUInt());
+            continue;
+        }
+        const QJsonObject objeto = QJsonDocument::fromJson(linha).object();
+        const QString evento = objeto.value(QStringLiteral("evento")).toString();
+        if (evento == QLatin1String("ok"))
+            m_confirmados.append(objeto.value(QStringLiteral("id")).toInt());
+        else if (evento == QLatin1String("pacote"))
+            m_pacotes.append(objeto);
+        else if (evento == QLatin1String("desconhecido"))
+            m_desconhecidos.append(objeto);
+        else if (evento == QLatin1String("conexao"))
+            m_conexoes.append(objeto.value(QStringLiteral("conexao")).toInt());
+        else if (evento == QLatin1String("desconexao"))
+            m_desconexoes.append(objeto.value(QStringLiteral("conexao")).toInt());
+        else if (evento == QLatin1String("erro"))
+            qWarning("servidor simulado: %s", linha.constData());
+    }
+}
+
+bool simuladorServidor::comando(QJsonObject comando)
+{
+    const int id = m_proximoId++;
+    comando.insert(QStringLiteral("id"), id);
+    m_processo.write(QJsonDocument(comando).toJson(QJsonDocument::Compact) + '\n');
+    return QTest::qWaitFor([this, id] { return m_confirmados.contains(id); }, 5000);
+}
+
+bool simuladorServidor::regra(int codigo, const QJsonObject &resposta, int vezes)
+{
+    return comando({{QStringLiteral("cmd"), QStringLiteral("regra")},
+                    {QStringLiteral("codigo"), codigo},
+                    {QStringLiteral("resposta"), resposta},
+                    {QStringLiteral("vezes"), vezes}});
+}
+
+bool simuladorServidor::enviar(const QByteArray &bytes, int conexao)
+{
+    QJsonObject c{{QStringLiteral("cmd"), QStringLiteral("enviar")},
+                  {QStringLiteral("hex"), QString::fromLatin1(bytes.toHex())}};
+    if (conexao > 0)
+        c.insert(QStringLiteral("conexao"), conexao);
+    return comando(c);
+}
+
+bool simuladorServidor::falha(const QString &tipo, int conexao)
+{
+    QJsonObject c{{QStringLiteral("cmd"), QStringLiteral("falha")}, {QStringLiteral("tipo"), tipo}};
+    if (conexao > 0)
+        c.insert(QStringLiteral("conexao"), conexao);
+    return comando(c);
+}
+
+bool simuladorServidor::pacote(const QString &tipo, int codigo, int ticket,
+                               const QJsonArray &parametros, int conexao)
+{
+    QJsonObject c{{QStringLiteral("cmd"), QStringLiteral("pacote")},
+                  {QStringLiteral("tipo"), tipo},
+                  {QStringLiteral("codigo"), codigo},
+                  {QStringLiteral("ticket"), ticket},
+                  {QStringLiteral("parametros"), parametros}};
+    if (conexao > 0)
+        c.insert(QStringLiteral("conexao"), conexao);
+    return comando(c);
+}
+
+bool simuladorServidor::esperarPacotes(int n, int ms)
+{
+    return QTest::qWaitFor([this, n] { return m_pacotes.size() >= n; }, ms);
+}
+
+bool simuladorServidor::esperarConexao(int n, int ms)
+{
+    return QTest::qWaitFor([this, n] { return m_conexoes.contains(n); }, ms);
+}
+
+bool simuladorServidor::esperarDesconexao(int n, int ms)
+{
+    return QTest::qWaitFor([this, n] { return m_desconexoes.contains(n); }, ms);
+}
+
+QByteArray simuladorServidor::bytesDe(const QJsonObject &pacote)
+{
+    return QByteArray::fromHex(pacote.value(QStringLiteral("hex")).toString().toLatin1());
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QProcess>
+
+// Drives the simulated server (tests/peers/servidor_simulado.py) from a test: starts it on a
+// free loopback port, sends it control commands and keeps every line it reports.
+class simuladorServidor : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit simuladorServidor(QObject *parent = nullptr);
+    ~simuladorServidor() override;
+
+    // Starts the peer and waits for its port; false when it did not come up.
+    bool iniciar();
+    quint16 porta() const { return m_porta; }
+
+    // Sends one command and waits until the peer has applied it.
+    bool comando(QJsonObject comando);
+
+    // Shorthands for the usual commands.
+    bool regra(int codigo, const QJsonObject &resposta, int vezes = 1);
+    bool enviar(const QByteArray &bytes, int conexao = 0);
+    bool falha(const QString &tipo, int conexao = 0);
+    bool pacote(const QString &tipo, int codigo, int ticket, const QJsonArray &parametros,
+                int conexao = 0);
+
+    // Packets received from clients, in order of arrival.
+    QList<QJsonObject> pacotes() const { return m_pacotes; }
+    // Waits until at least n packets have arrived.
+    bool esperarPacotes(int n, int ms = 5000);
+    // Waits for the nth connection (from 1) to be accepted / to end.
+    bool esperarConexao(int n, int ms = 5000);
+    bool esperarDesconexao(int n, int ms = 5000);
+    QList<QJsonObject> desconhecidos() const { return m_desconhecidos; }
+
+    // The bytes of a received packet.
+    static QByteArray bytesDe(const QJsonObject &pacote);
+
+private:
+    void lerSaida();
+
+    QProcess m_processo;
+    quint16 m_porta = 0;
+    int m_proximoId = 1;
+    QList<int> m_confirmados;
+    QList<QJsonObject> m_pacotes;
+    QList<QJsonObject> m_desconhecidos;
+    QList<int> m_conexoes;
+    QList<int> m_desconexoes;
+    QByteArray m_pendente;
+};

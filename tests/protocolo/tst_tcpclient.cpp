@@ -1,0 +1,506 @@
+#include "bytes.h"
+#include "cliconf.h"
+#include "comandos.h"
+#include "executor.h"
+#include "parloopback.h"
+#include "tcpclient.h"
+
+#include <QAuthenticator>
+#include <QJsonArray>
+#include <QNetworkProxy>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// The connection and its reader, fed byte for byte from a loopback peer held by the test.
+class TesteTcpClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pacotesEnviados_data();
+    void pacotesEnviados();
+    void loginLevaVersaoECampos();
+    void keepAliveSoNaPrincipal();
+    void envioReiniciaOTimerLigado();
+    void executarComandoForaDaTabelaNaoEnvia();
+
+    void parserPeloSocket_data();
+    void parserPeloSocket();
+    void keepAliveDoServidorNaoChamaTratador();
+    void doisPacotesNumaLeituraComEventosEntreEles();
+    void pacoteEmPedacosEsperaOResto();
+    void recusas_data();
+    void recusas();
+    void recusaLongaECortadaEOFluxoSegue();
+    void falhaNoCodigoZeroSoRegistra();
+    void pacotesIlegiveisEncerramAConexao_data();
+    void pacotesIlegiveisEncerramAConexao();
+    void respostaParadaEsgotaOTempo();
+    void fechadaNoMeioDoPacoteReportaUmaVez();
+    void descartarDuranteEsperaAdiaADestruicao();
+    void conteudoBrutoAcimaDoLimiteERecusado();
+    void autenticacaoNoProxy();
+
+private:
+    void conectar(int tipo = tcpClient::Principal, QTimer *timer = nullptr);
+
+    std::unique_ptr<cliConf> m_conf;
+    std::unique_ptr<comandos> m_comandos;
+    QPointer<tcpClient> m_cliente;
+    std::unique_ptr<parLoopback> m_par;
+};
+
+void TesteTcpClient::init()
+{
+    qRegisterMetaType<QAbstractSocket::SocketError>();
+    m_conf = std::make_unique<cliConf>();
+    m_conf->setVersaoMaior(4);
+    m_conf->setVersaoMenor(32);
+    m_conf->setVersaoRevisao(0);
+    m_conf->setVersaoCompilacao(1);
+    m_conf->setVersaoQt(QStringLiteral("5.15.2"));
+    m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
+    m_par = std::make_unique<parLoopback>();
+    QVERIFY(m_par->escutar());
+}
+
+void TesteTcpClient::cleanup()
+{
+    delete m_cliente;
+    m_par.reset();
+    m_comandos.reset();
+    m_conf.reset();
+}
+
+void TesteTcpClient::conectar(int tipo, QTimer *timer)
+{
+    m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tipo, timer);
+    m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_par->porta());
+    QVERIFY(m_cliente->conectar());
+    QVERIFY(m_par->aceitar());
+}
+
+void TesteTcpClient::pacotesEnviados_data()
+{
+    QTest::addColumn<int>("caso");
+    QTest::addColumn<QByteArray>("esperado");
+
+    QTest::newRow("grupos de comandos com ticket 7")
+        << 0 << hexa("43 81 00 07 00 01 00 04 00 E8 03 00 00");
+    QTest::newRow("keep-alive") << 1 << hexa("4B 00 00 07 00 01 00 00 00");
+    QTest::newRow("anexar") << 2
+                            << hexa("52 55 00 07 00 34 12") + hexa("00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F");
+    QTest::newRow("executor 82") << 3 << hexa("43 52 00 07 00 01 00 04 00 15 00 00 00");
+    QTest::newRow("executor 90") << 4 << hexa("43 5A 00 07 00 01 00 04 00 15 00 00 00");
+    QTest::newRow("executor 81") << 5 << hexa("43 51 00 07 00 01 00 00 00");
+}
+
+void TesteTcpClient::pacotesEnviados()
+{
+    QFETCH(int, caso);
+    QFETCH(QByteArray, esperado);
+    conectar();
+    for (int i = 0; i < 7; ++i)
+        m_conf->novoComando(999, QVariant(), nullptr);
+    m_conf->setPid(0x1234);
+    for (int i = 0; i < 16; ++i)
+        m_conf->token[i] = static_cast<unsigned char>(i);
+
+    switch (caso) {
+    case 0:
+        m_cliente->getGrupoComando(this, 1000);
+        break;
+    case 1:
+        m_cliente->keepAlive(this);
+        break;
+    case 2:
+        m_cliente->report(this);
+        break;
+    case 3:
+        m_cliente->executarComando(this, 82, 21);
+        break;
+    case 4:
+        m_cliente->executarComando(this, 90, 21);
+        break;
+    case 5:
+        m_cliente->executarComando(this, 81, 21);
+        break;
+    }
+    QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
+    const stComando pendente = m_conf->getComando(7);
+    QCOMPARE(pendente.ticket, uint16_t(7));
+    QCOMPARE(pendente.solicitante, static_cast<QObject *>(this));
+    QCOMPARE(pendente.nrComando, int32_t(codecParametros::ler16(
+                                     reinterpret_cast<const uint8_t *>(esperado.constData()) + 1)));
+}
+
+void TesteTcpClient::loginLevaVersaoECampos()
+{
+    conectar();
+    m_conf->setInformacoesSistema(QStringLiteral("{\"os_info\":\"Debian\",\"os_arch\":\"x86_64\"}"));
+    m_cliente->login(QStringLiteral("João"), QStringLiteral("joao"), QStringLiteral("s3nh@"),
+                     QTimeZone("America/Sao_Paulo"));
+    QByteArray bytes = m_par->receber(8);
+    QVERIFY(bytes.startsWith(hexa("4C 01 00 01 04 20 00 0A")));
+    // The block, read field by field as the server would.
+    QTRY_VERIFY(bytes.size() >= 50 && bytes.endsWith("\"x86_64\"}"));
+    QByteArrayList campos;
+    int pos = 8;
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(uint8_t(bytes.at(pos)), uint8_t(i));
+        const int tamanho = uint8_t(bytes.at(pos + 1)) | (uint8_t(bytes.at(pos + 2)) << 8);
+        campos << bytes.mid(pos + 3, tamanho);
+        pos += 3 + tamanho;
+    }
+    QCOMPARE(pos, bytes.size());
+    QCOMPARE(campos.at(0), QByteArray("Jo\xE3o"));
+    QCOMPARE(campos.at(1), QByteArray("joao"));
+    QCOMPARE(campos.at(2), QByteArray("s3nh@"));
+    QCOMPARE(campos.at(3), QByteArray("127.0.0.1"));
+    QCOMPARE(campos.at(4), hexa("00 00"));
+    QCOMPARE(campos.at(5), QLocale().name().toLatin1());
+    QCOMPARE(campos.at(6), QByteArray("5.15.2"));
+    QCOMPARE(campos.at(7), QByteArray("America/Sao_Paulo"));
+    QCOMPARE(campos.at(8), hexa("00"));
+}
+
+void TesteTcpClient::keepAliveSoNaPrincipal()
+{
+    for (const int tipo : {tcpClient::Eventos, tcpClient::Temporaria}) {
+        conectar(tipo);
+        m_cliente->keepAlive(this);
+        m_cliente->getGrupoComando(this, 1);
+        // The request shows the keep-alive before it went out, had there been one.
+        QVERIFY(m_par->receber(13).startsWith(hexa("43 81 00")));
+        m_par->tomar();
+        delete m_cliente;
+        m_par = std::make_unique<parLoopback>();
+        QVERIFY(m_par->escutar());
+    }
+}
+
+void TesteTcpClient::envioReiniciaOTimerLigado()
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    conectar(tcpClient::Principal, &timer);
+
+    // A running timer starts again with 60 s at every send.
+    timer.start(5000);
+    m_cliente->getGrupoComando(this, 1);
+    QVERIFY(timer.isActive());
+    QCOMPARE(timer.interval(), tcpClient::TEMPO_KEEPALIVE_MS);
+
+    // Keep-alive switched off: a send does not switch it on.
+    timer.stop();
+    timer.setInterval(5000);
+    m_cliente->keepAlive(this);
+    QVERIFY(!timer.isActive());
+    QCOMPARE(timer.interval(), 5000);
+
+    // Other roles never touch it.
+    delete m_cliente;
+    m_par = std::make_unique<parLoopback>();
+    QVERIFY(m_par->escutar());
+    conectar(tcpClient::Eventos, &timer);
+    timer.start(5000);
+    m_cliente->getGrupoComando(this, 1);
+    QCOMPARE(timer.interval(), 5000);
+}
+
+void TesteTcpClient::executarComandoForaDaTabelaNaoEnvia()
+{
+    conectar();
+    const int antes = m_conf->quantidadeComandos();
+    m_cliente->executarComando(this, 693, 1);
+    m_cliente->executarComando(this, 5, 1);
+    m_cliente->executarComando(this, 346, 1);
+    m_cliente->getGrupoComando(this, 3);
+    QVERIFY(m_par->receber(13).startsWith(hexa("43 81 00")));
+    QCOMPARE(m_conf->quantidadeComandos(), antes + 1);
+}
+
+void TesteTcpClient::parserPeloSocket_data()
+{
+    QTest::addColumn<QByteArray>("bloco");
+    QTest::addColumn<int>("destinos");
+    QTest::addColumn<int>("guardados");
+    QTest::addColumn<QList<int>>("valores");
+    QTest::addColumn<int>("partida");
+
+    const QByteArray ids031 = hexa("03 00 04 00 0A 00 00 00 03 04 00 0D 00 00 00 01 04 00 0B 00 00 00");
+    const QByteArray ids02 = hexa("02 00 04 00 0A 00 00 00 02 04 00 0C 00 00 00");
+    // Whole in the buffer, then split so that the reader must wait for the rest.
+    for (const int partida : {0, 1, 4, 9}) {
+        const QByteArray sufixo = partida ? QByteArray(" partido em %1").replace("%1", QByteArray::number(partida))
+                                          : QByteArray(" inteiro");
+        QTest::newRow("ids 0, 3, 1" + sufixo) << ids031 << 4 << 2 << QList<int>{10, -1, -1, 13} << partida;
+        QTest::newRow("ids 0 e 2" + sufixo) << ids02 << 3 << 2 << QList<int>{10, -1, 12} << partida;
+    }
+    QTest::newRow("bloco vazio") << hexa("00") << 2 << 0 << QList<int>{-1, -1} << 0;
+    QTest::newRow("sem destinos") << ids02 << 0 << 0 << QList<int>{} << 0;
+    QTest::newRow("valor maior que o número")
+        << hexa("01 00 06 00 01 02 03 04 05 06") << 1 << 1 << QList<int>{0x04030201} << 0;
+}
+
+void TesteTcpClient::parserPeloSocket()
+{
+    QFETCH(QByteArray, bloco);
+    QFETCH(int, destinos);
+    QFETCH(int, guardados);
+    QFETCH(QList<int>, valores);
+    QFETCH(int, partida);
+    conectar();
+    // The test reads by hand, as a handler would.
+    disconnect(m_cliente.data(), &QIODevice::readyRead, m_cliente.data(), &tcpClient::receberPacote);
+    const QByteArray seguinte = hexa("77");
+    if (partida == 0) {
+        m_par->escrever(bloco + seguinte);
+        QTRY_COMPARE(m_cliente->bytesAvailable(), qint64(bloco.size() + 1));
+    } else {
+        m_par->escrever(bloco.left(partida));
+        QTRY_COMPARE(m_cliente->bytesAvailable(), qint64(partida));
+        QTimer::singleShot(30, this, [&] { m_par->escrever(bloco.mid(partida) + seguinte); });
+    }
+    std::vector<int32_t> numeros(static_cast<size_t>(destinos), -1);
+    std::vector<destinoParametro> lista;
+    for (auto &n : numeros)
+        lista.emplace_back(n);
+    QCOMPARE(m_cliente->parser(lista.data(), lista.size()), guardados);
+    for (int i = 0; i < destinos; ++i)
+        QCOMPARE(numeros[static_cast<size_t>(i)], valores.at(i));
+    // Exactly the block was taken: the next byte is the one after it.
+    uint8_t proximo = 0;
+    QCOMPARE(m_cliente->leia(&proximo, 1), int64_t(1));
+    QCOMPARE(proximo, uint8_t(0x77));
+    QVERIFY(!m_cliente->fluxoPerdido());
+}
+
+void TesteTcpClient::keepAliveDoServidorNaoChamaTratador()
+{
+    conectar();
+    QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+    m_par->escrever(hexa("4B 00 00 FF FF 63") + hexa("41 02 00 05 00 00"));
+    QTRY_COMPARE(aceito.count(), 1);
+    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(2));
+    QCOMPARE(aceito.at(0).at(1).value<uint16_t>(), uint16_t(5));
+    QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(m_cliente->getUltimoComando(), uint16_t(2));
+}
+
+void TesteTcpClient::doisPacotesNumaLeituraComEventosEntreEles()
+{
+    conectar();
+    QStringList ordem;
+    connect(m_comandos.get(), &comandos::comandoAceito, this, [&](uint16_t codigo, uint16_t) {
+        ordem << QStringLiteral("aceito %1").arg(codigo);
+        if (codigo == 2)
+            QTimer::singleShot(0, this, [&] { ordem << QStringLiteral("evento"); });
+    });
+    // The second answer's block holds parameters that nobody asked for.
+    m_par->escrever(hexa("41 02 00 01 00 00") + hexa("41 03 00 02 00 02 00 01 00 07 05 02 00 AB CD"));
+    QTRY_COMPARE(ordem.size(), 3);
+    QCOMPARE(ordem, (QStringList{"aceito 2", "evento", "aceito 3"}));
+}
+
+void TesteTcpClient::pacoteEmPedacosEsperaOResto()
+{
+    conectar();
+    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+    int disparos = 0;
+    QTimer relogio;
+    connect(&relogio, &QTimer::timeout, this, [&] {
+        // The reader waits inside the handler; events keep running meanwhile.
+        if (++disparos == 2)
+            m_par->escrever(QByteArray("dade"));
+    });
+    m_par->escrever(hexa("4E 07 00 09 00 01 00 07 00") + QByteArray("sau"));
+    relogio.start(20);
+    QTRY_COMPARE(recusado.count(), 1);
+    QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("saudade"));
+    QVERIFY(disparos >= 2);
+}
+
+void TesteTcpClient::recusas_data()
+{
+    QTest::addColumn<QByteArray>("pacote");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("falha");
+
+    QTest::newRow("texto") << hexa("4E 02 00 03 00 01 00 03 00 6E E3 6F") << QStringLiteral("não") << false;
+    QTest::newRow("texto vazio") << hexa("4E 02 00 03 00 01 00 00 00") << QString() << false;
+    QTest::newRow("texto e mais parâmetros")
+        << hexa("4E 02 00 03 00 02 00 02 00 6F 6B 01 01 00 09") << QStringLiteral("ok") << false;
+    QTest::newRow("bloco vazio") << hexa("4E 02 00 03 00 00") << QString() << true;
+    QTest::newRow("só id 1") << hexa("4E 02 00 03 00 01 01 02 00 6F 6B") << QString() << true;
+    QByteArray longo = hexa("4E 02 00 03 00 01 00 FF 01") + QByteArray(510, 'a') + hexa("E3");
+    QTest::newRow("511 bytes") << longo << QString(510, 'a') + QStringLiteral("ã") << false;
+}
+
+void TesteTcpClient::recusas()
+{
+    QFETCH(QByteArray, pacote);
+    QFETCH(QString, texto);
+    QFETCH(bool, falha);
+    conectar();
+    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+    QSignalSpy evento(m_cliente.data(), &tcpClient::novoEvento);
+    QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+    // An answer after it shows that the stream stayed in step.
+    m_par->escrever(pacote + hexa("41 03 00 04 00 00"));
+    QTRY_COMPARE(aceito.count(), 1);
+    if (falha) {
+        QCOMPARE(recusado.count(), 0);
+        QCOMPARE(evento.count(), 1);
+        QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(8));
+        QCOMPARE(evento.at(0).at(1).toList(),
+                 (QVariantList{QStringLiteral("Resposta inesperada do servidor"),
+                               QStringLiteral("Ocorreu uma resposta inesperada do servidor ao "
+                                              "executar o comando: <br>Comando de bloqueio")}));
+    } else {
+        QCOMPARE(evento.count(), 0);
+        QCOMPARE(recusado.count(), 1);
+        QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(2));
+        QCOMPARE(recusado.at(0).at(1).value<uint16_t>(), uint16_t(3));
+        QCOMPARE(recusado.at(0).at(2).toString(), texto);
+    }
+    QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+}
+
+void TesteTcpClient::recusaLongaECortadaEOFluxoSegue()
+{
+    conectar();
+    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+    QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+    m_par->escrever(hexa("4E 02 00 03 00 01 00 58 02") + QByteArray(300, 'b') + QByteArray(300, 'c')
+                    + hexa("41 03 00 04 00 00"));
+    QTRY_COMPARE(aceito.count(), 1);
+    QCOMPARE(recusado.count(), 1);
+    QCOMPARE(recusado.at(0).at(2).toString(), QString(300, 'b') + QString(211, 'c'));
+}
+
+void TesteTcpClient::falhaNoCodigoZeroSoRegistra()
+{
+    conectar();
+    QSignalSpy evento(m_cliente.data(), &tcpClient::novoEvento);
+    QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
+    QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+    m_par->escrever(hexa("41 00 00 01 00") + hexa("4E 00 00 02 00") + hexa("41 03 00 04 00 00"));
+    QTRY_COMPARE(aceito.count(), 1);
+    QCOMPARE(evento.count(), 0);
+    QCOMPARE(erro.count(), 0);
+}
+
+void TesteTcpClient::pacotesIlegiveisEncerramAConexao_data()
+{
+    QTest::addColumn<QByteArray>("pacote");
+
+    QTest::newRow("A com código 693") << hexa("41 B5 02 01 00 00");
+    QTest::newRow("N com código 693") << hexa("4E B5 02 01 00 00");
+    QTest::newRow("E com código 10") << hexa("45 0A 00 01 00 00");
+    QTest::newRow("K com código 1") << hexa("4B 01 00 01 00 00");
+    QTest::newRow("tipo desconhecido") << hexa("5A 02 00 01 00 00");
+    QTest::newRow("lixo") << hexa("01 FF 13 37 00 99 5A C3");
+    QTest::newRow("resposta sem tratador (43)") << hexa("41 2B 00 01 00 01 00 01 00 41");
+    QTest::newRow("recusa sem tratador (374)") << hexa("4E 76 01 01 00 00");
+    QTest::newRow("recusa sem tratador (365)") << hexa("4E 6D 01 01 00 00");
+    QTest::newRow("resposta pelo stub (16)") << hexa("41 10 00 01 00 00");
+    QTest::newRow("resposta pelo stub (84)") << hexa("41 54 00 01 00 00");
+    QTest::newRow("código 467") << hexa("41 D3 01 01 00 00");
+    QTest::newRow("família ainda ausente (129)") << hexa("41 81 00 01 00 00");
+    QTest::newRow("evento ainda ausente (5)") << hexa("45 05 00 01 00 00");
+}
+
+void TesteTcpClient::pacotesIlegiveisEncerramAConexao()
+{
+    QFETCH(QByteArray, pacote);
+    conectar();
+    QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
+    QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+    QSignalSpy evento(m_cliente.data(), &tcpClient::novoEvento);
+    // What follows the bad packet would be a valid answer: it must not be read.
+    m_par->escrever(pacote + hexa("41 02 00 05 00 00"));
+    QTRY_COMPARE(erro.count(), 1);
+    QCOMPARE(erro.at(0).at(0).value<QAbstractSocket::SocketError>(),
+             QAbstractSocket::RemoteHostClosedError);
+    QCOMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(m_par->socket()->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(aceito.count(), 0);
+    QCOMPARE(evento.count(), 0);
+}
+
+void TesteTcpClient::respostaParadaEsgotaOTempo()
+{
+    conectar();
+    m_cliente->setTempoLimiteLeitura(150);
+    QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
+    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+    m_par->escrever(hexa("4E 02 00 03 00 01 00 10 00") + QByteArray("meio"));
+    QTRY_COMPARE(erro.count(), 1);
+    QCOMPARE(recusado.count(), 0);
+    QCOMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
+}
+
+void TesteTcpClient::fechadaNoMeioDoPacoteReportaUmaVez()
+{
+    conectar();
+    QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
+    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+    m_par->escrever(hexa("4E 02 00 03 00 01 00 10 00") + QByteArray("meio"));
+    m_par->fechar();
+    QTRY_COMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(erro.count(), 1);
+    QCOMPARE(erro.at(0).at(0).value<QAbstractSocket::SocketError>(),
+             QAbstractSocket::RemoteHostClosedError);
+    QCOMPARE(recusado.count(), 0);
+}
+
+void TesteTcpClient::descartarDuranteEsperaAdiaADestruicao()
+{
+    conectar(tcpClient::Temporaria);
+    QPointer<tcpClient> temporaria = m_cliente.data();
+    bool vivaDuranteDescarte = false;
+    // While its handler waits for the rest of a refusal, the connection is replaced.
+    QTimer::singleShot(50, this, [&] {
+        temporaria->descartar();
+        QCoreApplication::processEvents();
+        vivaDuranteDescarte = !temporaria.isNull();
+    });
+    m_par->escrever(hexa("4E 02 00 03 00 01 00 10 00") + QByteArray("meio"));
+    QTRY_VERIFY(temporaria.isNull());
+    QVERIFY(vivaDuranteDescarte);
+}
+
+void TesteTcpClient::conteudoBrutoAcimaDoLimiteERecusado()
+{
+    conectar();
+    QByteArray destino;
+    QVERIFY(!m_cliente->lerConteudoBruto(destino, 2000, 1000));
+    QVERIFY(destino.isEmpty());
+    QVERIFY(m_cliente->fluxoPerdido());
+}
+
+void TesteTcpClient::autenticacaoNoProxy()
+{
+    conectar();
+    QAuthenticator autenticador;
+    autenticador.setUser(QStringLiteral("antes"));
+    m_cliente->onProxyAuthenticationRequired(QNetworkProxy(), &autenticador);
+    QCOMPARE(autenticador.user(), QStringLiteral("antes"));
+
+    m_conf->setProxyUsuario(QStringLiteral("operador"));
+    m_conf->setProxySenha(QStringLiteral("segredo€"));
+    m_cliente->onProxyAuthenticationRequired(QNetworkProxy(), &autenticador);
+    QCOMPARE(autenticador.user(), QStringLiteral("operador"));
+    QCOMPARE(autenticador.password(), QStringLiteral("segredo€"));
+}
+
+VELTO_REGISTRAR_TESTE(TesteTcpClient)
+#include "tst_tcpclient.moc"
