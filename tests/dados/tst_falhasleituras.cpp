@@ -138,6 +138,37 @@ const std::vector<Caso> &casos()
          [](D &d) { return d.getVeiculosProximos().isEmpty(); }},
         {"getVeiculosPanicoTeste", "veiculo_posicao", POSICAO, "dados::getVeiculosPanicoTeste",
          false, [](D &d) { return d.getVeiculosPanicoTeste(QStringLiteral("1,2")).isEmpty(); }},
+        // client and vehicle writes: the reason is the prepare's, not a parameter mismatch
+        {"insCliente", "cliente", "Erro ao inserir dados na tabela cliente.\nDetalhes: ", nullptr,
+         false,
+         [](D &d) {
+             d.insCliente(dadosCliente(1, QStringLiteral("C"), QString(), QString()));
+             return true;
+         }},
+        {"remCliente", "cliente", "Não foi possível excluir o cliente.\nDetalhes: ",
+         "dados::remCliente", false,
+         [](D &d) {
+             d.remCliente(1);
+             return true;
+         }},
+        {"remVeiculo", "veiculo", "Não foi possível excluir o veículo.\nDetalhes: ",
+         "dados::remVeiculo", true,
+         [](D &d) {
+             d.remVeiculo(1);
+             return true;
+         }},
+        {"remTodosVeiculos", "veiculo", "Não foi possível excluir o veículo.\nDetalhes: ",
+         "dados::remTodosVeiculos", true,
+         [](D &d) {
+             d.remTodosVeiculos();
+             return true;
+         }},
+        {"atuCorIcone", "veiculo", "Erro ao atualizar dados na tabela veiculo.\nDetalhes: ",
+         nullptr, false,
+         [](D &d) {
+             d.atuCorIcone(2, 1);
+             return true;
+         }},
         // actuator catalogue
         {"insAtuador", "atuador", "Erro ao inserir dados na tabela atuador\nDetalhes: ", nullptr,
          false,

@@ -233,6 +233,15 @@ void TesteLayoutsKb70::falhas()
                                 "Não foi possível excluir de layout_teclado_kb70.\nDetalhes: ",
                                 lerLayouts, lerLayouts}),
              qPrintable(erro));
+
+    // Each statement of a layout's replacement names the missing table, not a parameter
+    // mismatch.
+    m_bd->insLayoutKb70(3, QStringLiteral("Três"), 0);
+    erro = m_bd->getErro();
+    const QString inserirLayout =
+        QStringLiteral("Erro ao inserir dados na tabela layout_teclado_kb70.\nDetalhes: ");
+    QVERIFY2(falhas::mensagens(erro, {inserirLayout, inserirLayout}), qPrintable(erro));
+    QCOMPARE(erro.count(QStringLiteral("no such table: layout_teclado_kb70")), 2);
 }
 
 VELTO_REGISTRAR_TESTE(TesteLayoutsKb70)
