@@ -212,10 +212,7 @@ void TesteAcoesKRV410::falhas()
     const QString erro = m_bd->getErro();
     QVERIFY2(falhas::mensagens(erro, mensagens), qPrintable(erro));
     QVERIFY2(erro.contains(QLatin1String("no such table")), qPrintable(erro));
-    if (log.isEmpty())
-        QVERIFY2(!captura.conteudo().contains("erro"), captura.conteudo().constData());
-    else
-        QVERIFY2(captura.conteudo().contains(log), captura.conteudo().constData());
+    QVERIFY2(captura.registrou(log), captura.conteudo().constData());
 }
 
 VELTO_REGISTRAR_TESTE(TesteAcoesKRV410)

@@ -1,4 +1,4 @@
-#include "auxiliardados.h"
+#include "capturalog.h"
 #include "executor.h"
 #include "lojasemeada.h"
 
@@ -127,7 +127,7 @@ private slots:
 
     void entradaRegistradaNoLog()
     {
-        semente::CapturaLog log;
+        CapturaLog log;
         m_bd->isKorvanCaminhoneiro();
         m_bd->temTecladoPWX7();
         QVERIFY(

@@ -1,5 +1,6 @@
-#include "auxiliarcadastros.h"
+#include "capturalog.h"
 #include "executor.h"
+#include "falhasdados.h"
 
 #include <QSqlDatabase>
 #include <QTest>
@@ -252,9 +253,9 @@ void TesteFalhasCadastros::operacaoQueFalha()
 
     const auto op = operacoes().find(operacao);
     QVERIFY2(op != operacoes().end(), qPrintable(operacao));
-    QVERIFY(auxiliar::executar(*m_bd, QStringLiteral("drop table ") + tabela));
+    QVERIFY(falhas::derrubar(*m_bd, {tabela}));
 
-    auxiliar::CapturaLog log;
+    CapturaLog log;
     op->second(*m_bd);
     const QString erro = m_bd->getErro();
 
@@ -277,9 +278,8 @@ void TesteFalhasCadastros::operacaoQueFalha()
 
 void TesteFalhasCadastros::leituraQueFalhaDevolveComoVazia()
 {
-    for (const char *tabela : {"rota", "area", "ponto_referencia", "grupo_comando",
-                               "acao_embarcada", "area_qzt"})
-        QVERIFY(auxiliar::executar(*m_bd, QStringLiteral("drop table ") + tabela));
+    QVERIFY(falhas::derrubar(*m_bd, {"rota", "area", "ponto_referencia", "grupo_comando",
+                                     "acao_embarcada", "area_qzt"}));
     QCOMPARE(m_bd->getRotas().size(), 1);
     QCOMPARE(m_bd->getAreas().size(), 1);
     QCOMPARE(m_bd->getPontosReferenciaEmb().size(), 1);
@@ -296,8 +296,7 @@ void TesteFalhasCadastros::leituraQueFalhaDevolveComoVazia()
 
 void TesteFalhasCadastros::falhasSeguidasFicamEmOrdem()
 {
-    QVERIFY(auxiliar::executar(*m_bd, "drop table rota"));
-    QVERIFY(auxiliar::executar(*m_bd, "drop table area"));
+    QVERIFY(falhas::derrubar(*m_bd, {"rota", "area"}));
     m_bd->getRotas();
     m_bd->getAreas();
     const QString erro = m_bd->getErro();
@@ -326,9 +325,8 @@ void TesteFalhasCadastros::sucessoNaoHerdaErroDaConexao()
 // Their callers show no error text, so a failure goes to the debug log alone.
 void TesteFalhasCadastros::fusosEIdiomasSoRegistram()
 {
-    QVERIFY(auxiliar::executar(*m_bd, "drop table timezone"));
-    QVERIFY(auxiliar::executar(*m_bd, "drop table idioma"));
-    auxiliar::CapturaLog log;
+    QVERIFY(falhas::derrubar(*m_bd, {"timezone", "idioma"}));
+    CapturaLog log;
     QVERIFY(!m_bd->getTimeZoneById(QStringLiteral("America/Sao_Paulo")).isValid());
     QVERIFY(m_bd->getListTimezone().isEmpty());
     QVERIFY(m_bd->getListaIdiomas().isEmpty());

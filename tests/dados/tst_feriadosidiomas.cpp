@@ -1,5 +1,6 @@
-#include "auxiliarcadastros.h"
+#include "auxiliardados.h"
 #include "executor.h"
+#include "sdebug.h"
 #include "stferiado.h"
 
 #include <QTest>

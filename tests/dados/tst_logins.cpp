@@ -283,10 +283,7 @@ void TesteLogins::falhas()
     operacoes.at(operacao)(*m_bd);
     const QString erro = m_bd->getErro();
     QVERIFY2(falhas::mensagens(erro, {mensagem}), qPrintable(erro));
-    if (log.isEmpty())
-        QVERIFY2(!captura.conteudo().contains("erro"), captura.conteudo().constData());
-    else
-        QVERIFY2(captura.conteudo().contains(log), captura.conteudo().constData());
+    QVERIFY2(captura.registrou(log), captura.conteudo().constData());
 }
 
 VELTO_REGISTRAR_TESTE(TesteLogins)

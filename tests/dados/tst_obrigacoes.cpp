@@ -1,5 +1,5 @@
-#include "auxiliardados.h"
 #include "executor.h"
+#include "falhasdados.h"
 #include "lojasemeada.h"
 
 #include <QTest>
@@ -150,7 +150,7 @@ private slots:
 
     void insercaoQueFalhaEhRelatada()
     {
-        QVERIFY(auxiliar::executar(*m_bd, QStringLiteral("drop table obrigacao_financeira")));
+        QVERIFY(falhas::derrubar(*m_bd, {QStringLiteral("obrigacao_financeira")}));
         QVERIFY(!m_bd->insObrigacaoFinanceira(7, 100, 3, 1));
         QVERIFY(m_bd->getErro().startsWith(
             QStringLiteral("Erro ao inserir dados na tabela obrigacao_financeira.\nDetalhes: ")

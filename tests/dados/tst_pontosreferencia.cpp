@@ -1,5 +1,6 @@
-#include "auxiliarcadastros.h"
 #include "executor.h"
+#include "falhasdados.h"
+#include "sdebug.h"
 
 #include <QTest>
 
@@ -202,7 +203,7 @@ void TestePontosReferencia::remPontoSoDaqueleId()
 
 void TestePontosReferencia::cargaEmBlocoContinuaAposRecusa()
 {
-    QVERIFY(auxiliar::recusarQuando(*m_bd, "ponto_referencia", "new.poreoid = 500"));
+    QVERIFY(falhas::recusarQuando(*m_bd, "ponto_referencia", "new.poreoid = 500"));
     m_bd->openSqliteTransaction();
     for (uint32_t id = 1; id <= 1000; ++id)
         m_bd->insPontoReferencia(ponto(id, QStringLiteral("P%1").arg(id)));
@@ -254,7 +255,7 @@ void TestePontosReferencia::layouts()
 void TestePontosReferencia::layoutFalhaDeQualquerLinhaEhRelatada()
 {
     // Only the first row fails: testing after the last row alone would miss it.
-    QVERIFY(auxiliar::recusarQuando(*m_bd, "layout_grupo_ponto", "new.lgpoid = 1"));
+    QVERIFY(falhas::recusarQuando(*m_bd, "layout_grupo_ponto", "new.lgpoid = 1"));
     m_bd->insLayoutGrupoPonto({1, 2, 3}, {"Um", "Dois", "Três"});
     const QString erro = m_bd->getErro();
     QVERIFY2(erro.startsWith(

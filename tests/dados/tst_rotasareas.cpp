@@ -1,5 +1,6 @@
-#include "auxiliarcadastros.h"
 #include "executor.h"
+#include "falhasdados.h"
+#include "sdebug.h"
 
 #include <QTest>
 
@@ -231,7 +232,7 @@ void TesteRotasAreas::cargaEmBlocoNumaTransacao()
 // and each refusal is reported on its own.
 void TesteRotasAreas::linhaRecusadaNaoParaOBloco()
 {
-    QVERIFY(auxiliar::recusarQuando(*m_bd, "rota", "new.rotoid in (2, 3)"));
+    QVERIFY(falhas::recusarQuando(*m_bd, "rota", "new.rotoid in (2, 3)"));
     m_bd->openSqliteTransaction();
     for (uint32_t id = 1; id <= 5; ++id)
         m_bd->insRota(id, QStringLiteral("R%1").arg(id), 1, 1, 1, QString());
