@@ -1,13 +1,13 @@
 #include "capturalog.h"
 #include "executor.h"
 #include "falhasdados.h"
+#include "testeloja.h"
 
 #include <QSqlDatabase>
 #include <QTest>
 
 #include <functional>
 #include <map>
-#include <memory>
 
 namespace {
 using Operacao = std::function<void(dados &)>;
@@ -98,15 +98,11 @@ QString detalhes(const char *mensagem)
 
 // What every operation does when its statement fails: the message it appends, and the debug
 // line that the reads, emptyings and deletions write.
-class TesteFalhasCadastros : public QObject
+class TesteFalhasCadastros : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SDebug::instancia().iniciaDebug(0, QString()); }
-    void init();
-    void cleanup() { m_bd.reset(); }
-
     void operacaoQueFalha_data();
     void operacaoQueFalha();
     void leituraQueFalhaDevolveComoVazia();
@@ -117,15 +113,7 @@ private slots:
 private:
     void linha(const char *operacao, const char *tabela, const char *mensagem,
                const char *registro, int vezes = 1);
-
-    std::unique_ptr<dados> m_bd;
 };
-
-void TesteFalhasCadastros::init()
-{
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
-}
 
 void TesteFalhasCadastros::linha(const char *operacao, const char *tabela, const char *mensagem,
                                  const char *registro, int vezes)

@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace {

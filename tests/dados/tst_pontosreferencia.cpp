@@ -1,10 +1,8 @@
-#include "executor.h"
 #include "falhasdados.h"
-#include "sdebug.h"
+#include "executor.h"
+#include "testeloja.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace {
 // Every field holds a value of its own, so a value read from the wrong column shows up.
@@ -25,15 +23,11 @@ QStringList nomes(const QList<dadosPontoReferencia> &pontos)
 } // namespace
 
 // Reference points and point-group layouts.
-class TestePontosReferencia : public QObject
+class TestePontosReferencia : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SDebug::instancia().iniciaDebug(0, QString()); }
-    void init();
-    void cleanup() { m_bd.reset(); }
-
     void gravaELeCadaCampo();
     void mesmoIdSubstitui();
     void pontoAusenteEhRegistroVazio();
@@ -49,16 +43,7 @@ private slots:
     void layouts();
     void layoutFalhaDeQualquerLinhaEhRelatada();
     void layoutPorId();
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
-
-void TestePontosReferencia::init()
-{
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
-}
 
 void TestePontosReferencia::gravaELeCadaCampo()
 {

@@ -1,10 +1,8 @@
-#include "executor.h"
 #include "falhasdados.h"
-#include "sdebug.h"
+#include "executor.h"
+#include "testeloja.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace {
 const QStringList CABECALHO_ROTAS{"rotoid", "rotnome", "rotraio", "rotquantveiculos",
@@ -21,15 +19,11 @@ QString com102Casas(const QString &texto)
 } // namespace
 
 // Routes, polygon areas and their points.
-class TesteRotasAreas : public QObject
+class TesteRotasAreas : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SDebug::instancia().iniciaDebug(0, QString()); }
-    void init();
-    void cleanup() { m_bd.reset(); }
-
     void tabelasVaziasDaoSoOCabecalho();
     void ausenteDaLinhaSubstituta();
     void rotasPorNomeSemCaixa();
@@ -42,16 +36,7 @@ private slots:
     void limparApagaSoSuaTabela();
     void cargaEmBlocoNumaTransacao();
     void linhaRecusadaNaoParaOBloco();
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
-
-void TesteRotasAreas::init()
-{
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
-}
 
 void TesteRotasAreas::tabelasVaziasDaoSoOCabecalho()
 {
