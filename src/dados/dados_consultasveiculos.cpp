@@ -120,14 +120,10 @@ dadosVeiculo_posicao dados::getVeiculo_posicao(uint32_t veioid)
 
 QStringList dados::getVeiculosCliente(uint32_t clioid)
 {
-    QStringList ids;
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("select veioid from veiculo where veiclioid = :clioid"),
-                     {{":clioid", clioid}}, ERRO_VEICULO, "dados::getVeiculosCliente"))
-        return ids;
-    while (query.next())
-        ids.append(query.value(0).toString());
-    return ids;
+    executarSql(query, QStringLiteral("select veioid from veiculo where veiclioid = :clioid"),
+                {{":clioid", clioid}}, ERRO_VEICULO, "dados::getVeiculosCliente");
+    return textosEmLinha(query, {QStringLiteral("veioid")});
 }
 
 // A failure is reported like any other read's: an empty list alone would read as "no

@@ -209,15 +209,12 @@ dadosEvento dados::getEvento(uint32_t eveoid)
 
 QStringList dados::getEvento_veiculo(uint32_t eveoid)
 {
-    QStringList veiculos;
     QSqlQuery query(m_db);
-    if (!executarSql(
-            query, QStringLiteral("select evvveioid from evento_veiculo where evveveoid = :eveoid"),
-            {{":eveoid", eveoid}},
-            QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela evento_veiculo.\nDetalhes: "),
-            "dados::getEvento_veiculo"))
-        return veiculos;
-    while (query.next())
-        veiculos.append(query.value(0).toString());
-    return veiculos;
+    executarSql(query,
+                QStringLiteral("select evvveioid from evento_veiculo where evveveoid = :eveoid"),
+                {{":eveoid", eveoid}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados da tabela evento_veiculo.\nDetalhes: "),
+                "dados::getEvento_veiculo");
+    return textosEmLinha(query, {QStringLiteral("evvveioid")});
 }
