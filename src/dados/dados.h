@@ -410,11 +410,11 @@ private:
     // statement texts hold only fixed pieces. A bulk load's row fits without an allocation.
     using ValorSql = std::pair<const char *, QVariant>;
     using ValoresSql = QVarLengthArray<ValorSql, 16>;
-    // The messages are untranslated sources (QT_TRANSLATE_NOOP, context "dados"), translated
-    // only when a failure is appended: the bulk loads run these thousands of times.
     // Prepares the statement, binds the values and runs it. A failure, of the prepare or of
     // the run, appends the message and the driver's own text; when a method is named, it is
-    // also logged under that name as " erro=" and the whole error text.
+    // also logged under that name as " erro=" and the whole error text. The messages are
+    // untranslated sources (QT_TRANSLATE_NOOP, context "dados"), translated only when a
+    // failure is appended: the bulk loads run these thousands of times.
     bool executarSql(QSqlQuery &query, const QString &sql, const ValoresSql &valores,
                      const char *mensagemErro, const char *metodoLog = nullptr);
     // The same with a statement kept prepared for the bulk loads; it stays usable after a row
