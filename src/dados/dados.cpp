@@ -106,34 +106,12 @@ void dados::anexarErro(const QString &mensagem, const QString &detalhes)
     m_erro += detalhes;
 }
 
-bool dados::executar(QSqlQuery &query, const char *mensagemErro)
-{
-    if (query.exec())
-        return true;
-    anexarErro(tr(mensagemErro), query.lastError().text());
-    return false;
-}
-
 bool dados::executar(ComandoSqlite &comando, const char *mensagemErro)
 {
     if (comando.executar())
         return true;
     anexarErro(tr(mensagemErro), comando.erro());
     return false;
-}
-
-QSqlQuery *dados::consultaPreparada(std::unique_ptr<QSqlQuery> &cache, const QString &sql,
-                                    const char *mensagemErro)
-{
-    if (cache)
-        return cache.get();
-    auto query = std::make_unique<QSqlQuery>(m_db);
-    if (!query->prepare(sql)) {
-        anexarErro(tr(mensagemErro), query->lastError().text());
-        return nullptr;
-    }
-    cache = std::move(query);
-    return cache.get();
 }
 
 ComandoSqlite *dados::comandoPreparado(std::unique_ptr<ComandoSqlite> &cache, const QString &sql,
@@ -154,7 +132,9 @@ void dados::descartarConsultasPreparadas()
 {
     m_insVeiculo.reset();
     m_insVeiculoPosicao.reset();
-    descartarConsultasCadastros();
+    m_insRota.reset();
+    m_insPontoRota.reset();
+    m_insPontoReferencia.reset();
 }
 
 // A begin or commit that fails is reported: otherwise a whole bulk load could vanish while

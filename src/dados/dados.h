@@ -25,11 +25,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <QVector>
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -404,14 +404,44 @@ public:
 
 private:
     void anexarErro(const QString &mensagem, const QString &detalhes);
-    // The messages are untranslated sources (QT_TRANSLATE_NOOP, context "dados"), translated
-    // only when a failure is appended: the bulk loads run these thousands of times.
-    bool executar(QSqlQuery &query, const char *mensagemErro);
+
+    // --- statements: prepare, bind, run, report
+    // Every value reaches SQLite through a named placeholder, {":veioid", veioid}; the
+    // statement texts hold only fixed pieces. A bulk load's row fits without an allocation.
+    using ValorSql = std::pair<const char *, QVariant>;
+    using ValoresSql = QVarLengthArray<ValorSql, 16>;
+    // Prepares the statement, binds the values and runs it. A failure, of the prepare or of
+    // the run, appends the message and the driver's own text; when a method is named, it is
+    // also logged under that name as " erro=" and the whole error text. The messages are
+    // untranslated sources (QT_TRANSLATE_NOOP, context "dados"), translated only when a
+    // failure is appended: the bulk loads run these thousands of times.
+    bool executarSql(QSqlQuery &query, const QString &sql, const ValoresSql &valores,
+                     const char *mensagemErro, const char *metodoLog = nullptr);
+    // The same with a statement kept prepared for the bulk loads; it stays usable after a row
+    // that failed.
+    bool executarSqlGuardado(std::unique_ptr<QSqlQuery> &guardado, const QString &sql,
+                             const ValoresSql &valores, const char *mensagemErro);
+    // The two steps apart, for a statement prepared once and run for each row of a list.
+    bool preparar(QSqlQuery &query, const QString &sql, const char *mensagemErro);
+    bool executar(QSqlQuery &query, const ValoresSql &valores, const char *mensagemErro);
+    // The named columns of every row as texts, in that order: reals in the shortest form that
+    // reads back as the same double, the columns of colunasFixas (coordinates) with 102
+    // decimals. A column the result lacks reads as an empty text.
+    static QList<QStringList> linhasDeTexto(QSqlQuery &query, const QStringList &colunas,
+                                            const QStringList &colunasFixas = {});
+    // The named columns of every row, one row after the other, in one list.
+    static QStringList textosEmLinha(QSqlQuery &query, const QStringList &colunas);
+    // An empty text is bound as an empty text, never as NULL.
+    static QVariant textoSql(const QString &texto);
+    // An unsigned 64-bit id keeps its bits in SQLite's signed integer.
+    static QVariant idSql(uint64_t id);
+
+    // The bulk paths of vehicles and positions bind straight to SQLite.
     bool executar(ComandoSqlite &comando, const char *mensagemErro);
-    QSqlQuery *consultaPreparada(std::unique_ptr<QSqlQuery> &cache, const QString &sql,
-                                 const char *mensagemErro);
     ComandoSqlite *comandoPreparado(std::unique_ptr<ComandoSqlite> &cache, const QString &sql,
                                     const char *mensagemErro);
+    // A statement kept prepared on a dropped table would keep the table locked, and every
+    // statement must be gone before the connection can be removed.
     void descartarConsultasPreparadas();
 
     // --- schema creation, in the order the constructor runs it
@@ -463,37 +493,12 @@ private:
     // --- positions
     void vincularPosicao(ComandoSqlite &comando, const dadosVeiculo_posicao &posicao) const;
 
-    QString m_erro;
-    QString m_nomeBase;
-    QString m_nomeConexao;
-    QSqlDatabase m_db;
-    cliConf *m_dono = nullptr;
-    // Statements of the bulk loads, prepared once per store and re-bound per row.
-    std::unique_ptr<ComandoSqlite> m_insVeiculo;
-    std::unique_ptr<ComandoSqlite> m_insVeiculoPosicao;
-
-private:
     // --- on-board configuration, logins and drivers
-    // Prepares the statement, binds the values to its placeholders in order and executes it.
-    // A failure of either step appends the message with the driver's text.
-    bool executarVinculado(QSqlQuery &query, const QString &sql, const QVariantList &valores,
-                           const char *mensagemErro);
     // Whether the entry is stored, and the entry itself.
     bool lerLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, uint8_t lttmpos,
                            dadosLayoutKb70Menu &entrada);
+
     // --- live-data reads, rules and occurrences
-    using ValoresSql = QVector<QPair<QString, QVariant>>;
-    // Prepares, binds and runs one statement. A failure appends the message and, when a
-    // method is named, logs "erro=" with the whole error text (a second blank on request).
-    bool consultar(QSqlQuery &query, const QString &sql, const ValoresSql &valores,
-                   const char *metodo, const char *mensagemErro, bool espacoNoLog = false);
-    // Every row as texts of the named columns, in that order.
-    static QList<QStringList> linhasDeTexto(QSqlQuery &query, const QStringList &colunas);
-    static QString textoDaCelula(const QVariant &valor);
-    // An empty text is bound as an empty text, never as NULL.
-    static QVariant textoSql(const QString &texto);
-    // An unsigned 64-bit id keeps its bits in SQLite's signed integer.
-    static QVariant idSql(uint64_t id);
     bool existeVeiculo(const char *metodo, const char *nome, const QString &sql);
     QList<dadosVeiculo> listarVeiculos(const QString &sql, const ValoresSql &valores, bool comVideo,
                                        const char *metodo);
@@ -505,25 +510,14 @@ private:
     // The vehicle of a stored occurrence; false when the store does not hold the id.
     bool veiculoDaOcorrencia(uint64_t ocooid, uint32_t &veioid);
 
-    // --- registrations: routes, areas, points, lookups, catalogue
-    using ValoresCadastro = std::initializer_list<std::pair<const char *, QVariant>>;
-
-    // Prepares the statement, binds the values by name and runs it. A failure, of the prepare
-    // or of the run, appends the message and the statement's own error text.
-    bool executarSql(QSqlQuery &query, const QString &sql, ValoresCadastro valores,
-                     const char *mensagemErro);
-    // The same with a statement kept prepared for the bulk loads; it stays usable after a row
-    // that failed.
-    bool executarSqlGuardado(std::unique_ptr<QSqlQuery> &guardado, const QString &sql,
-                             ValoresCadastro valores, const char *mensagemErro);
-    void descartarConsultasCadastros();
-    // The named columns of every row as texts, coordinates (colunasFixas) with 102 decimals.
-    static QList<QStringList> linhasTexto(QSqlQuery &query, const QStringList &colunas,
-                                          const QStringList &colunasFixas = {});
-    // The named columns of every row, one row after the other, in one list.
-    static QStringList textosEmLinha(QSqlQuery &query, const QStringList &colunas);
-    static QString textoFixo102(double valor);
-
+    QString m_erro;
+    QString m_nomeBase;
+    QString m_nomeConexao;
+    QSqlDatabase m_db;
+    cliConf *m_dono = nullptr;
+    // Statements of the bulk loads, prepared once per store and re-bound per row.
+    std::unique_ptr<ComandoSqlite> m_insVeiculo;
+    std::unique_ptr<ComandoSqlite> m_insVeiculoPosicao;
     std::unique_ptr<QSqlQuery> m_insRota;
     std::unique_ptr<QSqlQuery> m_insPontoRota;
     std::unique_ptr<QSqlQuery> m_insPontoReferencia;

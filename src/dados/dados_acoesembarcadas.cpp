@@ -1,7 +1,5 @@
 #include "dados.h"
 
-#include "sdebug.h"
-
 #include <QSqlQuery>
 
 namespace {
@@ -28,33 +26,26 @@ void dados::insAcaoEmbarcada(uint32_t acemoid, const QString &acemnome, const QS
 void dados::limparAcaoEmbarcada()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("delete from acao_embarcada"), {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao limpar a tabela acao_embarcada.\nDetalhes: ")))
-        VELTO_LOG("dados::limparAcaoEmbarcada", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from acao_embarcada"), {},
+                QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela acao_embarcada.\nDetalhes: "),
+                "dados::limparAcaoEmbarcada");
 }
 
 QList<QStringList> dados::getAcaoEmbarcada()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("select acemoid, acemnome, acemlogin from acao_embarcada"),
-                     {}, ERRO_LER_ACAO))
-        VELTO_LOG("dados::getAcaoEmbarcada", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    return linhasTexto(query, COLUNAS_ACAO);
+    executarSql(query, QStringLiteral("select acemoid, acemnome, acemlogin from acao_embarcada"),
+                {}, ERRO_LER_ACAO, "dados::getAcaoEmbarcada");
+    return linhasDeTexto(query, COLUNAS_ACAO);
 }
 
 QStringList dados::getAcaoEmbarcada(uint32_t acemoid)
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("select acemoid, acemnome, acemlogin from acao_embarcada "
-                                    "where acemoid = :acemoid"),
-                     {{":acemoid", acemoid}}, ERRO_LER_ACAO))
-        VELTO_LOG("dados::getAcaoEmbarcada", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select acemoid, acemnome, acemlogin from acao_embarcada "
+                               "where acemoid = :acemoid"),
+                {{":acemoid", acemoid}}, ERRO_LER_ACAO, "dados::getAcaoEmbarcada");
     QStringList acao = textosEmLinha(query, COLUNAS_ACAO);
     if (acao.isEmpty())
         acao = QStringList{QString::number(acemoid), tr("[excluído]"), tr("[login]")};

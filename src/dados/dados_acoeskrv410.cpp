@@ -18,72 +18,83 @@ void dados::insAcaoEmbarcadaKRV410(uint32_t lamlaemoid, uint32_t aemoid, const Q
 
     QSqlQuery acao(m_db);
     if (existe)
-        executarVinculado(
-            acao,
-            QStringLiteral("update acao_embarcada_krv410 set aemtempo = :aemtempo, aemnome = "
-                           ":aemnome, aemcondicao = :aemcondicao, aemacao = :aemacao where "
-                           "aemoid = :aemoid"),
-            {int(aemtempo), textoSql(aemnome), textoSql(aemcondicao), textoSql(aemacao),
-             aemoid},
-            QT_TRANSLATE_NOOP("dados",
-                              "Erro ao alterar dados na tabela acao_embarcada_krv410.\nDetalhes: "));
+        executarSql(acao,
+                    QStringLiteral(
+                        "update acao_embarcada_krv410 set aemtempo = :aemtempo, aemnome = "
+                        ":aemnome, aemcondicao = :aemcondicao, aemacao = :aemacao where "
+                        "aemoid = :aemoid"),
+                    {{":aemtempo", int(aemtempo)},
+                     {":aemnome", textoSql(aemnome)},
+                     {":aemcondicao", textoSql(aemcondicao)},
+                     {":aemacao", textoSql(aemacao)},
+                     {":aemoid", aemoid}},
+                    QT_TRANSLATE_NOOP(
+                        "dados",
+                        "Erro ao alterar dados na tabela acao_embarcada_krv410.\nDetalhes: "));
     else
-        executarVinculado(
-            acao,
-            QStringLiteral("insert into acao_embarcada_krv410 (aemoid, aemtempo, aemnome, "
-                           "aemcondicao, aemacao) values (:aemoid, :aemtempo, :aemnome, "
-                           ":aemcondicao, :aemacao)"),
-            {aemoid, int(aemtempo), textoSql(aemnome), textoSql(aemcondicao),
-             textoSql(aemacao)},
-            QT_TRANSLATE_NOOP("dados",
-                              "Erro ao inserir dados na tabela acao_embarcada_krv410.\nDetalhes: "));
+        executarSql(acao,
+                    QStringLiteral("insert into acao_embarcada_krv410 (aemoid, aemtempo, aemnome, "
+                                   "aemcondicao, aemacao) values (:aemoid, :aemtempo, :aemnome, "
+                                   ":aemcondicao, :aemacao)"),
+                    {{":aemoid", aemoid},
+                     {":aemtempo", int(aemtempo)},
+                     {":aemnome", textoSql(aemnome)},
+                     {":aemcondicao", textoSql(aemcondicao)},
+                     {":aemacao", textoSql(aemacao)}},
+                    QT_TRANSLATE_NOOP(
+                        "dados",
+                        "Erro ao inserir dados na tabela acao_embarcada_krv410.\nDetalhes: "));
 
     // A layout's detail links each of its actions; the link is added on every call.
     if (lamlaemoid == 0)
         return;
     QSqlQuery vinculo(m_db);
-    executarVinculado(
-        vinculo,
-        QStringLiteral("insert into layout_acao_krv410 (lamlaemoid, lamaemoid) values "
-                       "(:lamlaemoid, :lamaemoid)"),
-        {lamlaemoid, aemoid},
-        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela layout_acao_krv410.\nDetalhes: "));
+    executarSql(vinculo,
+                QStringLiteral("insert into layout_acao_krv410 (lamlaemoid, lamaemoid) values "
+                               "(:lamlaemoid, :lamaemoid)"),
+                {{":lamlaemoid", lamlaemoid}, {":lamaemoid", aemoid}},
+                QT_TRANSLATE_NOOP(
+                    "dados", "Erro ao inserir dados na tabela layout_acao_krv410.\nDetalhes: "));
 }
 
 void dados::insLayoutAcaoEmbarcadaKRV410(uint32_t laemoid, const QString &laemnome)
 {
     QSqlQuery query(m_db);
-    executarVinculado(query,
-                      QStringLiteral("insert into layout_acao_embarcada_krv410(laemoid, laemnome) "
-                                     "values (:laemoid, :laemnome)"),
-                      {laemoid, textoSql(laemnome)},
-                      QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
-                                                 "layout_acao_embarcada_krv410.\nDetalhes: "));
+    executarSql(query,
+                QStringLiteral("insert into layout_acao_embarcada_krv410(laemoid, laemnome) "
+                               "values (:laemoid, :laemnome)"),
+                {{":laemoid", laemoid}, {":laemnome", textoSql(laemnome)}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao inserir dados na tabela "
+                                  "layout_acao_embarcada_krv410.\nDetalhes: "));
 }
 
 // The actions stay: other layouts may hold them, and the action list is their own.
 void dados::excluirLayoutAcaoEmbarcadaKRV410(uint32_t laemoid)
 {
     QSqlQuery vinculos(m_db);
-    executarVinculado(
-        vinculos, QStringLiteral("delete from layout_acao_krv410 where lamlaemoid = :laemoid"),
-        {laemoid},
-        QT_TRANSLATE_NOOP("dados", "Erro ao excluir dados na tabela layout_acao_krv410.\nDetalhes: "));
+    executarSql(vinculos,
+                QStringLiteral("delete from layout_acao_krv410 where lamlaemoid = :laemoid"),
+                {{":laemoid", laemoid}},
+                QT_TRANSLATE_NOOP(
+                    "dados", "Erro ao excluir dados na tabela layout_acao_krv410.\nDetalhes: "));
 
     QSqlQuery layout(m_db);
-    executarVinculado(
-        layout, QStringLiteral("delete from layout_acao_embarcada_krv410 where laemoid = :laemoid"),
-        {laemoid},
-        QT_TRANSLATE_NOOP("dados", "Erro ao excluir dados na tabela "
-                                   "layout_acao_embarcada_krv410.\nDetalhes: "));
+    executarSql(layout,
+                QStringLiteral("delete from layout_acao_embarcada_krv410 where laemoid = :laemoid"),
+                {{":laemoid", laemoid}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao excluir dados na tabela "
+                                  "layout_acao_embarcada_krv410.\nDetalhes: "));
 }
 
 void dados::limparAcaoEmbarcadaKRV410()
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query, QStringLiteral("delete from acao_embarcada_krv410"), {},
-                           QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de "
-                                                      "acao_embarcada_krv410.\nDetalhes: ")))
+    if (!executarSql(query, QStringLiteral("delete from acao_embarcada_krv410"), {},
+                     QT_TRANSLATE_NOOP("dados",
+                                       "Não foi possível excluir de "
+                                       "acao_embarcada_krv410.\nDetalhes: ")))
         VELTO_LOG("dados::limparAcaoEmbarcadaKRV410", SDebug::BancoDeDados, "erro=%s\n",
                   m_erro.toLatin1().constData());
 }
@@ -92,9 +103,10 @@ void dados::limparAcaoEmbarcadaKRV410()
 void dados::limparLayoutAcaoEmbarcadaKRV410()
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query, QStringLiteral("delete from layout_acao_embarcada_krv410"), {},
-                           QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de "
-                                                      "layout_acao_embarcada_krv410.\nDetalhes: ")))
+    if (!executarSql(query, QStringLiteral("delete from layout_acao_embarcada_krv410"), {},
+                     QT_TRANSLATE_NOOP("dados",
+                                       "Não foi possível excluir de "
+                                       "layout_acao_embarcada_krv410.\nDetalhes: ")))
         VELTO_LOG("dados::limparLayoutAcaoEmbarcadaKRV410", SDebug::BancoDeDados, "erro=%s\n",
                   m_erro.toLatin1().constData());
     limparLayoutAcaoKRV410();
@@ -103,18 +115,16 @@ void dados::limparLayoutAcaoEmbarcadaKRV410()
 void dados::limparLayoutAcaoKRV410()
 {
     QSqlQuery query(m_db);
-    executarVinculado(
-        query, QStringLiteral("delete from layout_acao_krv410"), {},
-        QT_TRANSLATE_NOOP("dados", "Erro ao excluir dados na tabela layout_acao_krv410.\nDetalhes: "));
+    executarSql(query, QStringLiteral("delete from layout_acao_krv410"), {},
+                QT_TRANSLATE_NOOP(
+                    "dados", "Erro ao excluir dados na tabela layout_acao_krv410.\nDetalhes: "));
 }
 
 QList<QStringList> dados::getAcaoEmbarcadaKRV410()
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query, QStringLiteral("select aemoid, aemnome from acao_embarcada_krv410"),
-                           {}, ERRO_LER_ACAO))
-        VELTO_LOG("dados::getAcaoEmbarcadaKRV410", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("select aemoid, aemnome from acao_embarcada_krv410"), {},
+                ERRO_LER_ACAO, "dados::getAcaoEmbarcadaKRV410");
     return linhasDeTexto(query, {QStringLiteral("aemoid"), QStringLiteral("aemnome")});
 }
 
@@ -123,31 +133,24 @@ QList<QStringList> dados::getAcaoEmbarcadaKRV410()
 QStringList dados::getAcaoEmbarcadaKRV410(uint32_t aemoid)
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("select aemoid, aemnome, aemtempo, aemcondicao, aemacao "
-                                          "from acao_embarcada_krv410 where aemoid = :aemoid"),
-                           {aemoid}, ERRO_LER_ACAO))
-        VELTO_LOG("dados::getAcaoEmbarcadaKRV410", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    QStringList acao;
-    for (const QStringList &linha :
-         linhasDeTexto(query, {QStringLiteral("aemoid"), QStringLiteral("aemnome"),
-                               QStringLiteral("aemtempo"), QStringLiteral("aemcondicao"),
-                               QStringLiteral("aemacao")}))
-        acao += linha;
-    return acao;
+    executarSql(query,
+                QStringLiteral("select aemoid, aemnome, aemtempo, aemcondicao, aemacao "
+                               "from acao_embarcada_krv410 where aemoid = :aemoid"),
+                {{":aemoid", aemoid}}, ERRO_LER_ACAO, "dados::getAcaoEmbarcadaKRV410");
+    return textosEmLinha(query, {QStringLiteral("aemoid"), QStringLiteral("aemnome"),
+                                 QStringLiteral("aemtempo"), QStringLiteral("aemcondicao"),
+                                 QStringLiteral("aemacao")});
 }
 
 QList<QStringList> dados::getLayoutAcaoEmbarcadaKRV410()
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("select laemoid, laemnome from layout_acao_embarcada_krv410"),
-                           {},
-                           QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela "
-                                                      "layout_acao_embarcada_krv410.\nDetalhes: ")))
-        VELTO_LOG("dados::getLayoutAcaoEmbarcadaKRV410", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("select laemoid, laemnome from layout_acao_embarcada_krv410"),
+                {},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados da tabela "
+                                  "layout_acao_embarcada_krv410.\nDetalhes: "),
+                "dados::getLayoutAcaoEmbarcadaKRV410");
     return linhasDeTexto(query, {QStringLiteral("laemoid"), QStringLiteral("laemnome")});
 }
 
@@ -155,14 +158,13 @@ QList<QStringList> dados::getLayoutAcaoEmbarcadaKRV410()
 QList<QStringList> dados::getLayoutAcaoEmbarcadaDetalheKRV410(uint32_t laemoid)
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("select a.aemoid, a.aemnome, a.aemtempo, a.aemcondicao, "
-                                          "a.aemacao from layout_acao_krv410 la inner join "
-                                          "acao_embarcada_krv410 a on a.aemoid = la.lamaemoid "
-                                          "where la.lamlaemoid = :laemoid"),
-                           {laemoid}, ERRO_LER_ACAO))
-        VELTO_LOG("dados::getLayoutAcaoEmbarcadaDetalheKRV410", SDebug::BancoDeDados, " %s%s\n",
-                  "erro=", m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select a.aemoid, a.aemnome, a.aemtempo, a.aemcondicao, "
+                               "a.aemacao from layout_acao_krv410 la inner join "
+                               "acao_embarcada_krv410 a on a.aemoid = la.lamaemoid "
+                               "where la.lamlaemoid = :laemoid"),
+                {{":laemoid", laemoid}}, ERRO_LER_ACAO,
+                "dados::getLayoutAcaoEmbarcadaDetalheKRV410");
     return linhasDeTexto(query, {QStringLiteral("aemoid"), QStringLiteral("aemnome"),
                                  QStringLiteral("aemtempo"), QStringLiteral("aemcondicao"),
                                  QStringLiteral("aemacao")});

@@ -1,7 +1,5 @@
 #include "dados.h"
 
-#include "sdebug.h"
-
 #include <QSqlQuery>
 
 namespace {
@@ -56,58 +54,50 @@ void dados::insPontoArea(uint16_t ponindice, double ponlatitude, double ponlongi
 void dados::limparAreas()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("delete from area"), {},
-                     QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela area.\nDetalhes: ")))
-        VELTO_LOG("dados::limparAreas", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from area"), {},
+                QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela area.\nDetalhes: "),
+                "dados::limparAreas");
 }
 
 void dados::limparPontosArea()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("delete from pontos_area"), {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao limpar a tabela pontos_area.\nDetalhes: ")))
-        VELTO_LOG("dados::limparPontosArea", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from pontos_area"), {},
+                QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela pontos_area.\nDetalhes: "),
+                "dados::limparPontosArea");
 }
 
 QList<QStringList> dados::getAreas()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("select areoid, arenome, arequantpontos, arelogin, "
-                                    "aredt_alteracao, areregra, areclasse from area order by "
-                                    "upper(arenome) "),
-                     {}, ERRO_LER_AREA))
-        VELTO_LOG("dados::getAreas", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    return QList<QStringList>{COLUNAS_AREA} + linhasTexto(query, COLUNAS_AREA);
+    executarSql(query,
+                QStringLiteral("select areoid, arenome, arequantpontos, arelogin, "
+                               "aredt_alteracao, areregra, areclasse from area order by "
+                               "upper(arenome) "),
+                {}, ERRO_LER_AREA, "dados::getAreas");
+    return QList<QStringList>{COLUNAS_AREA} + linhasDeTexto(query, COLUNAS_AREA);
 }
 
 QList<QStringList> dados::getPontosArea()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("select ponindice, ponlatitude, ponlongitude from "
-                                    "pontos_area order by ponindice"),
-                     {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao obter dados da tabela pontos_area.\nDetalhes: ")))
-        VELTO_LOG("dados::getPontosArea", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    return linhasTexto(query, COLUNAS_PONTO_AREA, COORDENADAS);
+    executarSql(query,
+                QStringLiteral("select ponindice, ponlatitude, ponlongitude from "
+                               "pontos_area order by ponindice"),
+                {},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados da tabela pontos_area.\nDetalhes: "),
+                "dados::getPontosArea");
+    return linhasDeTexto(query, COLUNAS_PONTO_AREA, COORDENADAS);
 }
 
 QStringList dados::getArea(uint32_t areoid)
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("select areoid, arenome, arequantpontos, arelogin from area "
-                                    "where areoid = :areoid"),
-                     {{":areoid", areoid}}, ERRO_LER_AREA))
-        VELTO_LOG("dados::getArea", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select areoid, arenome, arequantpontos, arelogin from area "
+                               "where areoid = :areoid"),
+                {{":areoid", areoid}}, ERRO_LER_AREA, "dados::getArea");
     QStringList area = textosEmLinha(query, COLUNAS_AREA_CHAVE);
     if (area.isEmpty())
         area = QStringList{QString::number(areoid), tr("[excluído]"), QStringLiteral("0"),

@@ -76,40 +76,33 @@ void dados::insAreaQzt(const dadosAreaQzt &area)
 void dados::remAreaQzt(uint32_t areqztoid)
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("delete from area_qzt where areqztoid = :areqztoid"),
-                     {{":areqztoid", areqztoid}},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Não foi possível excluir a area_qzt.\nDetalhes: ")))
-        VELTO_LOG("dados::remAreaQzt", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from area_qzt where areqztoid = :areqztoid"),
+                {{":areqztoid", areqztoid}},
+                QT_TRANSLATE_NOOP("dados", "Não foi possível excluir a area_qzt.\nDetalhes: "),
+                "dados::remAreaQzt");
 }
 
 void dados::limparAreasQzt()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("delete from area_qzt"), {},
-                     QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela area_qzt.\nDetalhes: ")))
-        VELTO_LOG("dados::limparAreasQzt", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from area_qzt"), {},
+                QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela area_qzt.\nDetalhes: "),
+                "dados::limparAreasQzt");
 }
 
 QList<dadosAreaQzt> dados::getAreasQzt()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, SQL_SELECT_AREAS_QZT + QStringLiteral("order by upper(areqztnome) "),
-                     {}, ERRO_LER_AREA_QZT))
-        VELTO_LOG("dados::getAreasQzt", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, SQL_SELECT_AREAS_QZT + QStringLiteral("order by upper(areqztnome) "), {},
+                ERRO_LER_AREA_QZT, "dados::getAreasQzt");
     return areasQztDoResultado(query);
 }
 
 dadosAreaQzt dados::getAreaQzt(uint32_t areqztoid)
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, SQL_SELECT_AREAS_QZT + QStringLiteral("where areqztoid = :areqztoid"),
-                     {{":areqztoid", areqztoid}}, ERRO_LER_AREA_QZT))
-        VELTO_LOG("dados::getAreaQzt", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, SQL_SELECT_AREAS_QZT + QStringLiteral("where areqztoid = :areqztoid"),
+                {{":areqztoid", areqztoid}}, ERRO_LER_AREA_QZT, "dados::getAreaQzt");
     const QList<dadosAreaQzt> areas = areasQztDoResultado(query, 1);
     return areas.isEmpty() ? dadosAreaQzt() : areas.first();
 }
@@ -139,26 +132,23 @@ void dados::insAreaCircular(const dadosAreaCircular &area)
 void dados::limparAreasCircular()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("delete from area_circular"), {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao limpar a tabela area_circular.\nDetalhes: ")))
-        VELTO_LOG("dados::limparAreasCircular", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from area_circular"), {},
+                QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela area_circular.\nDetalhes: "),
+                "dados::limparAreasCircular");
 }
 
 // The rule is a 32-bit value and is read back whole, not folded into a flag.
 QList<dadosAreaCircular> dados::getAreasCircular()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral(" select id_area, nome, descricao, latitude, longitude, raio, "
-                                    "login, data_alteracao, regra, classe  from area_circular "
-                                    "order by upper(nome) "),
-                     {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao obter dados da tabela area_circular.\nDetalhes: ")))
-        VELTO_LOG("dados::getAreasCircular", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral(" select id_area, nome, descricao, latitude, longitude, raio, "
+                               "login, data_alteracao, regra, classe  from area_circular "
+                               "order by upper(nome) "),
+                {},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados da tabela area_circular.\nDetalhes: "),
+                "dados::getAreasCircular");
 
     QList<dadosAreaCircular> areas;
     if (!query.isActive())
@@ -209,7 +199,7 @@ QList<QStringList> dados::getAudioQzt()
                                        "Erro ao obter dados da tabela audioQzt.\nDetalhes: ")))
         VELTO_LOG("dados::getAudioQzt", SDebug::BancoDeDados, "erro=%s",
                   m_erro.toLatin1().constData());
-    return linhasTexto(query, COLUNAS_AUDIO);
+    return linhasDeTexto(query, COLUNAS_AUDIO);
 }
 
 void dados::insPontoReferenciaEmbarcadoQzt(uint16_t lgpdporeoid, const QString &porenome)
@@ -244,5 +234,5 @@ QList<QStringList> dados::getPontosReferenciaEmbarcadosQzt()
                                                 "pontosReferenciaEmbarcadosQzt.\nDetalhes: ")))
         VELTO_LOG("dados::getPontosReferenciaEmbarcadosQzt", SDebug::BancoDeDados, "erro=%s",
                   m_erro.toLatin1().constData());
-    return linhasTexto(query, COLUNAS_PONTO_EMBARCADO);
+    return linhasDeTexto(query, COLUNAS_PONTO_EMBARCADO);
 }

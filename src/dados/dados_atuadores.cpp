@@ -11,16 +11,15 @@ const char *const ERRO_LEITURA =
 void dados::insAtuador(const dadosAtuador &atuador)
 {
     QSqlQuery query(m_db);
-    consultar(query,
-              QStringLiteral("INSERT INTO atuador(atuoid, atudescricao, atutipo, "
-                             "atutpequipamento) values (:atuoid, :atudescricao, :atutipo, "
-                             ":atutpequipamento);"),
-              {{QStringLiteral(":atuoid"), int(atuador.getAtuoid())},
-               {QStringLiteral(":atudescricao"), textoSql(atuador.getDescricao())},
-               {QStringLiteral(":atutipo"), int(atuador.getTipo())},
-               {QStringLiteral(":atutpequipamento"), int(atuador.getTpEquipamento())}},
-              nullptr,
-              QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela atuador\nDetalhes: "));
+    executarSql(query,
+                QStringLiteral("INSERT INTO atuador(atuoid, atudescricao, atutipo, "
+                               "atutpequipamento) values (:atuoid, :atudescricao, :atutipo, "
+                               ":atutpequipamento);"),
+                {{":atuoid", int(atuador.getAtuoid())},
+                 {":atudescricao", textoSql(atuador.getDescricao())},
+                 {":atutipo", int(atuador.getTipo())},
+                 {":atutpequipamento", int(atuador.getTpEquipamento())}},
+                QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela atuador\nDetalhes: "));
 }
 
 // Items of one group (every group for 0) that share a bit with the device-family mask,
@@ -32,13 +31,13 @@ QList<QStringList> dados::getAtuadores(uint8_t grupo, uint8_t tpEquipamento)
     ValoresSql valores;
     if (grupo != 0) {
         sql += QStringLiteral("WHERE atutipo = :atutipo");
-        valores.append({QStringLiteral(":atutipo"), int(grupo)});
+        valores.append({":atutipo", int(grupo)});
     }
     sql += QStringLiteral(" ORDER BY atutipo, atudescricao");
 
     QList<QStringList> linhas;
     QSqlQuery query(m_db);
-    if (!consultar(query, sql, valores, "dados::getAtuadores", ERRO_LEITURA))
+    if (!executarSql(query, sql, valores, ERRO_LEITURA, "dados::getAtuadores"))
         return linhas;
     while (query.next()) {
         const uint mascara = query.value(QStringLiteral("atutpequipamento")).toUInt();
@@ -55,10 +54,10 @@ QList<QStringList> dados::getAtuadores(uint8_t grupo, uint8_t tpEquipamento)
 dadosAtuador dados::getAtuador(uint16_t atuoid)
 {
     QSqlQuery query(m_db);
-    if (!consultar(query,
-                   QStringLiteral("SELECT atudescricao, atutipo, atutpequipamento FROM atuador "
-                                  "WHERE atuoid = :atuoid"),
-                   {{QStringLiteral(":atuoid"), int(atuoid)}}, "dados::getAtuador", ERRO_LEITURA)
+    if (!executarSql(query,
+                     QStringLiteral("SELECT atudescricao, atutipo, atutpequipamento FROM atuador "
+                                    "WHERE atuoid = :atuoid"),
+                     {{":atuoid", int(atuoid)}}, ERRO_LEITURA, "dados::getAtuador")
         || !query.next())
         return dadosAtuador();
     return dadosAtuador(

@@ -10,9 +10,10 @@ bool dados::existeVeiculo(const char *metodo, const char *nome, const QString &s
 {
     VELTO_LOG(metodo, SDebug::BancoDeDados, " %s\n", nome);
     QSqlQuery query(m_db);
-    if (!consultar(
-            query, sql, {}, metodo,
-            QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo.\nDetalhes: ")))
+    if (!executarSql(query, sql, {},
+                     QT_TRANSLATE_NOOP("dados",
+                                       "Erro ao obter dados da tabela veiculo.\nDetalhes: "),
+                     metodo))
         return false;
     return query.next();
 }

@@ -34,10 +34,10 @@ bool lerIds(const QString &texto, QList<uint32_t> &ids)
 dadosCliente dados::getCliente(uint32_t clioid)
 {
     QSqlQuery query(m_db);
-    if (!consultar(query,
-                   QStringLiteral("select clinome, clitelefone, cliendereco from cliente where "
-                                  "clioid = :clioid"),
-                   {{QStringLiteral(":clioid"), clioid}}, "dados::getCliente", ERRO_CLIENTE)
+    if (!executarSql(query,
+                     QStringLiteral("select clinome, clitelefone, cliendereco from cliente where "
+                                    "clioid = :clioid"),
+                     {{":clioid", clioid}}, ERRO_CLIENTE, "dados::getCliente")
         || !query.next())
         return dadosCliente();
     return dadosCliente(clioid, query.value(QStringLiteral("clinome")).toString(),
@@ -49,10 +49,10 @@ QList<dadosCliente> dados::getClientes()
 {
     QList<dadosCliente> clientes;
     QSqlQuery query(m_db);
-    if (!consultar(query,
-                   QStringLiteral("select clioid, clinome, clitelefone, cliendereco from "
-                                  "cliente order by clinome"),
-                   {}, "dados::getClientes", ERRO_CLIENTE))
+    if (!executarSql(query,
+                     QStringLiteral("select clioid, clinome, clitelefone, cliendereco from "
+                                    "cliente order by clinome"),
+                     {}, ERRO_CLIENTE, "dados::getClientes"))
         return clientes;
     while (query.next())
         clientes.append(dadosCliente(query.value(QStringLiteral("clioid")).toUInt(),
@@ -66,8 +66,8 @@ QList<QStringList> dados::cadClientes()
 {
     QList<QStringList> linhas{{tr("Nome"), tr("Telefone"), tr("Endereço")}};
     QSqlQuery query(m_db);
-    consultar(query, QStringLiteral("select clinome, clitelefone, cliendereco from cliente"), {},
-              "dados::cadClientes", ERRO_CLIENTE);
+    executarSql(query, QStringLiteral("select clinome, clitelefone, cliendereco from cliente"), {},
+                ERRO_CLIENTE, "dados::cadClientes");
     linhas += linhasDeTexto(query, {QStringLiteral("clinome"), QStringLiteral("clitelefone"),
                                     QStringLiteral("cliendereco")});
     return linhas;
@@ -77,7 +77,7 @@ QList<QStringList> dados::cadClientes()
 dadosVeiculo_posicao dados::getVeiculo_posicao(uint32_t veioid)
 {
     QSqlQuery q(m_db);
-    if (!consultar(
+    if (!executarSql(
             q,
             QStringLiteral(
                 "SELECT veipveioid, veipdata, veipvelocidade, veipignicao, veipbloqueio, "
@@ -90,7 +90,7 @@ dadosVeiculo_posicao dados::getVeiculo_posicao(uint32_t veioid)
                 "veippontoreferencia_cod, veippontoreferencia_dist, veippontoreferencia_graus, "
                 "veipmotoristalogin, veipGps2, veipBateria2, tempDig1, tempDig2, tempDig3, "
                 "umidDig1, umidDig2, umidDig3 FROM veiculo_posicao WHERE veipveioid = :veioid"),
-            {{QStringLiteral(":veioid"), veioid}}, "dados::getVeiculo_posicao", ERRO_POSICAO)
+            {{":veioid", veioid}}, ERRO_POSICAO, "dados::getVeiculo_posicao")
         || !q.next())
         return dadosVeiculo_posicao();
 
@@ -120,15 +120,10 @@ dadosVeiculo_posicao dados::getVeiculo_posicao(uint32_t veioid)
 
 QStringList dados::getVeiculosCliente(uint32_t clioid)
 {
-    QStringList ids;
     QSqlQuery query(m_db);
-    if (!consultar(query, QStringLiteral("select veioid from veiculo where veiclioid = :clioid"),
-                   {{QStringLiteral(":clioid"), clioid}}, "dados::getVeiculosCliente",
-                   ERRO_VEICULO))
-        return ids;
-    while (query.next())
-        ids.append(query.value(0).toString());
-    return ids;
+    executarSql(query, QStringLiteral("select veioid from veiculo where veiclioid = :clioid"),
+                {{":clioid", clioid}}, ERRO_VEICULO, "dados::getVeiculosCliente");
+    return textosEmLinha(query, {QStringLiteral("veioid")});
 }
 
 // A failure is reported like any other read's: an empty list alone would read as "no
@@ -137,8 +132,8 @@ QList<uint32_t> dados::getTodosVeiculos()
 {
     QList<uint32_t> ids;
     QSqlQuery query(m_db);
-    if (!consultar(query, QStringLiteral("select veioid from veiculo"), {},
-                   "dados::getTodosVeiculos", ERRO_VEICULO))
+    if (!executarSql(query, QStringLiteral("select veioid from veiculo"), {}, ERRO_VEICULO,
+                     "dados::getTodosVeiculos"))
         return ids;
     while (query.next())
         ids.append(query.value(0).toUInt());
@@ -148,11 +143,13 @@ QList<uint32_t> dados::getTodosVeiculos()
 bool dados::isVeiculoVideovigilancia(uint32_t veioid)
 {
     QSqlQuery query(m_db);
-    if (!consultar(query,
-                   QStringLiteral("SELECT veivideovigilancia FROM veiculo WHERE veioid = :veioid"),
-                   {{QStringLiteral(":veioid"), veioid}}, "dados::isVeiculoVideovigilancia",
-                   QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da coluna veivideovigilancia "
-                                              "da tabela veiculo.\nDetalhes: ")))
+    if (!executarSql(
+            query, QStringLiteral("SELECT veivideovigilancia FROM veiculo WHERE veioid = :veioid"),
+            {{":veioid", veioid}},
+            QT_TRANSLATE_NOOP("dados",
+                              "Erro ao obter dados da coluna veivideovigilancia "
+                              "da tabela veiculo.\nDetalhes: "),
+            "dados::isVeiculoVideovigilancia"))
         return false;
     return query.next() && query.value(0).toBool();
 }
@@ -160,8 +157,8 @@ bool dados::isVeiculoVideovigilancia(uint32_t veioid)
 QString dados::getPlacaVeiculo(uint32_t veioid)
 {
     QSqlQuery query(m_db);
-    if (!consultar(query, QStringLiteral("select veiplaca from veiculo where veioid = :veioid"),
-                   {{QStringLiteral(":veioid"), veioid}}, "dados::getPlacaVeiculo", ERRO_VEICULO)
+    if (!executarSql(query, QStringLiteral("select veiplaca from veiculo where veioid = :veioid"),
+                     {{":veioid", veioid}}, ERRO_VEICULO, "dados::getPlacaVeiculo")
         || !query.next())
         return QString();
     return query.value(0).toString();
@@ -171,10 +168,10 @@ QString dados::getPlacaVeiculo(uint32_t veioid)
 QList<QStringList> dados::getVeiculosProximos()
 {
     QSqlQuery query(m_db);
-    consultar(query,
-              QStringLiteral("select veiplaca, veiplatitude, veiplongitude from "
-                             "veiculo,veiculo_posicao where veioid = veipveioid "),
-              {}, "dados::getVeiculosProximos", ERRO_POSICAO);
+    executarSql(query,
+                QStringLiteral("select veiplaca, veiplatitude, veiplongitude from "
+                               "veiculo,veiculo_posicao where veioid = veipveioid "),
+                {}, ERRO_POSICAO, "dados::getVeiculosProximos");
     return linhasDeTexto(query, {QStringLiteral("veiplaca"), QStringLiteral("veiplatitude"),
                                  QStringLiteral("veiplongitude")});
 }
@@ -196,13 +193,13 @@ QList<QStringList> dados::getVeiculosPanicoTeste(const QString &veioids)
         lista.append(QString::number(id));
 
     QSqlQuery query(m_db);
-    consultar(query,
-              QStringLiteral("select clinome, veiplaca, veipdata, veipvelocidade, veipignicao, "
-                             "veipestado, veipmunicipio, veiprua from veiculo_posicao join "
-                             "veiculo on (veipveioid = veioid) join cliente on (veiclioid = "
-                             "clioid) where veioid in (")
-                  + lista.join(QLatin1Char(',')) + QStringLiteral(") order by veiplaca"),
-              {}, "dados::getVeiculosPanicoTeste", ERRO_POSICAO);
+    executarSql(query,
+                QStringLiteral("select clinome, veiplaca, veipdata, veipvelocidade, veipignicao, "
+                               "veipestado, veipmunicipio, veiprua from veiculo_posicao join "
+                               "veiculo on (veipveioid = veioid) join cliente on (veiclioid = "
+                               "clioid) where veioid in (")
+                    + lista.join(QLatin1Char(',')) + QStringLiteral(") order by veiplaca"),
+                {}, ERRO_POSICAO, "dados::getVeiculosPanicoTeste");
     return linhasDeTexto(query, {QStringLiteral("clinome"), QStringLiteral("veiplaca"),
                                  QStringLiteral("veipdata"), QStringLiteral("veipvelocidade"),
                                  QStringLiteral("veipignicao"), QStringLiteral("veipestado"),

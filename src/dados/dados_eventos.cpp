@@ -58,67 +58,69 @@ QString condicaoDoEquipamento(uint8_t tipo, bool *usaModelo)
 void dados::insEvento(const dadosEvento &evento)
 {
     const bool existe = getEvento(evento.getEveoid()).getEveoid() != 0;
-    ValoresSql valores{{QStringLiteral(":eveoid"), evento.getEveoid()},
-                       {QStringLiteral(":eveevento"), textoSql(evento.getEvento())},
-                       {QStringLiteral(":eveacao"), textoSql(evento.getAcao())},
-                       {QStringLiteral(":evelogin"), textoSql(evento.getLogin())},
-                       {QStringLiteral(":evetpequipamento"), int(evento.getTpEquipamento())},
-                       {QStringLiteral(":evetimezone"), textoSql(evento.getTimezone())}};
+    ValoresSql valores{{":eveoid", evento.getEveoid()},
+                       {":eveevento", textoSql(evento.getEvento())},
+                       {":eveacao", textoSql(evento.getAcao())},
+                       {":evelogin", textoSql(evento.getLogin())},
+                       {":evetpequipamento", int(evento.getTpEquipamento())},
+                       {":evetimezone", textoSql(evento.getTimezone())}};
     QString sql;
     if (existe) {
         sql = QStringLiteral("update evento set eveoid = :eveoid, eveevento = :eveevento, "
                              "eveacao = :eveacao, evelogin = :evelogin, evetpequipamento = "
                              ":evetpequipamento, evetimezone = :evetimezone where eveoid = "
                              ":eveoidAtual");
-        valores.append({QStringLiteral(":eveoidAtual"), evento.getEveoid()});
+        valores.append({":eveoidAtual", evento.getEveoid()});
     } else {
         sql = QStringLiteral("insert into evento(eveoid, eveevento, eveacao, evelogin, "
                              "evetpequipamento, evetimezone) values (:eveoid, :eveevento, "
                              ":eveacao, :evelogin, :evetpequipamento, :evetimezone)");
     }
     QSqlQuery query(m_db);
-    consultar(query, sql, valores, nullptr, ERRO_INSERIR_EVENTO);
+    executarSql(query, sql, valores, ERRO_INSERIR_EVENTO);
 }
 
 void dados::insEvento_veiculo(uint32_t eveoid, uint32_t veioid)
 {
     QSqlQuery query(m_db);
-    consultar(
-        query,
-        QStringLiteral("insert into evento_veiculo (evveveoid, evvveioid) values "
-                       "(:eveoid, :veioid)"),
-        {{QStringLiteral(":eveoid"), eveoid}, {QStringLiteral(":veioid"), veioid}}, nullptr,
-        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela evento_veiculo.\nDetalhes: "));
+    executarSql(query,
+                QStringLiteral("insert into evento_veiculo (evveveoid, evvveioid) values "
+                               "(:eveoid, :veioid)"),
+                {{":eveoid", eveoid}, {":veioid", veioid}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao inserir dados na tabela evento_veiculo.\nDetalhes: "));
 }
 
 void dados::remEvento(uint32_t eveoid)
 {
     QSqlQuery query(m_db);
-    consultar(query, QStringLiteral("delete from evento where eveoid = :eveoid"),
-              {{QStringLiteral(":eveoid"), eveoid}}, "dados::remEvento", ERRO_EXCLUIR_EVENTO);
+    executarSql(query, QStringLiteral("delete from evento where eveoid = :eveoid"),
+                {{":eveoid", eveoid}}, ERRO_EXCLUIR_EVENTO, "dados::remEvento");
 }
 
 // Only the KRV410 line's rules: the server resends that line's list as a whole.
 void dados::remEventoTodos()
 {
     QSqlQuery query(m_db);
-    consultar(query, QStringLiteral("delete from evento where evetpequipamento = 2"), {},
-              "dados::remEventoTodos", ERRO_EXCLUIR_EVENTO);
+    executarSql(query, QStringLiteral("delete from evento where evetpequipamento = 2"), {},
+                ERRO_EXCLUIR_EVENTO, "dados::remEventoTodos");
 }
 
 void dados::remEvento_veiculo(uint32_t eveoid)
 {
     QSqlQuery query(m_db);
-    consultar(query, QStringLiteral("delete from evento_veiculo where evveveoid = :eveoid"),
-              {{QStringLiteral(":eveoid"), eveoid}}, "dados::remEvento_veiculo",
-              ERRO_EXCLUIR_VINCULO, true);
+    if (!executarSql(query, QStringLiteral("delete from evento_veiculo where evveveoid = :eveoid"),
+                     {{":eveoid", eveoid}}, ERRO_EXCLUIR_VINCULO))
+        VELTO_LOG("dados::remEvento_veiculo", SDebug::BancoDeDados, " %s %s\n",
+                  "erro=", m_erro.toLatin1().constData());
 }
 
 void dados::remEvento_veiculo_Todos()
 {
     QSqlQuery query(m_db);
-    consultar(query, QStringLiteral("delete from evento_veiculo"), {},
-              "dados::remEvento_veiculo_Todos", ERRO_EXCLUIR_VINCULO, true);
+    if (!executarSql(query, QStringLiteral("delete from evento_veiculo"), {}, ERRO_EXCLUIR_VINCULO))
+        VELTO_LOG("dados::remEvento_veiculo_Todos", SDebug::BancoDeDados, " %s %s\n",
+                  "erro=", m_erro.toLatin1().constData());
 }
 
 // A header row of column names, then the rules of the type, highest id first; types 2 and 6
@@ -135,13 +137,14 @@ QList<QStringList> dados::getEventos(int tpEquipamento)
         sql += QStringLiteral("(evetpequipamento = 2 or evetpequipamento = 6)");
     } else {
         sql += QStringLiteral("(evetpequipamento = :tipo)");
-        valores.append({QStringLiteral(":tipo"), tpEquipamento});
+        valores.append({":tipo", tpEquipamento});
     }
     sql += QStringLiteral(" order by eveoid desc");
 
     QSqlQuery query(m_db);
-    consultar(query, sql, valores, "dados::getEventos",
-              QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela eventos.\nDetalhes: "));
+    executarSql(query, sql, valores,
+                QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela eventos.\nDetalhes: "),
+                "dados::getEventos");
     linhas += linhasDeTexto(query, COLUNAS_EVENTO);
     return linhas;
 }
@@ -172,14 +175,13 @@ QList<QStringList> dados::eventoVeiculos(uint32_t eveoid, uint8_t tpEquipamento,
                                        "and ");
     sql += condicao + QStringLiteral(" order by upper(clinome), veiplaca");
 
-    ValoresSql valores{{QStringLiteral(":eveoid"), eveoid}};
+    ValoresSql valores{{":eveoid", eveoid}};
     if (usaModelo)
-        valores.append({QStringLiteral(":modelo"), int(tpEquipamento) - 1});
+        valores.append({":modelo", int(tpEquipamento) - 1});
 
     QSqlQuery query(m_db);
-    consultar(query, sql, valores,
-              dentro ? "dados::getEventoVeiculosDentro" : "dados::getEventoVeiculosFora",
-              ERRO_VEICULOS_EVENTO);
+    executarSql(query, sql, valores, ERRO_VEICULOS_EVENTO,
+                dentro ? "dados::getEventoVeiculosDentro" : "dados::getEventoVeiculosFora");
     return linhasDeTexto(
         query, {QStringLiteral("veioid"), QStringLiteral("clinome"), QStringLiteral("veiplaca")});
 }
@@ -188,11 +190,13 @@ QList<QStringList> dados::eventoVeiculos(uint32_t eveoid, uint8_t tpEquipamento,
 dadosEvento dados::getEvento(uint32_t eveoid)
 {
     QSqlQuery query(m_db);
-    if (!consultar(query,
-                   QStringLiteral("select eveevento, eveacao, evelogin, evetpequipamento, "
-                                  "evetimezone from evento where eveoid = :eveoid"),
-                   {{QStringLiteral(":eveoid"), eveoid}}, "dados::getEvento",
-                   QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela evento.\nDetalhes: "))
+    if (!executarSql(query,
+                     QStringLiteral("select eveevento, eveacao, evelogin, evetpequipamento, "
+                                    "evetimezone from evento where eveoid = :eveoid"),
+                     {{":eveoid", eveoid}},
+                     QT_TRANSLATE_NOOP("dados",
+                                       "Erro ao obter dados da tabela evento.\nDetalhes: "),
+                     "dados::getEvento")
         || !query.next())
         return dadosEvento();
     return dadosEvento(
@@ -205,15 +209,12 @@ dadosEvento dados::getEvento(uint32_t eveoid)
 
 QStringList dados::getEvento_veiculo(uint32_t eveoid)
 {
-    QStringList veiculos;
     QSqlQuery query(m_db);
-    if (!consultar(query,
-                   QStringLiteral("select evvveioid from evento_veiculo where evveveoid = :eveoid"),
-                   {{QStringLiteral(":eveoid"), eveoid}}, "dados::getEvento_veiculo",
-                   QT_TRANSLATE_NOOP("dados",
-                                     "Erro ao obter dados da tabela evento_veiculo.\nDetalhes: ")))
-        return veiculos;
-    while (query.next())
-        veiculos.append(query.value(0).toString());
-    return veiculos;
+    executarSql(query,
+                QStringLiteral("select evvveioid from evento_veiculo where evveveoid = :eveoid"),
+                {{":eveoid", eveoid}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados da tabela evento_veiculo.\nDetalhes: "),
+                "dados::getEvento_veiculo");
+    return textosEmLinha(query, {QStringLiteral("evvveioid")});
 }

@@ -1,7 +1,5 @@
 #include "dados.h"
 
-#include "sdebug.h"
-
 #include <QSqlQuery>
 
 namespace {
@@ -69,22 +67,19 @@ void dados::insGrupoFeriado(const QString &fegoid, const QString &fegdescricao)
 QList<QStringList> dados::getGruposFeriado()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("select * from feriado_grupo"), {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao obter dados da tabela feriado_grupo.\nDetalhes: ")))
-        VELTO_LOG("dados::getGruposFeriado", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    return linhasTexto(query, COLUNAS_GRUPO);
+    executarSql(query, QStringLiteral("select * from feriado_grupo"), {},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados da tabela feriado_grupo.\nDetalhes: "),
+                "dados::getGruposFeriado");
+    return linhasDeTexto(query, COLUNAS_GRUPO);
 }
 
 QList<QStringList> dados::getFeriadosByGrupo(int32_t ferfegoid)
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("select * from feriado where ferfegoid = :ferfegoid"),
-                     {{":ferfegoid", ferfegoid}},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao obter dados da tabela feriado.\nDetalhes: ")))
-        VELTO_LOG("dados::getFeriadosByGrupo", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    return linhasTexto(query, COLUNAS_FERIADO);
+    executarSql(query, QStringLiteral("select * from feriado where ferfegoid = :ferfegoid"),
+                {{":ferfegoid", ferfegoid}},
+                QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela feriado.\nDetalhes: "),
+                "dados::getFeriadosByGrupo");
+    return linhasDeTexto(query, COLUNAS_FERIADO);
 }

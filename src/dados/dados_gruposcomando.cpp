@@ -1,7 +1,5 @@
 #include "dados.h"
 
-#include "sdebug.h"
-
 #include <QSqlQuery>
 
 namespace {
@@ -29,34 +27,28 @@ void dados::insGrupoComando(uint32_t grcooid, const QString &grconome,
 void dados::limparGrupoComando()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("delete from grupo_comando"), {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao limpar a tabela grupo_comando.\nDetalhes: ")))
-        VELTO_LOG("dados::limparGrupoComando", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from grupo_comando"), {},
+                QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela grupo_comando.\nDetalhes: "),
+                "dados::limparGrupoComando");
 }
 
 QList<QStringList> dados::getGrupoComando()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("select grcooid, grconome, grcoconfiguracao from "
-                                    "grupo_comando"),
-                     {}, ERRO_LER_GRUPO))
-        VELTO_LOG("dados::getGrupoComando", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    return linhasTexto(query, COLUNAS_GRUPO);
+    executarSql(query,
+                QStringLiteral("select grcooid, grconome, grcoconfiguracao from "
+                               "grupo_comando"),
+                {}, ERRO_LER_GRUPO, "dados::getGrupoComando");
+    return linhasDeTexto(query, COLUNAS_GRUPO);
 }
 
 QStringList dados::getGrupoComando(uint32_t grcooid)
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("select grcooid, grconome, grcoconfiguracao from "
-                                    "grupo_comando where grcooid = :grcooid"),
-                     {{":grcooid", grcooid}}, ERRO_LER_GRUPO))
-        VELTO_LOG("dados::getGrupoComando", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select grcooid, grconome, grcoconfiguracao from "
+                               "grupo_comando where grcooid = :grcooid"),
+                {{":grcooid", grcooid}}, ERRO_LER_GRUPO, "dados::getGrupoComando");
     QStringList grupo = textosEmLinha(query, COLUNAS_GRUPO);
     if (grupo.isEmpty())
         grupo = QStringList{QString::number(grcooid), tr("[excluído]"), QString()};
@@ -68,10 +60,7 @@ QStringList dados::getGrupoComando(uint32_t grcooid)
 uint32_t dados::getGrupoComandoUltimo()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("select max(grcooid) as grcooid from grupo_comando "), {},
-                     ERRO_LER_GRUPO))
-        VELTO_LOG("dados::getGrupoComandoUltimo", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("select max(grcooid) as grcooid from grupo_comando "), {},
+                ERRO_LER_GRUPO, "dados::getGrupoComandoUltimo");
     return 0;
 }

@@ -1,7 +1,5 @@
 #include "dados.h"
 
-#include "sdebug.h"
-
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -41,11 +39,9 @@ void dados::insJustificativas(const QVariantList &ids, const QVariantList &texto
 void dados::limparJustificativas()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("delete from justificativa"), {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao limpar a tabela justificativa.\nDetalhes: ")))
-        VELTO_LOG("dados::limparJustificativas", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from justificativa"), {},
+                QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela justificativa.\nDetalhes: "),
+                "dados::limparJustificativas");
 }
 
 // A failed read is reported like every other read: an empty list alone would look like a
@@ -53,11 +49,10 @@ void dados::limparJustificativas()
 QList<stJustificativa> dados::getJustificativas()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("SELECT jusoid, jusnome from justificativa"), {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao obter dados da tabela justificativa.\nDetalhes: ")))
-        VELTO_LOG("dados::getJustificativas", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("SELECT jusoid, jusnome from justificativa"), {},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados da tabela justificativa.\nDetalhes: "),
+                "dados::getJustificativas");
     QList<stJustificativa> justificativas;
     while (query.next())
         justificativas.append(stJustificativa{query.value(0).toInt(), query.value(1).toString()});

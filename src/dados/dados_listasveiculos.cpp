@@ -105,7 +105,7 @@ QList<dadosVeiculo> dados::listarVeiculos(const QString &sql, const ValoresSql &
 {
     QList<dadosVeiculo> veiculos;
     QSqlQuery query(m_db);
-    if (!consultar(query, sql, valores, metodo, ERRO_VEICULO))
+    if (!executarSql(query, sql, valores, ERRO_VEICULO, metodo))
         return veiculos;
     const LeitorVeiculo leitor(query.record());
     while (query.next())
@@ -117,7 +117,7 @@ dadosVeiculo dados::getVeiculo(uint32_t veioid)
 {
     const QList<dadosVeiculo> veiculos =
         listarVeiculos(SELECT_VEICULO + QStringLiteral(" where veioid = :veioid"),
-                       {{QStringLiteral(":veioid"), veioid}}, true, "dados::getVeiculo");
+                       {{":veioid", veioid}}, true, "dados::getVeiculo");
     return veiculos.isEmpty() ? dadosVeiculo() : veiculos.first();
 }
 
@@ -133,8 +133,7 @@ QList<dadosVeiculo> dados::getVeiculosPorObrigacao(uint32_t obroid)
     return listarVeiculos(SELECT_VEICULO
                               + QStringLiteral(" where veioid in (select veioid from "
                                                "obrigacao_financeira where obroid = :obroid)"),
-                          {{QStringLiteral(":obroid"), obroid}}, false,
-                          "dados::getVeiculosPorObrigacao");
+                          {{":obroid", obroid}}, false, "dados::getVeiculosPorObrigacao");
 }
 
 // The models that take the KB70 terminal: KRV410, KRV360, KRV520 and the HZL745 of model 22.
@@ -167,10 +166,10 @@ QList<dadosVeiculo> dados::getVeiculosKB60()
 QList<QStringList> dados::listarVeiculosTexto(const QString &condicao, const char *metodo)
 {
     QSqlQuery query(m_db);
-    consultar(query,
-              QStringLiteral("select ") + COLUNAS_TEXTO.join(QStringLiteral(", "))
-                  + QStringLiteral(" from veiculo where ") + condicao,
-              {}, metodo, ERRO_VEICULO);
+    executarSql(query,
+                QStringLiteral("select ") + COLUNAS_TEXTO.join(QStringLiteral(", "))
+                    + QStringLiteral(" from veiculo where ") + condicao,
+                {}, ERRO_VEICULO, metodo);
     return linhasDeTexto(query, COLUNAS_TEXTO);
 }
 

@@ -38,18 +38,22 @@ const QStringList COLUNAS_VEICULO_GERENCIADORA = {
 void dados::insLogin(const dadosLogin &login)
 {
     QSqlQuery query(m_db);
-    executarVinculado(
-        query,
-        QStringLiteral("insert into login (logoid, loglogin, lognome, logemail, logsenha, "
-                       "logpermissao_visualizacao, logpermissao_comando, logpermissao_especial) "
-                       "values (:logoid, :loglogin, :lognome, :logemail, :logsenha, "
-                       ":logpermissao_visualizacao, :logpermissao_comando, "
-                       ":logpermissao_especial)"),
-        {login.getLogoid(), textoSql(login.getLogin()), textoSql(login.getNome()),
-         textoSql(login.getEmail()), textoSql(login.getSenha()),
-         textoMascara(login.getPermissaoVisualizacao()), textoMascara(login.getPermissaoComando()),
-         textoMascara(login.getPermissaoEspecial())},
-        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela login.\nDetalhes: "));
+    executarSql(query,
+                QStringLiteral(
+                    "insert into login (logoid, loglogin, lognome, logemail, logsenha, "
+                    "logpermissao_visualizacao, logpermissao_comando, logpermissao_especial) "
+                    "values (:logoid, :loglogin, :lognome, :logemail, :logsenha, "
+                    ":logpermissao_visualizacao, :logpermissao_comando, "
+                    ":logpermissao_especial)"),
+                {{":logoid", login.getLogoid()},
+                 {":loglogin", textoSql(login.getLogin())},
+                 {":lognome", textoSql(login.getNome())},
+                 {":logemail", textoSql(login.getEmail())},
+                 {":logsenha", textoSql(login.getSenha())},
+                 {":logpermissao_visualizacao", textoMascara(login.getPermissaoVisualizacao())},
+                 {":logpermissao_comando", textoMascara(login.getPermissaoComando())},
+                 {":logpermissao_especial", textoMascara(login.getPermissaoEspecial())}},
+                QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela login.\nDetalhes: "));
 }
 
 // The login name is the operator's identity: an update never changes it.
@@ -58,71 +62,67 @@ void dados::atuLogin(uint32_t logoid, const QString &lognome, const QString &log
                      uint64_t logpermissao_comando, uint64_t logpermissao_especial)
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(
-            query,
-            QStringLiteral("update login set lognome = :lognome, logemail = :logemail, logsenha = "
-                           ":logsenha, logpermissao_visualizacao = :logpermissao_visualizacao, "
-                           "logpermissao_comando = :logpermissao_comando, logpermissao_especial "
-                           "= :logpermissao_especial where logoid = :logoid"),
-            {textoSql(lognome), textoSql(logemail), textoSql(logsenha),
-             textoMascara(logpermissao_visualizacao), textoMascara(logpermissao_comando),
-             textoMascara(logpermissao_especial), logoid},
-            QT_TRANSLATE_NOOP("dados", "Não foi possível atualizar o login em memória.\nDetalhes: ")))
-        VELTO_LOG("dados::atuLogin", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral(
+                    "update login set lognome = :lognome, logemail = :logemail, logsenha = "
+                    ":logsenha, logpermissao_visualizacao = :logpermissao_visualizacao, "
+                    "logpermissao_comando = :logpermissao_comando, logpermissao_especial "
+                    "= :logpermissao_especial where logoid = :logoid"),
+                {{":lognome", textoSql(lognome)},
+                 {":logemail", textoSql(logemail)},
+                 {":logsenha", textoSql(logsenha)},
+                 {":logpermissao_visualizacao", textoMascara(logpermissao_visualizacao)},
+                 {":logpermissao_comando", textoMascara(logpermissao_comando)},
+                 {":logpermissao_especial", textoMascara(logpermissao_especial)},
+                 {":logoid", logoid}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Não foi possível atualizar o login em memória.\nDetalhes: "),
+                "dados::atuLogin");
 }
 
 // The login's vehicle links stay; the links answer replaces them.
 void dados::remLogin(uint32_t logoid)
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query, QStringLiteral("delete from login where logoid = :logoid"),
-                           {logoid},
-                           QT_TRANSLATE_NOOP("dados",
-                                             "Não foi possível excluir o login.\nDetalhes: ")))
-        VELTO_LOG("dados::remLogin", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from login where logoid = :logoid"),
+                {{":logoid", logoid}},
+                QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o login.\nDetalhes: "),
+                "dados::remLogin");
 }
 
 void dados::limparLogins()
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query, QStringLiteral("delete from login"), {},
-                           QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela login.\nDetalhes: ")))
-        VELTO_LOG("dados::limparLogins", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from login"), {},
+                QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela login.\nDetalhes: "),
+                "dados::limparLogins");
 }
 
 // The list starts with a row of column names, which the callers skip.
 QList<QStringList> dados::getLogins()
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("select logoid, loglogin, lognome, logemail, logsenha, "
-                                          "logpermissao_visualizacao, logpermissao_comando, "
-                                          "logpermissao_especial from login order by "
-                                          "upper(loglogin)"),
-                           {},
-                           QT_TRANSLATE_NOOP("dados",
-                                             "Erro ao obter dados da tabela logins.\nDetalhes: ")))
-        VELTO_LOG("dados::getLogins", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select logoid, loglogin, lognome, logemail, logsenha, "
+                               "logpermissao_visualizacao, logpermissao_comando, "
+                               "logpermissao_especial from login order by "
+                               "upper(loglogin)"),
+                {}, QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela logins.\nDetalhes: "),
+                "dados::getLogins");
     return QList<QStringList>{COLUNAS_LOGIN} + linhasDeTexto(query, COLUNAS_LOGIN);
 }
 
 dadosLogin dados::getLogin(uint32_t logoid)
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("select logoid, loglogin, lognome, logemail, logsenha, "
-                                          "logpermissao_visualizacao, logpermissao_comando, "
-                                          "logpermissao_especial from login where logoid = "
-                                          ":logoid"),
-                           {logoid},
-                           QT_TRANSLATE_NOOP("dados",
-                                             "Erro ao obter dados da tabela login.\nDetalhes: ")))
-        VELTO_LOG("dados::getLogin", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select logoid, loglogin, lognome, logemail, logsenha, "
+                               "logpermissao_visualizacao, logpermissao_comando, "
+                               "logpermissao_especial from login where logoid = "
+                               ":logoid"),
+                {{":logoid", logoid}},
+                QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela login.\nDetalhes: "),
+                "dados::getLogin");
     if (!query.first())
         return dadosLogin();
     const auto texto = [&query](const char *coluna) {
@@ -137,72 +137,71 @@ dadosLogin dados::getLogin(uint32_t logoid)
 void dados::insLogin_veiculo(uint32_t logvlogoid, uint32_t logvveioid)
 {
     QSqlQuery query(m_db);
-    executarVinculado(query,
-                      QStringLiteral("insert into login_veiculo (logvlogoid, logvveioid) values "
-                                     "(:logvlogoid, :logvveioid)"),
-                      {logvlogoid, logvveioid},
-                      QT_TRANSLATE_NOOP("dados",
-                                        "Erro ao inserir dados na tabela login_veiculo.\nDetalhes: "));
+    executarSql(query,
+                QStringLiteral("insert into login_veiculo (logvlogoid, logvveioid) values "
+                               "(:logvlogoid, :logvveioid)"),
+                {{":logvlogoid", logvlogoid}, {":logvveioid", logvveioid}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao inserir dados na tabela login_veiculo.\nDetalhes: "));
 }
 
 void dados::remLogin_veiculo(uint32_t logvlogoid)
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("delete from login_veiculo where logvlogoid = "
-                                          ":logvlogoid"),
-                           {logvlogoid},
-                           QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de "
-                                                      "login_veiculo.\nDetalhes: ")))
-        VELTO_LOG("dados::remLogin_veiculo", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("delete from login_veiculo where logvlogoid = "
+                               ":logvlogoid"),
+                {{":logvlogoid", logvlogoid}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Não foi possível excluir de "
+                                  "login_veiculo.\nDetalhes: "),
+                "dados::remLogin_veiculo");
 }
 
 void dados::limparLogin_veiculo()
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query, QStringLiteral("delete from login_veiculo"), {},
-                           QT_TRANSLATE_NOOP("dados",
-                                             "Erro ao limpar a tabela login_veiculo.\nDetalhes: ")))
-        VELTO_LOG("dados::limparLogin_veiculo", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from login_veiculo"), {},
+                QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela login_veiculo.\nDetalhes: "),
+                "dados::limparLogin_veiculo");
 }
 
 QStringList dados::getLogin_veiculo(uint32_t logvlogoid)
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("select logvveioid from login_veiculo where logvlogoid "
-                                          "= :logvlogoid"),
-                           {logvlogoid},
-                           QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela "
-                                                      "login_veiculo.\nDetalhes: ")))
-        VELTO_LOG("dados::getLogin_veiculo", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    QStringList veiculos;
-    for (const QStringList &linha : linhasDeTexto(query, {QStringLiteral("logvveioid")}))
-        veiculos += linha;
-    return veiculos;
+    executarSql(query,
+                QStringLiteral("select logvveioid from login_veiculo where logvlogoid "
+                               "= :logvlogoid"),
+                {{":logvlogoid", logvlogoid}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados da tabela "
+                                  "login_veiculo.\nDetalhes: "),
+                "dados::getLogin_veiculo");
+    return textosEmLinha(query, {QStringLiteral("logvveioid")});
 }
 
 void dados::insVeiculoGerenciadora(uint32_t veigoid, const QString &veigplaca,
                                    const QString &veigclinome)
 {
     QSqlQuery query(m_db);
-    executarVinculado(query,
-                      QStringLiteral("insert into veiculo_gerenciadora (veigoid, veigplaca, "
-                                     "veigclinome) values (:veigoid, :veigplaca, :veigclinome)"),
-                      {veigoid, textoSql(veigplaca), textoSql(veigclinome)},
-                      QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
-                                                 "veiculo_gerenciadora.\nDetalhes: "));
+    executarSql(query,
+                QStringLiteral("insert into veiculo_gerenciadora (veigoid, veigplaca, "
+                               "veigclinome) values (:veigoid, :veigplaca, :veigclinome)"),
+                {{":veigoid", veigoid},
+                 {":veigplaca", textoSql(veigplaca)},
+                 {":veigclinome", textoSql(veigclinome)}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao inserir dados na tabela "
+                                  "veiculo_gerenciadora.\nDetalhes: "));
 }
 
 void dados::limparVeiculoGerenciadora()
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query, QStringLiteral("delete from veiculo_gerenciadora"), {},
-                           QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela "
-                                                      "veiculo_gerenciadora.\nDetalhes: ")))
+    if (!executarSql(query, QStringLiteral("delete from veiculo_gerenciadora"), {},
+                     QT_TRANSLATE_NOOP("dados",
+                                       "Erro ao limpar a tabela "
+                                       "veiculo_gerenciadora.\nDetalhes: ")))
         VELTO_LOG("dados::limparVeiculoGerenciadora", SDebug::BancoDeDados, "erro = %s",
                   m_erro.toLatin1().constData());
 }
@@ -211,16 +210,16 @@ void dados::limparVeiculoGerenciadora()
 QList<QStringList> dados::getLoginVeiculosFora(uint32_t logoid)
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("select veigoid, veigclinome, veigplaca from "
-                                          "veiculo_gerenciadora where veigoid not in (select "
-                                          "logvveioid from login_veiculo where logvlogoid = "
-                                          ":logoid ) order by upper(veigclinome), veigplaca"),
-                           {logoid},
-                           QT_TRANSLATE_NOOP("dados", "Erro ao obter dados na consulta "
-                                                      "login_veiculo.\nDetalhes: ")))
-        VELTO_LOG("dados::getLoginVeiculosFora", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select veigoid, veigclinome, veigplaca from "
+                               "veiculo_gerenciadora where veigoid not in (select "
+                               "logvveioid from login_veiculo where logvlogoid = "
+                               ":logoid ) order by upper(veigclinome), veigplaca"),
+                {{":logoid", logoid}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados na consulta "
+                                  "login_veiculo.\nDetalhes: "),
+                "dados::getLoginVeiculosFora");
     return linhasDeTexto(query, COLUNAS_VEICULO_GERENCIADORA);
 }
 
@@ -228,15 +227,15 @@ QList<QStringList> dados::getLoginVeiculosFora(uint32_t logoid)
 QList<QStringList> dados::getLoginVeiculosDentro(uint32_t logoid)
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("select veigoid, veigclinome, veigplaca from "
-                                          "login_veiculo, veiculo_gerenciadora where logvveioid "
-                                          "= veigoid and logvlogoid = :logoid order by "
-                                          "upper(veigclinome), veigplaca"),
-                           {logoid},
-                           QT_TRANSLATE_NOOP("dados", "Erro ao obter dados na consulta "
-                                                      "login_veiculos.\nDetalhes: ")))
-        VELTO_LOG("dados::getLoginVeiculosDentro", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select veigoid, veigclinome, veigplaca from "
+                               "login_veiculo, veiculo_gerenciadora where logvveioid "
+                               "= veigoid and logvlogoid = :logoid order by "
+                               "upper(veigclinome), veigplaca"),
+                {{":logoid", logoid}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados na consulta "
+                                  "login_veiculos.\nDetalhes: "),
+                "dados::getLoginVeiculosDentro");
     return linhasDeTexto(query, COLUNAS_VEICULO_GERENCIADORA);
 }

@@ -17,15 +17,6 @@ const char *const ERRO_DEL_DETALHE =
     QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de macros_detalhe_PWX7.\nDetalhes: ");
 const char *const ERRO_INS_TIPO = QT_TRANSLATE_NOOP(
     "dados", "Erro ao inserir dados na tabela tipo_macro_tempo_direcao.\nDetalhes: ");
-
-// The answer carries the id as text. A decimal id is bound as the number it is, so "3" and
-// "03" are one type; anything else is bound as the text it is and cannot alter the statement.
-QVariant idTipoTempoDirecao(const QString &tmttoid)
-{
-    bool ok = false;
-    const qlonglong numero = tmttoid.trimmed().toLongLong(&ok);
-    return ok ? QVariant(numero) : QVariant(tmttoid.isNull() ? QStringLiteral("") : tmttoid);
-}
 } // namespace
 
 // These writes used to report nothing: the facade, which looks only at the error text, showed
@@ -36,15 +27,13 @@ bool dados::inserirLayoutMacroPWX7(int32_t ltmsoid, const QString &ltmsnome,
 {
     VELTO_LOG("dados::inserirLayoutMacroPWX7", SDebug::BancoDeDados, " %s\n", "criarMacro_PWX7");
     QSqlQuery query(m_db);
-    const bool ok = executarVinculado(
-        query,
-        QStringLiteral("insert into macros_PWX7( ltmsoid, ltmsnome, ltmloglogin) values ( "
-                       ":ltmsoid, :ltmsnome, :ltmloglogin )"),
-        {ltmsoid, textoSql(ltmsnome), textoSql(ltmloglogin)}, ERRO_INS_LAYOUT);
-    if (!ok)
-        VELTO_LOG("dados::inserirLayoutMacroPWX7", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    return ok;
+    return executarSql(query,
+                       QStringLiteral("insert into macros_PWX7( ltmsoid, ltmsnome, ltmloglogin) "
+                                      "values ( :ltmsoid, :ltmsnome, :ltmloglogin )"),
+                       {{":ltmsoid", ltmsoid},
+                        {":ltmsnome", textoSql(ltmsnome)},
+                        {":ltmloglogin", textoSql(ltmloglogin)}},
+                       ERRO_INS_LAYOUT, "dados::inserirLayoutMacroPWX7");
 }
 
 bool dados::inserirDetalheMacroPWX7(int32_t ltmdltmsoid, int32_t ltmdnr_tecla,
@@ -53,16 +42,15 @@ bool dados::inserirDetalheMacroPWX7(int32_t ltmdltmsoid, int32_t ltmdnr_tecla,
     VELTO_LOG("dados::inserirDetalheMacroPWX7", SDebug::BancoDeDados, " %s\n",
               "inserirDetalheMacroPWX7");
     QSqlQuery query(m_db);
-    const bool ok = executarVinculado(
-        query,
-        QStringLiteral("insert into macros_detalhe_PWX7( ltmdltmsoid, ltmdnr_tecla, ltmdnr_macro, "
-                       "ltmdtexto) values ( :ltmdltmsoid, :ltmdnr_tecla, :ltmdnr_macro, "
-                       ":ltmdtexto) "),
-        {ltmdltmsoid, ltmdnr_tecla, ltmdnr_macro, textoSql(ltmdtexto)}, ERRO_INS_DETALHE);
-    if (!ok)
-        VELTO_LOG("dados::inserirDetalheMacroPWX7", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    return ok;
+    return executarSql(query,
+                       QStringLiteral("insert into macros_detalhe_PWX7( ltmdltmsoid, ltmdnr_tecla, "
+                                      "ltmdnr_macro, ltmdtexto) values ( :ltmdltmsoid, "
+                                      ":ltmdnr_tecla, :ltmdnr_macro, :ltmdtexto) "),
+                       {{":ltmdltmsoid", ltmdltmsoid},
+                        {":ltmdnr_tecla", ltmdnr_tecla},
+                        {":ltmdnr_macro", ltmdnr_macro},
+                        {":ltmdtexto", textoSql(ltmdtexto)}},
+                       ERRO_INS_DETALHE, "dados::inserirDetalheMacroPWX7");
 }
 
 // Emptying the layouts drops every key row too; when the layouts cannot be emptied the keys
@@ -71,15 +59,10 @@ bool dados::apagarLayoutMacroPWX7()
 {
     VELTO_LOG("dados::apagarLayoutMacroPWX7", SDebug::BancoDeDados, " %s\n", "criarMacro_PWX7");
     QSqlQuery query(m_db);
-    bool ok = executarVinculado(query, QStringLiteral("delete from macros_PWX7 "), {},
-                                ERRO_DEL_LAYOUT);
-    if (ok)
-        ok = executarVinculado(query, QStringLiteral("delete from macros_detalhe_PWX7 "), {},
-                               ERRO_DEL_DETALHE);
-    if (!ok)
-        VELTO_LOG("dados::apagarLayoutMacroPWX7", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    return ok;
+    return executarSql(query, QStringLiteral("delete from macros_PWX7 "), {}, ERRO_DEL_LAYOUT,
+                       "dados::apagarLayoutMacroPWX7")
+           && executarSql(query, QStringLiteral("delete from macros_detalhe_PWX7 "), {},
+                          ERRO_DEL_DETALHE, "dados::apagarLayoutMacroPWX7");
 }
 
 bool dados::apagarDetalheMacroPWX7(int32_t ltmdltmsoid)
@@ -87,13 +70,11 @@ bool dados::apagarDetalheMacroPWX7(int32_t ltmdltmsoid)
     VELTO_LOG("dados::apagarDetalheMacroPWX7", SDebug::BancoDeDados, " %s\n",
               "apagarDetalheMacroPWX7");
     QSqlQuery query(m_db);
-    const bool ok = executarVinculado(
-        query, QStringLiteral("delete from macros_detalhe_PWX7 where ltmdltmsoid = :ltmdltmsoid "),
-        {ltmdltmsoid}, ERRO_DEL_DETALHE);
-    if (!ok)
-        VELTO_LOG("dados::apagarDetalheMacroPWX7", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    return ok;
+    return executarSql(query,
+                       QStringLiteral("delete from macros_detalhe_PWX7 where ltmdltmsoid = "
+                                      ":ltmdltmsoid "),
+                       {{":ltmdltmsoid", ltmdltmsoid}}, ERRO_DEL_DETALHE,
+                       "dados::apagarDetalheMacroPWX7");
 }
 
 bool dados::carregarLayoutsMacroPWX7(const QList<uint32_t> &ltmsoid, const QStringList &ltmsnome,
@@ -131,12 +112,11 @@ QList<QStringList> dados::getLayoutMacroPWX7()
 {
     VELTO_LOG("dados::getLayoutMacroPWX7", SDebug::BancoDeDados, " %s\n", "criarMacro_PWX7");
     QSqlQuery query(m_db);
-    if (!executarVinculado(query, QStringLiteral("select ltmsoid, ltmsnome from macros_PWX7 "),
-                           {},
-                           QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela "
-                                                      "macros_PWX7.\nDetalhes: ")))
-        VELTO_LOG("dados::getLayoutMacroPWX7", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("select ltmsoid, ltmsnome from macros_PWX7 "), {},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados da tabela "
+                                  "macros_PWX7.\nDetalhes: "),
+                "dados::getLayoutMacroPWX7");
     return linhasDeTexto(query, {QStringLiteral("ltmsoid"), QStringLiteral("ltmsnome")});
 }
 
@@ -144,14 +124,14 @@ QList<QStringList> dados::getDetalheMacroPWX7(int32_t idLayout)
 {
     VELTO_LOG("dados::getDetalheMacroPWX7", SDebug::BancoDeDados, " %s\n", "criarMacro_PWX7");
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("select ltmdnr_tecla, ltmdnr_macro, ltmdtexto from "
-                                          "macros_detalhe_PWX7 where ltmdltmsoid = :idLayout "),
-                           {idLayout},
-                           QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela "
-                                                      "macros_detalhe_PWX7.\nDetalhes: ")))
-        VELTO_LOG("dados::getDetalheMacroPWX7", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select ltmdnr_tecla, ltmdnr_macro, ltmdtexto from "
+                               "macros_detalhe_PWX7 where ltmdltmsoid = :idLayout "),
+                {{":idLayout", idLayout}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados da tabela "
+                                  "macros_detalhe_PWX7.\nDetalhes: "),
+                "dados::getDetalheMacroPWX7");
     return linhasDeTexto(query, {QStringLiteral("ltmdnr_tecla"), QStringLiteral("ltmdnr_macro"),
                                  QStringLiteral("ltmdtexto")});
 }
@@ -159,28 +139,31 @@ QList<QStringList> dados::getDetalheMacroPWX7(int32_t idLayout)
 // The types are never emptied: each one replaces the row with its id.
 void dados::insTipoTempoDirecao(const QString &tmttoid, const QString &tmttdescricao)
 {
-    const QVariant id = idTipoTempoDirecao(tmttoid);
+    // The answer carries the id as text. A decimal id is bound as the number it is, so "3" and
+    // "03" are one type; anything else is bound as the text it is and cannot alter the statement.
+    bool decimal = false;
+    const qlonglong numero = tmttoid.trimmed().toLongLong(&decimal);
+    const QVariant id = decimal ? QVariant(numero) : textoSql(tmttoid);
     QSqlQuery apagar(m_db);
-    executarVinculado(apagar,
-                      QStringLiteral("delete from tipo_macro_tempo_direcao where tmttoid = :tmttoid"),
-                      {id}, ERRO_INS_TIPO);
+    executarSql(apagar,
+                QStringLiteral("delete from tipo_macro_tempo_direcao where tmttoid = :tmttoid"),
+                {{":tmttoid", id}}, ERRO_INS_TIPO);
     QSqlQuery inserir(m_db);
-    executarVinculado(inserir,
-                      QStringLiteral("insert into tipo_macro_tempo_direcao (tmttoid, tmttdescricao) "
-                                     "values (:tmttoid, :tmttdescricao)"),
-                      {id, textoSql(tmttdescricao)}, ERRO_INS_TIPO);
+    executarSql(inserir,
+                QStringLiteral("insert into tipo_macro_tempo_direcao (tmttoid, tmttdescricao) "
+                               "values (:tmttoid, :tmttdescricao)"),
+                {{":tmttoid", id}, {":tmttdescricao", textoSql(tmttdescricao)}}, ERRO_INS_TIPO);
 }
 
 QList<QStringList> dados::getTiposTempoDirecao()
 {
     VELTO_LOG("dados::getTiposTempoDirecao", SDebug::Metodos, "getTiposTempoDirecao()");
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("select tmttoid,tmttdescricao from tipo_macro_tempo_direcao"),
-                           {},
-                           QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela "
-                                                      "tipo_macro_tempo_direcao.\nDetalhes: ")))
-        VELTO_LOG("dados::getTiposTempoDirecao", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("select tmttoid,tmttdescricao from tipo_macro_tempo_direcao"),
+                {},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados da tabela "
+                                  "tipo_macro_tempo_direcao.\nDetalhes: "),
+                "dados::getTiposTempoDirecao");
     return linhasDeTexto(query, {QStringLiteral("tmttoid"), QStringLiteral("tmttdescricao")});
 }

@@ -1,7 +1,5 @@
 #include "dados.h"
 
-#include "sdebug.h"
-
 #include <QSqlQuery>
 
 namespace {
@@ -24,30 +22,27 @@ void dados::insMensagem_teclado(const QString &mentmensagem, int32_t menttipo)
 void dados::limparMensagem_teclado(int32_t menttipo)
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("delete from mensagem_teclado where menttipo = :menttipo"),
-                     {{":menttipo", menttipo}},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao limpar a tabela mensagem_teclado.\nDetalhes: ")))
-        VELTO_LOG("dados::limparMensagem_teclado", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from mensagem_teclado where menttipo = :menttipo"),
+                {{":menttipo", menttipo}},
+                QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela mensagem_teclado.\nDetalhes: "),
+                "dados::limparMensagem_teclado");
 }
 
 // One list of messages, not of rows, ordered as if every ASCII letter were upper case.
 QStringList dados::getMensagensTeclado(int32_t menttipo)
 {
     QString sql = QStringLiteral("select mentmensagem from mensagem_teclado ");
-    if (menttipo != TODOS_OS_MODELOS)
+    ValoresSql valores;
+    if (menttipo != TODOS_OS_MODELOS) {
         sql += QStringLiteral(" where menttipo = :menttipo");
+        valores.append({":menttipo", menttipo});
+    }
     sql += QStringLiteral(" order by upper(mentmensagem) ");
 
-    const ValoresCadastro tipo{{":menttipo", menttipo}};
     QSqlQuery query(m_db);
-    const bool ok = executarSql(
-        query, sql, menttipo == TODOS_OS_MODELOS ? ValoresCadastro{} : tipo,
-        QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela mensagem_teclado.\nDetalhes: "));
-    if (!ok)
-        VELTO_LOG("dados::getMensagensTeclado", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, sql, valores,
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados da tabela mensagem_teclado.\nDetalhes: "),
+                "dados::getMensagensTeclado");
     return textosEmLinha(query, QStringList{QStringLiteral("mentmensagem")});
 }

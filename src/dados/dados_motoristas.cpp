@@ -1,7 +1,5 @@
 #include "dados.h"
 
-#include "sdebug.h"
-
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -29,20 +27,17 @@ const QString SUFIXO_GRUPO_EXCLUIDO = QStringLiteral(" - Grupo Excluído");
 
 const QString SAVEPOINT = QStringLiteral("carregarMotoristas");
 
-// A row of the driver-list answer in the insert's placeholder order: texts 0, 7, 8 and 9 are
-// the numbers, the others go in as received.
-QVariantList valoresDaLinha(const QStringList &linha)
+// The insert's placeholders in the order of a row of the driver-list answer; the texts of
+// motoid, motoclioid, motologin and motogenerico are numbers.
+const char *const CAMPOS_MOTORISTA[COLUNAS_MOTORISTA] = {
+    ":motoid",      ":motonome",     ":mototp_cnh",         ":motodt_admissao",
+    ":mototp_moto", ":mototp_tipo",  ":filinome",           ":motoclioid",
+    ":motologin",   ":motogenerico", ":motodt_invalidacao", ":mototp_doc",
+    ":moto_doc"};
+
+bool campoNumerico(int campo)
 {
-    QVariantList valores;
-    valores.reserve(COLUNAS_MOTORISTA);
-    for (int i = 0; i < COLUNAS_MOTORISTA; ++i) {
-        const QString texto = linha.value(i);
-        if (i == 0 || (i >= 7 && i <= 9))
-            valores.append(uint32_t(texto.toInt()));
-        else
-            valores.append(texto.isNull() ? QStringLiteral("") : texto);
-    }
-    return valores;
+    return campo == 0 || (campo >= 7 && campo <= 9);
 }
 } // namespace
 
@@ -54,13 +49,21 @@ void dados::insMotorista(uint32_t motoid, const QString &motonome, const QString
                          const QString &moto_doc)
 {
     QSqlQuery query(m_db);
-    executarVinculado(query, SQL_INS_MOTORISTA,
-                      {motoid, textoSql(motonome), textoSql(mototp_cnh),
-                       textoSql(motodt_admissao), textoSql(mototp_moto),
-                       textoSql(mototp_tipo), textoSql(filinome), motoclioid, motologin,
-                       motogenerico, textoSql(motodt_invalidacao), textoSql(mototp_doc),
-                       textoSql(moto_doc)},
-                      ERRO_INS_MOTORISTA);
+    executarSql(query, SQL_INS_MOTORISTA,
+                {{":motoid", motoid},
+                 {":motonome", textoSql(motonome)},
+                 {":mototp_cnh", textoSql(mototp_cnh)},
+                 {":motodt_admissao", textoSql(motodt_admissao)},
+                 {":mototp_moto", textoSql(mototp_moto)},
+                 {":mototp_tipo", textoSql(mototp_tipo)},
+                 {":filinome", textoSql(filinome)},
+                 {":motoclioid", motoclioid},
+                 {":motologin", motologin},
+                 {":motogenerico", motogenerico},
+                 {":motodt_invalidacao", textoSql(motodt_invalidacao)},
+                 {":mototp_doc", textoSql(mototp_doc)},
+                 {":moto_doc", textoSql(moto_doc)}},
+                ERRO_INS_MOTORISTA);
 }
 
 // The driver list arrives whole at every login, twice. A savepoint rather than a transaction
@@ -80,23 +83,26 @@ void dados::carregarMotoristas(const QList<QStringList> &linhas)
     };
 
     QSqlQuery apagar(m_db);
-    if (!executarVinculado(apagar, QStringLiteral("DELETE FROM motorista;"), {},
-                           ERRO_DELETAR_MOTORISTAS)) {
+    if (!executarSql(apagar, QStringLiteral("DELETE FROM motorista;"), {},
+                     ERRO_DELETAR_MOTORISTAS)) {
         desfazer();
         return;
     }
 
     QSqlQuery inserir(m_db);
-    if (!inserir.prepare(SQL_INS_MOTORISTA)) {
-        anexarErro(tr(ERRO_INS_MOTORISTA), inserir.lastError().text());
+    if (!preparar(inserir, SQL_INS_MOTORISTA, ERRO_INS_MOTORISTA)) {
         desfazer();
         return;
     }
     for (const QStringList &linha : linhas) {
-        const QVariantList valores = valoresDaLinha(linha);
-        for (int i = 0; i < valores.size(); ++i)
-            inserir.bindValue(i, valores.at(i));
-        if (!executar(inserir, ERRO_INS_MOTORISTA)) {
+        ValoresSql valores;
+        for (int i = 0; i < COLUNAS_MOTORISTA; ++i) {
+            const QString texto = linha.value(i);
+            valores.append({CAMPOS_MOTORISTA[i], campoNumerico(i)
+                                                     ? QVariant(uint32_t(texto.toInt()))
+                                                     : textoSql(texto)});
+        }
+        if (!executar(inserir, valores, ERRO_INS_MOTORISTA)) {
             desfazer();
             return;
         }
@@ -113,24 +119,26 @@ void dados::carregarMotoristas(const QList<QStringList> &linhas)
 void dados::deletarMotoristas()
 {
     QSqlQuery query(m_db);
-    executarVinculado(query, QStringLiteral("DELETE FROM motorista;"), {}, ERRO_DELETAR_MOTORISTAS);
+    executarSql(query, QStringLiteral("DELETE FROM motorista;"), {}, ERRO_DELETAR_MOTORISTAS);
 }
 
 void dados::limparMotoristas()
 {
     QSqlQuery query(m_db);
-    executarVinculado(query, QStringLiteral("delete from motorista;"), {},
-                      QT_TRANSLATE_NOOP("dados", "Erro ao excluir dados na tabela "
-                                                 "motorista.\nDetalhes: "));
+    executarSql(query, QStringLiteral("delete from motorista;"), {},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao excluir dados na tabela "
+                                  "motorista.\nDetalhes: "));
 }
 
 void dados::apagaMotorista(uint32_t motoid)
 {
     QSqlQuery query(m_db);
-    executarVinculado(query, QStringLiteral("DELETE FROM motorista WHERE motoid = :motoid"),
-                      {motoid},
-                      QT_TRANSLATE_NOOP("dados", "Erro ao deletar motorista da tabela "
-                                                 "motorista.\nDetalhes: "));
+    executarSql(query, QStringLiteral("DELETE FROM motorista WHERE motoid = :motoid"),
+                {{":motoid", motoid}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao deletar motorista da tabela "
+                                  "motorista.\nDetalhes: "));
 }
 
 // Only the first clashing row is reported. Login 0 means "no terminal login" and clashes with
@@ -142,31 +150,29 @@ QStringList dados::validaMotorista(const QString &moto_doc, const QString &motot
     QString sql = QStringLiteral("select motonome, mototp_doc, moto_doc, motologin from "
                                  "motorista where ((mototp_doc = :mototp_doc and moto_doc = "
                                  ":moto_doc)");
-    QVariantList valores{textoSql(mototp_doc), textoSql(moto_doc)};
+    ValoresSql valores{{":mototp_doc", textoSql(mototp_doc)}, {":moto_doc", textoSql(moto_doc)}};
     if (motologin != 0) {
         sql += QStringLiteral(" OR (motologin = :motologin)");
-        valores.append(motologin);
+        valores.append({":motologin", motologin});
     }
     sql += QStringLiteral(")");
     if (motoid != 0) {
         sql += QStringLiteral(" AND (motoid != :motoid)");
-        valores.append(motoid);
+        valores.append({":motoid", motoid});
     }
     sql += QStringLiteral(" AND (motoclioid = (select filiclioid from filial where filioid = "
                           ":filioid))");
-    valores.append(filioid);
+    valores.append({":filioid", filioid});
 
     QSqlQuery query(m_db);
-    const bool executou = executarVinculado(
-        query, sql, valores,
-        QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela.\nDetalhes: "));
+    const bool executou =
+        executarSql(query, sql, valores,
+                    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela.\nDetalhes: "),
+                    "dados::validaMotorista");
     if (ok)
         *ok = executou;
-    if (!executou) {
-        VELTO_LOG("dados::validaMotorista", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    if (!executou)
         return QStringList();
-    }
     if (!query.first())
         return QStringList();
 
@@ -191,9 +197,7 @@ QList<QStringList> dados::getMotoristas(bool somenteValidos)
     sql += QStringLiteral(" ORDER BY UPPER(motonome);");
 
     QSqlQuery query(m_db);
-    if (!executarVinculado(query, sql, {}, ERRO_LER_MOTORISTA))
-        VELTO_LOG("dados::getMotoristas", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, sql, {}, ERRO_LER_MOTORISTA, "dados::getMotoristas");
     return linhasDeTexto(query, {QStringLiteral("motoid"), QStringLiteral("motonome"),
                                  QStringLiteral("motogenerico"), QStringLiteral("motologin"),
                                  QStringLiteral("motoclioid")});
@@ -202,13 +206,11 @@ QList<QStringList> dados::getMotoristas(bool somenteValidos)
 QList<QStringList> dados::getMotoristasLoginCache()
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("SELECT motonome, motogenerico, motologin, motoclioid "
-                                          "FROM motorista WHERE motologin IS NOT NULL AND "
-                                          "motologin <> 0;"),
-                           {}, ERRO_LER_MOTORISTA))
-        VELTO_LOG("dados::getMotoristasLoginCache", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("SELECT motonome, motogenerico, motologin, motoclioid "
+                               "FROM motorista WHERE motologin IS NOT NULL AND "
+                               "motologin <> 0;"),
+                {}, ERRO_LER_MOTORISTA, "dados::getMotoristasLoginCache");
     return linhasDeTexto(query, {QStringLiteral("motonome"), QStringLiteral("motogenerico"),
                                  QStringLiteral("motologin"), QStringLiteral("motoclioid")});
 }
@@ -216,11 +218,10 @@ QList<QStringList> dados::getMotoristasLoginCache()
 QString dados::getNomeMotorista(int32_t motoid)
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query, QStringLiteral("SELECT motonome FROM motorista WHERE motoid = "
-                                                 ":motoid"),
-                           {motoid}, ERRO_LER_MOTORISTA))
-        VELTO_LOG("dados::getNomeMotorista", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("SELECT motonome FROM motorista WHERE motoid = "
+                               ":motoid"),
+                {{":motoid", motoid}}, ERRO_LER_MOTORISTA, "dados::getNomeMotorista");
     return query.first() ? query.value(0).toString() : QString();
 }
 
@@ -228,41 +229,38 @@ QString dados::getNomeMotorista(int32_t motoid)
 QString dados::getNomeMotoristaBylogin(int32_t motologin, int32_t veioid)
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("SELECT motonome\n"
-                                          "  FROM motorista m\n"
-                                          " WHERE m.motologin = :motologin\n"
-                                          "   AND (m.motogenerico IS TRUE\n"
-                                          "        OR EXISTS (SELECT 1 FROM veiculo v\n"
-                                          "                    WHERE v.veiclioid = m.motoclioid\n"
-                                          "                      AND v.veioid = :veioid))"),
-                           {motologin, veioid}, ERRO_LER_MOTORISTA)) {
-        VELTO_LOG("dados::getNomeMotoristaBylogin", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    if (!executarSql(query,
+                     QStringLiteral("SELECT motonome\n"
+                                    "  FROM motorista m\n"
+                                    " WHERE m.motologin = :motologin\n"
+                                    "   AND (m.motogenerico IS TRUE\n"
+                                    "        OR EXISTS (SELECT 1 FROM veiculo v\n"
+                                    "                    WHERE v.veiclioid = m.motoclioid\n"
+                                    "                      AND v.veioid = :veioid))"),
+                     {{":motologin", motologin}, {":veioid", veioid}}, ERRO_LER_MOTORISTA,
+                     "dados::getNomeMotoristaBylogin"))
         return QString();
-    }
     return query.first() ? query.value(0).toString() : QString();
 }
 
 void dados::insFilial(uint32_t filioid, const QString &filinome, uint32_t filiclioid)
 {
     QSqlQuery query(m_db);
-    executarVinculado(query,
-                      QStringLiteral("insert into filial (filioid, filinome, filiclioid) values "
-                                     "(:filioid, :filinome, :filiclioid)"),
-                      {filioid, textoSql(filinome), filiclioid},
-                      QT_TRANSLATE_NOOP("dados",
-                                        "Erro ao inserir dados na tabela filial.\nDetalhes: "));
+    executarSql(query,
+                QStringLiteral("insert into filial (filioid, filinome, filiclioid) values "
+                               "(:filioid, :filinome, :filiclioid)"),
+                {{":filioid", filioid},
+                 {":filinome", textoSql(filinome)},
+                 {":filiclioid", filiclioid}},
+                QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela filial.\nDetalhes: "));
 }
 
 void dados::limparFiliais()
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query, QStringLiteral("delete from filial"), {},
-                           QT_TRANSLATE_NOOP("dados",
-                                             "Erro ao limpar a tabela filial.\nDetalhes: ")))
-        VELTO_LOG("dados::limparFiliais", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from filial"), {},
+                QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela filial.\nDetalhes: "),
+                "dados::limparFiliais");
 }
 
 // With a driver id, the branches of that driver's client; with 0 or less, every branch.
@@ -271,19 +269,17 @@ QList<QStringList> dados::getFiliais(int32_t motoid)
     QSqlQuery query(m_db);
     const char *const erro =
         QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela filial.\nDetalhes: ");
-    const bool executou = motoid > 0
-        ? executarVinculado(query,
-                            QStringLiteral("SELECT f.filioid, f.filinome FROM filial f JOIN "
-                                           "motorista m ON m.motoclioid = f.filiclioid WHERE "
-                                           "m.motoid = :motoid ORDER BY UPPER(f.filinome)"),
-                            {motoid}, erro)
-        : executarVinculado(query,
-                            QStringLiteral("SELECT filioid, filinome FROM filial ORDER BY "
-                                           "UPPER(filinome)"),
-                            {}, erro);
-    if (!executou)
-        VELTO_LOG("dados::getFiliais", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    if (motoid > 0)
+        executarSql(query,
+                    QStringLiteral("SELECT f.filioid, f.filinome FROM filial f JOIN motorista m "
+                                   "ON m.motoclioid = f.filiclioid WHERE m.motoid = :motoid "
+                                   "ORDER BY UPPER(f.filinome)"),
+                    {{":motoid", motoid}}, erro, "dados::getFiliais");
+    else
+        executarSql(query,
+                    QStringLiteral("SELECT filioid, filinome FROM filial ORDER BY "
+                                   "UPPER(filinome)"),
+                    {}, erro, "dados::getFiliais");
     const QStringList colunas{QStringLiteral("filioid"), QStringLiteral("filinome")};
     return QList<QStringList>{colunas} + linhasDeTexto(query, colunas);
 }
@@ -293,34 +289,36 @@ void dados::insGrupoMotorista(uint32_t mogroid, const QString &mogrnome, uint32_
                               uint32_t mogrexcluido)
 {
     QSqlQuery query(m_db);
-    executarVinculado(query,
-                      QStringLiteral("insert into grupoMotorista (mogroid, mogrnome, mogrclioid, "
-                                     "mogrexcluido) values (:mogroid, :mogrnome, :mogrclioid, "
-                                     ":mogrexcluido)"),
-                      {mogroid, textoSql(mogrnome), mogrclioid, mogrexcluido},
-                      QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
-                                                 "grupoMotorista.\nDetalhes: "));
+    executarSql(query,
+                QStringLiteral("insert into grupoMotorista (mogroid, mogrnome, mogrclioid, "
+                               "mogrexcluido) values (:mogroid, :mogrnome, :mogrclioid, "
+                               ":mogrexcluido)"),
+                {{":mogroid", mogroid},
+                 {":mogrnome", textoSql(mogrnome)},
+                 {":mogrclioid", mogrclioid},
+                 {":mogrexcluido", mogrexcluido}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao inserir dados na tabela "
+                                  "grupoMotorista.\nDetalhes: "));
 }
 
 void dados::limparGrupoMotorista()
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query, QStringLiteral("delete from grupoMotorista"), {},
-                           QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela "
-                                                      "grupoMotorista.\nDetalhes: ")))
-        VELTO_LOG("dados::limparGrupoMotorista", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from grupoMotorista"), {},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao limpar a tabela "
+                                  "grupoMotorista.\nDetalhes: "),
+                "dados::limparGrupoMotorista");
 }
 
 QList<QStringList> dados::getGrupoMotorista()
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("select mogroid, mogrnome from grupoMotorista where "
-                                          "mogrexcluido = 0 order by upper(mogrnome)"),
-                           {}, ERRO_LER_GRUPO))
-        VELTO_LOG("dados::getGrupoMotorista", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select mogroid, mogrnome from grupoMotorista where "
+                               "mogrexcluido = 0 order by upper(mogrnome)"),
+                {}, ERRO_LER_GRUPO, "dados::getGrupoMotorista");
     const QStringList colunas{QStringLiteral("mogroid"), QStringLiteral("mogrnome")};
     return QList<QStringList>{colunas} + linhasDeTexto(query, colunas);
 }
@@ -328,14 +326,12 @@ QList<QStringList> dados::getGrupoMotorista()
 QList<QStringList> dados::getGrupoMotoristaFilioid(uint32_t filioid)
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("select mogroid, mogrnome from grupoMotorista where "
-                                          "mogrclioid = (select filiclioid from filial where "
-                                          "filioid = :filioid) and mogrexcluido = 0 order by "
-                                          "upper(mogrnome)"),
-                           {filioid}, ERRO_LER_GRUPO))
-        VELTO_LOG("dados::getGrupoMotoristaFilioid", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select mogroid, mogrnome from grupoMotorista where "
+                               "mogrclioid = (select filiclioid from filial where "
+                               "filioid = :filioid) and mogrexcluido = 0 order by "
+                               "upper(mogrnome)"),
+                {{":filioid", filioid}}, ERRO_LER_GRUPO, "dados::getGrupoMotoristaFilioid");
     const QStringList colunas{QStringLiteral("mogroid"), QStringLiteral("mogrnome")};
     return QList<QStringList>{colunas} + linhasDeTexto(query, colunas);
 }
@@ -345,13 +341,11 @@ QList<QStringList> dados::getGrupoMotoristaFilioid(uint32_t filioid)
 QList<QStringList> dados::getGrupoMotoristaClioid(uint32_t mogrclioid)
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("select mogroid, mogrnome from grupoMotorista where "
-                                          "mogrclioid = :mogrclioid and mogrexcluido = 0 order "
-                                          "by upper(mogrnome)"),
-                           {mogrclioid}, ERRO_LER_GRUPO))
-        VELTO_LOG("dados::getGrupoMotoristaClioid", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select mogroid, mogrnome from grupoMotorista where "
+                               "mogrclioid = :mogrclioid and mogrexcluido = 0 order "
+                               "by upper(mogrnome)"),
+                {{":mogrclioid", mogrclioid}}, ERRO_LER_GRUPO, "dados::getGrupoMotoristaClioid");
     return linhasDeTexto(query, {QStringLiteral("mogroid"), QStringLiteral("mogrnome")});
 }
 
@@ -360,18 +354,16 @@ QList<QStringList> dados::getGrupoMotoristaClioid(uint32_t mogrclioid)
 QString dados::getNomeGrupoMotorista(int32_t mogroid, int32_t comExcluidos)
 {
     QSqlQuery query(m_db);
-    const bool executou = comExcluidos != 0
-        ? executarVinculado(query,
-                            QStringLiteral("select mogrnome, mogrexcluido from grupoMotorista "
-                                           "where mogroid = :mogroid"),
-                            {mogroid}, ERRO_LER_GRUPO)
-        : executarVinculado(query,
-                            QStringLiteral("select mogrnome from grupoMotorista where mogroid = "
-                                           ":mogroid and mogrexcluido = 0"),
-                            {mogroid}, ERRO_LER_GRUPO);
-    if (!executou)
-        VELTO_LOG("dados::getNomeGrupoMotorista", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    if (comExcluidos != 0)
+        executarSql(query,
+                    QStringLiteral("select mogrnome, mogrexcluido from grupoMotorista where "
+                                   "mogroid = :mogroid"),
+                    {{":mogroid", mogroid}}, ERRO_LER_GRUPO, "dados::getNomeGrupoMotorista");
+    else
+        executarSql(query,
+                    QStringLiteral("select mogrnome from grupoMotorista where mogroid = "
+                                   ":mogroid and mogrexcluido = 0"),
+                    {{":mogroid", mogroid}}, ERRO_LER_GRUPO, "dados::getNomeGrupoMotorista");
     if (!query.first())
         return QString();
     QString nome = query.value(QStringLiteral("mogrnome")).toString();

@@ -17,23 +17,23 @@ bool dados::insObrigacaoFinanceira(uint32_t veioid, uint32_t obroid, uint32_t at
     VELTO_LOG("dados::insObrigacaoFinanceira", SDebug::BancoDeDados, " %s\n",
               "insObrigacaoFinanceira");
     QSqlQuery query(m_db);
-    return consultar(
+    return executarSql(
         query,
         QStringLiteral("INSERT INTO obrigacao_financeira ( veioid , obroid , atgoid , "
                        "obagpermitido ) SELECT :veioid, :obroid, :atgoid, :obagpermitido "
                        "WHERE NOT EXISTS ( SELECT 1 FROM obrigacao_financeira WHERE veioid = "
                        ":veioidExistente AND obroid = :obroidExistente AND atgoid = "
                        ":atgoidExistente );"),
-        {{QStringLiteral(":veioid"), veioid},
-         {QStringLiteral(":obroid"), obroid},
-         {QStringLiteral(":atgoid"), atgoid},
-         {QStringLiteral(":obagpermitido"), int(obagpermitido)},
-         {QStringLiteral(":veioidExistente"), veioid},
-         {QStringLiteral(":obroidExistente"), obroid},
-         {QStringLiteral(":atgoidExistente"), atgoid}},
-        "dados::insObrigacaoFinanceira",
+        {{":veioid", veioid},
+         {":obroid", obroid},
+         {":atgoid", atgoid},
+         {":obagpermitido", int(obagpermitido)},
+         {":veioidExistente", veioid},
+         {":obroidExistente", obroid},
+         {":atgoidExistente", atgoid}},
         QT_TRANSLATE_NOOP("dados",
-                          "Erro ao inserir dados na tabela obrigacao_financeira.\nDetalhes: "));
+                          "Erro ao inserir dados na tabela obrigacao_financeira.\nDetalhes: "),
+        "dados::insObrigacaoFinanceira");
 }
 
 QList<QStringList> dados::getVeiculosObrigacaoFinanceira(int32_t obroid)
@@ -59,13 +59,13 @@ QList<QStringList> dados::veiculosDaObrigacao(int64_t obroid, uint32_t clioid)
               "getVeiculosObrigacaoFinanceira");
     QString sql = QStringLiteral("select veioid, veiplaca from veiculo where veioid in (select "
                                  "veioid from obrigacao_financeira where obroid = :obroid)");
-    ValoresSql valores{{QStringLiteral(":obroid"), qlonglong(obroid)}};
+    ValoresSql valores{{":obroid", qlonglong(obroid)}};
     if (clioid != 0) {
         sql += QStringLiteral(" and veiclioid = :clioid");
-        valores.append({QStringLiteral(":clioid"), clioid});
+        valores.append({":clioid", clioid});
     }
     QSqlQuery query(m_db);
-    consultar(query, sql, valores, "dados::getVeiculosObrigacaoFinanceira", ERRO_LEITURA);
+    executarSql(query, sql, valores, ERRO_LEITURA, "dados::getVeiculosObrigacaoFinanceira");
     return linhasDeTexto(query, {QStringLiteral("veioid"), QStringLiteral("veiplaca")});
 }
 
@@ -76,22 +76,21 @@ bool dados::getPermObrigacaoFinanceira(uint32_t veioid, uint32_t atgoid)
     VELTO_LOG("dados::getPermObrigacaoFinanceira", SDebug::BancoDeDados, " %s\n",
               "getPermObrigacaoFinanceira");
     QSqlQuery governado(m_db);
-    if (!consultar(governado,
-                   QStringLiteral("select count(*) as qtde from obrigacao_financeira where "
-                                  "atgoid = :idAtgoid"),
-                   {{QStringLiteral(":idAtgoid"), atgoid}}, "dados::getPermObrigacaoFinanceira",
-                   ERRO_LEITURA))
+    if (!executarSql(governado,
+                     QStringLiteral("select count(*) as qtde from obrigacao_financeira where "
+                                    "atgoid = :idAtgoid"),
+                     {{":idAtgoid", atgoid}}, ERRO_LEITURA, "dados::getPermObrigacaoFinanceira"))
         return true;
     if (!governado.next() || governado.value(0).toLongLong() <= 0)
         return true;
 
     QSqlQuery permitido(m_db);
-    if (!consultar(permitido,
-                   QStringLiteral("select count(*) as qtde from obrigacao_financeira where "
-                                  "atgoid = :idAtgoid and veioid = :idVeioid and obagpermitido "
-                                  "= 1 "),
-                   {{QStringLiteral(":idAtgoid"), atgoid}, {QStringLiteral(":idVeioid"), veioid}},
-                   "dados::getPermObrigacaoFinanceira", ERRO_LEITURA))
+    if (!executarSql(permitido,
+                     QStringLiteral("select count(*) as qtde from obrigacao_financeira where "
+                                    "atgoid = :idAtgoid and veioid = :idVeioid and obagpermitido "
+                                    "= 1 "),
+                     {{":idAtgoid", atgoid}, {":idVeioid", veioid}}, ERRO_LEITURA,
+                     "dados::getPermObrigacaoFinanceira"))
         return false;
     return permitido.next() && permitido.value(0).toLongLong() > 0;
 }
@@ -101,11 +100,11 @@ bool dados::isVeiculoObrigacaoFinanceira(uint32_t veioid, uint32_t obroid)
     VELTO_LOG("dados::isVeiculoObrigacaoFinanceira", SDebug::BancoDeDados, " %s\n",
               "isVeiculoObrigacaoFinanceira");
     QSqlQuery query(m_db);
-    if (!consultar(query,
-                   QStringLiteral("select veioid from obrigacao_financeira where veioid = "
-                                  ":veioid and obroid = :obroid"),
-                   {{QStringLiteral(":veioid"), veioid}, {QStringLiteral(":obroid"), obroid}},
-                   "dados::isVeiculoObrigacaoFinanceira", ERRO_LEITURA))
+    if (!executarSql(query,
+                     QStringLiteral("select veioid from obrigacao_financeira where veioid = "
+                                    ":veioid and obroid = :obroid"),
+                     {{":veioid", veioid}, {":obroid", obroid}}, ERRO_LEITURA,
+                     "dados::isVeiculoObrigacaoFinanceira"))
         return false;
     return query.next();
 }

@@ -71,29 +71,28 @@ QString comparacao(char modo, char modoAteId)
 void dados::insOcorrencia(const dadosOcorrencia &o)
 {
     QSqlQuery query(m_db);
-    consultar(
-        query,
-        QStringLiteral("INSERT INTO ocorrencia (ocooid, ocoveioid, ocoeventoconf, "
-                       "ocoevento, ocoacao, ocodt_ocorrencia, ocologinvisualizador, "
-                       "ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, "
-                       "ocovideostatus) VALUES (:ocooid, :ocoveioid, :ocoeventoconf, "
-                       ":ocoevento, :ocoacao, :ocodt_ocorrencia, :ocologinvisualizador, "
-                       ":ocodt_visualizado, :ocoeveoid, :ocotextomacro, :ocovideoid, "
-                       ":ocovideostatus);"),
-        {{QStringLiteral(":ocooid"), idSql(o.getOcooid())},
-         {QStringLiteral(":ocoveioid"), o.getVeioid()},
-         {QStringLiteral(":ocoeventoconf"), textoSql(o.getEventoConf())},
-         {QStringLiteral(":ocoevento"), textoSql(o.getEvento())},
-         {QStringLiteral(":ocoacao"), textoSql(o.getAcao())},
-         {QStringLiteral(":ocodt_ocorrencia"), textoSql(o.getDtOcorrencia())},
-         {QStringLiteral(":ocologinvisualizador"), textoSql(o.getLoginVisualizador())},
-         {QStringLiteral(":ocodt_visualizado"), textoSql(o.getDtVisualizado())},
-         {QStringLiteral(":ocoeveoid"), o.getEveoid()},
-         {QStringLiteral(":ocotextomacro"), textoSql(o.getTextoMacro())},
-         {QStringLiteral(":ocovideoid"), textoSql(o.getVideoId())},
-         {QStringLiteral(":ocovideostatus"), o.getVideoStatus()}},
-        nullptr,
-        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela ocorrencia.\nDetalhes: "));
+    executarSql(query,
+                QStringLiteral("INSERT INTO ocorrencia (ocooid, ocoveioid, ocoeventoconf, "
+                               "ocoevento, ocoacao, ocodt_ocorrencia, ocologinvisualizador, "
+                               "ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, "
+                               "ocovideostatus) VALUES (:ocooid, :ocoveioid, :ocoeventoconf, "
+                               ":ocoevento, :ocoacao, :ocodt_ocorrencia, :ocologinvisualizador, "
+                               ":ocodt_visualizado, :ocoeveoid, :ocotextomacro, :ocovideoid, "
+                               ":ocovideostatus);"),
+                {{":ocooid", idSql(o.getOcooid())},
+                 {":ocoveioid", o.getVeioid()},
+                 {":ocoeventoconf", textoSql(o.getEventoConf())},
+                 {":ocoevento", textoSql(o.getEvento())},
+                 {":ocoacao", textoSql(o.getAcao())},
+                 {":ocodt_ocorrencia", textoSql(o.getDtOcorrencia())},
+                 {":ocologinvisualizador", textoSql(o.getLoginVisualizador())},
+                 {":ocodt_visualizado", textoSql(o.getDtVisualizado())},
+                 {":ocoeveoid", o.getEveoid()},
+                 {":ocotextomacro", textoSql(o.getTextoMacro())},
+                 {":ocovideoid", textoSql(o.getVideoId())},
+                 {":ocovideostatus", o.getVideoStatus()}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao inserir dados na tabela ocorrencia.\nDetalhes: "));
 }
 
 // True when no occurrence of the configuration, of any vehicle, is left unviewed. A failed
@@ -101,13 +100,14 @@ void dados::insOcorrencia(const dadosOcorrencia &o)
 bool dados::isOcorrenciaVisualizada(const QString &eventoConf)
 {
     QSqlQuery query(m_db);
-    if (!consultar(query,
-                   QStringLiteral("select ocodt_visualizado from ocorrencia where ocoeventoconf "
-                                  "= :conf"),
-                   {{QStringLiteral(":conf"), textoSql(eventoConf)}},
-                   "dados::isOcorrenciaVisualizada",
-                   QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ocorrencia para "
-                                              "verificar se está visualizada.\nDetalhes: ")))
+    if (!executarSql(query,
+                     QStringLiteral("select ocodt_visualizado from ocorrencia where ocoeventoconf "
+                                    "= :conf"),
+                     {{":conf", textoSql(eventoConf)}},
+                     QT_TRANSLATE_NOOP("dados",
+                                       "Erro ao obter dados da tabela ocorrencia para "
+                                       "verificar se está visualizada.\nDetalhes: "),
+                     "dados::isOcorrenciaVisualizada"))
         return true;
     while (query.next()) {
         if (query.value(0).toString().isEmpty())
@@ -119,19 +119,21 @@ bool dados::isOcorrenciaVisualizada(const QString &eventoConf)
 void dados::remOcorrenciaVeiculo(uint32_t veioid)
 {
     QSqlQuery query(m_db);
-    consultar(query, QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :veioid"),
-              {{QStringLiteral(":veioid"), veioid}}, "dados::remOcorrenciaVeiculo",
-              QT_TRANSLATE_NOOP("dados",
-                                "Não foi possível excluir as ocorrencia do veículo.\nDetalhes: "),
-              true);
+    if (!executarSql(query, QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :veioid"),
+                     {{":veioid", veioid}},
+                     QT_TRANSLATE_NOOP("dados",
+                                       "Não foi possível excluir as ocorrencia do "
+                                       "veículo.\nDetalhes: ")))
+        VELTO_LOG("dados::remOcorrenciaVeiculo", SDebug::BancoDeDados, " %s %s\n",
+                  "erro=", m_erro.toLatin1().constData());
 }
 
 bool dados::veiculoDaOcorrencia(uint64_t ocooid, uint32_t &veioid)
 {
     QSqlQuery query(m_db);
-    if (!consultar(query, QStringLiteral("SELECT ocoveioid FROM ocorrencia WHERE ocooid = :ocooid"),
-                   {{QStringLiteral(":ocooid"), idSql(ocooid)}}, "dados::getOcorrencia",
-                   ERRO_OCORRENCIA)
+    if (!executarSql(query,
+                     QStringLiteral("SELECT ocoveioid FROM ocorrencia WHERE ocooid = :ocooid"),
+                     {{":ocooid", idSql(ocooid)}}, ERRO_OCORRENCIA, "dados::getOcorrencia")
         || !query.next())
         return false;
     veioid = query.value(0).toUInt();
@@ -145,13 +147,11 @@ void dados::remOcorrencia(uint64_t ocooid, const QString &eventoConf, char modo)
     if (!veiculoDaOcorrencia(ocooid, veioid))
         return;
     QSqlQuery query(m_db);
-    consultar(query,
-              QStringLiteral("DELETE FROM ocorrencia WHERE ocooid ") + comparacao(modo, 'C')
-                  + QStringLiteral(" :ocooid AND ocoveioid = :veioid AND ocoeventoconf = :conf"),
-              {{QStringLiteral(":ocooid"), idSql(ocooid)},
-               {QStringLiteral(":veioid"), veioid},
-               {QStringLiteral(":conf"), textoSql(eventoConf)}},
-              "dados::remOcorrencia", ERRO_EXCLUIR);
+    executarSql(query,
+                QStringLiteral("DELETE FROM ocorrencia WHERE ocooid ") + comparacao(modo, 'C')
+                    + QStringLiteral(" :ocooid AND ocoveioid = :veioid AND ocoeventoconf = :conf"),
+                {{":ocooid", idSql(ocooid)}, {":veioid", veioid}, {":conf", textoSql(eventoConf)}},
+                ERRO_EXCLUIR, "dados::remOcorrencia");
 }
 
 void dados::remOcorrencia(uint64_t ocooid, uint64_t eveoid, char modo)
@@ -160,32 +160,30 @@ void dados::remOcorrencia(uint64_t ocooid, uint64_t eveoid, char modo)
     if (!veiculoDaOcorrencia(ocooid, veioid))
         return;
     QSqlQuery query(m_db);
-    consultar(query,
-              QStringLiteral("DELETE FROM ocorrencia WHERE ocooid ") + comparacao(modo, 'C')
-                  + QStringLiteral(" :ocooid AND ocoveioid = :veioid AND ocoeveoid = :eveoid"),
-              {{QStringLiteral(":ocooid"), idSql(ocooid)},
-               {QStringLiteral(":veioid"), veioid},
-               {QStringLiteral(":eveoid"), idSql(eveoid)}},
-              "dados::remOcorrencia", ERRO_EXCLUIR);
+    executarSql(query,
+                QStringLiteral("DELETE FROM ocorrencia WHERE ocooid ") + comparacao(modo, 'C')
+                    + QStringLiteral(" :ocooid AND ocoveioid = :veioid AND ocoeveoid = :eveoid"),
+                {{":ocooid", idSql(ocooid)}, {":veioid", veioid}, {":eveoid", idSql(eveoid)}},
+                ERRO_EXCLUIR, "dados::remOcorrencia");
 }
 
 // A concluded expired command takes every occurrence of its vehicle and code with it.
 void dados::remOcorrenciasComandoExpirado(const dadosOcorrencia &ocorrencia)
 {
     QSqlQuery query(m_db);
-    consultar(query,
-              QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :veioid AND ocoeveoid = "
-                             ":eveoid"),
-              {{QStringLiteral(":veioid"), ocorrencia.getVeioid()},
-               {QStringLiteral(":eveoid"), ocorrencia.getEveoid()}},
-              "dados::remOcorrenciasComandoExpirado", ERRO_EXCLUIR);
+    executarSql(query,
+                QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :veioid AND ocoeveoid = "
+                               ":eveoid"),
+                {{":veioid", ocorrencia.getVeioid()}, {":eveoid", ocorrencia.getEveoid()}},
+                ERRO_EXCLUIR, "dados::remOcorrenciasComandoExpirado");
 }
 
 void dados::limparOcorrencias()
 {
     QSqlQuery query(m_db);
-    consultar(query, QStringLiteral("DELETE FROM ocorrencia"), {}, "dados::limparOcorrencias",
-              QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela ocorrencia.\nDetalhes: "));
+    executarSql(query, QStringLiteral("DELETE FROM ocorrencia"), {},
+                QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela ocorrencia.\nDetalhes: "),
+                "dados::limparOcorrencias");
 }
 
 // Only unviewed rows are marked: an occurrence keeps its first viewer and date.
@@ -196,33 +194,32 @@ void dados::atuOcorrencia(uint64_t ocooid, const QString &eventoConf, const QStr
     if (!veiculoDaOcorrencia(ocooid, veioid))
         return;
     QSqlQuery query(m_db);
-    consultar(query,
-              QStringLiteral("UPDATE ocorrencia SET ocologinvisualizador = :login, "
-                             "ocodt_visualizado = :data WHERE ocooid ")
-                  + comparacao(modo, 'V')
-                  + QStringLiteral(" :ocooid AND ocoveioid = :veioid AND ocoeventoconf = :conf "
-                                   "AND length(COALESCE(ocodt_visualizado, '')) == 0"),
-              {{QStringLiteral(":login"), textoSql(login)},
-               {QStringLiteral(":data"), textoSql(dataVisualizacao)},
-               {QStringLiteral(":ocooid"), idSql(ocooid)},
-               {QStringLiteral(":veioid"), veioid},
-               {QStringLiteral(":conf"), textoSql(eventoConf)}},
-              "dados::atuOcorrencia",
-              QT_TRANSLATE_NOOP("dados", "Não foi possível atualizar a ocorrência.\nDetalhes: "));
+    executarSql(query,
+                QStringLiteral("UPDATE ocorrencia SET ocologinvisualizador = :login, "
+                               "ocodt_visualizado = :data WHERE ocooid ")
+                    + comparacao(modo, 'V')
+                    + QStringLiteral(" :ocooid AND ocoveioid = :veioid AND ocoeventoconf = :conf "
+                                     "AND length(COALESCE(ocodt_visualizado, '')) == 0"),
+                {{":login", textoSql(login)},
+                 {":data", textoSql(dataVisualizacao)},
+                 {":ocooid", idSql(ocooid)},
+                 {":veioid", veioid},
+                 {":conf", textoSql(eventoConf)}},
+                QT_TRANSLATE_NOOP("dados", "Não foi possível atualizar a ocorrência.\nDetalhes: "),
+                "dados::atuOcorrencia");
 }
 
 void dados::atuOcorrenciaVideo(uint64_t ocooid, const QString &videoId, uint32_t status)
 {
     QSqlQuery query(m_db);
-    consultar(query,
-              QStringLiteral("UPDATE ocorrencia SET ocovideoid = :videoid, ocovideostatus = "
-                             ":status WHERE ocooid = :ocooid"),
-              {{QStringLiteral(":videoid"), textoSql(videoId)},
-               {QStringLiteral(":status"), status},
-               {QStringLiteral(":ocooid"), idSql(ocooid)}},
-              "dados::atuOcorrenciaVideo",
-              QT_TRANSLATE_NOOP("dados", "Nao foi possivel atualizar o status de video da "
-                                         "ocorrencia.\nDetalhes: "));
+    executarSql(query,
+                QStringLiteral("UPDATE ocorrencia SET ocovideoid = :videoid, ocovideostatus = "
+                               ":status WHERE ocooid = :ocooid"),
+                {{":videoid", textoSql(videoId)}, {":status", status}, {":ocooid", idSql(ocooid)}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Nao foi possivel atualizar o status de video da "
+                                  "ocorrencia.\nDetalhes: "),
+                "dados::atuOcorrenciaVideo");
 }
 
 // Per configuration and event code: the count, and (despite its name) how many of them are
@@ -230,14 +227,15 @@ void dados::atuOcorrenciaVideo(uint64_t ocooid, const QString &videoId, uint32_t
 QList<QStringList> dados::getOcorrenciasResumo()
 {
     QSqlQuery query(m_db);
-    consultar(query,
-              QStringLiteral("SELECT ocoeventoconf, COUNT(ocooid) as count, ocoeveoid, "
-                             "count(case COALESCE(ocodt_visualizado, '') when '' then 1 else "
-                             "null end) as qtde_visualized FROM ocorrencia GROUP BY "
-                             "ocoeventoconf, ocoeveoid ORDER BY count DESC"),
-              {}, "dados::getOcorrenciasResumo",
-              QT_TRANSLATE_NOOP(
-                  "dados", "Erro ao obter dados da tabela ocorrencia para resumo.\nDetalhes: "));
+    executarSql(query,
+                QStringLiteral("SELECT ocoeventoconf, COUNT(ocooid) as count, ocoeveoid, "
+                               "count(case COALESCE(ocodt_visualizado, '') when '' then 1 else "
+                               "null end) as qtde_visualized FROM ocorrencia GROUP BY "
+                               "ocoeventoconf, ocoeveoid ORDER BY count DESC"),
+                {},
+                QT_TRANSLATE_NOOP(
+                    "dados", "Erro ao obter dados da tabela ocorrencia para resumo.\nDetalhes: "),
+                "dados::getOcorrenciasResumo");
     return linhasDeTexto(query, {QStringLiteral("ocoeventoconf"), QStringLiteral("count"),
                                  QStringLiteral("ocoeveoid"), QStringLiteral("qtde_visualized")});
 }
@@ -246,13 +244,16 @@ QList<QStringList> dados::getOcorrenciasResumo()
 QList<QStringList> dados::getOcorrenciasNaoVisualizadas(uint64_t veioid)
 {
     QSqlQuery query(m_db);
-    consultar(query,
-              QStringLiteral("SELECT MAX(ocooid) AS ocooid, ocoeveoid, ocoeventoconf FROM "
-                             "ocorrencia WHERE ocoveioid = :veioid AND COALESCE(ocodt_visualizado, "
-                             "'') = '' GROUP BY ocoeventoconf, ocoeveoid"),
-              {{QStringLiteral(":veioid"), idSql(veioid)}}, "dados::getOcorrenciasNaoVisualizadas",
-              QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ocorrencia para "
-                                         "getOcorrenciasNaoVisualizadas.\nDetalhes: "));
+    executarSql(query,
+                QStringLiteral(
+                    "SELECT MAX(ocooid) AS ocooid, ocoeveoid, ocoeventoconf FROM "
+                    "ocorrencia WHERE ocoveioid = :veioid AND COALESCE(ocodt_visualizado, "
+                    "'') = '' GROUP BY ocoeventoconf, ocoeveoid"),
+                {{":veioid", idSql(veioid)}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados da tabela ocorrencia para "
+                                  "getOcorrenciasNaoVisualizadas.\nDetalhes: "),
+                "dados::getOcorrenciasNaoVisualizadas");
     return linhasDeTexto(query, {QStringLiteral("ocooid"), QStringLiteral("ocoeveoid"),
                                  QStringLiteral("ocoeventoconf")});
 }
@@ -262,14 +263,15 @@ QPair<QString, int> dados::getUltimoVideoEventoRiscoInfo(uint32_t veioid)
 {
     QPair<QString, int> video(QString(), 0);
     QSqlQuery query(m_db);
-    if (consultar(
-            query,
-            QStringLiteral("SELECT COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) "
-                           "FROM ocorrencia WHERE ocoveioid = :veioid AND (ocovideoid IS "
-                           "NOT NULL AND ocovideoid NOT IN ('', '0')) ORDER BY "
-                           "ocodt_ocorrencia DESC LIMIT 1"),
-            {{QStringLiteral(":veioid"), veioid}}, "dados::getUltimoVideoEventoRiscoInfo",
-            QT_TRANSLATE_NOOP("dados", "Erro ao obter ultimo video de ocorrencia.\nDetalhes: "))
+    if (executarSql(query,
+                    QStringLiteral("SELECT COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) "
+                                   "FROM ocorrencia WHERE ocoveioid = :veioid AND (ocovideoid IS "
+                                   "NOT NULL AND ocovideoid NOT IN ('', '0')) ORDER BY "
+                                   "ocodt_ocorrencia DESC LIMIT 1"),
+                    {{":veioid", veioid}},
+                    QT_TRANSLATE_NOOP("dados",
+                                      "Erro ao obter ultimo video de ocorrencia.\nDetalhes: "),
+                    "dados::getUltimoVideoEventoRiscoInfo")
         && query.next()) {
         video.first = query.value(0).toString();
         video.second = query.value(1).toInt();
@@ -287,13 +289,16 @@ QList<dadosOcorrencia> dados::getOcorrencias(uint64_t veioid)
 {
     QList<dadosOcorrencia> ocorrencias;
     QSqlQuery query(m_db);
-    if (!consultar(query,
-                   SELECT_OCORRENCIA
-                       + QStringLiteral("WHERE ocoveioid = :veioid ORDER BY ocoeventoconf, ocooid "
-                                        "DESC"),
-                   {{QStringLiteral(":veioid"), idSql(veioid)}}, "dados::getOcorrencias",
-                   QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ocorrencia em "
-                                              "getOcorrencias.\nDetalhes: ")))
+    if (!executarSql(query,
+                     SELECT_OCORRENCIA
+                         + QStringLiteral(
+                             "WHERE ocoveioid = :veioid ORDER BY ocoeventoconf, ocooid "
+                             "DESC"),
+                     {{":veioid", idSql(veioid)}},
+                     QT_TRANSLATE_NOOP("dados",
+                                       "Erro ao obter dados da tabela ocorrencia em "
+                                       "getOcorrencias.\nDetalhes: "),
+                     "dados::getOcorrencias"))
         return ocorrencias;
     const LeitorOcorrencia leitor(query.record(), m_dono);
     while (query.next())
@@ -305,7 +310,7 @@ dadosOcorrencia dados::lerOcorrencia(const QString &condicao, const ValoresSql &
                                      const char *metodo)
 {
     QSqlQuery query(m_db);
-    if (!consultar(query, SELECT_OCORRENCIA + condicao, valores, metodo, ERRO_OCORRENCIA)
+    if (!executarSql(query, SELECT_OCORRENCIA + condicao, valores, ERRO_OCORRENCIA, metodo)
         || !query.next())
         return dadosOcorrencia();
     return LeitorOcorrencia(query.record()).ler(query);
@@ -313,8 +318,8 @@ dadosOcorrencia dados::lerOcorrencia(const QString &condicao, const ValoresSql &
 
 dadosOcorrencia dados::getOcorrencia(uint64_t ocooid)
 {
-    return lerOcorrencia(QStringLiteral("where ocooid = :ocooid"),
-                         {{QStringLiteral(":ocooid"), idSql(ocooid)}}, "dados::getOcorrencia");
+    return lerOcorrencia(QStringLiteral("where ocooid = :ocooid"), {{":ocooid", idSql(ocooid)}},
+                         "dados::getOcorrencia");
 }
 
 // The vehicle's newest terminal macro (event codes 1, 3 and 5), viewed or not.
@@ -322,19 +327,21 @@ dadosOcorrencia dados::getUltimaMacro(uint32_t veioid)
 {
     return lerOcorrencia(QStringLiteral("WHERE ocoveioid = :veioid AND ocoeveoid in (1, 3, 5) "
                                         "ORDER BY ocodt_ocorrencia DESC LIMIT 1"),
-                         {{QStringLiteral(":veioid"), veioid}}, "dados::getUltimaMacro");
+                         {{":veioid", veioid}}, "dados::getUltimaMacro");
 }
 
 // A vehicle stays in panic while any of its panic occurrences (code 0) is stored.
 bool dados::emPanico(uint32_t veioid)
 {
     QSqlQuery query(m_db);
-    if (!consultar(query,
-                   QStringLiteral("SELECT COUNT(ocoeveoid) AS count FROM ocorrencia where "
-                                  "ocoeveoid = 0 and ocoveioid = :veioid"),
-                   {{QStringLiteral(":veioid"), veioid}}, "dados::emPanico",
-                   QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ocorrencia para "
-                                              "verificar se há pânico.\nDetalhes: ")))
+    if (!executarSql(query,
+                     QStringLiteral("SELECT COUNT(ocoeveoid) AS count FROM ocorrencia where "
+                                    "ocoeveoid = 0 and ocoveioid = :veioid"),
+                     {{":veioid", veioid}},
+                     QT_TRANSLATE_NOOP("dados",
+                                       "Erro ao obter dados da tabela ocorrencia para "
+                                       "verificar se há pânico.\nDetalhes: "),
+                     "dados::emPanico"))
         return false;
     return query.next() && query.value(0).toLongLong() != 0;
 }
@@ -343,13 +350,14 @@ QList<uint32_t> dados::getOcorrenciasResumoFiltro(const QString &eventoConf)
 {
     QList<uint32_t> veiculos;
     QSqlQuery query(m_db);
-    if (!consultar(query,
-                   QStringLiteral("SELECT DISTINCT ocoveioid FROM ocorrencia WHERE ocoeventoconf "
-                                  "= :conf ORDER BY ocoveioid"),
-                   {{QStringLiteral(":conf"), textoSql(eventoConf)}},
-                   "dados::getOcorrenciasResumoFiltro",
-                   QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ocorrencia para "
-                                              "getOcorrenciasResumoFiltro.\nDetalhes: ")))
+    if (!executarSql(query,
+                     QStringLiteral("SELECT DISTINCT ocoveioid FROM ocorrencia WHERE ocoeventoconf "
+                                    "= :conf ORDER BY ocoveioid"),
+                     {{":conf", textoSql(eventoConf)}},
+                     QT_TRANSLATE_NOOP("dados",
+                                       "Erro ao obter dados da tabela ocorrencia para "
+                                       "getOcorrenciasResumoFiltro.\nDetalhes: "),
+                     "dados::getOcorrenciasResumoFiltro"))
         return veiculos;
     while (query.next())
         veiculos.append(query.value(0).toUInt());

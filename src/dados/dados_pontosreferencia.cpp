@@ -1,8 +1,5 @@
 #include "dados.h"
 
-#include "sdebug.h"
-
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -87,35 +84,29 @@ void dados::insPontoReferencia(const dadosPontoReferencia &ponto)
 void dados::remPontoReferencia(uint32_t poreoid)
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("DELETE FROM ponto_referencia WHERE poreoid == :poreoid"),
-                     {{":poreoid", poreoid}},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Não foi possível excluir a ponto_referencia.\n"
-                                       "Detalhes: ")))
-        VELTO_LOG("dados::remPontoReferencia", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("DELETE FROM ponto_referencia WHERE poreoid == :poreoid"),
+                {{":poreoid", poreoid}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Não foi possível excluir a ponto_referencia.\n"
+                                  "Detalhes: "),
+                "dados::remPontoReferencia");
 }
 
 void dados::limparPontosReferencia()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("DELETE FROM ponto_referencia"), {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao limpar a tabela ponto_referencia.\nDetalhes: ")))
-        VELTO_LOG("dados::limparPontosReferencia", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("DELETE FROM ponto_referencia"), {},
+                QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela ponto_referencia.\nDetalhes: "),
+                "dados::limparPontosReferencia");
 }
 
 QList<QStringList> dados::getPontosReferenciaEmb()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     SQL_SELECT_PONTOS + QStringLiteral("WHERE poreembarcado = 1 ORDER BY poreoid"),
-                     {}, ERRO_LER_PONTO))
-        VELTO_LOG("dados::getPontosReferenciaEmb", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    return QList<QStringList>{COLUNAS_PONTO} + linhasTexto(query, COLUNAS_PONTO);
+    executarSql(query,
+                SQL_SELECT_PONTOS + QStringLiteral("WHERE poreembarcado = 1 ORDER BY poreoid"), {},
+                ERRO_LER_PONTO, "dados::getPontosReferenciaEmb");
+    return QList<QStringList>{COLUNAS_PONTO} + linhasDeTexto(query, COLUNAS_PONTO);
 }
 
 // Names sort by plain text order, without the case folding of the route and area lists.
@@ -128,20 +119,15 @@ QList<dadosPontoReferencia> dados::getPontosReferencia(bool somenteEmbarcados, b
         sql += QStringLiteral(" LIMIT ") + QString::number(LIMITE_PONTOS);
 
     QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!executarSql(query, sql, {}, ERRO_LER_PONTO))
-        VELTO_LOG("dados::getPontosReferencia", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, sql, {}, ERRO_LER_PONTO, "dados::getPontosReferencia");
     return pontosDoResultado(query);
 }
 
 dadosPontoReferencia dados::getPontoReferencia(uint32_t poreoid)
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, SQL_SELECT_PONTOS + QStringLiteral("WHERE poreoid = :poreoid"),
-                     {{":poreoid", poreoid}}, ERRO_LER_PONTO))
-        VELTO_LOG("dados::getPontoReferencia", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, SQL_SELECT_PONTOS + QStringLiteral("WHERE poreoid = :poreoid"),
+                {{":poreoid", poreoid}}, ERRO_LER_PONTO, "dados::getPontoReferencia");
     const QList<dadosPontoReferencia> pontos = pontosDoResultado(query, 1);
     return pontos.isEmpty() ? dadosPontoReferencia() : pontos.first();
 }
@@ -149,14 +135,14 @@ dadosPontoReferencia dados::getPontoReferencia(uint32_t poreoid)
 bool dados::existePontosReferenciaEmb()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("SELECT EXISTS(SELECT null FROM ponto_referencia WHERE "
-                                    "poreembarcado = 1) as existe"),
-                     {},
-                     QT_TRANSLATE_NOOP("dados", "Erro ao verificar se existe ponto de referencia "
-                                                "embarcado.\nDetalhes: ")))
-        VELTO_LOG("dados::existePontosReferenciaEmb", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("SELECT EXISTS(SELECT null FROM ponto_referencia WHERE "
+                               "poreembarcado = 1) as existe"),
+                {},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao verificar se existe ponto de referencia "
+                                  "embarcado.\nDetalhes: "),
+                "dados::existePontosReferenciaEmb");
     bool existe = false;
     while (query.next())
         existe = query.value(0).toInt() == 1;
@@ -176,46 +162,39 @@ void dados::insLayoutGrupoPonto(const QList<uint32_t> &ids, const QStringList &n
         return;
 
     QSqlQuery query(m_db);
-    if (!query.prepare(QStringLiteral("insert into layout_grupo_ponto(lgpoid, lgpnome) "
-                                      "values(:lgpoid, :lgpnome)"))) {
-        anexarErro(tr(ERRO_INS_LAYOUT), query.lastError().text());
+    if (!preparar(query,
+                  QStringLiteral("insert into layout_grupo_ponto(lgpoid, lgpnome) "
+                                 "values(:lgpoid, :lgpnome)"),
+                  ERRO_INS_LAYOUT))
         return;
-    }
-    for (int i = 0; i < ids.size(); ++i) {
-        query.bindValue(QStringLiteral(":lgpoid"), ids.at(i));
-        query.bindValue(QStringLiteral(":lgpnome"), textoSql(nomes.at(i)));
-        executar(query, ERRO_INS_LAYOUT);
-    }
+    for (int i = 0; i < ids.size(); ++i)
+        executar(query, {{":lgpoid", ids.at(i)}, {":lgpnome", textoSql(nomes.at(i))}},
+                 ERRO_INS_LAYOUT);
 }
 
 void dados::limparLayoutGrupoPonto()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("delete from layout_grupo_ponto"), {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao limpar a tabela layout_grupo_ponto.\nDetalhes: ")))
-        VELTO_LOG("dados::limparLayoutGrupoPonto", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from layout_grupo_ponto"), {},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao limpar a tabela layout_grupo_ponto.\nDetalhes: "),
+                "dados::limparLayoutGrupoPonto");
 }
 
 QList<QStringList> dados::getLayoutGrupoPonto()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("select lgpoid, lgpnome from layout_grupo_ponto"), {},
-                     ERRO_LER_LAYOUT))
-        VELTO_LOG("dados::getLayoutGrupoPonto", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    return linhasTexto(query, COLUNAS_LAYOUT);
+    executarSql(query, QStringLiteral("select lgpoid, lgpnome from layout_grupo_ponto"), {},
+                ERRO_LER_LAYOUT, "dados::getLayoutGrupoPonto");
+    return linhasDeTexto(query, COLUNAS_LAYOUT);
 }
 
 QStringList dados::getLayoutGrupoPonto(uint32_t lgpoid)
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("select lgpoid, lgpnome from layout_grupo_ponto where "
-                                    "lgpoid = :lgpoid"),
-                     {{":lgpoid", lgpoid}}, ERRO_LER_LAYOUT))
-        VELTO_LOG("dados::getLayoutGrupoPonto", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select lgpoid, lgpnome from layout_grupo_ponto where "
+                               "lgpoid = :lgpoid"),
+                {{":lgpoid", lgpoid}}, ERRO_LER_LAYOUT, "dados::getLayoutGrupoPonto");
     return textosEmLinha(query, COLUNAS_LAYOUT);
 }

@@ -58,42 +58,41 @@ QString dataDoRelatorio(const QString &valor)
 void dados::insRelatorioPosicoes(const dadosRelatorioPosicoes &p)
 {
     QSqlQuery query(m_db);
-    consultar(query, SQL_INSERIR,
-              {{QStringLiteral(":data"), textoSql(p.getData())},
-               {QStringLiteral(":velocidade"), int(p.getVelocidade())},
-               {QStringLiteral(":ignicao"), int(p.getIgnicao())},
-               {QStringLiteral(":bloqueio"), int(p.getBloqueio())},
-               {QStringLiteral(":bateria"), int(p.getBateria())},
-               {QStringLiteral(":latitude"), p.getLatitude()},
-               {QStringLiteral(":longitude"), p.getLongitude()},
-               {QStringLiteral(":estado"), textoSql(p.getEstado())},
-               {QStringLiteral(":municipio"), textoSql(p.getMunicipio())},
-               {QStringLiteral(":rua"), textoSql(p.getRua())},
-               {QStringLiteral(":bairro"), textoSql(p.getBairro())},
-               {QStringLiteral(":numero"), int(p.getNumero())},
-               {QStringLiteral(":satelite"), int(p.getSatelite())},
-               {QStringLiteral(":memoria"), int(p.getMemoria())},
-               {QStringLiteral(":gps"), int(p.getGps())},
-               {QStringLiteral(":rpm"), int(p.getRpm())},
-               {QStringLiteral(":ponto_referencia"), textoSql(p.getPontoReferencia())},
-               {QStringLiteral(":hodometro"), p.getHodometro()},
-               {QStringLiteral(":temperatura1"), textoSql(temperatura(p.getTemperatura1()))},
-               {QStringLiteral(":temperatura2"), textoSql(temperatura(p.getTemperatura2()))},
-               {QStringLiteral(":bateria2"), textoSql(p.getBateria2())},
-               {QStringLiteral(":gps2"), textoSql(p.getGps2())},
-               {QStringLiteral(":temperatura3"), textoSql(temperatura(p.getTemperatura3()))}},
-              nullptr,
-              QT_TRANSLATE_NOOP("dados",
-                                "Erro ao inserir dados na tabela relatorio_posicoes\nDetalhes: "));
+    executarSql(query, SQL_INSERIR,
+                {{":data", textoSql(p.getData())},
+                 {":velocidade", int(p.getVelocidade())},
+                 {":ignicao", int(p.getIgnicao())},
+                 {":bloqueio", int(p.getBloqueio())},
+                 {":bateria", int(p.getBateria())},
+                 {":latitude", p.getLatitude()},
+                 {":longitude", p.getLongitude()},
+                 {":estado", textoSql(p.getEstado())},
+                 {":municipio", textoSql(p.getMunicipio())},
+                 {":rua", textoSql(p.getRua())},
+                 {":bairro", textoSql(p.getBairro())},
+                 {":numero", int(p.getNumero())},
+                 {":satelite", int(p.getSatelite())},
+                 {":memoria", int(p.getMemoria())},
+                 {":gps", int(p.getGps())},
+                 {":rpm", int(p.getRpm())},
+                 {":ponto_referencia", textoSql(p.getPontoReferencia())},
+                 {":hodometro", p.getHodometro()},
+                 {":temperatura1", textoSql(temperatura(p.getTemperatura1()))},
+                 {":temperatura2", textoSql(temperatura(p.getTemperatura2()))},
+                 {":bateria2", textoSql(p.getBateria2())},
+                 {":gps2", textoSql(p.getGps2())},
+                 {":temperatura3", textoSql(temperatura(p.getTemperatura3()))}},
+                QT_TRANSLATE_NOOP(
+                    "dados", "Erro ao inserir dados na tabela relatorio_posicoes\nDetalhes: "));
 }
 
 void dados::limparRelatorioPosicoes()
 {
     QSqlQuery query(m_db);
-    consultar(
-        query, QStringLiteral("delete from relatorio_posicoes"), {},
-        "dados::limparRelatorioPosicoes",
-        QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela relatorio_posicoes.\nDetalhes: "));
+    executarSql(query, QStringLiteral("delete from relatorio_posicoes"), {},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao limpar a tabela relatorio_posicoes.\nDetalhes: "),
+                "dados::limparRelatorioPosicoes");
 }
 
 QList<QStringList> dados::getRelatorioPosicoes()
@@ -109,14 +108,15 @@ QList<QStringList> dados::getRelatorioPosicoes()
                               tr("Temp. 1"), tr("Temp. 2"), tr("Temp. 3")});
 
     QSqlQuery query(m_db);
-    consultar(query,
-              QStringLiteral("select data, velocidade, ignicao, bloqueio, bateria2, latitude, "
-                             "longitude, estado, municipio, rua, bairro, numero, satelite, "
-                             "memoria, gps2, ponto_referencia, temperatura1, temperatura2, "
-                             "temperatura3 from relatorio_posicoes"),
-              {}, "dados::getRelatorioPosicoes",
-              QT_TRANSLATE_NOOP("dados",
-                                "Erro ao obter dados da tabela relatorio_posicoes.\nDetalhes: "));
+    executarSql(query,
+                QStringLiteral("select data, velocidade, ignicao, bloqueio, bateria2, latitude, "
+                               "longitude, estado, municipio, rua, bairro, numero, satelite, "
+                               "memoria, gps2, ponto_referencia, temperatura1, temperatura2, "
+                               "temperatura3 from relatorio_posicoes"),
+                {},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados da tabela relatorio_posicoes.\nDetalhes: "),
+                "dados::getRelatorioPosicoes");
     for (QStringList &linha : linhasDeTexto(query, COLUNAS_RELATORIO)) {
         linha[0] = dataDoRelatorio(linha.at(0));
         linhas.append(linha);

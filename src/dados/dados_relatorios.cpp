@@ -1,7 +1,5 @@
 #include "dados.h"
 
-#include "sdebug.h"
-
 #include <QSqlQuery>
 
 namespace {
@@ -43,25 +41,21 @@ void dados::insRelatorio(uint32_t reloid, const QString &relnome, const QString 
 QList<QStringList> dados::getRelatorios()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("select reloid, relnome, relparametros, relicone, reltipo, "
-                                    "relmenu, relcomando, reldispositivos from relatorio"),
-                     {}, ERRO_LER_RELATORIO))
-        VELTO_LOG("dados::getRelatorios", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    return linhasTexto(query, COLUNAS_RELATORIO);
+    executarSql(query,
+                QStringLiteral("select reloid, relnome, relparametros, relicone, reltipo, "
+                               "relmenu, relcomando, reldispositivos from relatorio"),
+                {}, ERRO_LER_RELATORIO, "dados::getRelatorios");
+    return linhasDeTexto(query, COLUNAS_RELATORIO);
 }
 
 // Empty when the entry is not stored; two rows with the id give their texts one after the other.
 QStringList dados::getRelatorio(uint32_t reloid)
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("select reloid,relnome,relparametros,relicone, reltipo, "
-                                    "relmenu, relcomando, reldispositivos from relatorio where "
-                                    "reloid = :reloid"),
-                     {{":reloid", reloid}}, ERRO_LER_RELATORIO))
-        VELTO_LOG("dados::getRelatorio", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select reloid,relnome,relparametros,relicone, reltipo, "
+                               "relmenu, relcomando, reldispositivos from relatorio where "
+                               "reloid = :reloid"),
+                {{":reloid", reloid}}, ERRO_LER_RELATORIO, "dados::getRelatorio");
     return textosEmLinha(query, COLUNAS_RELATORIO);
 }

@@ -1,7 +1,5 @@
 #include "dados.h"
 
-#include "sdebug.h"
-
 #include <QSqlQuery>
 
 namespace {
@@ -58,57 +56,49 @@ void dados::insPontoRota(uint16_t ponindice, const QString &ponnome, uint32_t po
 void dados::limparRotas()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("delete from rota"), {},
-                     QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela rota.\nDetalhes: ")))
-        VELTO_LOG("dados::limparRotas", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from rota"), {},
+                QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela rota.\nDetalhes: "),
+                "dados::limparRotas");
 }
 
 void dados::limparPontosRota()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query, QStringLiteral("delete from pontos_rota"), {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao limpar a tabela pontos_rota.\nDetalhes: ")))
-        VELTO_LOG("dados::limparPontosRota", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from pontos_rota"), {},
+                QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela pontos_rota.\nDetalhes: "),
+                "dados::limparPontosRota");
 }
 
 QList<QStringList> dados::getRotas()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("select rotoid, rotnome, rotraio, rotquantveiculos, "
-                                    "rotquantpontos, rotlogin from rota order by upper(rotnome)"),
-                     {}, ERRO_LER_ROTA))
-        VELTO_LOG("dados::getRotas", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    return QList<QStringList>{COLUNAS_ROTA} + linhasTexto(query, COLUNAS_ROTA);
+    executarSql(query,
+                QStringLiteral("select rotoid, rotnome, rotraio, rotquantveiculos, "
+                               "rotquantpontos, rotlogin from rota order by upper(rotnome)"),
+                {}, ERRO_LER_ROTA, "dados::getRotas");
+    return QList<QStringList>{COLUNAS_ROTA} + linhasDeTexto(query, COLUNAS_ROTA);
 }
 
 QList<QStringList> dados::getPontosRota()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("select ponindice, ponnome, ponraio, ponlatitude, "
-                                    "ponlongitude from  pontos_rota order by ponindice desc"),
-                     {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao obter dados da tabela pontos_rota.\nDetalhes: ")))
-        VELTO_LOG("dados::getPontosRota", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
-    return linhasTexto(query, COLUNAS_PONTO_ROTA, COORDENADAS);
+    executarSql(query,
+                QStringLiteral("select ponindice, ponnome, ponraio, ponlatitude, "
+                               "ponlongitude from  pontos_rota order by ponindice desc"),
+                {},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao obter dados da tabela pontos_rota.\nDetalhes: "),
+                "dados::getPontosRota");
+    return linhasDeTexto(query, COLUNAS_PONTO_ROTA, COORDENADAS);
 }
 
 QStringList dados::getRota(uint32_t rotoid)
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("select rotoid, rotnome, rotraio, rotquantveiculos, "
-                                    "rotquantpontos, rotlogin from rota where rotoid = :rotoid"),
-                     {{":rotoid", rotoid}}, ERRO_LER_ROTA))
-        VELTO_LOG("dados::getRota", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select rotoid, rotnome, rotraio, rotquantveiculos, "
+                               "rotquantpontos, rotlogin from rota where rotoid = :rotoid"),
+                {{":rotoid", rotoid}}, ERRO_LER_ROTA, "dados::getRota");
     QStringList rota = textosEmLinha(query, COLUNAS_ROTA);
     // A route removed meanwhile still gets a row to show.
     if (rota.isEmpty())

@@ -37,18 +37,17 @@ void dados::insLayoutKb70(uint32_t lttdoid, const QString &lttdnome, uint8_t ltt
         "dados", "Erro ao inserir dados na tabela layout_teclado_kb70.\nDetalhes: ");
 
     QSqlQuery apagar(m_db);
-    apagar.prepare(QStringLiteral("delete from layout_teclado_kb70 where lttdoid = :lttdoid"));
-    apagar.bindValue(QStringLiteral(":lttdoid"), lttdoid);
-    executar(apagar, erro);
+    executarSql(apagar, QStringLiteral("delete from layout_teclado_kb70 where lttdoid = :lttdoid"),
+                {{":lttdoid", lttdoid}}, erro);
 
     QSqlQuery inserir(m_db);
-    inserir.prepare(QStringLiteral("insert into layout_teclado_kb70 (lttdoid, lttdnome, "
-                                   "lttdtravado) values (:lttdoid, :lttdnome, :lttdtravado)"));
-    inserir.bindValue(QStringLiteral(":lttdoid"), lttdoid);
-    inserir.bindValue(QStringLiteral(":lttdnome"),
-                      lttdnome.isNull() ? QStringLiteral("") : lttdnome);
-    inserir.bindValue(QStringLiteral(":lttdtravado"), int(lttdtravado));
-    executar(inserir, erro);
+    executarSql(inserir,
+                QStringLiteral("insert into layout_teclado_kb70 (lttdoid, lttdnome, lttdtravado) "
+                               "values (:lttdoid, :lttdnome, :lttdtravado)"),
+                {{":lttdoid", lttdoid},
+                 {":lttdnome", textoSql(lttdnome)},
+                 {":lttdtravado", int(lttdtravado)}},
+                erro);
 }
 
 // Whether an entry is stored is told by the lookup itself: compared with the empty entry, a
@@ -65,36 +64,48 @@ void dados::insLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, const 
     const char *const erro =
         QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela layout_macro_kb70.\nDetalhes: ");
     if (existe)
-        executarVinculado(query,
-                          QStringLiteral("update layout_macro_kb70 set lttmnome = :lttmnome, "
-                                         "lttmmttdoidprox = :lttmmttdoidprox, atalho = :atalho, "
-                                         "tipo = :tipo, prox_default = :prox_default, enviar = "
-                                         ":enviar where lttmlttdoid = :lttmlttdoid and "
-                                         "lttmmttdoid = :lttmmttdoid and lttmpos = :lttmpos"),
-                          {textoSql(lttmnome), lttmmttdoidprox, int(atalho), int(tipo),
-                           prox_default, int(enviar), lttmlttdoid, lttmmttdoid, int(lttmpos)},
-                          erro);
+        executarSql(query,
+                    QStringLiteral("update layout_macro_kb70 set lttmnome = :lttmnome, "
+                                   "lttmmttdoidprox = :lttmmttdoidprox, atalho = :atalho, "
+                                   "tipo = :tipo, prox_default = :prox_default, enviar = "
+                                   ":enviar where lttmlttdoid = :lttmlttdoid and "
+                                   "lttmmttdoid = :lttmmttdoid and lttmpos = :lttmpos"),
+                    {{":lttmnome", textoSql(lttmnome)},
+                     {":lttmmttdoidprox", lttmmttdoidprox},
+                     {":atalho", int(atalho)},
+                     {":tipo", int(tipo)},
+                     {":prox_default", prox_default},
+                     {":enviar", int(enviar)},
+                     {":lttmlttdoid", lttmlttdoid},
+                     {":lttmmttdoid", lttmmttdoid},
+                     {":lttmpos", int(lttmpos)}},
+                    erro);
     else
-        executarVinculado(query,
-                          QStringLiteral("insert into layout_macro_kb70 (lttmlttdoid, lttmmttdoid, "
-                                         "lttmnome, lttmpos, lttmmttdoidprox, atalho, tipo, "
-                                         "prox_default, enviar) values (:lttmlttdoid, "
-                                         ":lttmmttdoid, :lttmnome, :lttmpos, :lttmmttdoidprox, "
-                                         ":atalho, :tipo, :prox_default, :enviar) "),
-                          {lttmlttdoid, lttmmttdoid, textoSql(lttmnome), int(lttmpos),
-                           lttmmttdoidprox, int(atalho), int(tipo), prox_default, int(enviar)},
-                          erro);
+        executarSql(query,
+                    QStringLiteral("insert into layout_macro_kb70 (lttmlttdoid, lttmmttdoid, "
+                                   "lttmnome, lttmpos, lttmmttdoidprox, atalho, tipo, "
+                                   "prox_default, enviar) values (:lttmlttdoid, "
+                                   ":lttmmttdoid, :lttmnome, :lttmpos, :lttmmttdoidprox, "
+                                   ":atalho, :tipo, :prox_default, :enviar) "),
+                    {{":lttmlttdoid", lttmlttdoid},
+                     {":lttmmttdoid", lttmmttdoid},
+                     {":lttmnome", textoSql(lttmnome)},
+                     {":lttmpos", int(lttmpos)},
+                     {":lttmmttdoidprox", lttmmttdoidprox},
+                     {":atalho", int(atalho)},
+                     {":tipo", int(tipo)},
+                     {":prox_default", prox_default},
+                     {":enviar", int(enviar)}},
+                    erro);
 }
 
 void dados::remLayoutKb70Menus(uint32_t lttmlttdoid)
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("delete from layout_macro_kb70 where lttmlttdoid = "
-                                          ":lttmlttdoid"),
-                           {lttmlttdoid}, ERRO_DEL_ENTRADAS))
-        VELTO_LOG("dados::remLayoutKb70Menus", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("delete from layout_macro_kb70 where lttmlttdoid = "
+                               ":lttmlttdoid"),
+                {{":lttmlttdoid", lttmlttdoid}}, ERRO_DEL_ENTRADAS, "dados::remLayoutKb70Menus");
 }
 
 // The main macro's entry is removed only after the macro's own entries are gone.
@@ -102,12 +113,13 @@ bool dados::remLayoutKb70MacroMenu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, i
                                    uint32_t mttdoidPrincipal)
 {
     QSqlQuery macro(m_db);
-    if (!executarVinculado(macro,
-                           QStringLiteral("delete from layout_macro_kb70 where lttmlttdoid = "
-                                          ":lttmlttdoid and lttmmttdoid = :lttmmttdoid"),
-                           {lttmlttdoid, lttmmttdoid},
-                           QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de macro "
-                                                      "relacionada com o botão.\nDetalhes: "))) {
+    if (!executarSql(macro,
+                     QStringLiteral("delete from layout_macro_kb70 where lttmlttdoid = "
+                                    ":lttmlttdoid and lttmmttdoid = :lttmmttdoid"),
+                     {{":lttmlttdoid", lttmlttdoid}, {":lttmmttdoid", lttmmttdoid}},
+                     QT_TRANSLATE_NOOP("dados",
+                                       "Não foi possível excluir de macro "
+                                       "relacionada com o botão.\nDetalhes: "))) {
         VELTO_LOG("dados::remLayoutKb70MacroMenu", SDebug::BancoDeDados, " %s%s\n", "Erro = ",
                   m_erro.toLatin1().constData());
         return false;
@@ -116,13 +128,16 @@ bool dados::remLayoutKb70MacroMenu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, i
         return true;
 
     QSqlQuery principal(m_db);
-    if (!executarVinculado(principal,
-                           QStringLiteral("delete from layout_macro_kb70 where lttmlttdoid = "
-                                          ":lttmlttdoid and lttmmttdoid = :lttmmttdoid and "
-                                          "lttmpos = :lttmpos"),
-                           {lttmlttdoid, mttdoidPrincipal, lttmpos},
-                           QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de macro principal "
-                                                      "relacionada com o botão.\nDetalhes: "))) {
+    if (!executarSql(principal,
+                     QStringLiteral("delete from layout_macro_kb70 where lttmlttdoid = "
+                                    ":lttmlttdoid and lttmmttdoid = :lttmmttdoid and "
+                                    "lttmpos = :lttmpos"),
+                     {{":lttmlttdoid", lttmlttdoid},
+                      {":lttmmttdoid", mttdoidPrincipal},
+                      {":lttmpos", lttmpos}},
+                     QT_TRANSLATE_NOOP("dados",
+                                       "Não foi possível excluir de macro principal "
+                                       "relacionada com o botão.\nDetalhes: "))) {
         VELTO_LOG("dados::remLayoutKb70MacroMenu", SDebug::BancoDeDados, " %s%s\n", "Erro = ",
                   m_erro.toLatin1().constData());
         return false;
@@ -133,27 +148,23 @@ bool dados::remLayoutKb70MacroMenu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, i
 void dados::limparLayoutKb70()
 {
     QSqlQuery entradas(m_db);
-    if (!executarVinculado(entradas, QStringLiteral("delete from layout_macro_kb70"), {},
-                           ERRO_DEL_ENTRADAS))
-        VELTO_LOG("dados::limparLayoutKb70", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(entradas, QStringLiteral("delete from layout_macro_kb70"), {}, ERRO_DEL_ENTRADAS,
+                "dados::limparLayoutKb70");
     QSqlQuery layouts(m_db);
-    if (!executarVinculado(layouts, QStringLiteral("delete from layout_teclado_kb70"), {},
-                           QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de "
-                                                      "layout_teclado_kb70.\nDetalhes: ")))
-        VELTO_LOG("dados::limparLayoutKb70", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(layouts, QStringLiteral("delete from layout_teclado_kb70"), {},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Não foi possível excluir de "
+                                  "layout_teclado_kb70.\nDetalhes: "),
+                "dados::limparLayoutKb70");
 }
 
 QList<QStringList> dados::getLayoutKb70()
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("select lttdoid, lttdnome, lttdtravado from "
-                                          "layout_teclado_kb70 "),
-                           {}, ERRO_LER_LAYOUT))
-        VELTO_LOG("dados::getLayoutKb70", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select lttdoid, lttdnome, lttdtravado from "
+                               "layout_teclado_kb70 "),
+                {}, ERRO_LER_LAYOUT, "dados::getLayoutKb70");
     return linhasDeTexto(query, {QStringLiteral("lttdoid"), QStringLiteral("lttdnome"),
                                  QStringLiteral("lttdtravado")});
 }
@@ -162,25 +173,21 @@ QList<QStringList> dados::getLayoutKb70()
 dadosLayoutKb70 dados::getLayoutKb70(uint32_t lttdoid)
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           QStringLiteral("select lttdnome, lttdtravado from layout_teclado_kb70 "
-                                          "where lttdoid = :lttdoid"),
-                           {lttdoid}, ERRO_LER_LAYOUT))
-        VELTO_LOG("dados::getLayoutKb70", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                QStringLiteral("select lttdnome, lttdtravado from layout_teclado_kb70 "
+                               "where lttdoid = :lttdoid"),
+                {{":lttdoid", lttdoid}}, ERRO_LER_LAYOUT, "dados::getLayoutKb70");
     if (!query.first())
         return dadosLayoutKb70();
 
     dadosLayoutKb70 layout(lttdoid, query.value(QStringLiteral("lttdnome")).toString(),
                            uint8_t(query.value(QStringLiteral("lttdtravado")).toUInt()));
     QSqlQuery entradas(m_db);
-    if (!executarVinculado(entradas,
-                           COLUNAS_ENTRADA
-                               + QStringLiteral("where lttmlttdoid = :lttmlttdoid and "
-                                                "lttmmttdoid != 0 order by lttmmttdoid "),
-                           {lttdoid}, ERRO_LER_ENTRADA))
-        VELTO_LOG("dados::getLayoutKb70", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(entradas,
+                COLUNAS_ENTRADA
+                    + QStringLiteral("where lttmlttdoid = :lttmlttdoid and "
+                                     "lttmmttdoid != 0 order by lttmmttdoid "),
+                {{":lttmlttdoid", lttdoid}}, ERRO_LER_ENTRADA, "dados::getLayoutKb70");
     while (entradas.next())
         layout.insMenu(entradaDaLinha(entradas));
     return layout;
@@ -198,14 +205,15 @@ bool dados::lerLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, uint8_
                               dadosLayoutKb70Menu &entrada)
 {
     QSqlQuery query(m_db);
-    if (!executarVinculado(query,
-                           COLUNAS_ENTRADA
-                               + QStringLiteral("where lttmlttdoid = :lttmlttdoid and "
-                                                "lttmmttdoid = :lttmmttdoid and lttmpos = "
-                                                ":lttmpos"),
-                           {lttmlttdoid, lttmmttdoid, int(lttmpos)}, ERRO_LER_ENTRADA))
-        VELTO_LOG("dados::getLayoutKb70Menu", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+    executarSql(query,
+                COLUNAS_ENTRADA
+                    + QStringLiteral("where lttmlttdoid = :lttmlttdoid and "
+                                     "lttmmttdoid = :lttmmttdoid and lttmpos = "
+                                     ":lttmpos"),
+                {{":lttmlttdoid", lttmlttdoid},
+                 {":lttmmttdoid", lttmmttdoid},
+                 {":lttmpos", int(lttmpos)}},
+                ERRO_LER_ENTRADA, "dados::getLayoutKb70Menu");
     if (!query.first())
         return false;
     entrada = entradaDaLinha(query);

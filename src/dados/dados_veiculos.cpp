@@ -4,7 +4,6 @@
 
 #include "sdebug.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <QVector>
@@ -28,36 +27,29 @@ const QString SQL_INS_VEICULO = QStringLiteral(
     ":veioperacao, :veirota, :veinota1, :veinota2, :veidescr1, :veidescr2, :veifrota, "
     ":veigrupo, :veiEquipModelo, :veicameras, :veiEquipClasse, :mpba, :veiCorIcone,"
     ":veivideovigilancia, :veidtcriacao, :veiEquipClasseNova);");
-
-// An empty text is stored as an empty text, not as NULL.
-QVariant texto(const QString &valor)
-{
-    return valor.isNull() ? QVariant(QStringLiteral("")) : QVariant(valor);
-}
 } // namespace
 
 void dados::insCliente(const dadosCliente &cliente)
 {
+    const char *const erro =
+        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela cliente.\nDetalhes: ");
     QSqlQuery apagar(m_db);
-    apagar.prepare(QStringLiteral("delete from cliente where clioid = :clioid"));
-    apagar.bindValue(QStringLiteral(":clioid"), cliente.getClioid());
-    executar(apagar,
-             QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela cliente.\nDetalhes: "));
+    executarSql(apagar, QStringLiteral("delete from cliente where clioid = :clioid"),
+                {{":clioid", cliente.getClioid()}}, erro);
 
     // The name's quotes have always been stored as blanks; the grid and the reports rely on it.
     QString nome = cliente.getNome();
     nome.replace(QLatin1Char('\''), QLatin1Char(' '));
 
     QSqlQuery inserir(m_db);
-    inserir.prepare(QStringLiteral("insert into cliente (clioid, clinome, clitelefone, "
-                                   "cliendereco) values (:clioid, :clinome, :clitelefone, "
-                                   ":cliendereco)"));
-    inserir.bindValue(QStringLiteral(":clioid"), cliente.getClioid());
-    inserir.bindValue(QStringLiteral(":clinome"), texto(nome));
-    inserir.bindValue(QStringLiteral(":clitelefone"), texto(cliente.getTelefone()));
-    inserir.bindValue(QStringLiteral(":cliendereco"), texto(cliente.getEndereco()));
-    executar(inserir,
-             QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela cliente.\nDetalhes: "));
+    executarSql(inserir,
+                QStringLiteral("insert into cliente (clioid, clinome, clitelefone, cliendereco) "
+                               "values (:clioid, :clinome, :clitelefone, :cliendereco)"),
+                {{":clioid", cliente.getClioid()},
+                 {":clinome", textoSql(nome)},
+                 {":clitelefone", textoSql(cliente.getTelefone())},
+                 {":cliendereco", textoSql(cliente.getEndereco())}},
+                erro);
 }
 
 // The statement is prepared once per store and only re-bound for each vehicle: the login's
@@ -111,10 +103,9 @@ void dados::insVeiculo(const dadosVeiculo &veiculo)
 void dados::remVeiculo(uint32_t veioid)
 {
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("delete from veiculo where veioid = :veioid"));
-    query.bindValue(QStringLiteral(":veioid"), veioid);
-    if (!executar(query,
-                  QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o veículo.\nDetalhes: ")))
+    if (!executarSql(query, QStringLiteral("delete from veiculo where veioid = :veioid"),
+                     {{":veioid", veioid}},
+                     QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o veículo.\nDetalhes: ")))
         VELTO_LOG("dados::remVeiculo", SDebug::BancoDeDados, " %s %s\n",
                   "erro=", m_erro.toLatin1().constData());
 }
@@ -122,9 +113,8 @@ void dados::remVeiculo(uint32_t veioid)
 void dados::remTodosVeiculos()
 {
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("delete from veiculo"));
-    if (!executar(query,
-                  QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o veículo.\nDetalhes: ")))
+    if (!executarSql(query, QStringLiteral("delete from veiculo"), {},
+                     QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o veículo.\nDetalhes: ")))
         VELTO_LOG("dados::remTodosVeiculos", SDebug::BancoDeDados, " %s %s\n",
                   "erro=", m_erro.toLatin1().constData());
 }
@@ -132,20 +122,18 @@ void dados::remTodosVeiculos()
 void dados::remCliente(uint32_t clioid)
 {
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("delete from cliente where clioid = :clioid"));
-    query.bindValue(QStringLiteral(":clioid"), clioid);
-    if (!executar(query,
-                  QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o cliente.\nDetalhes: ")))
-        VELTO_LOG("dados::remCliente", SDebug::BancoDeDados, " %s%s\n",
-                  "erro=", m_erro.toLatin1().constData());
+    executarSql(query, QStringLiteral("delete from cliente where clioid = :clioid"),
+                {{":clioid", clioid}},
+                QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o cliente.\nDetalhes: "),
+                "dados::remCliente");
 }
 
 void dados::atuCorIcone(uint8_t cor, uint32_t veioid)
 {
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("update veiculo set veiCorIcone = :cor where veioid = :veioid"));
-    query.bindValue(QStringLiteral(":cor"), int(cor));
-    query.bindValue(QStringLiteral(":veioid"), veioid);
-    executar(query,
-             QT_TRANSLATE_NOOP("dados", "Erro ao atualizar dados na tabela veiculo.\nDetalhes: "));
+    executarSql(query,
+                QStringLiteral("update veiculo set veiCorIcone = :cor where veioid = :veioid"),
+                {{":cor", int(cor)}, {":veioid", veioid}},
+                QT_TRANSLATE_NOOP("dados",
+                                  "Erro ao atualizar dados na tabela veiculo.\nDetalhes: "));
 }

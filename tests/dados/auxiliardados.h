@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <cstdio>
+
 // Reads the store's tables straight through its own connection, so that the tests see what
 // was stored and not what a read operation makes of it. The connection handle lives only
 // inside each call: the store must be able to remove its connection when it is destroyed.
@@ -54,6 +56,14 @@ inline bool executar(const dados &bd, const QString &sql)
         return true;
     qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
     return false;
+}
+
+// glibc's own "%.102f" under the C locale: the digits the store must write.
+inline QString printf102(double valor)
+{
+    char texto[512];
+    std::snprintf(texto, sizeof texto, "%.102f", valor);
+    return QString::fromLatin1(texto);
 }
 
 } // namespace auxiliar

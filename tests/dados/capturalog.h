@@ -3,6 +3,7 @@
 #include "sdebug.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QString>
 
 #include <cstdio>
@@ -45,10 +46,41 @@ public:
         return texto;
     }
 
+    // The same as text; the logger writes Latin-1.
+    QString texto() const { return QString::fromLatin1(conteudo()); }
+
     // The start of a line that the method logged: its name in its column, then the message.
     static QByteArray linha(const char *metodo, const QByteArray &mensagem)
     {
         return QByteArray(metodo).leftJustified(35, ' ') + " | " + mensagem;
+    }
+
+    // The line expected of a failing operation, or no error line at all when none is.
+    bool registrou(const QByteArray &esperada) const
+    {
+        const QByteArray texto = conteudo();
+        return esperada.isEmpty() ? !texto.contains("erro") : texto.contains(esperada);
+    }
+
+    // A line of the method's holding "erro=" (and a blank, where asked) and the message's
+    // first line.
+    bool temErro(const char *metodo, const QString &mensagem, bool espacoDuplo = false) const
+    {
+        return temLinha(metodo, QStringLiteral("erro=")
+                                    + (espacoDuplo ? QStringLiteral(" ") : QString())
+                                    + mensagem.section(QLatin1Char('\n'), 0, 0));
+    }
+
+    // Any line of the method's holding the text.
+    bool temLinha(const char *metodo, const QString &trecho) const
+    {
+        const QString nome = QLatin1String(metodo) + QLatin1Char(' ');
+        const QStringList linhas = texto().split(QLatin1Char('\n'));
+        for (const QString &linha : linhas) {
+            if (linha.contains(nome) && linha.contains(trecho))
+                return true;
+        }
+        return false;
     }
 
 private:

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "dados.h"
-#include "sdebug.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTest>
+#include <QString>
 
 // Small seeds for the tests of the store's reads: vehicles that differ only in what a read
-// selects by, occurrences with the fields the occurrence operations look at, and a log file
-// that catches the store's category-4 lines.
+// selects by, and occurrences with the fields the occurrence operations look at.
 namespace semente {
 
 struct Equipamento
@@ -43,55 +39,5 @@ inline dadosOcorrencia ocorrencia(uint64_t ocooid, uint32_t veioid, const QStrin
                            visualizado.isEmpty() ? QString() : QStringLiteral("operador"),
                            visualizado, eveoid, QStringLiteral("macro"), videoId, videoStatus);
 }
-
-// Catches the store's category-4 log lines in a file of its own; logging stops with it.
-class CapturaLog
-{
-public:
-    CapturaLog()
-    {
-        SDebug::instancia().iniciaDebug(SDebug::BancoDeDados | SDebug::EscreverArquivo,
-                                        m_dir.filePath(QStringLiteral("debug.log")));
-    }
-    ~CapturaLog() { SDebug::instancia().iniciaDebug(0, QString()); }
-
-    CapturaLog(const CapturaLog &) = delete;
-    CapturaLog &operator=(const CapturaLog &) = delete;
-
-    QString texto() const
-    {
-        QFile arquivo(m_dir.filePath(QStringLiteral("debug.log")));
-        return arquivo.open(QIODevice::ReadOnly) ? QString::fromLatin1(arquivo.readAll())
-                                                 : QString();
-    }
-
-    // A line of the method's holding "erro=" (and a blank, where asked) and the message.
-    bool temErro(const char *metodo, const QString &mensagem, bool espacoDuplo = false) const
-    {
-        const QString agulha = QStringLiteral("erro=")
-                               + (espacoDuplo ? QStringLiteral(" ") : QString())
-                               + mensagem.section(QLatin1Char('\n'), 0, 0);
-        const QStringList linhas = texto().split(QLatin1Char('\n'));
-        for (const QString &linha : linhas) {
-            if (linha.contains(QLatin1String(metodo) + QLatin1Char(' ')) && linha.contains(agulha))
-                return true;
-        }
-        return false;
-    }
-
-    // Any line of the method's.
-    bool temLinha(const char *metodo, const QString &trecho) const
-    {
-        const QStringList linhas = texto().split(QLatin1Char('\n'));
-        for (const QString &linha : linhas) {
-            if (linha.contains(QLatin1String(metodo) + QLatin1Char(' ')) && linha.contains(trecho))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 } // namespace semente

@@ -2,12 +2,12 @@
 #include "capturalog.h"
 #include "executor.h"
 #include "falhasdados.h"
+#include "testeloja.h"
 
 #include <QTest>
 
 #include <functional>
 #include <map>
-#include <memory>
 
 namespace {
 const QString HOSTIL = QStringLiteral("x'); delete from acao_embarcada_krv410; --");
@@ -20,15 +20,11 @@ QStringList acao(uint32_t id, const QString &nome, uint16_t tempo, const QString
 } // namespace
 
 // KRV410 embedded actions, their layouts and the links between them.
-class TesteAcoesKRV410 : public QObject
+class TesteAcoesKRV410 : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SDebug::instancia().iniciaDebug(0, QString()); }
-    void init();
-    void cleanup() { m_bd.reset(); }
-
     void acaoInseridaOuAtualizada();
     void vinculoRepetidoApareceDuasVezes();
     void excluirLayoutMantemAcoes();
@@ -38,16 +34,7 @@ private slots:
     void textosGuardadosSemMudanca();
     void falhas_data();
     void falhas();
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
-
-void TesteAcoesKRV410::init()
-{
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
-}
 
 void TesteAcoesKRV410::acaoInseridaOuAtualizada()
 {
@@ -212,10 +199,7 @@ void TesteAcoesKRV410::falhas()
     const QString erro = m_bd->getErro();
     QVERIFY2(falhas::mensagens(erro, mensagens), qPrintable(erro));
     QVERIFY2(erro.contains(QLatin1String("no such table")), qPrintable(erro));
-    if (log.isEmpty())
-        QVERIFY2(!captura.conteudo().contains("erro"), captura.conteudo().constData());
-    else
-        QVERIFY2(captura.conteudo().contains(log), captura.conteudo().constData());
+    QVERIFY2(captura.registrou(log), captura.conteudo().constData());
 }
 
 VELTO_REGISTRAR_TESTE(TesteAcoesKRV410)

@@ -1,9 +1,8 @@
-#include "auxiliarcadastros.h"
+#include "auxiliardados.h"
 #include "executor.h"
+#include "testeloja.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace {
 dadosAreaQzt areaQzt(uint32_t id, const QString &nome)
@@ -29,15 +28,11 @@ QStringList nomes(const QList<dadosAreaQzt> &areas)
 } // namespace
 
 // QZT areas, circular areas, QZT audio messages and points embedded in QZT equipment.
-class TesteAreasQzt : public QObject
+class TesteAreasQzt : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SDebug::instancia().iniciaDebug(0, QString()); }
-    void init();
-    void cleanup() { m_bd.reset(); }
-
     void areaQztGravaCadaCampo();
     void areaQztAusenteEhRegistroVazio();
     void areaQztRepetidaDuasLinhas();
@@ -48,16 +43,7 @@ private slots:
     void regraCircularInteira();
     void audioEPontosEmbarcadosPorId();
     void limparEsvazia();
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
-
-void TesteAreasQzt::init()
-{
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
-}
 
 void TesteAreasQzt::areaQztGravaCadaCampo()
 {

@@ -1,20 +1,19 @@
 #include "auxiliardados.h"
 #include "executor.h"
 #include "lojasemeada.h"
+#include "testeloja.h"
 
 #include <QTest>
 
-#include <memory>
-
 // The catalogue of conditions and actions, by group and device-family mask.
-class TesteAtuadores : public QObject
+class TesteAtuadores : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_bd = std::make_unique<dados>(nullptr);
+        TesteLoja::init();
         m_bd->insAtuador(dadosAtuador(1, QStringLiteral("Porta"), 'E', 1));
         m_bd->insAtuador(dadosAtuador(2, QStringLiteral("Bloqueio"), 'S', 3));
         m_bd->insAtuador(dadosAtuador(3, QStringLiteral("Antena"), 'E', 3));
@@ -22,7 +21,6 @@ private slots:
         m_bd->insAtuador(dadosAtuador(65535, QStringLiteral("Ignição 'on'"), 'E', 2));
         QCOMPARE(m_bd->getErro(), QString());
     }
-    void cleanup() { m_bd.reset(); }
 
     void porGrupoEMascara_data()
     {
@@ -76,9 +74,6 @@ private slots:
         QVERIFY(ausente.getDescricao().isEmpty());
         QCOMPARE(m_bd->getErro(), QString());
     }
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
 
 VELTO_REGISTRAR_TESTE(TesteAtuadores)

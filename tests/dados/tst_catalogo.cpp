@@ -1,19 +1,16 @@
-#include "auxiliarcadastros.h"
+#include "auxiliardados.h"
 #include "executor.h"
+#include "testeloja.h"
 
 #include <QTest>
 
-#include <memory>
-
 // Terminal messages, the report catalogue, command groups and embedded actions.
-class TesteCatalogo : public QObject
+class TesteCatalogo : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SDebug::instancia().iniciaDebug(0, QString()); }
     void init();
-    void cleanup() { m_bd.reset(); }
 
     void mensagensPorModelo_data();
     void mensagensPorModelo();
@@ -27,15 +24,11 @@ private slots:
     void ultimoGrupoEhSempreZero();
 
     void acoesEmbarcadas();
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
 
 void TesteCatalogo::init()
 {
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
+    TesteLoja::init();
     m_bd->insMensagem_teclado(QStringLiteral("beta"), 0);
     m_bd->insMensagem_teclado(QStringLiteral("Alfa"), 1);
     m_bd->insMensagem_teclado(QStringLiteral("charlie's"), 2);

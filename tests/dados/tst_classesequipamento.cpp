@@ -1,10 +1,9 @@
-#include "auxiliardados.h"
+#include "capturalog.h"
 #include "executor.h"
 #include "lojasemeada.h"
+#include "testeloja.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace {
 using Predicado = bool (dados::*)();
@@ -43,14 +42,11 @@ QStringList verdadeiros(dados &bd)
 } // namespace
 
 // The device-class rules: which lines the fleet holds, from one vehicle's codes.
-class TestePredicadosEquipamento : public QObject
+class TestePredicadosEquipamento : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void init() { m_bd = std::make_unique<dados>(nullptr); }
-    void cleanup() { m_bd.reset(); }
-
     void lojaVaziaNenhumaClasse()
     {
         QCOMPARE(verdadeiros(*m_bd), QStringList());
@@ -127,16 +123,13 @@ private slots:
 
     void entradaRegistradaNoLog()
     {
-        semente::CapturaLog log;
+        CapturaLog log;
         m_bd->isKorvanCaminhoneiro();
         m_bd->temTecladoPWX7();
         QVERIFY(
             log.temLinha("dados::isKorvanCaminhoneiro", QStringLiteral(" isKorvanCaminhoneiro()")));
         QVERIFY(log.temLinha("dados::temTecladoPWX7", QStringLiteral(" temTecladoPWX7()")));
     }
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
 
 VELTO_REGISTRAR_TESTE(TestePredicadosEquipamento)

@@ -1,11 +1,9 @@
 #include "auxiliardados.h"
 #include "executor.h"
-#include "sdebug.h"
+#include "testeloja.h"
 
 #include <QTest>
 #include <QTimeZone>
-
-#include <memory>
 
 namespace {
 // The tables of the schema, without SQLite's own (sqlite_sequence).
@@ -22,15 +20,11 @@ QStringList tabelasDoEsquema(const dados &bd)
 
 // The store as a whole: its schema, its seeded rows, the indexes, the error text and the
 // transactions that bracket the bulk loads.
-class TesteEsquemaDados : public QObject
+class TesteEsquemaDados : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void colunasDasTabelas_data();
     void colunasDasTabelas();
     void somenteTimezoneTemLinhas();
@@ -47,26 +41,7 @@ private slots:
     void transacaoQueNaoIniciaEhRelatada();
     void commitQueFalhaEhRelatadoEDescartado();
     void lojasIndependentesEConexaoRemovida();
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
-
-void TesteEsquemaDados::initTestCase()
-{
-    SDebug::instancia().iniciaDebug(0, QString());
-}
-
-void TesteEsquemaDados::init()
-{
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
-}
-
-void TesteEsquemaDados::cleanup()
-{
-    m_bd.reset();
-}
 
 void TesteEsquemaDados::colunasDasTabelas_data()
 {

@@ -1,10 +1,9 @@
 #include "auxiliardados.h"
 #include "executor.h"
 #include "lojasemeada.h"
+#include "testeloja.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace {
 const QStringList CABECALHO{"eveoid", "eveevento", "eveacao", "evelogin", "evetimezone"};
@@ -25,18 +24,11 @@ dadosEvento regra(uint32_t id, uint8_t tipo, const QString &texto = QStringLiter
 } // namespace
 
 // Alert rules, their vehicle links, and the vehicles inside and outside a rule.
-class TesteEventos : public QObject
+class TesteEventos : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_bd = std::make_unique<dados>(nullptr);
-        QCOMPARE(m_bd->getErro(), QString());
-    }
-    void cleanup() { m_bd.reset(); }
-
     void mesmoIdAtualizaComAspas()
     {
         m_bd->insEvento(regra(10, 1));
@@ -188,8 +180,6 @@ private:
         }
         QCOMPARE(m_bd->getErro(), QString());
     }
-
-    std::unique_ptr<dados> m_bd;
 };
 
 VELTO_REGISTRAR_TESTE(TesteEventos)

@@ -1,12 +1,13 @@
-#include "auxiliarcadastros.h"
+#include "capturalog.h"
 #include "executor.h"
+#include "falhasdados.h"
+#include "testeloja.h"
 
 #include <QSqlDatabase>
 #include <QTest>
 
 #include <functional>
 #include <map>
-#include <memory>
 
 namespace {
 using Operacao = std::function<void(dados &)>;
@@ -97,15 +98,11 @@ QString detalhes(const char *mensagem)
 
 // What every operation does when its statement fails: the message it appends, and the debug
 // line that the reads, emptyings and deletions write.
-class TesteFalhasCadastros : public QObject
+class TesteFalhasCadastros : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SDebug::instancia().iniciaDebug(0, QString()); }
-    void init();
-    void cleanup() { m_bd.reset(); }
-
     void operacaoQueFalha_data();
     void operacaoQueFalha();
     void leituraQueFalhaDevolveComoVazia();
@@ -116,15 +113,7 @@ private slots:
 private:
     void linha(const char *operacao, const char *tabela, const char *mensagem,
                const char *registro, int vezes = 1);
-
-    std::unique_ptr<dados> m_bd;
 };
-
-void TesteFalhasCadastros::init()
-{
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
-}
 
 void TesteFalhasCadastros::linha(const char *operacao, const char *tabela, const char *mensagem,
                                  const char *registro, int vezes)
@@ -252,9 +241,9 @@ void TesteFalhasCadastros::operacaoQueFalha()
 
     const auto op = operacoes().find(operacao);
     QVERIFY2(op != operacoes().end(), qPrintable(operacao));
-    QVERIFY(auxiliar::executar(*m_bd, QStringLiteral("drop table ") + tabela));
+    QVERIFY(falhas::derrubar(*m_bd, {tabela}));
 
-    auxiliar::CapturaLog log;
+    CapturaLog log;
     op->second(*m_bd);
     const QString erro = m_bd->getErro();
 
@@ -277,9 +266,8 @@ void TesteFalhasCadastros::operacaoQueFalha()
 
 void TesteFalhasCadastros::leituraQueFalhaDevolveComoVazia()
 {
-    for (const char *tabela : {"rota", "area", "ponto_referencia", "grupo_comando",
-                               "acao_embarcada", "area_qzt"})
-        QVERIFY(auxiliar::executar(*m_bd, QStringLiteral("drop table ") + tabela));
+    QVERIFY(falhas::derrubar(*m_bd, {"rota", "area", "ponto_referencia", "grupo_comando",
+                                     "acao_embarcada", "area_qzt"}));
     QCOMPARE(m_bd->getRotas().size(), 1);
     QCOMPARE(m_bd->getAreas().size(), 1);
     QCOMPARE(m_bd->getPontosReferenciaEmb().size(), 1);
@@ -296,8 +284,7 @@ void TesteFalhasCadastros::leituraQueFalhaDevolveComoVazia()
 
 void TesteFalhasCadastros::falhasSeguidasFicamEmOrdem()
 {
-    QVERIFY(auxiliar::executar(*m_bd, "drop table rota"));
-    QVERIFY(auxiliar::executar(*m_bd, "drop table area"));
+    QVERIFY(falhas::derrubar(*m_bd, {"rota", "area"}));
     m_bd->getRotas();
     m_bd->getAreas();
     const QString erro = m_bd->getErro();
@@ -326,9 +313,8 @@ void TesteFalhasCadastros::sucessoNaoHerdaErroDaConexao()
 // Their callers show no error text, so a failure goes to the debug log alone.
 void TesteFalhasCadastros::fusosEIdiomasSoRegistram()
 {
-    QVERIFY(auxiliar::executar(*m_bd, "drop table timezone"));
-    QVERIFY(auxiliar::executar(*m_bd, "drop table idioma"));
-    auxiliar::CapturaLog log;
+    QVERIFY(falhas::derrubar(*m_bd, {"timezone", "idioma"}));
+    CapturaLog log;
     QVERIFY(!m_bd->getTimeZoneById(QStringLiteral("America/Sao_Paulo")).isValid());
     QVERIFY(m_bd->getListTimezone().isEmpty());
     QVERIFY(m_bd->getListaIdiomas().isEmpty());

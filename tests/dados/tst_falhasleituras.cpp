@@ -1,11 +1,11 @@
-#include "auxiliardados.h"
+#include "capturalog.h"
 #include "executor.h"
+#include "falhasdados.h"
 #include "lojasemeada.h"
 
 #include <QTest>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -21,14 +21,6 @@ struct Caso
     bool espacoDuplo;
     std::function<bool(dados &)> respostaVazia;
 };
-
-const char *const SEM_TABELA = "drop table %1";
-// Reads keep working; writes to the table fail. Statements are separated by "|".
-const char *const SO_LEITURA =
-    "create trigger bloqueio_%1_u before update on %1 begin select raise(abort, 'bloqueado'); "
-    "end|create trigger bloqueio_%1_d before delete on %1 begin select raise(abort, "
-    "'bloqueado'); end|create trigger bloqueio_%1_i before insert on %1 begin select "
-    "raise(abort, 'bloqueado'); end";
 
 const char *const VEICULO = "Erro ao obter dados da tabela veiculo.\nDetalhes: ";
 const char *const OCORRENCIA = "Erro ao obter dados da tabela ocorrencia.\nDetalhes: ";
@@ -138,6 +130,37 @@ const std::vector<Caso> &casos()
          [](D &d) { return d.getVeiculosProximos().isEmpty(); }},
         {"getVeiculosPanicoTeste", "veiculo_posicao", POSICAO, "dados::getVeiculosPanicoTeste",
          false, [](D &d) { return d.getVeiculosPanicoTeste(QStringLiteral("1,2")).isEmpty(); }},
+        // client and vehicle writes: the reason is the prepare's, not a parameter mismatch
+        {"insCliente", "cliente", "Erro ao inserir dados na tabela cliente.\nDetalhes: ", nullptr,
+         false,
+         [](D &d) {
+             d.insCliente(dadosCliente(1, QStringLiteral("C"), QString(), QString()));
+             return true;
+         }},
+        {"remCliente", "cliente", "Não foi possível excluir o cliente.\nDetalhes: ",
+         "dados::remCliente", false,
+         [](D &d) {
+             d.remCliente(1);
+             return true;
+         }},
+        {"remVeiculo", "veiculo", "Não foi possível excluir o veículo.\nDetalhes: ",
+         "dados::remVeiculo", true,
+         [](D &d) {
+             d.remVeiculo(1);
+             return true;
+         }},
+        {"remTodosVeiculos", "veiculo", "Não foi possível excluir o veículo.\nDetalhes: ",
+         "dados::remTodosVeiculos", true,
+         [](D &d) {
+             d.remTodosVeiculos();
+             return true;
+         }},
+        {"atuCorIcone", "veiculo", "Erro ao atualizar dados na tabela veiculo.\nDetalhes: ",
+         nullptr, false,
+         [](D &d) {
+             d.atuCorIcone(2, 1);
+             return true;
+         }},
         // actuator catalogue
         {"insAtuador", "atuador", "Erro ao inserir dados na tabela atuador\nDetalhes: ", nullptr,
          false,
@@ -325,11 +348,10 @@ private slots:
         QString tabela = QString::fromLatin1(caso.quebra);
         const bool soLeitura = tabela.endsWith(QLatin1Char('!'));
         tabela.remove(QLatin1Char('!'));
-        const QString quebra = QString::fromLatin1(soLeitura ? SO_LEITURA : SEM_TABELA).arg(tabela);
-        for (const QString &comando : quebra.split(QLatin1Char('|')))
-            QVERIFY(auxiliar::executar(bd, comando));
+        // A table marked "!" keeps its reads and refuses its writes; any other is dropped.
+        QVERIFY(soLeitura ? falhas::bloquearEscritas(bd, tabela) : falhas::derrubar(bd, {tabela}));
 
-        semente::CapturaLog log;
+        CapturaLog log;
         QVERIFY(caso.respostaVazia(bd));
 
         const QString mensagem = QString::fromUtf8(caso.mensagem);
@@ -349,7 +371,7 @@ private slots:
     void insEventoRelataAConsultaEAGravacao()
     {
         dados bd(nullptr);
-        QVERIFY(auxiliar::executar(bd, QStringLiteral("drop table evento")));
+        QVERIFY(falhas::derrubar(bd, {QStringLiteral("evento")}));
         bd.insEvento(dadosEvento(1, QString(), QString(), QString(), 1, QString()));
         const QString erro = bd.getErro();
         QVERIFY(
@@ -362,8 +384,8 @@ private slots:
     void errosSeAcumulam()
     {
         dados bd(nullptr);
-        QVERIFY(auxiliar::executar(bd, QStringLiteral("drop table veiculo_posicao")));
-        semente::CapturaLog log;
+        QVERIFY(falhas::derrubar(bd, {QStringLiteral("veiculo_posicao")}));
+        CapturaLog log;
         bd.getVeiculo_posicao(1);
         bd.getVeiculosProximos();
         const QString erro = bd.getErro();

@@ -1,12 +1,12 @@
-#include "auxiliarcadastros.h"
+#include "auxiliardados.h"
 #include "executor.h"
 #include "stferiado.h"
+#include "testeloja.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <new>
 
 namespace {
@@ -24,15 +24,11 @@ T sobreLixo()
 } // namespace
 
 // Holidays, justifications, time zones and languages.
-class TesteFeriadosIdiomas : public QObject
+class TesteFeriadosIdiomas : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SDebug::instancia().iniciaDebug(0, QString()); }
-    void init();
-    void cleanup() { m_bd.reset(); }
-
     void registrosNascemZerados();
 
     void feriadoSubstituiPorId();
@@ -49,16 +45,7 @@ private slots:
     void fusoPorNome();
 
     void idiomas();
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
-
-void TesteFeriadosIdiomas::init()
-{
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
-}
 
 void TesteFeriadosIdiomas::registrosNascemZerados()
 {

@@ -2,10 +2,9 @@
 #include "capturalog.h"
 #include "executor.h"
 #include "falhasdados.h"
+#include "testeloja.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace {
 // An entry as (layout, macro, name, position, next, shortcut, type, default next, send).
@@ -22,15 +21,11 @@ const QString TODAS_AS_ENTRADAS = QStringLiteral(
 } // namespace
 
 // KB70 keyboard layouts and their button entries.
-class TesteLayoutsKb70 : public QObject
+class TesteLayoutsKb70 : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SDebug::instancia().iniciaDebug(0, QString()); }
-    void init();
-    void cleanup() { m_bd.reset(); }
-
     void layoutMesmoIdSubstitui();
     void entradaMesmaChaveEhAtualizada();
     void entradaDeOutroTipoAcrescenta();
@@ -46,14 +41,7 @@ private slots:
 
 private:
     void preencher();
-    std::unique_ptr<dados> m_bd;
 };
-
-void TesteLayoutsKb70::init()
-{
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
-}
 
 // Layout 1 with macro 10 at buttons 1 and 2, macro 20 at button 1, and layout 2 with macro 10.
 void TesteLayoutsKb70::preencher()
@@ -233,6 +221,15 @@ void TesteLayoutsKb70::falhas()
                                 "Não foi possível excluir de layout_teclado_kb70.\nDetalhes: ",
                                 lerLayouts, lerLayouts}),
              qPrintable(erro));
+
+    // Each statement of a layout's replacement names the missing table, not a parameter
+    // mismatch.
+    m_bd->insLayoutKb70(3, QStringLiteral("Três"), 0);
+    erro = m_bd->getErro();
+    const QString inserirLayout =
+        QStringLiteral("Erro ao inserir dados na tabela layout_teclado_kb70.\nDetalhes: ");
+    QVERIFY2(falhas::mensagens(erro, {inserirLayout, inserirLayout}), qPrintable(erro));
+    QCOMPARE(erro.count(QStringLiteral("no such table: layout_teclado_kb70")), 2);
 }
 
 VELTO_REGISTRAR_TESTE(TesteLayoutsKb70)

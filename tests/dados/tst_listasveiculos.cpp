@@ -2,10 +2,9 @@
 #include "executor.h"
 #include "fabricaregistros.h"
 #include "lojasemeada.h"
+#include "testeloja.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace {
 QStringList placas(const QList<dadosVeiculo> &veiculos)
@@ -80,18 +79,11 @@ bool iguais(const dadosVeiculo_posicao &a, const dadosVeiculo_posicao &b)
 } // namespace
 
 // Clients, vehicles and last positions read back, and the vehicle lists the windows offer.
-class TesteListasVeiculos : public QObject
+class TesteListasVeiculos : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_bd = std::make_unique<dados>(nullptr);
-        QCOMPARE(m_bd->getErro(), QString());
-    }
-    void cleanup() { m_bd.reset(); }
-
     void lojaVaziaDaListasVazias()
     {
         QVERIFY(m_bd->getVeiculos().isEmpty());
@@ -367,9 +359,6 @@ private slots:
         QCOMPARE(m_bd->getErro(), QString());
         QCOMPARE(auxiliar::contar(*m_bd, QStringLiteral("veiculo")), 4);
     }
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
 
 VELTO_REGISTRAR_TESTE(TesteListasVeiculos)

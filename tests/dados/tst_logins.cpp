@@ -2,12 +2,12 @@
 #include "capturalog.h"
 #include "executor.h"
 #include "falhasdados.h"
+#include "testeloja.h"
 
 #include <QTest>
 
 #include <functional>
 #include <map>
-#include <memory>
 
 namespace {
 const QStringList CABECALHO{"logoid", "loglogin", "lognome", "logemail", "logsenha",
@@ -30,15 +30,11 @@ QVariantList campos(const dadosLogin &l)
 
 // Operator logins with their permission masks, their vehicle links and the managing
 // company's vehicles.
-class TesteLogins : public QObject
+class TesteLogins : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SDebug::instancia().iniciaDebug(0, QString()); }
-    void init();
-    void cleanup() { m_bd.reset(); }
-
     void mascaras_data();
     void mascaras();
     void mascaraQueNaoEhNumero_data();
@@ -51,16 +47,7 @@ private slots:
     void textosGuardadosSemMudanca();
     void falhas_data();
     void falhas();
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
-
-void TesteLogins::init()
-{
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
-}
 
 void TesteLogins::mascaras_data()
 {
@@ -283,10 +270,7 @@ void TesteLogins::falhas()
     operacoes.at(operacao)(*m_bd);
     const QString erro = m_bd->getErro();
     QVERIFY2(falhas::mensagens(erro, {mensagem}), qPrintable(erro));
-    if (log.isEmpty())
-        QVERIFY2(!captura.conteudo().contains("erro"), captura.conteudo().constData());
-    else
-        QVERIFY2(captura.conteudo().contains(log), captura.conteudo().constData());
+    QVERIFY2(captura.registrou(log), captura.conteudo().constData());
 }
 
 VELTO_REGISTRAR_TESTE(TesteLogins)

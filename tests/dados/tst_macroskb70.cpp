@@ -2,10 +2,9 @@
 #include "capturalog.h"
 #include "executor.h"
 #include "falhasdados.h"
+#include "testeloja.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace {
 // The fields of a macro as (id, macro, type, function, column, mandatory).
@@ -20,15 +19,11 @@ QList<QList<uint32_t>> campos(const dadosMacroKb70 &macro)
 } // namespace
 
 // KB70 macros with their fields, the initial macro, macro sequences and current macros.
-class TesteMacrosKb70 : public QObject
+class TesteMacrosKb70 : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SDebug::instancia().iniciaDebug(0, QString()); }
-    void init();
-    void cleanup() { m_bd.reset(); }
-
     void registrosPadraoZerados();
     void macroMesmoIdSubstitui();
     void camposNaOrdemDeInsercao();
@@ -41,16 +36,7 @@ private slots:
     void macrosAtuais();
     void textosGuardadosSemMudanca();
     void falhas();
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
-
-void TesteMacrosKb70::init()
-{
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
-}
 
 void TesteMacrosKb70::registrosPadraoZerados()
 {

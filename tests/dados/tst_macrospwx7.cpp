@@ -2,23 +2,19 @@
 #include "capturalog.h"
 #include "executor.h"
 #include "falhasdados.h"
+#include "testeloja.h"
 
 #include <QTest>
 
 #include <functional>
 #include <map>
-#include <memory>
 
 // PWX7 macro layouts and their keys, and the driving-time macro types.
-class TesteMacrosPWX7 : public QObject
+class TesteMacrosPWX7 : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SDebug::instancia().iniciaDebug(0, QString()); }
-    void init();
-    void cleanup() { m_bd.reset(); }
-
     void escritasDevolvemSucesso();
     void apagarDetalheMantemOLayout();
     void apagarLayoutsEsvaziaAsDuasTabelas();
@@ -31,16 +27,7 @@ private slots:
     void tipoTempoDirecaoSubstituiPeloId_data();
     void tipoTempoDirecaoSubstituiPeloId();
     void tipoTempoDirecaoFalhas();
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
-
-void TesteMacrosPWX7::init()
-{
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
-}
 
 void TesteMacrosPWX7::escritasDevolvemSucesso()
 {

@@ -3,12 +3,12 @@
 #include "executor.h"
 #include "fabricaregistros.h"
 #include "falhasdados.h"
+#include "testeloja.h"
 
 #include <QTest>
 
 #include <functional>
 #include <map>
-#include <memory>
 
 namespace {
 // A row of the driver-list answer: thirteen texts in the insert's order.
@@ -23,15 +23,11 @@ QStringList linhaMotorista(uint32_t id, const QString &nome, uint32_t cliente,
 } // namespace
 
 // Drivers, branches and driver groups.
-class TesteMotoristas : public QObject
+class TesteMotoristas : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SDebug::instancia().iniciaDebug(0, QString()); }
-    void init();
-    void cleanup() { m_bd.reset(); }
-
     void insMotoristaGravaCadaColuna();
     void listaComCincoTextos();
     void somenteValidos();
@@ -59,14 +55,7 @@ private:
                    uint32_t generico = 0, const QString &invalidacao = QString(),
                    const QString &tipoDocumento = QStringLiteral("RG"),
                    const QString &documento = QString());
-    std::unique_ptr<dados> m_bd;
 };
-
-void TesteMotoristas::init()
-{
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
-}
 
 void TesteMotoristas::motorista(uint32_t id, const QString &nome, uint32_t cliente,
                                 uint32_t login, uint32_t generico, const QString &invalidacao,
@@ -487,10 +476,7 @@ void TesteMotoristas::falhas()
     operacoes.at(operacao)(*m_bd);
     const QString erro = m_bd->getErro();
     QVERIFY2(falhas::mensagens(erro, {mensagem}), qPrintable(erro));
-    if (log.isEmpty())
-        QVERIFY2(!captura.conteudo().contains("erro"), captura.conteudo().constData());
-    else
-        QVERIFY2(captura.conteudo().contains(log), captura.conteudo().constData());
+    QVERIFY2(captura.registrou(log), captura.conteudo().constData());
 }
 
 VELTO_REGISTRAR_TESTE(TesteMotoristas)

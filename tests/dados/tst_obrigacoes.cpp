@@ -1,10 +1,9 @@
-#include "auxiliardados.h"
 #include "executor.h"
+#include "falhasdados.h"
 #include "lojasemeada.h"
+#include "testeloja.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace {
 QList<QStringList> ordenadas(QList<QStringList> linhas)
@@ -24,20 +23,19 @@ QList<uint32_t> ids(const QList<dadosVeiculo> &veiculos)
 } // namespace
 
 // Contracted-service items: which vehicles hold an item, and which may take an alert group.
-class TesteObrigacoes : public QObject
+class TesteObrigacoes : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_bd = std::make_unique<dados>(nullptr);
+        TesteLoja::init();
         m_bd->insVeiculo(semente::veiculo(7, 1, QStringLiteral("AAA-0007")));
         m_bd->insVeiculo(semente::veiculo(8, 2, QStringLiteral("AAA-0008")));
         m_bd->insVeiculo(semente::veiculo(9, 1, QStringLiteral("AAA-0009")));
         QCOMPARE(m_bd->getErro(), QString());
     }
-    void cleanup() { m_bd.reset(); }
 
     void cadaGrupoDeAlertaTemSuaLinha()
     {
@@ -150,15 +148,12 @@ private slots:
 
     void insercaoQueFalhaEhRelatada()
     {
-        QVERIFY(auxiliar::executar(*m_bd, QStringLiteral("drop table obrigacao_financeira")));
+        QVERIFY(falhas::derrubar(*m_bd, {QStringLiteral("obrigacao_financeira")}));
         QVERIFY(!m_bd->insObrigacaoFinanceira(7, 100, 3, 1));
         QVERIFY(m_bd->getErro().startsWith(
             QStringLiteral("Erro ao inserir dados na tabela obrigacao_financeira.\nDetalhes: ")
             + QStringLiteral("no such table")));
     }
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
 
 VELTO_REGISTRAR_TESTE(TesteObrigacoes)

@@ -2,10 +2,9 @@
 #include "cliconf.h"
 #include "executor.h"
 #include "lojasemeada.h"
+#include "testeloja.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace {
 const QString CONF = QStringLiteral("cfg'x");
@@ -22,18 +21,11 @@ QList<qlonglong> idsDe(const dados &bd, const QString &condicao)
 } // namespace
 
 // Occurrences: stored, viewed, concluded, removed, summed up, and their event videos.
-class TesteOcorrencias : public QObject
+class TesteOcorrencias : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_bd = std::make_unique<dados>(nullptr);
-        QCOMPARE(m_bd->getErro(), QString());
-    }
-    void cleanup() { m_bd.reset(); }
-
     void mesmoIdSubstituiALinhaInteira()
     {
         m_bd->insOcorrencia(semente::ocorrencia(1, 7, CONF, 6,
@@ -287,8 +279,6 @@ private:
         m_bd->insOcorrencia(semente::ocorrencia(6, 1, CONF, 6));
         QCOMPARE(m_bd->getErro(), QString());
     }
-
-    std::unique_ptr<dados> m_bd;
 };
 
 VELTO_REGISTRAR_TESTE(TesteOcorrencias)

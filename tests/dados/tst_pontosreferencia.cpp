@@ -1,9 +1,8 @@
-#include "auxiliarcadastros.h"
+#include "falhasdados.h"
 #include "executor.h"
+#include "testeloja.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace {
 // Every field holds a value of its own, so a value read from the wrong column shows up.
@@ -24,15 +23,11 @@ QStringList nomes(const QList<dadosPontoReferencia> &pontos)
 } // namespace
 
 // Reference points and point-group layouts.
-class TestePontosReferencia : public QObject
+class TestePontosReferencia : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SDebug::instancia().iniciaDebug(0, QString()); }
-    void init();
-    void cleanup() { m_bd.reset(); }
-
     void gravaELeCadaCampo();
     void mesmoIdSubstitui();
     void pontoAusenteEhRegistroVazio();
@@ -48,16 +43,7 @@ private slots:
     void layouts();
     void layoutFalhaDeQualquerLinhaEhRelatada();
     void layoutPorId();
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
-
-void TestePontosReferencia::init()
-{
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
-}
 
 void TestePontosReferencia::gravaELeCadaCampo()
 {
@@ -202,7 +188,7 @@ void TestePontosReferencia::remPontoSoDaqueleId()
 
 void TestePontosReferencia::cargaEmBlocoContinuaAposRecusa()
 {
-    QVERIFY(auxiliar::recusarQuando(*m_bd, "ponto_referencia", "new.poreoid = 500"));
+    QVERIFY(falhas::recusarQuando(*m_bd, "ponto_referencia", "new.poreoid = 500"));
     m_bd->openSqliteTransaction();
     for (uint32_t id = 1; id <= 1000; ++id)
         m_bd->insPontoReferencia(ponto(id, QStringLiteral("P%1").arg(id)));
@@ -254,7 +240,7 @@ void TestePontosReferencia::layouts()
 void TestePontosReferencia::layoutFalhaDeQualquerLinhaEhRelatada()
 {
     // Only the first row fails: testing after the last row alone would miss it.
-    QVERIFY(auxiliar::recusarQuando(*m_bd, "layout_grupo_ponto", "new.lgpoid = 1"));
+    QVERIFY(falhas::recusarQuando(*m_bd, "layout_grupo_ponto", "new.lgpoid = 1"));
     m_bd->insLayoutGrupoPonto({1, 2, 3}, {"Um", "Dois", "Três"});
     const QString erro = m_bd->getErro();
     QVERIFY2(erro.startsWith(

@@ -1,10 +1,9 @@
 #include "auxiliardados.h"
 #include "executor.h"
 #include "lojasemeada.h"
+#include "testeloja.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace {
 dadosRelatorioPosicoes posicao(const QString &data,
@@ -20,14 +19,11 @@ dadosRelatorioPosicoes posicao(const QString &data,
 } // namespace
 
 // The position report: rows appended one by one and read back as texts under a fixed header.
-class TesteRelatorioPosicoes : public QObject
+class TesteRelatorioPosicoes : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void init() { m_bd = std::make_unique<dados>(nullptr); }
-    void cleanup() { m_bd.reset(); }
-
     void tabelaVaziaDevolveSoOCabecalho()
     {
         const auto linhas = m_bd->getRelatorioPosicoes();
@@ -129,9 +125,6 @@ private slots:
         QCOMPARE(m_bd->getErro(), QString());
         QCOMPARE(m_bd->getRelatorioPosicoes().size(), 1);
     }
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
 
 VELTO_REGISTRAR_TESTE(TesteRelatorioPosicoes)

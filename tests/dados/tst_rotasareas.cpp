@@ -1,9 +1,8 @@
-#include "auxiliarcadastros.h"
+#include "falhasdados.h"
 #include "executor.h"
+#include "testeloja.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace {
 const QStringList CABECALHO_ROTAS{"rotoid", "rotnome", "rotraio", "rotquantveiculos",
@@ -20,15 +19,11 @@ QString com102Casas(const QString &texto)
 } // namespace
 
 // Routes, polygon areas and their points.
-class TesteRotasAreas : public QObject
+class TesteRotasAreas : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SDebug::instancia().iniciaDebug(0, QString()); }
-    void init();
-    void cleanup() { m_bd.reset(); }
-
     void tabelasVaziasDaoSoOCabecalho();
     void ausenteDaLinhaSubstituta();
     void rotasPorNomeSemCaixa();
@@ -41,16 +36,7 @@ private slots:
     void limparApagaSoSuaTabela();
     void cargaEmBlocoNumaTransacao();
     void linhaRecusadaNaoParaOBloco();
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
-
-void TesteRotasAreas::init()
-{
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
-}
 
 void TesteRotasAreas::tabelasVaziasDaoSoOCabecalho()
 {
@@ -231,7 +217,7 @@ void TesteRotasAreas::cargaEmBlocoNumaTransacao()
 // and each refusal is reported on its own.
 void TesteRotasAreas::linhaRecusadaNaoParaOBloco()
 {
-    QVERIFY(auxiliar::recusarQuando(*m_bd, "rota", "new.rotoid in (2, 3)"));
+    QVERIFY(falhas::recusarQuando(*m_bd, "rota", "new.rotoid in (2, 3)"));
     m_bd->openSqliteTransaction();
     for (uint32_t id = 1; id <= 5; ++id)
         m_bd->insRota(id, QStringLiteral("R%1").arg(id), 1, 1, 1, QString());

@@ -2,21 +2,16 @@
 #include "executor.h"
 #include "fabricaregistros.h"
 #include "sdebug.h"
+#include "testeloja.h"
 
 #include <QTest>
 
-#include <memory>
-
 // Writes of clients, vehicles, last positions and KB70 layouts, read back column by column.
-class TesteVeiculosPosicoes : public QObject
+class TesteVeiculosPosicoes : public TesteLoja
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void clienteTrocaAspasSomenteDoNome();
     void clienteMesmoIdSubstitui();
     void remClienteNaoMexeNosVeiculos();
@@ -42,26 +37,7 @@ private slots:
     void gravacoesDepoisDosIndices();
 
     void layoutKb70NomeiaColunas();
-
-private:
-    std::unique_ptr<dados> m_bd;
 };
-
-void TesteVeiculosPosicoes::initTestCase()
-{
-    SDebug::instancia().iniciaDebug(0, QString());
-}
-
-void TesteVeiculosPosicoes::init()
-{
-    m_bd = std::make_unique<dados>(nullptr);
-    QCOMPARE(m_bd->getErro(), QString());
-}
-
-void TesteVeiculosPosicoes::cleanup()
-{
-    m_bd.reset();
-}
 
 void TesteVeiculosPosicoes::clienteTrocaAspasSomenteDoNome()
 {
