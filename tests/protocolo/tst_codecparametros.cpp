@@ -1,6 +1,6 @@
 #include "bytes.h"
 #include "codecparametros.h"
-#include "capturalogtela.h"
+#include "capturalog.h"
 #include "executor.h"
 #include "leitorarray.h"
 #include "montadorarray.h"
@@ -301,19 +301,19 @@ void TesteCodecParametros::cabecalhoDeArray()
 
 void TesteCodecParametros::arrayVazioNaoAvisa()
 {
-    CapturaLogTela log;
+    CapturaLog log;
     leitorArray leitor;
     const uint8_t buffer[4] = {};
     leitor.definirRegiao(buffer, 0);
     QCOMPARE(leitor.get_array_count(0), uint16_t(0));
     uint32_t v = 0;
     QCOMPARE(leitor.get_next_element({v}), -1);
-    QVERIFY(!log.texto().contains("Array inconsistente"));
+    QVERIFY(!log.conteudo().contains("Array inconsistente"));
 }
 
 void TesteCodecParametros::elementoQuePassaDoChunk()
 {
-    CapturaLogTela log;
+    CapturaLog log;
     // Two elements announced; the first claims a 9-byte value in a chunk that ends sooner.
     const QByteArray regiao = hexa("01 00 02 00 02 00 01 00 09 00 01 02 03");
     leitorArray leitor;
@@ -325,7 +325,7 @@ void TesteCodecParametros::elementoQuePassaDoChunk()
     QCOMPARE(v, uint64_t(0));
     QVERIFY(leitor.inconsistente());
     QCOMPARE(leitor.get_next_element({v}), -1);
-    QVERIFY(log.texto().contains("Array inconsistente: elemento fora dos limites."));
+    QVERIFY(log.conteudo().contains("Array inconsistente: elemento fora dos limites."));
 }
 
 void TesteCodecParametros::arrayIdaEVolta()

@@ -1,4 +1,4 @@
-#include "../dados/capturalog.h"
+#include "capturalog.h"
 #include "executor.h"
 #include "sessaocomloja.h"
 
