@@ -64,6 +64,47 @@ public:
     // --- attaching a temporary connection
     int32_t ack_report(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
 
+    // --- vehicle commands, command groups, alert rules
+    // Panic tests and icon colours.
+    int32_t ack_panicoTeste(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_atuPanicoTeste(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_listVeiculosPanicoTeste(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_configurarCorIconeVeiculos(tcpClient *origem, uint16_t nrComando,
+                                           uint16_t nrTicket);
+    // Pending commands, command expiry, command groups and inhibited devices.
+    int32_t ack_getComandosPendentes(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_cancelarComando(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getConfTempoExp(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_inserirGrupoComando(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // Reads the whole list, then replaces the local groups in one transaction: a list that
+    // fails half-way leaves the groups as they were.
+    int32_t ack_getGrupoComando(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getDispositivosInibidos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // Alert rules. The Dlx-family handlers tell the line apart by the answer's code; a list
+    // is read whole before anything is stored, and a link list replaces the links of its own
+    // line only.
+    int32_t ack_getEventosEntidade(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getEventosEntidadeKRV410(tcpClient *origem, uint16_t nrComando,
+                                         uint16_t nrTicket);
+    int32_t ack_getEventosEntidadeDlx(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAssociacaoEventoVeiculo(tcpClient *origem, uint16_t nrComando,
+                                           uint16_t nrTicket);
+    int32_t ack_getAssociacaoEventoVeiculoKRV410(tcpClient *origem, uint16_t nrComando,
+                                                 uint16_t nrTicket);
+    int32_t ack_getAssociacaoEventoVeiculoDlx(tcpClient *origem, uint16_t nrComando,
+                                              uint16_t nrTicket);
+    int32_t ack_inserirEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_inserirEventoDlx(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_excluirEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_excluirEventoDlx(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_atualizarEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_atualizarEventoKRV410(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_atualizarEventoDlx(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_associarEventoVeiculo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_associarEventoVeiculoDlx(tcpClient *origem, uint16_t nrComando,
+                                         uint16_t nrTicket);
+    // --- end of vehicle commands, command groups, alert rules
+
 signals:
     // --- login, login chain and session
     void logado(QObject*);
@@ -319,6 +360,14 @@ private:
     static const char *textoDescricao(uint16_t nrComando);
     void montarTabelas();
     int32_t lerRecusa(tcpClient *origem, uint16_t nrComando, QByteArray *texto);
+
+    // --- vehicle commands, command groups, alert rules
+    int32_t lerRegras(tcpClient *origem, const char *metodo, uint8_t tpEquipamento);
+    int32_t lerVinculosRegras(tcpClient *origem, const char *metodo,
+                              const QList<uint8_t> &tiposDaLinha);
+    // Reads an answer's block, keeping nothing; false when the stream was lost.
+    bool descartarBloco(tcpClient *origem, const char *metodo);
+    // --- end of vehicle commands, command groups, alert rules
 
     std::array<tratador, NUM_COMANDOS> tabelaAck{};
     std::array<tratador, NUM_COMANDOS> tabelaNack{};

@@ -6,6 +6,7 @@
 #include "valorparametro.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QTcpSocket>
 #include <QTimeZone>
@@ -105,6 +106,18 @@ public:
 
     bool event(QEvent *evento) override;
 
+    // --- vehicle commands, command groups, alert rules
+    // Rows of (actuator, input or output number; state); the first row whose number is 0
+    // ends the list.
+    static constexpr int LINHAS_ATUADORES = 256;
+    using tabelaAtuadores = uint8_t[LINHAS_ATUADORES][2];
+    void setAtuadores(QObject *solicitante, uint32_t veioid, const tabelaAtuadores &linhas);
+    void setModoSeguroEntradas(QObject *solicitante, uint32_t veioid,
+                               const tabelaAtuadores &linhas);
+    void setModoSeguroSaidas(QObject *solicitante, uint32_t veioid,
+                             const tabelaAtuadores &linhas);
+    // --- end of vehicle commands, command groups, alert rules
+
 public slots:
     void setServPorta(const QString &servidor, uint16_t porta);
     void keepAlive(QObject *solicitante);
@@ -121,6 +134,127 @@ public slots:
     void getGrupoAtual(QObject *solicitante, uint32_t veioid);
     void getAcaoEmbarcadaAtual(QObject *solicitante, uint32_t veioid);
     void getGrupoComando(QObject *solicitante, uint32_t ultimoGrupo);
+
+    // --- vehicle commands, command groups, alert rules
+    // Vehicle equipment. A request without its permission bit, or for vehicle 0, takes no
+    // ticket and sends nothing.
+    void bloquear(QObject *solicitante, uint32_t veioid);
+    void desbloquear(QObject *solicitante, uint32_t veioid);
+    void bloquearGradual(QObject *solicitante, uint32_t veioid);
+    void pausarGprs(QObject *solicitante, uint32_t veioid);
+    void tempoParadoDel(QObject *solicitante, uint32_t veioid);
+    void velMaxDel(QObject *solicitante, uint32_t veioid);
+    void atiAnaliseRef(QObject *solicitante, uint32_t veioid);
+    void desAnaliseRef(QObject *solicitante, uint32_t veioid);
+    void resetarEstadoAlarme(QObject *solicitante, uint32_t veioid);
+    void undoEstadoAlarme(QObject *solicitante, uint32_t veioid);
+    void atuPanicoTeste(QObject *solicitante, uint32_t veioid);
+    // Their packet layout is unknown: refused with a notice, nothing is sent.
+    void mascaramentoEntradas(QObject *solicitante, uint32_t veioid);
+    void mascaramentoSaidas(QObject *solicitante, uint32_t veioid);
+    void logDtDownload(QObject *solicitante, uint32_t reloid);
+    void setAtuador(QObject *solicitante, uint32_t veioid, uint8_t atuador, uint8_t estado);
+    void setModoSeguroEntrada(QObject *solicitante, uint32_t veioid, uint8_t entrada,
+                              uint8_t estado);
+    void setModoSeguroSaida(QObject *solicitante, uint32_t veioid, uint8_t saida, uint8_t estado);
+    void textoLivreTeclado(QObject *solicitante, uint32_t veioid, const QString &texto);
+    void insPanicoTeste(QObject *solicitante, uint32_t veioid, const QString &placa);
+    void tempoEnvioPosicoes(QObject *solicitante, uint32_t veioid, uint16_t segundos);
+    void tempoEnvioPosicoesIgnDesligada(QObject *solicitante, uint32_t veioid, uint16_t segundos);
+    void tempoEnvioPosicoesPanico(QObject *solicitante, uint32_t veioid, uint16_t segundos);
+    void tempoParado(QObject *solicitante, uint32_t veioid, uint16_t segundos);
+    void setarSenhaCoacao(QObject *solicitante, uint32_t veioid, uint16_t senha);
+    void velMax(QObject *solicitante, uint32_t veioid, uint8_t velocidade);
+    void setSensorInibicao(QObject *solicitante, uint32_t veioid, uint16_t sensor, uint8_t estado);
+    void setTempoReportSatelital(QObject *solicitante, uint32_t veioid, uint32_t minutos);
+    void setHorimetro(QObject *solicitante, uint32_t veioid, uint32_t minutos);
+    void setHodometro(QObject *solicitante, uint32_t veioid, uint32_t valor);
+    void setTempoVelocidadeMaximaQzt(QObject *solicitante, uint32_t veioid, uint32_t segundos);
+    void setTempoVelocidadeMinimaQzt(QObject *solicitante, uint32_t veioid, uint32_t segundos);
+    void pausaAutomatica(QObject *solicitante, uint32_t veioid, uint32_t ligar);
+    void setVelocidadeMaximaQzt(QObject *solicitante, uint32_t veioid, uint8_t velocidade,
+                                uint8_t perfil);
+    void setVelocidadeMinimaQzt(QObject *solicitante, uint32_t veioid, uint8_t velocidade,
+                                uint8_t naoEnviado);
+    void inserirInformacao(QObject *solicitante, uint32_t veioid, uint8_t tipo,
+                           const QString &texto);
+    void configurarCorIconeVeiculos(QObject *solicitante, uint8_t cor,
+                                    const QList<uint32_t> &veioids);
+    int32_t listVeiculosPanicoTeste(QObject *solicitante, uint16_t nrComando, uint32_t veioid);
+    void enviarRastreabilidade(QObject *solicitante, uint32_t codigo, const QString &acao);
+
+    // Command groups, command expiry, pending commands and inhibited devices.
+    void getComandosPendentes(QObject *solicitante, uint32_t veioid);
+    void cancelarComando(QObject *solicitante, uint64_t comando, uint32_t logoid,
+                         uint32_t veioid);
+    void getConfTempoExp(QObject *solicitante);
+    void setConfTempoExp(QObject *solicitante, uint32_t minutosCelular, uint32_t minutosSatelite,
+                         uint8_t popUp);
+    void inserirGrupoComando(QObject *solicitante, uint32_t grcooid, const QString &nome,
+                             const QString &configuracao);
+    void excluirGrupoComando(QObject *solicitante, uint32_t grcooid);
+    void aplicarGrupoComando(QObject *solicitante, uint32_t veioid, uint32_t grcooid);
+    void getDispositivosInibidos(QObject *solicitante, uint32_t veioid);
+
+    // Alert rules of every device line. The Dlx family has no delete of its own: its
+    // editors delete with excluirEvento.
+    void getEventosEntidade(QObject *solicitante);
+    void getAssociacaoEventoVeiculo(QObject *solicitante);
+    void inserirEvento(QObject *solicitante, const QString &condicao, const QString &acao);
+    void excluirEvento(QObject *solicitante, uint32_t eveoid);
+    void atualizarEvento(QObject *solicitante, uint32_t eveoid, const QString &condicao,
+                         const QString &acao);
+    void associarEventoVeiculos(QObject *solicitante, uint32_t eveoid,
+                                const QList<uint32_t> &veioids);
+    void getEventosEntidadeKRV410(QObject *solicitante);
+    void getAssociacaoEventoVeiculoKRV410(QObject *solicitante);
+    void inserirEventoKRV410(QObject *solicitante, const QString &condicao, const QString &acao);
+    void excluirEventoKRV410(QObject *solicitante, uint32_t eveoid);
+    void atualizarEventoKRV410(QObject *solicitante, uint32_t eveoid, const QString &condicao,
+                               const QString &acao);
+    void associarEventoVeiculosKRV410(QObject *solicitante, uint32_t eveoid,
+                                      const QList<uint32_t> &veioids);
+    void getEventosEntidadeDlx(QObject *solicitante);
+    void getAssociacaoEventoVeiculoDlx(QObject *solicitante);
+    void inserirEventoDlx(QObject *solicitante, const QString &condicao, const QString &acao);
+    void atualizarEventoDlx(QObject *solicitante, uint32_t eveoid, const QString &condicao,
+                            const QString &acao);
+    void associarEventoVeiculosDlx(QObject *solicitante, uint32_t eveoid,
+                                   const QList<uint32_t> &veioids);
+    void getEventosEntidadeMotos(QObject *solicitante);
+    void getAssociacaoEventoVeiculoMotos(QObject *solicitante);
+    void inserirEventoMotos(QObject *solicitante, const QString &condicao, const QString &acao);
+    void atualizarEventoMotos(QObject *solicitante, uint32_t eveoid, const QString &condicao,
+                              const QString &acao);
+    void associarEventoVeiculosMotos(QObject *solicitante, uint32_t eveoid,
+                                     const QList<uint32_t> &veioids);
+    void getEventosEntidadeQuirandela(QObject *solicitante);
+    void getAssociacaoEventoVeiculoQuirandela(QObject *solicitante);
+    void inserirEventoQuirandela(QObject *solicitante, const QString &condicao,
+                                 const QString &acao);
+    void atualizarEventoQuirandela(QObject *solicitante, uint32_t eveoid,
+                                   const QString &condicao, const QString &acao);
+    void associarEventoVeiculosQuirandela(QObject *solicitante, uint32_t eveoid,
+                                          const QList<uint32_t> &veioids);
+    void getEventosEntidadeBramolixLight(QObject *solicitante);
+    void getAssociacaoEventoVeiculoBramolixLight(QObject *solicitante);
+    void inserirEventoBramolixLight(QObject *solicitante, const QString &condicao,
+                                    const QString &acao);
+    void atualizarEventoBramolixLight(QObject *solicitante, uint32_t eveoid,
+                                      const QString &condicao, const QString &acao);
+    void associarEventoVeiculosBramolixLight(QObject *solicitante, uint32_t eveoid,
+                                             const QList<uint32_t> &veioids);
+    void getEventosEntidadeKorvanCaminhoneiro(QObject *solicitante);
+    void getAssociacaoEventoVeiculoKorvanCaminhoneiro(QObject *solicitante);
+    void inserirEventoKorvanCaminhoneiro(QObject *solicitante, const QString &condicao,
+                                         const QString &acao);
+    void atualizarEventoKorvanCaminhoneiro(QObject *solicitante, uint32_t eveoid,
+                                           const QString &condicao, const QString &acao);
+    void associarEventoVeiculosKorvanCaminhoneiro(QObject *solicitante, uint32_t eveoid,
+                                                  const QList<uint32_t> &veioids);
+    void inserirPontoRefEvento(QObject *solicitante, uint64_t ocooid, const QString &nome,
+                               uint32_t altura, uint32_t largura);
+    // --- end of vehicle commands, command groups, alert rules
 
 signals:
     void novoEvento(uint16_t tipo, QVariantList lista);
@@ -147,6 +281,36 @@ private:
     int32_t exec_relatorioLoginOnline(QObject *solicitante, uint16_t nrComando, uint32_t veioid);
     int32_t exec_getGrupoAtual(QObject *solicitante, uint16_t nrComando, uint32_t veioid);
     int32_t exec_getAcaoEmbarcadaAtual(QObject *solicitante, uint16_t nrComando, uint32_t veioid);
+
+    // --- vehicle commands, command groups, alert rules
+    // The debug line " > name()" under the request's name.
+    void logRequisicao(const char *requisicao);
+    // Local refusals: each logs why and, for a missing permission, tells the operator.
+    bool temPermissaoComando(uint64_t bit);
+    bool veiculoInformado(const char *requisicao, uint32_t veioid);
+    bool idInformado(const char *requisicao, const char *oque, uint32_t id);
+    void recusarMascaramento(const char *requisicao, const QString &texto);
+    // One vehicle id and nothing else; a permission bit of 0 needs none.
+    void requisicaoVeiculo(const char *requisicao, uint16_t nrComando, const QVariant &parametros,
+                           QObject *solicitante, uint32_t veioid, uint64_t permissao = 0);
+    // The vehicle id, then one value under id 1.
+    void requisicaoVeiculoValor(const char *requisicao, uint16_t nrComando,
+                                const QVariant &parametros, QObject *solicitante,
+                                uint32_t veioid, const char *formato, const valorParametro &valor,
+                                bool registrar = true);
+    void enviarLinhasAtuadores(uint16_t nrComando, QObject *solicitante, uint32_t veioid,
+                               const tabelaAtuadores &linhas);
+    void listarRegras(const char *requisicao, uint16_t nrComando, QObject *solicitante);
+    void listarVinculosRegras(const char *requisicao, uint16_t nrComando, QObject *solicitante);
+    void inserirRegra(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                      const QString &condicao, const QString &acao);
+    void excluirRegra(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                      uint32_t eveoid);
+    void atualizarRegra(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                        uint32_t eveoid, const QString &condicao, const QString &acao);
+    void associarRegra(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                       uint32_t eveoid, const QList<uint32_t> &veioids);
+    // --- end of vehicle commands, command groups, alert rules
 
     std::unique_ptr<uint8_t[]> m_envio;
     std::unique_ptr<uint8_t[]> m_recepcao;

@@ -64,6 +64,7 @@ tcpClient::tcpClient(QObject *parent, cliConf *conf, comandos *cmd, int tipo, QT
     m_executores[81] = &tcpClient::exec_relatorioLoginOnline;
     m_executores[82] = &tcpClient::exec_getGrupoAtual;
     m_executores[90] = &tcpClient::exec_getAcaoEmbarcadaAtual;
+    m_executores[346] = &tcpClient::listVeiculosPanicoTeste;
 
     connect(this, &QIODevice::readyRead, this, &tcpClient::receberPacote);
     connect(this, &QAbstractSocket::errorOccurred, this, &tcpClient::displayError);

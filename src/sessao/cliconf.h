@@ -644,6 +644,7 @@ public slots:
     // its ticket recorded, with the answer's command code and the parameters it needs.
     void inserirEventoOk(uint32_t eveoid, uint16_t ticket);
     void inserirEventoDlxOk(uint32_t eveoid, uint16_t ticket);
+    void inserirEventoMotosOk(uint32_t eveoid, uint16_t ticket);
     void inserirEventoQuirandelaOk(uint32_t eveoid, uint16_t ticket);
     void inserirEventoBramolixLightOk(uint32_t eveoid, uint16_t ticket);
     void inserirEventoKorvanCaminhoneiroOk(uint32_t eveoid, uint16_t ticket);
@@ -651,6 +652,7 @@ public slots:
     void excluirEventoDlxOk(uint16_t ticket);
     void atualizarEventoOk(uint16_t ticket);
     void atualizarEventoDlxOk(uint16_t ticket);
+    void atualizarEventoMotosOk(uint16_t ticket);
     void atualizarEventoQuirandelaOk(uint16_t ticket);
     void atualizarEventoBramolixLightOk(uint16_t ticket);
     void atualizarEventoKorvanCaminhoneiroOk(uint16_t ticket);

@@ -47,6 +47,7 @@ constexpr int32_t ASSOCIAR_EVENTO_VEICULO_KORVAN_CAMINHONEIRO = 342;
 // Alert-rule device types.
 constexpr uint8_t TIPO_GERAL = 1;
 constexpr uint8_t TIPO_DLX = 4;
+constexpr uint8_t TIPO_MOTOS = 7;
 constexpr uint8_t TIPO_QUIRANDELA = 8;
 constexpr uint8_t TIPO_BRAMOLIX_LIGHT = 9;
 constexpr uint8_t TIPO_KORVAN_CAMINHONEIRO = 10;
@@ -73,6 +74,14 @@ bool numero(const QVariant &valor, uint32_t &saida)
 bool texto(const QVariant &valor)
 {
     return valor.isValid() && valor.canConvert<QString>();
+}
+
+// A Motos answer wired to a Dlx slot still stores a Motos rule: the device type follows the
+// request, not the slot.
+uint8_t tipoDoComando(int32_t nrComando, uint8_t tipoDoSlot)
+{
+    return nrComando == INSERIR_EVENTO_MOTOS || nrComando == ATUALIZAR_EVENTO_MOTOS ? TIPO_MOTOS
+                                                                                 : tipoDoSlot;
 }
 } // namespace
 
@@ -105,8 +114,8 @@ void cliConf::inserirEvento(const char *slot, std::initializer_list<int32_t> cod
     QVariantList p;
     if (!parametrosDaResposta(slot, ticket, codigos, 2, p) || !texto(p.at(0)) || !texto(p.at(1)))
         return;
-    insEvento(eveoid, p.at(0).toString(), p.at(1).toString(), getLoginSessao(), tpEquipamento,
-              ZONA_SERVIDOR);
+    insEvento(eveoid, p.at(0).toString(), p.at(1).toString(), getLoginSessao(),
+              tipoDoComando(getComando(ticket).nrComando, tpEquipamento), ZONA_SERVIDOR);
     emit carregaEventos();
 }
 
@@ -119,8 +128,8 @@ void cliConf::atualizarEvento(const char *slot, std::initializer_list<int32_t> c
         || !texto(p.at(1)) || !texto(p.at(2)))
         return;
     remEvento(eveoid);
-    insEvento(eveoid, p.at(1).toString(), p.at(2).toString(), getLoginSessao(), tpEquipamento,
-              ZONA_SERVIDOR);
+    insEvento(eveoid, p.at(1).toString(), p.at(2).toString(), getLoginSessao(),
+              tipoDoComando(getComando(ticket).nrComando, tpEquipamento), ZONA_SERVIDOR);
     emit carregaEventos();
 }
 
@@ -169,6 +178,12 @@ void cliConf::inserirEventoDlxOk(uint32_t eveoid, uint16_t ticket)
                   eveoid, ticket, TIPO_DLX);
 }
 
+void cliConf::inserirEventoMotosOk(uint32_t eveoid, uint16_t ticket)
+{
+    inserirEvento("cliConf::inserirEventoMotosOk", {INSERIR_EVENTO_MOTOS}, eveoid, ticket,
+                  TIPO_MOTOS);
+}
+
 void cliConf::inserirEventoQuirandelaOk(uint32_t eveoid, uint16_t ticket)
 {
     inserirEvento("cliConf::inserirEventoQuirandelaOk", {INSERIR_EVENTO_QUIRANDELA}, eveoid,
@@ -211,6 +226,12 @@ void cliConf::atualizarEventoDlxOk(uint16_t ticket)
 {
     atualizarEvento("cliConf::atualizarEventoDlxOk",
                     {ATUALIZAR_EVENTO_DLX, ATUALIZAR_EVENTO_MOTOS}, ticket, TIPO_DLX);
+}
+
+void cliConf::atualizarEventoMotosOk(uint16_t ticket)
+{
+    atualizarEvento("cliConf::atualizarEventoMotosOk", {ATUALIZAR_EVENTO_MOTOS}, ticket,
+                    TIPO_MOTOS);
 }
 
 void cliConf::atualizarEventoQuirandelaOk(uint16_t ticket)

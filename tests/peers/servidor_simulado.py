@@ -24,6 +24,8 @@ the "ok" echoes:
   {"cmd": "enviar", "conexao": N, "hex": "..."}    send raw bytes now
   {"cmd": "falha", "conexao": N, "tipo": F}       inject a fault now (see FALHAS)
   {"cmd": "fechar", "conexao": N}                 close a connection
+  {"cmd": "comandos", ...}                        state of the vehicle-command and alert-rule
+        families (see sim_comandos.py), which answer their codes when no rule does
   {"cmd": "sair"}
 
 An answer R is {"tipo": "aceitar" | "recusar" | "lista" | "bruto", ...}:
@@ -45,6 +47,8 @@ import os
 import struct
 import sys
 import threading
+
+import sim_comandos
 
 FALHAS = {
     # the answer cut short, then the connection closed
@@ -250,6 +254,7 @@ class Servidor:
         self.proximo = 1
         self.regras = {}
         self.sessao = None
+        self.comandos = sim_comandos.Comandos()
 
     async def aceitar(self, leitor, escritor):
         conexao = Conexao(self, self.proximo, leitor, escritor)
@@ -277,6 +282,8 @@ class Servidor:
         resposta = self.regra_para(codigo)
         if resposta is None and tipo == "R":
             resposta = self.resposta_anexar(conexao, pacote)
+        if resposta is None and tipo == "C":
+            resposta = self.comandos.responder(pacote)
         if resposta is None:
             return
         dados = self.montar(resposta, codigo, ticket)
@@ -342,6 +349,8 @@ class Servidor:
                                       int(comando.get("ticket", 0)))
         elif cmd == "fechar":
             self.conexao(comando).agendar(b"", 0, "fechar")
+        elif cmd == "comandos":
+            self.comandos.controlar(comando)
         elif cmd == "sair":
             os._exit(0)
         else:

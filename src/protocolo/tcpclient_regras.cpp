@@ -1,0 +1,304 @@
+#include "tcpclient.h"
+
+#include "cliconf.h"
+#include "montadorarray.h"
+#include "tcpclientlog.h"
+
+// Requests of the alert-rule family. Every device line has the same six operations under
+// codes of its own; each slot below names its line's code and leaves the packet to the
+// operation's builder.
+
+void tcpClient::listarRegras(const char *requisicao, uint16_t nrComando, QObject *solicitante)
+{
+    logRequisicao(requisicao);
+    // The server expects the value 1 here, whatever the line.
+    enviarRequisicao(nrComando, QVariant(), solicitante, "U", {{uint32_t(1), 0}});
+}
+
+void tcpClient::listarVinculosRegras(const char *requisicao, uint16_t nrComando,
+                                     QObject *solicitante)
+{
+    logRequisicao(requisicao);
+    enviarRequisicao(nrComando, QVariant(), solicitante, "0", {valorParametro::vazio(0)});
+}
+
+// The session model stores the accepted rule from what the request recorded, with the login
+// of the operator who wrote it.
+void tcpClient::inserirRegra(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                             const QString &condicao, const QString &acao)
+{
+    logRequisicao(requisicao);
+    enviarRequisicao(nrComando, QVariantList{condicao, acao, m_conf->getLoginSessao()}, solicitante,
+                     "ss", {{condicao, 0}, {acao, 1}});
+}
+
+// Rule 0 is an editor row not saved yet: there is nothing on the server to change.
+void tcpClient::excluirRegra(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                             uint32_t eveoid)
+{
+    logRequisicao(requisicao);
+    if (!idInformado(requisicao, "alerta", eveoid))
+        return;
+    enviarRequisicao(nrComando, QVariantList{eveoid}, solicitante, "U", {{eveoid, 0}});
+}
+
+void tcpClient::atualizarRegra(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                               uint32_t eveoid, const QString &condicao, const QString &acao)
+{
+    logRequisicao(requisicao);
+    if (!idInformado(requisicao, "alerta", eveoid))
+        return;
+    enviarRequisicao(nrComando, QVariantList{eveoid, condicao, acao}, solicitante, "Uss",
+                     {{eveoid, 0}, {condicao, 1}, {acao, 2}});
+}
+
+void tcpClient::associarRegra(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                              uint32_t eveoid, const QList<uint32_t> &veioids)
+{
+    logRequisicao(requisicao);
+    if (!idInformado(requisicao, "alerta", eveoid))
+        return;
+    QVariantList parametros{eveoid};
+    montadorArray array;
+    for (const uint32_t veioid : veioids) {
+        if (!veiculoInformado(requisicao, veioid))
+            continue;
+        array.adicionar_elemento("U", {{veioid, 0}});
+        parametros.append(veioid);
+    }
+    // The recorded list is what the session model links once the server accepts, so it
+    // holds exactly the vehicles that were sent. Beyond 8189 vehicles the packet cannot
+    // hold the array, and nothing is sent.
+    if (array.finalizar_array() < 0
+        || !enviarRequisicao(nrComando, parametros, solicitante, "Ux",
+                             {{eveoid, 0}, array.comoParametro(1)}))
+        TCP_LOG("tcpClient::associarRegra", SDebug::Rede | SDebug::Erros,
+                " %s(): %d veículos não cabem em um pacote; nada enviado.\n", requisicao,
+                int(veioids.size()));
+}
+
+void tcpClient::inserirPontoRefEvento(QObject *solicitante, uint64_t ocooid, const QString &nome,
+                                      uint32_t altura, uint32_t largura)
+{
+    logRequisicao("inserirPontoRefEvento");
+    enviarRequisicao(260, QVariant::fromValue<qint64>(static_cast<qint64>(ocooid)), solicitante,
+                     "LsUU", {{ocooid, 0}, {nome, 1}, {altura, 2}, {largura, 3}});
+}
+
+// --- generic line
+
+void tcpClient::getEventosEntidade(QObject *solicitante)
+{
+    listarRegras("getEventosEntidade", 21, solicitante);
+}
+
+void tcpClient::getAssociacaoEventoVeiculo(QObject *solicitante)
+{
+    listarVinculosRegras("getAssociacaoEventoVeiculo", 22, solicitante);
+}
+
+void tcpClient::inserirEvento(QObject *solicitante, const QString &condicao, const QString &acao)
+{
+    inserirRegra("inserirEvento", 17, solicitante, condicao, acao);
+}
+
+void tcpClient::excluirEvento(QObject *solicitante, uint32_t eveoid)
+{
+    excluirRegra("excluirEvento", 18, solicitante, eveoid);
+}
+
+void tcpClient::atualizarEvento(QObject *solicitante, uint32_t eveoid, const QString &condicao,
+                                const QString &acao)
+{
+    atualizarRegra("atualizarEvento", 19, solicitante, eveoid, condicao, acao);
+}
+
+void tcpClient::associarEventoVeiculos(QObject *solicitante, uint32_t eveoid,
+                                       const QList<uint32_t> &veioids)
+{
+    associarRegra("associarEventoVeiculos", 20, solicitante, eveoid, veioids);
+}
+
+// --- KRV410
+
+void tcpClient::getEventosEntidadeKRV410(QObject *solicitante)
+{
+    listarRegras("getEventosEntidadeKRV410", 151, solicitante);
+}
+
+void tcpClient::getAssociacaoEventoVeiculoKRV410(QObject *solicitante)
+{
+    listarVinculosRegras("getAssociacaoEventoVeiculoKRV410", 152, solicitante);
+}
+
+void tcpClient::inserirEventoKRV410(QObject *solicitante, const QString &condicao,
+                                    const QString &acao)
+{
+    inserirRegra("inserirEventoKRV410", 147, solicitante, condicao, acao);
+}
+
+void tcpClient::excluirEventoKRV410(QObject *solicitante, uint32_t eveoid)
+{
+    excluirRegra("excluirEventoKRV410", 148, solicitante, eveoid);
+}
+
+void tcpClient::atualizarEventoKRV410(QObject *solicitante, uint32_t eveoid,
+                                      const QString &condicao, const QString &acao)
+{
+    atualizarRegra("atualizarEventoKRV410", 149, solicitante, eveoid, condicao, acao);
+}
+
+void tcpClient::associarEventoVeiculosKRV410(QObject *solicitante, uint32_t eveoid,
+                                             const QList<uint32_t> &veioids)
+{
+    associarRegra("associarEventoVeiculosKRV410", 150, solicitante, eveoid, veioids);
+}
+
+// --- Dlx
+
+void tcpClient::getEventosEntidadeDlx(QObject *solicitante)
+{
+    listarRegras("getEventosEntidadeDlx", 279, solicitante);
+}
+
+void tcpClient::getAssociacaoEventoVeiculoDlx(QObject *solicitante)
+{
+    listarVinculosRegras("getAssociacaoEventoVeiculoDlx", 280, solicitante);
+}
+
+void tcpClient::inserirEventoDlx(QObject *solicitante, const QString &condicao, const QString &acao)
+{
+    inserirRegra("inserirEventoDlx", 275, solicitante, condicao, acao);
+}
+
+void tcpClient::atualizarEventoDlx(QObject *solicitante, uint32_t eveoid, const QString &condicao,
+                                   const QString &acao)
+{
+    atualizarRegra("atualizarEventoDlx", 277, solicitante, eveoid, condicao, acao);
+}
+
+void tcpClient::associarEventoVeiculosDlx(QObject *solicitante, uint32_t eveoid,
+                                          const QList<uint32_t> &veioids)
+{
+    associarRegra("associarEventoVeiculosDlx", 278, solicitante, eveoid, veioids);
+}
+
+// --- Motos
+
+void tcpClient::getEventosEntidadeMotos(QObject *solicitante)
+{
+    listarRegras("getEventosEntidadeMotos", 285, solicitante);
+}
+
+void tcpClient::getAssociacaoEventoVeiculoMotos(QObject *solicitante)
+{
+    listarVinculosRegras("getAssociacaoEventoVeiculoMotos", 286, solicitante);
+}
+
+void tcpClient::inserirEventoMotos(QObject *solicitante, const QString &condicao,
+                                   const QString &acao)
+{
+    inserirRegra("inserirEventoMotos", 281, solicitante, condicao, acao);
+}
+
+void tcpClient::atualizarEventoMotos(QObject *solicitante, uint32_t eveoid, const QString &condicao,
+                                     const QString &acao)
+{
+    atualizarRegra("atualizarEventoMotos", 283, solicitante, eveoid, condicao, acao);
+}
+
+void tcpClient::associarEventoVeiculosMotos(QObject *solicitante, uint32_t eveoid,
+                                            const QList<uint32_t> &veioids)
+{
+    associarRegra("associarEventoVeiculosMotos", 284, solicitante, eveoid, veioids);
+}
+
+// --- Quirandela
+
+void tcpClient::getEventosEntidadeQuirandela(QObject *solicitante)
+{
+    listarRegras("getEventosEntidadeQuirandela", 328, solicitante);
+}
+
+void tcpClient::getAssociacaoEventoVeiculoQuirandela(QObject *solicitante)
+{
+    listarVinculosRegras("getAssociacaoEventoVeiculoQuirandela", 329, solicitante);
+}
+
+void tcpClient::inserirEventoQuirandela(QObject *solicitante, const QString &condicao,
+                                        const QString &acao)
+{
+    inserirRegra("inserirEventoQuirandela", 324, solicitante, condicao, acao);
+}
+
+void tcpClient::atualizarEventoQuirandela(QObject *solicitante, uint32_t eveoid,
+                                          const QString &condicao, const QString &acao)
+{
+    atualizarRegra("atualizarEventoQuirandela", 326, solicitante, eveoid, condicao, acao);
+}
+
+void tcpClient::associarEventoVeiculosQuirandela(QObject *solicitante, uint32_t eveoid,
+                                                 const QList<uint32_t> &veioids)
+{
+    associarRegra("associarEventoVeiculosQuirandela", 327, solicitante, eveoid, veioids);
+}
+
+// --- BramolixLight
+
+void tcpClient::getEventosEntidadeBramolixLight(QObject *solicitante)
+{
+    listarRegras("getEventosEntidadeBramolixLight", 334, solicitante);
+}
+
+void tcpClient::getAssociacaoEventoVeiculoBramolixLight(QObject *solicitante)
+{
+    listarVinculosRegras("getAssociacaoEventoVeiculoBramolixLight", 335, solicitante);
+}
+
+void tcpClient::inserirEventoBramolixLight(QObject *solicitante, const QString &condicao,
+                                           const QString &acao)
+{
+    inserirRegra("inserirEventoBramolixLight", 330, solicitante, condicao, acao);
+}
+
+void tcpClient::atualizarEventoBramolixLight(QObject *solicitante, uint32_t eveoid,
+                                             const QString &condicao, const QString &acao)
+{
+    atualizarRegra("atualizarEventoBramolixLight", 332, solicitante, eveoid, condicao, acao);
+}
+
+void tcpClient::associarEventoVeiculosBramolixLight(QObject *solicitante, uint32_t eveoid,
+                                                    const QList<uint32_t> &veioids)
+{
+    associarRegra("associarEventoVeiculosBramolixLight", 333, solicitante, eveoid, veioids);
+}
+
+// --- KorvanCaminhoneiro
+
+void tcpClient::getEventosEntidadeKorvanCaminhoneiro(QObject *solicitante)
+{
+    listarRegras("getEventosEntidadeKorvanCaminhoneiro", 343, solicitante);
+}
+
+void tcpClient::getAssociacaoEventoVeiculoKorvanCaminhoneiro(QObject *solicitante)
+{
+    listarVinculosRegras("getAssociacaoEventoVeiculoKorvanCaminhoneiro", 344, solicitante);
+}
+
+void tcpClient::inserirEventoKorvanCaminhoneiro(QObject *solicitante, const QString &condicao,
+                                                const QString &acao)
+{
+    inserirRegra("inserirEventoKorvanCaminhoneiro", 339, solicitante, condicao, acao);
+}
+
+void tcpClient::atualizarEventoKorvanCaminhoneiro(QObject *solicitante, uint32_t eveoid,
+                                                  const QString &condicao, const QString &acao)
+{
+    atualizarRegra("atualizarEventoKorvanCaminhoneiro", 341, solicitante, eveoid, condicao, acao);
+}
+
+void tcpClient::associarEventoVeiculosKorvanCaminhoneiro(QObject *solicitante, uint32_t eveoid,
+                                                         const QList<uint32_t> &veioids)
+{
+    associarRegra("associarEventoVeiculosKorvanCaminhoneiro", 342, solicitante, eveoid, veioids);
+}

@@ -1,0 +1,564 @@
+#include "../dados/fabricaregistros.h"
+#include "bytes.h"
+#include "cliconf.h"
+#include "comandos.h"
+#include "executor.h"
+#include "parloopback.h"
+#include "respondedordialogos.h"
+#include "tcpclient.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using requisicao = std::function<void(tcpClient &, QObject *)>;
+
+struct CasoPacote
+{
+    const char *nome;
+    uint16_t ticket;
+    requisicao enviar;
+    const char *esperado;
+};
+
+// Every request family of the vehicle commands, command groups and alert rules, written out
+// byte for byte: C, code, ticket, then the block.
+const QList<CasoPacote> &casosPacote()
+{
+    static const QList<CasoPacote> casos{
+        {"bloquear 1234, ticket 7", 7, [](tcpClient &c, QObject *s) { c.bloquear(s, 1234); },
+         "43 02 00 07 00 01 00 04 00 D2 04 00 00"},
+        {"desbloquear", 1, [](tcpClient &c, QObject *s) { c.desbloquear(s, 1234); },
+         "43 03 00 01 00 01 00 04 00 D2 04 00 00"},
+        {"bloquearGradual", 1, [](tcpClient &c, QObject *s) { c.bloquearGradual(s, 1234); },
+         "43 9E 00 01 00 01 00 04 00 D2 04 00 00"},
+        {"undoEstadoAlarme", 1, [](tcpClient &c, QObject *s) { c.undoEstadoAlarme(s, 1234); },
+         "43 E0 00 01 00 01 00 04 00 D2 04 00 00"},
+        {"setAtuador 240 ligado", 7,
+         [](tcpClient &c, QObject *s) { c.setAtuador(s, 1234, 240, 1); },
+         "43 09 00 07 00 02 00 04 00 D2 04 00 00 01 0F 00 01 00 02 00 01 00"
+         " 02 00 01 00 F0 01 01 00 01"},
+        {"setAtuador estado 0 vai como os outros", 7,
+         [](tcpClient &c, QObject *s) { c.setAtuador(s, 1234, 3, 0); },
+         "43 09 00 07 00 02 00 04 00 D2 04 00 00 01 0F 00 01 00 02 00 01 00"
+         " 02 00 01 00 03 01 01 00 00"},
+        {"setAtuador 0: array vazio", 7,
+         [](tcpClient &c, QObject *s) { c.setAtuador(s, 1234, 0, 1); },
+         "43 09 00 07 00 02 00 04 00 D2 04 00 00 01 06 00 01 00 02 00 00 00"},
+        {"setModoSeguroEntrada", 2,
+         [](tcpClient &c, QObject *s) { c.setModoSeguroEntrada(s, 1234, 5, 1); },
+         "43 D6 00 02 00 02 00 04 00 D2 04 00 00 01 0F 00 01 00 02 00 01 00"
+         " 02 00 01 00 05 01 01 00 01"},
+        {"setModoSeguroSaida", 2,
+         [](tcpClient &c, QObject *s) { c.setModoSeguroSaida(s, 1234, 6, 0); },
+         "43 D7 00 02 00 02 00 04 00 D2 04 00 00 01 0F 00 01 00 02 00 01 00"
+         " 02 00 01 00 06 01 01 00 00"},
+        {"setSensorInibicao 231", 7,
+         [](tcpClient &c, QObject *s) { c.setSensorInibicao(s, 1234, 231, 1); },
+         "43 6B 00 07 00 04 00 04 00 D2 04 00 00 01 01 00 00 02 01 00 01 03 02 00 E7 00"},
+        {"setVelocidadeMinimaQzt: dois parâmetros", 7,
+         [](tcpClient &c, QObject *s) { c.setVelocidadeMinimaQzt(s, 1234, 60, 2); },
+         "43 D3 00 07 00 02 00 04 00 D2 04 00 00 01 01 00 3C"},
+        {"setVelocidadeMaximaQzt: três parâmetros", 7,
+         [](tcpClient &c, QObject *s) { c.setVelocidadeMaximaQzt(s, 1234, 60, 2); },
+         "43 D0 00 07 00 03 00 04 00 D2 04 00 00 01 01 00 3C 02 01 00 02"},
+        {"tempoEnvioPosicoes", 7,
+         [](tcpClient &c, QObject *s) { c.tempoEnvioPosicoes(s, 1234, 300); },
+         "43 0C 00 07 00 02 00 04 00 D2 04 00 00 01 02 00 2C 01"},
+        {"velMax", 7, [](tcpClient &c, QObject *s) { c.velMax(s, 1234, 80); },
+         "43 4A 00 07 00 02 00 04 00 D2 04 00 00 01 01 00 50"},
+        {"setarSenhaCoacao", 7,
+         [](tcpClient &c, QObject *s) { c.setarSenhaCoacao(s, 1234, 65535); },
+         "43 E1 00 07 00 02 00 04 00 D2 04 00 00 01 02 00 FF FF"},
+        {"setHodometro", 7, [](tcpClient &c, QObject *s) { c.setHodometro(s, 1234, 123456); },
+         "43 9D 00 07 00 02 00 04 00 D2 04 00 00 01 04 00 40 E2 01 00"},
+        {"pausaAutomatica", 7, [](tcpClient &c, QObject *s) { c.pausaAutomatica(s, 1234, 1); },
+         "43 A8 01 07 00 02 00 04 00 D2 04 00 00 01 04 00 01 00 00 00"},
+        {"textoLivreTeclado em Latin-1", 7,
+         [](tcpClient &c, QObject *s) { c.textoLivreTeclado(s, 1234, QStringLiteral("Olá")); },
+         "43 0B 00 07 00 02 00 04 00 D2 04 00 00 01 03 00 4F 6C E1"},
+        {"insPanicoTeste", 7,
+         [](tcpClient &c, QObject *s) { c.insPanicoTeste(s, 1234, QStringLiteral("ABC1")); },
+         "43 51 01 07 00 02 00 04 00 D2 04 00 00 01 04 00 41 42 43 31"},
+        {"atuPanicoTeste", 7, [](tcpClient &c, QObject *s) { c.atuPanicoTeste(s, 1234); },
+         "43 50 01 07 00 01 00 04 00 D2 04 00 00"},
+        {"cores sem veículos: array vazio", 7,
+         [](tcpClient &c, QObject *s) { c.configurarCorIconeVeiculos(s, 3, {}); },
+         "43 12 01 07 00 02 00 01 00 03 01 06 00 01 00 02 00 00 00"},
+        {"cores de dois veículos, o 0 fica fora", 7,
+         [](tcpClient &c, QObject *s) {
+             c.configurarCorIconeVeiculos(s, 3, {5, 0, 6});
+         },
+         "43 12 01 07 00 02 00 01 00 03 01 16 00 01 00 02 00 02 00"
+         " 01 00 04 00 05 00 00 00 01 00 04 00 06 00 00 00"},
+        {"logDtDownload", 7, [](tcpClient &c, QObject *s) { c.logDtDownload(s, 99); },
+         "43 C3 01 07 00 01 00 04 00 63 00 00 00"},
+        // command groups, expiry, pending commands, inhibited devices
+        {"getConfTempoExp", 7, [](tcpClient &c, QObject *s) { c.getConfTempoExp(s); },
+         "43 7D 00 07 00 01 00 00 00"},
+        {"setConfTempoExp", 7, [](tcpClient &c, QObject *s) { c.setConfTempoExp(s, 30, 240, 1); },
+         "43 7E 00 07 00 03 00 04 00 1E 00 00 00 01 04 00 F0 00 00 00 02 01 00 01"},
+        {"inserirGrupoComando novo", 7,
+         [](tcpClient &c, QObject *s) { c.inserirGrupoComando(s, 0, "G", "c"); },
+         "43 7F 00 07 00 03 00 04 00 00 00 00 00 01 01 00 47 02 01 00 63"},
+        {"excluirGrupoComando", 7, [](tcpClient &c, QObject *s) { c.excluirGrupoComando(s, 9); },
+         "43 80 00 07 00 01 00 04 00 09 00 00 00"},
+        {"aplicarGrupoComando", 7,
+         [](tcpClient &c, QObject *s) { c.aplicarGrupoComando(s, 1234, 7); },
+         "43 82 00 07 00 02 00 04 00 D2 04 00 00 01 04 00 07 00 00 00"},
+        {"getComandosPendentes", 7,
+         [](tcpClient &c, QObject *s) { c.getComandosPendentes(s, 1234); },
+         "43 47 00 07 00 01 00 04 00 D2 04 00 00"},
+        {"cancelarComando acima de 2^32", 7,
+         [](tcpClient &c, QObject *s) { c.cancelarComando(s, (uint64_t(1) << 32) + 5, 9, 1234); },
+         "43 46 00 07 00 03 00 08 00 05 00 00 00 01 00 00 00 01 04 00 09 00 00 00"
+         " 02 04 00 D2 04 00 00"},
+        {"getDispositivosInibidos", 7,
+         [](tcpClient &c, QObject *s) { c.getDispositivosInibidos(s, 1234); },
+         "43 83 00 07 00 01 00 04 00 D2 04 00 00"},
+        // alert rules
+        {"lista de alertas, ticket 5", 5, [](tcpClient &c, QObject *s) { c.getEventosEntidade(s); },
+         "43 15 00 05 00 01 00 04 00 01 00 00 00"},
+        {"lista de alertas KRV410", 5,
+         [](tcpClient &c, QObject *s) { c.getEventosEntidadeKRV410(s); },
+         "43 97 00 05 00 01 00 04 00 01 00 00 00"},
+        {"lista de alertas Korvan", 5,
+         [](tcpClient &c, QObject *s) { c.getEventosEntidadeKorvanCaminhoneiro(s); },
+         "43 57 01 05 00 01 00 04 00 01 00 00 00"},
+        {"lista de vínculos, ticket 5", 5,
+         [](tcpClient &c, QObject *s) { c.getAssociacaoEventoVeiculo(s); },
+         "43 16 00 05 00 01 00 00 00"},
+        {"lista de vínculos Motos", 5,
+         [](tcpClient &c, QObject *s) { c.getAssociacaoEventoVeiculoMotos(s); },
+         "43 1E 01 05 00 01 00 00 00"},
+        {"associar alerta 7 a nenhum veículo, ticket 3", 3,
+         [](tcpClient &c, QObject *s) { c.associarEventoVeiculos(s, 7, {}); },
+         "43 14 00 03 00 02 00 04 00 07 00 00 00 01 06 00 01 00 02 00 00 00"},
+        {"associar Quirandela a 1234", 3,
+         [](tcpClient &c, QObject *s) { c.associarEventoVeiculosQuirandela(s, 7, {1234}); },
+         "43 47 01 03 00 02 00 04 00 07 00 00 00 01 0E 00 01 00 02 00 01 00"
+         " 01 00 04 00 D2 04 00 00"},
+        {"inserirEvento", 3, [](tcpClient &c, QObject *s) { c.inserirEvento(s, "1 E 1", "2 S 0"); },
+         "43 11 00 03 00 02 00 05 00 31 20 45 20 31 01 05 00 32 20 53 20 30"},
+        {"inserirEventoBramolixLight", 3,
+         [](tcpClient &c, QObject *s) { c.inserirEventoBramolixLight(s, "a", "b"); },
+         "43 4A 01 03 00 02 00 01 00 61 01 01 00 62"},
+        {"excluirEvento: código 18 para toda a família Dlx", 3,
+         [](tcpClient &c, QObject *s) { c.excluirEvento(s, 9); },
+         "43 12 00 03 00 01 00 04 00 09 00 00 00"},
+        {"excluirEventoKRV410", 3, [](tcpClient &c, QObject *s) { c.excluirEventoKRV410(s, 9); },
+         "43 94 00 03 00 01 00 04 00 09 00 00 00"},
+        {"atualizarEventoMotos", 3,
+         [](tcpClient &c, QObject *s) { c.atualizarEventoMotos(s, 9, "a", "b"); },
+         "43 1B 01 03 00 03 00 04 00 09 00 00 00 01 01 00 61 02 01 00 62"},
+        {"inserirPontoRefEvento", 3,
+         [](tcpClient &c, QObject *s) {
+             c.inserirPontoRefEvento(s, (uint64_t(1) << 40) + 1, "P", 60, 100);
+         },
+         "43 04 01 03 00 04 00 08 00 01 00 00 00 00 01 00 00 01 01 00 50"
+         " 02 04 00 3C 00 00 00 03 04 00 64 00 00 00"},
+    };
+    return casos;
+}
+
+// What a request left in the pending-command table.
+struct CasoVariante
+{
+    const char *nome;
+    requisicao enviar;
+    QVariant esperado;
+};
+
+const QList<CasoVariante> &casosVariante()
+{
+    static const QList<CasoVariante> casos{
+        {"bloquear: vazio", [](tcpClient &c, QObject *s) { c.bloquear(s, 12); }, QVariant()},
+        {"atiAnaliseRef: lista com o veículo",
+         [](tcpClient &c, QObject *s) { c.atiAnaliseRef(s, 12); }, QVariantList{12u}},
+        {"setVelocidadeMaximaQzt: o veículo",
+         [](tcpClient &c, QObject *s) { c.setVelocidadeMaximaQzt(s, 12, 80, 1); }, QVariant(12u)},
+        {"resetarEstadoAlarme: o veículo",
+         [](tcpClient &c, QObject *s) { c.resetarEstadoAlarme(s, 12); }, QVariant(12u)},
+        {"cores: a cor e os veículos",
+         [](tcpClient &c, QObject *s) {
+             c.configurarCorIconeVeiculos(s, 4, {12, 13});
+         },
+         QVariantList{4, 12u, 13u}},
+        {"enviarRastreabilidade: 0",
+         [](tcpClient &c, QObject *s) { c.enviarRastreabilidade(s, 101, "CONFIGURAR"); },
+         QVariant(0)},
+        {"getComandosPendentes: o veículo",
+         [](tcpClient &c, QObject *s) { c.getComandosPendentes(s, 12); }, QVariant(12u)},
+        {"cancelarComando: o comando de 64 bits",
+         [](tcpClient &c, QObject *s) { c.cancelarComando(s, (uint64_t(1) << 33) + 1, 2, 12); },
+         QVariant::fromValue<qulonglong>((qulonglong(1) << 33) + 1)},
+        {"getConfTempoExp: 0", [](tcpClient &c, QObject *s) { c.getConfTempoExp(s); }, QVariant(0)},
+        {"getDispositivosInibidos: o veículo",
+         [](tcpClient &c, QObject *s) { c.getDispositivosInibidos(s, 12); }, QVariant(12u)},
+        {"inserirEvento: textos e o login da sessão",
+         [](tcpClient &c, QObject *s) { c.inserirEventoDlx(s, "c", "a"); },
+         QVariantList{"c", "a", "operador"}},
+        {"excluirEvento: a regra", [](tcpClient &c, QObject *s) { c.excluirEvento(s, 8); },
+         QVariantList{8u}},
+        {"atualizarEvento: regra e textos",
+         [](tcpClient &c, QObject *s) { c.atualizarEventoKRV410(s, 8, "c", "a"); },
+         QVariantList{8u, "c", "a"}},
+        {"associar: regra e veículos enviados",
+         [](tcpClient &c, QObject *s) {
+             c.associarEventoVeiculosMotos(s, 8, {3, 0, 4});
+         },
+         QVariantList{8u, 3u, 4u}},
+        {"inserirPontoRefEvento: a ocorrência",
+         [](tcpClient &c, QObject *s) { c.inserirPontoRefEvento(s, 77, "P", 60, 60); },
+         QVariant::fromValue<qint64>(77)},
+    };
+    return casos;
+}
+
+// Requests that must not leave: for vehicle 0, for an unsaved rule or group.
+const QList<QPair<const char *, requisicao>> &casosNaoEnviados()
+{
+    static const QList<QPair<const char *, requisicao>> casos{
+        {"bloquear 0", [](tcpClient &c, QObject *s) { c.bloquear(s, 0); }},
+        {"desbloquear 0", [](tcpClient &c, QObject *s) { c.desbloquear(s, 0); }},
+        {"setAtuador 0", [](tcpClient &c, QObject *s) { c.setAtuador(s, 0, 240, 1); }},
+        {"setModoSeguroSaida 0",
+         [](tcpClient &c, QObject *s) { c.setModoSeguroSaida(s, 0, 1, 1); }},
+        {"textoLivreTeclado 0", [](tcpClient &c, QObject *s) { c.textoLivreTeclado(s, 0, "x"); }},
+        {"tempoParado 0", [](tcpClient &c, QObject *s) { c.tempoParado(s, 0, 60); }},
+        {"setSensorInibicao 0", [](tcpClient &c, QObject *s) { c.setSensorInibicao(s, 0, 1, 1); }},
+        {"setVelocidadeMaximaQzt 0",
+         [](tcpClient &c, QObject *s) { c.setVelocidadeMaximaQzt(s, 0, 80, 1); }},
+        {"setTempoVelocidadeMinimaQzt 0",
+         [](tcpClient &c, QObject *s) { c.setTempoVelocidadeMinimaQzt(s, 0, 30); }},
+        {"insPanicoTeste 0", [](tcpClient &c, QObject *s) { c.insPanicoTeste(s, 0, "ABC"); }},
+        {"getComandosPendentes 0", [](tcpClient &c, QObject *s) { c.getComandosPendentes(s, 0); }},
+        {"cancelarComando veículo 0",
+         [](tcpClient &c, QObject *s) { c.cancelarComando(s, 5, 1, 0); }},
+        {"getDispositivosInibidos 0",
+         [](tcpClient &c, QObject *s) { c.getDispositivosInibidos(s, 0); }},
+        {"aplicarGrupoComando veículo 0",
+         [](tcpClient &c, QObject *s) { c.aplicarGrupoComando(s, 0, 3); }},
+        {"aplicarGrupoComando grupo 0",
+         [](tcpClient &c, QObject *s) { c.aplicarGrupoComando(s, 12, 0); }},
+        {"excluirGrupoComando 0", [](tcpClient &c, QObject *s) { c.excluirGrupoComando(s, 0); }},
+        {"excluirEvento 0", [](tcpClient &c, QObject *s) { c.excluirEvento(s, 0); }},
+        {"atualizarEventoDlx 0",
+         [](tcpClient &c, QObject *s) { c.atualizarEventoDlx(s, 0, "c", "a"); }},
+        {"associarEventoVeiculos 0",
+         [](tcpClient &c, QObject *s) { c.associarEventoVeiculos(s, 0, {12}); }},
+        {"enviarRastreabilidade sem login por e-mail",
+         [](tcpClient &c, QObject *s) { c.enviarRastreabilidade(s, 101, "CONFIGURAR"); }},
+        {"listVeiculosPanicoTeste sem veículos",
+         [](tcpClient &c, QObject *s) { c.executarComando(s, 346, 0); }},
+    };
+    return casos;
+}
+
+const QString TITULO_RESTRICAO = QStringLiteral("Restrição");
+const QString PERMISSAO_NEGADA = QStringLiteral("Permissão negada!");
+
+} // namespace
+
+// The request builders of the vehicle commands, command groups and alert rules: the bytes
+// they send, what they record with their tickets, and the requests they refuse to send.
+class TesteRequisicoesComandos : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pacotes_data();
+    void pacotes();
+    void variantes_data();
+    void variantes();
+    void naoEnviados_data();
+    void naoEnviados();
+    void semPermissaoNaoTomaTicket_data();
+    void semPermissaoNaoTomaTicket();
+    void comPermissaoEnvia();
+    void mascaramentoRecusadoComAviso_data();
+    void mascaramentoRecusadoComAviso();
+    void textoDoTecladoCortadoEm1023_data();
+    void textoDoTecladoCortadoEm1023();
+    void informacaoSemControlesNemForaDoLatin1_data();
+    void informacaoSemControlesNemForaDoLatin1();
+    void listaDePanicoLevaOsVeiculosDaLoja();
+    void associacaoAlemDoPacoteNaoSai();
+
+private:
+    void conectar();
+    // Sends a request known to leave and checks that only it arrived, under the ticket that
+    // comes next: nothing else went out and no ticket was taken.
+    void verificarNadaEnviado(int comandosAntes);
+
+    std::unique_ptr<cliConf> m_conf;
+    std::unique_ptr<comandos> m_comandos;
+    QPointer<tcpClient> m_cliente;
+    std::unique_ptr<parLoopback> m_par;
+};
+
+void TesteRequisicoesComandos::init()
+{
+    m_conf = std::make_unique<cliConf>();
+    m_conf->setLogin(QStringLiteral("operador"));
+    m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
+    m_par = std::make_unique<parLoopback>();
+    QVERIFY(m_par->escutar());
+    conectar();
+}
+
+void TesteRequisicoesComandos::cleanup()
+{
+    delete m_cliente;
+    m_par.reset();
+    m_comandos.reset();
+    m_conf.reset();
+}
+
+void TesteRequisicoesComandos::conectar()
+{
+    m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
+    m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_par->porta());
+    QVERIFY(m_cliente->conectar());
+    QVERIFY(m_par->aceitar());
+}
+
+void TesteRequisicoesComandos::verificarNadaEnviado(int comandosAntes)
+{
+    QCOMPARE(m_conf->quantidadeComandos(), comandosAntes);
+    m_cliente->getConfTempoExp(this);
+    QByteArray marcador = hexa("43 7D 00 00 00 01 00 00 00");
+    marcador[3] = char(comandosAntes & 0xFF);
+    marcador[4] = char(comandosAntes >> 8);
+    QCOMPARE(comoHexa(m_par->receber(marcador.size())), comoHexa(marcador));
+    m_par->tomar();
+}
+
+void TesteRequisicoesComandos::pacotes_data()
+{
+    QTest::addColumn<int>("caso");
+    for (int i = 0; i < casosPacote().size(); ++i)
+        QTest::newRow(casosPacote().at(i).nome) << i;
+}
+
+void TesteRequisicoesComandos::pacotes()
+{
+    QFETCH(int, caso);
+    const CasoPacote &c = casosPacote().at(caso);
+    m_conf->perm_comando = ~uint64_t(0);
+    for (int i = 0; i < c.ticket; ++i)
+        m_conf->novoComando(999, QVariant(), nullptr);
+    c.enviar(*m_cliente, this);
+    const QByteArray esperado = hexa(c.esperado);
+    QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
+    QCOMPARE(m_conf->getComando(c.ticket).solicitante, static_cast<QObject *>(this));
+    QCOMPARE(m_conf->getComando(c.ticket).nrComando,
+             int(uint8_t(esperado[1]) | uint8_t(esperado[2]) << 8));
+}
+
+void TesteRequisicoesComandos::variantes_data()
+{
+    QTest::addColumn<int>("caso");
+    for (int i = 0; i < casosVariante().size(); ++i)
+        QTest::newRow(casosVariante().at(i).nome) << i;
+}
+
+void TesteRequisicoesComandos::variantes()
+{
+    QFETCH(int, caso);
+    const CasoVariante &c = casosVariante().at(caso);
+    m_conf->perm_comando = ~uint64_t(0);
+    m_conf->setLoginEmail(true);
+    c.enviar(*m_cliente, this);
+    QCOMPARE(m_conf->quantidadeComandos(), 1);
+    const QVariant guardado = m_conf->getComando(0).parametros;
+    QCOMPARE(guardado, c.esperado);
+    QCOMPARE(guardado.userType(), c.esperado.userType());
+    if (c.esperado.userType() == QMetaType::QVariantList) {
+        const QVariantList lista = guardado.toList();
+        const QVariantList esperada = c.esperado.toList();
+        for (int i = 0; i < lista.size(); ++i)
+            QCOMPARE(lista.at(i).userType(), esperada.at(i).userType());
+    }
+}
+
+void TesteRequisicoesComandos::naoEnviados_data()
+{
+    QTest::addColumn<int>("caso");
+    for (int i = 0; i < casosNaoEnviados().size(); ++i)
+        QTest::newRow(casosNaoEnviados().at(i).first) << i;
+}
+
+void TesteRequisicoesComandos::naoEnviados()
+{
+    QFETCH(int, caso);
+    m_conf->perm_comando = ~uint64_t(0);
+    QCOMPARE(m_conf->iniciarBd(), QString());
+    m_conf->novoComando(999, QVariant(), nullptr);
+    casosNaoEnviados().at(caso).second(*m_cliente, this);
+    verificarNadaEnviado(1);
+}
+
+void TesteRequisicoesComandos::semPermissaoNaoTomaTicket_data()
+{
+    QTest::addColumn<int>("caso");
+    QTest::addColumn<quint64>("outrasPermissoes");
+    // Every other bit set: only the request's own bit counts.
+    QTest::newRow("atiAnaliseRef sem 0x400") << 0 << quint64(~uint64_t(0x400));
+    QTest::newRow("desAnaliseRef sem 0x400") << 1 << quint64(~uint64_t(0x400));
+    QTest::newRow("inserirInformacao sem 0x4") << 2 << quint64(~uint64_t(0x4));
+    QTest::newRow("inserirInformacao sem nenhuma") << 2 << quint64(0);
+}
+
+void TesteRequisicoesComandos::semPermissaoNaoTomaTicket()
+{
+    QFETCH(int, caso);
+    QFETCH(quint64, outrasPermissoes);
+    m_conf->perm_comando = outrasPermissoes;
+    RespondedorDialogos respondedor;
+    respondedor.responder(TITULO_RESTRICAO, QStringLiteral("OK"));
+    switch (caso) {
+    case 0:
+        m_cliente->atiAnaliseRef(this, 12);
+        break;
+    case 1:
+        m_cliente->desAnaliseRef(this, 12);
+        break;
+    default:
+        m_cliente->inserirInformacao(this, 12, 0, QStringLiteral("nota"));
+        break;
+    }
+    QCOMPARE(respondedor.pendentes(), 0);
+    QCOMPARE(respondedor.vistos().value(0).texto, PERMISSAO_NEGADA);
+    QCOMPARE(respondedor.vistos().value(0).classe, QStringLiteral("QMessageBox"));
+    verificarNadaEnviado(0);
+}
+
+void TesteRequisicoesComandos::comPermissaoEnvia()
+{
+    m_conf->perm_comando = 0x400 | 0x4;
+    m_cliente->desAnaliseRef(this, 12);
+    m_cliente->inserirInformacao(this, 12, 4, QStringLiteral("Frota"));
+    const QByteArray esperado = hexa("43 4D 00 00 00 01 00 04 00 0C 00 00 00"
+                                     " 43 72 00 01 00 03 00 04 00 0C 00 00 00 01 01 00 04"
+                                     " 02 05 00 46 72 6F 74 61");
+    QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
+}
+
+void TesteRequisicoesComandos::mascaramentoRecusadoComAviso_data()
+{
+    QTest::addColumn<bool>("entradas");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("entradas") << true
+                              << QStringLiteral(
+                                     "O mascaramento de entradas não está disponível nesta versão. "
+                                     "Nenhum comando foi enviado.");
+    QTest::newRow("saídas") << false
+                            << QStringLiteral(
+                                   "O mascaramento de saídas não está disponível nesta versão. "
+                                   "Nenhum comando foi enviado.");
+}
+
+void TesteRequisicoesComandos::mascaramentoRecusadoComAviso()
+{
+    QFETCH(bool, entradas);
+    QFETCH(QString, texto);
+    RespondedorDialogos respondedor;
+    respondedor.responder(QStringLiteral("Comando indisponível"), QStringLiteral("OK"));
+    if (entradas)
+        m_cliente->mascaramentoEntradas(this, 12);
+    else
+        m_cliente->mascaramentoSaidas(this, 12);
+    QCOMPARE(respondedor.pendentes(), 0);
+    QCOMPARE(respondedor.vistos().value(0).texto, texto);
+    verificarNadaEnviado(0);
+}
+
+void TesteRequisicoesComandos::textoDoTecladoCortadoEm1023_data()
+{
+    QTest::addColumn<int>("tamanho");
+    QTest::addColumn<int>("enviados");
+    QTest::newRow("1023 inteiro") << 1023 << 1023;
+    QTest::newRow("1024 perde o último") << 1024 << 1023;
+    QTest::newRow("5000") << 5000 << 1023;
+    QTest::newRow("vazio") << 0 << 0;
+}
+
+void TesteRequisicoesComandos::textoDoTecladoCortadoEm1023()
+{
+    QFETCH(int, tamanho);
+    QFETCH(int, enviados);
+    QString texto;
+    for (int i = 0; i < tamanho; ++i)
+        texto.append(QChar(i % 2 ? u'ç' : u'a'));
+    m_cliente->textoLivreTeclado(this, 1, texto);
+    const int total = 5 + 1 + 7 + 3 + enviados;
+    const QByteArray recebido = m_par->receber(total);
+    QCOMPARE(recebido.size(), total);
+    QCOMPARE(recebido.mid(13, 3), hexa("01") + char(enviados & 0xFF) + char(enviados >> 8));
+    QCOMPARE(recebido.mid(16), texto.left(enviados).toLatin1());
+}
+
+void TesteRequisicoesComandos::informacaoSemControlesNemForaDoLatin1_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QByteArray>("enviado");
+    QTest::newRow("quebra de linha e euro") << QStringLiteral("a\nb€c\tÿ") << QByteArray("abc\xFF");
+    QTest::newRow("só controles") << QStringLiteral("\r\n") << QByteArray();
+    QString longo(600, QLatin1Char('x'));
+    longo[5] = QLatin1Char('\n');
+    // Cut to 511 characters first, then the line break goes: 510 bytes.
+    QTest::newRow("600 caracteres") << longo << QByteArray(510, 'x');
+}
+
+void TesteRequisicoesComandos::informacaoSemControlesNemForaDoLatin1()
+{
+    QFETCH(QString, texto);
+    QFETCH(QByteArray, enviado);
+    m_conf->perm_comando = 0x4;
+    m_cliente->inserirInformacao(this, 1, 5, texto);
+    const int total = 5 + 1 + 7 + 4 + 3 + enviado.size();
+    const QByteArray recebido = m_par->receber(total);
+    QCOMPARE(recebido.size(), total);
+    QCOMPARE(recebido.mid(total - enviado.size()), enviado);
+}
+
+void TesteRequisicoesComandos::listaDePanicoLevaOsVeiculosDaLoja()
+{
+    QCOMPARE(m_conf->iniciarBd(), QString());
+    m_conf->insVeiculo(fabrica::veiculo(5, QStringLiteral("AAA-0005")));
+    m_conf->insVeiculo(fabrica::veiculo(300, QStringLiteral("AAA-0300")));
+    // Reached through the executor table, as the report catalogue's entry does.
+    m_cliente->executarComando(this, 346, 999);
+    const QByteArray esperado = hexa("43 5A 01 00 00 02 00 04 00 02 00 00 00 01 16 00"
+                                     " 01 00 02 00 02 00 01 00 04 00 05 00 00 00"
+                                     " 01 00 04 00 2C 01 00 00");
+    QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
+    QCOMPARE(m_conf->getComando(0).parametros, QVariant(QVariantList{2, 5u, 300u}));
+}
+
+void TesteRequisicoesComandos::associacaoAlemDoPacoteNaoSai()
+{
+    QList<uint32_t> veiculos;
+    for (uint32_t i = 1; i <= 8190; ++i)
+        veiculos.append(i);
+    m_cliente->associarEventoVeiculos(this, 7, veiculos);
+    verificarNadaEnviado(0);
+
+    veiculos.removeLast();
+    m_cliente->associarEventoVeiculos(this, 7, veiculos);
+    const QByteArray recebido = m_par->receber(22 + 8 * 8189);
+    QCOMPARE(recebido.size(), 22 + 8 * 8189);
+    QCOMPARE(recebido.left(5), hexa("43 14 00 01 00"));
+    QCOMPARE(recebido.right(4), hexa("FD 1F 00 00"));
+}
+
+VELTO_REGISTRAR_TESTE(TesteRequisicoesComandos)
+#include "tst_requisicoescomandos.moc"

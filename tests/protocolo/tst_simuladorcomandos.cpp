@@ -1,0 +1,251 @@
+#include "../dados/fabricaregistros.h"
+#include "bytes.h"
+#include "cliconf.h"
+#include "comandos.h"
+#include "executor.h"
+#include "simuladorservidor.h"
+#include "tcpclient.h"
+
+#include <QJsonArray>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <memory>
+
+// The client's vehicle commands, command groups and alert rules against the simulated
+// server's own state, and the simulator's answers checked byte for byte on a plain socket.
+class TesteSimuladorComandos : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void simuladorRespondeByteAByte_data();
+    void simuladorRespondeByteAByte();
+    void regrasDeUmaLinhaIdaEVolta();
+    void regraDesconhecidaRecusada();
+    void gruposEComandosPendentes();
+    void dispositivosInibidos();
+    void testeDePanico();
+    void tempoDeExpiracao();
+
+private:
+    std::unique_ptr<simuladorServidor> m_servidor;
+    std::unique_ptr<cliConf> m_conf;
+    std::unique_ptr<comandos> m_comandos;
+    QPointer<tcpClient> m_cliente;
+    int m_conexoes = 0;
+};
+
+void TesteSimuladorComandos::initTestCase()
+{
+    m_servidor = std::make_unique<simuladorServidor>();
+    QVERIFY(m_servidor->iniciar());
+}
+
+void TesteSimuladorComandos::cleanupTestCase()
+{
+    m_servidor.reset();
+}
+
+void TesteSimuladorComandos::init()
+{
+    QVERIFY(m_servidor->comando({{"cmd", "comandos"}, {"limpar", true}}));
+    m_conf = std::make_unique<cliConf>();
+    QCOMPARE(m_conf->iniciarBd(), QString());
+    m_conf->setLogin(QStringLiteral("operador"));
+    m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
+    m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
+    m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_servidor->porta());
+    QVERIFY(m_cliente->conectar());
+    QVERIFY(m_servidor->esperarConexao(++m_conexoes));
+}
+
+void TesteSimuladorComandos::cleanup()
+{
+    delete m_cliente;
+    m_comandos.reset();
+    m_conf->finalizarBd();
+    m_conf.reset();
+}
+
+void TesteSimuladorComandos::simuladorRespondeByteAByte_data()
+{
+    QTest::addColumn<QByteArray>("requisicao");
+    QTest::addColumn<QByteArray>("esperado");
+    QTest::newRow("vínculos da linha geral")
+        << hexa("43 16 00 05 00 01 00 00 00")
+        << hexa("41 16 00 05 00 01 00 15 00 01 00 02 00 01 00"
+                " 02 00 04 00 07 00 00 00 01 04 00 D2 04 00 00");
+    QTest::newRow("alertas KRV410: nenhum")
+        << hexa("43 97 00 05 00 01 00 04 00 01 00 00 00") << hexa("41 97 00 05 00 00");
+    QTest::newRow("bloqueio do veículo 0 recusado")
+        << hexa("43 02 00 01 00 01 00 04 00 00 00 00 00")
+        << hexa("4E 02 00 01 00 01 00 10 00")
+               + QByteArray("Ve\xED"
+                            "culo inv\xE1lido");
+    QTest::newRow("novo alerta Dlx") << hexa("43 13 01 02 00 02 00 01 00 61 01 01 00 62")
+                                     << hexa("41 13 01 02 00 01 00 04 00 08 00 00 00");
+    QTest::newRow("estado de pânico") << hexa("43 50 01 03 00 01 00 04 00 D2 04 00 00")
+                                      << hexa("41 50 01 03 00 02 00 04 00 D2 04 00 00 01 01 00 00");
+}
+
+void TesteSimuladorComandos::simuladorRespondeByteAByte()
+{
+    QFETCH(QByteArray, requisicao);
+    QFETCH(QByteArray, esperado);
+    QVERIFY(m_servidor->comando(
+        {{"cmd", "comandos"},
+         {"regras", QJsonArray{QJsonArray{"geral", 7, "1 E 1", "2 S 0", "op", "UTC"}}},
+         {"vinculos", QJsonArray{QJsonArray{7, 1234}}}}));
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, m_servidor->porta());
+    QVERIFY(socket.waitForConnected(5000));
+    QVERIFY(m_servidor->esperarConexao(++m_conexoes));
+    socket.write(requisicao);
+    QByteArray recebido;
+    const bool chegou = QTest::qWaitFor(
+        [&] {
+            recebido += socket.readAll();
+            return recebido.size() >= esperado.size();
+        },
+        5000);
+    QVERIFY2(chegou, qPrintable(comoHexa(recebido)));
+    QCOMPARE(comoHexa(recebido), comoHexa(esperado));
+}
+
+void TesteSimuladorComandos::regrasDeUmaLinhaIdaEVolta()
+{
+    connect(m_comandos.get(), &comandos::inserirEventoMotosOk, m_conf.get(),
+            &cliConf::inserirEventoMotosOk);
+    connect(m_comandos.get(), &comandos::associarEventoVeiculoMotosOk, m_conf.get(),
+            &cliConf::associarEventoVeiculoDlxOk);
+    QSignalSpy inserida(m_comandos.get(), &comandos::inserirEventoMotosOk);
+    QSignalSpy associada(m_comandos.get(), &comandos::associarEventoVeiculoMotosOk);
+    QSignalSpy vinculos(m_comandos.get(), &comandos::getAssociacaoEventoVeiculoMotosOk);
+
+    m_cliente->inserirEventoMotos(this, QStringLiteral("1 E 1"), QStringLiteral("2 S 0"));
+    QVERIFY(inserida.wait(5000));
+    const uint32_t regra = inserida.at(0).at(0).value<uint32_t>();
+    QCOMPARE(int(m_conf->getEvento(regra).getTpEquipamento()), 7);
+
+    m_cliente->associarEventoVeiculosMotos(this, regra, {1234, 1235});
+    QVERIFY(associada.wait(5000));
+    QCOMPARE(m_conf->getEvento_veiculo(regra), (QStringList{"1234", "1235"}));
+
+    // What the server lists is what the client stored, and reloading doubles nothing.
+    m_conf->remEvento(regra);
+    m_cliente->getEventosEntidadeMotos(this);
+    m_cliente->getAssociacaoEventoVeiculoMotos(this);
+    m_cliente->getAssociacaoEventoVeiculoMotos(this);
+    QTRY_COMPARE_WITH_TIMEOUT(vinculos.count(), 2, 5000);
+    const dadosEvento lida = m_conf->getEvento(regra);
+    QCOMPARE(lida.getEvento(), QStringLiteral("1 E 1"));
+    QCOMPARE(lida.getLogin(), QStringLiteral("operador"));
+    QCOMPARE(int(lida.getTpEquipamento()), 7);
+    QStringList veiculos = m_conf->getEvento_veiculo(regra);
+    veiculos.sort();
+    QCOMPARE(veiculos, (QStringList{"1234", "1235"}));
+}
+
+void TesteSimuladorComandos::regraDesconhecidaRecusada()
+{
+    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+    m_cliente->atualizarEvento(this, 99, QStringLiteral("c"), QStringLiteral("a"));
+    QVERIFY(recusado.wait(5000));
+    QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(19));
+    QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("Alerta inexistente"));
+}
+
+void TesteSimuladorComandos::gruposEComandosPendentes()
+{
+    QSignalSpy salvo(m_comandos.get(), &comandos::inserirGrupoComandoOk);
+    QSignalSpy lista(m_comandos.get(), &comandos::getGrupoComandoOk);
+    QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+    QSignalSpy pendentes(m_comandos.get(), &comandos::getComandosPendentesOk);
+    QSignalSpy cancelado(m_comandos.get(), &comandos::cancelarComandoOk);
+
+    m_cliente->inserirGrupoComando(this, 0, QStringLiteral("Noite"), QStringLiteral("2;1"));
+    QVERIFY(salvo.wait(5000));
+    const uint32_t grupo = salvo.at(0).at(1).value<uint32_t>();
+    m_cliente->getGrupoComando(this, 0);
+    QVERIFY(lista.wait(5000));
+    QCOMPARE(m_conf->getGrupoComando(),
+             (QList<QStringList>{{QString::number(grupo), "Noite", "2;1"}}));
+
+    m_cliente->aplicarGrupoComando(this, 1234, grupo);
+    m_cliente->bloquear(this, 1234);
+    m_cliente->getComandosPendentes(this, 1234);
+    QVERIFY(pendentes.wait(5000));
+    const auto ids = pendentes.at(0).at(1).value<QList<uint64_t>>();
+    QCOMPARE(ids.size(), 2);
+    QVERIFY(ids.at(0) > 0xFFFFFFFFu);
+    QCOMPARE(pendentes.at(0).at(4).toStringList().value(1), QStringLiteral("Bloqueio"));
+
+    m_cliente->cancelarComando(this, ids.at(1), 1, 1234);
+    QVERIFY(cancelado.wait(5000));
+    QCOMPARE(cancelado.at(0).at(1).value<uint64_t>(), ids.at(1));
+    m_cliente->cancelarComando(this, ids.at(1), 1, 1234);
+    QVERIFY(recusado.wait(5000));
+    QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("Comando inexistente"));
+
+    m_cliente->excluirGrupoComando(this, grupo);
+    m_cliente->getGrupoComando(this, 0);
+    QVERIFY(lista.wait(5000));
+    QVERIFY(m_conf->getGrupoComando().isEmpty());
+    QList<int> codigos;
+    for (const auto &a : qAsConst(aceito))
+        codigos << a.at(0).value<uint16_t>();
+    QCOMPARE(codigos, (QList<int>{127, 130, 2, 70, 128}));
+}
+
+void TesteSimuladorComandos::dispositivosInibidos()
+{
+    QVERIFY(m_servidor->comando(
+        {{"cmd", "comandos"}, {"inibidos", QJsonObject{{"1234", QJsonArray{5}}}}}));
+    QSignalSpy inibidos(m_comandos.get(), &comandos::getDispositivosInibidosOk);
+    m_cliente->setSensorInibicao(this, 1234, 231, 1);
+    m_cliente->setSensorInibicao(this, 1234, 5, 0);
+    m_cliente->getDispositivosInibidos(this, 1234);
+    QVERIFY(inibidos.wait(5000));
+    QCOMPARE(inibidos.at(0).at(1).value<QList<uint32_t>>(), QList<uint32_t>{231});
+}
+
+void TesteSimuladorComandos::testeDePanico()
+{
+    m_conf->insVeiculo(fabrica::veiculo(1234, QStringLiteral("AAA-1234")));
+    m_conf->insVeiculo(fabrica::veiculo(1235, QStringLiteral("AAA-1235")));
+    QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+    QSignalSpy estado(m_comandos.get(), &comandos::sig_estadoVeiculoPanicoTeste);
+    QSignalSpy relatorio(m_comandos.get(), &comandos::sig_relatorioVeiculosPanicoTeste);
+    m_cliente->insPanicoTeste(this, 1234, QStringLiteral("AAA-1234"));
+    m_cliente->atuPanicoTeste(this, 1234);
+    m_cliente->executarComando(this, 346, 0);
+    QVERIFY(relatorio.wait(5000));
+    QCOMPARE(aceito.count(), 1);
+    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(337));
+    QCOMPARE(estado.count(), 1);
+    QCOMPARE(estado.at(0).at(1).value<uint8_t>(), uint8_t(1));
+    QCOMPARE(relatorio.at(0).at(1).toString(), QStringLiteral("1234"));
+}
+
+void TesteSimuladorComandos::tempoDeExpiracao()
+{
+    QSignalSpy tempo(m_comandos.get(), &comandos::getConfTempoExpOk);
+    m_cliente->setConfTempoExp(this, 10, 20, 0);
+    m_cliente->getConfTempoExp(this);
+    QVERIFY(tempo.wait(5000));
+    QCOMPARE(tempo.at(0).at(1).value<uint32_t>(), 10u);
+    QCOMPARE(tempo.at(0).at(2).value<uint32_t>(), 20u);
+    QCOMPARE(tempo.at(0).at(3).value<uint8_t>(), uint8_t(0));
+}
+
+VELTO_REGISTRAR_TESTE(TesteSimuladorComandos)
+#include "tst_simuladorcomandos.moc"
