@@ -2571,5 +2571,25 @@ Details: </translation>
         <source>O seguinte erro ocorreu: %1.</source>
         <translation>The following error occurred: %1.</translation>
     </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Comando indisponível</source>
+        <translation>Command unavailable</translation>
+    </message>
+    <message>
+        <source>O mascaramento de entradas não está disponível nesta versão. Nenhum comando foi enviado.</source>
+        <translation>Input masking is not available in this version. No command was sent.</translation>
+    </message>
+    <message>
+        <source>O mascaramento de saídas não está disponível nesta versão. Nenhum comando foi enviado.</source>
+        <translation>Output masking is not available in this version. No command was sent.</translation>
+    </message>
 </context>
 </TS>

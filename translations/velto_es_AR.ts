@@ -2571,5 +2571,25 @@ Detalles: </translation>
         <source>O seguinte erro ocorreu: %1.</source>
         <translation>Ocurrió el siguiente error: %1.</translation>
     </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Comando indisponível</source>
+        <translation>Comando no disponible</translation>
+    </message>
+    <message>
+        <source>O mascaramento de entradas não está disponível nesta versão. Nenhum comando foi enviado.</source>
+        <translation>El enmascaramiento de entradas no está disponible en esta versión. No se envió ningún comando.</translation>
+    </message>
+    <message>
+        <source>O mascaramento de saídas não está disponível nesta versão. Nenhum comando foi enviado.</source>
+        <translation>El enmascaramiento de salidas no está disponible en esta versión. No se envió ningún comando.</translation>
+    </message>
 </context>
 </TS>

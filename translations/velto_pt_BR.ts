@@ -2571,5 +2571,25 @@ Detalhes: </translation>
         <source>O seguinte erro ocorreu: %1.</source>
         <translation>O seguinte erro ocorreu: %1.</translation>
     </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Comando indisponível</source>
+        <translation>Comando indisponível</translation>
+    </message>
+    <message>
+        <source>O mascaramento de entradas não está disponível nesta versão. Nenhum comando foi enviado.</source>
+        <translation>O mascaramento de entradas não está disponível nesta versão. Nenhum comando foi enviado.</translation>
+    </message>
+    <message>
+        <source>O mascaramento de saídas não está disponível nesta versão. Nenhum comando foi enviado.</source>
+        <translation>O mascaramento de saídas não está disponível nesta versão. Nenhum comando foi enviado.</translation>
+    </message>
 </context>
 </TS>
