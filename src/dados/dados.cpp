@@ -166,6 +166,18 @@ void dados::commitSqliteTransaction()
                detalhes);
 }
 
+void dados::rollbackSqliteTransaction()
+{
+    if (m_db.rollback()) {
+        VELTO_LOG("dados::rollbackSqliteTransaction", SDebug::BancoDeDados, "transacao desfeita\n");
+        return;
+    }
+    const QString detalhes = m_db.lastError().text();
+    VELTO_LOG("dados::rollbackSqliteTransaction", SDebug::BancoDeDados, "%s\n",
+              textoParaLog(detalhes).constData());
+    anexarErro(tr("Erro ao desfazer transação na base local.\nDetalhes: "), detalhes);
+}
+
 namespace {
 // The name is a table of the schema, never a value, so it cannot be bound; it is quoted as
 // an identifier so that no text can turn the statement into another one.

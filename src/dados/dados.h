@@ -58,6 +58,8 @@ public:
     QString getNomeConexao() const;
     void openSqliteTransaction();
     void commitSqliteTransaction();
+    // Discards the open transaction: a bulk load that could not finish leaves nothing half done.
+    void rollbackSqliteTransaction();
     void apagarTabela(const QString &tabela);
     void limparTabela(const QString &tabela);
     void removerTabelas();
