@@ -132,6 +132,7 @@ void dados::descartarConsultasPreparadas()
 {
     m_insVeiculo.reset();
     m_insVeiculoPosicao.reset();
+    m_insOcorrencia.reset();
     m_insRota.reset();
     m_insPontoRota.reset();
     m_insPontoReferencia.reset();
