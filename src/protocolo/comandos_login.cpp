@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 
+#include <array>
 #include <cstring>
 
 // The login answer and refusals, and the answers of the login chain.

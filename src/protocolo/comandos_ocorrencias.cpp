@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 
+#include <array>
+
 // Answers of pending occurrences, operator notifications and the position history.
 
 namespace {
@@ -253,6 +255,8 @@ int32_t comandos::ack_getNotificacaoKorvanNaoConcluidas(tcpClient *origem, uint1
         return 0;
     }
 
+    QElapsedTimer leitura;
+    leitura.start();
     QList<notificacaoKorvan> notificacoes;
     if (!lista.lerTudo<elementoNotificacao>([&](const elementoNotificacao &e) {
             notificacoes.append(e.registro(m_conf));
@@ -261,7 +265,7 @@ int32_t comandos::ack_getNotificacaoKorvanNaoConcluidas(tcpClient *origem, uint1
     perfil("ack_getNotificacaoKorvanNaoConcluidas.parsed",
            QStringLiteral("arrays=%1 parse_ms=%2 duration_ms=%3")
                .arg(lista.quantidade())
-               .arg(relogio.elapsed())
+               .arg(leitura.elapsed())
                .arg(relogio.elapsed()),
            notificacoes.size());
     QElapsedTimer janelas;

@@ -6,6 +6,8 @@
 #include "tcpclient.h"
 #include "transacaoloja.h"
 
+#include <array>
+
 // Answers of the session services.
 
 namespace {

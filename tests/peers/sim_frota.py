@@ -153,6 +153,7 @@ class Frota:
         self.proxima_notificacao = 1
         self.notificacoes = [self.nova_notificacao() for _ in range(n_notificacoes)]
         self._cache = {}
+        self.movimentos = 0
 
     # ---- making the fleet ---------------------------------------------------------------
 
@@ -321,10 +322,13 @@ class Frota:
 
     # ---- list bodies ----------------------------------------------------------------------
 
-    def _lista(self, nome, elementos, forma):
-        if nome not in self._cache:
-            self._cache[nome] = lista_em_chunks([bloco(forma(e)) for e in elementos])
-        return self._cache[nome]
+    def _lista(self, nome, elementos, forma, versao=0):
+        """A list's body, encoded again only when its contents changed (a new version)."""
+        guardada = self._cache.get(nome)
+        if guardada is None or guardada[0] != versao:
+            guardada = (versao, lista_em_chunks([bloco(forma(e)) for e in elementos]))
+            self._cache[nome] = guardada
+        return guardada[1]
 
     def lista_clientes(self):
         return self._lista("clientes", self.clientes, self.elemento_cliente)
@@ -337,12 +341,14 @@ class Frota:
         return self._lista("veiculos", self.veiculos, self.elemento_veiculo)
 
     def lista_posicoes(self):
-        # Positions move: encoded afresh each time.
-        return lista_em_chunks([bloco(self.elemento_posicao(self.posicoes[v["veioid"]]))
-                                for v in self.veiculos])
+        return self._lista("posicoes", [self.posicoes[v["veioid"]] for v in self.veiculos],
+                           self.elemento_posicao, self.movimentos)
 
     def lista_ocorrencias(self, veioid=None):
-        escolhidas = [o for o in self.ocorrencias if veioid is None or o["veioid"] == veioid]
+        if veioid is None:
+            return self._lista("ocorrencias", self.ocorrencias, self.elemento_ocorrencia,
+                               len(self.ocorrencias))
+        escolhidas = [o for o in self.ocorrencias if o["veioid"] == veioid]
         return lista_em_chunks([bloco(self.elemento_ocorrencia(o)) for o in escolhidas])
 
     def lista_notificacoes(self):
@@ -408,4 +414,5 @@ class Frota:
             veioid = self.rng.choice(self.veiculos)["veioid"]
         posicao = self._andar(self.posicoes[veioid])
         self.posicoes[veioid] = posicao
+        self.movimentos += 1
         return posicao

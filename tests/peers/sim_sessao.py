@@ -85,6 +85,8 @@ class SimSessao:
         # Encoded now, so that the login chain does not wait for it.
         self.frota.lista_veiculos()
         self.frota.lista_clientes()
+        self.frota.lista_posicoes()
+        self.frota.lista_ocorrencias()
 
     def ativa(self):
         return self.frota is not None

@@ -82,6 +82,8 @@ public:
         return QVariant();
     }
 
+    QString conexaoLoja() const { return m_conexaoLoja; }
+
     bool executar(const QString &sql) const
     {
         QSqlQuery query(QSqlDatabase::database(m_conexaoLoja, false));

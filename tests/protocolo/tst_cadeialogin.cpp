@@ -2,6 +2,7 @@
 #include "chicotelogin.h"
 #include "executor.h"
 #include "parloopback.h"
+#include "respondedordialogos.h"
 #include "simuladorservidor.h"
 
 #include <QJsonArray>
@@ -77,6 +78,7 @@ private slots:
     void listaVaziaEsvaziaVeiculos();
     void elementoSemCampoNaoHerdaDoAnterior();
     void loginNaConexaoTemporariaNaoMudaNada();
+    void recusaNaConexaoTemporariaSoAvisa();
 
 private:
     // Logs in and waits for the end of the login; the main connection's number.
@@ -417,6 +419,24 @@ void TesteCadeiaLogin::loginNaConexaoTemporariaNaoMudaNada()
     QCOMPARE(logado.count(), 0);
     QCOMPARE(fim.count(), 0);
     QCOMPARE(erro.count(), 0);
+}
+
+void TesteCadeiaLogin::recusaNaConexaoTemporariaSoAvisa()
+{
+    parLoopback par;
+    QVERIFY(par.escutar());
+    tcpClient temporaria(nullptr, &m_chicote->conf, m_chicote->cmd.get(), tcpClient::Temporaria);
+    temporaria.setServPorta(QStringLiteral("127.0.0.1"), par.porta());
+    QVERIFY(temporaria.conectar());
+    QVERIFY(par.aceitar());
+    RespondedorDialogos respondedor;
+    respondedor.responder(QStringLiteral("Conexão"), QStringLiteral("OK"));
+    QSignalSpy recusado(m_chicote->cmd.get(), &comandos::loginRecusado);
+    par.escrever(hexa("4E 01 00 00 00 01 00 05 00") + QByteArray("negou"));
+    QTRY_COMPARE(respondedor.pendentes(), 0);
+    QCOMPARE(respondedor.vistos().value(0).texto,
+             QStringLiteral("Não foi possí­vel fazer a conexão. Tente novamente."));
+    QCOMPARE(recusado.count(), 0);
 }
 
 VELTO_REGISTRAR_TESTE(TesteCadeiaLogin)
