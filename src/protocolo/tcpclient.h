@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QDateTime>
 #include <QString>
 #include <QTcpSocket>
 #include <QTimeZone>
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -255,6 +257,44 @@ public slots:
     void inserirPontoRefEvento(QObject *solicitante, uint64_t ocooid, const QString &nome,
                                uint32_t altura, uint32_t largura);
     // --- end of vehicle commands, command groups, alert rules
+    // --- login chain, session services, events, occurrences
+    void getClientes(QObject *solicitante);
+    void getAtuadores(QObject *solicitante);
+    void getVeiculos(QObject *solicitante);
+    void getLastVeiculos(QObject *solicitante);
+    void getAutorizacaoChat(QObject *solicitante);
+    void getPontosReferencia(QObject *solicitante);
+    void getMotoristas(QObject *solicitante);
+    void getRelatorios2(QObject *solicitante);
+    void isLoginGerenciadora(QObject *solicitante);
+    void getVeiculosGerenciadora(QObject *solicitante);
+    void getPermObriFinanceira(QObject *solicitante);
+    void getVeiculoObriFinanceira(QObject *solicitante);
+    void getListaIdiomas(QObject *solicitante);
+    void getUserConfigs(QObject *solicitante);
+    void setUserConfigs(QObject *solicitante);
+    void getContexto(QObject *solicitante);
+    void getTokenVideoOcorrencia(QObject *solicitante);
+    void registraLogout(QObject *solicitante);
+    void logDesconexao(QObject *solicitante, QString logdusuario, QString logdlogin,
+                       uint32_t logdcomando, uint32_t logdevento, QString logddt_desconexao,
+                       uint8_t logdmotivo, QString logdiplocal);
+    void getInfoSemParametro(QObject *solicitante, uint16_t nrComando);
+    void getOcorrenciasPendentes(QObject *solicitante);
+    void getOcoPendVeiooid(QObject *solicitante, uint32_t veioid);
+    void atualizarOcorrencias(QObject *solicitante, uint64_t ocooid, uint32_t eveoid,
+                              uint32_t veioid, uint8_t modo, QString eventoConf);
+    void iniOperacao(QObject *solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grupoAlvo,
+                     QString operacao);
+    void iniOperacaoDlx(QObject *solicitante, uint32_t veioid, uint32_t rotoid,
+                        uint32_t grupoAlvo);
+    void fimOperacao(QObject *solicitante, uint32_t veioid);
+    void last(QObject *solicitante, uint32_t veioid);
+    void getNotificacaoKorvan(QObject *solicitante, QString inicio, QString fim, QString placa);
+    void getNotificacaoKorvanNaoConcluidas(QObject *solicitante);
+    void concluirNotificacoes(QObject *solicitante, uint32_t id);
+    void relatorioPosicoes(QObject *solicitante, uint32_t veioid, QString inicio, QString fim,
+                           uint16_t quantidade);
 
 signals:
     void novoEvento(uint16_t tipo, QVariantList lista);
@@ -262,7 +302,25 @@ signals:
     void fecharJanelaAguardeQZT();
     void fecharJanelaAguardeDLX();
 
+public:
+    // --- login chain, session services, events, occurrences
+    // The clock of the pending-occurrence window (by default the machine's, in UTC).
+    void setRelogio(std::function<QDateTime()> relogio) { m_relogio = std::move(relogio); }
+
 private:
+    // --- login chain, session services, events, occurrences
+    // The main connection follows the dispatcher's login-chain signals.
+    void ligarCadeiaLogin();
+    // Sends a request whose block is one empty parameter; the bytes sent, or -1.
+    int64_t enviarVazia(uint16_t nrComando, QObject *solicitante,
+                        const QVariant &parametros = QVariant());
+    // The same as enviarRequisicao, giving the bytes sent, or -1 when nothing went out.
+    int64_t enviarContando(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
+                           const char *formato, std::initializer_list<valorParametro> valores);
+    // Whether the session's command mask holds the bit; without it the operator is told.
+    bool permissaoComando(uint64_t bit);
+    std::function<QDateTime()> m_relogio;
+
     using executor = int32_t (tcpClient::*)(QObject *solicitante, uint16_t nrComando,
                                             uint32_t veioid);
 
