@@ -1,0 +1,74 @@
+#include "frmlogin.h"
+
+#include "cliconf.h"
+#include "sdebug.h"
+#include "ui_frmlogin.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+frmLogin::frmLogin(QWidget *parent, cliConf *conf)
+    : QDialog(parent)
+    , m_conf(conf)
+    , m_ui(std::make_unique<Ui::frmLogin>())
+{
+    VELTO_LOG("frmLogin::frmLogin", SDebug::Metodos, "> Criando objeto\n");
+    // Placed from the bare dialog's size, before the form gives it its own.
+    centralizarNaTela();
+    m_ui->setupUi(this);
+    m_ui->txtSenha->setFocus();
+    ligar();
+}
+
+frmLogin::~frmLogin() = default;
+
+QPushButton *frmLogin::botaoConfigurar() const
+{
+    return m_ui->btnConfigurar;
+}
+
+void frmLogin::centralizarNaTela()
+{
+    const QScreen *tela = QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    const QSize area = tela->geometry().size();
+    const int largura = width();
+    const int altura = height();
+    move(area.width() / 2 - largura - largura / 2, area.height() / 2 - 4 * altura);
+}
+
+void frmLogin::ligar()
+{
+    connect(m_ui->btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    for (QLineEdit *campo : {m_ui->txtUsuario, m_ui->txtLogin, m_ui->txtSenha})
+        connect(campo, &QLineEdit::returnPressed, m_ui->btnOk, &QPushButton::click);
+
+    connect(m_ui->txtUsuario, &QLineEdit::textChanged, m_conf, &cliConf::setUsuario);
+    connect(m_ui->txtLogin, &QLineEdit::textChanged, m_conf, &cliConf::setLogin);
+    connect(m_ui->txtSenha, &QLineEdit::textChanged, m_conf, &cliConf::setSenha);
+    connect(m_ui->chkNaoCarregarOcorrencias, &QCheckBox::toggled, m_conf,
+            &cliConf::setNaoCarregarOcorrencias);
+    connect(m_ui->chkModoConfiguracao, &QCheckBox::toggled, m_conf,
+            &cliConf::setLoginAdministrador);
+    connect(m_ui->chkModoConfiguracao, &QCheckBox::toggled, this,
+            &frmLogin::disableOrEnableNaoCarregarOcorrencias);
+}
+
+int frmLogin::exec()
+{
+    VELTO_LOG("frmLogin::exec", SDebug::Metodos, "> exec()\n");
+    m_ui->txtSenha->clear();
+    m_ui->txtSenha->setFocus();
+    m_ui->chkNaoCarregarOcorrencias->setChecked(false);
+    m_ui->chkModoConfiguracao->setChecked(false);
+    return QDialog::exec();
+}
+
+void frmLogin::disableOrEnableNaoCarregarOcorrencias(bool modoConfiguracao)
+{
+    m_ui->chkNaoCarregarOcorrencias->setChecked(modoConfiguracao);
+    m_ui->chkNaoCarregarOcorrencias->setEnabled(!modoConfiguracao);
+    m_ui->txtSenha->setEnabled(true);
+}

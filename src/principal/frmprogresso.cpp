@@ -1,0 +1,13 @@
+#include "frmprogresso.h"
+
+#include "sdebug.h"
+
+frmProgresso::frmProgresso(QWidget *parent, cliConf *conf)
+    : QProgressDialog(parent)
+    , m_conf(conf)
+{
+    VELTO_LOG("frmProgresso::frmProgresso", SDebug::Metodos, "> Criando objeto\n");
+    setObjectName(QStringLiteral("frmProgresso"));
+    setWindowTitle(tr("Processo de login"));
+    setWindowModality(Qt::WindowModal);
+}
