@@ -7,6 +7,9 @@
 
 void frmMain::habilitarChat(bool habilitar)
 {
+    // Start-up calls this on every window it builds, also on one that could not be built.
+    if (!m_acaoChat)
+        return;
     m_acaoChat->setEnabled(habilitar);
     m_acaoChat->setVisible(habilitar);
 }

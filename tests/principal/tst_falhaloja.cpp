@@ -46,6 +46,8 @@ private slots:
         QVERIFY(!janela.construida());
         QVERIFY(!janela.findChild<frmLogin *>());
         QVERIFY(!janela.findChild<tcpClient *>());
+        // What start-up does with every window it builds.
+        janela.habilitarChat(true);
         janela.show();
         QVERIFY(!janela.isVisible());
         QCOMPARE(qApp->exec(), int(frmMain::CODIGO_FALHA_LOJA));
