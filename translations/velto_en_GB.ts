@@ -1383,6 +1383,50 @@
         <source>Resposta de comando não definida</source>
         <translation>Undefined command response</translation>
     </message>
+    <message>
+        <source>Comando expirado</source>
+        <translation>Command expired</translation>
+    </message>
+    <message>
+        <source>Pop-up</source>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <source>A versao corrente do software nao e mais aceita. Por favor atualize para a versao </source>
+        <translation>The current version of the software is no longer accepted. Please update to version </translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel fazer a conexão. Tente novamente.</source>
+        <translation>The connection could not be made. Please try again.</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Clientes</source>
+        <translation>Fetching data: Customers</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Atuadores</source>
+        <translation>Fetching data: Actuators</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Veículos</source>
+        <translation>Fetching data: Vehicles</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: últimas posições dos veículos</source>
+        <translation>Fetching data: vehicles&apos; latest positions</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Cadastro de relatórios</source>
+        <translation>Fetching data: Report catalogue</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Ocorrências pendentes</source>
+        <translation>Fetching data: Pending occurrences</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2488,6 +2532,12 @@ Details: </translation>
         <source>Erro ao obter dados da tabela pontos_rota.
 Detalhes: </source>
         <translation>Error reading data from table pontos_rota.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao desfazer transação na base local.
+Detalhes: </source>
+        <translation>Error rolling back the transaction in the local database.
 Details: </translation>
     </message>
 </context>

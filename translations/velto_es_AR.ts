@@ -1383,6 +1383,50 @@
         <source>Resposta de comando não definida</source>
         <translation>Respuesta de comando no definida</translation>
     </message>
+    <message>
+        <source>Comando expirado</source>
+        <translation>Comando vencido</translation>
+    </message>
+    <message>
+        <source>Pop-up</source>
+        <translation>Ventana emergente</translation>
+    </message>
+    <message>
+        <source>A versao corrente do software nao e mais aceita. Por favor atualize para a versao </source>
+        <translation>La versión actual del software ya no es aceptada. Por favor actualice a la versión </translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel fazer a conexão. Tente novamente.</source>
+        <translation>No fue posible establecer la conexión. Intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Clientes</source>
+        <translation>Obteniendo datos: Clientes</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Atuadores</source>
+        <translation>Obteniendo datos: Actuadores</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Veículos</source>
+        <translation>Obteniendo datos: Vehículos</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: últimas posições dos veículos</source>
+        <translation>Obteniendo datos: últimas posiciones de los vehículos</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Cadastro de relatórios</source>
+        <translation>Obteniendo datos: Registro de informes</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Ocorrências pendentes</source>
+        <translation>Obteniendo datos: Ocurrencias pendientes</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2488,6 +2532,12 @@ Detalles: </translation>
         <source>Erro ao obter dados da tabela pontos_rota.
 Detalhes: </source>
         <translation>Error al obtener datos de la tabla pontos_rota.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao desfazer transação na base local.
+Detalhes: </source>
+        <translation>Error al deshacer la transacción en la base local.
 Detalles: </translation>
     </message>
 </context>

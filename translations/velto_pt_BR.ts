@@ -1383,6 +1383,50 @@
         <source>Resposta de comando não definida</source>
         <translation>Resposta de comando não definida</translation>
     </message>
+    <message>
+        <source>Comando expirado</source>
+        <translation>Comando expirado</translation>
+    </message>
+    <message>
+        <source>Pop-up</source>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <source>A versao corrente do software nao e mais aceita. Por favor atualize para a versao </source>
+        <translation>A versao corrente do software nao e mais aceita. Por favor atualize para a versao </translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Conexão</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel fazer a conexão. Tente novamente.</source>
+        <translation>Não foi possí­vel fazer a conexão. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Clientes</source>
+        <translation>Obtendo dados: Clientes</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Atuadores</source>
+        <translation>Obtendo dados: Atuadores</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Veículos</source>
+        <translation>Obtendo dados: Veículos</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: últimas posições dos veículos</source>
+        <translation>Obtendo dados: últimas posições dos veículos</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Cadastro de relatórios</source>
+        <translation>Obtendo dados: Cadastro de relatórios</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Ocorrências pendentes</source>
+        <translation>Obtendo dados: Ocorrências pendentes</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2488,6 +2532,12 @@ Detalhes: </translation>
         <source>Erro ao obter dados da tabela pontos_rota.
 Detalhes: </source>
         <translation>Erro ao obter dados da tabela pontos_rota.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao desfazer transação na base local.
+Detalhes: </source>
+        <translation>Erro ao desfazer transação na base local.
 Detalhes: </translation>
     </message>
 </context>

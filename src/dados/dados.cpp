@@ -132,6 +132,7 @@ void dados::descartarConsultasPreparadas()
 {
     m_insVeiculo.reset();
     m_insVeiculoPosicao.reset();
+    m_insOcorrencia.reset();
     m_insRota.reset();
     m_insPontoRota.reset();
     m_insPontoReferencia.reset();
@@ -164,6 +165,18 @@ void dados::commitSqliteTransaction()
     anexarErro(tr("Erro ao gravar transação na base local; os dados dela foram "
                   "descartados.\nDetalhes: "),
                detalhes);
+}
+
+void dados::rollbackSqliteTransaction()
+{
+    if (m_db.rollback()) {
+        VELTO_LOG("dados::rollbackSqliteTransaction", SDebug::BancoDeDados, "transacao desfeita\n");
+        return;
+    }
+    const QString detalhes = m_db.lastError().text();
+    VELTO_LOG("dados::rollbackSqliteTransaction", SDebug::BancoDeDados, "%s\n",
+              textoParaLog(detalhes).constData());
+    anexarErro(tr("Erro ao desfazer transação na base local.\nDetalhes: "), detalhes);
 }
 
 namespace {

@@ -58,6 +58,8 @@ public:
     QString getNomeConexao() const;
     void openSqliteTransaction();
     void commitSqliteTransaction();
+    // Discards the open transaction: a bulk load that could not finish leaves nothing half done.
+    void rollbackSqliteTransaction();
     void apagarTabela(const QString &tabela);
     void limparTabela(const QString &tabela);
     void removerTabelas();
@@ -518,6 +520,7 @@ private:
     // Statements of the bulk loads, prepared once per store and re-bound per row.
     std::unique_ptr<ComandoSqlite> m_insVeiculo;
     std::unique_ptr<ComandoSqlite> m_insVeiculoPosicao;
+    std::unique_ptr<ComandoSqlite> m_insOcorrencia;
     std::unique_ptr<QSqlQuery> m_insRota;
     std::unique_ptr<QSqlQuery> m_insPontoRota;
     std::unique_ptr<QSqlQuery> m_insPontoReferencia;

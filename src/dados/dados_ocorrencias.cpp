@@ -1,6 +1,7 @@
 #include "dados.h"
 
 #include "cliconf.h"
+#include "comandosqlite.h"
 #include "sdebug.h"
 
 #include <QSqlQuery>
@@ -68,31 +69,33 @@ QString comparacao(char modo, char modoAteId)
 } // namespace
 
 // The key's conflict clause replaces a stored occurrence of the same id whole.
+// Prepared once per store: the login's pending occurrences come by the thousand.
 void dados::insOcorrencia(const dadosOcorrencia &o)
 {
-    QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("INSERT INTO ocorrencia (ocooid, ocoveioid, ocoeventoconf, "
-                               "ocoevento, ocoacao, ocodt_ocorrencia, ocologinvisualizador, "
-                               "ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, "
-                               "ocovideostatus) VALUES (:ocooid, :ocoveioid, :ocoeventoconf, "
-                               ":ocoevento, :ocoacao, :ocodt_ocorrencia, :ocologinvisualizador, "
-                               ":ocodt_visualizado, :ocoeveoid, :ocotextomacro, :ocovideoid, "
-                               ":ocovideostatus);"),
-                {{":ocooid", idSql(o.getOcooid())},
-                 {":ocoveioid", o.getVeioid()},
-                 {":ocoeventoconf", textoSql(o.getEventoConf())},
-                 {":ocoevento", textoSql(o.getEvento())},
-                 {":ocoacao", textoSql(o.getAcao())},
-                 {":ocodt_ocorrencia", textoSql(o.getDtOcorrencia())},
-                 {":ocologinvisualizador", textoSql(o.getLoginVisualizador())},
-                 {":ocodt_visualizado", textoSql(o.getDtVisualizado())},
-                 {":ocoeveoid", o.getEveoid()},
-                 {":ocotextomacro", textoSql(o.getTextoMacro())},
-                 {":ocovideoid", textoSql(o.getVideoId())},
-                 {":ocovideostatus", o.getVideoStatus()}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao inserir dados na tabela ocorrencia.\nDetalhes: "));
+    static const char *const ERRO_INSERIR =
+        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela ocorrencia.\nDetalhes: ");
+    ComandoSqlite *c = comandoPreparado(
+        m_insOcorrencia,
+        QStringLiteral("INSERT INTO ocorrencia (ocooid, ocoveioid, ocoeventoconf, ocoevento, "
+                       "ocoacao, ocodt_ocorrencia, ocologinvisualizador, ocodt_visualizado, "
+                       "ocoeveoid, ocotextomacro, ocovideoid, ocovideostatus) VALUES "
+                       "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);"),
+        ERRO_INSERIR);
+    if (!c)
+        return;
+    c->vincular(static_cast<int64_t>(o.getOcooid()));
+    c->vincular(int64_t(o.getVeioid()));
+    c->vincular(o.getEventoConf());
+    c->vincular(o.getEvento());
+    c->vincular(o.getAcao());
+    c->vincular(o.getDtOcorrencia());
+    c->vincular(o.getLoginVisualizador());
+    c->vincular(o.getDtVisualizado());
+    c->vincular(int64_t(o.getEveoid()));
+    c->vincular(o.getTextoMacro());
+    c->vincular(o.getVideoId());
+    c->vincular(int64_t(o.getVideoStatus()));
+    executar(*c, ERRO_INSERIR);
 }
 
 // True when no occurrence of the configuration, of any vehicle, is left unviewed. A failed

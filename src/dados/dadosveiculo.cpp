@@ -1,8 +1,42 @@
 #include "dadosveiculo.h"
 
+#include <QTimeZone>
+
 namespace {
 const QString FORMATO_DATA_CRIACAO = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// The value of the digits at [inicio, inicio + n), or -1 when one is not a digit.
+int digitos(const QString &texto, int inicio, int n)
+{
+    int valor = 0;
+    for (int i = inicio; i < inicio + n; ++i) {
+        const ushort c = texto.at(i).unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        valor = valor * 10 + (c - '0');
+    }
+    return valor;
 }
+
+// The usual "yyyy-MM-dd HH:mm:ss" is read by hand and placed in the system's zone through
+// Qt's zone data: parsing by format and the C library's local-time conversion (which looks
+// at the zone file on every call) cost more than all the rest of a vehicle, and lists hold
+// thousands. Any other shape takes the general parser.
+QDateTime dataCriacao(const QString &texto)
+{
+    static const QTimeZone sistema = QTimeZone::systemTimeZone();
+    const bool forma = texto.size() == 19 && texto.at(4) == QLatin1Char('-')
+                       && texto.at(7) == QLatin1Char('-') && texto.at(10) == QLatin1Char(' ')
+                       && texto.at(13) == QLatin1Char(':') && texto.at(16) == QLatin1Char(':');
+    if (!forma || !sistema.isValid())
+        return QDateTime::fromString(texto, FORMATO_DATA_CRIACAO);
+    const QDate data(digitos(texto, 0, 4), digitos(texto, 5, 2), digitos(texto, 8, 2));
+    const QTime hora(digitos(texto, 11, 2), digitos(texto, 14, 2), digitos(texto, 17, 2));
+    if (!data.isValid() || !hora.isValid())
+        return QDateTime();
+    return QDateTime(data, hora, sistema);
+}
+} // namespace
 
 dadosVeiculo::dadosVeiculo(
     uint32_t veioid, uint32_t veiclioid, const QString &veiplaca, const QString &veimodelo_marca,
@@ -47,7 +81,7 @@ dadosVeiculo::dadosVeiculo(
     , m_mpba(mpba)
     , m_veiCorIcone(veiCorIcone)
     , m_veivideovigilancia(veivideovigilancia)
-    , m_veidtcriacao(QDateTime::fromString(veidtcriacao, FORMATO_DATA_CRIACAO))
+    , m_veidtcriacao(dataCriacao(veidtcriacao))
     , m_veiEquipClasseNova(veiEquipClasseNova)
 {
 }

@@ -1,5 +1,15 @@
 #pragma once
 
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+
 #include "dadosmacrokb70.h"
 #include "gruposrotograma.h"
 #include "mapintstr.h"
@@ -8,15 +18,6 @@
 #include "stfrase.h"
 #include "stjustificativa.h"
 #include "stmacroajustes.h"
-
-#include <QList>
-#include <QMap>
-#include <QObject>
-#include <QPixmap>
-#include <QString>
-#include <QStringList>
-#include <QVariantList>
-#include <QVector>
 
 #include <array>
 #include <cstdint>
@@ -30,6 +31,7 @@ struct rotogramaEmbarque;
 struct stRelatoriosGerados;
 struct stRotinaAgendada;
 struct stTempoDirecaoRegra;
+struct destinoParametro;
 
 // The answer dispatcher: one per main window, shared by every connection. Each packet that
 // the server sends with a command code (answer 'A', refusal 'N', event 'E') is handed, by the
@@ -121,6 +123,51 @@ public:
     int32_t ack_associarEventoVeiculoDlx(tcpClient *origem, uint16_t nrComando,
                                          uint16_t nrTicket);
     // --- end of vehicle commands, command groups, alert rules
+    // --- login chain, session services, events, occurrences
+    int32_t ack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t nack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t nack_processaLogin(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getClientes(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAtuadores(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getVeiculos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLastVeiculos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getRelatorios2(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAutorizacaoChat(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_isLoginGerenciadora(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getVeiculosGerenciadora(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getPermObriFinanceira(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getVeiculoObriFinanceira(tcpClient *origem, uint16_t nrComando,
+                                         uint16_t nrTicket);
+    int32_t ack_getListaIdiomas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getUserConfigs(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getContexto(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getTokenVideoOcorrencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t evt_atuCliente(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t evt_atuVeiculo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t evt_remCliente(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t evt_remVeiculo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t evt_posicao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t evt_ocorrencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t evt_atuOcorrencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t evt_popup(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t evt_notificacao_korvan(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getOcorrenciasPendentes(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getOcoPendVeiooid(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getNotificacaoKorvan(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getNotificacaoKorvanNaoConcluidas(tcpClient *origem, uint16_t nrComando,
+                                                  uint16_t nrTicket);
+    int32_t ack_relatorioPosicoes(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+
+    // The step of the login chain last reported (0 when a login answer was just accepted).
+    int passoLogin() const { return m_passoLogin; }
+
+    // The file names last used to save a report, kept in the settings by the main window.
+    QString getFileNamePdf() const { return m_fileNamePdf; }
+    QString getFileNameCsv() const { return m_fileNameCsv; }
+    QString getFileNameKml() const { return m_fileNameKml; }
+    void setFileNamePdf(const QString &nome) { m_fileNamePdf = nome; }
+    void setFileNameCsv(const QString &nome) { m_fileNameCsv = nome; }
+    void setFileNameKml(const QString &nome) { m_fileNameKml = nome; }
 
 signals:
     // --- login, login chain and session
@@ -163,6 +210,10 @@ signals:
     void novoEvento(uint16_t, QVariantList);
 
     // --- operator notifications
+    void insereNotificacaoKorvan(notificacaoKorvan);
+    void insereNotificacoesKorvan(QList<notificacaoKorvan>);
+    void removeNotificacaoKorvan(notificacaoKorvan);
+    void getNotificacaoKorvanOk(notificacaoKorvan);
 
     // --- vehicle commands, images and device passwords
     void getComandosPendentesOk(uint16_t, QList<uint64_t>, QList<uint32_t>, QStringList, QStringList, QStringList, QStringList);
@@ -385,12 +436,25 @@ private:
     // Reads an answer's block, keeping nothing; false when the stream was lost.
     bool descartarBloco(tcpClient *origem, const char *metodo);
     // --- end of vehicle commands, command groups, alert rules
+    // --- login chain, session services, events, occurrences
+    // Advances the login chain's step and reports it with the list's text.
+    void avancarLogin(const char *texto);
+    // Reads an event's block; replies 'A' when every parameter came, else 'N' with the
+    // server's agreed text. True when the event is to be handled.
+    bool lerEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                   const destinoParametro *destinos, size_t quantidade);
+    // An occurrence's configuration text split into event configuration and macro text.
+    static QPair<QString, QString> separarEventoConf(const QString &texto);
+
+    int m_passoLogin = 0;
+    QString m_fileNameKml;
+    QString m_fileNamePdf;
+    QString m_fileNameCsv;
 
     std::array<tratador, NUM_COMANDOS> tabelaAck{};
     std::array<tratador, NUM_COMANDOS> tabelaNack{};
     std::array<tratador, NUM_EVENTOS> tabelaEvt{};
     cliConf *m_conf;
-
 
     // --- requests and answers of families not built yet
 signals:
@@ -403,7 +467,6 @@ signals:
     void getMacroKb70AtualOk(dadosMacroKb70, uint16_t);
     void getMacrosAjusteOk(uint16_t, QList<stMacroAjustes>);
     void getMensagensRotogramasOk(MapIntStr &, MapIntStr &);
-    void getNotificacaoKorvanOk(notificacaoKorvan);
     void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea> &);
     void getRegrasTDOk(uint16_t, QList<stTempoDirecaoRegra> *);
     void getRegrasTempoDirecaoOk(uint16_t, QList<stTempoDirecaoRegra> *);
@@ -412,8 +475,5 @@ signals:
     void getRotinasAgendadasOK(uint16_t, QList<stRotinaAgendada> *);
     void getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque> &);
     void getRotogramasOk(MapIntStr &);
-    void insereNotificacaoKorvan(notificacaoKorvan);
-    void insereNotificacoesKorvan(QList<notificacaoKorvan>);
     void iuGrupoRotogramaOk(grupoRotograma &);
-    void removeNotificacaoKorvan(notificacaoKorvan);
 };

@@ -34,9 +34,15 @@ void comandos::montarTabelas()
         tabelaAck[linha.codigo] = linha.ack ? linha.ack : &comandos::tratador_indisponivel;
         tabelaNack[linha.codigo] = linha.nack ? linha.nack : &comandos::tratador_indisponivel;
     }
-    // Server events 1 to 9 belong to the live-events family.
-    for (uint16_t evento = 1; evento < NUM_EVENTOS; ++evento)
-        tabelaEvt[evento] = &comandos::tratador_indisponivel;
+    tabelaEvt[1] = &comandos::evt_atuCliente;
+    tabelaEvt[2] = &comandos::evt_atuVeiculo;
+    tabelaEvt[3] = &comandos::evt_remCliente;
+    tabelaEvt[4] = &comandos::evt_remVeiculo;
+    tabelaEvt[5] = &comandos::evt_posicao;
+    tabelaEvt[6] = &comandos::evt_ocorrencia;
+    tabelaEvt[7] = &comandos::evt_atuOcorrencia;
+    tabelaEvt[8] = &comandos::evt_popup;
+    tabelaEvt[9] = &comandos::evt_notificacao_korvan;
 }
 
 comandos::tratador comandos::tratadorAck(uint16_t nrComando) const

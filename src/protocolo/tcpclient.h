@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -265,6 +266,44 @@ public slots:
     void inserirPontoRefEvento(QObject *solicitante, uint64_t ocooid, const QString &nome,
                                uint32_t altura, uint32_t largura);
     // --- end of vehicle commands, command groups, alert rules
+    // --- login chain, session services, events, occurrences
+    void getClientes(QObject *solicitante);
+    void getAtuadores(QObject *solicitante);
+    void getVeiculos(QObject *solicitante);
+    void getLastVeiculos(QObject *solicitante);
+    void getAutorizacaoChat(QObject *solicitante);
+    void getPontosReferencia(QObject *solicitante);
+    void getMotoristas(QObject *solicitante);
+    void getRelatorios2(QObject *solicitante);
+    void isLoginGerenciadora(QObject *solicitante);
+    void getVeiculosGerenciadora(QObject *solicitante);
+    void getPermObriFinanceira(QObject *solicitante);
+    void getVeiculoObriFinanceira(QObject *solicitante);
+    void getListaIdiomas(QObject *solicitante);
+    void getUserConfigs(QObject *solicitante);
+    void setUserConfigs(QObject *solicitante);
+    void getContexto(QObject *solicitante);
+    void getTokenVideoOcorrencia(QObject *solicitante);
+    void registraLogout(QObject *solicitante);
+    void logDesconexao(QObject *solicitante, QString logdusuario, QString logdlogin,
+                       uint32_t logdcomando, uint32_t logdevento, QString logddt_desconexao,
+                       uint8_t logdmotivo, QString logdiplocal);
+    void getInfoSemParametro(QObject *solicitante, uint16_t nrComando);
+    void getOcorrenciasPendentes(QObject *solicitante);
+    void getOcoPendVeiooid(QObject *solicitante, uint32_t veioid);
+    void atualizarOcorrencias(QObject *solicitante, uint64_t ocooid, uint32_t eveoid,
+                              uint32_t veioid, uint8_t modo, QString eventoConf);
+    void iniOperacao(QObject *solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grupoAlvo,
+                     QString operacao);
+    void iniOperacaoDlx(QObject *solicitante, uint32_t veioid, uint32_t rotoid,
+                        uint32_t grupoAlvo);
+    void fimOperacao(QObject *solicitante, uint32_t veioid);
+    void last(QObject *solicitante, uint32_t veioid);
+    void getNotificacaoKorvan(QObject *solicitante, QString inicio, QString fim, QString placa);
+    void getNotificacaoKorvanNaoConcluidas(QObject *solicitante);
+    void concluirNotificacoes(QObject *solicitante, uint32_t id);
+    void relatorioPosicoes(QObject *solicitante, uint32_t veioid, QString inicio, QString fim,
+                           uint16_t quantidade);
 
 signals:
     void novoEvento(uint16_t tipo, QVariantList lista);
@@ -272,7 +311,25 @@ signals:
     void fecharJanelaAguardeQZT();
     void fecharJanelaAguardeDLX();
 
+public:
+    // --- login chain, session services, events, occurrences
+    // The clock of the pending-occurrence window (by default the machine's, in UTC).
+    void setRelogio(std::function<QDateTime()> relogio) { m_relogio = std::move(relogio); }
+
 private:
+    // --- login chain, session services, events, occurrences
+    // The main connection follows the dispatcher's login-chain signals.
+    void ligarCadeiaLogin();
+    // Sends a request whose block is one empty parameter; the bytes sent, or -1.
+    int64_t enviarVazia(uint16_t nrComando, QObject *solicitante,
+                        const QVariant &parametros = QVariant());
+    // The same as enviarRequisicao, giving the bytes sent, or -1 when nothing went out.
+    int64_t enviarContando(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
+                           const char *formato, std::initializer_list<valorParametro> valores);
+    // Whether the session's command mask holds the bit; without it the operator is told.
+    bool permissaoComando(uint64_t bit);
+    std::function<QDateTime()> m_relogio;
+
     using executor = int32_t (tcpClient::*)(QObject *solicitante, uint16_t nrComando,
                                             uint32_t veioid);
 
@@ -341,7 +398,6 @@ private:
     bool m_fluxoPerdido = false;
     bool m_excluirAoTerminar = false;
 
-
     // --- requests and answers of families not built yet
 public slots:
     void alteraRegraTempoDirecao(QObject *solicitante, int, stTempoDirecaoRegra *);
@@ -361,7 +417,6 @@ public slots:
     void atualizarGrupoVeiculos(QObject *solicitante, QString, uint64_t);
     void atualizarLayoutTeclado(QObject *solicitante, uint32_t, QString, QStringList, QStringList, QStringList);
     void atualizarLogin(QObject *solicitante, uint32_t, QString, QString, QString, uint64_t, uint64_t, uint64_t);
-    void atualizarOcorrencias(QObject *solicitante, uint64_t, uint32_t, uint32_t, uint8_t, QString);
     void atualizarPontoReferencia(QObject *solicitante, uint32_t, QString, QString, double, double, double, double, QString, uint8_t);
     void atualizarRota2(QObject *solicitante, uint32_t, QString, uint32_t, QList<ponto>);
     void atualizarTecladoPWX7(QObject *solicitante, uint32_t, QString, QString);
@@ -445,7 +500,6 @@ public slots:
     void excluirRota(QObject *solicitante, uint32_t);
     void excluirSequenciaMacroKb70(QObject *solicitante, uint32_t);
     void exibirSenhaMotorista(QObject *solicitante, uint32_t);
-    void fimOperacao(QObject *solicitante, uint32_t);
     void fusoHorarioKB70(QObject *solicitante, uint32_t, int32_t);
     void fusoHorarioPWX7(QObject *solicitante, uint32_t, int32_t);
     void gerarContraSenhaHZL745(QObject *solicitante, uint32_t, QString, uint32_t, QVector<int32_t>, QVector<int32_t>);
@@ -483,7 +537,6 @@ public slots:
     void getGrupoAreasQzt(QObject *solicitante);
     void getGrupoMotoristas(QObject *solicitante);
     void getGruposFeriados(QObject *solicitante);
-    void getInfoSemParametro(QObject *solicitante, uint16_t);
     void getIpsRestricao(QObject *solicitante, uint32_t);
     void getJustificativasAusencia(QObject *solicitante);
     void getLayoutAcaoEmbarcadaAtualKRV410(QObject *solicitante, uint32_t);
@@ -515,17 +568,12 @@ public slots:
     void getMensagensVLQR(QObject *solicitante);
     void getMotorista(QObject *solicitante, uint32_t, uint32_t);
     void getMotoristaGrupo(QObject *solicitante, int32_t, int32_t);
-    void getMotoristas(QObject *solicitante);
     void getMotoristasEmbarcados(QObject *solicitante, uint32_t);
     void getNotas(QObject *solicitante, uint32_t, uint32_t);
-    void getNotificacaoKorvanNaoConcluidas(QObject *solicitante);
-    void getOcoPendVeiooid(QObject *solicitante, uint32_t);
-    void getOcorrenciasPendentes(QObject *solicitante);
     void getPerfilRestricao(QObject *solicitante);
     void getPontoReferencia(QObject *solicitante, uint32_t);
     void getPontosArea(QObject *solicitante, uint32_t);
     void getPontosGrupo(QObject *solicitante, uint32_t);
-    void getPontosReferencia(QObject *solicitante);
     void getPontosReferenciaEmbarcadosQzt(QObject *solicitante);
     void getPontosRota(QObject *solicitante, uint32_t, bool);
     void getRelatoriosTDgerados(QObject *solicitante);
@@ -538,11 +586,7 @@ public slots:
     void getTDRegras(QObject *solicitante);
     void getTempoDirecaoRegras(QObject *solicitante);
     void getTiposTempoDirecao(QObject *solicitante);
-    void getTokenVideoOcorrencia(QObject *solicitante);
     void getUltimaImagem(QObject *solicitante, uint32_t, uint32_t);
-    void getVeiculosGerenciadora(QObject *solicitante);
-    void iniOperacao(QObject *solicitante, uint32_t, uint32_t, uint32_t, QString);
-    void iniOperacaoDlx(QObject *solicitante, uint32_t, uint32_t, uint32_t);
     void iniOperacaoSequenciamentoMacroKb70(QObject *solicitante, uint32_t, uint32_t, uint32_t);
     void insAcaoEmbarcada(QObject *solicitante, uint32_t, QString, int, QString, QString, int, QString, QString, int, QString, QString, int, QString, QString);
     void insAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t, QString, uint16_t, QString, QString);
@@ -574,13 +618,9 @@ public slots:
     void insertUpdatePerfilRestracaoIP(QObject *solicitante, uint32_t, QString, QList<QString>);
     void iuGrupoRotograma(QObject *solicitante, uint16_t, uint32_t, uint32_t, QString, uint32_t);
     void iuLayoutRotograma(QObject *solicitante, uint16_t, uint32_t, QString);
-    void last(QObject *solicitante, uint32_t);
-    void logDesconexao(QObject *solicitante, QString, QString, uint32_t, uint32_t, QString, uint8_t, QString);
     void manipularGrupoPontoAlvo(QObject *solicitante, uint32_t, QString, QList<uint32_t>, uint8_t);
-    void registraLogout(QObject *solicitante);
     void relatorioMensagens(QObject *solicitante, uint32_t, QString, QString, uint16_t);
     void relatorioOperacao(QObject *solicitante, uint32_t, QString, QString, uint16_t);
-    void relatorioPosicoes(QObject *solicitante, uint32_t, QString, QString, uint16_t);
     void removePerfilRestricao(QObject *solicitante, uint32_t);
     void requisitarImagem(QObject *solicitante, uint32_t, uint32_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t);
     void salvarEditarExcluirAusencia(QObject *solicitante, int32_t, int32_t, int32_t, int32_t, QDate, QDate);

@@ -71,6 +71,8 @@ tcpClient::tcpClient(QObject *parent, cliConf *conf, comandos *cmd, int tipo, QT
     connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::status);
     connect(this, &QAbstractSocket::proxyAuthenticationRequired, this,
             &tcpClient::onProxyAuthenticationRequired);
+    if (m_tipo == Principal && m_comandos)
+        ligarCadeiaLogin();
 }
 
 tcpClient::~tcpClient()

@@ -99,11 +99,6 @@ void tcpClient::atualizarLogin(QObject *, uint32_t, QString, QString, QString, u
     VELTO_LOG("tcpClient::atualizarLogin", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::atualizarOcorrencias(QObject *, uint64_t, uint32_t, uint32_t, uint8_t, QString)
-{
-    VELTO_LOG("tcpClient::atualizarOcorrencias", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::atualizarPontoReferencia(QObject *, uint32_t, QString, QString, double, double,
                                          double, double, QString, uint8_t)
 {
@@ -545,11 +540,6 @@ void tcpClient::exibirSenhaMotorista(QObject *, uint32_t)
     VELTO_LOG("tcpClient::exibirSenhaMotorista", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::fimOperacao(QObject *, uint32_t)
-{
-    VELTO_LOG("tcpClient::fimOperacao", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::fusoHorarioKB70(QObject *, uint32_t, int32_t)
 {
     VELTO_LOG("tcpClient::fusoHorarioKB70", SDebug::Rede, " indisponivel: nada enviado\n");
@@ -743,11 +733,6 @@ void tcpClient::getGruposFeriados(QObject *)
     VELTO_LOG("tcpClient::getGruposFeriados", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getInfoSemParametro(QObject *, uint16_t)
-{
-    VELTO_LOG("tcpClient::getInfoSemParametro", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getIpsRestricao(QObject *, uint32_t)
 {
     VELTO_LOG("tcpClient::getIpsRestricao", SDebug::Rede, " indisponivel: nada enviado\n");
@@ -908,11 +893,6 @@ void tcpClient::getMotoristaGrupo(QObject *, int32_t, int32_t)
     VELTO_LOG("tcpClient::getMotoristaGrupo", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getMotoristas(QObject *)
-{
-    VELTO_LOG("tcpClient::getMotoristas", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getMotoristasEmbarcados(QObject *, uint32_t)
 {
     VELTO_LOG("tcpClient::getMotoristasEmbarcados", SDebug::Rede, " indisponivel: nada enviado\n");
@@ -921,22 +901,6 @@ void tcpClient::getMotoristasEmbarcados(QObject *, uint32_t)
 void tcpClient::getNotas(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG("tcpClient::getNotas", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getNotificacaoKorvanNaoConcluidas(QObject *)
-{
-    VELTO_LOG("tcpClient::getNotificacaoKorvanNaoConcluidas", SDebug::Rede,
-              " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getOcoPendVeiooid(QObject *, uint32_t)
-{
-    VELTO_LOG("tcpClient::getOcoPendVeiooid", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getOcorrenciasPendentes(QObject *)
-{
-    VELTO_LOG("tcpClient::getOcorrenciasPendentes", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getPerfilRestricao(QObject *)
@@ -957,11 +921,6 @@ void tcpClient::getPontosArea(QObject *, uint32_t)
 void tcpClient::getPontosGrupo(QObject *, uint32_t)
 {
     VELTO_LOG("tcpClient::getPontosGrupo", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getPontosReferencia(QObject *)
-{
-    VELTO_LOG("tcpClient::getPontosReferencia", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getPontosReferenciaEmbarcadosQzt(QObject *)
@@ -1025,29 +984,9 @@ void tcpClient::getTiposTempoDirecao(QObject *)
     VELTO_LOG("tcpClient::getTiposTempoDirecao", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getTokenVideoOcorrencia(QObject *)
-{
-    VELTO_LOG("tcpClient::getTokenVideoOcorrencia", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getUltimaImagem(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG("tcpClient::getUltimaImagem", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getVeiculosGerenciadora(QObject *)
-{
-    VELTO_LOG("tcpClient::getVeiculosGerenciadora", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::iniOperacao(QObject *, uint32_t, uint32_t, uint32_t, QString)
-{
-    VELTO_LOG("tcpClient::iniOperacao", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::iniOperacaoDlx(QObject *, uint32_t, uint32_t, uint32_t)
-{
-    VELTO_LOG("tcpClient::iniOperacaoDlx", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::iniOperacaoSequenciamentoMacroKb70(QObject *, uint32_t, uint32_t, uint32_t)
@@ -1223,25 +1162,9 @@ void tcpClient::iuLayoutRotograma(QObject *, uint16_t, uint32_t, QString)
     VELTO_LOG("tcpClient::iuLayoutRotograma", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::last(QObject *, uint32_t)
-{
-    VELTO_LOG("tcpClient::last", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::logDesconexao(QObject *, QString, QString, uint32_t, uint32_t, QString, uint8_t,
-                              QString)
-{
-    VELTO_LOG("tcpClient::logDesconexao", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::manipularGrupoPontoAlvo(QObject *, uint32_t, QString, QList<uint32_t>, uint8_t)
 {
     VELTO_LOG("tcpClient::manipularGrupoPontoAlvo", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::registraLogout(QObject *)
-{
-    VELTO_LOG("tcpClient::registraLogout", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::relatorioMensagens(QObject *, uint32_t, QString, QString, uint16_t)
@@ -1252,11 +1175,6 @@ void tcpClient::relatorioMensagens(QObject *, uint32_t, QString, QString, uint16
 void tcpClient::relatorioOperacao(QObject *, uint32_t, QString, QString, uint16_t)
 {
     VELTO_LOG("tcpClient::relatorioOperacao", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::relatorioPosicoes(QObject *, uint32_t, QString, QString, uint16_t)
-{
-    VELTO_LOG("tcpClient::relatorioPosicoes", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::removePerfilRestricao(QObject *, uint32_t)

@@ -1,5 +1,6 @@
 #include "tiposprotocolo.h"
 
+#include "notificacaokorvan.h"
 #include "tcpclient.h"
 
 #include <QList>
@@ -27,6 +28,8 @@ void tiposProtocolo::registrar()
         qRegisterMetaType<QList<QStringList>>("QList<QStringList>");
         qRegisterMetaType<QVector<int32_t>>("QVector<int32_t>");
         qRegisterMetaType<tcpClient *>("tcpClient*");
+        qRegisterMetaType<notificacaoKorvan>("notificacaoKorvan");
+        qRegisterMetaType<QList<notificacaoKorvan>>("QList<notificacaoKorvan>");
         qRegisterMetaType<QAbstractSocket::SocketError>();
         return true;
     }();

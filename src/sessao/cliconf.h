@@ -83,6 +83,12 @@ public:
     void setPid(uint16_t pid) { m_pid = pid; }
     uint16_t getPid() const { return m_pid; }
 
+    // --- login chain: the chat permission and the number of vehicles the vehicle list brought
+    void setAutorizacaoChat(bool v) { m_autorizacaoChat = v; }
+    bool getAutorizacaoChat() const { return m_autorizacaoChat; }
+    void setQuantidadeVeiculos(uint32_t n) { m_quantidadeVeiculos = n; }
+    uint32_t getQuantidadeVeiculos() const { return m_quantidadeVeiculos; }
+
     // --- occurrences
     bool getOcorrenciasCarregadas() const { return m_ocorrenciasCarregadas; }
     void setOcorrenciasCarregadas(bool v) { m_ocorrenciasCarregadas = v; }
@@ -253,6 +259,8 @@ public:
     bool temBd() const { return m_bd != nullptr; }
     void openSqliteTransaction();
     void commitSqliteTransaction();
+    // Discards the transaction opened last; what it would have stored is not stored.
+    void rollbackSqliteTransaction();
     void apagarTabela(const QString &tabela);
     void limparTabela(const QString &tabela);
     void criarIndices();
@@ -724,6 +732,8 @@ private:
     dadosAtuador getAtuadorDaRegra(uint32_t codigo);
 
     uint32_t m_classeServidor = 0;
+    bool m_autorizacaoChat = false;
+    uint32_t m_quantidadeVeiculos = 0;
     bool m_ocorrenciasCarregadas = false;
     uint32_t m_ordemFiltro = 1;
     QString m_usuario;

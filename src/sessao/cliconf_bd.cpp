@@ -73,6 +73,22 @@ void cliConf::commitSqliteTransaction()
         mostrarErro(TITULO_ERRO, erro);
 }
 
+void cliConf::rollbackSqliteTransaction()
+{
+    if (!m_bd) {
+        semLoja("cliConf::rollbackSqliteTransaction");
+        return;
+    }
+    m_bd->rollbackSqliteTransaction();
+    const QString erro = m_bd->getErro();
+    if (m_transacoesAbertas > 0)
+        --m_transacoesAbertas;
+    if (m_transacoesAbertas == 0)
+        mostrarErrosAdiados();
+    if (!erro.isEmpty())
+        mostrarErro(TITULO_ERRO, erro);
+}
+
 void cliConf::apagarTabela(const QString &tabela)
 {
     semCaixa("cliConf::apagarTabela", [&](dados &bd) { bd.apagarTabela(tabela); });

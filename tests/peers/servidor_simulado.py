@@ -4,7 +4,17 @@
 Speaks the server's side of the binary protocol on 127.0.0.1, written on its own so that a
 mistake in the client's codec cannot hide on both sides at once.
 
-Usage: servidor_simulado.py [PORT]      (0 or nothing: any free port)
+Usage: servidor_simulado.py [PORT] [--frota N] [--taxa X] [--clientes C] [--ocorrencias K]
+                            [--login L] [--senha S] [--versao-minima V] [--controle]
+  PORT            0 or nothing: any free port
+  --frota N       serve a demo fleet of N vehicles (sim_sessao.py, sim_frota.py): the login
+                  (demo/demo unless --login/--senha say otherwise), the login chain, the session
+                  services and the events connection
+  --taxa X        with a fleet: live position events per second once the events connection
+                  has logged in, with an occurrence, an update, a notification or a pop-up now
+                  and then
+  --controle      read control commands from stdin also with a fleet (a fleet alone runs as a
+                  demo: no control, and only connections are reported)
 
 The first line written to stdout is the chosen port. After it, every line is a JSON object:
   {"evento": "conexao", "conexao": N}            a client connected (N counts from 1)
@@ -27,6 +37,7 @@ the "ok" echoes:
   {"cmd": "comandos", ...}                        state of the vehicle-command and alert-rule
         families (see sim_comandos.py), which answer their codes when no rule does
   {"cmd": "sair"}
+  and the commands of sim_sessao.py: "frota", "evento", "fluxo_posicoes", "relatar".
 
 An answer R is {"tipo": "aceitar" | "recusar" | "lista" | "bruto", ...}:
   aceitar: A packet; "parametros" gives its block (default: an empty block)
@@ -41,6 +52,7 @@ Values by letter: u c H h U i L d as numbers, s as Latin-1 text, x as hex, 0 as 
 Answers on one connection always leave in the order of the requests.
 """
 
+import argparse
 import asyncio
 import json
 import os
@@ -49,6 +61,7 @@ import sys
 import threading
 
 import sim_comandos
+import sim_sessao
 
 FALHAS = {
     # the answer cut short, then the connection closed
@@ -243,7 +256,8 @@ class Conexao:
                 return b""
             pacote["evento"] = "pacote"
             pacote["conexao"] = self.numero
-            emitir(pacote)
+            if self.servidor.relatar_pacotes:
+                emitir(pacote)
             self.servidor.responder(self, pacote)
         return b""
 
@@ -255,6 +269,8 @@ class Servidor:
         self.regras = {}
         self.sessao = None
         self.comandos = sim_comandos.Comandos()
+        self.relatar_pacotes = True
+        self.sim = sim_sessao.SimSessao(self, emitir)
 
     async def aceitar(self, leitor, escritor):
         conexao = Conexao(self, self.proximo, leitor, escritor)
@@ -275,6 +291,8 @@ class Servidor:
 
     def responder(self, conexao, pacote):
         tipo = pacote["tipo"]
+        if tipo in "AN":
+            self.sim.responder(conexao, pacote)
         if tipo not in "CLR":
             return
         codigo = pacote["codigo"]
@@ -285,6 +303,7 @@ class Servidor:
         if resposta is None and tipo == "C":
             resposta = self.comandos.responder(pacote)
         if resposta is None:
+            self.sim.responder(conexao, pacote)
             return
         dados = self.montar(resposta, codigo, ticket)
         conexao.agendar_com_falha(dados, resposta.get("falha"), resposta.get("atraso_ms", 0),
@@ -353,6 +372,8 @@ class Servidor:
             self.comandos.controlar(comando)
         elif cmd == "sair":
             os._exit(0)
+        elif self.sim.executar(comando):
+            pass
         else:
             raise ValueError("comando desconhecido: %s" % cmd)
 
@@ -377,20 +398,41 @@ def aplicar(servidor, linha):
         emitir({"evento": "erro", "id": ident, "texto": repr(erro)})
 
 
-async def principal(porta):
+async def principal(opcoes):
     servidor = Servidor()
-    tcp = await asyncio.start_server(servidor.aceitar, "127.0.0.1", porta)
+    if opcoes.frota is not None:
+        servidor.sim.configurar({"veiculos": opcoes.frota, "clientes": opcoes.clientes,
+                                 "ocorrencias": opcoes.ocorrencias, "taxa": opcoes.taxa,
+                                 "login": opcoes.login, "senha": opcoes.senha,
+                                 "versao_minima": opcoes.versao_minima})
+    controle = opcoes.frota is None or opcoes.controle
+    servidor.relatar_pacotes = controle
+    tcp = await asyncio.start_server(servidor.aceitar, "127.0.0.1", opcoes.porta)
     sys.stdout.write("%d\n" % tcp.sockets[0].getsockname()[1])
     sys.stdout.flush()
     laco = asyncio.get_event_loop()
-    threading.Thread(target=ler_controle, args=(laco, servidor), daemon=True).start()
+    if controle:
+        threading.Thread(target=ler_controle, args=(laco, servidor), daemon=True).start()
     async with tcp:
         await tcp.serve_forever()
 
 
+def argumentos():
+    analisador = argparse.ArgumentParser(description="Simulated central server.")
+    analisador.add_argument("porta", nargs="?", type=int, default=0)
+    analisador.add_argument("--frota", type=int, default=None)
+    analisador.add_argument("--taxa", type=float, default=0.0)
+    analisador.add_argument("--clientes", type=int, default=None)
+    analisador.add_argument("--ocorrencias", type=int, default=None)
+    analisador.add_argument("--login", default="demo")
+    analisador.add_argument("--senha", default="demo")
+    analisador.add_argument("--versao-minima", dest="versao_minima", default="4.32.0")
+    analisador.add_argument("--controle", action="store_true")
+    return analisador.parse_args()
+
+
 if __name__ == "__main__":
-    porta = int(sys.argv[1]) if len(sys.argv) > 1 else 0
     try:
-        asyncio.run(principal(porta))
+        asyncio.run(principal(argumentos()))
     except KeyboardInterrupt:
         pass

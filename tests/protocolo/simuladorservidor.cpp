@@ -20,10 +20,13 @@ simuladorServidor::~simuladorServidor()
     }
 }
 
-bool simuladorServidor::iniciar()
+bool simuladorServidor::iniciar(const QStringList &argumentos)
 {
     const QString script = QStringLiteral(VELTO_DIR_FONTES "/tests/peers/servidor_simulado.py");
-    m_processo.start(QStringLiteral("python3"), {script, QStringLiteral("0")});
+    QStringList todos{script, QStringLiteral("0")};
+    if (!argumentos.isEmpty())
+        todos << argumentos << QStringLiteral("--controle");
+    m_processo.start(QStringLiteral("python3"), todos);
     if (!m_processo.waitForStarted(5000))
         return false;
     return QTest::qWaitFor([this] { return m_porta != 0; }, 10000);
@@ -56,6 +59,8 @@ void simuladorServidor::lerSaida()
             m_desconexoes.append(objeto.value(QStringLiteral("conexao")).toInt());
         else if (evento == QLatin1String("erro"))
             qWarning("servidor simulado: %s", linha.constData());
+        else
+            m_relatos.append(objeto);
     }
 }
 
@@ -118,6 +123,20 @@ bool simuladorServidor::esperarConexao(int n, int ms)
 bool simuladorServidor::esperarDesconexao(int n, int ms)
 {
     return QTest::qWaitFor([this, n] { return m_desconexoes.contains(n); }, ms);
+}
+
+QList<QJsonObject> simuladorServidor::relatos(const QString &evento) const
+{
+    QList<QJsonObject> achados;
+    for (const QJsonObject &relato : m_relatos)
+        if (relato.value(QStringLiteral("evento")).toString() == evento)
+            achados.append(relato);
+    return achados;
+}
+
+bool simuladorServidor::esperarRelato(const QString &evento, int n, int ms)
+{
+    return QTest::qWaitFor([this, &evento, n] { return relatos(evento).size() >= n; }, ms);
 }
 
 QByteArray simuladorServidor::bytesDe(const QJsonObject &pacote)

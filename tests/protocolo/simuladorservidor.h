@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QProcess>
+#include <QStringList>
 
 // Drives the simulated server (tests/peers/servidor_simulado.py) from a test: starts it on a
 // free loopback port, sends it control commands and keeps every line it reports.
@@ -16,8 +17,9 @@ public:
     explicit simuladorServidor(QObject *parent = nullptr);
     ~simuladorServidor() override;
 
-    // Starts the peer and waits for its port; false when it did not come up.
-    bool iniciar();
+    // Starts the peer and waits for its port; false when it did not come up. Further
+    // arguments (a demo fleet, for instance) keep the control commands on.
+    bool iniciar(const QStringList &argumentos = {});
     quint16 porta() const { return m_porta; }
 
     // Sends one command and waits until the peer has applied it.
@@ -38,6 +40,9 @@ public:
     bool esperarConexao(int n, int ms = 5000);
     bool esperarDesconexao(int n, int ms = 5000);
     QList<QJsonObject> desconhecidos() const { return m_desconhecidos; }
+    // The other reports of the peer (a session opened, a stream of events ended), in order.
+    QList<QJsonObject> relatos(const QString &evento) const;
+    bool esperarRelato(const QString &evento, int n = 1, int ms = 5000);
 
     // The bytes of a received packet.
     static QByteArray bytesDe(const QJsonObject &pacote);
@@ -51,6 +56,7 @@ private:
     QList<int> m_confirmados;
     QList<QJsonObject> m_pacotes;
     QList<QJsonObject> m_desconhecidos;
+    QList<QJsonObject> m_relatos;
     QList<int> m_conexoes;
     QList<int> m_desconexoes;
     QByteArray m_pendente;

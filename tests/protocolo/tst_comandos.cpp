@@ -45,6 +45,7 @@ private slots:
     void cleanup();
     void todaPosicaoTemTratador();
     void tratadoresGenericosPorCodigo();
+    void tratadoresDoLoginEDosEventos();
     void descricoes_data();
     void descricoes();
     void descricoesComHifenSuave();
@@ -118,10 +119,50 @@ void TesteComandos::tratadoresGenericosPorCodigo()
     QVERIFY(m_comandos->tratadorNack(85) == &comandos::nack_generico);
     QVERIFY(m_comandos->tratadorEvento(0) == &comandos::stub_comando);
     // Families not in this build yet: their packets end the stream.
-    QVERIFY(m_comandos->tratadorAck(1) == &comandos::tratador_indisponivel);
-    QVERIFY(m_comandos->tratadorNack(1) == &comandos::tratador_indisponivel);
-    QVERIFY(m_comandos->tratadorAck(466) == &comandos::tratador_indisponivel);
-    QVERIFY(m_comandos->tratadorEvento(5) == &comandos::tratador_indisponivel);
+    QVERIFY(m_comandos->tratadorAck(41) == &comandos::tratador_indisponivel);
+    QVERIFY(m_comandos->tratadorAck(317) == &comandos::tratador_indisponivel);
+}
+
+void TesteComandos::tratadoresDoLoginEDosEventos()
+{
+    const QList<QPair<int, comandos::tratador>> acks{
+        {1, &comandos::ack_login},
+        {4, &comandos::ack_getClientes},
+        {368, &comandos::ack_getClientes},
+        {5, &comandos::ack_getVeiculos},
+        {6, &comandos::ack_getLastVeiculos},
+        {8, &comandos::ack_getAtuadores},
+        {15, &comandos::ack_relatorioPosicoes},
+        {42, &comandos::ack_getOcorrenciasPendentes},
+        {123, &comandos::ack_getRelatorios2},
+        {257, &comandos::ack_getVeiculosGerenciadora},
+        {318, &comandos::ack_getPermObriFinanceira},
+        {338, &comandos::ack_isLoginGerenciadora},
+        {345, &comandos::ack_getAutorizacaoChat},
+        {365, &comandos::ack_getVeiculoObriFinanceira},
+        {377, &comandos::ack_getNotificacaoKorvan},
+        {385, &comandos::ack_getNotificacaoKorvanNaoConcluidas},
+        {405, &comandos::ack_getOcoPendVeiooid},
+        {421, &comandos::ack_getListaIdiomas},
+        {422, &comandos::ack_getUserConfigs},
+        {450, &comandos::ack_getContexto},
+        {466, &comandos::ack_getTokenVideoOcorrencia}};
+    for (const auto &[codigo, tratador] : acks)
+        QVERIFY2(m_comandos->tratadorAck(static_cast<uint16_t>(codigo)) == tratador,
+                 qPrintable(QString::number(codigo)));
+    for (int codigo : {1, 42})
+        QVERIFY(m_comandos->tratadorNack(static_cast<uint16_t>(codigo)) == &comandos::nack_login);
+    for (int codigo : {4, 5, 6, 8, 368})
+        QVERIFY(m_comandos->tratadorNack(static_cast<uint16_t>(codigo))
+                == &comandos::nack_processaLogin);
+    const QList<comandos::tratador> eventos{
+        &comandos::stub_comando,      &comandos::evt_atuCliente,    &comandos::evt_atuVeiculo,
+        &comandos::evt_remCliente,    &comandos::evt_remVeiculo,    &comandos::evt_posicao,
+        &comandos::evt_ocorrencia,    &comandos::evt_atuOcorrencia, &comandos::evt_popup,
+        &comandos::evt_notificacao_korvan};
+    for (int e = 0; e < eventos.size(); ++e)
+        QVERIFY2(m_comandos->tratadorEvento(static_cast<uint16_t>(e)) == eventos.at(e),
+                 qPrintable(QString::number(e)));
 }
 
 void TesteComandos::descricoes_data()

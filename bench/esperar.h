@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QEventLoop>
+#include <QTimer>
+
+// Waits for a condition running the event loop, never sleeping: a wait that sleeps between
+// its checks (QTest::qWaitFor does) adds its pause to every round trip it measures.
+template <typename Condicao>
+bool esperar(Condicao condicao, int ms)
+{
+    if (condicao())
+        return true;
+    QEventLoop laco;
+    QTimer verificar;
+    QObject::connect(&verificar, &QTimer::timeout, &laco, [&] {
+        if (condicao())
+            laco.quit();
+    });
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, &laco, &QEventLoop::quit);
+    verificar.start(1);
+    limite.start(ms);
+    laco.exec();
+    return condicao();
+}

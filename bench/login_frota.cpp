@@ -1,0 +1,224 @@
+// Login of a 10,000-vehicle fleet (10,000 last positions, 5,000 pending occurrences) against
+// the simulated server on loopback: the time from the login answer to the end of the login
+// chain, and to the end of the login (the events connection logged in). In the same run, the
+// floor: the same rows, read back from the store the chain filled, inserted through the
+// SQLite C API with one prepared statement per table and one transaction per list.
+//
+//   bench_login_frota [VEHICLES] [OCCURRENCES] [ROUNDS]
+
+#include "chicotelogin.h"
+#include "esperar.h"
+#include "sdebug.h"
+#include "simuladorservidor.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The lists of the chain, in the order they arrive.
+const char *const TABELAS[] = {"cliente", "atuador", "veiculo", "veiculo_posicao", "ocorrencia",
+                               "relatorio"};
+
+struct Tabela
+{
+    QString nome;
+    QString esquema;
+    QStringList colunas;
+    QList<QVariantList> linhas;
+};
+
+struct Rodada
+{
+    double cadeiaMs = 0;
+    double loginMs = 0;
+};
+
+QList<Tabela> copiarTabelas(const QString &conexao)
+{
+    QList<Tabela> tabelas;
+    QSqlDatabase bd = QSqlDatabase::database(conexao, false);
+    for (const char *nome : TABELAS) {
+        Tabela t;
+        t.nome = QString::fromLatin1(nome);
+        QSqlQuery esquema(bd);
+        esquema.exec(QStringLiteral("select sql from sqlite_master where type = 'table' and "
+                                    "name = '%1'")
+                         .arg(t.nome));
+        if (esquema.next())
+            t.esquema = esquema.value(0).toString();
+        QSqlQuery linhas(bd);
+        linhas.exec(QStringLiteral("select * from ") + t.nome);
+        const QSqlRecord registro = linhas.record();
+        for (int i = 0; i < registro.count(); ++i)
+            t.colunas << registro.fieldName(i);
+        while (linhas.next()) {
+            QVariantList linha;
+            for (int i = 0; i < registro.count(); ++i)
+                linha << linhas.value(i);
+            t.linhas << linha;
+        }
+        tabelas << t;
+    }
+    return tabelas;
+}
+
+void verificar(int rc, sqlite3 *db)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE) {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+}
+
+// The floor: every list inserted with one prepared statement inside one transaction. The
+// milliseconds of each table go to 'porTabela' when it is given.
+double pisoSqlite(const QList<Tabela> &tabelas, QList<double> *porTabela = nullptr)
+{
+    sqlite3 *db = nullptr;
+    verificar(sqlite3_open(":memory:", &db), db);
+    for (const Tabela &t : tabelas)
+        verificar(sqlite3_exec(db, t.esquema.toUtf8().constData(), nullptr, nullptr, nullptr), db);
+
+    QElapsedTimer relogio;
+    relogio.start();
+    for (const Tabela &t : tabelas) {
+        QElapsedTimer tabela;
+        tabela.start();
+        QStringList marcas;
+        for (int i = 0; i < t.colunas.size(); ++i)
+            marcas << QStringLiteral("?");
+        const QByteArray sql = QStringLiteral("insert into %1 (%2) values (%3)")
+                                   .arg(t.nome, t.colunas.join(QLatin1Char(',')),
+                                        marcas.join(QLatin1Char(',')))
+                                   .toUtf8();
+        verificar(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+        sqlite3_stmt *stmt = nullptr;
+        verificar(sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr), db);
+        for (const QVariantList &linha : t.linhas) {
+            for (int i = 0; i < linha.size(); ++i) {
+                const QVariant &v = linha.at(i);
+                switch (v.userType()) {
+                case QMetaType::Int:
+                case QMetaType::LongLong:
+                case QMetaType::UInt:
+                case QMetaType::ULongLong:
+                    sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+                    break;
+                case QMetaType::Double:
+                    sqlite3_bind_double(stmt, i + 1, v.toDouble());
+                    break;
+                default:
+                    if (v.isNull()) {
+                        sqlite3_bind_null(stmt, i + 1);
+                    } else {
+                        const QString texto = v.toString();
+                        sqlite3_bind_text16(stmt, i + 1, texto.utf16(), texto.size() * 2,
+                                            SQLITE_TRANSIENT);
+                    }
+                }
+            }
+            verificar(sqlite3_step(stmt), db);
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+        verificar(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        if (porTabela)
+            porTabela->append(tabela.nsecsElapsed() / 1e6);
+    }
+    const double ms = relogio.nsecsElapsed() / 1e6;
+    sqlite3_close(db);
+    return ms;
+}
+
+double mediana(std::vector<double> valores)
+{
+    std::sort(valores.begin(), valores.end());
+    return valores[valores.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    SDebug::instancia().iniciaDebug(0, QString());
+    const int veiculos = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const int ocorrencias = argc > 2 ? std::atoi(argv[2]) : 5000;
+    const int rodadas = argc > 3 ? std::atoi(argv[3]) : 5;
+
+    simuladorServidor servidor;
+    if (!servidor.iniciar({QStringLiteral("--frota"), QString::number(veiculos),
+                           QStringLiteral("--ocorrencias"), QString::number(ocorrencias)})) {
+        std::fprintf(stderr, "o servidor simulado não subiu\n");
+        return 1;
+    }
+    // Every packet reported as a line would cost this process its parsing.
+    servidor.comando({{QStringLiteral("cmd"), QStringLiteral("relatar")},
+                      {QStringLiteral("pacotes"), false}});
+
+    std::vector<double> cadeia;
+    std::vector<double> login;
+    std::vector<double> piso;
+    int linhas = 0;
+    for (int rodada = 0; rodada <= rodadas; ++rodada) {
+        chicoteLogin chicote(servidor.porta());
+
+        QElapsedTimer relogio;
+        qint64 aceito = -1;
+        qint64 fimCadeia = -1;
+        QObject::connect(chicote.cmd.get(), &comandos::loginAceito,
+                         [&] { aceito = relogio.nsecsElapsed(); });
+        QObject::connect(chicote.cmd.get(), &comandos::iniciarSegundaConexao,
+                         [&] { fimCadeia = relogio.nsecsElapsed(); });
+        relogio.start();
+        if (!chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo"))
+            || !esperar([&] { return chicote.finalizado || chicote.cancelado; }, 120000)
+            || !chicote.finalizado) {
+            std::fprintf(stderr, "o login não terminou\n");
+            return 1;
+        }
+        const double msCadeia = (fimCadeia - aceito) / 1e6;
+        const double msLogin = (relogio.nsecsElapsed() - aceito) / 1e6;
+        const QList<Tabela> tabelas = copiarTabelas(chicote.conexaoLoja());
+        const double msPiso = pisoSqlite(tabelas);
+        linhas = 0;
+        for (const Tabela &t : tabelas)
+            linhas += t.linhas.size();
+        if (rodada == 0) {
+            QList<double> porTabela;
+            pisoSqlite(tabelas, &porTabela);
+            std::printf("piso por tabela:");
+            for (int i = 0; i < tabelas.size(); ++i)
+                std::printf(" %s=%d linhas %.1f ms;", qPrintable(tabelas.at(i).nome),
+                            int(tabelas.at(i).linhas.size()), porTabela.at(i));
+            std::printf("\n");
+            continue; // warm-up
+        }
+        cadeia.push_back(msCadeia);
+        login.push_back(msLogin);
+        piso.push_back(msPiso);
+        std::printf("rodada %d: cadeia %.1f ms, login %.1f ms, piso %.1f ms\n", rodada, msCadeia,
+                    msLogin, msPiso);
+    }
+
+    const double mCadeia = mediana(cadeia);
+    const double mPiso = mediana(piso);
+    std::printf("\nlogin de %d veiculos, %d ocorrencias (%d linhas), mediana de %d rodadas\n",
+                veiculos, ocorrencias, linhas, rodadas);
+    std::printf("  resposta do login -> fim da cadeia      %8.1f ms\n", mCadeia);
+    std::printf("  resposta do login -> login concluido    %8.1f ms\n", mediana(login));
+    std::printf("  piso: SQLite C API, mesmas linhas        %8.1f ms\n", mPiso);
+    std::printf("  razao cadeia/piso                        %8.2fx (meta: ate 2x)\n",
+                mCadeia / mPiso);
+    return 0;
+}

@@ -1,0 +1,424 @@
+#include "comandos.h"
+
+#include "cliconf.h"
+#include "elementoposicao.h"
+#include "elementoveiculo.h"
+#include "leitorlista.h"
+#include "loginprofiler.h"
+#include "sdebug.h"
+#include "tcpclient.h"
+#include "transacaoloja.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+
+#include <array>
+#include <cstring>
+
+// The login answer and refusals, and the answers of the login chain.
+
+namespace {
+
+constexpr int TOTAL_PASSOS_LOGIN = 7;
+constexpr uint32_t TAM_TEXTO = 512;
+
+// The server's sentence for a client version it no longer accepts; the version number that
+// follows it is kept as the server sent it.
+const char FRASE_VERSAO[] =
+    QT_TRANSLATE_NOOP("comandos", "A versao corrente do software nao e mais aceita. Por favor "
+                                  "atualize para a versao ");
+
+void perfil(const char *evento, const QString &detalhe = QString(), qint64 contagem = -1)
+{
+    LoginProfiler::instancia().registrar(QString::fromLatin1(evento), detalhe, contagem);
+}
+
+QString latin1(const char *texto)
+{
+    return QString::fromLatin1(texto);
+}
+
+struct elementoCliente
+{
+    uint32_t clioid = 0;
+    char clinome[TAM_TEXTO] = {};
+    char clitelefone[TAM_TEXTO] = {};
+    char cliendereco[TAM_TEXTO] = {};
+
+    std::array<destinoParametro, 4> destinos()
+    {
+        return {{clioid, clinome, clitelefone, cliendereco}};
+    }
+};
+
+struct elementoAtuador
+{
+    uint16_t atuoid = 0;
+    char atudescricao[TAM_TEXTO] = {};
+    uint8_t atutipo = 0;
+    uint8_t atutpequipamento = 0;
+
+    std::array<destinoParametro, 4> destinos()
+    {
+        return {{atuoid, atudescricao, atutipo, atutpequipamento}};
+    }
+    dadosAtuador registro() const
+    {
+        return dadosAtuador(atuoid, latin1(atudescricao), atutipo, atutpequipamento);
+    }
+};
+
+// One entry of the report catalogue.
+struct elementoRelatorio
+{
+    uint32_t reloid = 0;
+    char relnome[TAM_TEXTO] = {};
+    char relparametros[4096] = {};
+    char relicone[TAM_TEXTO] = {};
+    uint8_t reltipo = 0;
+    uint32_t relmenu = 0;
+    uint16_t relcomando = 0;
+    char reldispositivos[TAM_TEXTO] = {};
+    int32_t equipamento = 0;
+
+    std::array<destinoParametro, 9> destinos()
+    {
+        return {{reloid, relnome, relparametros, relicone, reltipo, relmenu, relcomando,
+                 reldispositivos, equipamento}};
+    }
+};
+
+// The refusal text with the two accented letters of the server's known refusals folded to
+// plain letters, as the translations key them.
+QByteArray semAcentos(QByteArray texto)
+{
+    for (char &c : texto) {
+        if (static_cast<uint8_t>(c) == 0xE9)
+            c = 'e';
+        else if (static_cast<uint8_t>(c) == 0xE3)
+            c = 'a';
+    }
+    return texto;
+}
+
+// A login refusal in the interface language. A text the translations know is shown
+// translated; any other is the server's Latin-1 text as it came, except that the version
+// sentence, accented or not, is translated with the version number kept.
+QString textoRecusaLogin(const QByteArray &original)
+{
+    const QByteArray dobrado = semAcentos(original);
+    const QString traduzido = QCoreApplication::translate("comandos", dobrado.constData());
+    QString texto;
+    if (traduzido != QString::fromUtf8(dobrado))
+        texto = traduzido;
+    else if (dobrado.contains(FRASE_VERSAO))
+        texto = QString::fromLatin1(dobrado);
+    else
+        texto = QString::fromLatin1(original);
+    texto.replace(QLatin1String(FRASE_VERSAO), comandos::tr(FRASE_VERSAO));
+    return texto;
+}
+
+} // namespace
+
+void comandos::avancarLogin(const char *texto)
+{
+    ++m_passoLogin;
+    emit loginProgresso(m_passoLogin, TOTAL_PASSOS_LOGIN, tr(texto));
+}
+
+int32_t comandos::ack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando)
+    Q_UNUSED(nrTicket)
+    VELTO_LOG("comandos::ack_login", SDebug::Rede, "%s\n", " > ack_login()");
+    QElapsedTimer relogio;
+    relogio.start();
+    const int tipo = origem->getTipoConexao();
+    perfil("ack_login.begin", QStringLiteral("client_type=%1").arg(tipo));
+
+    uint16_t pid = 0;
+    char mensagem[TAM_TEXTO] = {};
+    uint64_t visualizacao = 0;
+    uint64_t comando = 0;
+    uint64_t especial = 0;
+    uint32_t classeServidor = 0;
+    uint32_t classeLocal = 0;
+    uint8_t token[16] = {};
+    const int32_t lidos = origem->parser(
+        {pid, mensagem, visualizacao, comando, especial, classeServidor, classeLocal, token});
+    if (lidos < 8 || origem->fluxoPerdido()) {
+        VELTO_LOG("comandos::ack_login", SDebug::Rede, "%s\n", " erro ao ler parser do login");
+        perfil("ack_login.parser.error", QStringLiteral("duration_ms=%1").arg(relogio.elapsed()));
+        emit loginFinalizado(true);
+        return -1;
+    }
+
+    if (tipo == tcpClient::Eventos) {
+        perfil("ack_login.event.ready_to_finalize",
+               QStringLiteral("duration_ms=%1").arg(relogio.elapsed()));
+        emit loginFinalizado(false);
+        return 0;
+    }
+    if (tipo != tcpClient::Principal)
+        return 0;
+
+    perfil("ack_login.principal.parsed", QStringLiteral("duration_ms=%1").arg(relogio.elapsed()));
+    m_conf->setPid(pid);
+    m_conf->setPermVisualizacao(visualizacao);
+    m_conf->setPermComando(comando);
+    m_conf->setPermEspecial(especial);
+    m_conf->setClasseLocal(classeLocal);
+    m_conf->setClasseServidor(classeServidor);
+    std::memcpy(m_conf->token, token, sizeof m_conf->token);
+    m_passoLogin = 0;
+
+    const bool carregarOcorrencias = m_conf->getCarregarOcorrencias();
+    emit loginAceito(pid, latin1(mensagem));
+    emit logado(this);
+    emit getMotoristas(this);
+    emit loginIsGerenciadora(this);
+    emit getPermObriFinanceira(this);
+    emit getVeiculoObriFinanceira(this);
+    if (carregarOcorrencias)
+        emit getNotificacaoKorvanNaoConcluidas(this);
+    emit getListaIdiomas(this);
+    emit getUserConfigs(this);
+    perfil("ack_login.principal.signals.sent",
+           QStringLiteral("load_occurrences=%1 duration_ms=%2")
+               .arg(carregarOcorrencias ? 1 : 0)
+               .arg(relogio.elapsed()));
+    return 0;
+}
+
+int32_t comandos::nack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando)
+    Q_UNUSED(nrTicket)
+    VELTO_LOG("comandos::nack_login", SDebug::Rede, "%s\n", " > nack_login()");
+    char texto[TAM_TEXTO] = {};
+    const int32_t lidos = origem->parser({texto});
+    if (lidos < 1 || origem->fluxoPerdido()) {
+        VELTO_LOG("comandos::nack_login", SDebug::Rede, " erro ret = %d\n", lidos);
+        return -1;
+    }
+    if (origem->getTipoConexao() == tcpClient::Temporaria) {
+        if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+            QMessageBox::information(nullptr, tr("Conexão"),
+                                     tr("Não foi possí­vel fazer a conexão. Tente novamente."),
+                                     QMessageBox::Ok);
+        return 0;
+    }
+    emit loginRecusado(textoRecusaLogin(QByteArray(texto)));
+    return 0;
+}
+
+int32_t comandos::nack_processaLogin(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrTicket)
+    VELTO_LOG("comandos::nack_processaLogin", SDebug::Rede, " > nack_processaLogin %s\n",
+              getDescricaoComando(nrComando).toLatin1().constData());
+    char texto[TAM_TEXTO] = {};
+    const int32_t lidos = origem->parser({texto});
+    if (lidos < 1 || origem->fluxoPerdido()) {
+        VELTO_LOG("comandos::nack_processaLogin", SDebug::Rede, " erro ret = %d\n", lidos);
+        return -1;
+    }
+    emit loginRecusado(latin1(texto));
+    return 0;
+}
+
+int32_t comandos::ack_getClientes(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando)
+    Q_UNUSED(nrTicket)
+    VELTO_LOG("comandos::ack_getClientes", SDebug::Rede, "%s\n", " > ack_getClientes()");
+    perfil("ack_getClientes.begin");
+    QElapsedTimer relogio;
+    relogio.start();
+    avancarLogin(QT_TR_NOOP("Obtendo dados: Clientes"));
+
+    leitorLista lista(origem, "comandos::ack_getClientes");
+    qint64 elementos = 0;
+    const bool lida = lista.lerTudo<elementoCliente>([&](const elementoCliente &e) {
+        m_conf->insCliente(e.clioid, latin1(e.clinome), latin1(e.clitelefone),
+                           latin1(e.cliendereco));
+        ++elementos;
+    });
+    if (!lida)
+        return 1;
+    perfil("ack_getClientes.done",
+           QStringLiteral("arrays=%1 duration_ms=%2").arg(lista.quantidade()).arg(relogio.elapsed()),
+           elementos);
+    emit loginClientesOk(this);
+    return 0;
+}
+
+int32_t comandos::ack_getAtuadores(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando)
+    Q_UNUSED(nrTicket)
+    VELTO_LOG("comandos::ack_getAtuadores", SDebug::Rede, "%s\n", " > ack_getAtuadores()");
+    perfil("ack_getAtuadores.begin");
+    QElapsedTimer relogio;
+    relogio.start();
+    avancarLogin(QT_TR_NOOP("Obtendo dados: Atuadores"));
+
+    leitorLista lista(origem, "comandos::ack_getAtuadores");
+    QList<dadosAtuador> atuadores;
+    qint64 elementos = 0;
+    qint64 gravacao = 0;
+    const auto gravarChunk = [&] {
+        QElapsedTimer t;
+        t.start();
+        transacaoLoja transacao(m_conf);
+        for (const dadosAtuador &atuador : qAsConst(atuadores))
+            m_conf->insAtuador(atuador);
+        transacao.confirmar();
+        elementos += atuadores.size();
+        atuadores.clear();
+        gravacao += t.elapsed();
+    };
+    const bool lida = lista.lerTudo<elementoAtuador>(
+        [&](const elementoAtuador &e) { atuadores.append(e.registro()); }, gravarChunk);
+    if (!lida)
+        return 1;
+    perfil("ack_getAtuadores.done",
+           QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3")
+               .arg(lista.quantidade())
+               .arg(gravacao)
+               .arg(relogio.elapsed()),
+           elementos);
+    emit loginAtuadoresOk(this);
+    return 0;
+}
+
+int32_t comandos::ack_getVeiculos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando)
+    Q_UNUSED(nrTicket)
+    VELTO_LOG("comandos::ack_getVeiculos", SDebug::Rede, "%s\n", " > ack_getVeiculos()");
+    perfil("ack_getVeiculos.begin");
+    QElapsedTimer relogio;
+    relogio.start();
+    avancarLogin(QT_TR_NOOP("Obtendo dados: Veículos"));
+
+    // The list replaces the table: it is read whole before the table is touched, so that a
+    // list cut short leaves the vehicles that were there.
+    leitorLista lista(origem, "comandos::ack_getVeiculos");
+    QList<dadosVeiculo> veiculos;
+    if (!lista.lerTudo<elementoVeiculo>(
+            [&](const elementoVeiculo &e) { veiculos.append(e.registro()); }))
+        return 1;
+
+    QElapsedTimer gravacao;
+    gravacao.start();
+    transacaoLoja transacao(m_conf);
+    m_conf->apagarTabela(QStringLiteral("veiculo"));
+    for (const dadosVeiculo &veiculo : qAsConst(veiculos))
+        m_conf->insVeiculo(veiculo);
+    transacao.confirmar();
+    m_conf->setQuantidadeVeiculos(static_cast<uint32_t>(veiculos.size()));
+    perfil("ack_getVeiculos.done",
+           QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3")
+               .arg(lista.quantidade())
+               .arg(gravacao.elapsed())
+               .arg(relogio.elapsed()),
+           veiculos.size());
+    emit loginVeiculosOk(this);
+    return 0;
+}
+
+int32_t comandos::ack_getLastVeiculos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando)
+    Q_UNUSED(nrTicket)
+    VELTO_LOG("comandos::ack_getLastVeiculos", SDebug::Rede, "%s\n", " > ack_getLastVeiculos()");
+    perfil("ack_getLastVeiculos.begin");
+    QElapsedTimer relogio;
+    relogio.start();
+    avancarLogin(QT_TR_NOOP("Obtendo dados: últimas posições dos veículos"));
+
+    leitorLista lista(origem, "comandos::ack_getLastVeiculos");
+    QList<dadosVeiculo_posicao> posicoes;
+    qint64 elementos = 0;
+    qint64 gravacao = 0;
+    const auto gravarChunk = [&] {
+        if (posicoes.isEmpty())
+            return;
+        QElapsedTimer t;
+        t.start();
+        transacaoLoja transacao(m_conf);
+        m_conf->insVeiculo_posicoesCargaInicial(posicoes);
+        transacao.confirmar();
+        elementos += posicoes.size();
+        posicoes.clear();
+        gravacao += t.elapsed();
+    };
+    const bool lida = lista.lerTudo<elementoPosicao>(
+        [&](const elementoPosicao &e) { posicoes.append(e.registro()); }, gravarChunk);
+    if (!lida)
+        return 1;
+    perfil("ack_getLastVeiculos.done",
+           QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3")
+               .arg(lista.quantidade())
+               .arg(gravacao)
+               .arg(relogio.elapsed()),
+           elementos);
+    emit loginLastVeiculosOk(this);
+    return 0;
+}
+
+int32_t comandos::ack_getRelatorios2(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando)
+    Q_UNUSED(nrTicket)
+    VELTO_LOG("comandos::ack_getRelatorios2", SDebug::Rede, "%s\n", " > ack_getRelatorios2()");
+    perfil("ack_getRelatorios2.begin");
+    QElapsedTimer relogio;
+    relogio.start();
+    avancarLogin(QT_TR_NOOP("Obtendo dados: Cadastro de relatórios"));
+
+    // The store is fresh at every login: the catalogue is added, never replaced.
+    leitorLista lista(origem, "comandos::ack_getRelatorios2");
+    qint64 elementos = 0;
+    const bool lida = lista.lerTudo<elementoRelatorio>([&](const elementoRelatorio &e) {
+        m_conf->insRelatorio(e.reloid, latin1(e.relnome), latin1(e.relparametros),
+                             latin1(e.relicone), e.reltipo, e.relmenu, e.relcomando,
+                             latin1(e.reldispositivos), e.equipamento);
+        ++elementos;
+    });
+    if (!lida)
+        return 1;
+    perfil("ack_getRelatorios2.done",
+           QStringLiteral("arrays=%1 duration_ms=%2").arg(lista.quantidade()).arg(relogio.elapsed()),
+           elementos);
+    emit loginAutorizacaoChat(this);
+    return 0;
+}
+
+int32_t comandos::ack_getAutorizacaoChat(tcpClient *origem, uint16_t nrComando,
+                                         uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando)
+    Q_UNUSED(nrTicket)
+    VELTO_LOG("comandos::ack_getAutorizacaoChat", SDebug::Rede, "%s\n",
+              " > ack_getAutorizacaoChat()");
+    perfil("ack_getAutorizacaoChat.begin");
+    QElapsedTimer relogio;
+    relogio.start();
+    // An answer without the value counts as a refusal.
+    uint32_t valor = 0;
+    origem->parser({valor});
+    if (origem->fluxoPerdido())
+        return -1;
+    const bool chat = valor == 1;
+    m_conf->setAutorizacaoChat(chat);
+    perfil("ack_getAutorizacaoChat.done",
+           QStringLiteral("chat=%1 duration_ms=%2").arg(chat ? 1 : 0).arg(relogio.elapsed()));
+    emit habilitarChat(chat);
+    emit enableUpdateGrid();
+    emit iniciarSegundaConexao();
+    return 0;
+}

@@ -1,0 +1,39 @@
+#include "leitorlista.h"
+
+#include "sdebug.h"
+
+bool leitorLista::lerQuantidade()
+{
+    uint8_t quantidade = 0;
+    if (m_origem->leia(&quantidade, 1) != 1) {
+        SDebug::instancia().log(__FILE__, m_metodo, __LINE__, SDebug::Rede, "%s\n",
+                                " Erro ao obter quantidade de arrays.");
+        m_origem->perderFluxo("quantidade de arrays ilegível");
+        return false;
+    }
+    m_quantidade = quantidade;
+    m_lidos = 0;
+    return true;
+}
+
+bool leitorLista::lerChunk()
+{
+    if (m_lidos >= m_quantidade || m_origem->parser_array() == 255) {
+        SDebug::instancia().log(__FILE__, m_metodo, __LINE__, SDebug::Rede, "%s\n",
+                                " Erro ao obter dados do array.");
+        m_origem->perderFluxo("chunk ilegível");
+        return false;
+    }
+    ++m_lidos;
+    m_origem->get_array_count(0);
+    return true;
+}
+
+bool leitorLista::descartarChunks()
+{
+    while (m_lidos < m_quantidade) {
+        if (!lerChunk())
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "tcpclient.h"
+
+#include <cstdint>
+
+// Reads a chunked list answer from the connection that received it: one byte of chunk
+// count, then each chunk (an array of elements, each a parameter block). The failures are
+// logged under the handler's name with the texts every list handler shares; a chunk that
+// cannot be read leaves the stream lost, and the connection closes.
+class leitorLista
+{
+public:
+    leitorLista(tcpClient *origem, const char *metodo) : m_origem(origem), m_metodo(metodo) {}
+
+    // Reads the chunk count; false when it cannot be read.
+    bool lerQuantidade();
+    int quantidade() const { return m_quantidade; }
+
+    // Reads the next chunk and opens its array; false when it cannot be read.
+    bool lerChunk();
+
+    // Decodes the elements of the chunk just read, one by one, each into a fresh Elemento
+    // (every field zero or empty), and hands each to the function.
+    template <typename Elemento, typename Funcao>
+    void paraCadaElemento(Funcao &&funcao)
+    {
+        for (;;) {
+            Elemento elemento{};
+            auto destinos = elemento.destinos();
+            if (m_origem->get_next_element(destinos.data(), destinos.size()) < 0)
+                return;
+            funcao(elemento);
+        }
+    }
+
+    // Reads every chunk, decoding each element into a fresh Elemento; 'aoFimDoChunk' runs
+    // after the elements of each chunk. False when the count or a chunk cannot be read.
+    template <typename Elemento, typename Funcao, typename FimDoChunk>
+    bool lerTudo(Funcao &&funcao, FimDoChunk &&aoFimDoChunk)
+    {
+        if (!lerQuantidade())
+            return false;
+        for (int i = 0; i < m_quantidade; ++i) {
+            if (!lerChunk())
+                return false;
+            paraCadaElemento<Elemento>(funcao);
+            aoFimDoChunk();
+        }
+        return true;
+    }
+
+    template <typename Elemento, typename Funcao>
+    bool lerTudo(Funcao &&funcao)
+    {
+        return lerTudo<Elemento>(funcao, [] {});
+    }
+
+    // Takes the chunks still to come off the stream without decoding them, so that the next
+    // packet is read from its start.
+    bool descartarChunks();
+
+private:
+    tcpClient *m_origem;
+    const char *m_metodo;
+    int m_quantidade = 0;
+    int m_lidos = 0;
+};

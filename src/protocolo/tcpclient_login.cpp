@@ -1,0 +1,138 @@
+#include "tcpclient.h"
+
+#include "cliconf.h"
+#include "comandos.h"
+#include "loginprofiler.h"
+#include "tcpclientlog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+// The requests of the login chain and the links between its steps.
+
+namespace {
+
+void perfil(const char *evento, const QString &detalhe = QString(), qint64 bytes = -1)
+{
+    LoginProfiler::instancia().registrar(QString::fromLatin1(evento), detalhe, -1, bytes);
+}
+
+} // namespace
+
+void tcpClient::ligarCadeiaLogin()
+{
+    // Each answer of the chain raises the signal that sends the next request; the two slots
+    // of 'logado' run in this order.
+    const comandos *c = m_comandos;
+    connect(c, &comandos::logado, this, &tcpClient::getClientes);
+    connect(c, &comandos::loginClientesOk, this, &tcpClient::getAtuadores);
+    connect(c, &comandos::loginAtuadoresOk, this, &tcpClient::getVeiculos);
+    connect(c, &comandos::logado, this, &tcpClient::getPontosReferencia);
+    connect(c, &comandos::loginVeiculosOk, this, &tcpClient::getLastVeiculos);
+    connect(c, &comandos::loginLastVeiculosOk, this, &tcpClient::getOcorrenciasPendentes);
+    connect(c, &comandos::loginOcorrenciasPendentesOk, this, &tcpClient::getRelatorios2);
+    connect(c, &comandos::loginAutorizacaoChat, this, &tcpClient::getAutorizacaoChat);
+    connect(c, &comandos::loginIsGerenciadora, this, &tcpClient::isLoginGerenciadora);
+    connect(c, &comandos::getPermObriFinanceira, this, &tcpClient::getPermObriFinanceira);
+    connect(c, &comandos::getVeiculoObriFinanceira, this, &tcpClient::getVeiculoObriFinanceira);
+    connect(c, &comandos::getMotoristas, this, &tcpClient::getMotoristas);
+    connect(c, &comandos::getListaIdiomas, this, &tcpClient::getListaIdiomas);
+    connect(c, &comandos::getUserConfigs, this, &tcpClient::getUserConfigs);
+    connect(c, &comandos::getTokenVideoOcorrencia, this, &tcpClient::getTokenVideoOcorrencia);
+}
+
+int64_t tcpClient::enviarContando(uint16_t nrComando, const QVariant &parametros,
+                                  QObject *solicitante, const char *formato,
+                                  std::initializer_list<valorParametro> valores)
+{
+    uint8_t *pacote = m_envio.get();
+    const int32_t bloco = codecParametros::montar_parametros(
+        formato, pacote + codecParametros::TAM_CABECALHO,
+        TAM_BUFFER - codecParametros::TAM_CABECALHO, true, valores);
+    if (bloco < 0) {
+        TCP_LOG("tcpClient::enviarContando", SDebug::Rede | SDebug::Erros,
+                " Requisição %u não cabe no pacote; nada enviado.\n", nrComando);
+        return -1;
+    }
+    const uint16_t ticket = m_conf->novoComando(nrComando, parametros, solicitante);
+    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_REQUISICAO, nrComando, ticket);
+    return enviar(pacote, codecParametros::TAM_CABECALHO + static_cast<uint32_t>(bloco));
+}
+
+int64_t tcpClient::enviarVazia(uint16_t nrComando, QObject *solicitante,
+                               const QVariant &parametros)
+{
+    return enviarContando(nrComando, parametros, solicitante, "0", {valorParametro::vazio(0)});
+}
+
+bool tcpClient::permissaoComando(uint64_t bit)
+{
+    if (m_conf->perm_comando & bit)
+        return true;
+    TCP_LOG("tcpClient::permissaoComando", SDebug::Rede, " Permissão negada (bit 0x%llx).\n",
+            static_cast<unsigned long long>(bit));
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
+    return false;
+}
+
+void tcpClient::getClientes(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getClientes", SDebug::Rede, "%s\n", " > getClientes()");
+    perfil("tcp.getClientes.begin");
+    // The grid stops repainting until the chain's last answer.
+    emit disableUpdateGrid();
+    perfil("tcp.getClientes.sent", QString(), enviarVazia(368, solicitante));
+}
+
+void tcpClient::getAtuadores(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getAtuadores", SDebug::Rede, "%s\n", " > getAtuadores()");
+    perfil("tcp.getAtuadores.begin");
+    perfil("tcp.getAtuadores.sent", QString(), enviarVazia(8, solicitante));
+}
+
+void tcpClient::getVeiculos(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getVeiculos", SDebug::Rede, "%s\n", " > getVeiculos()");
+    perfil("tcp.getVeiculos.begin");
+    perfil("tcp.getVeiculos.sent", QString(), enviarVazia(5, solicitante));
+}
+
+void tcpClient::getLastVeiculos(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getLastVeiculos", SDebug::Rede, "%s\n", " > getLastVeiculos()");
+    // Configuration mode loads no live data: neither positions nor occurrences.
+    if (m_conf->getLoginAdministrador()) {
+        perfil("tcp.getLastVeiculos.skip", QStringLiteral("admin=1"));
+        getRelatorios2(solicitante);
+        return;
+    }
+    perfil("tcp.getLastVeiculos.begin");
+    perfil("tcp.getLastVeiculos.sent", QString(), enviarVazia(6, solicitante));
+}
+
+void tcpClient::getAutorizacaoChat(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getAutorizacaoChat", SDebug::Rede, "%s\n", " > getAutorizacaoChat()");
+    enviarVazia(345, solicitante);
+}
+
+void tcpClient::getRelatorios2(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getRelatorios2", SDebug::Rede, "%s\n", " > getRelatorios2()");
+    perfil("tcp.getRelatorios2.begin");
+    perfil("tcp.getRelatorios2.sent", QString(), enviarVazia(123, solicitante));
+}
+
+void tcpClient::getPontosReferencia(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getPontosReferencia", SDebug::Rede, "%s\n", " > getPontosReferencia()");
+    enviarVazia(41, solicitante);
+}
+
+void tcpClient::getMotoristas(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getMotoristas", SDebug::Rede, "%s\n", " > getMotoristas()");
+    enviarVazia(317, solicitante);
+}

@@ -1,0 +1,142 @@
+#include "tcpclient.h"
+
+#include "cliconf.h"
+#include "loginprofiler.h"
+#include "tcpclientlog.h"
+
+#include <QTimeZone>
+
+// Requests of occurrences, operator notifications, operations and the position history.
+
+namespace {
+
+constexpr uint64_t PERM_OCORRENCIAS = 0x2;
+constexpr uint64_t PERM_POSICAO = 0x80;
+constexpr int MAX_DATA = 511;
+
+// The server keeps and compares its times in its own zone, whatever the operator's is.
+const QTimeZone &zonaServidor()
+{
+    static const QTimeZone zona(QByteArrayLiteral("America/Sao_Paulo"));
+    return zona;
+}
+
+} // namespace
+
+void tcpClient::getOcorrenciasPendentes(QObject *solicitante)
+{
+    if (!m_conf->getCarregarOcorrencias()) {
+        LoginProfiler::instancia().registrar(QStringLiteral("tcp.getOcorrenciasPendentes.skip"),
+                                             QStringLiteral("load_occurrences=0"));
+        getRelatorios2(solicitante);
+        return;
+    }
+    TCP_LOG("tcpClient::getOcorrenciasPendentes", SDebug::Rede, "%s\n",
+            " > getOcorrenciasPendentes()");
+    LoginProfiler::instancia().registrar(QStringLiteral("tcp.getOcorrenciasPendentes.begin"),
+                                         QStringLiteral("load_occurrences=1"));
+    const uint32_t ordem = m_conf->getOrdemFiltro();
+    const uint32_t limite = m_conf->getNumOcorrencias();
+    const uint32_t horas = m_conf->getHorasOcorrencias();
+
+    const QDateTime agora =
+        (m_relogio ? m_relogio() : QDateTime::currentDateTimeUtc()).toTimeZone(zonaServidor());
+    const QString formato = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    const QString inicio = agora.addSecs(-static_cast<qint64>(horas) * 3600).toString(formato);
+    const QString fim = agora.toString(formato);
+
+    const int64_t bytes = enviarContando(42, QVariant(), solicitante, "UUss",
+                                         {{ordem, 0}, {limite, 1}, {inicio, 2}, {fim, 3}});
+    LoginProfiler::instancia().registrar(
+        QStringLiteral("tcp.getOcorrenciasPendentes.sent"),
+        QStringLiteral("direction=%1 limit=%2 hours=%3").arg(ordem).arg(limite).arg(horas), -1,
+        bytes);
+}
+
+void tcpClient::getOcoPendVeiooid(QObject *solicitante, uint32_t veioid)
+{
+    TCP_LOG("tcpClient::getOcoPendVeiooid", SDebug::Rede, "%s\n", " > getOcoPendVeiooid()");
+    enviarContando(405, QVariant(), solicitante, "UUU",
+                   {{m_conf->getOrdemFiltro(), 0}, {m_conf->getNumOcorrencias(), 1}, {veioid, 2}});
+}
+
+void tcpClient::atualizarOcorrencias(QObject *solicitante, uint64_t ocooid, uint32_t eveoid,
+                                     uint32_t veioid, uint8_t modo, QString eventoConf)
+{
+    TCP_LOG("tcpClient::atualizarOcorrencias", SDebug::Rede, "%s\n", " > atualizarOcorrencias()");
+    const QVariantList parametros{static_cast<qint64>(ocooid), eveoid, veioid, int(modo),
+                                  eventoConf};
+    enviarContando(37, parametros, solicitante, "LUUus",
+                   {{ocooid, 0}, {eveoid, 1}, {veioid, 2}, {modo, 3}, {eventoConf, 4}});
+}
+
+void tcpClient::iniOperacao(QObject *solicitante, uint32_t veioid, uint32_t rotoid,
+                            uint32_t grupoAlvo, QString operacao)
+{
+    TCP_LOG("tcpClient::iniOperacao", SDebug::Rede, "%s\n", " > iniOperacao()");
+    if (!permissaoComando(PERM_OCORRENCIAS))
+        return;
+    enviarContando(50, QVariant(), solicitante, "UUUs",
+                   {{veioid, 0}, {rotoid, 1}, {grupoAlvo, 2}, {operacao, 3}});
+}
+
+void tcpClient::iniOperacaoDlx(QObject *solicitante, uint32_t veioid, uint32_t rotoid,
+                               uint32_t grupoAlvo)
+{
+    TCP_LOG("tcpClient::iniOperacaoDlx", SDebug::Rede, "%s\n", " > iniOperacaoDlx()");
+    if (!permissaoComando(PERM_OCORRENCIAS))
+        return;
+    enviarContando(50, QVariant(), solicitante, "UUUs",
+                   {{veioid, 0}, {rotoid, 1}, {grupoAlvo, 2}, {QString(), 3}});
+}
+
+void tcpClient::fimOperacao(QObject *solicitante, uint32_t veioid)
+{
+    TCP_LOG("tcpClient::fimOperacao", SDebug::Rede, "%s\n", " > fimOperacao()");
+    if (!permissaoComando(PERM_OCORRENCIAS))
+        return;
+    enviarContando(51, QVariant(), solicitante, "U", {{veioid, 0}});
+}
+
+void tcpClient::last(QObject *solicitante, uint32_t veioid)
+{
+    TCP_LOG("tcpClient::last", SDebug::Rede, "%s\n", " > last()");
+    if (!permissaoComando(PERM_POSICAO))
+        return;
+    enviarContando(7, QVariantList{veioid}, solicitante, "U", {{veioid, 0}});
+}
+
+void tcpClient::getNotificacaoKorvan(QObject *solicitante, QString inicio, QString fim,
+                                     QString placa)
+{
+    TCP_LOG("tcpClient::getNotificacaoKorvan", SDebug::Rede, "%s\n", " > getNotificacaoKorvan()");
+    enviarContando(377, QVariant(), solicitante, "sss", {{inicio, 0}, {fim, 1}, {placa, 2}});
+}
+
+void tcpClient::getNotificacaoKorvanNaoConcluidas(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getNotificacaoKorvanNaoConcluidas", SDebug::Rede, "%s\n",
+            " > getNotificacaoKorvanNaoConcluidas()");
+    LoginProfiler::instancia().registrar(
+        QStringLiteral("tcp.getNotificacaoKorvanNaoConcluidas.begin"));
+    const int64_t bytes = enviarVazia(385, solicitante);
+    LoginProfiler::instancia().registrar(
+        QStringLiteral("tcp.getNotificacaoKorvanNaoConcluidas.sent"), QString(), -1, bytes);
+}
+
+void tcpClient::concluirNotificacoes(QObject *solicitante, uint32_t id)
+{
+    TCP_LOG("tcpClient::concluirNotificacoes", SDebug::Rede, "%s\n", " > concluirNotificacoes()");
+    enviarContando(384, QVariant(), solicitante, "U", {{id, 0}});
+}
+
+void tcpClient::relatorioPosicoes(QObject *solicitante, uint32_t veioid, QString inicio,
+                                  QString fim, uint16_t quantidade)
+{
+    TCP_LOG("tcpClient::relatorioPosicoes", SDebug::Rede, "%s\n", " > relatorioPosicoes()");
+    enviarContando(15, QVariant(), solicitante, "UssH",
+                   {{veioid, 0},
+                    {inicio.toLatin1().left(MAX_DATA), 1},
+                    {fim.toLatin1().left(MAX_DATA), 2},
+                    {quantidade, 3}});
+}

@@ -1,0 +1,114 @@
+#include "tcpclient.h"
+
+#include "cliconf.h"
+#include "tcpclientlog.h"
+#include "userconfigs.h"
+
+// Requests of the session: managing-company flag, contracted services, languages, the
+// operator's configuration, context, event-video token, logout and the disconnection log.
+
+namespace {
+
+// Longest time-zone id the server keeps, and longest date text of the disconnection log.
+constexpr int MAX_FUSO = 127;
+constexpr int MAX_DATA = 511;
+
+QByteArray latin1Cortado(const QString &texto, int maximo)
+{
+    return texto.toLatin1().left(maximo);
+}
+
+} // namespace
+
+void tcpClient::isLoginGerenciadora(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::isLoginGerenciadora", SDebug::Rede, "%s\n", " > isLoginGerenciadora()");
+    enviarVazia(338, solicitante);
+}
+
+void tcpClient::getVeiculosGerenciadora(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getVeiculosGerenciadora", SDebug::Rede, "%s\n",
+            " > getVeiculosGerenciadora()");
+    enviarVazia(257, solicitante);
+}
+
+void tcpClient::getPermObriFinanceira(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getPermObriFinanceira", SDebug::Rede, "%s\n", " > getPermObriFinanceira()");
+    enviarVazia(318, solicitante);
+}
+
+void tcpClient::getVeiculoObriFinanceira(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getVeiculoObriFinanceira", SDebug::Rede, "%s\n",
+            " > getVeiculoObriFinanceira()");
+    enviarVazia(365, solicitante);
+}
+
+void tcpClient::getListaIdiomas(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getListaIdiomas", SDebug::Rede, "%s\n", " > getListaIdiomas()");
+    enviarVazia(421, solicitante);
+}
+
+void tcpClient::getUserConfigs(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getUserConfigs", SDebug::Rede, "%s\n", " > getUserConfigs()");
+    enviarVazia(422, solicitante);
+}
+
+void tcpClient::setUserConfigs(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::setUserConfigs", SDebug::Rede, "%s\n", " > setUserConfigs()");
+    const UserConfigs &config = UserConfigs::instancia();
+    enviarContando(423, QVariant(), solicitante, "Hs",
+                   {{config.getIdioma().getId(), 0},
+                    {latin1Cortado(config.getTimeZone(), MAX_FUSO), 1}});
+}
+
+void tcpClient::getContexto(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getContexto", SDebug::Rede, "%s\n", " > getContexto()");
+    enviarContando(450, QVariant(0), solicitante, "H", {{uint16_t(1), 0}});
+}
+
+void tcpClient::getTokenVideoOcorrencia(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getTokenVideoOcorrencia", SDebug::Rede, "%s\n",
+            " > getTokenVideoOcorrencia()");
+    if (enviarVazia(466, solicitante) < 0)
+        return;
+    // The entry just added is the table's last: its index is the ticket.
+    TCP_LOG("tcpClient::getTokenVideoOcorrencia", SDebug::Rede, " enviando comando=%u ticket=%u\n",
+            466u, static_cast<unsigned>(m_conf->quantidadeComandos() - 1));
+}
+
+void tcpClient::registraLogout(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::registraLogout", SDebug::Rede, "%s\n", " > registraLogout()");
+    enviarVazia(271, solicitante);
+    // The program is closing: the packet must leave before the socket goes.
+    flush();
+}
+
+void tcpClient::logDesconexao(QObject *solicitante, QString logdusuario, QString logdlogin,
+                              uint32_t logdcomando, uint32_t logdevento,
+                              QString logddt_desconexao, uint8_t logdmotivo,
+                              QString logdiplocal)
+{
+    TCP_LOG("tcpClient::logDesconexao", SDebug::Rede, "%s\n", " > logDesconexao()");
+    enviarContando(258, QVariant(), solicitante, "ssUUsus",
+                   {{logdusuario, 0},
+                    {logdlogin, 1},
+                    {logdcomando, 2},
+                    {logdevento, 3},
+                    {latin1Cortado(logddt_desconexao, MAX_DATA), 4},
+                    {logdmotivo, 5},
+                    {logdiplocal, 6}});
+}
+
+void tcpClient::getInfoSemParametro(QObject *solicitante, uint16_t nrComando)
+{
+    enviarVazia(nrComando, solicitante);
+}

@@ -1,0 +1,418 @@
+"""Demo fleet of the simulated server: clients, actuators, vehicles with their equipment,
+last positions around a city, pending occurrences, operator notifications and the report
+catalogue, with the byte form of every element the login chain asks for.
+
+Everything is made from a seed, so the same options give the same fleet. Texts are
+Latin-1 (the wire's encoding); dates are the server's wall-clock time in America/Sao_Paulo.
+"""
+
+import datetime
+import math
+import random
+import struct
+import zoneinfo
+
+ZONA_SERVIDOR = zoneinfo.ZoneInfo("America/Sao_Paulo")
+
+# Largest chunk body: a chunk's length travels in 16 bits.
+TAM_MAX_CHUNK = 65535
+MAX_CHUNKS = 255
+
+# Centre of the demo city (Praça da Sé, São Paulo) and how far vehicles spread from it.
+CENTRO = (-23.5505, -46.6333)
+RAIO_GRAUS = 0.12
+
+RUAS = ["Avenida Paulista", "Rua da Consolação", "Avenida Brigadeiro Faria Lima",
+        "Rua Augusta", "Avenida Rebouças", "Rua Vergueiro", "Avenida Ipiranga",
+        "Rua Teodoro Sampaio", "Avenida São João", "Marginal Pinheiros",
+        "Avenida dos Bandeirantes", "Rua Domingos de Morais", "Avenida Radial Leste"]
+BAIRROS = ["Bela Vista", "Consolação", "Pinheiros", "Moema", "Sé", "Liberdade", "Mooca",
+           "Vila Mariana", "Santana", "Butantã", "Lapa", "Tatuapé", "Itaim Bibi"]
+MODELOS = ["Scania R450", "Volvo FH 540", "Mercedes-Benz Actros", "VW Constellation",
+           "Fiat Strada", "Toyota Hilux", "Ford Cargo 2429", "Iveco Tector", "Honda CG 160",
+           "Renault Master", "Chevrolet S10"]
+CORES = ["Branco", "Prata", "Preto", "Vermelho", "Azul", "Cinza", "Amarelo"]
+EMPRESAS = ["Transportes", "Logística", "Distribuidora", "Expresso", "Cargas", "Mudanças"]
+NOMES = ["Andrade", "Barbosa", "Carvalho", "Dias", "Esteves", "Ferreira", "Gonçalves",
+         "Honório", "Ibáñez", "Junqueira", "Lima", "Magalhães", "Nogueira", "Oliveira",
+         "Peixoto", "Queiroz", "Ribeiro", "Simões", "Tavares", "Uchôa", "Vasconcelos"]
+PONTOS = ["Base Central", "Centro de Distribuição Norte", "Porto Seco", "Garagem Sul",
+          "Cliente Atacadão", "Posto Graal"]
+
+# (event id, event configuration, event text, action text)
+OCORRENCIAS = [
+    (0, "12 Pânico|", "Botão de pânico acionado", "Ligar para o motorista e acionar a polícia"),
+    (1, "7 A|Entrega concluída|", "Macro recebida", "Conferir a entrega"),
+    (3, "7 B|Parada para almoço|", "Macro recebida", "Registrar a parada"),
+    (2, "21 Excesso de velocidade", "Velocidade acima de 90 km/h", "Advertir o motorista"),
+    (6, "30 Saída de área", "Veículo saiu da área permitida", "Verificar a rota"),
+    (8, "56 Porta|baú aberta", "Porta do baú aberta fora da área", "Contatar o motorista"),
+    (9, "44 Bateria desconectada", "Alimentação principal removida", "Verificar violação"),
+]
+
+ATUADORES = [(1, "Bloqueio", ord("A"), 1), (2, "Sirene", ord("A"), 1),
+             (3, "Pisca-alerta", ord("A"), 3), (4, "Trava do baú", ord("A"), 3),
+             (10, "Ignição", ord("S"), 1), (11, "Porta do motorista", ord("S"), 1),
+             (12, "Porta do baú", ord("S"), 3), (13, "Botão de pânico", ord("S"), 7),
+             (20, "Velocidade", ord("V"), 15), (21, "Tempo parado", ord("T"), 15)]
+
+RELATORIOS = [(1, "Posições", "veiculo;data_inicio;data_fim", "posicoes", 1, 0, 15, "", -1),
+              (2, "Operadores on-line", "", "logins", 1, 0, 81, "", -1),
+              (3, "Grupo de pontos atual", "veiculo", "grupo", 1, 1, 82, "", -1),
+              (4, "Ação embarcada atual", "veiculo", "acao", 1, 1, 90, "", -1),
+              (5, "Velocidade excedida", "veiculo;data_inicio;data_fim;velocidade", "vel",
+               2, 2, 0, "", -1),
+              (6, "Paradas", "veiculo;data_inicio;data_fim;minutos", "paradas", 2, 2, 0, "", -1),
+              (7, "Jornada do motorista", "motorista;data_inicio;data_fim", "jornada", 4, 3,
+               0, "12,13", 2),
+              (8, "Ocorrências tratadas", "data_inicio;data_fim", "ocorrencias", 1, 4, 0, "",
+               -1)]
+
+IDIOMAS = [(1, "", "Sistema operacional"), (2, "pt_BR", "Português (Brasil)"),
+           (3, "es_AR", "Español (Argentina)"), (4, "en_GB", "English (United Kingdom)")]
+
+# Wire form of a number parameter, by letter.
+FORMATOS = {"u": "<B", "c": "<b", "H": "<H", "h": "<h", "U": "<I", "i": "<i", "L": "<Q",
+            "d": "<d"}
+
+
+def agora_servidor():
+    return datetime.datetime.now(ZONA_SERVIDOR)
+
+
+def texto_servidor(momento, formato="%Y-%m-%d %H:%M:%S"):
+    return momento.astimezone(ZONA_SERVIDOR).strftime(formato)
+
+
+def parametro(letra, ident, valor):
+    """One parameter: id byte, 16-bit length, value."""
+    if letra == "s":
+        dados = str(valor).encode("latin-1", errors="replace")
+    elif letra == "x":
+        dados = bytes(valor)
+    elif letra == "0":
+        dados = b""
+    else:
+        dados = struct.pack(FORMATOS[letra], valor)
+    return struct.pack("<BH", ident, len(dados)) + dados
+
+
+def bloco(parametros):
+    """A block from [letra, valor] pairs, ids counting from 0."""
+    partes = [parametro(letra, ident, valor) for ident, (letra, valor) in enumerate(parametros)]
+    return struct.pack("<B", len(partes)) + b"".join(partes)
+
+
+def lista_em_chunks(blocos):
+    """A chunked list body from encoded element blocks, each chunk within its 16-bit length."""
+    chunks = []
+    atual = []
+    tamanho = 6
+    for elemento in blocos:
+        if atual and tamanho + len(elemento) > TAM_MAX_CHUNK:
+            chunks.append(atual)
+            atual, tamanho = [], 6
+        atual.append(elemento)
+        tamanho += len(elemento)
+    if atual:
+        chunks.append(atual)
+    if len(chunks) > MAX_CHUNKS:
+        raise ValueError("lista grande demais: %d chunks" % len(chunks))
+    saida = [struct.pack("<B", len(chunks))]
+    for indice, elementos in enumerate(chunks):
+        corpo = b"\x01\x00" + struct.pack("<HH", 2, len(elementos)) + b"".join(elementos)
+        saida.append(struct.pack("<BH", indice, len(corpo)) + corpo)
+    return b"".join(saida)
+
+
+def placa(rng):
+    letras = "".join(rng.choice("ABCDEFGHIJKLMNOPQRSTUVWXYZ") for _ in range(3))
+    if rng.random() < 0.5:
+        # Mercosul: three letters, a digit, a letter, two digits.
+        return "%s%d%s%02d" % (letras, rng.randrange(10), rng.choice("ABCDEFGHIJ"),
+                               rng.randrange(100))
+    return "%s-%04d" % (letras, rng.randrange(10000))
+
+
+class Frota:
+    """A fleet made from its options. Lists are encoded once, on first use."""
+
+    def __init__(self, veiculos=20, clientes=None, ocorrencias=None, notificacoes=None,
+                 semente=1, centro=CENTRO):
+        self.rng = random.Random(semente)
+        self.centro = centro
+        n_clientes = clientes if clientes is not None else max(1, veiculos // 20)
+        n_ocorrencias = ocorrencias if ocorrencias is not None else veiculos // 2
+        n_notificacoes = notificacoes if notificacoes is not None else min(20, veiculos)
+        self.agora = agora_servidor()
+        self.clientes = [self._cliente(i + 1) for i in range(n_clientes)]
+        self.veiculos = [self._veiculo(i + 1) for i in range(veiculos)]
+        self.posicoes = {v["veioid"]: self._posicao(v) for v in self.veiculos}
+        self.proxima_ocorrencia = 9_000_000_000
+        self.ocorrencias = [self.nova_ocorrencia() for _ in range(n_ocorrencias)]
+        self.proxima_notificacao = 1
+        self.notificacoes = [self.nova_notificacao() for _ in range(n_notificacoes)]
+        self._cache = {}
+        self.movimentos = 0
+
+    # ---- making the fleet ---------------------------------------------------------------
+
+    def _cliente(self, clioid):
+        rng = self.rng
+        nome = "%s %s %s Ltda." % (rng.choice(EMPRESAS), rng.choice(NOMES), rng.choice(NOMES))
+        telefone = "(11) 9%04d-%04d" % (rng.randrange(10000), rng.randrange(10000))
+        endereco = "%s, %d - %s" % (rng.choice(RUAS), rng.randrange(1, 3000),
+                                    rng.choice(BAIRROS))
+        return {"clioid": clioid, "clinome": nome, "clitelefone": telefone,
+                "cliendereco": endereco}
+
+    def _veiculo(self, veioid):
+        rng = self.rng
+        cliente = self.clientes[(veioid - 1) % len(self.clientes)]
+        criacao = self.agora - datetime.timedelta(days=rng.randrange(30, 2000))
+        return {
+            "veioid": veioid, "veiclioid": cliente["clioid"], "veiplaca": placa(rng),
+            "veimodelo_marca": rng.choice(MODELOS), "veicor": rng.choice(CORES),
+            "veidescricao": "Veículo %d de %s" % (veioid, cliente["clinome"].split(" ")[0]),
+            "porta_panico": rng.choice([0, 4, 5]), "porta_bloqueio": rng.choice([0, 1, 2]),
+            "veiserial0": rng.choice([0, 0, 3, 7]), "veiserial1": rng.choice([0, 0, 11]),
+            "sensores": [rng.choice([0, 1, 2, 3, 11, 12]) for _ in range(12)],
+            "atuadores": [rng.choice([0, 1, 2, 3, 4]) for _ in range(8)],
+            "veisatelital": rng.choice([0, 0, 0, 1]), "veioperacao": rng.choice([0, 1]),
+            "veirota": "Rota %d" % rng.randrange(1, 40), "veinota1": "", "veinota2": "",
+            "veidescr1": "", "veidescr2": "",
+            "veifrota": "Frota %s" % rng.choice("ABCDE"),
+            "veigrupo": rng.choice(["Pesados", "Leves", "Motos", "Utilitários"]),
+            "veiEquipModelo": rng.choice([1, 2, 4, 7, 8]), "veicameras": rng.choice([0, 0, 2]),
+            "veiEquipClasse": rng.choice([1, 2, 3, 34]), "mpba": 0,
+            "veiCorIcone": rng.randrange(0, 8),
+            "veidtcriacao": texto_servidor(criacao),
+            "veiEquipClasseNova": rng.choice([1, 2, 4, 8, 16, 1024]),
+        }
+
+    def _posicao(self, veiculo):
+        rng = self.rng
+        angulo = rng.random() * 2 * math.pi
+        distancia = RAIO_GRAUS * math.sqrt(rng.random())
+        quando = self.agora - datetime.timedelta(seconds=rng.randrange(0, 3600))
+        return {
+            "veioid": veiculo["veioid"], "data": texto_servidor(quando),
+            "velocidade": rng.randrange(0, 90), "ignicao": rng.choice([0, 1, 1]),
+            "bloqueio": 0, "bateria": rng.randrange(60, 100),
+            "latitude": self.centro[0] + distancia * math.sin(angulo),
+            "longitude": self.centro[1] + distancia * math.cos(angulo),
+            "rumo": rng.random() * 360.0,
+            "estado": "SP", "municipio": "São Paulo", "rua": rng.choice(RUAS),
+            "bairro": rng.choice(BAIRROS), "pais": "Brasil", "numero": rng.randrange(1, 3000),
+            "satelite": rng.randrange(4, 13), "memoria": 0,
+            "porenome": rng.choice(PONTOS), "hodometro": rng.randrange(10_000, 900_000),
+            "rpm": rng.randrange(600, 2500), "horimetro": rng.randrange(1000, 90_000),
+            "motorista": rng.choice([0, 0, 1234, 5678]),
+        }
+
+    def nova_ocorrencia(self, veioid=None, eveoid=None):
+        rng = self.rng
+        if veioid is None:
+            veioid = rng.choice(self.veiculos)["veioid"]
+        escolhas = [o for o in OCORRENCIAS if eveoid is None or o[0] == eveoid]
+        ident, configuracao, evento, acao = rng.choice(escolhas) if escolhas else \
+            (eveoid, "99 Evento", "Evento", "")
+        if ident == 4:
+            configuracao, evento, acao = "4 Comando expirado", "1 1 0", "Reenviar o comando"
+        quando = agora_servidor() - datetime.timedelta(seconds=rng.randrange(0, 5 * 3600))
+        self.proxima_ocorrencia += 1
+        video = "%08x-%04x" % (rng.randrange(1 << 32), rng.randrange(1 << 16)) \
+            if rng.random() < 0.2 else ""
+        return {"ocooid": self.proxima_ocorrencia, "veioid": veioid,
+                "configuracao": configuracao, "evento": evento, "acao": acao,
+                "data": texto_servidor(quando), "login": "", "visualizado": "",
+                "eveoid": ident, "videoid": video, "videostatus": 4 if video else 0}
+
+    def nova_notificacao(self):
+        rng = self.rng
+        ident = self.proxima_notificacao
+        self.proxima_notificacao += 1
+        veiculo = rng.choice(self.veiculos)
+        tipo, nome, mensagem = rng.choice([
+            (1, "Manutenção", "Revisão dos 50.000 km vencida"),
+            (2, "Documentação", "Licenciamento vence em 10 dias"),
+            (3, "Equipamento", "Rastreador sem comunicação há 24 horas")])
+        quando = agora_servidor() - datetime.timedelta(hours=rng.randrange(0, 72))
+        return {"id": ident, "tipo": tipo, "nome": nome, "mensagem": mensagem,
+                "data": texto_servidor(quando, "%d-%m-%Y %H:%M:%S"), "conclusao": "",
+                "login": "", "placa": veiculo["veiplaca"]}
+
+    # ---- element forms --------------------------------------------------------------------
+
+    @staticmethod
+    def elemento_cliente(c):
+        return [("U", c["clioid"]), ("s", c["clinome"]), ("s", c["clitelefone"]),
+                ("s", c["cliendereco"])]
+
+    @staticmethod
+    def elemento_veiculo(v):
+        s = v["sensores"]
+        a = v["atuadores"]
+        return ([("U", v["veioid"]), ("U", v["veiclioid"]), ("s", v["veiplaca"]),
+                 ("s", v["veimodelo_marca"]), ("s", v["veicor"]), ("s", v["veidescricao"]),
+                 ("u", v["porta_panico"]), ("u", v["porta_bloqueio"]), ("u", v["veiserial0"]),
+                 ("u", v["veiserial1"])]
+                + [("u", x) for x in s[:8]] + [("u", x) for x in a]
+                + [("u", v["veisatelital"]), ("u", v["veioperacao"]), ("s", v["veirota"]),
+                   ("s", v["veinota1"]), ("s", v["veinota2"]), ("s", v["veidescr1"]),
+                   ("s", v["veidescr2"]), ("s", v["veifrota"]), ("s", v["veigrupo"]),
+                   ("u", v["veiEquipModelo"])]
+                + [("u", x) for x in s[8:]]
+                + [("u", v["veicameras"]), ("u", v["veiEquipClasse"]), ("u", v["mpba"]),
+                   ("u", v["veiCorIcone"]), ("s", v["veidtcriacao"]),
+                   ("U", v["veiEquipClasseNova"])])
+
+    @staticmethod
+    def elemento_posicao(p):
+        return ([("U", p["veioid"]), ("s", p["data"]), ("u", p["velocidade"]),
+                 ("u", p["ignicao"]), ("u", p["bloqueio"]), ("u", p["bateria"]),
+                 ("d", p["latitude"]), ("d", p["longitude"]), ("s", p["estado"]),
+                 ("s", p["municipio"]), ("s", p["rua"]), ("s", p["bairro"]), ("s", p["pais"]),
+                 ("H", p["numero"]), ("u", p["satelite"]), ("u", p["memoria"]),
+                 ("s", p["porenome"])]
+                + [("h", p["ignicao"]), ("h", 0), ("h", 0), ("h", 0)]
+                + [("h", p["bloqueio"]), ("h", 0), ("h", 0), ("h", 0)]
+                + [("u", 1), ("s", str(p["hodometro"])), ("s", str(p["rpm"])), ("s", "-125"),
+                   ("s", "-125"), ("i", 7), ("U", 1500), ("H", int(p["rumo"]) % 360)]
+                + [("h", 0)] * 8 + [("h", 0)] * 4
+                + [("U", p["horimetro"]), ("s", "-125"), ("U", p["motorista"]),
+                   ("s", "12.6"), ("s", "1")]
+                + [("d", -125.0)] * 6)
+
+    @staticmethod
+    def elemento_ocorrencia(o):
+        return [("L", o["ocooid"]), ("U", o["veioid"]), ("s", o["configuracao"]),
+                ("s", o["evento"]), ("s", o["acao"]), ("s", o["data"]), ("s", o["login"]),
+                ("s", o["visualizado"]), ("U", o["eveoid"]), ("s", o["videoid"]),
+                ("U", o["videostatus"])]
+
+    @staticmethod
+    def evento_ocorrencia(o):
+        """The new-occurrence event's 9 parameters."""
+        return [("L", o["ocooid"]), ("U", o["veioid"]), ("s", o["configuracao"]),
+                ("s", o["evento"]), ("s", o["acao"]), ("s", o["data"]), ("U", o["eveoid"]),
+                ("s", o["videoid"]), ("U", o["videostatus"])]
+
+    @staticmethod
+    def elemento_notificacao(n):
+        return [("i", n["id"]), ("i", n["tipo"]), ("s", n["nome"]), ("s", n["mensagem"]),
+                ("s", n["data"]), ("s", n["conclusao"]), ("s", n["login"]), ("s", n["placa"])]
+
+    @staticmethod
+    def texto_notificacao(n, ident=None):
+        """The operator-notification event's text: six fields separated by "|"."""
+        return "|".join(str(x) for x in (n["id"] if ident is None else ident, n["tipo"],
+                                         n["nome"], n["mensagem"], n["placa"], n["data"]))
+
+    @staticmethod
+    def elemento_relatorio_posicao(p):
+        return ([("s", p["data"]), ("u", p["velocidade"]), ("u", p["ignicao"]),
+                 ("u", p["bloqueio"]), ("u", p["bateria"]), ("d", p["latitude"]),
+                 ("d", p["longitude"]), ("s", p["estado"]), ("s", p["municipio"]),
+                 ("s", p["rua"]), ("s", p["bairro"]), ("H", p["numero"]),
+                 ("u", p["satelite"]), ("u", p["memoria"]), ("u", 1), ("H", p["rpm"]),
+                 ("s", p["porenome"]), ("U", p["hodometro"]), ("U", 0), ("U", 0),
+                 ("s", "12.6"), ("s", "1"), ("U", 0), ("s", "-125"), ("s", "-125"),
+                 ("s", "-125")])
+
+    # ---- list bodies ----------------------------------------------------------------------
+
+    def _lista(self, nome, elementos, forma, versao=0):
+        """A list's body, encoded again only when its contents changed (a new version)."""
+        guardada = self._cache.get(nome)
+        if guardada is None or guardada[0] != versao:
+            guardada = (versao, lista_em_chunks([bloco(forma(e)) for e in elementos]))
+            self._cache[nome] = guardada
+        return guardada[1]
+
+    def lista_clientes(self):
+        return self._lista("clientes", self.clientes, self.elemento_cliente)
+
+    def lista_atuadores(self):
+        return self._lista("atuadores", ATUADORES,
+                           lambda a: [("H", a[0]), ("s", a[1]), ("u", a[2]), ("u", a[3])])
+
+    def lista_veiculos(self):
+        return self._lista("veiculos", self.veiculos, self.elemento_veiculo)
+
+    def lista_posicoes(self):
+        return self._lista("posicoes", [self.posicoes[v["veioid"]] for v in self.veiculos],
+                           self.elemento_posicao, self.movimentos)
+
+    def lista_ocorrencias(self, veioid=None):
+        if veioid is None:
+            return self._lista("ocorrencias", self.ocorrencias, self.elemento_ocorrencia,
+                               len(self.ocorrencias))
+        escolhidas = [o for o in self.ocorrencias if o["veioid"] == veioid]
+        return lista_em_chunks([bloco(self.elemento_ocorrencia(o)) for o in escolhidas])
+
+    def lista_notificacoes(self):
+        return lista_em_chunks([bloco(self.elemento_notificacao(n)) for n in self.notificacoes])
+
+    def lista_relatorios(self):
+        return self._lista("relatorios", RELATORIOS,
+                           lambda r: [("U", r[0]), ("s", r[1]), ("s", r[2]), ("s", r[3]),
+                                      ("u", r[4]), ("U", r[5]), ("H", r[6]), ("s", r[7]),
+                                      ("i", r[8])])
+
+    def lista_idiomas(self):
+        return lista_em_chunks([bloco([("H", i[0]), ("s", i[1]), ("s", i[2])])
+                                for i in IDIOMAS])
+
+    def lista_obrigacoes(self):
+        """Contracted-service permissions: (vehicle, item, action, allowed)."""
+        elementos = []
+        for v in self.veiculos[:50]:
+            elementos.append(bloco([("U", v["veioid"]), ("U", 1), ("U", 10), ("u", 1)]))
+        return lista_em_chunks(elementos)
+
+    def lista_veiculos_obrigacao(self):
+        return lista_em_chunks([bloco([("U", v["veioid"]), ("U", 1)])
+                                for v in self.veiculos[:50]])
+
+    def lista_veiculos_gerenciadora(self):
+        por_id = {c["clioid"]: c for c in self.clientes}
+        return lista_em_chunks([bloco([("U", v["veioid"]), ("s", v["veiplaca"]),
+                                       ("s", por_id[v["veiclioid"]]["clinome"])])
+                                for v in self.veiculos])
+
+    def lista_relatorio_posicoes(self, veioid, quantidade):
+        p = dict(self.posicoes.get(veioid) or next(iter(self.posicoes.values())))
+        elementos = []
+        for _ in range(max(0, min(quantidade, 500))):
+            p = self._andar(p)
+            elementos.append(bloco(self.elemento_relatorio_posicao(p)))
+        return lista_em_chunks(elementos)
+
+    # ---- movement -------------------------------------------------------------------------
+
+    def _andar(self, p):
+        rng = self.rng
+        p = dict(p)
+        p["rumo"] = (p["rumo"] + rng.uniform(-25, 25)) % 360.0
+        p["velocidade"] = max(0, min(110, p["velocidade"] + rng.randrange(-10, 11)))
+        passo = p["velocidade"] / 3600.0 * 10 / 111.0  # ten seconds of driving, in degrees
+        p["latitude"] += passo * math.cos(math.radians(p["rumo"]))
+        p["longitude"] += passo * math.sin(math.radians(p["rumo"]))
+        # Drift back when a vehicle wanders off the city.
+        if math.hypot(p["latitude"] - self.centro[0], p["longitude"] - self.centro[1]) > \
+                RAIO_GRAUS * 1.5:
+            p["rumo"] = (p["rumo"] + 180.0) % 360.0
+        p["ignicao"] = 1 if p["velocidade"] > 0 else p["ignicao"]
+        p["hodometro"] += int(p["velocidade"] * 10 / 3600.0 * 10)
+        p["data"] = texto_servidor(agora_servidor())
+        return p
+
+    def mover(self, veioid=None):
+        """Moves one vehicle (a random one when none is given); its new position."""
+        if veioid is None:
+            veioid = self.rng.choice(self.veiculos)["veioid"]
+        posicao = self._andar(self.posicoes[veioid])
+        self.posicoes[veioid] = posicao
+        self.movimentos += 1
+        return posicao

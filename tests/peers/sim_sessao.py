@@ -1,0 +1,355 @@
+"""The simulated server's side of a session: the login answer and its refusals, the login
+chain's lists and the session services taken from a demo fleet, the events connection's
+login, and the server's events (one at a time, as a stream paced by the client's
+acknowledgements, or as the demo's live traffic).
+
+Inactive until a fleet exists (the --frota option or the "frota" command): before that the
+server answers only what the tests script.
+
+Requests of command families the client does not read yet (reference points, 41; drivers,
+317) get no answer: the client would take the unreadable answer for a lost stream.
+"""
+
+import asyncio
+import struct
+import time
+import os
+
+from sim_frota import Frota, bloco, agora_servidor, texto_servidor
+
+# The refusal the server gives a client older than it accepts; the version follows it.
+FRASE_VERSAO = "A versão corrente do software não é mais aceita. Por favor atualize para a versão "
+TEXTO_EVENTO_RECUSADO = "Erro na quantidade de parametros"
+
+# Masks of a demo operator: every window and every command.
+MASCARA_TOTAL = (1 << 64) - 1
+
+# Requests answered with the generic acceptance (an empty block).
+ACEITOS = {7, 37, 50, 51, 258, 271, 384, 423}
+# Requests left unanswered (see the module's note).
+SEM_RESPOSTA = {41, 317}
+
+
+def cabecalho(tipo, codigo, ticket):
+    return tipo.encode("ascii") + struct.pack("<HH", codigo, ticket & 0xFFFF)
+
+
+def texto_de(parametros, ident):
+    for p in parametros:
+        if p["id"] == ident:
+            return bytes.fromhex(p["hex"]).decode("latin-1")
+    return ""
+
+
+def numero_de(parametros, ident, formato="<I"):
+    for p in parametros:
+        if p["id"] == ident:
+            dados = bytes.fromhex(p["hex"])
+            if len(dados) == struct.calcsize(formato):
+                return struct.unpack(formato, dados)[0]
+    return 0
+
+
+def versao_de(texto):
+    return tuple(int(x) for x in str(texto).split("."))
+
+
+class SimSessao:
+    def __init__(self, servidor, emitir):
+        self.servidor = servidor
+        self.emitir = emitir
+        self.frota = None
+        self.login = "demo"
+        self.senha = "demo"
+        self.versao_minima = (4, 32, 0)
+        self.taxa = 0.0
+        self.sessoes = {}
+        self.proximo_pid = 100
+        self.ticket_evento = 0
+        self.fluxo = None
+        self.demo = None
+
+    # ---- set-up ---------------------------------------------------------------------------
+
+    def configurar(self, opcoes):
+        self.frota = Frota(veiculos=int(opcoes.get("veiculos", 20)),
+                           clientes=opcoes.get("clientes"),
+                           ocorrencias=opcoes.get("ocorrencias"),
+                           notificacoes=opcoes.get("notificacoes"),
+                           semente=int(opcoes.get("semente", 1)))
+        self.login = opcoes.get("login", self.login)
+        self.senha = opcoes.get("senha", self.senha)
+        if "versao_minima" in opcoes:
+            self.versao_minima = versao_de(opcoes["versao_minima"])
+        self.taxa = float(opcoes.get("taxa", self.taxa))
+        # Encoded now, so that the login chain does not wait for it.
+        self.frota.lista_veiculos()
+        self.frota.lista_clientes()
+        self.frota.lista_posicoes()
+        self.frota.lista_ocorrencias()
+
+    def ativa(self):
+        return self.frota is not None
+
+    # ---- control commands -----------------------------------------------------------------
+
+    def executar(self, comando):
+        """Applies a command of this module; False when it is not one."""
+        cmd = comando.get("cmd")
+        if cmd == "frota":
+            self.configurar(comando)
+        elif cmd == "evento":
+            self.enviar_evento(comando)
+        elif cmd == "fluxo_posicoes":
+            self.iniciar_fluxo(comando)
+        elif cmd == "relatar":
+            self.servidor.relatar_pacotes = bool(comando.get("pacotes", True))
+        else:
+            return False
+        return True
+
+    # ---- answers --------------------------------------------------------------------------
+
+    def responder(self, conexao, pacote):
+        """Answers a client packet that no scripted rule took. True when it was this
+        module's to answer (even with silence)."""
+        tipo = pacote["tipo"]
+        if tipo in "AN":
+            self.confirmacao(conexao, pacote)
+            return True
+        if not self.ativa():
+            return False
+        if tipo == "L":
+            conexao.agendar(self.resposta_login(conexao, pacote))
+            return True
+        if tipo != "C":
+            return False
+        codigo = pacote["codigo"]
+        if codigo in SEM_RESPOSTA:
+            return True
+        corpo = self.corpo_resposta(codigo, pacote["parametros"])
+        if corpo is None:
+            return False
+        conexao.agendar(cabecalho("A", codigo, pacote["ticket"]) + corpo)
+        return True
+
+    def resposta_login(self, conexao, pacote):
+        parametros = pacote["parametros"]
+        versao = tuple(pacote["versao"][1:4])
+        pid = numero_de(parametros, 4, "<H")
+        if pid:
+            return self.login_eventos(conexao, pid)
+        if versao < self.versao_minima:
+            texto = FRASE_VERSAO + ".".join(str(x) for x in self.versao_minima[:2])
+            return cabecalho("N", 1, 0) + bloco([("s", texto)])
+        if texto_de(parametros, 1) != self.login or texto_de(parametros, 2) != self.senha:
+            return cabecalho("N", 1, 0) + bloco([("s", "Usuário ou senha inválidos.")])
+        pid = self.proximo_pid
+        self.proximo_pid += 1
+        sessao = {"pid": pid, "token": os.urandom(16), "principal": conexao, "eventos": None,
+                  "usuario": texto_de(parametros, 0)}
+        self.sessoes[pid] = sessao
+        # Attach packets of temporary connections name this session.
+        self.servidor.sessao = {"pid": pid, "token": sessao["token"].hex()}
+        self.emitir({"evento": "sessao", "pid": pid, "token": sessao["token"].hex()})
+        return self.aceite_login(sessao)
+
+    def aceite_login(self, sessao):
+        mensagem = "Bem-vindo ao servidor de demonstração, %s." % (sessao["usuario"] or
+                                                                   self.login)
+        return cabecalho("A", 1, 0) + bloco([
+            ("H", sessao["pid"]), ("s", mensagem), ("L", MASCARA_TOTAL), ("L", MASCARA_TOTAL),
+            ("L", MASCARA_TOTAL), ("U", 3), ("U", 34), ("x", sessao["token"])])
+
+    def login_eventos(self, conexao, pid):
+        sessao = self.sessoes.get(pid)
+        if sessao is None:
+            return cabecalho("N", 1, 0) + bloco([("s", "Sessão inválida")])
+        sessao["eventos"] = conexao
+        if self.taxa > 0 and self.demo is None:
+            self.demo = asyncio.ensure_future(self.trafego_demo(sessao))
+        return self.aceite_login(sessao)
+
+    def corpo_resposta(self, codigo, parametros):
+        f = self.frota
+        listas = {
+            4: f.lista_clientes, 368: f.lista_clientes, 8: f.lista_atuadores,
+            5: f.lista_veiculos, 6: f.lista_posicoes, 42: f.lista_ocorrencias,
+            123: f.lista_relatorios, 318: f.lista_obrigacoes, 365: f.lista_veiculos_obrigacao,
+            385: f.lista_notificacoes, 377: f.lista_notificacoes, 421: f.lista_idiomas,
+            257: f.lista_veiculos_gerenciadora,
+        }
+        if codigo in listas:
+            return listas[codigo]()
+        if codigo in ACEITOS:
+            return bloco([])
+        if codigo == 405:
+            return f.lista_ocorrencias(numero_de(parametros, 2))
+        if codigo == 15:
+            return f.lista_relatorio_posicoes(numero_de(parametros, 0),
+                                              numero_de(parametros, 3, "<H"))
+        simples = {
+            345: [("U", 1)],
+            338: [("U", 0)],
+            422: [("H", 1), ("s", "America/Sao_Paulo")],
+            450: [("H", 4)],
+            466: [("s", os.urandom(24).hex()), ("s", "Bearer"), ("U", 3600),
+                  ("s", "https://video.example.invalid/")],
+        }
+        if codigo in simples:
+            return bloco(simples[codigo])
+        return None
+
+    # ---- events ---------------------------------------------------------------------------
+
+    def conexao_eventos(self, comando):
+        if comando.get("conexao") is not None:
+            return self.servidor.conexoes[int(comando["conexao"])]
+        for sessao in reversed(list(self.sessoes.values())):
+            if sessao["eventos"] is not None and not sessao["eventos"].escritor.is_closing():
+                return sessao["eventos"]
+        return self.servidor.conexao({})
+
+    def proximo_ticket(self):
+        self.ticket_evento = (self.ticket_evento + 1) & 0xFFFF
+        return self.ticket_evento
+
+    def parametros_evento(self, comando):
+        """The code and parameters of one event built from the fleet."""
+        f = self.frota
+        tipo = comando["tipo"]
+        veioid = comando.get("veioid")
+        if tipo == "cliente":
+            c = f.clientes[int(comando.get("clioid", 1)) - 1]
+            c = dict(c, clinome=comando.get("nome", c["clinome"]))
+            return 1, Frota.elemento_cliente(c)
+        if tipo == "veiculo":
+            v = f.veiculos[int(veioid or 1) - 1]
+            return 2, Frota.elemento_veiculo(v)
+        if tipo == "rem_cliente":
+            return 3, [("U", int(comando.get("clioid", 1)))]
+        if tipo == "rem_veiculo":
+            return 4, [("U", int(veioid or 1)), ("U", int(comando.get("segundo", 0)))]
+        if tipo == "posicao":
+            return 5, Frota.elemento_posicao(f.mover(int(veioid) if veioid else None))
+        if tipo == "ocorrencia":
+            o = f.nova_ocorrencia(int(veioid) if veioid else None, comando.get("eveoid"))
+            for chave in ("configuracao", "evento", "acao"):
+                if chave in comando:
+                    o[chave] = comando[chave]
+            f.ocorrencias.append(o)
+            return 6, Frota.evento_ocorrencia(o)
+        if tipo == "atu_ocorrencia":
+            ocooid = int(comando.get("ocooid", f.ocorrencias[-1]["ocooid"]))
+            o = next((x for x in f.ocorrencias if x["ocooid"] == ocooid), f.ocorrencias[-1])
+            modo = comando.get("modo", "V")
+            return 7, [("L", ocooid), ("u", ord(modo)),
+                       ("s", comando.get("configuracao", o["configuracao"])),
+                       ("s", comando.get("login", self.login)),
+                       ("s", texto_servidor(agora_servidor())),
+                       ("U", int(comando.get("eveoid", o["eveoid"]))),
+                       ("s", comando.get("videoid", "")),
+                       ("U", int(comando.get("videostatus", 0)))]
+        if tipo == "popup":
+            return 8, [("s", comando.get("texto", "Mensagem da central de monitoramento."))]
+        if tipo == "notificacao":
+            if "texto" in comando:
+                return 9, [("s", comando["texto"])]
+            n = f.nova_notificacao()
+            f.notificacoes.append(n)
+            return 9, [("s", Frota.texto_notificacao(n))]
+        raise ValueError("evento desconhecido: %s" % tipo)
+
+    def bytes_evento(self, comando, ticket):
+        codigo, parametros = self.parametros_evento(comando)
+        faltando = int(comando.get("faltando", 0))
+        if faltando:
+            parametros = parametros[:-faltando]
+        return cabecalho("E", codigo, ticket) + bloco(parametros)
+
+    def enviar_evento(self, comando):
+        ticket = int(comando.get("ticket", self.proximo_ticket()))
+        self.conexao_eventos(comando).agendar(self.bytes_evento(comando, ticket))
+
+    # ---- a stream of positions paced by the client ----------------------------------------
+
+    def iniciar_fluxo(self, comando):
+        if self.fluxo is not None and not self.fluxo.done():
+            raise ValueError("um fluxo já está em curso")
+        conexao = self.conexao_eventos(comando)
+        self.fluxo_estado = {"pendentes": {}, "confirmados": 0, "recusados": 0,
+                             "espera_max": 0.0, "sinal": asyncio.Event(), "conexao": conexao}
+        self.fluxo = asyncio.ensure_future(
+            self.correr_fluxo(conexao, int(comando.get("quantidade", 1000)),
+                              int(comando.get("janela", 64))))
+
+    async def correr_fluxo(self, conexao, quantidade, janela):
+        estado = self.fluxo_estado
+        pendentes = estado["pendentes"]
+        enviados = 0
+        inicio = time.perf_counter()
+        # Built ahead: the pace measured is the client's, not this peer's.
+        eventos = [Frota.elemento_posicao(self.frota.mover()) for _ in range(min(quantidade, 2000))]
+        blocos = [bloco(p) for p in eventos]
+        while estado["confirmados"] + estado["recusados"] < quantidade:
+            lote = []
+            agora = time.perf_counter()
+            while enviados < quantidade and len(pendentes) < janela:
+                ticket = self.proximo_ticket()
+                pendentes[ticket] = agora
+                lote.append(cabecalho("E", 5, ticket) + blocos[enviados % len(blocos)])
+                enviados += 1
+            if lote:
+                conexao.agendar(b"".join(lote))
+            estado["sinal"].clear()
+            try:
+                await asyncio.wait_for(estado["sinal"].wait(), 10.0)
+            except asyncio.TimeoutError:
+                break
+        segundos = time.perf_counter() - inicio
+        self.emitir({"evento": "fluxo", "enviados": enviados,
+                     "confirmados": estado["confirmados"], "recusados": estado["recusados"],
+                     "segundos": segundos, "espera_max_ms": estado["espera_max"] * 1000.0})
+
+    def confirmacao(self, conexao, pacote):
+        """An event's acknowledgement ('A') or refusal ('N') from the client."""
+        if self.fluxo is None or self.fluxo.done() or pacote["codigo"] != 5:
+            return
+        estado = self.fluxo_estado
+        if conexao is not estado["conexao"]:
+            return
+        enviado = estado["pendentes"].pop(pacote["ticket"], None)
+        if enviado is None:
+            return
+        estado["espera_max"] = max(estado["espera_max"], time.perf_counter() - enviado)
+        estado["confirmados" if pacote["tipo"] == "A" else "recusados"] += 1
+        estado["sinal"].set()
+
+    # ---- the demo's live traffic ----------------------------------------------------------
+
+    async def trafego_demo(self, sessao):
+        """Positions at the chosen rate; now and then an occurrence, an update of one, an
+        operator notification or a pop-up."""
+        intervalo = 0.1
+        credito = 0.0
+        ciclos = 0
+        while sessao["eventos"] is not None and not sessao["eventos"].escritor.is_closing():
+            await asyncio.sleep(intervalo)
+            ciclos += 1
+            credito += self.taxa * intervalo
+            lote = []
+            while credito >= 1.0:
+                credito -= 1.0
+                lote.append(self.bytes_evento({"tipo": "posicao"}, self.proximo_ticket()))
+            if ciclos % 150 == 0:
+                lote.append(self.bytes_evento({"tipo": "ocorrencia"}, self.proximo_ticket()))
+            if ciclos % 400 == 0:
+                lote.append(self.bytes_evento({"tipo": "atu_ocorrencia", "modo": "V"},
+                                              self.proximo_ticket()))
+            if ciclos % 900 == 0:
+                lote.append(self.bytes_evento({"tipo": "notificacao"}, self.proximo_ticket()))
+            if ciclos % 3000 == 0:
+                lote.append(self.bytes_evento({"tipo": "popup"}, self.proximo_ticket()))
+            if lote:
+                sessao["eventos"].agendar(b"".join(lote))
+        self.demo = None

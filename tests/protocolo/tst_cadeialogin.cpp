@@ -1,0 +1,443 @@
+#include "bytes.h"
+#include "chicotelogin.h"
+#include "executor.h"
+#include "parloopback.h"
+#include "respondedordialogos.h"
+#include "simuladorservidor.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+constexpr int VEICULOS = 30;
+constexpr int CLIENTES = 3;
+constexpr int OCORRENCIAS = 12;
+
+// A translation of the context "comandos" held in memory.
+class tradutorMemoria : public QTranslator
+{
+public:
+    QHash<QByteArray, QString> textos;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *contexto, const char *fonte, const char *, int) const override
+    {
+        return qstrcmp(contexto, "comandos") == 0 ? textos.value(QByteArray(fonte)) : QString();
+    }
+};
+
+// A vehicle element of the list: every parameter, or all but the ones left out.
+QJsonArray elementoVeiculo(uint32_t veioid, const QSet<int> &sem = {})
+{
+    static const QSet<int> textos{2, 3, 4, 5, 28, 29, 30, 31, 32, 33, 34, 44};
+    QJsonArray elemento;
+    for (int id = 0; id < 46; ++id) {
+        if (sem.contains(id))
+            continue;
+        if (textos.contains(id))
+            elemento.append(QJsonArray{"s", id, id == 44 ? QStringLiteral("2020-01-02 03:04:05")
+                                                         : QStringLiteral("T%1").arg(id)});
+        else if (id == 0)
+            elemento.append(QJsonArray{"U", id, double(veioid)});
+        else if (id == 1 || id == 45)
+            elemento.append(QJsonArray{"U", id, 700 + id});
+        else
+            elemento.append(QJsonArray{"u", id, id});
+    }
+    return elemento;
+}
+
+} // namespace
+
+// The login and the login chain, through the dispatcher, the two connections and the session
+// model, against the simulated server and its demo fleet.
+class TesteCadeiaLogin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void cadeiaCompletaNaOrdemDoFio();
+    void pacotesDaCadeiaByteAByte();
+    void modoConfiguracaoNaoPedePosicoesNemOcorrencias();
+    void semOcorrenciasSegueParaORelatorio();
+    void loginComSeteParametrosCancela();
+    void recusaDeVersaoTraduzidaComONumero_data();
+    void recusaDeVersaoTraduzidaComONumero();
+    void recusaDeLoginEmLatin1();
+    void recusaDeUmaListaParaACadeia();
+    void chatNegadoAindaAbreOsEventos();
+    void listaVaziaEsvaziaVeiculos();
+    void elementoSemCampoNaoHerdaDoAnterior();
+    void loginNaConexaoTemporariaNaoMudaNada();
+    void recusaNaConexaoTemporariaSoAvisa();
+
+private:
+    // Logs in and waits for the end of the login; the main connection's number.
+    int logar(bool esperarFim = true);
+    QList<int> codigos(int conexao) const;
+
+    std::unique_ptr<simuladorServidor> m_servidor;
+    std::unique_ptr<chicoteLogin> m_chicote;
+    int m_aceitas = 0;
+};
+
+void TesteCadeiaLogin::initTestCase()
+{
+    m_servidor = std::make_unique<simuladorServidor>();
+    QVERIFY(m_servidor->iniciar({QStringLiteral("--frota"), QString::number(VEICULOS),
+                                 QStringLiteral("--clientes"), QString::number(CLIENTES),
+                                 QStringLiteral("--ocorrencias"), QString::number(OCORRENCIAS)}));
+}
+
+void TesteCadeiaLogin::init()
+{
+    m_chicote = std::make_unique<chicoteLogin>(m_servidor->porta());
+}
+
+void TesteCadeiaLogin::cleanup()
+{
+    m_chicote.reset();
+}
+
+int TesteCadeiaLogin::logar(bool esperarFim)
+{
+    const int conexao = ++m_aceitas;
+    if (!m_chicote->iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")))
+        return 0;
+    if (esperarFim) {
+        if (!QTest::qWaitFor([this] { return m_chicote->finalizado || m_chicote->cancelado; },
+                             10000))
+            return 0;
+        ++m_aceitas;
+    }
+    return conexao;
+}
+
+QList<int> TesteCadeiaLogin::codigos(int conexao) const
+{
+    QList<int> lista;
+    for (const QJsonObject &pacote : m_servidor->pacotes())
+        if (pacote.value("conexao").toInt() == conexao)
+            lista << pacote.value("codigo").toInt();
+    return lista;
+}
+
+void TesteCadeiaLogin::cadeiaCompletaNaOrdemDoFio()
+{
+    QSignalSpy aceito(m_chicote->cmd.get(), &comandos::loginAceito);
+    QSignalSpy chat(m_chicote->cmd.get(), &comandos::habilitarChat);
+    QSignalSpy grade(m_chicote->principal.get(), &tcpClient::disableUpdateGrid);
+    const int conexao = logar();
+    QVERIFY(conexao);
+    QVERIFY(m_chicote->finalizado);
+
+    QCOMPARE(codigos(conexao), (QList<int>{1, 368, 41, 317, 338, 318, 365, 385, 421, 422, 8, 5, 6,
+                                            42, 123, 345}));
+    // The events connection logs in with the session's id.
+    QTRY_COMPARE(codigos(conexao + 1), QList<int>{1});
+    const QJsonObject sessao = m_servidor->relatos(QStringLiteral("sessao")).last();
+    QCOMPARE(int(m_chicote->conf.getPid()), sessao.value("pid").toInt());
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(m_chicote->conf.token), 16).toHex(),
+             sessao.value("token").toString().toLatin1());
+    QJsonObject loginEventos;
+    for (const QJsonObject &p : m_servidor->pacotes())
+        if (p.value("conexao").toInt() == conexao + 1)
+            loginEventos = p;
+    QCOMPARE(loginEventos.value("tipo").toString(), QStringLiteral("L"));
+    const int pid = sessao.value("pid").toInt();
+    QByteArray pidNoFio;
+    pidNoFio.append(char(pid & 0xFF)).append(char(pid >> 8));
+    QCOMPARE(loginEventos.value("parametros").toArray().at(4).toObject().value("hex").toString(),
+             QString::fromLatin1(pidNoFio.toHex()));
+
+    QCOMPARE(aceito.count(), 1);
+    QVERIFY(aceito.at(0).at(1).toString().startsWith(QStringLiteral("Bem-vindo")));
+    QCOMPARE(grade.count(), 1);
+    QCOMPARE(chat.count(), 1);
+    QVERIFY(chat.at(0).at(0).toBool());
+    QVERIFY(m_chicote->conf.getAutorizacaoChat());
+    QCOMPARE(m_chicote->conf.perm_comando, ~uint64_t(0));
+    QCOMPARE(m_chicote->conf.classe_local, 34u);
+    QCOMPARE(m_chicote->conf.getClasseServidor(), 3u);
+
+    QCOMPARE(m_chicote->contar("cliente"), CLIENTES);
+    QCOMPARE(m_chicote->contar("veiculo"), VEICULOS);
+    QCOMPARE(m_chicote->contar("veiculo_posicao"), VEICULOS);
+    QCOMPARE(m_chicote->contar("ocorrencia"), OCORRENCIAS);
+    QCOMPARE(m_chicote->contar("atuador"), 10);
+    QCOMPARE(m_chicote->contar("relatorio"), 8);
+    QTRY_COMPARE(m_chicote->contar("idioma"), 4);
+    QCOMPARE(m_chicote->conf.getQuantidadeVeiculos(), uint32_t(VEICULOS));
+    QVERIFY(m_chicote->conf.getOcorrenciasCarregadas());
+    QVERIFY(m_chicote->conf.getCargaInicialConcluida());
+    // Plates and places arrive in Latin-1 with their accents.
+    QCOMPARE(m_chicote->valor("select veipmunicipio from veiculo_posicao limit 1").toString(),
+             QStringLiteral("São Paulo"));
+
+    QCOMPARE(m_chicote->progresso.size(), 6);
+    const QStringList textos{"Obtendo dados: Clientes", "Obtendo dados: Atuadores",
+                             "Obtendo dados: Veículos",
+                             "Obtendo dados: últimas posições dos veículos",
+                             "Obtendo dados: Ocorrências pendentes",
+                             "Obtendo dados: Cadastro de relatórios"};
+    for (int i = 0; i < textos.size(); ++i) {
+        QCOMPARE(m_chicote->progresso.at(i).passo, i + 1);
+        QCOMPARE(m_chicote->progresso.at(i).total, 7);
+        QCOMPARE(m_chicote->progresso.at(i).texto, textos.at(i));
+    }
+}
+
+void TesteCadeiaLogin::pacotesDaCadeiaByteAByte()
+{
+    parLoopback par;
+    QVERIFY(par.escutar());
+    tcpClient &principal = *m_chicote->principal;
+    principal.setServPorta(QStringLiteral("127.0.0.1"), par.porta());
+    QVERIFY(principal.conectar());
+    QVERIFY(par.aceitar());
+    while (m_chicote->conf.quantidadeComandos() < 5)
+        m_chicote->conf.novoComando(99, QVariant(), nullptr);
+    principal.getClientes(this);
+    QCOMPARE(comoHexa(par.receber(9)), comoHexa(hexa("43 70 01 05 00 01 00 00 00")));
+    par.tomar();
+    while (m_chicote->conf.quantidadeComandos() < 9)
+        m_chicote->conf.novoComando(99, QVariant(), nullptr);
+    principal.getContexto(this);
+    QCOMPARE(comoHexa(par.receber(11)), comoHexa(hexa("43 C2 01 09 00 01 00 02 00 01 00")));
+    QCOMPARE(m_chicote->conf.getComando(9).parametros, QVariant(0));
+    QCOMPARE(m_chicote->conf.getComando(5).solicitante, static_cast<QObject *>(this));
+}
+
+void TesteCadeiaLogin::modoConfiguracaoNaoPedePosicoesNemOcorrencias()
+{
+    m_chicote->conf.setLoginAdministrador(true);
+    QSignalSpy notificacoes(m_chicote->cmd.get(), &comandos::insereNotificacoesKorvan);
+    const int conexao = logar();
+    QVERIFY(conexao);
+    QVERIFY(m_chicote->finalizado);
+    const QList<int> enviados = codigos(conexao);
+    QVERIFY(!enviados.contains(6));
+    QVERIFY(!enviados.contains(42));
+    // The not-concluded notifications are still asked for; their list is read and dropped,
+    // and the packets after it are read from their start.
+    QVERIFY(enviados.contains(385));
+    QCOMPARE(notificacoes.count(), 0);
+    QCOMPARE(enviados.mid(enviados.indexOf(8)), (QList<int>{8, 5, 123, 345}));
+    QCOMPARE(m_chicote->progresso.last().passo, 4);
+    QCOMPARE(m_chicote->progresso.last().texto, QStringLiteral("Obtendo dados: Cadastro de relatórios"));
+    QCOMPARE(m_chicote->contar("veiculo_posicao"), 0);
+    QCOMPARE(m_chicote->contar("ocorrencia"), 0);
+    QCOMPARE(m_chicote->contar("veiculo"), VEICULOS);
+}
+
+void TesteCadeiaLogin::semOcorrenciasSegueParaORelatorio()
+{
+    m_chicote->conf.setNaoCarregarOcorrencias(true);
+    const int conexao = logar();
+    QVERIFY(conexao);
+    QVERIFY(m_chicote->finalizado);
+    const QList<int> enviados = codigos(conexao);
+    QVERIFY(!enviados.contains(42));
+    QVERIFY(!enviados.contains(385));
+    QCOMPARE(enviados.mid(enviados.indexOf(8)), (QList<int>{8, 5, 6, 123, 345}));
+    QCOMPARE(m_chicote->contar("veiculo_posicao"), VEICULOS);
+    QCOMPARE(m_chicote->contar("ocorrencia"), 0);
+}
+
+void TesteCadeiaLogin::loginComSeteParametrosCancela()
+{
+    QVERIFY(m_servidor->regra(1, {{"tipo", "aceitar"},
+                                  {"parametros", QJsonArray{QJsonArray{"H", 0, 5},
+                                                            QJsonArray{"s", 1, "oi"},
+                                                            QJsonArray{"L", 2, 1},
+                                                            QJsonArray{"L", 3, 1},
+                                                            QJsonArray{"L", 4, 1},
+                                                            QJsonArray{"U", 5, 1},
+                                                            QJsonArray{"U", 6, 1}}}}));
+    QSignalSpy logado(m_chicote->cmd.get(), &comandos::logado);
+    QSignalSpy evento(m_chicote->principal.get(), &tcpClient::novoEvento);
+    const int conexao = logar(false);
+    QVERIFY(conexao);
+    QTRY_VERIFY(m_chicote->cancelado);
+    QVERIFY(!m_chicote->finalizado);
+    QCOMPARE(logado.count(), 0);
+    QCOMPARE(m_chicote->conf.getPid(), uint16_t(0));
+    // The unusable answer is reported like any other.
+    QTRY_COMPARE(evento.count(), 1);
+    QCOMPARE(codigos(conexao), QList<int>{1});
+}
+
+void TesteCadeiaLogin::recusaDeVersaoTraduzidaComONumero_data()
+{
+    QTest::addColumn<bool>("traduzir");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("sem tradução")
+        << false
+        << QStringLiteral("A versao corrente do software nao e mais aceita. Por favor atualize "
+                          "para a versao 4.33");
+    QTest::newRow("em inglês") << true
+                               << QStringLiteral("This version is no longer accepted. Please "
+                                                 "update to version 4.33");
+}
+
+void TesteCadeiaLogin::recusaDeVersaoTraduzidaComONumero()
+{
+    QFETCH(bool, traduzir);
+    QFETCH(QString, esperado);
+    tradutorMemoria tradutor;
+    tradutor.textos.insert("A versao corrente do software nao e mais aceita. Por favor atualize "
+                           "para a versao ",
+                           QStringLiteral("This version is no longer accepted. Please update to "
+                                          "version "));
+    if (traduzir)
+        QCoreApplication::installTranslator(&tradutor);
+    QVERIFY(m_servidor->comando({{"cmd", "frota"},
+                                 {"veiculos", VEICULOS},
+                                 {"clientes", CLIENTES},
+                                 {"ocorrencias", OCORRENCIAS},
+                                 {"versao_minima", "4.33"}}));
+    const int conexao = logar(false);
+    const bool recusado = QTest::qWaitFor([this] { return !m_chicote->recusas.isEmpty(); }, 5000);
+    QCoreApplication::removeTranslator(&tradutor);
+    QVERIFY(m_servidor->comando({{"cmd", "frota"},
+                                 {"veiculos", VEICULOS},
+                                 {"clientes", CLIENTES},
+                                 {"ocorrencias", OCORRENCIAS},
+                                 {"versao_minima", "4.32"}}));
+    QVERIFY(conexao);
+    QVERIFY(recusado);
+    QCOMPARE(m_chicote->recusas, QStringList{esperado});
+    QVERIFY(!m_chicote->finalizado && !m_chicote->cancelado);
+}
+
+void TesteCadeiaLogin::recusaDeLoginEmLatin1()
+{
+    const int conexao = ++m_aceitas;
+    QVERIFY(m_chicote->iniciarLogin(QStringLiteral("demo"), QStringLiteral("errada")));
+    QTRY_COMPARE(m_chicote->recusas.size(), 1);
+    QCOMPARE(m_chicote->recusas.first(), QStringLiteral("Usuário ou senha inválidos."));
+    QCOMPARE(codigos(conexao), QList<int>{1});
+}
+
+void TesteCadeiaLogin::recusaDeUmaListaParaACadeia()
+{
+    QVERIFY(m_servidor->regra(5, {{"tipo", "recusar"}, {"texto", "Sem veículos liberados"}}));
+    const int conexao = logar(false);
+    QVERIFY(conexao);
+    QTRY_COMPARE(m_chicote->recusas.size(), 1);
+    QCOMPARE(m_chicote->recusas.first(), QStringLiteral("Sem veículos liberados"));
+    QTest::qWait(100);
+    QVERIFY(!codigos(conexao).contains(6));
+    QVERIFY(!m_chicote->finalizado);
+}
+
+void TesteCadeiaLogin::chatNegadoAindaAbreOsEventos()
+{
+    QVERIFY(m_servidor->regra(345, {{"tipo", "aceitar"},
+                                    {"parametros", QJsonArray{QJsonArray{"U", 0, 2}}}}));
+    QSignalSpy chat(m_chicote->cmd.get(), &comandos::habilitarChat);
+    QSignalSpy grade(m_chicote->cmd.get(), &comandos::enableUpdateGrid);
+    QVERIFY(logar());
+    QVERIFY(m_chicote->finalizado);
+    QCOMPARE(chat.count(), 1);
+    QVERIFY(!chat.at(0).at(0).toBool());
+    QVERIFY(!m_chicote->conf.getAutorizacaoChat());
+    QCOMPARE(grade.count(), 1);
+}
+
+void TesteCadeiaLogin::listaVaziaEsvaziaVeiculos()
+{
+    m_chicote->conf.insVeiculo(dadosVeiculo(99, 1, "ZZZ-9999", "", "", "", 0, 0, 0, 0, 0, 0, 0, 0,
+                                            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                            "", "", "", "", "", "", "", 0, 0, 0, 0, 0, "", 0,
+                                            false));
+    QCOMPARE(m_chicote->contar("veiculo"), 1);
+    QVERIFY(m_servidor->regra(5, {{"tipo", "lista"}, {"chunks", QJsonArray{}}}));
+    QSignalSpy veiculos(m_chicote->cmd.get(), &comandos::loginVeiculosOk);
+    QVERIFY(logar());
+    QCOMPARE(veiculos.count(), 1);
+    QCOMPARE(m_chicote->contar("veiculo"), 0);
+    QCOMPARE(m_chicote->conf.getQuantidadeVeiculos(), 0u);
+}
+
+void TesteCadeiaLogin::elementoSemCampoNaoHerdaDoAnterior()
+{
+    // The second vehicle lacks its client (id 1), its satellite flag (26) and its plate (2).
+    QVERIFY(m_servidor->regra(5, {{"tipo", "lista"},
+                                  {"chunks", QJsonArray{QJsonArray{elementoVeiculo(501),
+                                                                   elementoVeiculo(502, {1, 2, 26})}}}}));
+    QVERIFY(m_servidor->regra(8, {{"tipo", "lista"},
+                                  {"chunks", QJsonArray{QJsonArray{
+                                                 QJsonArray{QJsonArray{"H", 0, 1},
+                                                            QJsonArray{"s", 1, "Bloqueio"},
+                                                            QJsonArray{"u", 2, 65},
+                                                            QJsonArray{"u", 3, 7}},
+                                                 QJsonArray{QJsonArray{"H", 0, 2},
+                                                            QJsonArray{"s", 1, "Sirene"}}}}}}));
+    QVERIFY(logar());
+    QCOMPARE(m_chicote->contar("veiculo"), 2);
+    QCOMPARE(m_chicote->valor("select veiclioid from veiculo where veioid = 501").toInt(), 701);
+    QCOMPARE(m_chicote->valor("select veisatelital from veiculo where veioid = 501").toInt(), 26);
+    QCOMPARE(m_chicote->valor("select veiclioid from veiculo where veioid = 502").toInt(), 0);
+    QCOMPARE(m_chicote->valor("select veisatelital from veiculo where veioid = 502").toInt(), 0);
+    QCOMPARE(m_chicote->valor("select veiplaca from veiculo where veioid = 502").toString(), QString());
+    QCOMPARE(m_chicote->valor("select veicor from veiculo where veioid = 502").toString(),
+             QStringLiteral("T4"));
+    QCOMPARE(m_chicote->valor("select atutipo from atuador where atuoid = 2").toInt(), 0);
+    QCOMPARE(m_chicote->valor("select atutpequipamento from atuador where atuoid = 2").toInt(), 0);
+}
+
+void TesteCadeiaLogin::loginNaConexaoTemporariaNaoMudaNada()
+{
+    parLoopback par;
+    QVERIFY(par.escutar());
+    tcpClient temporaria(nullptr, &m_chicote->conf, m_chicote->cmd.get(), tcpClient::Temporaria);
+    temporaria.setServPorta(QStringLiteral("127.0.0.1"), par.porta());
+    QVERIFY(temporaria.conectar());
+    QVERIFY(par.aceitar());
+    m_chicote->conf.setPid(12);
+    QSignalSpy logado(m_chicote->cmd.get(), &comandos::logado);
+    QSignalSpy fim(m_chicote->cmd.get(), &comandos::loginFinalizado);
+    QSignalSpy erro(&temporaria, &QAbstractSocket::errorOccurred);
+    QByteArray resposta = hexa("41 01 00 00 00 08 00 02 00 63 00 01 00 00 02 08 00") + QByteArray(8, 1)
+                          + hexa("03 08 00") + QByteArray(8, 1) + hexa("04 08 00")
+                          + QByteArray(8, 1) + hexa("05 04 00 01 00 00 00 06 04 00 01 00 00 00")
+                          + hexa("07 10 00") + QByteArray(16, 7);
+    par.escrever(resposta + hexa("41 02 00 05 00 00"));
+    QSignalSpy aceito(m_chicote->cmd.get(), &comandos::comandoAceito);
+    QVERIFY(aceito.wait(5000));
+    QCOMPARE(m_chicote->conf.getPid(), uint16_t(12));
+    QCOMPARE(logado.count(), 0);
+    QCOMPARE(fim.count(), 0);
+    QCOMPARE(erro.count(), 0);
+}
+
+void TesteCadeiaLogin::recusaNaConexaoTemporariaSoAvisa()
+{
+    parLoopback par;
+    QVERIFY(par.escutar());
+    tcpClient temporaria(nullptr, &m_chicote->conf, m_chicote->cmd.get(), tcpClient::Temporaria);
+    temporaria.setServPorta(QStringLiteral("127.0.0.1"), par.porta());
+    QVERIFY(temporaria.conectar());
+    QVERIFY(par.aceitar());
+    RespondedorDialogos respondedor;
+    respondedor.responder(QStringLiteral("Conexão"), QStringLiteral("OK"));
+    QSignalSpy recusado(m_chicote->cmd.get(), &comandos::loginRecusado);
+    par.escrever(hexa("4E 01 00 00 00 01 00 05 00") + QByteArray("negou"));
+    QTRY_COMPARE(respondedor.pendentes(), 0);
+    QCOMPARE(respondedor.vistos().value(0).texto,
+             QStringLiteral("Não foi possí­vel fazer a conexão. Tente novamente."));
+    QCOMPARE(recusado.count(), 0);
+}
+
+VELTO_REGISTRAR_TESTE(TesteCadeiaLogin)
+#include "tst_cadeialogin.moc"

@@ -1,0 +1,290 @@
+#include "bytes.h"
+#include "capturalog.h"
+#include "chicotelogin.h"
+#include "executor.h"
+#include "montagemteste.h"
+#include "parloopback.h"
+#include "userconfigs.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace montagem;
+
+// The session services: their requests byte for byte and their answers fed byte for byte.
+class TesteServicosSessao : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pedidosByteAByte_data();
+    void pedidosByteAByte();
+    void configuracaoDoUsuario_data();
+    void configuracaoDoUsuario();
+    void contexto_data();
+    void contexto();
+    void tokenDeVideoInteiroEForaDoLog();
+    void gerenciadora_data();
+    void gerenciadora();
+    void veiculosDaGerenciadora();
+    void servicosContratadosSemRepetir();
+    void idiomasSubstituemATabela_data();
+    void idiomasSubstituemATabela();
+    void idiomasCortadosNaoDeixamTransacao();
+
+private:
+    // Sends the answer and waits for the answer after it, so the first was handled.
+    void responder(const QByteArray &resposta);
+
+    std::unique_ptr<chicoteLogin> m_chicote;
+    std::unique_ptr<parLoopback> m_par;
+};
+
+void TesteServicosSessao::init()
+{
+    m_chicote = std::make_unique<chicoteLogin>(0);
+    m_par = std::make_unique<parLoopback>();
+    QVERIFY(m_par->escutar());
+    m_chicote->principal->setServPorta(QStringLiteral("127.0.0.1"), m_par->porta());
+    QVERIFY(m_chicote->principal->conectar());
+    QVERIFY(m_par->aceitar());
+}
+
+void TesteServicosSessao::cleanup()
+{
+    m_chicote.reset();
+    m_par.reset();
+}
+
+void TesteServicosSessao::responder(const QByteArray &resposta)
+{
+    QSignalSpy marcador(m_chicote->cmd.get(), &comandos::comandoAceito);
+    m_par->escrever(resposta + cabecalho('A', 2, 0xBEEF) + bloco({}));
+    QTRY_VERIFY(!marcador.isEmpty() && marcador.last().at(1).value<uint16_t>() == 0xBEEF);
+}
+
+void TesteServicosSessao::pedidosByteAByte_data()
+{
+    QTest::addColumn<int>("pedido");
+    QTest::addColumn<QByteArray>("esperado");
+    const QByteArray vazio = hexa("01 00 00 00");
+    QTest::newRow("isLoginGerenciadora") << 0 << cabecalho('C', 338, 0) + vazio;
+    QTest::newRow("getVeiculosGerenciadora") << 1 << cabecalho('C', 257, 0) + vazio;
+    QTest::newRow("getListaIdiomas") << 2 << cabecalho('C', 421, 0) + vazio;
+    QTest::newRow("registraLogout") << 3 << cabecalho('C', 271, 0) + vazio;
+    QTest::newRow("setUserConfigs")
+        << 4 << cabecalho('C', 423, 0) + bloco({numero<uint16_t>(2), "America/Sao_Paulo"});
+    QTest::newRow("logDesconexao com data longa")
+        << 5
+        << cabecalho('C', 258, 0)
+               + bloco({"operador", latin1(QStringLiteral("joão")), numero<uint32_t>(5),
+                        numero<uint32_t>(9), QByteArray(511, '2'), numero<uint8_t>(3),
+                        "10.0.0.7"});
+    QTest::newRow("getInfoSemParametro 394") << 6 << cabecalho('C', 394, 0) + vazio;
+    QTest::newRow("getTokenVideoOcorrencia") << 7 << cabecalho('C', 466, 0) + vazio;
+}
+
+void TesteServicosSessao::pedidosByteAByte()
+{
+    QFETCH(int, pedido);
+    QFETCH(QByteArray, esperado);
+    UserConfigs::instancia().setIdioma(stIdioma(2, QStringLiteral("pt_BR"), QStringLiteral("Português")));
+    UserConfigs::instancia().setTimeZone(QStringLiteral("America/Sao_Paulo"));
+    tcpClient &c = *m_chicote->principal;
+    switch (pedido) {
+    case 0: c.isLoginGerenciadora(this); break;
+    case 1: c.getVeiculosGerenciadora(this); break;
+    case 2: c.getListaIdiomas(this); break;
+    case 3: c.registraLogout(this); break;
+    case 4: c.setUserConfigs(this); break;
+    case 5:
+        c.logDesconexao(this, QStringLiteral("operador"), QStringLiteral("joão"), 5, 9,
+                        QString(600, QLatin1Char('2')), 3, QStringLiteral("10.0.0.7"));
+        break;
+    case 6: c.getInfoSemParametro(this, 394); break;
+    case 7: c.getTokenVideoOcorrencia(this); break;
+    }
+    QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
+    QCOMPARE(m_chicote->conf.getComando(0).solicitante, static_cast<QObject *>(this));
+}
+
+void TesteServicosSessao::configuracaoDoUsuario_data()
+{
+    QTest::addColumn<QByteArray>("resposta");
+    QTest::addColumn<bool>("emite");
+    QTest::addColumn<int>("idioma");
+    QTest::addColumn<QString>("fuso");
+    QTest::newRow("fuso dado") << bloco({numero<uint16_t>(3), "America/Sao_Paulo"}) << true << 3
+                               << "America/Sao_Paulo";
+    QTest::newRow("\"0\" é nenhum") << bloco({numero<uint16_t>(1), "0"}) << true << 1 << "";
+    QTest::newRow("falta o fuso") << bloco({numero<uint16_t>(1)}) << false << 0 << "";
+}
+
+void TesteServicosSessao::configuracaoDoUsuario()
+{
+    QFETCH(QByteArray, resposta);
+    QFETCH(bool, emite);
+    QFETCH(int, idioma);
+    QFETCH(QString, fuso);
+    QSignalSpy configuracao(m_chicote->cmd.get(), &comandos::tratarConfiguracoesLogin);
+    QSignalSpy inesperada(m_chicote->principal.get(), &tcpClient::novoEvento);
+    responder(cabecalho('A', 422, 1) + resposta);
+    QCOMPARE(configuracao.count(), emite ? 1 : 0);
+    QCOMPARE(inesperada.count(), emite ? 0 : 1);
+    if (emite) {
+        QCOMPARE(configuracao.at(0).at(0).value<uint16_t>(), uint16_t(idioma));
+        QCOMPARE(configuracao.at(0).at(1).toString(), fuso);
+    }
+}
+
+void TesteServicosSessao::contexto_data()
+{
+    QTest::addColumn<int>("contexto");
+    QTest::addColumn<bool>("avisoLigado");
+    QTest::addColumn<int>("lookAndFeel");
+    QTest::addColumn<bool>("avisa");
+    QTest::newRow("misto, aviso ligado, aparência 2") << 4 << true << 2 << true;
+    QTest::newRow("misto, já na aparência 3") << 4 << true << 3 << false;
+    QTest::newRow("misto, aviso desligado") << 4 << false << 2 << false;
+    QTest::newRow("contexto 3") << 3 << true << 2 << false;
+    QTest::newRow("contexto 1") << 1 << true << 1 << false;
+}
+
+void TesteServicosSessao::contexto()
+{
+    QFETCH(int, contexto);
+    QFETCH(bool, avisoLigado);
+    QFETCH(int, lookAndFeel);
+    QFETCH(bool, avisa);
+    m_chicote->conf.setNotificaLf(avisoLigado);
+    m_chicote->conf.setLookAndFeel(uint16_t(lookAndFeel));
+    QSignalSpy trata(m_chicote->cmd.get(), &comandos::tratarLookAndFeel);
+    QSignalSpy aviso(m_chicote->cmd.get(), &comandos::notificarLookAndFeel);
+    responder(cabecalho('A', 450, 1) + bloco({numero<uint16_t>(uint16_t(contexto))}));
+    QCOMPARE(trata.count(), 1);
+    QCOMPARE(trata.at(0).at(0).value<uint16_t>(), uint16_t(contexto));
+    QCOMPARE(aviso.count(), avisa ? 1 : 0);
+}
+
+void TesteServicosSessao::tokenDeVideoInteiroEForaDoLog()
+{
+    const QByteArray token(2048, 'k');
+    QSignalSpy atualizado(&m_chicote->conf, &cliConf::sigVideoTokenAtualizado);
+    QSignalSpy aceito(m_chicote->cmd.get(), &comandos::comandoAceito);
+    CapturaLog log;
+    m_par->escrever(cabecalho('A', 466, 33)
+                    + bloco({token, "Bearer", numero<uint32_t>(3600), "https://video.exemplo/"}));
+    QTRY_COMPARE(aceito.count(), 1);
+    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(466));
+    QCOMPARE(aceito.at(0).at(1).value<uint16_t>(), uint16_t(33));
+    QCOMPARE(atualizado.count(), 1);
+    QCOMPARE(m_chicote->conf.videoToken(), QString::fromLatin1(token));
+    QCOMPARE(m_chicote->conf.videoTipo(), QStringLiteral("Bearer"));
+    QCOMPARE(m_chicote->conf.videoExpira(), 3600u);
+    QCOMPARE(m_chicote->conf.videoEndpoint(), QStringLiteral("https://video.exemplo/"));
+    QVERIFY(log.texto().contains(QStringLiteral("token(len=2048)")));
+    QVERIFY(!log.texto().contains(QStringLiteral("kkkkkkkk")));
+}
+
+void TesteServicosSessao::gerenciadora_data()
+{
+    QTest::addColumn<QByteArray>("resposta");
+    QTest::addColumn<bool>("gerenciadora");
+    QTest::newRow("1") << bloco({numero<uint32_t>(1)}) << true;
+    QTest::newRow("2") << bloco({numero<uint32_t>(2)}) << false;
+    QTest::newRow("sem valor") << bloco({}) << false;
+}
+
+void TesteServicosSessao::gerenciadora()
+{
+    QFETCH(QByteArray, resposta);
+    QFETCH(bool, gerenciadora);
+    m_chicote->conf.setLoginGerenciadora(!gerenciadora);
+    responder(cabecalho('A', 338, 1) + resposta);
+    QCOMPARE(m_chicote->conf.isLoginGerenciadora(), gerenciadora);
+}
+
+void TesteServicosSessao::veiculosDaGerenciadora()
+{
+    responder(cabecalho('A', 257, 1)
+              + lista({{bloco({numero<uint32_t>(10), "ABC1D23", latin1(QStringLiteral("Transportes São João"))}),
+                        bloco({numero<uint32_t>(11), "XYZ-9876"})}}));
+    QCOMPARE(m_chicote->contar("veiculo_gerenciadora"), 2);
+    QCOMPARE(m_chicote->valor("select veigclinome from veiculo_gerenciadora where veigoid = 10")
+                 .toString(),
+             QStringLiteral("Transportes São João"));
+    QCOMPARE(m_chicote->valor("select veigclinome from veiculo_gerenciadora where veigoid = 11")
+                 .toString(),
+             QString());
+}
+
+void TesteServicosSessao::servicosContratadosSemRepetir()
+{
+    QSignalSpy pronto(m_chicote->cmd.get(), &comandos::getVeiculoObriFinanceiraOk);
+    responder(cabecalho('A', 318, 1)
+              + lista({{bloco({numero<uint32_t>(5), numero<uint32_t>(1), numero<uint32_t>(10),
+                               numero<uint8_t>(1)})}}));
+    responder(cabecalho('A', 365, 2)
+              + lista({{bloco({numero<uint32_t>(5), numero<uint32_t>(2)}),
+                        bloco({numero<uint32_t>(5), numero<uint32_t>(2)})},
+                       {bloco({numero<uint32_t>(6), numero<uint32_t>(2)})}}));
+    QCOMPARE(pronto.count(), 1);
+    // The store keeps one row per vehicle, item and action: the repeated item is not added.
+    QCOMPARE(m_chicote->contar("obrigacao_financeira"), 3);
+    QCOMPARE(m_chicote->valor("select atgoid from obrigacao_financeira where veioid = 5 and "
+                              "obroid = 1")
+                 .toInt(),
+             10);
+}
+
+void TesteServicosSessao::idiomasSubstituemATabela_data()
+{
+    QTest::addColumn<QByteArray>("resposta");
+    QTest::addColumn<int>("linhas");
+    QTest::newRow("duas linhas")
+        << lista({{bloco({numero<uint16_t>(2), "pt_BR", latin1(QStringLiteral("Português"))}),
+                   bloco({numero<uint16_t>(3), "es_AR"})}})
+        << 2;
+    QTest::newRow("lista vazia") << lista({}) << 0;
+}
+
+void TesteServicosSessao::idiomasSubstituemATabela()
+{
+    QFETCH(QByteArray, resposta);
+    QFETCH(int, linhas);
+    m_chicote->conf.insIdioma(9, QStringLiteral("xx_XX"), QStringLiteral("Antigo"));
+    responder(cabecalho('A', 421, 1) + resposta);
+    QCOMPARE(m_chicote->contar("idioma"), linhas);
+    if (linhas) {
+        QCOMPARE(m_chicote->valor("select idinome from idioma where idioid = 2").toString(),
+                 QStringLiteral("Português"));
+        // The language id and the texts start empty for every element.
+        QCOMPARE(m_chicote->valor("select idinome from idioma where idioid = 3").toString(),
+                 QString());
+    }
+}
+
+void TesteServicosSessao::idiomasCortadosNaoDeixamTransacao()
+{
+    m_chicote->conf.insIdioma(9, QStringLiteral("xx_XX"), QStringLiteral("Antigo"));
+    m_chicote->principal->setTempoLimiteLeitura(200);
+    QSignalSpy erro(m_chicote->principal.get(), &QAbstractSocket::errorOccurred);
+    const QByteArray inteira = cabecalho('A', 421, 1)
+                               + lista({{bloco({numero<uint16_t>(2), "pt_BR", "Portugues"})},
+                                        {bloco({numero<uint16_t>(3), "es_AR", "Espanol"})}});
+    m_par->escrever(inteira.left(inteira.size() - 6));
+    QTRY_COMPARE(erro.count(), 1);
+    QCOMPARE(m_chicote->contar("idioma"), 1);
+    QCOMPARE(m_chicote->valor("select idinome from idioma").toString(), QStringLiteral("Antigo"));
+    // No transaction was left open under the session.
+    QVERIFY(m_chicote->executar(QStringLiteral("begin")));
+    QVERIFY(m_chicote->executar(QStringLiteral("rollback")));
+}
+
+VELTO_REGISTRAR_TESTE(TesteServicosSessao)
+#include "tst_servicossessao.moc"
