@@ -2549,6 +2549,13 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmLogin</name>
+    <message>
+        <source>Co&amp;nfigurar</source>
+        <translation>Co&amp;nfigure</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Chat-Online</source>
@@ -2589,6 +2596,81 @@ Details: </translation>
     <message>
         <source>Gostaria de reinicializar agora?</source>
         <translation>Would you like to restart now?</translation>
+    </message>
+    <message>
+        <source>Ruta Plena</source>
+        <translation>Ruta Plena</translation>
+    </message>
+    <message>
+        <source>Mensagens do sistema</source>
+        <translation>System messages</translation>
+    </message>
+    <message>
+        <source>Exibir Colunas</source>
+        <translation>Show columns</translation>
+    </message>
+    <message>
+        <source>Resumo de Alertas</source>
+        <translation>Alerts summary</translation>
+    </message>
+    <message>
+        <source>Resumo de Mensagens</source>
+        <translation>Messages summary</translation>
+    </message>
+    <message>
+        <source>Resumo de Macros</source>
+        <translation>Macros summary</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Sobre o Pelmora by Korvan Velto</source>
+        <translation>About Pelmora by Korvan Velto</translation>
+    </message>
+    <message>
+        <source>Sobre o VELTO</source>
+        <translation>About VELTO</translation>
+    </message>
+    <message>
+        <source>Pelmora by Korvan Velto</source>
+        <translation>Pelmora by Korvan Velto</translation>
+    </message>
+    <message>
+        <source>KORVAN Velto</source>
+        <translation>KORVAN Velto</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;%1&lt;/h3&gt;
+
+&lt;p&gt;Email para contato: &lt;a href=&quot;mailto:%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;
+
+&lt;p&gt;Versão: &lt;b&gt;%3&lt;/b&gt;&lt;/p&gt;
+
+&lt;p&gt;Obtenha a versão atualizada em &lt;a href=&quot;%4&quot;&gt;%4&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;
+
+&lt;p&gt;Contact e-mail: &lt;a href=&quot;mailto:%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;
+
+&lt;p&gt;Version: &lt;b&gt;%3&lt;/b&gt;&lt;/p&gt;
+
+&lt;p&gt;Get the latest version at &lt;a href=&quot;%4&quot;&gt;%4&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Você pode baixar o manual do usuário no seguinte endereço:&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>You can download the user manual from the following address:&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Manual do usuário do VELTO</source>
+        <translation>VELTO user manual</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioPosicoes</name>
+    <message>
+        <source>&amp;Mapa</source>
+        <translation>&amp;Map</translation>
     </message>
 </context>
 <context>

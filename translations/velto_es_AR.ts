@@ -2549,6 +2549,13 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmLogin</name>
+    <message>
+        <source>Co&amp;nfigurar</source>
+        <translation>Co&amp;nfigurar</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Chat-Online</source>
@@ -2589,6 +2596,81 @@ Detalles: </translation>
     <message>
         <source>Gostaria de reinicializar agora?</source>
         <translation>¿Desea reiniciar ahora?</translation>
+    </message>
+    <message>
+        <source>Ruta Plena</source>
+        <translation>Ruta Plena</translation>
+    </message>
+    <message>
+        <source>Mensagens do sistema</source>
+        <translation>Mensajes del sistema</translation>
+    </message>
+    <message>
+        <source>Exibir Colunas</source>
+        <translation>Mostrar columnas</translation>
+    </message>
+    <message>
+        <source>Resumo de Alertas</source>
+        <translation>Resumen de alertas</translation>
+    </message>
+    <message>
+        <source>Resumo de Mensagens</source>
+        <translation>Resumen de mensajes</translation>
+    </message>
+    <message>
+        <source>Resumo de Macros</source>
+        <translation>Resumen de macros</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Sobre o Pelmora by Korvan Velto</source>
+        <translation>Acerca de Pelmora by Korvan Velto</translation>
+    </message>
+    <message>
+        <source>Sobre o VELTO</source>
+        <translation>Acerca de VELTO</translation>
+    </message>
+    <message>
+        <source>Pelmora by Korvan Velto</source>
+        <translation>Pelmora by Korvan Velto</translation>
+    </message>
+    <message>
+        <source>KORVAN Velto</source>
+        <translation>KORVAN Velto</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;%1&lt;/h3&gt;
+
+&lt;p&gt;Email para contato: &lt;a href=&quot;mailto:%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;
+
+&lt;p&gt;Versão: &lt;b&gt;%3&lt;/b&gt;&lt;/p&gt;
+
+&lt;p&gt;Obtenha a versão atualizada em &lt;a href=&quot;%4&quot;&gt;%4&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;
+
+&lt;p&gt;Correo electrónico de contacto: &lt;a href=&quot;mailto:%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;
+
+&lt;p&gt;Versión: &lt;b&gt;%3&lt;/b&gt;&lt;/p&gt;
+
+&lt;p&gt;Obtenga la versión actualizada en &lt;a href=&quot;%4&quot;&gt;%4&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Você pode baixar o manual do usuário no seguinte endereço:&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Puede descargar el manual del usuario en la siguiente dirección:&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Manual do usuário do VELTO</source>
+        <translation>Manual del usuario de VELTO</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioPosicoes</name>
+    <message>
+        <source>&amp;Mapa</source>
+        <translation>&amp;Mapa</translation>
     </message>
 </context>
 <context>

@@ -72,3 +72,5 @@ void frmLogin::disableOrEnableNaoCarregarOcorrencias(bool modoConfiguracao)
     m_ui->chkNaoCarregarOcorrencias->setEnabled(!modoConfiguracao);
     m_ui->txtSenha->setEnabled(true);
 }
+
+#include "moc_frmlogin.cpp"

@@ -1,26 +1,103 @@
 #include "frmmain.h"
 
 #include "cliconf.h"
+#include "comandos.h"
+#include "filteredtablewidget.h"
+#include "frmcadacaoembarcada.h"
+#include "frmcadacaoembarcadadetalhekrv410.h"
+#include "frmcadacaoembarcadakrv410.h"
+#include "frmcadareaonline.h"
+#include "frmcadausencia.h"
+#include "frmcadevento.h"
+#include "frmcadeventobramolixlight.h"
+#include "frmcadeventodlx.h"
+#include "frmcadeventokorvancaminhoneiro.h"
+#include "frmcadeventokrv410.h"
+#include "frmcadeventomotos.h"
+#include "frmcadeventoquirandela.h"
+#include "frmcadfrase.h"
+#include "frmcadgrpmotorista.h"
+#include "frmcadgrupo.h"
+#include "frmcadgrupoareasqzt.h"
+#include "frmcadgrupocomando.h"
+#include "frmcadgrupoedit.h"
+#include "frmcadgrupoferiado.h"
+#include "frmcadgrupotdparametros.h"
+#include "frmcadgrupoveiculos.h"
+#include "frmcadjustificativatempodirecao.h"
+#include "frmcadlayoutacaoembarcadakrv410.h"
+#include "frmcadlayoutavl.h"
+#include "frmcadlayoutmacro.h"
+#include "frmcadlayoutmacrokb70.h"
+#include "frmcadlayoutteclado.h"
+#include "frmcadlogin.h"
+#include "frmcadmacrokb70.h"
+#include "frmcadmotorista.h"
+#include "frmcadrotaembarcada.h"
+#include "frmcadsequenciamacrokb70.h"
+#include "frmcadsequenciapontos.h"
+#include "frmcadtecladopwx7.h"
+#include "frmcadtipomacrokb70.h"
+#include "frmcancelarcomando.h"
+#include "frmchatlogin.h"
+#include "frmconfig.h"
+#include "frmconfiggrupoareasqzt.h"
+#include "frmconfiggrupoponto.h"
+#include "frmconfigurariconeveiculo.h"
+#include "frmembarquemultiplosmotoristas.h"
+#include "frmenviarformulariokb70.h"
+#include "frmfiltrocadausencia.h"
+#include "frmlayoutareasqzt.h"
+#include "frmlayoutembarcado.h"
+#include "frmlayoutponto.h"
+#include "frmlog.h"
+#include "frmlogin.h"
+#include "frmnotificacaokorvan.h"
+#include "frmregrasxmotgrupo.h"
+#include "frmregrasxmotoristas.h"
+#include "frmrelatorioacaoembarcadaqzt.h"
+#include "frmrelatorioimagens.h"
+#include "frmrelatorioposicoes.h"
+#include "frmrelatoriostdgerados.h"
+#include "frmrotinasagendadas.h"
+#include "frmrotogramafalado.h"
+#include "frmsenha.h"
+#include "frmveiculo.h"
+#include "frmassociarmotoristasgrupos.h"
+#include "fusohorario.h"
 #include "sdebug.h"
-#include "userconfigs.h"
+#include "smapa.h"
+#include "tabelamonitor.h"
+#include "tcpclient.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QMenuBar>
+#include <QDate>
+#include <QFrame>
+#include <QHostAddress>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
-// The language text of the user configuration: empty when it follows the system.
-QString idiomaConfiguracao(const stIdioma &idioma)
+// The login packet carries this Qt version whatever Qt the program is built with: it is a
+// field of the protocol.
+const char *const VERSAO_QT = "5.15.2";
+
+const char *const CHAT_ESPANHOL = "https://chat.korvan.com.br/atendimento?lang=es";
+const char *const CHAT_PORTUGUES = "https://chat.korvan.com.br/atendimento?lang=pt-BR";
+
+QString textoVersao()
 {
-    return idioma.getId() == 1 ? QString() : idioma.getLocale();
+    return QStringLiteral("%1.%2.%3").arg(4).arg(32).arg(0);
 }
 
-QTimeZone fusoConfiguracao(const QString &id)
+// The chat page of the language of the application's default locale.
+QString enderecoChat()
 {
-    return id.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(id.toLatin1());
+    return QString::fromLatin1(QLocale().language() == QLocale::Spanish ? CHAT_ESPANHOL
+                                                                        : CHAT_PORTUGUES);
 }
 
 } // namespace
@@ -30,16 +107,87 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     , m_conf(conf)
     , m_app(app)
 {
-    VELTO_LOG("frmMain::frmMain", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG("frmMain::frmMain", SDebug::Testes, "> Criando objeto\n");
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(tituloJanela());
+    m_versao = textoVersao();
+    m_fraMonitor = new QFrame(this);
+    m_fraMonitor->setObjectName(QStringLiteral("fraMonitor"));
+    setCentralWidget(m_fraMonitor);
+    setWindowTitle(tr("Ruta Plena") + QStringLiteral(" - ") + m_versao);
+    m_conf->setLookAndFeelPadrao(2);
 
-    m_acaoChat = menuBar()->addAction(tr("Chat-Online"));
-    m_acaoChat->setObjectName(QStringLiteral("actionChat"));
-    habilitarChat(false);
+    if (!criarLoja())
+        return;
 
-    connect(this, &frmMain::signalExibirEscolhaReiniciarVeltoIdioma, this,
-            &frmMain::slotExibirEscolhaReiniciarVeltoIdioma);
+    m_conf->setVersaoQt(QString::fromLatin1(VERSAO_QT));
+    m_conf->setInformacoesSistema(informacoesSistemaOperacional());
+    readFeatureToggles();
+    readTimeZone();
+    criarGrade();
+
+    m_estadoLogin = 0;
+    m_conf->setOcorrenciasCarregadas(false);
+    m_loginCancelado = false;
+
+    m_frmLogin = new frmLogin(this, m_conf);
+    m_frmConfig = new frmConfig(this, m_conf, m_app, this, textoVersao());
+
+    m_comandos = new comandos(this, m_conf);
+    m_timerKeepAlive = new QTimer(this);
+    m_timerKeepAlive->setObjectName(QStringLiteral("timerKeepAlive"));
+    m_tcpClientPrincipal
+        = new tcpClient(this, m_conf, m_comandos, tcpClient::Principal, m_timerKeepAlive);
+    m_tcpClientPrincipal->setObjectName(QStringLiteral("tcpClientPrincipal"));
+    m_tcpClientEventos = new tcpClient(this, m_conf, m_comandos, tcpClient::Eventos, nullptr);
+    m_tcpClientEventos->setObjectName(QStringLiteral("tcpClientEventos"));
+    m_tcpClientTemporaria = nullptr;
+
+    criarDialogos();
+    ligarRotaEmbarcada();
+
+    m_frmFiltroCadAusencia = new frmFiltroCadAusencia(this, m_conf);
+    m_frmCadAusencia = new frmCadAusencia(this, m_conf, 0, QString(), 0, 0, 0, QDate::currentDate(),
+                                          QDate::currentDate());
+    m_frmChatLogin = new frmChatLogin(this, enderecoChat(), m_conf);
+
+    m_frmCadTecladoPWX7 = new frmCadTecladoPWX7(this, m_conf);
+    m_frmCadAreaOnline = new FrmCadAreaOnline(this, m_conf);
+    ligarAreaOnline();
+    m_frmRotogramaFalado = new frmRotogramaFalado(this, m_conf);
+    ligarRotograma();
+
+    m_frmEmbarqueMultiplosMotoristas = new frmEmbarqueMultiplosMotoristas(this, m_conf);
+    m_frmRegrasXMotGrupo = new frmRegrasXMotGrupo(this, m_conf);
+    m_frmCadEventoQuirandela = new frmCadEventoQuirandela(this, m_conf);
+    m_frmCadEventoBramolixLight = new frmCadEventoBramolixLight(this, m_conf);
+    m_frmNotificacaoKorvan = new frmNotificacaoKorvan(this, m_conf, m_tcpClientPrincipal);
+    ligarNotificacoes();
+    m_frmCadEventoKorvanCaminhoneiro = new frmCadEventoKorvanCaminhoneiro(this, m_conf);
+
+    criarDockWindows();
+    criarActions();
+    criarMenus();
+    criarToolBars();
+    criarStatusBar();
+    aplicarToggleFusoHorario();
+
+    ligarPedidos();
+    ligarRespostas();
+    ligarVinculos();
+    criarTimerPopup();
+    ligarManutencao();
+    ligarConfiguracoes();
+
+    readSettings(true);
+    desabilitarAteLogin();
+
+    m_construida = true;
+    showMaximized();
+    logar();
+
+    if (m_tcpClientPrincipal->state() == QAbstractSocket::ConnectedState)
+        m_enderecoLocal = m_tcpClientPrincipal->localAddress().toString();
+    m_menuRelatoriosDispositivos = nullptr;
 }
 
 frmMain::~frmMain()
@@ -47,86 +195,111 @@ frmMain::~frmMain()
     VELTO_LOG("frmMain::~frmMain", SDebug::Metodos, "> Destruindo objeto\n");
 }
 
-QString frmMain::tituloJanela()
+void frmMain::setVisible(bool visivel)
 {
-    return QStringLiteral("Ruta Plena - 4.32.0");
-}
-
-void frmMain::habilitarChat(bool habilitar)
-{
-    m_acaoChat->setEnabled(habilitar);
-    m_acaoChat->setVisible(habilitar);
-}
-
-bool frmMain::confirmarSaida()
-{
-    return QMessageBox::question(this, windowTitle(), tr("Tem certeza que deseja sair do sistema?"),
-                                 tr("&Sim"), tr("&Não"), QString(), 0, -1)
-        == 0;
-}
-
-void frmMain::closeEvent(QCloseEvent *event)
-{
-    if (!confirmarSaida()) {
-        event->ignore();
+    // A window whose store could not be created is never shown: the program is ending.
+    if (visivel && !m_construida)
         return;
-    }
-    event->accept();
-    QCoreApplication::quit();
+    QMainWindow::setVisible(visivel);
 }
 
-void frmMain::aplicarConfiguracaoUsuario()
+bool frmMain::criarLoja()
 {
-    const UserConfigs &config = UserConfigs::instancia();
-    m_conf->setIdioma(idiomaConfiguracao(config.getIdioma()));
-    m_conf->setTimeZone(fusoConfiguracao(config.getTimeZone()));
+    const QString erro = m_conf->iniciarBd();
+    if (erro.isEmpty())
+        return true;
+
+    VELTO_LOG("frmMain::criarLoja", SDebug::Erros, " erro=%s\n", qPrintable(erro));
+    QMessageBox::critical(this, windowTitle(), erro, QMessageBox::Ok);
+    // Nothing more is built on a store that does not exist. The event loop has not started
+    // yet: it ends with the failure code as soon as it runs.
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(CODIGO_FALHA_LOJA); }, Qt::QueuedConnection);
+    return false;
 }
 
-void frmMain::slotExibirEscolhaReiniciarVeltoIdioma(char origem)
+void frmMain::criarGrade()
 {
-    UserConfigs &config = UserConfigs::instancia();
-    const QString idiomaSessao = m_conf->getIdioma();
-    const QString localeConfig = config.getIdioma().getLocale();
-    const bool idiomaMudou = idiomaSessao != localeConfig
-        && (!idiomaSessao.isEmpty() || localeConfig != QLatin1String("default"));
-    const QString fusoSessao = QString::fromLatin1(m_conf->getTimeZone().id());
-    const bool fusoMudou = fusoSessao != config.getTimeZone()
-        && (m_conf->getTimeZone() != QTimeZone::systemTimeZone() || !config.getTimeZone().isEmpty());
-
-    if (!idiomaMudou && !fusoMudou) {
-        aplicarConfiguracaoUsuario();
-        return;
-    }
-
-    QString mudanca;
-    if (idiomaMudou && fusoMudou)
-        mudanca = tr("idioma e fuso horário");
-    else if (idiomaMudou)
-        mudanca = tr("idioma");
-    else
-        mudanca = tr("fuso horário");
-
-    QString texto = origem == 'c'
-        ? tr("Para aplicar as configurações de %0 é necessário reinicializar o sistema.")
-        : tr("Identificamos que seu usuário já possui uma configuração de %0, para aplicá-la será necessário reinicializar o sistema.");
-    texto.replace(QLatin1String("%0"), mudanca);
-    texto += QStringLiteral("\r\n") + tr("Gostaria de reinicializar agora?");
-
-    const int resposta = QMessageBox::question(this, windowTitle(), texto, tr("&Sim"), tr("&Não"),
-                                               QString(), 0, -1);
-    if (resposta == 0) {
-        aplicarConfiguracaoUsuario();
-        emit signalWriteSettings();
-        QCoreApplication::exit(CODIGO_REINICIAR);
-        return;
-    }
-    if (origem == 'm') {
-        config.setIdioma(stIdioma(1, QString(), QString()));
-        config.setTimeZone(QString());
-        m_conf->setIdioma(QString());
-        m_conf->setTimeZone(QTimeZone::systemTimeZone());
-        emit signalEnviarUserConfigs();
-        return;
-    }
-    aplicarConfiguracaoUsuario();
+    m_tabelaMonitor = new tabelaMonitor(m_fraMonitor, m_conf, &m_filtrosColunas);
+    auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_areaFiltros = new QWidget(this);
+    m_filtroColunas
+        = new FilteredTableWidget(this, m_tabelaMonitor, m_areaFiltros, &m_filtrosColunas);
+    ligarFiltros();
+    layout->addWidget(m_filtroColunas, 0);
+    m_fraMonitor->setLayout(layout);
 }
+
+// Every dialog of the program is made once, up front, in this order; a dialog is only shown
+// later and emptied when a login ends.
+void frmMain::criarDialogos()
+{
+    m_frmCadEvento = new frmCadEvento(this, m_conf);
+    m_frmRelatorioPosicoes = new frmRelatorioPosicoes(this, m_conf);
+    m_frmCadLayoutTeclado = new frmCadLayoutTeclado(this, m_conf);
+    m_frmCadGrupo = new frmCadGrupo(this, m_conf);
+    m_frmSenha = new frmSenha(this, m_conf);
+    m_frmAssociarMotoristasGrupos = new frmassociarmotoristasgrupos(this, m_conf);
+    m_frmCadLogin = new frmCadLogin(this, m_conf);
+    m_frmCadGrupoVeiculos = new frmCadGrupoVeiculos(this, m_conf);
+    m_frmCadAcaoEmbarcada = new frmCadAcaoEmbarcada(this, m_conf);
+    m_frmCancelarComando = new frmCancelarComando(this, m_conf);
+    m_frmCadLayoutMacro = new frmCadLayoutMacro(this, m_conf);
+    m_frmCadLayoutAvl = new frmCadLayoutAvl(this, m_conf);
+    m_frmCadGrupoComando = new frmCadGrupoComando(this, m_conf);
+    m_frmVeiculo = new frmVeiculo(this, m_conf);
+    m_frmCadMacroKb70 = new frmCadMacroKb70(this, m_conf);
+    m_frmRotinasAgendadas = new frmRotinasAgendadas(this, m_conf);
+    m_frmCadGrupoFeriado = new frmCadGrupoFeriado(this, m_conf);
+    m_frmCadGrupoTDParametros = new frmCadGrupoTDParametros(this, m_conf);
+    m_frmRelatoriosTDgerados = new frmRelatoriosTDgerados(this, m_conf);
+    m_frmCadJustificativaTempoDirecao = new FrmCadJustificativaTempoDirecao(this, m_conf);
+    m_frmRegrasxMotoristas = new frmRegrasxMotoristas(this, m_conf);
+    m_frmCadTipoMacroKb70 = new frmCadTipoMacroKb70(this, m_conf);
+    m_frmCadLayoutMacroKb70 = new frmCadLayoutMacroKb70(this, m_conf);
+    // The action list opens this one detail editor for every action.
+    m_frmCadAcaoEmbarcadaDetalheKRV410
+        = new frmCadAcaoEmbarcadaDetalheKRV410(this, m_conf, 0, QString(), 0);
+    m_frmCadAcaoEmbarcadaKRV410
+        = new frmCadAcaoEmbarcadaKRV410(this, m_conf, m_frmCadAcaoEmbarcadaDetalheKRV410);
+    m_frmCadLayoutAcaoEmbarcadaKRV410 = new frmCadLayoutAcaoEmbarcadaKRV410(this, m_conf);
+    m_frmCadEventoKRV410 = new frmCadEventoKRV410(this, m_conf);
+    m_frmRelatorioImagens = new frmRelatorioImagens(this, m_conf);
+    m_frmLayoutEmbarcado = new frmLayoutEmbarcado(this, m_conf);
+    m_frmEnviarFormularioKB70 = new frmEnviarFormularioKB70(this, m_conf);
+    m_frmConfigGrupoPonto = new frmConfigGrupoPonto(this, m_conf);
+    m_frmLayoutPonto = new frmLayoutPonto(this, m_conf);
+    m_frmCadGrupoAreasQZT = new frmCadGrupoAreasQZT(this, m_conf);
+    m_frmCadMotorista = new frmCadMotorista(this, m_conf);
+    m_frmCadSequenciaMacroKb70 = new frmCadSequenciaMacroKb70(this, m_conf);
+    m_frmCadSequenciaPontos = new frmCadSequenciaPontos(this, m_conf);
+    m_frmRelatorioAcaoEmbarcadaQzt = new frmRelatorioAcaoEmbarcadaQzt(this, m_conf);
+    m_frmConfigGrupoAreasQzt = new frmConfigGrupoAreasQzt(this, m_conf);
+    m_frmLayoutAreasQzt = new frmLayoutAreasQzt(this, m_conf);
+    m_frmLog = new frmLog(this, m_conf);
+    m_frmConfigurarIconeVeiculo = new frmConfigurarIconeVeiculo(this, m_conf);
+    m_frmCadEventoDlx = new frmCadEventoDlx(this, m_conf);
+    m_frmCadEventoMotos = new frmCadEventoMotos(this, m_conf);
+    m_frmCadGrpMotorista = new frmCadGrpMotorista(this, m_conf);
+    m_frmCadGrupoEdit = new frmCadGrupoEdit(this, m_conf, 0, QString(), QString());
+    m_frmCadFrase = new frmCadFrase(this, m_conf);
+    m_frmCadRotaEmbarcada = new frmCadRotaEmbarcada(this, m_conf);
+}
+
+void frmMain::criarTimerPopup()
+{
+    m_timerPopup = new QTimer(this);
+    m_timerPopup->setObjectName(QStringLiteral("timerPopup"));
+    connect(m_timerPopup, &QTimer::timeout, this, &frmMain::mostrarPopup);
+    m_timerPopup->start(1000);
+}
+
+// The map and the entries that need a session wait for the end of a login.
+void frmMain::desabilitarAteLogin()
+{
+    m_mapa->setEnabled(false);
+}
+
+#include "moc_frmmain.cpp"

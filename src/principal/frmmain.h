@@ -1,43 +1,380 @@
 #pragma once
 
-#include <QMainWindow>
+#include "dadosmacrokb70.h"
+#include "dadosocorrencia.h"
+#include "dadosveiculo.h"
 
+#include <QAbstractSocket>
+#include <QList>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+
+#include <cstdint>
+
+class FilteredTableWidget;
+class FrmCadAreaOnline;
+class FrmCadJustificativaTempoDirecao;
 class QAction;
 class QApplication;
+class QAuthenticator;
+class QFrame;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QTextBrowser;
+class QTimer;
 class cliConf;
+class comandos;
+class frmCadAcaoEmbarcada;
+class frmCadAcaoEmbarcadaDetalheKRV410;
+class frmCadAcaoEmbarcadaKRV410;
+class frmCadAusencia;
+class frmCadEvento;
+class frmCadEventoBramolixLight;
+class frmCadEventoDlx;
+class frmCadEventoKRV410;
+class frmCadEventoKorvanCaminhoneiro;
+class frmCadEventoMotos;
+class frmCadEventoQuirandela;
+class frmCadFrase;
+class frmCadGrpMotorista;
+class frmCadGrupo;
+class frmCadGrupoAreasQZT;
+class frmCadGrupoComando;
+class frmCadGrupoEdit;
+class frmCadGrupoFeriado;
+class frmCadGrupoTDParametros;
+class frmCadGrupoVeiculos;
+class frmCadLayoutAcaoEmbarcadaKRV410;
+class frmCadLayoutAvl;
+class frmCadLayoutMacro;
+class frmCadLayoutMacroKb70;
+class frmCadLayoutTeclado;
+class frmCadLogin;
+class frmCadMacroKb70;
+class frmCadMotorista;
+class frmCadRotaEmbarcada;
+class frmCadSequenciaMacroKb70;
+class frmCadSequenciaPontos;
+class frmCadTecladoPWX7;
+class frmCadTipoMacroKb70;
+class frmCancelarComando;
+class frmChatLogin;
+class frmConfig;
+class frmConfigGrupoAreasQzt;
+class frmConfigGrupoPonto;
+class frmConfigurarIconeVeiculo;
+class frmEmbarqueMultiplosMotoristas;
+class frmEnviarFormularioKB70;
+class frmFiltroCadAusencia;
+class frmLayoutAreasQzt;
+class frmLayoutEmbarcado;
+class frmLayoutPonto;
+class frmLog;
+class frmLogin;
+class frmNotificacaoKorvan;
+class frmRegrasXMotGrupo;
+class frmRegrasxMotoristas;
+class frmRelatorioAcaoEmbarcadaQzt;
+class frmRelatorioImagens;
+class frmRelatorioPosicoes;
+class frmRelatoriosTDgerados;
+class frmRotinasAgendadas;
+class frmRotogramaFalado;
+class frmSenha;
+class frmVeiculo;
+class frmassociarmotoristasgrupos;
+class sCheckColuna;
+class sMapa;
+class tabelaMonitor;
+class tcpClient;
 
-// The main window. It owns every window and connection of a session; start-up builds one
-// per pass of its restart loop and deletes it when the event loop ends.
+// The main window. It builds, once and in a fixed order, every window, the answer
+// dispatcher and the server connections of a session, and wires every window's requests to
+// the main connection and every answer, event and change of the session model to the
+// windows that listen. Start-up builds one per pass of its restart loop and deletes it when
+// the event loop ends; everything it creates is its child and goes with it.
 class frmMain : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    // The event loop's exit code that asks start-up for a new main window.
     static constexpr int CODIGO_REINICIAR = 55000;
+    // The exit code of a start that could not create the store.
+    static constexpr int CODIGO_FALHA_LOJA = 1;
 
     frmMain(cliConf *conf, QApplication *app, QWidget *parent = nullptr,
             Qt::WindowFlags flags = Qt::WindowFlags());
     ~frmMain() override;
 
-    static QString tituloJanela();
+    // False when the store could not be created: the window then stays hidden and the event
+    // loop ends with CODIGO_FALHA_LOJA as soon as it runs.
+    bool construida() const { return m_construida; }
 
-public slots:
-    void habilitarChat(bool habilitar);
-    void slotExibirEscolhaReiniciarVeltoIdioma(char origem);
+    void setVisible(bool visivel) override;
 
 signals:
-    void signalWriteSettings();
+    void filtrar(QString texto);
+    void filtrarColunas();
+    void enviarFormularioVLQR(QObject *solicitante, uint32_t veioid, uint32_t idFormulario,
+                              QString texto);
+    void enviarFormularioAvl(QObject *solicitante, uint32_t veioid, uint8_t formulario);
+    void getMacroKb70Atual(QObject *solicitante, uint32_t veioid, uint32_t mttdoid);
+    void enviarFormularioMacroKb70(QObject *solicitante, uint32_t veioid, uint32_t mttdoid,
+                                   uint32_t oidResposta, QString texto);
+    void abreLayoutEmbarcado(QList<QStringList> macros, dadosVeiculo veiculo);
+    void sgnKeepAlive(QObject *solicitante);
+    void logDesconexao(QObject *solicitante, QString usuario, QString login, uint32_t comando,
+                       uint32_t evento, QString dataHora, uint8_t motivo, QString ipLocal);
+    void registraLogout(QObject *solicitante);
+    void clearNotificacoes();
     void signalEnviarUserConfigs();
+    void signalWriteSettings();
     void signalExibirEscolhaReiniciarVeltoIdioma(char origem);
+    void acertarFiltroColunas();
+    void closeLoadScreen();
+    void triggered(QAction *acao);
+    void triggered();
+
+public slots:
+    // --- login
+    void iniciarSegundaConexao();
+    void telaModoAdministrador(bool administrador);
+    void tratarConfiguracoesLogin(uint16_t idioma, QString fusoHorario);
+    void logar();
+    void loginAceito(uint16_t pid, QString mensagem);
+    void loginRecusado(QString motivo);
+    void iniciarLogin(int resultado);
+    void loginProgresso(int passo, int passos, QString texto);
+    void cancelarLogin(bool erro = false);
+    void loginErro(QAbstractSocket::SocketError erro);
+    void loginErroRec(QAbstractSocket::SocketError erro);
+    void loginVeiculosOk(QObject *solicitante);
+    void loginFinalizado(bool erro);
+
+    // --- settings, proxy and language
+    void slotWriteSettings();
+    void slotProxyAlterado();
+    void slotWebEngineProxyAuthenticationRequired(QUrl endereco, QAuthenticator *autenticador,
+                                                  QString proxy);
+    void slotExibirEscolhaReiniciarVeltoIdioma(char origem);
+
+    // --- filters, docks and pop-ups
+    void processarFiltros();
+    void limparFiltros();
+    void atualizarOcorrencia(dadosOcorrencia ocorrencia);
+    void atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencias);
+    void atualizarNotificacoes(uint32_t quantidade);
+    void reconstruirResumoOcorrencias();
+    void mostrarPopup();
+    void mostrarVeiculoImagem();
+    void mostrarVeiculoAlerta();
+    void mostrarVeiculoTexto();
+    void mostrarVeiculoMacro();
+    void mostrarVeiculo(uint32_t veioid = 0);
+    void mostrarVeiculo(uint32_t veioid, QList<uint32_t> dispositivosInibidos);
+    void aplicarIconesVideo();
+    void novaJanelaMapa();
+    void verificarExibicaoRelatorios();
+    void verificarExibicaoRelatorios_direcao();
+    void checkIfRelatoriosGerados(QAction *acao);
+    void notificarLookAndFeel();
+
+    // --- message panel
+    void comandoRecusado(uint16_t comando, uint16_t ticket, QString erro);
+    void comandoAceito(uint16_t comando, uint16_t ticket);
+    void comandoAceito_ou_duplicado_msg(uint16_t comando, uint16_t ticket, QString texto);
+    void novoEvento(uint16_t tipo, QVariantList dados);
+    void comandoComErro(uint16_t comando, uint16_t ticket, QString erro);
+    void colunaAlterado(sCheckColuna *coluna, int estado);
+    void mensagemNova(QString texto, bool negrito = false);
+    void filtrar();
+    void progresso(uint16_t comando, uint16_t ticket, QString texto);
+    void eventoSelecionado(QListWidgetItem *item);
+
+    // --- reports and the temporary connection
+    void getNotasOk(uint16_t ticket, QStringList, QStringList, QStringList);
+    void relatorioMensagensOk(uint16_t ticket, QStringList, QStringList, QStringList);
+    void relatorioOperacaoOk(uint16_t ticket, QList<uint32_t>, QStringList, QStringList,
+                             QStringList, QStringList, QList<uint32_t>, QStringList);
+    void relatorioLoginOnlineOk(uint16_t ticket, QList<uint32_t>, QStringList, QStringList,
+                                QStringList, QStringList);
+    void relatorioVeiculosPanicoTeste(uint16_t ticket, QString veiculos);
+    void report(QObject *solicitante);
+    void getUltimaImagemOk(uint16_t ticket, QString data, QPixmap imagem);
+    void chamarGoogleEarth();
+    void getRelatorioImagens(uint32_t veioid);
+    void slotEnviarUserConfigs();
+
+    // --- current terminal layouts
+    void getLayoutVLQRAtualOk(uint16_t ticket, uint32_t oid, QString nome, QString configuracao);
+    void getLayoutAtualAvlOk(uint16_t ticket, uint32_t oid, QString nome, QStringList textos);
+    void getLayoutAtualMacroKb70Ok(uint16_t ticket, uint32_t veioid, QString nome,
+                                   QList<QStringList> macros, char embarque, QString dataEmbarque);
+    void getMacroKb70AtualOk(dadosMacroKb70 macro, uint16_t ticket);
+    void abreLayoutEmbarcadoOk(QList<QStringList> macros, dadosVeiculo veiculo);
+    void getLayoutAcaoEmbarcadaAtualKRV410Ok(uint16_t ticket, QList<QStringList> acoes,
+                                             char embarque, QString dataEmbarque);
+    void getLayoutPWX7Ok(uint16_t ticket, QList<uint32_t> oids, QStringList nomes,
+                         QStringList logins);
+    void getDetalhesLayoutPWX7Ok(uint16_t ticket, QStringList oids, QStringList teclas,
+                                 QStringList macros, QStringList textos);
+    void getLayoutAtualPWX7Ok(uint32_t ticket, QString nome, QList<uint32_t> teclas,
+                              QList<uint32_t> macros, QStringList textos);
+
+    // --- shutdown, keep-alive and chat
+    void estouroKeep();
+    void keepCLicked(bool ativo);
+    void habilitaChat(bool habilitar);
+    void habilitarChat(bool habilitar);
+
+    // --- windows opened on demand, about and manual
+    void abrirManutecaoPonto();
+    void abrirFiltroCadAusencia();
+    void abrirJanelaAssociarMotoristas();
+    void sobre();
+    void manual();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // --- construction
+    bool criarLoja();
+    void readFeatureToggles();
+    void readTimeZone();
+    void criarGrade();
+    void criarDialogos();
+    void criarDockWindows();
+    void criarActions();
+    void criarMenus();
+    void criarToolBars();
+    void criarStatusBar();
+    void aplicarToggleFusoHorario();
+    void criarTimerPopup();
+    void readSettings(bool inicial);
+    void desabilitarAteLogin();
+
+    // --- wiring, in the order the constructor makes it
+    void ligarFiltros();
+    void ligarRotaEmbarcada();
+    void ligarAreaOnline();
+    void ligarRotograma();
+    void ligarNotificacoes();
+    void ligarPedidos();
+    void ligarRespostas();
+    void ligarConexoes();
+    void ligarAnuncios();
+    void ligarVinculos();
+    void ligarManutencao();
+    void ligarConfiguracoes();
+
+    // --- shutdown and language
     bool confirmarSaida();
     void aplicarConfiguracaoUsuario();
 
     cliConf *m_conf;
     QApplication *m_app;
+    QString m_versao;
+    bool m_construida = false;
+    int m_estadoLogin = 0;
+    bool m_loginCancelado = false;
+    bool m_reconstrucaoPendente = false;
+    uint32_t m_desconexoes = 0;
+    bool m_logDesconexaoPendente = false;
+    uint32_t m_errosConexao = 0;
+    QStringList m_titulosPopup;
+    QStringList m_textosPopup;
+    QList<QLineEdit *> m_filtrosColunas;
+    QList<QMainWindow *> m_janelasMapa;
+    QList<QAction *> m_acoesRelatorios;
+    QList<QAction *> m_acoesDispositivos;
+    QList<sCheckColuna *> m_colunas;
+    QString m_enderecoLocal;
+
+    // Owned by the window through Qt's parent-child tree.
+    QFrame *m_fraMonitor = nullptr;
+    tabelaMonitor *m_tabelaMonitor = nullptr;
+    QWidget *m_areaFiltros = nullptr;
+    FilteredTableWidget *m_filtroColunas = nullptr;
+    frmLogin *m_frmLogin = nullptr;
+    frmConfig *m_frmConfig = nullptr;
+    comandos *m_comandos = nullptr;
+    QTimer *m_timerKeepAlive = nullptr;
+    tcpClient *m_tcpClientPrincipal = nullptr;
+    tcpClient *m_tcpClientEventos = nullptr;
+    tcpClient *m_tcpClientTemporaria = nullptr;
+    frmCadEvento *m_frmCadEvento = nullptr;
+    frmRelatorioPosicoes *m_frmRelatorioPosicoes = nullptr;
+    frmCadLayoutTeclado *m_frmCadLayoutTeclado = nullptr;
+    frmCadGrupo *m_frmCadGrupo = nullptr;
+    frmSenha *m_frmSenha = nullptr;
+    frmassociarmotoristasgrupos *m_frmAssociarMotoristasGrupos = nullptr;
+    frmCadLogin *m_frmCadLogin = nullptr;
+    frmCadGrupoVeiculos *m_frmCadGrupoVeiculos = nullptr;
+    frmCadAcaoEmbarcada *m_frmCadAcaoEmbarcada = nullptr;
+    frmCancelarComando *m_frmCancelarComando = nullptr;
+    frmCadLayoutMacro *m_frmCadLayoutMacro = nullptr;
+    frmCadLayoutAvl *m_frmCadLayoutAvl = nullptr;
+    frmCadGrupoComando *m_frmCadGrupoComando = nullptr;
+    frmVeiculo *m_frmVeiculo = nullptr;
+    frmCadMacroKb70 *m_frmCadMacroKb70 = nullptr;
+    frmRotinasAgendadas *m_frmRotinasAgendadas = nullptr;
+    frmCadGrupoFeriado *m_frmCadGrupoFeriado = nullptr;
+    frmCadGrupoTDParametros *m_frmCadGrupoTDParametros = nullptr;
+    frmRelatoriosTDgerados *m_frmRelatoriosTDgerados = nullptr;
+    FrmCadJustificativaTempoDirecao *m_frmCadJustificativaTempoDirecao = nullptr;
+    frmRegrasxMotoristas *m_frmRegrasxMotoristas = nullptr;
+    frmCadTipoMacroKb70 *m_frmCadTipoMacroKb70 = nullptr;
+    frmCadLayoutMacroKb70 *m_frmCadLayoutMacroKb70 = nullptr;
+    frmCadAcaoEmbarcadaDetalheKRV410 *m_frmCadAcaoEmbarcadaDetalheKRV410 = nullptr;
+    frmCadAcaoEmbarcadaKRV410 *m_frmCadAcaoEmbarcadaKRV410 = nullptr;
+    frmCadLayoutAcaoEmbarcadaKRV410 *m_frmCadLayoutAcaoEmbarcadaKRV410 = nullptr;
+    frmCadEventoKRV410 *m_frmCadEventoKRV410 = nullptr;
+    frmRelatorioImagens *m_frmRelatorioImagens = nullptr;
+    frmLayoutEmbarcado *m_frmLayoutEmbarcado = nullptr;
+    frmEnviarFormularioKB70 *m_frmEnviarFormularioKB70 = nullptr;
+    frmConfigGrupoPonto *m_frmConfigGrupoPonto = nullptr;
+    frmLayoutPonto *m_frmLayoutPonto = nullptr;
+    frmCadGrupoAreasQZT *m_frmCadGrupoAreasQZT = nullptr;
+    frmCadMotorista *m_frmCadMotorista = nullptr;
+    frmCadSequenciaMacroKb70 *m_frmCadSequenciaMacroKb70 = nullptr;
+    frmCadSequenciaPontos *m_frmCadSequenciaPontos = nullptr;
+    frmRelatorioAcaoEmbarcadaQzt *m_frmRelatorioAcaoEmbarcadaQzt = nullptr;
+    frmConfigGrupoAreasQzt *m_frmConfigGrupoAreasQzt = nullptr;
+    frmLayoutAreasQzt *m_frmLayoutAreasQzt = nullptr;
+    frmLog *m_frmLog = nullptr;
+    frmConfigurarIconeVeiculo *m_frmConfigurarIconeVeiculo = nullptr;
+    frmCadEventoDlx *m_frmCadEventoDlx = nullptr;
+    frmCadEventoMotos *m_frmCadEventoMotos = nullptr;
+    frmCadGrpMotorista *m_frmCadGrpMotorista = nullptr;
+    frmCadGrupoEdit *m_frmCadGrupoEdit = nullptr;
+    frmCadFrase *m_frmCadFrase = nullptr;
+    frmCadRotaEmbarcada *m_frmCadRotaEmbarcada = nullptr;
+    frmFiltroCadAusencia *m_frmFiltroCadAusencia = nullptr;
+    frmCadAusencia *m_frmCadAusencia = nullptr;
+    frmChatLogin *m_frmChatLogin = nullptr;
+    frmCadTecladoPWX7 *m_frmCadTecladoPWX7 = nullptr;
+    FrmCadAreaOnline *m_frmCadAreaOnline = nullptr;
+    frmRotogramaFalado *m_frmRotogramaFalado = nullptr;
+    frmEmbarqueMultiplosMotoristas *m_frmEmbarqueMultiplosMotoristas = nullptr;
+    frmRegrasXMotGrupo *m_frmRegrasXMotGrupo = nullptr;
+    frmCadEventoQuirandela *m_frmCadEventoQuirandela = nullptr;
+    frmCadEventoBramolixLight *m_frmCadEventoBramolixLight = nullptr;
+    frmNotificacaoKorvan *m_frmNotificacaoKorvan = nullptr;
+    frmCadEventoKorvanCaminhoneiro *m_frmCadEventoKorvanCaminhoneiro = nullptr;
+    QTextBrowser *m_painelMensagens = nullptr;
+    QListWidget *m_listaAlertas = nullptr;
+    QListWidget *m_listaMensagens = nullptr;
+    QListWidget *m_listaMacros = nullptr;
+    sMapa *m_mapa = nullptr;
+    QTimer *m_timerPopup = nullptr;
     QAction *m_acaoChat = nullptr;
+    QMenu *m_menuRelatoriosDispositivos = nullptr;
 };

@@ -11,3 +11,5 @@ frmProgresso::frmProgresso(QWidget *parent, cliConf *conf)
     setWindowTitle(tr("Processo de login"));
     setWindowModality(Qt::WindowModal);
 }
+
+#include "moc_frmprogresso.cpp"

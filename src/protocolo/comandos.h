@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPair>
 #include <QPixmap>
@@ -9,13 +10,27 @@
 #include <QVariantList>
 #include <QVector>
 
+#include "dadosmacrokb70.h"
+#include "gruposrotograma.h"
+#include "mapintstr.h"
 #include "notificacaokorvan.h"
+#include "stausencia.h"
+#include "stfrase.h"
+#include "stjustificativa.h"
+#include "stmacroajustes.h"
 
 #include <array>
 #include <cstdint>
 
 class cliConf;
 class tcpClient;
+struct DadosRotas;
+struct RelacaoGrupoPontoArea;
+struct areaSeta;
+struct rotogramaEmbarque;
+struct stRelatoriosGerados;
+struct stRotinaAgendada;
+struct stTempoDirecaoRegra;
 struct destinoParametro;
 
 // The answer dispatcher: one per main window, shared by every connection. Each packet that
@@ -440,4 +455,25 @@ private:
     std::array<tratador, NUM_COMANDOS> tabelaNack{};
     std::array<tratador, NUM_EVENTOS> tabelaEvt{};
     cliConf *m_conf;
+
+    // --- requests and answers of families not built yet
+signals:
+    void getAreaSetasOK(QList<areaSeta> &);
+    void getAusenciaOk(uint16_t, QList<stAusencia>);
+    void getFraseOk(uint16_t, QList<stFrase>);
+    void getGruposRotogramaOk(GruposRotograma &);
+    void getJustificativasAusenciaOk(uint16_t, QList<stJustificativa>);
+    void getLayoutRotogramaOK(MapIntStr &);
+    void getMacroKb70AtualOk(dadosMacroKb70, uint16_t);
+    void getMacrosAjusteOk(uint16_t, QList<stMacroAjustes>);
+    void getMensagensRotogramasOk(MapIntStr &, MapIntStr &);
+    void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea> &);
+    void getRegrasTDOk(uint16_t, QList<stTempoDirecaoRegra> *);
+    void getRegrasTempoDirecaoOk(uint16_t, QList<stTempoDirecaoRegra> *);
+    void getRelatoriosTDgeradosOK(uint16_t, QList<stRelatoriosGerados> *);
+    void getRotasEmbarcadasOk(QList<DadosRotas> *);
+    void getRotinasAgendadasOK(uint16_t, QList<stRotinaAgendada> *);
+    void getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque> &);
+    void getRotogramasOk(MapIntStr &);
+    void iuGrupoRotogramaOk(grupoRotograma &);
 };

@@ -3,16 +3,23 @@
 #include "codecparametros.h"
 #include "destinoparametro.h"
 #include "leitorarray.h"
+#include "ponto.h"
+#include "stferiado.h"
+#include "strotinaagendada.h"
+#include "sttempodirecaoregra.h"
 #include "valorparametro.h"
 
 #include <QByteArray>
-#include <QList>
+#include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTcpSocket>
 #include <QTimeZone>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
 
 #include <array>
 #include <cstdint>
@@ -25,6 +32,8 @@ class QNetworkProxy;
 class QTimer;
 class cliConf;
 class comandos;
+struct acoesEmbarcadas;
+struct areaSeta;
 
 // One TCP connection to the central server, in one of three roles: the main connection
 // (login, login chain and every request), the events connection, or a temporary connection
@@ -388,4 +397,241 @@ private:
     bool m_lendo = false;
     bool m_fluxoPerdido = false;
     bool m_excluirAoTerminar = false;
+
+    // --- requests and answers of families not built yet
+public slots:
+    void alteraRegraTempoDirecao(QObject *solicitante, int, stTempoDirecaoRegra *);
+    void alteraRegraTempoDirecaoAtiva(QObject *solicitante, stTempoDirecaoRegra *);
+    void alterarSenha(QObject *solicitante, QString, QString);
+    void apagaFrases(QObject *solicitante, int32_t);
+    void apagaJustificativas(QObject *solicitante, int32_t);
+    void associarGruposVeiculosLogin(QObject *solicitante, uint32_t, QList<uint32_t>);
+    void associarLoginVeiculos(QObject *solicitante, uint32_t, QList<uint32_t>);
+    void associarMotoristasVeiculo(QObject *solicitante, uint32_t, QList<uint32_t>);
+    void associarPontoAreaGrupoRotograma(QObject *solicitante, uint32_t, QList<uint32_t>, QList<uint32_t>, QList<uint32_t>, QList<uint32_t>);
+    void associarVeiculosGruposVeiculos(QObject *solicitante, uint32_t, QList<uint32_t>);
+    void atualizaFrases(QObject *solicitante, int32_t, QString, QString, QString);
+    void atualizaJustificativas(QObject *solicitante, int32_t, QString);
+    void atualizaMacroAjuste(QObject *solicitante, int32_t, int32_t, QDateTime, int32_t, int32_t, int32_t, int32_t);
+    void atualizarArea(QObject *solicitante, uint32_t, QString, QList<ponto>, bool, uint32_t);
+    void atualizarGrupoVeiculos(QObject *solicitante, QString, uint64_t);
+    void atualizarLayoutTeclado(QObject *solicitante, uint32_t, QString, QStringList, QStringList, QStringList);
+    void atualizarLogin(QObject *solicitante, uint32_t, QString, QString, QString, uint64_t, uint64_t, uint64_t);
+    void atualizarPontoReferencia(QObject *solicitante, uint32_t, QString, QString, double, double, double, double, QString, uint8_t);
+    void atualizarRota2(QObject *solicitante, uint32_t, QString, uint32_t, QList<ponto>);
+    void atualizarTecladoPWX7(QObject *solicitante, uint32_t, QString, QString);
+    void autenticacaoAreaOnline(QObject *solicitante);
+    void autenticacaoAreaSetas(QObject *solicitante);
+    void blockLayoutKB70(QObject *solicitante, uint32_t, uint8_t);
+    void buscaMacroAjusteTempoDirecao(QObject *solicitante, int32_t, QDateTime, QDateTime);
+    void buscarVeiculosEmbarcadosPWX7(QObject *solicitante, uint32_t);
+    void carregaFrases(QObject *solicitante, QString);
+    void carregarFilhosGruposVeiculos(QObject *solicitante, uint32_t, uint32_t, uint32_t);
+    void carregarGrupoVeiculos(QObject *solicitante, uint64_t);
+    void carregarGrupoVeiculosLogin(QObject *solicitante, uint64_t);
+    void carregarGrupoVeiculosRegra1(QObject *solicitante, int32_t);
+    void carregarGrupoVeiculosRegra2(QObject *solicitante, int32_t);
+    void carregarGrupoVeiculosSelecionadosLogin(QObject *solicitante, uint64_t);
+    void carregarJustificativas(QObject *solicitante);
+    void carregarVeiculosGruposVeiculos(QObject *solicitante, uint32_t);
+    void carregarVeiculosGruposVeiculosSelecionados(QObject *solicitante, uint32_t);
+    void checkLoginsAntesDeExcluir(QObject *solicitante, uint32_t);
+    void decodificaSenha(QObject *solicitante, uint32_t, QString);
+    void decodificaSenhaHZL745(QObject *solicitante, uint32_t, QString);
+    void decodificaSenhaPWX7(QObject *solicitante, uint32_t, QString);
+    void decodificaSenhaTRAKON(QObject *solicitante, uint32_t, QString);
+    void delLayoutAvl(QObject *solicitante, uint32_t);
+    void delLayoutKb70(QObject *solicitante, uint32_t);
+    void delMacroKb70(QObject *solicitante, uint32_t);
+    void delRotasEmbarcadas(QObject *solicitante, uint32_t);
+    void desassociarMotoristasVeiculo(QObject *solicitante, uint32_t);
+    void desembarcarAcaoEmbarcada(QObject *solicitante, uint32_t);
+    void desembarcarGrupo(QObject *solicitante, uint32_t);
+    void desembarcarGrupoAreasQZT(QObject *solicitante, uint32_t);
+    void desembarcarGrupoPontosMulti(QObject *solicitante, QList<uint32_t>);
+    void desembarcarLayoutAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t);
+    void desembarcarLayoutAvl(QObject *solicitante, uint32_t);
+    void desembarcarLayoutGrupoAreasQzt(QObject *solicitante, uint32_t);
+    void desembarcarLayoutGrupoPonto(QObject *solicitante, uint32_t);
+    void desembarcarLayoutKb70(QObject *solicitante, uint32_t);
+    void desembarcarLayoutMacro(QObject *solicitante, uint32_t);
+    void desembarcarLayoutPWX7(QObject *solicitante, uint32_t);
+    void desembarcarRota(QObject *solicitante, uint32_t, const QList<uint32_t> &);
+    void desembarcarSequenciaMacroKb70(QObject *solicitante, QList<uint32_t>);
+    void disparoAudioQzt(QObject *solicitante, uint32_t, uint16_t);
+    void embarcarAcaoEmbarcada(QObject *solicitante, uint32_t, uint32_t);
+    void embarcarGrupo(QObject *solicitante, uint32_t, uint32_t);
+    void embarcarGrupoAreasQzt(QObject *solicitante, uint32_t, uint32_t);
+    void embarcarGrupoPontosMulti(QObject *solicitante, uint32_t, QList<uint32_t>);
+    void embarcarLayoutAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t, uint32_t);
+    void embarcarLayoutAvl(QObject *solicitante, uint32_t, uint32_t);
+    void embarcarLayoutGrupoAreasQzt(QObject *solicitante, uint32_t, uint32_t);
+    void embarcarLayoutGrupoPonto(QObject *solicitante, uint32_t, uint32_t);
+    void embarcarLayoutKb70(QObject *solicitante, uint32_t, uint32_t);
+    void embarcarLayoutMacro(QObject *solicitante, uint32_t, uint32_t);
+    void embarcarLayoutTeclado(QObject *solicitante, uint32_t, uint32_t);
+    void embarcarRota(QObject *solicitante, uint32_t, const QList<uint32_t> &);
+    void embarcarSequenciaMacroKb70(QObject *solicitante, uint32_t, QList<uint32_t>);
+    void embarcarSequenciaPontosQzt(QObject *solicitante, uint32_t, QByteArray, uint32_t);
+    void embarcarTecladoPWX7(QObject *solicitante, uint32_t, uint32_t);
+    void embarqueLayoutRotograma(QObject *solicitante, uint16_t, uint32_t, QList<uint32_t>);
+    void enviarFormularioAvl(QObject *solicitante, uint32_t, uint8_t);
+    void enviarFormularioMacroKb70(QObject *solicitante, uint32_t, uint32_t, uint32_t, QString);
+    void enviarFormularioVLQR(QObject *solicitante, uint32_t, uint32_t, QString);
+    void excluirAcaoEmbarcada(QObject *solicitante, uint32_t);
+    void excluirAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t);
+    void excluirArea(QObject *solicitante, uint32_t);
+    void excluirAreaCircular(QObject *solicitante, uint32_t);
+    void excluirAreaQzt(QObject *solicitante, uint32_t);
+    void excluirCadastroMotorista(QObject *solicitante, uint32_t);
+    void excluirGrupo(QObject *solicitante, uint32_t);
+    void excluirGrupoAreasQzt(QObject *solicitante, uint32_t);
+    void excluirGrupoMotorista(QObject *solicitante, int32_t, int32_t, QDateTime);
+    void excluirGrupoVeiculos(QObject *solicitante, uint32_t);
+    void excluirLayoutAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t);
+    void excluirLayoutGrupoAreasQzt(QObject *solicitante, uint32_t);
+    void excluirLayoutGrupoPonto(QObject *solicitante, uint32_t);
+    void excluirLayoutMacro(QObject *solicitante, uint32_t);
+    void excluirLayoutTeclado(QObject *solicitante, uint32_t);
+    void excluirLayoutTecladoPWX7(QObject *solicitante, uint32_t);
+    void excluirLogin(QObject *solicitante, uint32_t);
+    void excluirMacroAjuste(QObject *solicitante, int32_t, int32_t, int32_t);
+    void excluirPontoReferencia(QObject *solicitante, uint32_t);
+    void excluirRota(QObject *solicitante, uint32_t);
+    void excluirSequenciaMacroKb70(QObject *solicitante, uint32_t);
+    void exibirSenhaMotorista(QObject *solicitante, uint32_t);
+    void fusoHorarioKB70(QObject *solicitante, uint32_t, int32_t);
+    void fusoHorarioPWX7(QObject *solicitante, uint32_t, int32_t);
+    void gerarContraSenhaHZL745(QObject *solicitante, uint32_t, QString, uint32_t, QVector<int32_t>, QVector<int32_t>);
+    void gerarContraSenhaTRAKON(QObject *solicitante, uint32_t, QString, uint32_t, QVector<int32_t>, QVector<int32_t>);
+    void getAcaoEmbarcada(QObject *solicitante);
+    void getAcaoEmbarcadaAtualKRV410(QObject *solicitante, uint32_t, uint32_t);
+    void getAcaoEmbarcadaDetalheKRV410(QObject *solicitante, uint32_t);
+    void getAcaoEmbarcadaKRV410(QObject *solicitante);
+    void getAreaCircular(QObject *solicitante);
+    void getAreaMinima(QObject *solicitante);
+    void getAreaSetas(QObject *solicitante, uint32_t, uint8_t);
+    void getAreas(QObject *solicitante);
+    void getAreasQzt(QObject *solicitante);
+    void getAreasQztGrupo(QObject *solicitante, uint32_t);
+    void getAssociacaoLoginVeiculo(QObject *solicitante, uint32_t);
+    void getAusencias(QObject *solicitante, int32_t, QDate, QDate);
+    void getConfigGrupoAreasQzt(QObject *solicitante);
+    void getConfigGrupoPonto(QObject *solicitante);
+    void getContraSenhaKRV410(QObject *solicitante, uint32_t, uint8_t, uint8_t, uint8_t, QString);
+    void getDadosMotoristas(QObject *solicitante);
+    void getDetalheLayoutAvl(QObject *solicitante, uint32_t);
+    void getDetalheLayoutGrupoAreasQzt(QObject *solicitante, uint32_t);
+    void getDetalheLayoutGrupoPonto(QObject *solicitante, uint32_t);
+    void getDetalheLayoutKb70(QObject *solicitante, uint32_t);
+    void getDetalheMacroKb70(QObject *solicitante, uint32_t);
+    void getDetalheMotorista(QObject *solicitante, uint32_t);
+    void getDetalheSequenciaMacroKb70(QObject *solicitante, uint32_t);
+    void getDetalhesAcaoEmbarcada(QObject *solicitante, uint32_t);
+    void getDetalhesLayoutMacro(QObject *solicitante, uint32_t, QString);
+    void getDetalhesLayoutPWX7(QObject *solicitante, uint32_t, QString);
+    void getDetalhesLayoutTeclado(QObject *solicitante, uint32_t);
+    void getFeriados(QObject *solicitante);
+    void getFiliais(QObject *solicitante);
+    void getGrupo(QObject *solicitante);
+    void getGrupoAreasQzt(QObject *solicitante);
+    void getGrupoMotoristas(QObject *solicitante);
+    void getGruposFeriados(QObject *solicitante);
+    void getIpsRestricao(QObject *solicitante, uint32_t);
+    void getJustificativasAusencia(QObject *solicitante);
+    void getLayoutAcaoEmbarcadaAtualKRV410(QObject *solicitante, uint32_t);
+    void getLayoutAcaoEmbarcadaDetalheKRV410(QObject *solicitante, uint32_t);
+    void getLayoutAcaoEmbarcadaKRV410(QObject *solicitante);
+    void getLayoutAtual(QObject *solicitante, uint32_t);
+    void getLayoutAtualAvl(QObject *solicitante, uint32_t);
+    void getLayoutAtualKb70(QObject *solicitante, uint32_t);
+    void getLayoutAtualPWX7(QObject *solicitante, uint32_t);
+    void getLayoutAvl(QObject *solicitante);
+    void getLayoutGruposPontoAtual(QObject *solicitante, uint32_t);
+    void getLayoutKb70(QObject *solicitante);
+    void getLayoutMacro(QObject *solicitante);
+    void getLayoutPWX7(QObject *solicitante);
+    void getLayoutRotograma(QObject *solicitante, int32_t, int32_t);
+    void getLayoutTeclado(QObject *solicitante);
+    void getLayoutVLQRAtual(QObject *solicitante, uint32_t);
+    void getLayoutsGrupoAreasQzt(QObject *solicitante);
+    void getLayoutsGrupoPonto(QObject *solicitante);
+    void getListaMotoristas(QObject *solicitante);
+    void getListaPosImagem(QObject *solicitante, uint32_t, QString, QString, uint32_t);
+    void getLogins(QObject *solicitante);
+    void getLoginsRestricao(QObject *solicitante, uint32_t);
+    void getMacroKb70(QObject *solicitante);
+    void getMacroKb70Atual(QObject *solicitante, uint32_t, uint32_t);
+    void getMensagemAudioQzt(QObject *solicitante);
+    void getMensagensKB60(QObject *solicitante);
+    void getMensagensKB70(QObject *solicitante);
+    void getMensagensVLQR(QObject *solicitante);
+    void getMotorista(QObject *solicitante, uint32_t, uint32_t);
+    void getMotoristaGrupo(QObject *solicitante, int32_t, int32_t);
+    void getMotoristasEmbarcados(QObject *solicitante, uint32_t);
+    void getNotas(QObject *solicitante, uint32_t, uint32_t);
+    void getPerfilRestricao(QObject *solicitante);
+    void getPontoReferencia(QObject *solicitante, uint32_t);
+    void getPontosArea(QObject *solicitante, uint32_t);
+    void getPontosGrupo(QObject *solicitante, uint32_t);
+    void getPontosReferenciaEmbarcadosQzt(QObject *solicitante);
+    void getPontosRota(QObject *solicitante, uint32_t, bool);
+    void getRelatoriosTDgerados(QObject *solicitante);
+    void getRotas(QObject *solicitante);
+    void getRotasEmbarcadas(QObject *solicitante, uint32_t);
+    void getRotinasAgendadas(QObject *solicitante);
+    void getRotogramaEmbarque(QObject *solicitante, uint32_t);
+    void getSenhaMotoPadrao(QObject *solicitante, uint32_t, uint32_t);
+    void getSequenciaMacroKb70(QObject *solicitante);
+    void getTDRegras(QObject *solicitante);
+    void getTempoDirecaoRegras(QObject *solicitante);
+    void getTiposTempoDirecao(QObject *solicitante);
+    void getUltimaImagem(QObject *solicitante, uint32_t, uint32_t);
+    void iniOperacaoSequenciamentoMacroKb70(QObject *solicitante, uint32_t, uint32_t, uint32_t);
+    void insAcaoEmbarcada(QObject *solicitante, uint32_t, QString, int, QString, QString, int, QString, QString, int, QString, QString, int, QString, QString);
+    void insAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t, QString, uint16_t, QString, QString);
+    void insConfigGrupoAreasQzt(QObject *solicitante, QString);
+    void insConfigGrupoPonto(QObject *solicitante, QString);
+    void insLayoutAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t, QString, QString);
+    void insLayoutAvl(QObject *solicitante, uint32_t, QString, QStringList);
+    void insLayoutGrupoAreasQzt(QObject *solicitante, uint32_t, QString, QList<uint32_t>, QList<uint16_t>);
+    void insLayoutGrupoPonto(QObject *solicitante, uint32_t, QString, QList<uint32_t>, QList<uint16_t>);
+    void insLayoutKb70(QObject *solicitante, uint32_t);
+    void insLayoutMacro(QObject *solicitante, uint32_t, QString, QString);
+    void insMacroKb70(QObject *solicitante, uint32_t);
+    void insereAtualizaGrupoFeriado(QObject *solicitante, int, int, QString, QList<stFeriado> *);
+    void insereMacroAjuste(QObject *solicitante, QDateTime, int32_t, int32_t, int32_t, int32_t);
+    void insereRegraTempoDirecao(QObject *solicitante, int, stTempoDirecaoRegra *);
+    void inserirArea(QObject *solicitante, QString, QList<ponto>, bool, uint32_t);
+    void inserirAtualizaRotinaAgendada(QObject *solicitante, int, stRotinaAgendada *);
+    void inserirAtualizarAreaCircular(QObject *solicitante, uint32_t, QString, QString, double, double, uint32_t, bool, uint32_t);
+    void inserirAtualizarAreaComDescricao(QObject *solicitante, uint32_t, QString, QString, QList<ponto>, bool, uint32_t);
+    void inserirAtualizarAreaQzt(QObject *solicitante, uint32_t, QString, QString, double, double, double, double, bool, uint32_t);
+    void inserirAtualizarMotorista(QObject *solicitante, uint32_t, QString, uint8_t, QString, uint8_t, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, uint32_t, QByteArray, uint8_t, uint32_t, uint32_t);
+    void inserirAtualizarSeta(QObject *solicitante, uint32_t, uint8_t, QList<areaSeta> &);
+    void inserirGrupoAreasQzt(QObject *solicitante, uint32_t, QString, QList<uint32_t>);
+    void inserirGrupoVeiculos(QObject *solicitante, QString, uint64_t);
+    void inserirLogin(QObject *solicitante, QString, QString, QString, QString, uint64_t, uint64_t, uint64_t);
+    void inserirPontoReferencia(QObject *solicitante, QString, QString, double, double, double, double, QString, uint8_t);
+    void inserirRota2(QObject *solicitante, QString, uint32_t, QList<ponto>, bool);
+    void insertGrupoRegra(QObject *solicitante, int32_t, int32_t);
+    void insertUpdatePerfilRestracaoIP(QObject *solicitante, uint32_t, QString, QList<QString>);
+    void iuGrupoRotograma(QObject *solicitante, uint16_t, uint32_t, uint32_t, QString, uint32_t);
+    void iuLayoutRotograma(QObject *solicitante, uint16_t, uint32_t, QString);
+    void manipularGrupoPontoAlvo(QObject *solicitante, uint32_t, QString, QList<uint32_t>, uint8_t);
+    void relatorioMensagens(QObject *solicitante, uint32_t, QString, QString, uint16_t);
+    void relatorioOperacao(QObject *solicitante, uint32_t, QString, QString, uint16_t);
+    void removePerfilRestricao(QObject *solicitante, uint32_t);
+    void requisitarImagem(QObject *solicitante, uint32_t, uint32_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t);
+    void salvarEditarExcluirAusencia(QObject *solicitante, int32_t, int32_t, int32_t, int32_t, QDate, QDate);
+    void salvarEditarGrupoMotorista(QObject *solicitante, int32_t, int32_t, QString, QDateTime);
+    void senhaOffline(QObject *solicitante, uint32_t, QString);
+    void setAcoesRotograma(QObject *solicitante, uint32_t, acoesEmbarcadas &);
+    void setGrupoMotorista(QObject *solicitante, uint32_t, uint32_t, uint32_t);
+    void setLoginsRestricao(QObject *solicitante, uint32_t, QList<uint32_t>);
+    void setPermissaoEspecial(QObject *solicitante, uint64_t);
+    void setRotasEmbarcadas(QObject *solicitante, uint32_t, char *, uint32_t, uint8_t, uint8_t);
+    void setTipoTempoDirecaoMacroKb70(QObject *solicitante, int, int);
+    void trocarRotaVeiculoOperacao(QObject *solicitante, uint32_t, uint32_t);
+    void uploadSequenciaMacroKb70(QObject *solicitante, QList<uint32_t>, QByteArray);
 };

@@ -1,0 +1,23 @@
+#include "frmcadacaoembarcadadetalhekrv410.h"
+
+#include "sdebug.h"
+
+frmCadAcaoEmbarcadaDetalheKRV410::frmCadAcaoEmbarcadaDetalheKRV410(QWidget *parent, cliConf *, int,
+                                                                   const QString &, int)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmCadAcaoEmbarcadaDetalheKRV410::frmCadAcaoEmbarcadaDetalheKRV410", SDebug::Metodos,
+              "> Criando objeto\n");
+}
+
+void frmCadAcaoEmbarcadaDetalheKRV410::getDetalheLayoutKb70Ok(uint16_t)
+{
+    VELTO_LOG("frmCadAcaoEmbarcadaDetalheKRV410::getDetalheLayoutKb70Ok", SDebug::Metodos, ">\n");
+}
+
+void frmCadAcaoEmbarcadaDetalheKRV410::getConfigGrupoPontoOk(uint16_t, QStringList)
+{
+    VELTO_LOG("frmCadAcaoEmbarcadaDetalheKRV410::getConfigGrupoPontoOk", SDebug::Metodos, ">\n");
+}
+
+#include "moc_frmcadacaoembarcadadetalhekrv410.cpp"

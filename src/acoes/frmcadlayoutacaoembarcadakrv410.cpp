@@ -1,0 +1,43 @@
+#include "frmcadlayoutacaoembarcadakrv410.h"
+
+#include "sdebug.h"
+
+frmCadLayoutAcaoEmbarcadaKRV410::frmCadLayoutAcaoEmbarcadaKRV410(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmCadLayoutAcaoEmbarcadaKRV410::frmCadLayoutAcaoEmbarcadaKRV410", SDebug::Metodos,
+              "> Criando objeto\n");
+}
+
+void frmCadLayoutAcaoEmbarcadaKRV410::getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>,
+                                                                QStringList, QList<uint32_t>,
+                                                                QStringList, QStringList, char,
+                                                                QString)
+{
+    VELTO_LOG("frmCadLayoutAcaoEmbarcadaKRV410::getMotoristasEmbarcadosOk", SDebug::Metodos, ">\n");
+}
+
+void frmCadLayoutAcaoEmbarcadaKRV410::getAcaoEmbarcadaKRV410Ok(uint16_t)
+{
+    VELTO_LOG("frmCadLayoutAcaoEmbarcadaKRV410::getAcaoEmbarcadaKRV410Ok", SDebug::Metodos, ">\n");
+}
+
+void frmCadLayoutAcaoEmbarcadaKRV410::getLayoutAcaoEmbarcadaKRV410Ok(uint16_t)
+{
+    VELTO_LOG("frmCadLayoutAcaoEmbarcadaKRV410::getLayoutAcaoEmbarcadaKRV410Ok", SDebug::Metodos,
+              ">\n");
+}
+
+void frmCadLayoutAcaoEmbarcadaKRV410::getLayoutAcaoEmbarcadaDetalheKRV410Ok(uint16_t)
+{
+    VELTO_LOG("frmCadLayoutAcaoEmbarcadaKRV410::getLayoutAcaoEmbarcadaDetalheKRV410Ok",
+              SDebug::Metodos, ">\n");
+}
+
+void frmCadLayoutAcaoEmbarcadaKRV410::show()
+{
+    VELTO_LOG("frmCadLayoutAcaoEmbarcadaKRV410::show", SDebug::Metodos, ">\n");
+    QDialog::show();
+}
+
+#include "moc_frmcadlayoutacaoembarcadakrv410.cpp"

@@ -1,0 +1,47 @@
+#include "frmconfig.h"
+
+#include "sdebug.h"
+
+frmConfig::frmConfig(QWidget *parent, cliConf *, QApplication *, QMainWindow *, const QString &)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmConfig::frmConfig", SDebug::Metodos, "> Criando objeto\n");
+}
+
+void frmConfig::getConfTempoExpOk(uint16_t, uint32_t, uint32_t, uint8_t)
+{
+    VELTO_LOG("frmConfig::getConfTempoExpOk", SDebug::Metodos, ">\n");
+}
+
+void frmConfig::getPerfilRestricaoOk(int16_t, QList<QStringList>)
+{
+    VELTO_LOG("frmConfig::getPerfilRestricaoOk", SDebug::Metodos, ">\n");
+}
+
+void frmConfig::getIpsRestricaoOk(int16_t, QList<QStringList>)
+{
+    VELTO_LOG("frmConfig::getIpsRestricaoOk", SDebug::Metodos, ">\n");
+}
+
+void frmConfig::getLoginsRestricaoOk(int16_t, QList<QStringList>)
+{
+    VELTO_LOG("frmConfig::getLoginsRestricaoOk", SDebug::Metodos, ">\n");
+}
+
+void frmConfig::tratarLookAndFeel(uint16_t)
+{
+    VELTO_LOG("frmConfig::tratarLookAndFeel", SDebug::Metodos, ">\n");
+}
+
+void frmConfig::setLookAndFeel(uint16_t)
+{
+    VELTO_LOG("frmConfig::setLookAndFeel", SDebug::Metodos, ">\n");
+}
+
+int frmConfig::exec()
+{
+    VELTO_LOG("frmConfig::exec", SDebug::Metodos, ">\n");
+    return QDialog::exec();
+}
+
+#include "moc_frmconfig.cpp"

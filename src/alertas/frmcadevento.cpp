@@ -1,0 +1,22 @@
+#include "frmcadevento.h"
+
+#include "sdebug.h"
+
+frmCadEvento::frmCadEvento(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmCadEvento::frmCadEvento", SDebug::Metodos, "> Criando objeto\n");
+}
+
+void frmCadEvento::getAssociacaoEventoVeiculoOk(uint16_t)
+{
+    VELTO_LOG("frmCadEvento::getAssociacaoEventoVeiculoOk", SDebug::Metodos, ">\n");
+}
+
+void frmCadEvento::show()
+{
+    VELTO_LOG("frmCadEvento::show", SDebug::Metodos, ">\n");
+    QDialog::show();
+}
+
+#include "moc_frmcadevento.cpp"

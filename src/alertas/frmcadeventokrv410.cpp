@@ -1,0 +1,27 @@
+#include "frmcadeventokrv410.h"
+
+#include "sdebug.h"
+
+frmCadEventoKRV410::frmCadEventoKRV410(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmCadEventoKRV410::frmCadEventoKRV410", SDebug::Metodos, "> Criando objeto\n");
+}
+
+void frmCadEventoKRV410::getAssociacaoEventoVeiculoKRV410Ok(uint16_t)
+{
+    VELTO_LOG("frmCadEventoKRV410::getAssociacaoEventoVeiculoKRV410Ok", SDebug::Metodos, ">\n");
+}
+
+void frmCadEventoKRV410::fecharJanelaAguardeQZT()
+{
+    VELTO_LOG("frmCadEventoKRV410::fecharJanelaAguardeQZT", SDebug::Metodos, ">\n");
+}
+
+void frmCadEventoKRV410::show()
+{
+    VELTO_LOG("frmCadEventoKRV410::show", SDebug::Metodos, ">\n");
+    QDialog::show();
+}
+
+#include "moc_frmcadeventokrv410.cpp"

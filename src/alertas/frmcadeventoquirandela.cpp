@@ -1,0 +1,24 @@
+#include "frmcadeventoquirandela.h"
+
+#include "sdebug.h"
+
+frmCadEventoQuirandela::frmCadEventoQuirandela(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmCadEventoQuirandela::frmCadEventoQuirandela", SDebug::Metodos,
+              "> Criando objeto\n");
+}
+
+void frmCadEventoQuirandela::getAssociacaoEventoVeiculoQuirandelaOk(uint16_t)
+{
+    VELTO_LOG("frmCadEventoQuirandela::getAssociacaoEventoVeiculoQuirandelaOk", SDebug::Metodos,
+              ">\n");
+}
+
+void frmCadEventoQuirandela::show()
+{
+    VELTO_LOG("frmCadEventoQuirandela::show", SDebug::Metodos, ">\n");
+    QDialog::show();
+}
+
+#include "moc_frmcadeventoquirandela.cpp"

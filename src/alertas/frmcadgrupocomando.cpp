@@ -1,0 +1,27 @@
+#include "frmcadgrupocomando.h"
+
+#include "sdebug.h"
+
+frmCadGrupoComando::frmCadGrupoComando(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmCadGrupoComando::frmCadGrupoComando", SDebug::Metodos, "> Criando objeto\n");
+}
+
+void frmCadGrupoComando::inserirGrupoComandoOk(uint16_t, uint32_t)
+{
+    VELTO_LOG("frmCadGrupoComando::inserirGrupoComandoOk", SDebug::Metodos, ">\n");
+}
+
+void frmCadGrupoComando::getGrupoComandoOk(uint16_t)
+{
+    VELTO_LOG("frmCadGrupoComando::getGrupoComandoOk", SDebug::Metodos, ">\n");
+}
+
+void frmCadGrupoComando::show()
+{
+    VELTO_LOG("frmCadGrupoComando::show", SDebug::Metodos, ">\n");
+    QDialog::show();
+}
+
+#include "moc_frmcadgrupocomando.cpp"

@@ -1,0 +1,11 @@
+#include "frmareaqzt.h"
+
+#include "sdebug.h"
+
+frmAreaQzt::frmAreaQzt(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmAreaQzt::frmAreaQzt", SDebug::Metodos, "> Criando objeto\n");
+}
+
+#include "moc_frmareaqzt.cpp"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDialog>
+
+class cliConf;
+
+// The avoidance-area (QZT) editor of a map window.
+// Only its construction and the signals and slots by which the main window wires it
+// are here; the window itself comes with its own subsystem.
+class frmAreaQzt : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmAreaQzt(QWidget *parent, cliConf *conf);
+};

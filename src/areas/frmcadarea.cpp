@@ -1,0 +1,16 @@
+#include "frmcadarea.h"
+
+#include "sdebug.h"
+
+frmCadArea::frmCadArea(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmCadArea::frmCadArea", SDebug::Metodos, "> Criando objeto\n");
+}
+
+void frmCadArea::getAreasOk(uint16_t)
+{
+    VELTO_LOG("frmCadArea::getAreasOk", SDebug::Metodos, ">\n");
+}
+
+#include "moc_frmcadarea.cpp"

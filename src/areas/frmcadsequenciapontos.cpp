@@ -1,0 +1,28 @@
+#include "frmcadsequenciapontos.h"
+
+#include "sdebug.h"
+
+frmCadSequenciaPontos::frmCadSequenciaPontos(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmCadSequenciaPontos::frmCadSequenciaPontos", SDebug::Metodos,
+              "> Criando objeto\n");
+}
+
+void frmCadSequenciaPontos::embarcarSequenciaPontosQztOk(uint16_t)
+{
+    VELTO_LOG("frmCadSequenciaPontos::embarcarSequenciaPontosQztOk", SDebug::Metodos, ">\n");
+}
+
+void frmCadSequenciaPontos::getLayoutsGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>)
+{
+    VELTO_LOG("frmCadSequenciaPontos::getLayoutsGrupoPontoOk", SDebug::Metodos, ">\n");
+}
+
+void frmCadSequenciaPontos::show()
+{
+    VELTO_LOG("frmCadSequenciaPontos::show", SDebug::Metodos, ">\n");
+    QDialog::show();
+}
+
+#include "moc_frmcadsequenciapontos.cpp"

@@ -1,0 +1,18 @@
+#include "frmrelatorioacaoembarcadaqzt.h"
+
+#include "sdebug.h"
+
+frmRelatorioAcaoEmbarcadaQzt::frmRelatorioAcaoEmbarcadaQzt(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmRelatorioAcaoEmbarcadaQzt::frmRelatorioAcaoEmbarcadaQzt", SDebug::Metodos,
+              "> Criando objeto\n");
+}
+
+void frmRelatorioAcaoEmbarcadaQzt::getAcaoEmbarcadaAtualKRV410Ok(uint16_t, QString)
+{
+    VELTO_LOG("frmRelatorioAcaoEmbarcadaQzt::getAcaoEmbarcadaAtualKRV410Ok", SDebug::Metodos,
+              ">\n");
+}
+
+#include "moc_frmrelatorioacaoembarcadaqzt.cpp"

@@ -1,0 +1,33 @@
+#include "frmassociarmotoristasgrupos.h"
+
+#include "sdebug.h"
+
+frmassociarmotoristasgrupos::frmassociarmotoristasgrupos(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmassociarmotoristasgrupos::frmassociarmotoristasgrupos", SDebug::Metodos,
+              "> Criando objeto\n");
+}
+
+void frmassociarmotoristasgrupos::getDadosMotoristasOk(uint16_t, QList<QStringList>)
+{
+    VELTO_LOG("frmassociarmotoristasgrupos::getDadosMotoristasOk", SDebug::Metodos, ">\n");
+}
+
+void frmassociarmotoristasgrupos::setGrupoMotoristaOk(uint16_t, uint32_t, uint32_t)
+{
+    VELTO_LOG("frmassociarmotoristasgrupos::setGrupoMotoristaOk", SDebug::Metodos, ">\n");
+}
+
+void frmassociarmotoristasgrupos::getListaMotoristasOk(QList<QStringList>, uint16_t)
+{
+    VELTO_LOG("frmassociarmotoristasgrupos::getListaMotoristasOk", SDebug::Metodos, ">\n");
+}
+
+int frmassociarmotoristasgrupos::exec()
+{
+    VELTO_LOG("frmassociarmotoristasgrupos::exec", SDebug::Metodos, ">\n");
+    return QDialog::exec();
+}
+
+#include "moc_frmassociarmotoristasgrupos.cpp"

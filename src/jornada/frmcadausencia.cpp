@@ -1,0 +1,12 @@
+#include "frmcadausencia.h"
+
+#include "sdebug.h"
+
+frmCadAusencia::frmCadAusencia(QWidget *parent, cliConf *, int, const QString &, int, int, int,
+                               const QDate &, const QDate &)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmCadAusencia::frmCadAusencia", SDebug::Metodos, "> Criando objeto\n");
+}
+
+#include "moc_frmcadausencia.cpp"

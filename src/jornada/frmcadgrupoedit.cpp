@@ -1,0 +1,11 @@
+#include "frmcadgrupoedit.h"
+
+#include "sdebug.h"
+
+frmCadGrupoEdit::frmCadGrupoEdit(QWidget *parent, cliConf *, int, const QString &, const QString &)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmCadGrupoEdit::frmCadGrupoEdit", SDebug::Metodos, "> Criando objeto\n");
+}
+
+#include "moc_frmcadgrupoedit.cpp"

@@ -1,0 +1,27 @@
+#include "frmcadgrupoferiado.h"
+
+#include "sdebug.h"
+
+frmCadGrupoFeriado::frmCadGrupoFeriado(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmCadGrupoFeriado::frmCadGrupoFeriado", SDebug::Metodos, "> Criando objeto\n");
+}
+
+void frmCadGrupoFeriado::getFeriadosOK(uint16_t)
+{
+    VELTO_LOG("frmCadGrupoFeriado::getFeriadosOK", SDebug::Metodos, ">\n");
+}
+
+void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t)
+{
+    VELTO_LOG("frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK", SDebug::Metodos, ">\n");
+}
+
+void frmCadGrupoFeriado::show()
+{
+    VELTO_LOG("frmCadGrupoFeriado::show", SDebug::Metodos, ">\n");
+    QDialog::show();
+}
+
+#include "moc_frmcadgrupoferiado.cpp"

@@ -1,0 +1,12 @@
+#include "frmfiltroajustetempodirecao.h"
+
+#include "sdebug.h"
+
+frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao", SDebug::Metodos,
+              "> Criando objeto\n");
+}
+
+#include "moc_frmfiltroajustetempodirecao.cpp"

@@ -1,0 +1,11 @@
+#include "frmfiltrocadausencia.h"
+
+#include "sdebug.h"
+
+frmFiltroCadAusencia::frmFiltroCadAusencia(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmFiltroCadAusencia::frmFiltroCadAusencia", SDebug::Metodos, "> Criando objeto\n");
+}
+
+#include "moc_frmfiltrocadausencia.cpp"

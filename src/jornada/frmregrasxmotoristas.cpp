@@ -1,0 +1,11 @@
+#include "frmregrasxmotoristas.h"
+
+#include "sdebug.h"
+
+frmRegrasxMotoristas::frmRegrasxMotoristas(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmRegrasxMotoristas::frmRegrasxMotoristas", SDebug::Metodos, "> Criando objeto\n");
+}
+
+#include "moc_frmregrasxmotoristas.cpp"

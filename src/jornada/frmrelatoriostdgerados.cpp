@@ -1,0 +1,23 @@
+#include "frmrelatoriostdgerados.h"
+
+#include "sdebug.h"
+
+frmRelatoriosTDgerados::frmRelatoriosTDgerados(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmRelatoriosTDgerados::frmRelatoriosTDgerados", SDebug::Metodos,
+              "> Criando objeto\n");
+}
+
+void frmRelatoriosTDgerados::getRelatoriosTDgeradosOK(uint16_t, QList<stRelatoriosGerados> *)
+{
+    VELTO_LOG("frmRelatoriosTDgerados::getRelatoriosTDgeradosOK", SDebug::Metodos, ">\n");
+}
+
+void frmRelatoriosTDgerados::show()
+{
+    VELTO_LOG("frmRelatoriosTDgerados::show", SDebug::Metodos, ">\n");
+    QDialog::show();
+}
+
+#include "moc_frmrelatoriostdgerados.cpp"

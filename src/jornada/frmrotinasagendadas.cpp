@@ -1,0 +1,27 @@
+#include "frmrotinasagendadas.h"
+
+#include "sdebug.h"
+
+frmRotinasAgendadas::frmRotinasAgendadas(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmRotinasAgendadas::frmRotinasAgendadas", SDebug::Metodos, "> Criando objeto\n");
+}
+
+void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t)
+{
+    VELTO_LOG("frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK", SDebug::Metodos, ">\n");
+}
+
+void frmRotinasAgendadas::getRotinasAgendadasTDok(uint16_t, QList<stRotinaAgendada> *)
+{
+    VELTO_LOG("frmRotinasAgendadas::getRotinasAgendadasTDok", SDebug::Metodos, ">\n");
+}
+
+void frmRotinasAgendadas::show()
+{
+    VELTO_LOG("frmRotinasAgendadas::show", SDebug::Metodos, ">\n");
+    QDialog::show();
+}
+
+#include "moc_frmrotinasagendadas.cpp"

@@ -1,0 +1,23 @@
+#include "frmcadpontoreferencia.h"
+
+#include "sdebug.h"
+
+frmCadPontoReferencia::frmCadPontoReferencia(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmCadPontoReferencia::frmCadPontoReferencia", SDebug::Metodos,
+              "> Criando objeto\n");
+}
+
+void frmCadPontoReferencia::getPontosReferenciaOk(uint16_t)
+{
+    VELTO_LOG("frmCadPontoReferencia::getPontosReferenciaOk", SDebug::Metodos, ">\n");
+}
+
+void frmCadPontoReferencia::show()
+{
+    VELTO_LOG("frmCadPontoReferencia::show", SDebug::Metodos, ">\n");
+    QDialog::show();
+}
+
+#include "moc_frmcadpontoreferencia.cpp"

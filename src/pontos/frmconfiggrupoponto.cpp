@@ -1,0 +1,22 @@
+#include "frmconfiggrupoponto.h"
+
+#include "sdebug.h"
+
+frmConfigGrupoPonto::frmConfigGrupoPonto(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmConfigGrupoPonto::frmConfigGrupoPonto", SDebug::Metodos, "> Criando objeto\n");
+}
+
+void frmConfigGrupoPonto::getConfigGrupoPontoOk(uint16_t, QStringList)
+{
+    VELTO_LOG("frmConfigGrupoPonto::getConfigGrupoPontoOk", SDebug::Metodos, ">\n");
+}
+
+void frmConfigGrupoPonto::show()
+{
+    VELTO_LOG("frmConfigGrupoPonto::show", SDebug::Metodos, ">\n");
+    QDialog::show();
+}
+
+#include "moc_frmconfiggrupoponto.cpp"

@@ -1,0 +1,44 @@
+#include "frmlayoutponto.h"
+
+#include "sdebug.h"
+
+frmLayoutPonto::frmLayoutPonto(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmLayoutPonto::frmLayoutPonto", SDebug::Metodos, "> Criando objeto\n");
+}
+
+void frmLayoutPonto::getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>)
+{
+    VELTO_LOG("frmLayoutPonto::getGrupoOk", SDebug::Metodos, ">\n");
+}
+
+void frmLayoutPonto::getConfigGrupoPontoOk(uint16_t, QStringList)
+{
+    VELTO_LOG("frmLayoutPonto::getConfigGrupoPontoOk", SDebug::Metodos, ">\n");
+}
+
+void frmLayoutPonto::getPontosGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList,
+                                      QStringList)
+{
+    VELTO_LOG("frmLayoutPonto::getPontosGrupoOk", SDebug::Metodos, ">\n");
+}
+
+void frmLayoutPonto::getLayoutsGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>)
+{
+    VELTO_LOG("frmLayoutPonto::getLayoutsGrupoPontoOk", SDebug::Metodos, ">\n");
+}
+
+void frmLayoutPonto::getDetalheLayoutGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>,
+                                                  QList<uint16_t>)
+{
+    VELTO_LOG("frmLayoutPonto::getDetalheLayoutGrupoPontoOk", SDebug::Metodos, ">\n");
+}
+
+void frmLayoutPonto::show()
+{
+    VELTO_LOG("frmLayoutPonto::show", SDebug::Metodos, ">\n");
+    QDialog::show();
+}
+
+#include "moc_frmlayoutponto.cpp"

@@ -1,0 +1,66 @@
+#include "frmmain.h"
+
+#include "sdebug.h"
+#include "sdockwidget.h"
+#include "smapa.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTextBrowser>
+
+namespace {
+
+sDockWidget *novaDock(const QString &titulo, const char *nome, QWidget *janela)
+{
+    auto *dock = new sDockWidget(titulo, janela);
+    dock->setObjectName(QString::fromLatin1(nome));
+    return dock;
+}
+
+QListWidget *novoResumo(sDockWidget *dock)
+{
+    auto *lista = new QListWidget(dock);
+    dock->setWidget(lista);
+    return lista;
+}
+
+} // namespace
+
+// The six docks around the grid. Their object names are the keys under which a saved window
+// state finds them again. The column chooser's boxes follow the grid's columns.
+void frmMain::criarDockWindows()
+{
+    VELTO_LOG("frmMain::criarDockWindows", SDebug::Testes, ">\n");
+    auto *dockMensagensSistema = novaDock(tr("Mensagens do sistema"), "dockMensagensSistema", this);
+    m_painelMensagens = new QTextBrowser(dockMensagensSistema);
+    dockMensagensSistema->setWidget(m_painelMensagens);
+
+    auto *dockColunas = novaDock(tr("Exibir Colunas"), "dockColunas", this);
+    auto *rolagem = new QScrollArea(dockColunas);
+    rolagem->setWidgetResizable(true);
+    auto *quadroColunas = new QFrame(rolagem);
+    quadroColunas->setLayout(new QGridLayout);
+    rolagem->setWidget(quadroColunas);
+    dockColunas->setWidget(rolagem);
+
+    auto *dockAlertas = novaDock(tr("Resumo de Alertas"), "dockAlertas", this);
+    m_listaAlertas = novoResumo(dockAlertas);
+    auto *dockMensagens = novaDock(tr("Resumo de Mensagens"), "dockMensagens", this);
+    m_listaMensagens = novoResumo(dockMensagens);
+    auto *dockMacros = novaDock(tr("Resumo de Macros"), "dockMacros", this);
+    m_listaMacros = novoResumo(dockMacros);
+
+    auto *dockMapa = novaDock(tr("Mapa"), "dockMapa", this);
+    m_mapa = new sMapa(dockMapa, m_conf);
+    dockMapa->setWidget(m_mapa);
+
+    // The bottom row, left to right: columns, map, alerts above the message panel, messages
+    // above macros. A restored window state replaces it.
+    for (sDockWidget *dock :
+         {dockColunas, dockMapa, dockAlertas, dockMensagens, dockMacros, dockMensagensSistema})
+        addDockWidget(Qt::BottomDockWidgetArea, dock, Qt::Horizontal);
+    splitDockWidget(dockAlertas, dockMensagensSistema, Qt::Vertical);
+    splitDockWidget(dockMensagens, dockMacros, Qt::Vertical);
+}

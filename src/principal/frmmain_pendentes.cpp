@@ -1,0 +1,380 @@
+#include "frmmain.h"
+
+#include "sdebug.h"
+
+// What the main window does at these points comes with the login flow, the settings, the docks,
+// the pop-ups, the message panel, the reports and the terminal layouts; until then each only
+// logs that it was reached.
+
+void frmMain::iniciarSegundaConexao()
+{
+    VELTO_LOG("frmMain::iniciarSegundaConexao", SDebug::Metodos, ">\n");
+}
+
+void frmMain::telaModoAdministrador(bool)
+{
+    VELTO_LOG("frmMain::telaModoAdministrador", SDebug::Metodos, ">\n");
+}
+
+void frmMain::tratarConfiguracoesLogin(uint16_t, QString)
+{
+    VELTO_LOG("frmMain::tratarConfiguracoesLogin", SDebug::Metodos, ">\n");
+}
+
+void frmMain::logar()
+{
+    VELTO_LOG("frmMain::logar", SDebug::Metodos, ">\n");
+}
+
+void frmMain::loginAceito(uint16_t, QString)
+{
+    VELTO_LOG("frmMain::loginAceito", SDebug::Metodos, ">\n");
+}
+
+void frmMain::loginRecusado(QString)
+{
+    VELTO_LOG("frmMain::loginRecusado", SDebug::Metodos, ">\n");
+}
+
+void frmMain::iniciarLogin(int)
+{
+    VELTO_LOG("frmMain::iniciarLogin", SDebug::Metodos, ">\n");
+}
+
+void frmMain::loginProgresso(int, int, QString)
+{
+    VELTO_LOG("frmMain::loginProgresso", SDebug::Metodos, ">\n");
+}
+
+void frmMain::cancelarLogin(bool)
+{
+    VELTO_LOG("frmMain::cancelarLogin", SDebug::Metodos, ">\n");
+}
+
+void frmMain::loginErro(QAbstractSocket::SocketError)
+{
+    VELTO_LOG("frmMain::loginErro", SDebug::Metodos, ">\n");
+}
+
+void frmMain::loginErroRec(QAbstractSocket::SocketError)
+{
+    VELTO_LOG("frmMain::loginErroRec", SDebug::Metodos, ">\n");
+}
+
+void frmMain::loginVeiculosOk(QObject *)
+{
+    VELTO_LOG("frmMain::loginVeiculosOk", SDebug::Metodos, ">\n");
+}
+
+void frmMain::loginFinalizado(bool)
+{
+    VELTO_LOG("frmMain::loginFinalizado", SDebug::Metodos, ">\n");
+}
+
+void frmMain::slotWriteSettings()
+{
+    VELTO_LOG("frmMain::slotWriteSettings", SDebug::Metodos, ">\n");
+}
+
+void frmMain::slotProxyAlterado()
+{
+    VELTO_LOG("frmMain::slotProxyAlterado", SDebug::Metodos, ">\n");
+}
+
+void frmMain::slotWebEngineProxyAuthenticationRequired(QUrl, QAuthenticator *, QString)
+{
+    VELTO_LOG("frmMain::slotWebEngineProxyAuthenticationRequired", SDebug::Metodos, ">\n");
+}
+
+void frmMain::processarFiltros()
+{
+    VELTO_LOG("frmMain::processarFiltros", SDebug::Metodos, ">\n");
+}
+
+void frmMain::limparFiltros()
+{
+    VELTO_LOG("frmMain::limparFiltros", SDebug::Metodos, ">\n");
+}
+
+void frmMain::atualizarOcorrencia(dadosOcorrencia)
+{
+    VELTO_LOG("frmMain::atualizarOcorrencia", SDebug::Metodos, ">\n");
+}
+
+void frmMain::atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia>)
+{
+    VELTO_LOG("frmMain::atualizarOcorrenciasCargaInicial", SDebug::Metodos, ">\n");
+}
+
+void frmMain::atualizarNotificacoes(uint32_t)
+{
+    VELTO_LOG("frmMain::atualizarNotificacoes", SDebug::Metodos, ">\n");
+}
+
+void frmMain::reconstruirResumoOcorrencias()
+{
+    VELTO_LOG("frmMain::reconstruirResumoOcorrencias", SDebug::Metodos, ">\n");
+}
+
+void frmMain::mostrarPopup()
+{
+    VELTO_LOG("frmMain::mostrarPopup", SDebug::Metodos, ">\n");
+}
+
+void frmMain::mostrarVeiculoImagem()
+{
+    VELTO_LOG("frmMain::mostrarVeiculoImagem", SDebug::Metodos, ">\n");
+}
+
+void frmMain::mostrarVeiculoAlerta()
+{
+    VELTO_LOG("frmMain::mostrarVeiculoAlerta", SDebug::Metodos, ">\n");
+}
+
+void frmMain::mostrarVeiculoTexto()
+{
+    VELTO_LOG("frmMain::mostrarVeiculoTexto", SDebug::Metodos, ">\n");
+}
+
+void frmMain::mostrarVeiculoMacro()
+{
+    VELTO_LOG("frmMain::mostrarVeiculoMacro", SDebug::Metodos, ">\n");
+}
+
+void frmMain::mostrarVeiculo(uint32_t)
+{
+    VELTO_LOG("frmMain::mostrarVeiculo", SDebug::Metodos, ">\n");
+}
+
+void frmMain::mostrarVeiculo(uint32_t, QList<uint32_t>)
+{
+    VELTO_LOG("frmMain::mostrarVeiculo", SDebug::Metodos, ">\n");
+}
+
+void frmMain::aplicarIconesVideo()
+{
+    VELTO_LOG("frmMain::aplicarIconesVideo", SDebug::Metodos, ">\n");
+}
+
+void frmMain::novaJanelaMapa()
+{
+    VELTO_LOG("frmMain::novaJanelaMapa", SDebug::Metodos, ">\n");
+}
+
+void frmMain::verificarExibicaoRelatorios()
+{
+    VELTO_LOG("frmMain::verificarExibicaoRelatorios", SDebug::Metodos, ">\n");
+}
+
+void frmMain::verificarExibicaoRelatorios_direcao()
+{
+    VELTO_LOG("frmMain::verificarExibicaoRelatorios_direcao", SDebug::Metodos, ">\n");
+}
+
+void frmMain::checkIfRelatoriosGerados(QAction *)
+{
+    VELTO_LOG("frmMain::checkIfRelatoriosGerados", SDebug::Metodos, ">\n");
+}
+
+void frmMain::notificarLookAndFeel()
+{
+    VELTO_LOG("frmMain::notificarLookAndFeel", SDebug::Metodos, ">\n");
+}
+
+void frmMain::comandoRecusado(uint16_t, uint16_t, QString)
+{
+    VELTO_LOG("frmMain::comandoRecusado", SDebug::Metodos, ">\n");
+}
+
+void frmMain::comandoAceito(uint16_t, uint16_t)
+{
+    VELTO_LOG("frmMain::comandoAceito", SDebug::Metodos, ">\n");
+}
+
+void frmMain::comandoAceito_ou_duplicado_msg(uint16_t, uint16_t, QString)
+{
+    VELTO_LOG("frmMain::comandoAceito_ou_duplicado_msg", SDebug::Metodos, ">\n");
+}
+
+void frmMain::novoEvento(uint16_t, QVariantList)
+{
+    VELTO_LOG("frmMain::novoEvento", SDebug::Metodos, ">\n");
+}
+
+void frmMain::comandoComErro(uint16_t, uint16_t, QString)
+{
+    VELTO_LOG("frmMain::comandoComErro", SDebug::Metodos, ">\n");
+}
+
+void frmMain::colunaAlterado(sCheckColuna *, int)
+{
+    VELTO_LOG("frmMain::colunaAlterado", SDebug::Metodos, ">\n");
+}
+
+void frmMain::mensagemNova(QString, bool)
+{
+    VELTO_LOG("frmMain::mensagemNova", SDebug::Metodos, ">\n");
+}
+
+void frmMain::filtrar()
+{
+    VELTO_LOG("frmMain::filtrar", SDebug::Metodos, ">\n");
+}
+
+void frmMain::progresso(uint16_t, uint16_t, QString)
+{
+    VELTO_LOG("frmMain::progresso", SDebug::Metodos, ">\n");
+}
+
+void frmMain::eventoSelecionado(QListWidgetItem *)
+{
+    VELTO_LOG("frmMain::eventoSelecionado", SDebug::Metodos, ">\n");
+}
+
+void frmMain::getNotasOk(uint16_t, QStringList, QStringList, QStringList)
+{
+    VELTO_LOG("frmMain::getNotasOk", SDebug::Metodos, ">\n");
+}
+
+void frmMain::relatorioMensagensOk(uint16_t, QStringList, QStringList, QStringList)
+{
+    VELTO_LOG("frmMain::relatorioMensagensOk", SDebug::Metodos, ">\n");
+}
+
+void frmMain::relatorioOperacaoOk(uint16_t, QList<uint32_t>, QStringList, QStringList, QStringList,
+                                  QStringList, QList<uint32_t>, QStringList)
+{
+    VELTO_LOG("frmMain::relatorioOperacaoOk", SDebug::Metodos, ">\n");
+}
+
+void frmMain::relatorioLoginOnlineOk(uint16_t, QList<uint32_t>, QStringList, QStringList,
+                                     QStringList, QStringList)
+{
+    VELTO_LOG("frmMain::relatorioLoginOnlineOk", SDebug::Metodos, ">\n");
+}
+
+void frmMain::relatorioVeiculosPanicoTeste(uint16_t, QString)
+{
+    VELTO_LOG("frmMain::relatorioVeiculosPanicoTeste", SDebug::Metodos, ">\n");
+}
+
+void frmMain::report(QObject *)
+{
+    VELTO_LOG("frmMain::report", SDebug::Metodos, ">\n");
+}
+
+void frmMain::getUltimaImagemOk(uint16_t, QString, QPixmap)
+{
+    VELTO_LOG("frmMain::getUltimaImagemOk", SDebug::Metodos, ">\n");
+}
+
+void frmMain::chamarGoogleEarth()
+{
+    VELTO_LOG("frmMain::chamarGoogleEarth", SDebug::Metodos, ">\n");
+}
+
+void frmMain::getRelatorioImagens(uint32_t)
+{
+    VELTO_LOG("frmMain::getRelatorioImagens", SDebug::Metodos, ">\n");
+}
+
+void frmMain::slotEnviarUserConfigs()
+{
+    VELTO_LOG("frmMain::slotEnviarUserConfigs", SDebug::Metodos, ">\n");
+}
+
+void frmMain::getLayoutVLQRAtualOk(uint16_t, uint32_t, QString, QString)
+{
+    VELTO_LOG("frmMain::getLayoutVLQRAtualOk", SDebug::Metodos, ">\n");
+}
+
+void frmMain::getLayoutAtualAvlOk(uint16_t, uint32_t, QString, QStringList)
+{
+    VELTO_LOG("frmMain::getLayoutAtualAvlOk", SDebug::Metodos, ">\n");
+}
+
+void frmMain::getLayoutAtualMacroKb70Ok(uint16_t, uint32_t, QString, QList<QStringList>, char,
+                                        QString)
+{
+    VELTO_LOG("frmMain::getLayoutAtualMacroKb70Ok", SDebug::Metodos, ">\n");
+}
+
+void frmMain::getMacroKb70AtualOk(dadosMacroKb70, uint16_t)
+{
+    VELTO_LOG("frmMain::getMacroKb70AtualOk", SDebug::Metodos, ">\n");
+}
+
+void frmMain::abreLayoutEmbarcadoOk(QList<QStringList>, dadosVeiculo)
+{
+    VELTO_LOG("frmMain::abreLayoutEmbarcadoOk", SDebug::Metodos, ">\n");
+}
+
+void frmMain::getLayoutAcaoEmbarcadaAtualKRV410Ok(uint16_t, QList<QStringList>, char, QString)
+{
+    VELTO_LOG("frmMain::getLayoutAcaoEmbarcadaAtualKRV410Ok", SDebug::Metodos, ">\n");
+}
+
+void frmMain::getLayoutPWX7Ok(uint16_t, QList<uint32_t>, QStringList, QStringList)
+{
+    VELTO_LOG("frmMain::getLayoutPWX7Ok", SDebug::Metodos, ">\n");
+}
+
+void frmMain::getDetalhesLayoutPWX7Ok(uint16_t, QStringList, QStringList, QStringList, QStringList)
+{
+    VELTO_LOG("frmMain::getDetalhesLayoutPWX7Ok", SDebug::Metodos, ">\n");
+}
+
+void frmMain::getLayoutAtualPWX7Ok(uint32_t, QString, QList<uint32_t>, QList<uint32_t>, QStringList)
+{
+    VELTO_LOG("frmMain::getLayoutAtualPWX7Ok", SDebug::Metodos, ">\n");
+}
+
+void frmMain::estouroKeep()
+{
+    VELTO_LOG("frmMain::estouroKeep", SDebug::Metodos, ">\n");
+}
+
+void frmMain::keepCLicked(bool)
+{
+    VELTO_LOG("frmMain::keepCLicked", SDebug::Metodos, ">\n");
+}
+
+void frmMain::habilitaChat(bool)
+{
+    VELTO_LOG("frmMain::habilitaChat", SDebug::Metodos, ">\n");
+}
+
+void frmMain::readFeatureToggles()
+{
+    VELTO_LOG("frmMain::readFeatureToggles", SDebug::Metodos, ">\n");
+}
+
+void frmMain::readTimeZone()
+{
+    VELTO_LOG("frmMain::readTimeZone", SDebug::Metodos, ">\n");
+}
+
+void frmMain::criarMenus()
+{
+    VELTO_LOG("frmMain::criarMenus", SDebug::Metodos, ">\n");
+}
+
+void frmMain::criarToolBars()
+{
+    VELTO_LOG("frmMain::criarToolBars", SDebug::Metodos, ">\n");
+}
+
+void frmMain::criarStatusBar()
+{
+    VELTO_LOG("frmMain::criarStatusBar", SDebug::Metodos, ">\n");
+}
+
+void frmMain::aplicarToggleFusoHorario()
+{
+    VELTO_LOG("frmMain::aplicarToggleFusoHorario", SDebug::Metodos, ">\n");
+}
+
+void frmMain::readSettings(bool)
+{
+    VELTO_LOG("frmMain::readSettings", SDebug::Metodos, ">\n");
+}

@@ -1,0 +1,183 @@
+#include "frmmain.h"
+#include "frmmain_ligacoes.h"
+
+#include "cliconf.h"
+#include "comandos.h"
+#include "filteredtablewidget.h"
+#include "frmcadarea.h"
+#include "frmcadareaonline.h"
+#include "frmcadareaqzt.h"
+#include "frmcadgrupoveiculos.h"
+#include "frmcadlogin.h"
+#include "frmcadpontoreferencia.h"
+#include "frmcadrota.h"
+#include "frmcadrotaembarcada.h"
+#include "frmchatlogin.h"
+#include "frmconfig.h"
+#include "frmembarquemultiplosmotoristas.h"
+#include "frmlocalizarendereco.h"
+#include "frmlog.h"
+#include "frmlogin.h"
+#include "frmnotificacaokorvan.h"
+#include "frmrelatorioposicoes.h"
+#include "frmrotogramafalado.h"
+#include "frmveiculo.h"
+#include "smapa.h"
+#include "tabelamonitor.h"
+#include "tcpclient.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// The embeddable-route register's own commands: embarking and disembarking a route.
+constexpr uint16_t EMBARCAR_ROTA = 463;
+constexpr uint16_t DESEMBARCAR_ROTA = 464;
+
+} // namespace
+
+// The filter row above the grid, and the relay that closes the loading screens of the
+// driving-time windows.
+void frmMain::ligarFiltros()
+{
+    connect(m_filtroColunas, &FilteredTableWidget::filtrarColunas, this,
+            QOverload<>::of(&frmMain::filtrar));
+    connect(m_filtroColunas, &FilteredTableWidget::filtrarColunas, m_tabelaMonitor,
+            &tabelaMonitor::filtrarColunas);
+    connect(this, &frmMain::acertarFiltroColunas, m_filtroColunas,
+            &FilteredTableWidget::invalidateAlignedLayout);
+    connect(this, &frmMain::closeLoadScreen, m_conf, &cliConf::closeLoadScreen);
+}
+
+void frmMain::ligarRotaEmbarcada()
+{
+    ligacoes::pedidos(m_frmCadRotaEmbarcada, m_tcpClientPrincipal);
+    // A refusal ends the register's wait only when it refuses one of the register's own
+    // commands: the refusals of every other window's commands are not its business.
+    connect(m_comandos, &comandos::comandoRecusado, m_frmCadRotaEmbarcada,
+            [janela = m_frmCadRotaEmbarcada](uint16_t comando, uint16_t, const QString &) {
+                if (comando == EMBARCAR_ROTA || comando == DESEMBARCAR_ROTA)
+                    emit janela->embarqueOK();
+            });
+    ligacoes::respostas(m_comandos, m_frmCadRotaEmbarcada);
+}
+
+void frmMain::ligarAreaOnline()
+{
+    ligacoes::pedidos(m_frmCadAreaOnline, m_tcpClientPrincipal);
+    ligacoes::respostas(m_comandos, m_frmCadAreaOnline);
+    connect(m_frmCadAreaOnline, &FrmCadAreaOnline::novoEvento, this, &frmMain::novoEvento);
+}
+
+// The spoken route guide and the online area drawing keep each other up to date.
+void frmMain::ligarRotograma()
+{
+    ligacoes::pedidos(m_frmRotogramaFalado, m_tcpClientPrincipal);
+    ligacoes::respostas(m_comandos, m_frmRotogramaFalado);
+    connect(m_frmCadAreaOnline, &FrmCadAreaOnline::updateDadosRotograma, m_frmRotogramaFalado,
+            &frmRotogramaFalado::updateDadosDeRotograma);
+    connect(m_frmRotogramaFalado, &frmRotogramaFalado::atualizaAreasGrupos, m_frmCadAreaOnline,
+            &FrmCadAreaOnline::atualizaAreaGrupos);
+}
+
+void frmMain::ligarNotificacoes()
+{
+    ligacoes::respostas(m_comandos, m_frmNotificacaoKorvan);
+    connect(m_frmNotificacaoKorvan, &frmNotificacaoKorvan::atualizarNotificacoes, this,
+            &frmMain::atualizarNotificacoes);
+    connect(this, &frmMain::clearNotificacoes, m_frmNotificacaoKorvan,
+            &frmNotificacaoKorvan::clearNotificacoes);
+}
+
+// Windows that open, fill or refresh one another, the occurrence summaries, the requests
+// for a temporary connection and the main window's own signals to its own slots. The
+// grid's positions report reaches the server first and the report window second.
+void frmMain::ligarVinculos()
+{
+    auto *cadRota = m_mapa->findChild<frmCadRota *>();
+    auto *cadArea = m_mapa->findChild<frmCadArea *>();
+    auto *cadPonto = m_mapa->findChild<frmCadPontoReferencia *>();
+    auto *cadAreaQzt = m_mapa->findChild<frmCadAreaQzt *>();
+    auto *localizar = m_mapa->findChild<frmLocalizarEndereco *>();
+    connect(m_frmLogin, &QDialog::finished, this, &frmMain::iniciarLogin);
+    connect(m_frmLogin->botaoConfigurar(), &QPushButton::clicked, m_frmConfig, &frmConfig::exec);
+    connect(m_frmConfig, &QDialog::accepted, m_mapa, &sMapa::configServMapa);
+    connect(m_frmConfig, &frmConfig::signalExibirEscolhaReiniciarVeltoIdioma, this,
+            &frmMain::slotExibirEscolhaReiniciarVeltoIdioma);
+    connect(m_frmConfig, &frmConfig::signalProxyAlterado, this, &frmMain::slotProxyAlterado);
+    connect(m_frmConfig, &frmConfig::ajustarTamColunas, m_tabelaMonitor,
+            &tabelaMonitor::ajustarTamColunas);
+    connect(m_frmConfig, &frmConfig::ajustarTamLinhas, m_tabelaMonitor,
+            &tabelaMonitor::ajustarTamLinhas);
+    connect(m_frmConfig, &frmConfig::signalEnviarUserConfigs, this,
+            &frmMain::slotEnviarUserConfigs);
+    connect(m_frmConfig, &frmConfig::repintarTabela, m_tabelaMonitor,
+            &tabelaMonitor::repintarTabela);
+    connect(m_tabelaMonitor, &tabelaMonitor::mostraTelaChatLogin, m_frmChatLogin,
+            QOverload<const QString &>::of(&frmChatLogin::mostraTelaLogin));
+    connect(m_tabelaMonitor, &tabelaMonitor::verMapa, m_mapa, &sMapa::verMapa);
+    connect(m_tabelaMonitor, &tabelaMonitor::setVeiculoHidden, m_mapa, &sMapa::setVeiculoHidden);
+    connect(m_tabelaMonitor, &tabelaMonitor::relatorioPosicoes, m_frmRelatorioPosicoes,
+            &frmRelatorioPosicoes::iniciaRelatorioPosicoes);
+    connect(m_frmRelatorioPosicoes->botaoMapa(), &QPushButton::clicked, m_mapa,
+            &sMapa::carregarRelatorioPosicoes);
+    connect(m_frmEmbarqueMultiplosMotoristas,
+            &frmEmbarqueMultiplosMotoristas::recuperaRelatorioMotoristasEmbarcados, m_tabelaMonitor,
+            &tabelaMonitor::recuperaRelatorioMotoristasEmbarcados);
+    connect(m_tabelaMonitor, &tabelaMonitor::getRelatorioImagens, this,
+            &frmMain::getRelatorioImagens);
+    connect(cadRota, &frmCadRota::adicionarRota, m_mapa, &sMapa::adicionarRota);
+    connect(cadRota, &frmCadRota::criarRotaPontos, m_mapa, &sMapa::criarRotaPontos);
+    connect(cadRota, &frmCadRota::removerRota, m_mapa, &sMapa::removerRota);
+    connect(cadArea, &frmCadArea::adicionarArea, m_mapa, &sMapa::adicionarArea);
+    connect(cadArea, &frmCadArea::exibirArea, m_mapa, &sMapa::exibirArea);
+    connect(cadArea, &frmCadArea::removerArea, m_mapa, &sMapa::removerArea);
+    connect(cadPonto, &frmCadPontoReferencia::adicionarPontoReferencia, m_mapa,
+            &sMapa::adicionarPontoReferencia);
+    connect(cadPonto, &frmCadPontoReferencia::exibirPontoReferencia, m_mapa,
+            &sMapa::exibirPontoReferencia);
+    connect(cadPonto, &frmCadPontoReferencia::removerPontoReferencia, m_mapa,
+            &sMapa::removerPontoReferencia);
+    connect(cadPonto, &frmCadPontoReferencia::editar_ponto_referencia, m_mapa,
+            &sMapa::editar_ponto_referencia);
+    connect(cadAreaQzt, &frmCadAreaQzt::adicionarAreaQzt, m_mapa, &sMapa::adicionarAreaQzt);
+    connect(cadAreaQzt, &frmCadAreaQzt::exibirAreaQzt, m_mapa, &sMapa::exibirAreaQzt);
+    connect(cadAreaQzt, &frmCadAreaQzt::removerAreaQzt, m_mapa, &sMapa::removerAreaQzt);
+    connect(cadAreaQzt, &frmCadAreaQzt::editarAreaQzt, m_mapa, &sMapa::editarAreaQzt);
+    connect(m_listaAlertas, &QListWidget::itemClicked, this, &frmMain::eventoSelecionado);
+    connect(m_listaMensagens, &QListWidget::itemClicked, this, &frmMain::eventoSelecionado);
+    connect(m_listaMacros, &QListWidget::itemClicked, this, &frmMain::eventoSelecionado);
+    connect(m_frmCadLogin, &frmCadLogin::showCadGruposVeiculos, m_frmCadGrupoVeiculos,
+            &frmCadGrupoVeiculos::show);
+    connect(m_frmCadGrupoVeiculos, &frmCadGrupoVeiculos::showCadLogin, m_frmCadLogin,
+            &frmCadLogin::show);
+    connect(m_tabelaMonitor, &tabelaMonitor::report, this, &frmMain::report);
+    connect(m_mapa, &sMapa::report, this, &frmMain::report);
+    connect(localizar, &frmLocalizarEndereco::report, this, &frmMain::report);
+    connect(m_frmVeiculo, &frmVeiculo::report, this, &frmMain::report);
+    connect(m_frmLog, &frmLog::report, this, &frmMain::report);
+    connect(this, &frmMain::signalExibirEscolhaReiniciarVeltoIdioma, this,
+            &frmMain::slotExibirEscolhaReiniciarVeltoIdioma);
+    connect(this, &frmMain::signalWriteSettings, this, &frmMain::slotWriteSettings);
+    connect(this, &frmMain::signalEnviarUserConfigs, this, &frmMain::slotEnviarUserConfigs);
+    connect(this, &frmMain::abreLayoutEmbarcado, this, &frmMain::abreLayoutEmbarcadoOk);
+}
+
+// The keep-alive tick, and the main window's own requests: keep-alive, disconnection log
+// and logout.
+void frmMain::ligarManutencao()
+{
+    connect(this, &frmMain::logDesconexao, m_tcpClientPrincipal, &tcpClient::logDesconexao);
+    connect(this, &frmMain::registraLogout, m_tcpClientPrincipal, &tcpClient::registraLogout);
+    connect(this, &frmMain::sgnKeepAlive, m_tcpClientPrincipal, &tcpClient::keepAlive);
+    connect(m_timerKeepAlive, &QTimer::timeout, this, &frmMain::estouroKeep);
+}
+
+void frmMain::ligarConfiguracoes()
+{
+    connect(m_frmConfig, &frmConfig::keepCLicked, this, &frmMain::keepCLicked);
+    ligacoes::pedidos(m_frmConfig, m_tcpClientPrincipal);
+    ligacoes::respostas(m_comandos, m_frmConfig);
+}

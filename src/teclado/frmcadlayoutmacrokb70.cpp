@@ -1,0 +1,45 @@
+#include "frmcadlayoutmacrokb70.h"
+
+#include "sdebug.h"
+
+frmCadLayoutMacroKb70::frmCadLayoutMacroKb70(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmCadLayoutMacroKb70::frmCadLayoutMacroKb70", SDebug::Metodos,
+              "> Criando objeto\n");
+}
+
+void frmCadLayoutMacroKb70::getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, QStringList,
+                                                      QList<uint32_t>, QStringList, QStringList,
+                                                      char, QString)
+{
+    VELTO_LOG("frmCadLayoutMacroKb70::getMotoristasEmbarcadosOk", SDebug::Metodos, ">\n");
+}
+
+void frmCadLayoutMacroKb70::insLayoutKb70Ok(uint16_t, uint32_t)
+{
+    VELTO_LOG("frmCadLayoutMacroKb70::insLayoutKb70Ok", SDebug::Metodos, ">\n");
+}
+
+void frmCadLayoutMacroKb70::blockLayoutKb70Ok(uint16_t)
+{
+    VELTO_LOG("frmCadLayoutMacroKb70::blockLayoutKb70Ok", SDebug::Metodos, ">\n");
+}
+
+void frmCadLayoutMacroKb70::getLayoutKb70Ok(uint16_t)
+{
+    VELTO_LOG("frmCadLayoutMacroKb70::getLayoutKb70Ok", SDebug::Metodos, ">\n");
+}
+
+void frmCadLayoutMacroKb70::getDetalheLayoutKb70Ok(uint16_t)
+{
+    VELTO_LOG("frmCadLayoutMacroKb70::getDetalheLayoutKb70Ok", SDebug::Metodos, ">\n");
+}
+
+void frmCadLayoutMacroKb70::show()
+{
+    VELTO_LOG("frmCadLayoutMacroKb70::show", SDebug::Metodos, ">\n");
+    QDialog::show();
+}
+
+#include "moc_frmcadlayoutmacrokb70.cpp"

@@ -1,0 +1,33 @@
+#include "frmcadlayoutteclado.h"
+
+#include "sdebug.h"
+
+frmCadLayoutTeclado::frmCadLayoutTeclado(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmCadLayoutTeclado::frmCadLayoutTeclado", SDebug::Metodos, "> Criando objeto\n");
+}
+
+void frmCadLayoutTeclado::getDetalhesLayoutTecladoOk(uint16_t, QString, QStringList, QStringList,
+                                                     QStringList)
+{
+    VELTO_LOG("frmCadLayoutTeclado::getDetalhesLayoutTecladoOk", SDebug::Metodos, ">\n");
+}
+
+void frmCadLayoutTeclado::getLayoutTecladoOk(uint16_t, QList<uint32_t>, QStringList)
+{
+    VELTO_LOG("frmCadLayoutTeclado::getLayoutTecladoOk", SDebug::Metodos, ">\n");
+}
+
+void frmCadLayoutTeclado::atualizarLayoutTecladoOk(uint16_t, uint32_t)
+{
+    VELTO_LOG("frmCadLayoutTeclado::atualizarLayoutTecladoOk", SDebug::Metodos, ">\n");
+}
+
+void frmCadLayoutTeclado::show()
+{
+    VELTO_LOG("frmCadLayoutTeclado::show", SDebug::Metodos, ">\n");
+    QDialog::show();
+}
+
+#include "moc_frmcadlayoutteclado.cpp"

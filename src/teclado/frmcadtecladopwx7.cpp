@@ -1,0 +1,42 @@
+#include "frmcadtecladopwx7.h"
+
+#include "sdebug.h"
+
+frmCadTecladoPWX7::frmCadTecladoPWX7(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmCadTecladoPWX7::frmCadTecladoPWX7", SDebug::Metodos, "> Criando objeto\n");
+}
+
+void frmCadTecladoPWX7::excluirLayoutPWX7Ok()
+{
+    VELTO_LOG("frmCadTecladoPWX7::excluirLayoutPWX7Ok", SDebug::Metodos, ">\n");
+}
+
+void frmCadTecladoPWX7::atualizarTecladoPWX7Ok(uint32_t)
+{
+    VELTO_LOG("frmCadTecladoPWX7::atualizarTecladoPWX7Ok", SDebug::Metodos, ">\n");
+}
+
+void frmCadTecladoPWX7::getLayoutPWX7Ok(uint16_t, QList<uint32_t>, QStringList, QStringList)
+{
+    VELTO_LOG("frmCadTecladoPWX7::getLayoutPWX7Ok", SDebug::Metodos, ">\n");
+}
+
+void frmCadTecladoPWX7::buscarVeiculosEmbarcadosPWX7Ok(QList<uint32_t>, QStringList)
+{
+    VELTO_LOG("frmCadTecladoPWX7::buscarVeiculosEmbarcadosPWX7Ok", SDebug::Metodos, ">\n");
+}
+
+void frmCadTecladoPWX7::getDetalhesLayoutPWX7Ok(uint16_t, QStringList, QStringList, QStringList)
+{
+    VELTO_LOG("frmCadTecladoPWX7::getDetalhesLayoutPWX7Ok", SDebug::Metodos, ">\n");
+}
+
+void frmCadTecladoPWX7::show()
+{
+    VELTO_LOG("frmCadTecladoPWX7::show", SDebug::Metodos, ">\n");
+    QDialog::show();
+}
+
+#include "moc_frmcadtecladopwx7.cpp"

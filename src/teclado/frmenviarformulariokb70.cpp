@@ -1,0 +1,12 @@
+#include "frmenviarformulariokb70.h"
+
+#include "sdebug.h"
+
+frmEnviarFormularioKB70::frmEnviarFormularioKB70(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmEnviarFormularioKB70::frmEnviarFormularioKB70", SDebug::Metodos,
+              "> Criando objeto\n");
+}
+
+#include "moc_frmenviarformulariokb70.cpp"

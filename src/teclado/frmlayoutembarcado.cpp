@@ -1,0 +1,11 @@
+#include "frmlayoutembarcado.h"
+
+#include "sdebug.h"
+
+frmLayoutEmbarcado::frmLayoutEmbarcado(QWidget *parent, cliConf *)
+    : QDialog(parent)
+{
+    VELTO_LOG("frmLayoutEmbarcado::frmLayoutEmbarcado", SDebug::Metodos, "> Criando objeto\n");
+}
+
+#include "moc_frmlayoutembarcado.cpp"
