@@ -36,4 +36,9 @@ void frmCadAcaoEmbarcada::show()
     QDialog::show();
 }
 
+void frmCadAcaoEmbarcada::limpar()
+{
+    VELTO_LOG("frmCadAcaoEmbarcada::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadacaoembarcada.cpp"

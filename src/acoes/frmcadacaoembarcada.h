@@ -17,6 +17,9 @@ class frmCadAcaoEmbarcada : public QDialog
 public:
     frmCadAcaoEmbarcada(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void getAcaoEmbarcada(QObject *solicitante);
     void getDetalhesAcaoEmbarcada(QObject *solicitante, uint32_t);

@@ -56,4 +56,9 @@ void frmCadAcaoEmbarcadaKRV410::show()
     QDialog::show();
 }
 
+void frmCadAcaoEmbarcadaKRV410::limpar()
+{
+    VELTO_LOG("frmCadAcaoEmbarcadaKRV410::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadacaoembarcadakrv410.cpp"

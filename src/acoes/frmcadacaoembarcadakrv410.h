@@ -22,6 +22,9 @@ public:
     frmCadAcaoEmbarcadaKRV410(QWidget *parent, cliConf *conf,
                               frmCadAcaoEmbarcadaDetalheKRV410 *detalhe);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void insAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t, QString, uint16_t, QString,
                                 QString);

@@ -40,4 +40,9 @@ void frmCadLayoutAcaoEmbarcadaKRV410::show()
     QDialog::show();
 }
 
+void frmCadLayoutAcaoEmbarcadaKRV410::limpar()
+{
+    VELTO_LOG("frmCadLayoutAcaoEmbarcadaKRV410::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadlayoutacaoembarcadakrv410.cpp"

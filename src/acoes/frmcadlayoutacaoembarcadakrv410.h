@@ -19,6 +19,9 @@ class frmCadLayoutAcaoEmbarcadaKRV410 : public QDialog
 public:
     frmCadLayoutAcaoEmbarcadaKRV410(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void getMotoristasEmbarcados(QObject *solicitante, uint32_t);
     void getAcaoEmbarcadaKRV410(QObject *solicitante);

@@ -39,4 +39,9 @@ void frmCadLogin::show()
     QDialog::show();
 }
 
+void frmCadLogin::limpar()
+{
+    VELTO_LOG("frmCadLogin::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadlogin.cpp"

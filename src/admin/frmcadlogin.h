@@ -19,6 +19,9 @@ class frmCadLogin : public QDialog
 public:
     frmCadLogin(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void inserirLogin(QObject *solicitante, QString, QString, QString, QString, uint64_t, uint64_t,
                       uint64_t);

@@ -44,4 +44,14 @@ int frmConfig::exec()
     return QDialog::exec();
 }
 
+void frmConfig::logon()
+{
+    VELTO_LOG("frmConfig::logon", SDebug::Metodos, ">\n");
+}
+
+void frmConfig::logoff()
+{
+    VELTO_LOG("frmConfig::logoff", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmconfig.cpp"

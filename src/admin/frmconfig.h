@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include <cstdint>
 
@@ -21,6 +22,12 @@ class frmConfig : public QDialog
 public:
     frmConfig(QWidget *parent, cliConf *conf, QApplication *app, QMainWindow *janelaPrincipal,
               const QString &versao);
+
+    // Called by the main window when a session starts or ends.
+    void logon();
+    void logoff();
+    void setTempoUpdateGoogle(const QTime &tempo) { m_tempoUpdateGoogle = tempo; }
+    QTime getTempoUpdateGoogle() const { return m_tempoUpdateGoogle; }
 
 signals:
     void getConfTempoExp(QObject *solicitante);
@@ -49,4 +56,7 @@ public slots:
     void tratarLookAndFeel(uint16_t ticket);
     void setLookAndFeel(uint16_t ticket);
     int exec() override;
+
+private:
+    QTime m_tempoUpdateGoogle{0, 1, 0};
 };

@@ -19,4 +19,9 @@ void frmCadEvento::show()
     QDialog::show();
 }
 
+void frmCadEvento::limpar()
+{
+    VELTO_LOG("frmCadEvento::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadevento.cpp"

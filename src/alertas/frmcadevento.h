@@ -18,6 +18,9 @@ class frmCadEvento : public QDialog
 public:
     frmCadEvento(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void inserirEvento(QObject *solicitante, QString, QString);
     void excluirEvento(QObject *solicitante, uint32_t);

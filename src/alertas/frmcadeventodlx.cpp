@@ -24,4 +24,9 @@ void frmCadEventoDlx::show()
     QDialog::show();
 }
 
+void frmCadEventoDlx::limpar()
+{
+    VELTO_LOG("frmCadEventoDlx::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadeventodlx.cpp"

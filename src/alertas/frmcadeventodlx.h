@@ -18,6 +18,9 @@ class frmCadEventoDlx : public QDialog
 public:
     frmCadEventoDlx(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void inserirEventoDlx(QObject *solicitante, QString, QString);
     void atualizarEventoDlx(QObject *solicitante, uint32_t, QString, QString);

@@ -24,4 +24,9 @@ void frmCadEventoKRV410::show()
     QDialog::show();
 }
 
+void frmCadEventoKRV410::limpar()
+{
+    VELTO_LOG("frmCadEventoKRV410::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadeventokrv410.cpp"

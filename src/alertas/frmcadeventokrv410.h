@@ -18,6 +18,9 @@ class frmCadEventoKRV410 : public QDialog
 public:
     frmCadEventoKRV410(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void inserirEventoKRV410(QObject *solicitante, QString, QString);
     void excluirEventoKRV410(QObject *solicitante, uint32_t);

@@ -19,4 +19,9 @@ void frmCadEventoMotos::show()
     QDialog::show();
 }
 
+void frmCadEventoMotos::limpar()
+{
+    VELTO_LOG("frmCadEventoMotos::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadeventomotos.cpp"

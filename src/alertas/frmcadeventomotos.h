@@ -18,6 +18,9 @@ class frmCadEventoMotos : public QDialog
 public:
     frmCadEventoMotos(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void inserirEventoMotos(QObject *solicitante, QString, QString);
     void atualizarEventoMotos(QObject *solicitante, uint32_t, QString, QString);

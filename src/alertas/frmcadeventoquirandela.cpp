@@ -21,4 +21,9 @@ void frmCadEventoQuirandela::show()
     QDialog::show();
 }
 
+void frmCadEventoQuirandela::limpar()
+{
+    VELTO_LOG("frmCadEventoQuirandela::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadeventoquirandela.cpp"

@@ -18,6 +18,9 @@ class frmCadEventoQuirandela : public QDialog
 public:
     frmCadEventoQuirandela(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void inserirEventoQuirandela(QObject *solicitante, QString, QString);
     void atualizarEventoQuirandela(QObject *solicitante, uint32_t, QString, QString);

@@ -24,4 +24,9 @@ void frmCadGrupoComando::show()
     QDialog::show();
 }
 
+void frmCadGrupoComando::limpar()
+{
+    VELTO_LOG("frmCadGrupoComando::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadgrupocomando.cpp"

@@ -17,6 +17,9 @@ class frmCadGrupoComando : public QDialog
 public:
     frmCadGrupoComando(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void inserirGrupoComando(QObject *solicitante, uint32_t, QString, QString);
     void getGrupoComando(QObject *solicitante, uint32_t);

@@ -19,4 +19,9 @@ void frmCancelarComando::cancelarComandoOk(uint16_t, uint64_t)
     VELTO_LOG("frmCancelarComando::cancelarComandoOk", SDebug::Metodos, ">\n");
 }
 
+void frmCancelarComando::limpar()
+{
+    VELTO_LOG("frmCancelarComando::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcancelarcomando.cpp"

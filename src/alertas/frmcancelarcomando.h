@@ -18,6 +18,9 @@ class frmCancelarComando : public QDialog
 public:
     frmCancelarComando(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void cancelarComando(QObject *solicitante, uint64_t, uint32_t, uint32_t);
 

@@ -8,4 +8,9 @@ frmAreaQzt::frmAreaQzt(QWidget *parent, cliConf *)
     VELTO_LOG("frmAreaQzt::frmAreaQzt", SDebug::Metodos, "> Criando objeto\n");
 }
 
+void frmAreaQzt::limpar()
+{
+    VELTO_LOG("frmAreaQzt::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmareaqzt.cpp"

@@ -13,4 +13,7 @@ class frmAreaQzt : public QDialog
 
 public:
     frmAreaQzt(QWidget *parent, cliConf *conf);
+
+    // Called by the main window when a session starts or ends.
+    void limpar();
 };

@@ -13,4 +13,9 @@ void frmCadArea::getAreasOk(uint16_t)
     VELTO_LOG("frmCadArea::getAreasOk", SDebug::Metodos, ">\n");
 }
 
+void frmCadArea::limpar()
+{
+    VELTO_LOG("frmCadArea::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadarea.cpp"

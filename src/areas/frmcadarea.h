@@ -17,6 +17,9 @@ class frmCadArea : public QDialog
 public:
     frmCadArea(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void getAreas(QObject *solicitante);
     void excluirArea(QObject *solicitante, uint32_t);

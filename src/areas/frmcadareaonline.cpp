@@ -48,4 +48,9 @@ void FrmCadAreaOnline::exibir()
     VELTO_LOG("FrmCadAreaOnline::exibir", SDebug::Metodos, ">\n");
 }
 
+void FrmCadAreaOnline::fecharJanelas()
+{
+    VELTO_LOG("FrmCadAreaOnline::fecharJanelas", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadareaonline.cpp"

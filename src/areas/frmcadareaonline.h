@@ -24,6 +24,9 @@ class FrmCadAreaOnline : public QDialog
 public:
     FrmCadAreaOnline(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void fecharJanelas();
+
 signals:
     void getPontosArea(QObject *solicitante, uint32_t);
     void getRotogramaEmbarque(QObject *solicitante, uint32_t);

@@ -19,4 +19,9 @@ void frmCadAreaQzt::show()
     QDialog::show();
 }
 
+void frmCadAreaQzt::limpar()
+{
+    VELTO_LOG("frmCadAreaQzt::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadareaqzt.cpp"

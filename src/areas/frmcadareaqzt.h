@@ -19,6 +19,9 @@ class frmCadAreaQzt : public QDialog
 public:
     frmCadAreaQzt(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void getAreasQzt(QObject *solicitante);
     void excluirAreaQzt(QObject *solicitante, uint32_t);

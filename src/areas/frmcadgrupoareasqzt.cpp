@@ -29,4 +29,9 @@ void frmCadGrupoAreasQZT::show()
     QDialog::show();
 }
 
+void frmCadGrupoAreasQZT::limpar()
+{
+    VELTO_LOG("frmCadGrupoAreasQZT::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadgrupoareasqzt.cpp"

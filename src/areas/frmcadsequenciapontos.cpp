@@ -25,4 +25,9 @@ void frmCadSequenciaPontos::show()
     QDialog::show();
 }
 
+void frmCadSequenciaPontos::limpar()
+{
+    VELTO_LOG("frmCadSequenciaPontos::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadsequenciapontos.cpp"

@@ -19,6 +19,9 @@ class frmCadSequenciaPontos : public QDialog
 public:
     frmCadSequenciaPontos(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void embarcarSequenciaPontosQzt(QObject *solicitante, uint32_t, QByteArray, uint32_t);
     void getLayoutsGrupoPonto(QObject *solicitante);

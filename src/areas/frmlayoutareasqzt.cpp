@@ -40,4 +40,9 @@ void frmLayoutAreasQzt::show()
     QDialog::show();
 }
 
+void frmLayoutAreasQzt::limpar()
+{
+    VELTO_LOG("frmLayoutAreasQzt::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmlayoutareasqzt.cpp"

@@ -19,6 +19,9 @@ class frmLayoutAreasQzt : public QDialog
 public:
     frmLayoutAreasQzt(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void getAreasQzt(QObject *solicitante);
     void getGrupoAreasQzt(QObject *solicitante);

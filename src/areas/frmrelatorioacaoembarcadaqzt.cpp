@@ -15,4 +15,9 @@ void frmRelatorioAcaoEmbarcadaQzt::getAcaoEmbarcadaAtualKRV410Ok(uint16_t, QStri
               ">\n");
 }
 
+void frmRelatorioAcaoEmbarcadaQzt::limpar()
+{
+    VELTO_LOG("frmRelatorioAcaoEmbarcadaQzt::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmrelatorioacaoembarcadaqzt.cpp"

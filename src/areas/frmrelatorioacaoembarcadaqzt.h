@@ -17,6 +17,9 @@ class frmRelatorioAcaoEmbarcadaQzt : public QDialog
 public:
     frmRelatorioAcaoEmbarcadaQzt(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void getAcaoEmbarcadaAtualKRV410(QObject *solicitante, uint32_t, uint32_t);
 

@@ -30,4 +30,9 @@ int frmassociarmotoristasgrupos::exec()
     return QDialog::exec();
 }
 
+void frmassociarmotoristasgrupos::limpar()
+{
+    VELTO_LOG("frmassociarmotoristasgrupos::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmassociarmotoristasgrupos.cpp"

@@ -18,6 +18,9 @@ class frmassociarmotoristasgrupos : public QDialog
 public:
     frmassociarmotoristasgrupos(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void getDadosMotoristas(QObject *solicitante);
     void setGrupoMotorista(QObject *solicitante, uint32_t, uint32_t, uint32_t);

@@ -9,8 +9,11 @@
 #include "frmpontoreferencia.h"
 #include "sdebug.h"
 
+#include <QAction>
+
 sMapa::sMapa(QWidget *parent, cliConf *conf)
     : QWidget(parent)
+    , m_acaoVisPontosReferencia(new QAction(this))
 {
     VELTO_LOG("sMapa::sMapa", SDebug::Metodos, "> Criando objeto\n");
     // Each map keeps registers of its own, children of the map.
@@ -21,6 +24,8 @@ sMapa::sMapa(QWidget *parent, cliConf *conf)
     new frmLocalizarEndereco(this, conf);
     new frmCadAreaQzt(this, conf);
     new frmAreaQzt(this, conf);
+    m_acaoVisPontosReferencia->setCheckable(true);
+    connect(m_acaoVisPontosReferencia, &QAction::toggled, this, &sMapa::actVisPontosReferencia_clicked);
 }
 
 void sMapa::carregarRelatorioPosicoes()
@@ -181,6 +186,16 @@ void sMapa::actVisBotDirecao_clicked(bool)
 void sMapa::actVisStatusBar_clicked(bool)
 {
     VELTO_LOG("sMapa::actVisStatusBar_clicked", SDebug::Metodos, ">\n");
+}
+
+void sMapa::limpar()
+{
+    VELTO_LOG("sMapa::limpar", SDebug::Metodos, ">\n");
+}
+
+void sMapa::getMapaImagem()
+{
+    VELTO_LOG("sMapa::getMapaImagem", SDebug::Metodos, ">\n");
 }
 
 #include "moc_smapa.cpp"

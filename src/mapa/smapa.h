@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+class QAction;
 class cliConf;
 class tcpClient;
 
@@ -26,6 +27,12 @@ class sMapa : public QWidget
 
 public:
     sMapa(QWidget *parent, cliConf *conf);
+
+    // Called by the main window when a session starts or ends.
+    void limpar();
+    void getMapaImagem();
+    // The toggle whose toggled(bool) reaches actVisPontosReferencia_clicked.
+    QAction *acaoVisPontosReferencia() const { return m_acaoVisPontosReferencia; }
 
 signals:
     void getAreaMinima(QObject *solicitante);
@@ -78,4 +85,7 @@ public slots:
     void actVisPontosReferencia_clicked(bool);
     void actVisBotDirecao_clicked(bool);
     void actVisStatusBar_clicked(bool);
+
+private:
+    QAction *m_acaoVisPontosReferencia;
 };

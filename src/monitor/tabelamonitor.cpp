@@ -161,4 +161,24 @@ void tabelaMonitor::montarJanRelatorio(QAction *)
     VELTO_LOG("tabelaMonitor::montarJanRelatorio", SDebug::Metodos, ">\n");
 }
 
+void tabelaMonitor::limpar()
+{
+    VELTO_LOG("tabelaMonitor::limpar", SDebug::Metodos, ">\n");
+}
+
+void tabelaMonitor::setLogado(bool)
+{
+    VELTO_LOG("tabelaMonitor::setLogado", SDebug::Metodos, ">\n");
+}
+
+void tabelaMonitor::ocultarColuna(int, bool)
+{
+    VELTO_LOG("tabelaMonitor::ocultarColuna", SDebug::Metodos, ">\n");
+}
+
+void tabelaMonitor::removerFiltro()
+{
+    VELTO_LOG("tabelaMonitor::removerFiltro", SDebug::Metodos, ">\n");
+}
+
 #include "moc_tabelamonitor.cpp"

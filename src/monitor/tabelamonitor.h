@@ -27,6 +27,12 @@ class tabelaMonitor : public QTableWidget
 public:
     tabelaMonitor(QWidget *parent, cliConf *conf, QList<QLineEdit *> *filtros);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+    void setLogado(bool logado);
+    void ocultarColuna(int coluna, bool ocultar);
+    void removerFiltro();
+
 signals:
     void setAtuador(QObject *solicitante, uint32_t, uint8_t, uint8_t);
     void pausarGprs(QObject *solicitante, uint32_t);

@@ -35,4 +35,9 @@ void frmEmbarqueMultiplosMotoristas::show()
     QDialog::show();
 }
 
+void frmEmbarqueMultiplosMotoristas::limpar()
+{
+    VELTO_LOG("frmEmbarqueMultiplosMotoristas::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmembarquemultiplosmotoristas.cpp"

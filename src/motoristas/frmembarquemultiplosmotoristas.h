@@ -19,6 +19,9 @@ class frmEmbarqueMultiplosMotoristas : public QDialog
 public:
     frmEmbarqueMultiplosMotoristas(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void getMotoristas(QObject *solicitante);
     void getMotoristasEmbarcados(QObject *solicitante, uint32_t);

@@ -39,4 +39,9 @@ void frmCadGrupo::show()
     QDialog::show();
 }
 
+void frmCadGrupo::limpar()
+{
+    VELTO_LOG("frmCadGrupo::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadgrupo.cpp"

@@ -19,6 +19,9 @@ class frmCadGrupo : public QDialog
 public:
     frmCadGrupo(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void getGrupo(QObject *solicitante);
     void getPontosReferencia(QObject *solicitante);

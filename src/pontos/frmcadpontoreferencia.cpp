@@ -20,4 +20,9 @@ void frmCadPontoReferencia::show()
     QDialog::show();
 }
 
+void frmCadPontoReferencia::limpar()
+{
+    VELTO_LOG("frmCadPontoReferencia::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadpontoreferencia.cpp"

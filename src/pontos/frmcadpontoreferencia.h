@@ -19,6 +19,9 @@ class frmCadPontoReferencia : public QDialog
 public:
     frmCadPontoReferencia(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void getPontosReferencia(QObject *solicitante);
     void excluirPontoReferencia(QObject *solicitante, uint32_t);

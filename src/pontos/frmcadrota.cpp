@@ -13,4 +13,9 @@ void frmCadRota::getRotasOk(uint16_t)
     VELTO_LOG("frmCadRota::getRotasOk", SDebug::Metodos, ">\n");
 }
 
+void frmCadRota::limpar()
+{
+    VELTO_LOG("frmCadRota::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadrota.cpp"

@@ -20,6 +20,9 @@ class frmCadRota : public QDialog
 public:
     frmCadRota(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void getRotas(QObject *solicitante);
     void getPontosRota(QObject *solicitante, uint32_t, bool);

@@ -41,4 +41,9 @@ void frmLayoutPonto::show()
     QDialog::show();
 }
 
+void frmLayoutPonto::limpar()
+{
+    VELTO_LOG("frmLayoutPonto::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmlayoutponto.cpp"

@@ -19,6 +19,9 @@ class frmLayoutPonto : public QDialog
 public:
     frmLayoutPonto(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void getPontosReferencia(QObject *solicitante);
     void getGrupo(QObject *solicitante);

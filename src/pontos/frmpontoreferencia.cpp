@@ -8,4 +8,9 @@ frmPontoReferencia::frmPontoReferencia(QWidget *parent, cliConf *)
     VELTO_LOG("frmPontoReferencia::frmPontoReferencia", SDebug::Metodos, "> Criando objeto\n");
 }
 
+void frmPontoReferencia::limpar()
+{
+    VELTO_LOG("frmPontoReferencia::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmpontoreferencia.cpp"

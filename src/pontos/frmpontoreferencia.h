@@ -13,4 +13,7 @@ class frmPontoReferencia : public QDialog
 
 public:
     frmPontoReferencia(QWidget *parent, cliConf *conf);
+
+    // Called by the main window when a session starts or ends.
+    void limpar();
 };

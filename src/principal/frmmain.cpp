@@ -187,7 +187,7 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
 
     if (m_tcpClientPrincipal->state() == QAbstractSocket::ConnectedState)
         m_enderecoLocal = m_tcpClientPrincipal->localAddress().toString();
-    m_menuRelatoriosDispositivos = nullptr;
+    m_menuRelatoriosJornada = nullptr;
 }
 
 frmMain::~frmMain()

@@ -8,12 +8,14 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <QVariantList>
 
 #include <cstdint>
+#include <initializer_list>
 
 class FilteredTableWidget;
 class FrmCadAreaOnline;
@@ -22,6 +24,7 @@ class QAction;
 class QApplication;
 class QAuthenticator;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -84,11 +87,13 @@ class frmRelatorioAcaoEmbarcadaQzt;
 class frmRelatorioImagens;
 class frmRelatorioPosicoes;
 class frmRelatoriosTDgerados;
+class frmProgresso;
 class frmRotinasAgendadas;
 class frmRotogramaFalado;
 class frmSenha;
 class frmVeiculo;
 class frmassociarmotoristasgrupos;
+class miniServidor;
 class sCheckColuna;
 class sMapa;
 class tabelaMonitor;
@@ -118,6 +123,12 @@ public:
     bool construida() const { return m_construida; }
 
     void setVisible(bool visivel) override;
+
+    // 0 logged out, 2 login under way, 1 logged in.
+    int estadoLogin() const { return m_estadoLogin; }
+    // The idle time after which the main connection sends a keep-alive; 60 s unless a test
+    // shortens it. Applies from the next start of the timer.
+    void setIntervaloKeepAlive(int ms);
 
 signals:
     void filtrar(QString texto);
@@ -259,6 +270,8 @@ private:
     void aplicarToggleFusoHorario();
     void criarTimerPopup();
     void readSettings(bool inicial);
+    void writeSettings();
+    void aplicarConfiguracaoProxy();
     void desabilitarAteLogin();
 
     // --- wiring, in the order the constructor makes it
@@ -275,6 +288,27 @@ private:
     void ligarManutencao();
     void ligarConfiguracoes();
 
+    // --- login flow: the start, the ending, connection errors and the completion
+    bool perguntar(const QString &texto);
+    QAction *acaoComando(const char *texto) const;
+    void habilitarAcoes(std::initializer_list<const char *> textos, bool habilitar);
+    void exibirDocaResumo(const char *acao, const char *doca, bool exibir);
+    void fecharConexoes();
+    bool recriarLoja();
+    void esvaziarJanelas();
+    void esvaziarMenuCadastro();
+    void esvaziarMapa();
+    QString textoErroConexao(QAbstractSocket::SocketError erro, const QString &textoSocket) const;
+    void criarArquivoLogDesconexao();
+    void enviarLogDesconexao();
+    void montarMenuJornada();
+    void enviarPedidosPosLogin();
+    int montarMenusRelatorios();
+    void carregarPontosReferencia();
+
+    // --- temporary connection
+    bool abrirConexaoTemporaria();
+
     // --- shutdown and language
     bool confirmarSaida();
     void aplicarConfiguracaoUsuario();
@@ -286,15 +320,22 @@ private:
     int m_estadoLogin = 0;
     bool m_loginCancelado = false;
     bool m_reconstrucaoPendente = false;
-    uint32_t m_desconexoes = 0;
-    bool m_logDesconexaoPendente = false;
-    uint32_t m_errosConexao = 0;
+    // The disconnection log: the session's error sum, whether the first main-connection
+    // error of this login has been shown, and whether a record waits to be sent.
+    uint32_t m_motivoDesconexao = 0;
+    int m_erroConexaoExibido = 0;
+    bool m_logDesconexaoGravado = false;
+    int m_intervaloKeepAlive = 60000;
     QStringList m_titulosPopup;
     QStringList m_textosPopup;
     QList<QLineEdit *> m_filtrosColunas;
     QList<QMainWindow *> m_janelasMapa;
+    // The session's report actions (owned here), and where each goes.
     QList<QAction *> m_acoesRelatorios;
-    QList<QAction *> m_acoesDispositivos;
+    QList<QAction *> m_relatoriosPrincipais;
+    QList<QAction *> m_relatoriosJornada;
+    // The entries of "&Cadastro" for the device classes of the session's vehicles.
+    QList<QAction *> m_acoesCadastro;
     QList<sCheckColuna *> m_colunas;
     QString m_enderecoLocal;
 
@@ -376,5 +417,13 @@ private:
     sMapa *m_mapa = nullptr;
     QTimer *m_timerPopup = nullptr;
     QAction *m_acaoChat = nullptr;
-    QMenu *m_menuRelatoriosDispositivos = nullptr;
+    QMenu *m_menuRelatoriosJornada = nullptr;
+    QMenu *m_menuCadastro = nullptr;
+    QMenu *m_menuRelatorios = nullptr;
+    QLabel *m_rotuloFusoHorario = nullptr;
+    QLabel *m_rotuloLogin = nullptr;
+    // Made anew for every login; the earlier one goes when the next is made.
+    QPointer<frmProgresso> m_frmProgresso;
+    // The local KML feed, made when a login is accepted and kept after the session ends.
+    QPointer<miniServidor> m_miniServidor;
 };

@@ -1,9 +1,16 @@
 #include "frmmain.h"
 
+#include "cliconf.h"
+#include "sdebug.h"
+#include "tcpclient.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QTimer>
+
+// Shutdown, the keep-alive of the main connection and the chat entry.
 
 void frmMain::habilitarChat(bool habilitar)
 {
@@ -12,6 +19,14 @@ void frmMain::habilitarChat(bool habilitar)
         return;
     m_acaoChat->setEnabled(habilitar);
     m_acaoChat->setVisible(habilitar);
+}
+
+void frmMain::habilitaChat(bool habilitar)
+{
+    // Configuration mode keeps the chat hidden whatever the server allows.
+    if (m_conf->getLoginAdministrador())
+        return;
+    habilitarChat(habilitar);
 }
 
 bool frmMain::confirmarSaida()
@@ -27,6 +42,40 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    const bool modoConfiguracao = m_conf->getLoginAdministrador();
+    if (modoConfiguracao)
+        telaModoAdministrador(false);
+    // The server hears that the operator leaves in every login state.
+    emit registraLogout(this);
+    QCoreApplication::processEvents();
+    if (m_estadoLogin == 1 && !modoConfiguracao)
+        writeSettings();
     event->accept();
     QCoreApplication::quit();
+}
+
+void frmMain::estouroKeep()
+{
+    VELTO_LOG("frmMain::estouroKeep", SDebug::Metodos, "estouroKeep()\n");
+    // Stopped while the keep-alive goes out, so that its own send does not re-arm the timer.
+    m_timerKeepAlive->stop();
+    emit sgnKeepAlive(this);
+    m_timerKeepAlive->start(m_intervaloKeepAlive);
+}
+
+void frmMain::keepCLicked(bool ativo)
+{
+    VELTO_LOG("frmMain::keepCLicked", SDebug::Metodos, "keepCLicked(%d)\n", int(ativo));
+    if (!ativo) {
+        m_timerKeepAlive->stop();
+        return;
+    }
+    if (m_estadoLogin == 1)
+        m_timerKeepAlive->start(m_intervaloKeepAlive);
+}
+
+void frmMain::setIntervaloKeepAlive(int ms)
+{
+    m_intervaloKeepAlive = ms;
+    m_tcpClientPrincipal->setIntervaloKeepAlive(ms);
 }

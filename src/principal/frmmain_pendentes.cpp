@@ -6,71 +6,6 @@
 // the pop-ups, the message panel, the reports and the terminal layouts; until then each only
 // logs that it was reached.
 
-void frmMain::iniciarSegundaConexao()
-{
-    VELTO_LOG("frmMain::iniciarSegundaConexao", SDebug::Metodos, ">\n");
-}
-
-void frmMain::telaModoAdministrador(bool)
-{
-    VELTO_LOG("frmMain::telaModoAdministrador", SDebug::Metodos, ">\n");
-}
-
-void frmMain::tratarConfiguracoesLogin(uint16_t, QString)
-{
-    VELTO_LOG("frmMain::tratarConfiguracoesLogin", SDebug::Metodos, ">\n");
-}
-
-void frmMain::logar()
-{
-    VELTO_LOG("frmMain::logar", SDebug::Metodos, ">\n");
-}
-
-void frmMain::loginAceito(uint16_t, QString)
-{
-    VELTO_LOG("frmMain::loginAceito", SDebug::Metodos, ">\n");
-}
-
-void frmMain::loginRecusado(QString)
-{
-    VELTO_LOG("frmMain::loginRecusado", SDebug::Metodos, ">\n");
-}
-
-void frmMain::iniciarLogin(int)
-{
-    VELTO_LOG("frmMain::iniciarLogin", SDebug::Metodos, ">\n");
-}
-
-void frmMain::loginProgresso(int, int, QString)
-{
-    VELTO_LOG("frmMain::loginProgresso", SDebug::Metodos, ">\n");
-}
-
-void frmMain::cancelarLogin(bool)
-{
-    VELTO_LOG("frmMain::cancelarLogin", SDebug::Metodos, ">\n");
-}
-
-void frmMain::loginErro(QAbstractSocket::SocketError)
-{
-    VELTO_LOG("frmMain::loginErro", SDebug::Metodos, ">\n");
-}
-
-void frmMain::loginErroRec(QAbstractSocket::SocketError)
-{
-    VELTO_LOG("frmMain::loginErroRec", SDebug::Metodos, ">\n");
-}
-
-void frmMain::loginVeiculosOk(QObject *)
-{
-    VELTO_LOG("frmMain::loginVeiculosOk", SDebug::Metodos, ">\n");
-}
-
-void frmMain::loginFinalizado(bool)
-{
-    VELTO_LOG("frmMain::loginFinalizado", SDebug::Metodos, ">\n");
-}
-
 void frmMain::slotWriteSettings()
 {
     VELTO_LOG("frmMain::slotWriteSettings", SDebug::Metodos, ">\n");
@@ -161,21 +96,6 @@ void frmMain::novaJanelaMapa()
     VELTO_LOG("frmMain::novaJanelaMapa", SDebug::Metodos, ">\n");
 }
 
-void frmMain::verificarExibicaoRelatorios()
-{
-    VELTO_LOG("frmMain::verificarExibicaoRelatorios", SDebug::Metodos, ">\n");
-}
-
-void frmMain::verificarExibicaoRelatorios_direcao()
-{
-    VELTO_LOG("frmMain::verificarExibicaoRelatorios_direcao", SDebug::Metodos, ">\n");
-}
-
-void frmMain::checkIfRelatoriosGerados(QAction *)
-{
-    VELTO_LOG("frmMain::checkIfRelatoriosGerados", SDebug::Metodos, ">\n");
-}
-
 void frmMain::notificarLookAndFeel()
 {
     VELTO_LOG("frmMain::notificarLookAndFeel", SDebug::Metodos, ">\n");
@@ -209,11 +129,6 @@ void frmMain::comandoComErro(uint16_t, uint16_t, QString)
 void frmMain::colunaAlterado(sCheckColuna *, int)
 {
     VELTO_LOG("frmMain::colunaAlterado", SDebug::Metodos, ">\n");
-}
-
-void frmMain::mensagemNova(QString, bool)
-{
-    VELTO_LOG("frmMain::mensagemNova", SDebug::Metodos, ">\n");
 }
 
 void frmMain::filtrar()
@@ -256,31 +171,6 @@ void frmMain::relatorioLoginOnlineOk(uint16_t, QList<uint32_t>, QStringList, QSt
 void frmMain::relatorioVeiculosPanicoTeste(uint16_t, QString)
 {
     VELTO_LOG("frmMain::relatorioVeiculosPanicoTeste", SDebug::Metodos, ">\n");
-}
-
-void frmMain::report(QObject *)
-{
-    VELTO_LOG("frmMain::report", SDebug::Metodos, ">\n");
-}
-
-void frmMain::getUltimaImagemOk(uint16_t, QString, QPixmap)
-{
-    VELTO_LOG("frmMain::getUltimaImagemOk", SDebug::Metodos, ">\n");
-}
-
-void frmMain::chamarGoogleEarth()
-{
-    VELTO_LOG("frmMain::chamarGoogleEarth", SDebug::Metodos, ">\n");
-}
-
-void frmMain::getRelatorioImagens(uint32_t)
-{
-    VELTO_LOG("frmMain::getRelatorioImagens", SDebug::Metodos, ">\n");
-}
-
-void frmMain::slotEnviarUserConfigs()
-{
-    VELTO_LOG("frmMain::slotEnviarUserConfigs", SDebug::Metodos, ">\n");
 }
 
 void frmMain::getLayoutVLQRAtualOk(uint16_t, uint32_t, QString, QString)
@@ -329,21 +219,6 @@ void frmMain::getLayoutAtualPWX7Ok(uint32_t, QString, QList<uint32_t>, QList<uin
     VELTO_LOG("frmMain::getLayoutAtualPWX7Ok", SDebug::Metodos, ">\n");
 }
 
-void frmMain::estouroKeep()
-{
-    VELTO_LOG("frmMain::estouroKeep", SDebug::Metodos, ">\n");
-}
-
-void frmMain::keepCLicked(bool)
-{
-    VELTO_LOG("frmMain::keepCLicked", SDebug::Metodos, ">\n");
-}
-
-void frmMain::habilitaChat(bool)
-{
-    VELTO_LOG("frmMain::habilitaChat", SDebug::Metodos, ">\n");
-}
-
 void frmMain::readFeatureToggles()
 {
     VELTO_LOG("frmMain::readFeatureToggles", SDebug::Metodos, ">\n");
@@ -354,27 +229,22 @@ void frmMain::readTimeZone()
     VELTO_LOG("frmMain::readTimeZone", SDebug::Metodos, ">\n");
 }
 
-void frmMain::criarMenus()
-{
-    VELTO_LOG("frmMain::criarMenus", SDebug::Metodos, ">\n");
-}
-
 void frmMain::criarToolBars()
 {
     VELTO_LOG("frmMain::criarToolBars", SDebug::Metodos, ">\n");
 }
 
-void frmMain::criarStatusBar()
-{
-    VELTO_LOG("frmMain::criarStatusBar", SDebug::Metodos, ">\n");
-}
-
-void frmMain::aplicarToggleFusoHorario()
-{
-    VELTO_LOG("frmMain::aplicarToggleFusoHorario", SDebug::Metodos, ">\n");
-}
-
 void frmMain::readSettings(bool)
 {
     VELTO_LOG("frmMain::readSettings", SDebug::Metodos, ">\n");
+}
+
+void frmMain::writeSettings()
+{
+    VELTO_LOG("frmMain::writeSettings", SDebug::Metodos, ">\n");
+}
+
+void frmMain::aplicarConfiguracaoProxy()
+{
+    VELTO_LOG("frmMain::aplicarConfiguracaoProxy", SDebug::Metodos, ">\n");
 }

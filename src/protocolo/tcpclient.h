@@ -79,6 +79,9 @@ public:
     // How long a read waits without receiving a byte before the stream is taken as lost.
     void setTempoLimiteLeitura(int ms) { m_tempoLimiteLeitura = ms; }
     int tempoLimiteLeitura() const { return m_tempoLimiteLeitura; }
+    // The idle time after which the keep-alive timer fires, restarted at every send; 60 s
+    // unless a test shortens it.
+    void setIntervaloKeepAlive(int ms) { m_intervaloKeepAlive = ms; }
 
     // --- codec: what the request builders and the handlers use
     int64_t enviar(const uint8_t *pacote, uint32_t tamanho);
@@ -394,6 +397,7 @@ private:
     QTimer *m_timer;
     uint16_t m_ultimoComando = 0;
     int m_tempoLimiteLeitura = TEMPO_LEITURA_MS;
+    int m_intervaloKeepAlive = TEMPO_KEEPALIVE_MS;
     bool m_lendo = false;
     bool m_fluxoPerdido = false;
     bool m_excluirAoTerminar = false;

@@ -13,7 +13,7 @@
 int64_t tcpClient::enviar(const uint8_t *pacote, uint32_t tamanho)
 {
     if (m_timer && m_timer->isActive())
-        m_timer->start(TEMPO_KEEPALIVE_MS);
+        m_timer->start(m_intervaloKeepAlive);
     return write(reinterpret_cast<const char *>(pacote), tamanho);
 }
 

@@ -34,4 +34,9 @@ void frmRelatorioImagens::show()
     QDialog::show();
 }
 
+void frmRelatorioImagens::setInformacoes(uint32_t)
+{
+    VELTO_LOG("frmRelatorioImagens::setInformacoes", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmrelatorioimagens.cpp"

@@ -18,6 +18,9 @@ class frmRelatorioImagens : public QDialog
 public:
     frmRelatorioImagens(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void setInformacoes(uint32_t veioid);
+
 signals:
     void getUltimaImagem(QObject *solicitante, uint32_t, uint32_t);
     void getListaPosImagem(QObject *solicitante, uint32_t, QString, QString, uint32_t);

@@ -29,4 +29,9 @@ void frmCadLayoutAvl::show()
     QDialog::show();
 }
 
+void frmCadLayoutAvl::limpar()
+{
+    VELTO_LOG("frmCadLayoutAvl::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadlayoutavl.cpp"

@@ -19,6 +19,9 @@ class frmCadLayoutAvl : public QDialog
 public:
     frmCadLayoutAvl(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void insLayoutAvl(QObject *solicitante, uint32_t, QString, QStringList);
     void getLayoutAvl(QObject *solicitante);

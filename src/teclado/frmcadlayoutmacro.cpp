@@ -29,4 +29,9 @@ void frmCadLayoutMacro::show()
     QDialog::show();
 }
 
+void frmCadLayoutMacro::limpar()
+{
+    VELTO_LOG("frmCadLayoutMacro::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadlayoutmacro.cpp"

@@ -19,6 +19,9 @@ class frmCadLayoutMacro : public QDialog
 public:
     frmCadLayoutMacro(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void insLayoutMacro(QObject *solicitante, uint32_t, QString, QString);
     void getLayoutMacro(QObject *solicitante);

@@ -42,4 +42,9 @@ void frmCadLayoutMacroKb70::show()
     QDialog::show();
 }
 
+void frmCadLayoutMacroKb70::limpar()
+{
+    VELTO_LOG("frmCadLayoutMacroKb70::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadlayoutmacrokb70.cpp"

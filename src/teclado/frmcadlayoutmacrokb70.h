@@ -19,6 +19,9 @@ class frmCadLayoutMacroKb70 : public QDialog
 public:
     frmCadLayoutMacroKb70(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void getMotoristasEmbarcados(QObject *solicitante, uint32_t);
     void insLayoutKb70(QObject *solicitante, uint32_t);

@@ -30,4 +30,9 @@ void frmCadLayoutTeclado::show()
     QDialog::show();
 }
 
+void frmCadLayoutTeclado::limpar()
+{
+    VELTO_LOG("frmCadLayoutTeclado::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadlayoutteclado.cpp"

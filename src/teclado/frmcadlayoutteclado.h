@@ -19,6 +19,9 @@ class frmCadLayoutTeclado : public QDialog
 public:
     frmCadLayoutTeclado(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void getLayoutTeclado(QObject *solicitante);
     void excluirLayoutTeclado(QObject *solicitante, uint32_t);

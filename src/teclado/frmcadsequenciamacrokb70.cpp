@@ -41,4 +41,9 @@ void frmCadSequenciaMacroKb70::show()
     QDialog::show();
 }
 
+void frmCadSequenciaMacroKb70::limpar()
+{
+    VELTO_LOG("frmCadSequenciaMacroKb70::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadsequenciamacrokb70.cpp"

@@ -19,6 +19,9 @@ class frmCadSequenciaMacroKb70 : public QDialog
 public:
     frmCadSequenciaMacroKb70(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
 signals:
     void uploadSequenciaMacroKb70(QObject *solicitante, QList<uint32_t>, QByteArray);
     void getSequenciaMacroKb70(QObject *solicitante);

@@ -39,4 +39,9 @@ void frmCadTecladoPWX7::show()
     QDialog::show();
 }
 
+void frmCadTecladoPWX7::limpar(bool)
+{
+    VELTO_LOG("frmCadTecladoPWX7::limpar", SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadtecladopwx7.cpp"

@@ -19,6 +19,9 @@ class frmCadTecladoPWX7 : public QDialog
 public:
     frmCadTecladoPWX7(QWidget *parent, cliConf *conf);
 
+    // Called by the main window when a session starts or ends.
+    void limpar(bool tudo);
+
 signals:
     void getLayoutPWX7(QObject *solicitante);
     void atualizarTecladoPWX7(QObject *solicitante, uint32_t, QString, QString);

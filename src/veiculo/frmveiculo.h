@@ -25,6 +25,10 @@ class frmVeiculo : public QDialog
 public:
     frmVeiculo(QWidget *parent, cliConf *conf);
 
+    // The next time the window shows a vehicle it opens on its image tab.
+    void setAbrirAbaImagem(bool abrir) { m_abrirAbaImagem = abrir; }
+    bool isAbrirAbaImagem() const { return m_abrirAbaImagem; }
+
 signals:
     void senhaOffline(QObject *solicitante, uint32_t, QString);
     void getDispositivosInibidos(QObject *solicitante, uint32_t);
@@ -73,4 +77,7 @@ public slots:
     void insOcorrenciasCargaInicial(QList<dadosOcorrencia>);
     void atualizarOcorrencia(dadosOcorrencia &);
     void accept() override;
+
+private:
+    bool m_abrirAbaImagem = false;
 };

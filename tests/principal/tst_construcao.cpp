@@ -1,6 +1,7 @@
 #include "cliconf.h"
 #include "comandos.h"
 #include "executor.h"
+#include "semlogin.h"
 #include "frmcadarea.h"
 #include "frmchatlogin.h"
 #include "frmmain.h"
@@ -182,6 +183,7 @@ class TesteConstrucaoFrmMain : public QObject
 private slots:
     void initTestCase()
     {
+        SemLogin semLogin;
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
         m_objetos = std::make_unique<ObjetosJanela>(m_janela.get(), &m_conf);
         m_contagem = contarClasses(m_janela.get());
@@ -319,6 +321,7 @@ private slots:
         const QLocale anterior;
         QLocale::setDefault(local);
         cliConf conf;
+        SemLogin semLogin;
         frmMain janela(&conf, qApp);
         QLocale::setDefault(anterior);
         auto *chat = janela.findChild<frmChatLogin *>();
@@ -330,6 +333,7 @@ private slots:
     void segundaJanelaIndependente()
     {
         cliConf conf;
+        SemLogin semLogin;
         frmMain janela(&conf, qApp);
         const ObjetosJanela nova(&janela, &conf);
         QVERIFY(nova.obj<comandos>() != m_objetos->obj<comandos>());

@@ -1,5 +1,6 @@
 #include "cliconf.h"
 #include "executor.h"
+#include "semlogin.h"
 #include "frmmain.h"
 #include "respondedordialogos.h"
 #include "userconfigs.h"
@@ -24,6 +25,7 @@ private slots:
     void chatHabilitadoPeloInicio()
     {
         cliConf conf;
+        SemLogin semLogin;
         frmMain janela(&conf, qApp);
         auto *chat = janela.findChild<QAction *>(QStringLiteral("actionChat"));
         QVERIFY(chat);
@@ -35,6 +37,7 @@ private slots:
     void sairPerguntaEEncerraComZero()
     {
         cliConf conf;
+        SemLogin semLogin;
         frmMain janela(&conf, qApp);
         janela.show();
         RespondedorDialogos respondedor;
@@ -54,6 +57,7 @@ private slots:
         cliConf conf;
         conf.setTimeZone(QTimeZone::systemTimeZone());
         UserConfigs::instancia().setIdioma(stIdioma(4, QStringLiteral("en_GB"), QStringLiteral("English")));
+        SemLogin semLogin;
         frmMain janela(&conf, qApp);
         QSignalSpy escrever(&janela, &frmMain::signalWriteSettings);
         RespondedorDialogos respondedor;
@@ -73,6 +77,7 @@ private slots:
         conf.setTimeZone(QTimeZone::systemTimeZone());
         UserConfigs::instancia().setIdioma(stIdioma(3, QStringLiteral("es_AR"), QStringLiteral("Español")));
         UserConfigs::instancia().setTimeZone(QStringLiteral("America/Sao_Paulo"));
+        SemLogin semLogin;
         frmMain janela(&conf, qApp);
         QSignalSpy enviar(&janela, &frmMain::signalEnviarUserConfigs);
         RespondedorDialogos respondedor;
@@ -92,6 +97,7 @@ private slots:
         cliConf conf;
         conf.setTimeZone(QTimeZone::systemTimeZone());
         UserConfigs::instancia().setIdioma(stIdioma(1, QStringLiteral("default"), QString()));
+        SemLogin semLogin;
         frmMain janela(&conf, qApp);
         QSignalSpy escrever(&janela, &frmMain::signalWriteSettings);
         janela.slotExibirEscolhaReiniciarVeltoIdioma('c');

@@ -2,6 +2,7 @@
 #include "cliconf.h"
 #include "comandos.h"
 #include "executor.h"
+#include "semlogin.h"
 #include "frmassociarmotoristasgrupos.h"
 #include "frmfiltroajustetempodirecao.h"
 #include "frmfiltrocadausencia.h"
@@ -52,6 +53,7 @@ class TesteJanelasDeDemanda : public QObject
 private slots:
     void initTestCase()
     {
+        SemLogin semLogin;
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
         QVERIFY(m_janela->construida());
     }

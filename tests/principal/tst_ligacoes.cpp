@@ -2,6 +2,7 @@
 #include "cliconf.h"
 #include "comandos.h"
 #include "executor.h"
+#include "semlogin.h"
 #include "frmcadeventobramolixlight.h"
 #include "frmcadeventodlx.h"
 #include "frmcadeventokorvancaminhoneiro.h"
@@ -52,6 +53,7 @@ class TesteTabelasLigacoes : public QObject
 private slots:
     void initTestCase()
     {
+        SemLogin semLogin;
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
         QVERIFY(m_janela->construida());
         m_objetos = std::make_unique<ObjetosJanela>(m_janela.get(), &m_conf);
@@ -93,6 +95,7 @@ class TesteEfeitosLigacoes : public QObject
 private slots:
     void initTestCase()
     {
+        SemLogin semLogin;
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
         QVERIFY(m_janela->construida());
         m_objetos = std::make_unique<ObjetosJanela>(m_janela.get(), &m_conf);

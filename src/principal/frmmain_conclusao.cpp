@@ -1,0 +1,352 @@
+#include "frmmain.h"
+
+#include "cliconf.h"
+#include "dadospontoreferencia.h"
+#include "frmconfig.h"
+#include "frmprogresso.h"
+#include "loginprofiler.h"
+#include "ordenacaomenu.h"
+#include "sdebug.h"
+#include "smapa.h"
+#include "tabelamonitor.h"
+#include "tcpclient.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QSet>
+#include <QTimer>
+
+#include <algorithm>
+
+// The end of a login: the registers menu by the device classes of the session's vehicles,
+// then, once the events connection is in, the post-login requests, the report menus and the
+// keep-alive.
+
+namespace {
+
+// Bit 31 of the view mask: the online area drawing.
+constexpr uint64_t PERMISSAO_AREA_ONLINE = 0x80000000ULL;
+
+// Report ids left out in configuration mode.
+const QSet<QString> &relatoriosForaDoModoConfiguracao()
+{
+    static const QSet<QString> ids{
+        QStringLiteral("2"),  QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("10"),
+        QStringLiteral("12"), QStringLiteral("36"), QStringLiteral("43"), QStringLiteral("16"),
+        QStringLiteral("42"), QStringLiteral("47"), QStringLiteral("48"), QStringLiteral("50")};
+    return ids;
+}
+
+// Report ids that go to the driving-time report menu.
+const QSet<QString> &relatoriosDeJornada()
+{
+    static const QSet<QString> ids{QStringLiteral("47"), QStringLiteral("48"),
+                                   QStringLiteral("50"), QStringLiteral("45"),
+                                   QStringLiteral("43")};
+    return ids;
+}
+
+enum ColunaRelatorio {
+    RelOid = 0,
+    RelNome = 1,
+    RelIcone = 3,
+    RelMenu = 5,
+    ColunasRelatorio = 8
+};
+
+void perfil(const char *evento, const QString &detalhe = QString())
+{
+    LoginProfiler::instancia().registrar(QString::fromLatin1(evento), detalhe);
+}
+
+QString duracao(const QElapsedTimer &relogio)
+{
+    return QStringLiteral("duration_ms=%1").arg(relogio.elapsed());
+}
+
+QIcon icone(const char *arquivo)
+{
+    return QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(arquivo));
+}
+
+} // namespace
+
+void frmMain::loginVeiculosOk(QObject *)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    perfil("frmMain.loginVeiculosOk.begin");
+    esvaziarMenuCadastro();
+
+    const bool krv = m_conf->isKRV();
+    const bool krv410 = m_conf->isKRV410();
+    const bool krv360 = m_conf->isKRV360();
+    const bool krv520 = m_conf->isKRV520();
+    const bool hzl745 = m_conf->isHZL745();
+    const bool pnqCarga = m_conf->isPNQCarga();
+    const bool dlx = m_conf->isDLXGSM();
+    const bool motos = m_conf->isMotos();
+    const bool quirandela = m_conf->isQuirandela();
+    const bool bramolix = m_conf->isBramolixLight();
+    const bool korvan = m_conf->isKorvanCaminhoneiro();
+    const bool pwx7 = m_conf->temTecladoPWX7();
+    const bool qzt = krv410 || krv360 || krv520 || hzl745;
+    const bool algumDosCinco = qzt || pnqCarga;
+
+    auto incluir = [this](bool condicao, std::initializer_list<const char *> textos) {
+        if (!condicao)
+            return;
+        for (const char *texto : textos) {
+            if (QAction *acao = acaoComando(texto))
+                m_acoesCadastro.append(acao);
+        }
+    };
+    incluir(quirandela, {QT_TR_NOOP("&Alertas Quirandela")});
+    incluir(bramolix, {QT_TR_NOOP("&Alertas Bramolix Light")});
+    incluir(korvan, {QT_TR_NOOP("&Alertas Korvan Caminhoneiro")});
+    incluir(pwx7, {QT_TR_NOOP("&Layout Macro PWX7")});
+    incluir(krv, {QT_TR_NOOP("&Alertas")});
+    incluir(algumDosCinco, {QT_TR_NOOP("&Alertas QZT")});
+    incluir(dlx, {QT_TR_NOOP("&Alertas DLX/PNQ-350")});
+    incluir(motos, {QT_TR_NOOP("&Alertas Motos")});
+    incluir(krv, {QT_TR_NOOP("&Ação Embarcada")});
+    incluir(krv || dlx, {QT_TR_NOOP("&Grupo de pontos embarcados")});
+    incluir(krv, {QT_TR_NOOP("&Layout AVL"), QT_TR_NOOP("&Layout de Teclado KB60"),
+                  QT_TR_NOOP("&Layout Macro VLQR")});
+    incluir(qzt, {QT_TR_NOOP("&Macros KB70"), QT_TR_NOOP("&Layout Macro KB70"),
+                  QT_TR_NOOP("&Ação Embarcada QZT"), QT_TR_NOOP("&Layout de Ação Embarcada QZT"),
+                  QT_TR_NOOP("&Grupo de áreas QZT embarcadas"),
+                  QT_TR_NOOP("&Configuração de Grupo de Pontos"),
+                  QT_TR_NOOP("&Configuração de Grupo de áreas QZT")});
+    incluir(krv, {QT_TR_NOOP("&Grupo de comandos")});
+    incluir(algumDosCinco,
+            {QT_TR_NOOP("&Embarque de Motoristas"), QT_TR_NOOP("&Layout de Pontos"),
+             QT_TR_NOOP("&Motorista"), QT_TR_NOOP("&Sequência de macro KB70/TraKON"),
+             QT_TR_NOOP("&Layout de Áreas QZT"), QT_TR_NOOP("&Upload pontos de referência"),
+             QT_TR_NOOP("&Grupo de Motoristas")});
+
+    if (m_menuCadastro) {
+        if (algumDosCinco)
+            montarMenuJornada();
+        incluir(m_conf->perm_visualizacao & PERMISSAO_AREA_ONLINE,
+                {QT_TR_NOOP("&Desenhar Área Online")});
+
+        QMenu *rotograma = m_menuCadastro->addMenu(icone("211.png"), tr("&Rotograma Falado"));
+        for (const char *texto : {QT_TR_NOOP("&Rotograma Falado"),
+                                  QT_TR_NOOP("&Frases Personalizadas")}) {
+            if (QAction *acao = acaoComando(texto))
+                rotograma->addAction(acao);
+        }
+        if (QAction *rota = acaoComando(QT_TR_NOOP("&Rota Embarcável")))
+            m_menuCadastro->addAction(rota);
+        incluir(true, {QT_TR_NOOP("&Logins"), QT_TR_NOOP("&Grupos de Veículos"),
+                       QT_TR_NOOP("&Alterar senha")});
+        // A menu holds an action once, however often it is added.
+        m_menuCadastro->addActions(m_acoesCadastro);
+    }
+
+    perfil("frmMain.loginVeiculosOk.end", QStringLiteral("duration_ms=%1 actions=%2")
+                                              .arg(relogio.elapsed())
+                                              .arg(m_acoesCadastro.size()));
+    emit acertarFiltroColunas();
+}
+
+void frmMain::montarMenuJornada()
+{
+    QMenu *jornada = m_menuCadastro->addMenu(icone("tempoDirecao.png"), tr("&Jornada"));
+    QMenu *configuracoes = jornada->addMenu(icone("settings.gif"), tr("&Configurações"));
+    m_menuRelatoriosJornada = jornada->addMenu(icone("cadastro_layout_macro.png"),
+                                               tr("&Relatórios"));
+    if (m_conf->getLoginAdministrador())
+        m_menuRelatoriosJornada->setEnabled(false);
+    connect(m_menuRelatoriosJornada, &QMenu::triggered, this, &frmMain::checkIfRelatoriosGerados);
+
+    QList<const char *> textosConfiguracao{
+        QT_TR_NOOP("&Agendamento Mensal"), QT_TR_NOOP("&Cadastro de Feriados"),
+        QT_TR_NOOP("&Configuração de Macro"), QT_TR_NOOP("&Regras")};
+    if (!m_conf->isLoginGerenciadora()) {
+        QMenu *administracao = jornada->addMenu(icone("relatorio_login_online.png"),
+                                                tr("&Administração"));
+        for (const char *texto : {QT_TR_NOOP("Justificativas"), QT_TR_NOOP("Manutenção de Ponto")}) {
+            if (QAction *acao = acaoComando(texto))
+                administracao->addAction(acao);
+        }
+        textosConfiguracao.append(QT_TR_NOOP("&Vinculo de Regras a Grupos"));
+        if (QAction *vinculo = acaoComando(QT_TR_NOOP("&Vínculo Motoristas Grupo")))
+            m_acoesCadastro.append(vinculo);
+    }
+    for (const char *texto : qAsConst(textosConfiguracao)) {
+        if (QAction *acao = acaoComando(texto))
+            configuracoes->addAction(acao);
+    }
+}
+
+void frmMain::loginFinalizado(bool erro)
+{
+    VELTO_LOG("frmMain::loginFinalizado", SDebug::Testes, "loginFinalizado()\n");
+    perfil("frmMain.loginFinalizado.begin",
+           QStringLiteral("erro=%1 cancelado=%2").arg(int(erro)).arg(int(m_loginCancelado)));
+    LoginProfiler &perfilador = LoginProfiler::instancia();
+    if (m_loginCancelado) {
+        // The login was already ended by a cancel, a refusal or an error.
+        VELTO_LOG("frmMain::loginFinalizado", SDebug::Testes,
+                  "***************** erro no login ********************\n");
+        perfilador.finalizar(QStringLiteral("login.cancelled"));
+        return;
+    }
+    if (erro) {
+        cancelarLogin(false);
+        perfilador.finalizar(QStringLiteral("login.failed"),
+                             QStringLiteral("loginFinalizado_erro=1"));
+        enviarLogDesconexao();
+        return;
+    }
+
+    const bool modoConfiguracao = m_conf->getLoginAdministrador();
+    m_estadoLogin = 1;
+    if (m_acaoChat) {
+        m_acaoChat->setEnabled(!modoConfiguracao);
+        m_acaoChat->setVisible(!modoConfiguracao);
+    }
+    if (m_frmProgresso)
+        m_frmProgresso->hide();
+    VELTO_LOG("frmMain::loginFinalizado", SDebug::Testes,
+              "***************** logado com sucesso ********************\n");
+    mensagemNova(tr("Logado com sucesso"), true);
+
+    QElapsedTimer relogio;
+    relogio.start();
+    m_conf->criarIndices();
+    perfil("frmMain.createDatabaseIndexes.done", duracao(relogio));
+
+    if (m_rotuloFusoHorario)
+        m_rotuloFusoHorario->setText(m_conf->getNomeFusoHorario(m_conf->getTimeZone())
+                                     + QStringLiteral(" (") + m_conf->getTextoFusoHorario()
+                                     + QLatin1Char(')'));
+    if (m_rotuloLogin)
+        m_rotuloLogin->setText(tr("Login") + QStringLiteral(": ") + m_conf->getUsuario()
+                               + QStringLiteral(" / ") + m_conf->getLoginSessao());
+
+    habilitarAcoes({QT_TR_NOOP("&Janela de mapa")}, true);
+    if (!modoConfiguracao)
+        habilitarAcoes({QT_TR_NOOP("&Ver veí­culos no Google Earth")}, true);
+    habilitarAcoes({QT_TR_NOOP("&Vínculo Motoristas Grupo"), QT_TR_NOOP("&Logins"),
+                    QT_TR_NOOP("&Alterar senha")},
+                   true);
+
+    enviarPedidosPosLogin();
+    perfil("frmMain.postLoginRequests.sent");
+
+    relogio.restart();
+    m_frmConfig->logon();
+    perfil("frmMain.janConfig.logon.done", duracao(relogio));
+
+    relogio.restart();
+    m_mapa->configServMapa();
+    m_mapa->setEnabled(true);
+    m_mapa->getMapaImagem();
+    perfil("frmMain.mapaMonitor.init.done", duracao(relogio));
+
+    relogio.restart();
+    m_tabelaMonitor->setLogado(true);
+    m_tabelaMonitor->selectRow(0);
+    perfil("frmMain.tbMonitor.ready", duracao(relogio));
+
+    relogio.restart();
+    const int relatorios = montarMenusRelatorios();
+    ordenacaoMenu::ordenarMenu(m_menuCadastro);
+    perfil("frmMain.reportMenus.done",
+           QStringLiteral("duration_ms=%1 relatorios=%2 relatorios_menu=%3")
+               .arg(relogio.elapsed())
+               .arg(relatorios)
+               .arg(m_relatoriosPrincipais.size()));
+
+    if (m_conf->getKeepAlive())
+        m_timerKeepAlive->start(m_intervaloKeepAlive);
+    m_conf->setCargaInicialConcluida(true);
+
+    relogio.restart();
+    carregarPontosReferencia();
+    perfil("frmMain.carregarPontosReferencia.done", duracao(relogio));
+
+    relogio.restart();
+    aplicarIconesVideo();
+    perfil("frmMain.aplicarIconesVideo.done", duracao(relogio));
+
+    enviarLogDesconexao();
+    perfilador.finalizar(QStringLiteral("login.ready"),
+                         QStringLiteral("frmMain.loginFinalizado.end"));
+}
+
+void frmMain::enviarPedidosPosLogin()
+{
+    tcpClient *principal = m_tcpClientPrincipal;
+    principal->getRotas(this);
+    principal->getPontosReferencia(this);
+    principal->getAreas(this);
+    principal->getConfTempoExp(this);
+    principal->getGrupoComando(this, m_conf->getGrupoComandoUltimo());
+    principal->getAcaoEmbarcada(this);
+    principal->getMensagensKB60(this);
+    principal->getMensagensVLQR(this);
+    principal->getMacroKb70(this);
+    principal->getMotoristas(this);
+    principal->getContexto(this);
+}
+
+int frmMain::montarMenusRelatorios()
+{
+    const QList<QStringList> linhas = m_conf->getRelatorios();
+    const bool modoConfiguracao = m_conf->getLoginAdministrador();
+    m_relatoriosPrincipais.clear();
+    m_relatoriosJornada.clear();
+    for (const QStringList &linha : linhas) {
+        if (linha.size() != ColunasRelatorio)
+            continue;
+        if (linha.at(RelMenu).trimmed() == QLatin1String("1"))
+            continue;
+        const QString reloid = linha.at(RelOid);
+        if (modoConfiguracao && relatoriosForaDoModoConfiguracao().contains(reloid))
+            continue;
+        auto *acao = new QAction(QIcon(QStringLiteral(":/main/imagens/") + linha.at(RelIcone)),
+                                 linha.at(RelNome), this);
+        acao->setData(reloid);
+        m_acoesRelatorios.append(acao);
+        if (relatoriosDeJornada().contains(reloid))
+            m_relatoriosJornada.append(acao);
+        else
+            m_relatoriosPrincipais.append(acao);
+    }
+    if (!modoConfiguracao) {
+        if (QAction *gerados = acaoComando(QT_TR_NOOP("&Relatórios Gerados")))
+            m_relatoriosJornada.append(gerados);
+    }
+    if (m_menuRelatoriosJornada)
+        m_menuRelatoriosJornada->addActions(m_relatoriosJornada);
+    std::sort(m_relatoriosPrincipais.begin(), m_relatoriosPrincipais.end(),
+              &ordenacaoMenu::compararAcoes);
+    if (m_menuRelatorios)
+        m_menuRelatorios->addActions(m_relatoriosPrincipais);
+    verificarExibicaoRelatorios();
+    verificarExibicaoRelatorios_direcao();
+    return linhas.size();
+}
+
+void frmMain::carregarPontosReferencia()
+{
+    VELTO_LOG("frmMain::carregarPontosReferencia", SDebug::Metodos, "carregarPontosReferencia()\n");
+    QAction *exibir = m_mapa->acaoVisPontosReferencia();
+    exibir->setEnabled(false);
+    const QList<dadosPontoReferencia> pontos = m_conf->getPontosReferencia(false, true);
+    QList<uint32_t> ids;
+    ids.reserve(pontos.size());
+    for (const dadosPontoReferencia &ponto : pontos)
+        ids.append(ponto.getPoreoid());
+    if (!ids.isEmpty())
+        m_mapa->exibirPontoReferencia(ids);
+    exibir->setEnabled(true);
+    exibir->setChecked(false);
+}

@@ -1,0 +1,86 @@
+#include "frmmain.h"
+
+#include "cliconf.h"
+#include "registrodesconexao.h"
+#include "sdebug.h"
+#include "tcpclient.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+
+// Socket errors of the main and events connections, and the disconnection log that records
+// how a session ended and goes to the server at the end of the next login.
+
+QString frmMain::textoErroConexao(QAbstractSocket::SocketError erro,
+                                  const QString &textoSocket) const
+{
+    switch (erro) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return tr("Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor "
+                  "estão corretos.");
+    case QAbstractSocket::RemoteHostClosedError:
+        return tr("Conexão encerrada pelo servidor.");
+    case QAbstractSocket::HostNotFoundError:
+        return tr("Servidor não encontrado. Por favor verifique o servidor e a porta.");
+    default:
+        return tr("O seguinte erro ocorreu: ") + textoSocket + QLatin1Char('.');
+    }
+}
+
+void frmMain::loginErro(QAbstractSocket::SocketError erro)
+{
+    VELTO_LOG("frmMain::loginErro", SDebug::Testes, "loginErro()\n");
+    mensagemNova(tr("Falha na conexão."), true);
+    const QString texto = textoErroConexao(erro, m_tcpClientPrincipal->errorString());
+    m_motivoDesconexao = registroDesconexao::somar(m_motivoDesconexao,
+                                                   registroDesconexao::codigoErro(erro, false));
+    mensagemNova(texto.toHtmlEscaped(), true);
+    if (m_erroConexaoExibido != 0)
+        return;
+    m_erroConexaoExibido = 1;
+    QMessageBox caixa(QMessageBox::Critical, tr("Falha na conexão"), texto, QMessageBox::Ok, this);
+    caixa.setTextFormat(Qt::PlainText);
+    caixa.exec();
+    cancelarLogin(true);
+}
+
+void frmMain::loginErroRec(QAbstractSocket::SocketError erro)
+{
+    VELTO_LOG("frmMain::loginErroRec", SDebug::Testes, "loginErroRec()\n");
+    mensagemNova(tr("Falha na segunda conexão."), true);
+    const QString texto = textoErroConexao(erro, m_tcpClientEventos->errorString());
+    m_motivoDesconexao = registroDesconexao::somar(m_motivoDesconexao,
+                                                   registroDesconexao::codigoErro(erro, true));
+    mensagemNova(texto.toHtmlEscaped(), true);
+    cancelarLogin(true);
+}
+
+void frmMain::criarArquivoLogDesconexao()
+{
+    VELTO_LOG("frmMain::criarArquivoLogDesconexao", SDebug::Metodos,
+              "criarArquivoLogDesconexao()\n");
+    // The first ending since the last completed login is the one the server hears about.
+    if (!m_conf->getEnviarLogConexao() || m_logDesconexaoGravado)
+        return;
+    const QString login = m_conf->getLoginSessao();
+    const QByteArray linha = registroDesconexao::montarLinha(
+        m_conf->getUsuario(), login, m_tcpClientPrincipal->getUltimoComando(),
+        m_tcpClientEventos->getUltimoComando(), QDateTime::currentDateTime(), m_motivoDesconexao);
+    m_motivoDesconexao = 0;
+    if (!registroDesconexao::gravar(registroDesconexao::nomeArquivo(login), linha))
+        VELTO_LOG("frmMain::criarArquivoLogDesconexao", SDebug::Erros,
+                  " registro de desconexão não gravado\n");
+    m_logDesconexaoGravado = true;
+}
+
+void frmMain::enviarLogDesconexao()
+{
+    VELTO_LOG("frmMain::enviarLogDesconexao", SDebug::Metodos, "enviarLogDesconexao()\n");
+    if (!m_conf->getEnviarLogConexao())
+        return;
+    const registroDesconexao::Registro registro
+        = registroDesconexao::ler(registroDesconexao::nomeArquivo(m_conf->getLoginSessao()));
+    emit logDesconexao(this, registro.usuario, registro.login, registro.ultimoComando,
+                       registro.ultimoEvento, registro.dataHora, registro.motivo, registro.extra);
+    m_logDesconexaoGravado = false;
+}

@@ -1,0 +1,332 @@
+#include "frmmain.h"
+
+#include "cliconf.h"
+#include "frmlogin.h"
+#include "frmprogresso.h"
+#include "loginprofiler.h"
+#include "miniservidor.h"
+#include "scheckcoluna.h"
+#include "sdebug.h"
+#include "stidioma.h"
+#include "tabelamonitor.h"
+#include "tcpclient.h"
+#include "userconfigs.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimeZone>
+
+// The start of a login: the "&Login" command, the login dialog's result, the server's
+// acceptance or refusal, the chain's progress and the events connection.
+
+namespace {
+
+void perfil(const char *evento, const QString &detalhe = QString())
+{
+    LoginProfiler::instancia().registrar(QString::fromLatin1(evento), detalhe);
+}
+
+QString simNao(bool valor)
+{
+    return valor ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+QString duracao(const QElapsedTimer &relogio)
+{
+    return QStringLiteral("duration_ms=%1").arg(relogio.elapsed());
+}
+
+// A server text shown as it came, never read as markup.
+void informar(QWidget *pai, const QString &titulo, const QString &texto)
+{
+    QMessageBox caixa(QMessageBox::Information, titulo, texto, QMessageBox::Ok, pai);
+    caixa.setTextFormat(Qt::PlainText);
+    caixa.exec();
+}
+
+} // namespace
+
+bool frmMain::perguntar(const QString &texto)
+{
+    return QMessageBox::question(this, windowTitle(), texto, tr("&Sim"), tr("&Não"), QString(), 0,
+                                 -1)
+        == 0;
+}
+
+QAction *frmMain::acaoComando(const char *texto) const
+{
+    const QString procurado = tr(texto);
+    const auto acoes = findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QAction *acao : acoes) {
+        if (acao->text() == procurado)
+            return acao;
+    }
+    return nullptr;
+}
+
+void frmMain::habilitarAcoes(std::initializer_list<const char *> textos, bool habilitar)
+{
+    for (const char *texto : textos) {
+        if (QAction *acao = acaoComando(texto))
+            acao->setEnabled(habilitar);
+    }
+}
+
+void frmMain::logar()
+{
+    VELTO_LOG("frmMain::logar", SDebug::Metodos, "> logar()\n");
+    if (m_estadoLogin == 1) {
+        if (!perguntar(tr("Tem certeza que deseja efetuar logoff?")))
+            return;
+        emit registraLogout(this);
+        mensagemNova(tr("Logoff"), true);
+        if (!m_conf->getLoginAdministrador())
+            writeSettings();
+        cancelarLogin(true);
+        return;
+    }
+    if (m_estadoLogin == 2) {
+        if (perguntar(tr("Tem certeza que deseja cancelar o login?")))
+            cancelarLogin(false);
+        return;
+    }
+    m_frmLogin->exec();
+}
+
+void frmMain::iniciarLogin(int resultado)
+{
+    VELTO_LOG("frmMain::iniciarLogin", SDebug::Testes, "iniciarLogin()\n");
+    if (resultado != QDialog::Accepted)
+        return;
+
+    const bool carregarOcorrencias = m_conf->getCarregarOcorrencias();
+    const bool modoConfiguracao = m_conf->getLoginAdministrador();
+    LoginProfiler::instancia().iniciarSessao(QStringLiteral("load_occurrences_%1_admin_%2")
+                                                 .arg(simNao(carregarOcorrencias),
+                                                      simNao(modoConfiguracao)));
+    perfil("frmMain.iniciarLogin.accepted", QStringLiteral("load_occurrences=%1 admin=%2")
+                                                .arg(int(carregarOcorrencias))
+                                                .arg(int(modoConfiguracao)));
+
+    if (modoConfiguracao) {
+        QMessageBox::information(this, tr("Modo Configuração"),
+                                 tr("Modo configuração ativado, neste modo não há atualização de "
+                                    "posições, os recursos são limitados a cadastros e "
+                                    "configurações."),
+                                 QMessageBox::Ok);
+        telaModoAdministrador(true);
+        perfil("frmMain.adminMode.ready");
+    } else {
+        QElapsedTimer relogio;
+        relogio.start();
+        readSettings(false);
+        perfil("frmMain.readSettings.done", duracao(relogio));
+    }
+
+    // Each attempt shows its own first connection error: an earlier failed attempt, with
+    // no acceptance since, must not silence it and leave this one hanging.
+    m_erroConexaoExibido = 0;
+    if (m_frmProgresso) {
+        m_frmProgresso->hide();
+        m_frmProgresso->deleteLater();
+    }
+    m_frmProgresso = new frmProgresso(this, m_conf);
+    m_estadoLogin = 2;
+    m_loginCancelado = false;
+    m_frmProgresso->show();
+
+    m_tabelaMonitor->limpar();
+    perfil("frmMain.loginUi.ready");
+    mensagemNova(tr("Efetuando login no sistema"));
+    aplicarConfiguracaoProxy();
+
+    m_tcpClientPrincipal->setServPorta(m_conf->getServidor(), m_conf->getPorta());
+    m_conf->setPid(0);
+    perfil("frmMain.tcpPrincipal.connect.begin");
+    const QPointer<frmProgresso> progresso = m_frmProgresso;
+    if (m_tcpClientPrincipal->conectar()) {
+        perfil("frmMain.tcpPrincipal.connect.done");
+        const QString usuario = m_conf->getUsuario();
+        m_tcpClientPrincipal->login(usuario, m_conf->getLoginSessao(), m_conf->getSenha(),
+                                    m_conf->getTimeZone());
+        perfil("frmMain.tcpPrincipal.login.sent");
+        m_conf->setLoginEmail(usuario.contains(QLatin1Char('@')));
+    } else {
+        const QAbstractSocket::SocketError erro = m_tcpClientPrincipal->error();
+        LoginProfiler::instancia().finalizar(
+            QStringLiteral("login.failed"),
+            QStringLiteral("principal_connect_error=%1").arg(int(erro)));
+        // The socket usually reports the failure itself while it tries to connect; the
+        // login is then over and the failure must not be counted and written twice.
+        if (!m_loginCancelado)
+            loginErro(erro);
+    }
+    if (progresso)
+        connect(progresso, &QProgressDialog::canceled, this, [this] { cancelarLogin(false); });
+}
+
+void frmMain::loginAceito(uint16_t, QString mensagem)
+{
+    VELTO_LOG("frmMain::loginAceito", SDebug::Testes, "loginAceito()\n");
+    perfil("frmMain.loginAceito.begin",
+           QStringLiteral("has_message=%1").arg(mensagem.isEmpty() ? 0 : 1));
+    m_estadoLogin = 2;
+
+    if (!mensagem.isEmpty()) {
+        const uint16_t aparencia = m_conf->getLookAndFeel();
+        const QString texto = aparencia == 2
+            ? tr("Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais "
+                 "oficiais da Vondreli.")
+            : mensagem;
+        QMessageBox caixa(this);
+        caixa.setWindowTitle(tr("Aviso"));
+        caixa.setTextFormat(Qt::PlainText);
+        if (aparencia == 2)
+            caixa.setIcon(QMessageBox::Information);
+        else
+            caixa.setIconPixmap(QPixmap(aparencia == 3
+                                            ? QStringLiteral(":/main/imagens/marca-parceira.png")
+                                            : QStringLiteral(":/main/imagens/velto.png")));
+        mensagemNova(texto.toHtmlEscaped(), true);
+        caixa.setText(texto);
+        caixa.exec();
+
+        mensagemNova(mensagem.toHtmlEscaped(), true);
+        informar(this, tr("Aviso"), mensagem);
+    }
+
+    // A fixed feed port is free again only once the earlier feed has gone.
+    delete m_miniServidor.data();
+    m_miniServidor = new miniServidor(this, m_conf);
+    m_erroConexaoExibido = 0;
+    perfil("frmMain.loginAceito.end");
+}
+
+void frmMain::loginRecusado(QString motivo)
+{
+    VELTO_LOG("frmMain::loginRecusado", SDebug::Testes, "loginRecusado()\n");
+    mensagemNova(tr("Login recusado"));
+    cancelarLogin(true);
+    QMessageBox caixa(QMessageBox::Warning, windowTitle(), motivo, QMessageBox::Ok, this);
+    caixa.setTextFormat(Qt::PlainText);
+    caixa.exec();
+}
+
+void frmMain::loginProgresso(int passo, int passos, QString texto)
+{
+    if (m_loginCancelado) {
+        if (m_frmProgresso)
+            m_frmProgresso->hide();
+        return;
+    }
+    perfil("frmMain.loginProgresso", QStringLiteral("%1/%2 %3").arg(passo).arg(passos).arg(texto));
+    if (m_frmProgresso) {
+        m_frmProgresso->setMaximum(passos);
+        m_frmProgresso->setValue(passo);
+        if (!texto.isEmpty())
+            m_frmProgresso->setLabelText(texto);
+    }
+    // The dialog repaints while the chain goes on.
+    if (QAbstractEventDispatcher *despachante = QCoreApplication::eventDispatcher())
+        despachante->flush();
+    QCoreApplication::processEvents();
+}
+
+void frmMain::iniciarSegundaConexao()
+{
+    VELTO_LOG("frmMain::iniciarSegundaConexao", SDebug::Testes, "segundaConexao()\n");
+    perfil("frmMain.tcpEvento.connect.begin");
+    m_tcpClientEventos->setServPorta(m_conf->getServidor(), m_conf->getPorta());
+    if (m_tcpClientEventos->conectar()) {
+        perfil("frmMain.tcpEvento.connect.done");
+        m_tcpClientEventos->login(m_conf->getUsuario(), m_conf->getLoginSessao(),
+                                  m_conf->getSenha(), m_conf->getTimeZone());
+        perfil("frmMain.tcpEvento.login.sent");
+        return;
+    }
+    const QAbstractSocket::SocketError erro = m_tcpClientEventos->error();
+    LoginProfiler::instancia().finalizar(QStringLiteral("login.failed"),
+                                         QStringLiteral("event_connect_error=%1").arg(int(erro)));
+    // As with the main connection: once the socket's own report has ended the login, the
+    // same failure is not handled again.
+    if (!m_loginCancelado)
+        loginErroRec(erro);
+}
+
+void frmMain::tratarConfiguracoesLogin(uint16_t idioma, QString fusoHorario)
+{
+    VELTO_LOG("frmMain::tratarConfiguracoesLogin", SDebug::Metodos, "> idioma=%u\n",
+              unsigned(idioma));
+    UserConfigs &configuracao = UserConfigs::instancia();
+    if (idioma == 1) {
+        // Id 1 follows the operating system's language.
+        configuracao.setIdioma(stIdioma(1, QString(), QString()));
+    } else {
+        const QList<stIdioma> idiomas = m_conf->getListaIdiomas();
+        for (const stIdioma &registro : idiomas) {
+            if (registro.getId() == idioma) {
+                configuracao.setIdioma(registro);
+                break;
+            }
+        }
+    }
+
+    const QString zona = fusoHorario.isNull() ? QString() : fusoHorario;
+    const bool valida = !zona.isEmpty() && QTimeZone(zona.toLatin1()).isValid();
+    configuracao.setTimeZone(valida ? zona : QString());
+    if (!m_conf->featureToggles.timeZone)
+        configuracao.setTimeZone(QString());
+
+    emit signalExibirEscolhaReiniciarVeltoIdioma('m');
+}
+
+void frmMain::exibirDocaResumo(const char *acao, const char *doca, bool exibir)
+{
+    if (QAction *comando = acaoComando(acao)) {
+        comando->setChecked(exibir);
+        comando->setEnabled(exibir);
+    }
+    if (auto *janela = findChild<QDockWidget *>(QLatin1String(doca)))
+        janela->setVisible(exibir);
+}
+
+void frmMain::telaModoAdministrador(bool administrador)
+{
+    VELTO_LOG("frmMain::telaModoAdministrador", SDebug::Metodos, "> administrador=%d\n",
+              int(administrador));
+    // Columns 0 and 1 always stay.
+    for (int coluna = 2; coluna < m_tabelaMonitor->columnCount(); ++coluna) {
+        m_tabelaMonitor->ocultarColuna(coluna, administrador);
+        if (coluna < m_colunas.size()) {
+            sCheckColuna *caixa = m_colunas.at(coluna);
+            caixa->setEnabled(!administrador);
+            caixa->setChecked(!administrador);
+            caixa->setVisible(!administrador);
+        }
+    }
+
+    const bool exibir = !administrador;
+    exibirDocaResumo(QT_TR_NOOP("&Mensagens"), "dockMensagensSistema", exibir);
+    exibirDocaResumo(QT_TR_NOOP("&Resumo de Alertas"), "dockAlertas", exibir);
+    exibirDocaResumo(QT_TR_NOOP("&Resumo de Mensagens"), "dockMensagens", exibir);
+    exibirDocaResumo(QT_TR_NOOP("&Resumo de Macros"), "dockMacros", exibir);
+    habilitarAcoes({QT_TR_NOOP("&Configurar í­cone veí­culo"),
+                    QT_TR_NOOP("&Ver veí­culos no Google Earth"), QT_TR_NOOP("&Resumos"),
+                    QT_TR_NOOP("&Filtro de Colunas")},
+                   exibir);
+    habilitarAcoes({QT_TR_NOOP("De configuração de restrição de condição e ação de alerta e "
+                               "ação embarcada"),
+                    QT_TR_NOOP("De erro ao embarcar ação embarcada QZT"),
+                    QT_TR_NOOP("&Upload pontos de referência"),
+                    QT_TR_NOOP("&Embarque de Motoristas")},
+                   true);
+    if (administrador && m_acaoChat) {
+        m_acaoChat->setEnabled(false);
+        m_acaoChat->setVisible(false);
+    }
+}

@@ -1,0 +1,280 @@
+#include "frmmain.h"
+
+#include "cliconf.h"
+#include "frmareaqzt.h"
+#include "frmassociarmotoristasgrupos.h"
+#include "frmcadacaoembarcada.h"
+#include "frmcadacaoembarcadakrv410.h"
+#include "frmcadarea.h"
+#include "frmcadareaonline.h"
+#include "frmcadareaqzt.h"
+#include "frmcadevento.h"
+#include "frmcadeventodlx.h"
+#include "frmcadeventokrv410.h"
+#include "frmcadeventomotos.h"
+#include "frmcadeventoquirandela.h"
+#include "frmcadgrupo.h"
+#include "frmcadgrupoareasqzt.h"
+#include "frmcadgrupocomando.h"
+#include "frmcadgrupoferiado.h"
+#include "frmcadlayoutacaoembarcadakrv410.h"
+#include "frmcadlayoutavl.h"
+#include "frmcadlayoutmacro.h"
+#include "frmcadlayoutmacrokb70.h"
+#include "frmcadlayoutteclado.h"
+#include "frmcadlogin.h"
+#include "frmcadmacrokb70.h"
+#include "frmcadmotorista.h"
+#include "frmcadpontoreferencia.h"
+#include "frmcadrota.h"
+#include "frmcadrotaembarcada.h"
+#include "frmcadsequenciamacrokb70.h"
+#include "frmcadsequenciapontos.h"
+#include "frmcadtecladopwx7.h"
+#include "frmcadtipomacrokb70.h"
+#include "frmcancelarcomando.h"
+#include "frmconfig.h"
+#include "frmconfiggrupoareasqzt.h"
+#include "frmconfiggrupoponto.h"
+#include "frmconfigurariconeveiculo.h"
+#include "frmembarquemultiplosmotoristas.h"
+#include "frmlayoutareasqzt.h"
+#include "frmlayoutponto.h"
+#include "frmlocalizarendereco.h"
+#include "frmpontoreferencia.h"
+#include "frmprogresso.h"
+#include "frmrelatorioacaoembarcadaqzt.h"
+#include "frmrelatorioposicoes.h"
+#include "frmrelatoriostdgerados.h"
+#include "frmrotinasagendadas.h"
+#include "frmrotogramafalado.h"
+#include "frmsenha.h"
+#include "frmveiculo.h"
+#include "sdebug.h"
+#include "smapa.h"
+#include "tabelamonitor.h"
+#include "tcpclient.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QTimer>
+
+// Every way a session or a login attempt ends: the operator's logoff or cancel, a refusal,
+// a lost connection, a failed completion.
+
+namespace {
+
+constexpr int ESPERA_ENVIO_MS = 30000;
+
+// Empties a window of the session and closes it; it stays alive for the next login.
+template <typename Janela>
+void limparEFechar(Janela *janela)
+{
+    if (!janela)
+        return;
+    janela->limpar();
+    janela->close();
+}
+
+void fechar(QWidget *janela)
+{
+    if (janela)
+        janela->close();
+}
+
+} // namespace
+
+void frmMain::cancelarLogin(bool erro)
+{
+    VELTO_LOG("frmMain::cancelarLogin", SDebug::Testes, "cancelarLogin()\n");
+    m_estadoLogin = 0;
+    if (m_acaoChat) {
+        m_acaoChat->setEnabled(false);
+        m_acaoChat->setVisible(false);
+    }
+    if (erro)
+        criarArquivoLogDesconexao();
+    else
+        mensagemNova(tr("Login cancelado"));
+
+    m_loginCancelado = true;
+    if (m_frmProgresso)
+        m_frmProgresso->hide();
+
+    for (QListWidget *lista : {m_listaAlertas, m_listaMensagens, m_listaMacros})
+        lista->clear();
+    for (const char *contador : {QT_TR_NOOP("&Resumo de Alertas"),
+                                 QT_TR_NOOP("&Resumo de Mensagens"),
+                                 QT_TR_NOOP("&Resumo de Macros"), QT_TR_NOOP("&Notificações")}) {
+        if (QAction *acao = acaoComando(contador))
+            acao->setIconText(QStringLiteral("0"));
+    }
+    emit clearNotificacoes();
+
+    fecharConexoes();
+    if (!recriarLoja())
+        return;
+
+    m_tabelaMonitor->limpar();
+    esvaziarMapa();
+    habilitarAcoes({QT_TR_NOOP("&Janela de mapa"), QT_TR_NOOP("&Ver veí­culos no Google Earth"),
+                    QT_TR_NOOP("&Vínculo Motoristas Grupo"), QT_TR_NOOP("&Logins"),
+                    QT_TR_NOOP("&Alterar senha")},
+                   false);
+
+    m_conf->limparAreas();
+    m_conf->limparLogin_veiculo();
+    m_conf->limparLogins();
+    m_conf->limparPontosArea();
+    m_conf->limparPontosReferencia();
+    m_conf->limparPontosRota();
+    m_conf->limparRelatorioPosicoes();
+    m_conf->limparRotas();
+    m_conf->limparOcorrencias();
+
+    for (QListWidget *lista : {m_listaAlertas, m_listaMensagens, m_listaMacros})
+        lista->clear();
+    m_tabelaMonitor->removerFiltro();
+
+    while (!m_janelasMapa.isEmpty())
+        delete m_janelasMapa.takeFirst();
+
+    esvaziarJanelas();
+
+    esvaziarMenuCadastro();
+    m_conf->remTodosVeiculos();
+
+    m_relatoriosPrincipais.clear();
+    m_relatoriosJornada.clear();
+    while (!m_acoesRelatorios.isEmpty())
+        delete m_acoesRelatorios.takeFirst();
+
+    if (m_rotuloLogin)
+        m_rotuloLogin->setText(tr("Login:"));
+    m_conf->setCargaInicialConcluida(false);
+    telaModoAdministrador(false);
+}
+
+void frmMain::fecharConexoes()
+{
+    // No keep-alive may go out on a connection that is about to close.
+    m_timerKeepAlive->stop();
+    if (m_tcpClientPrincipal->state() == QAbstractSocket::ConnectedState) {
+        // The logout just queued, and anything before it, leaves first.
+        const QDeadlineTimer prazo(ESPERA_ENVIO_MS);
+        while (m_tcpClientPrincipal->bytesToWrite() > 0 && !prazo.hasExpired()) {
+            if (!m_tcpClientPrincipal->waitForBytesWritten(int(prazo.remainingTime())))
+                break;
+        }
+    }
+    m_tcpClientPrincipal->abort();
+    m_tcpClientEventos->abort();
+    m_tcpClientPrincipal->close();
+    m_tcpClientEventos->close();
+}
+
+bool frmMain::recriarLoja()
+{
+    m_conf->setOcorrenciasCarregadas(false);
+    m_conf->finalizarBd();
+    const QString erro = m_conf->iniciarBd();
+    if (erro.isEmpty())
+        return true;
+    VELTO_LOG("frmMain::recriarLoja", SDebug::Erros, " erro=%s\n", qPrintable(erro));
+    QMessageBox::critical(this, windowTitle(), erro, QMessageBox::Ok);
+    // There is no store to empty windows against: the program ends once control is back in
+    // the event loop.
+    QCoreApplication::exit(CODIGO_FALHA_LOJA);
+    return false;
+}
+
+void frmMain::esvaziarMapa()
+{
+    m_mapa->limpar();
+    m_mapa->setEnabled(false);
+}
+
+void frmMain::esvaziarMenuCadastro()
+{
+    m_acoesCadastro.clear();
+    if (!m_menuCadastro)
+        return;
+    // The sub-menus belong to the session that made them; clear() alone would keep them.
+    const auto submenus = m_menuCadastro->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    m_menuCadastro->clear();
+    qDeleteAll(submenus);
+    m_menuRelatoriosJornada = nullptr;
+}
+
+void frmMain::esvaziarJanelas()
+{
+    limparEFechar(m_frmEmbarqueMultiplosMotoristas);
+    limparEFechar(m_frmCadEventoQuirandela);
+    m_frmCadTecladoPWX7->limpar(true);
+    m_frmCadTecladoPWX7->close();
+    limparEFechar(m_frmCadEventoMotos);
+    limparEFechar(m_frmCadGrupoAreasQZT);
+    fechar(m_frmConfigGrupoPonto);
+    fechar(m_frmConfigGrupoAreasQzt);
+    limparEFechar(m_frmLayoutPonto);
+    fechar(m_frmCadMotorista);
+    limparEFechar(m_frmLayoutAreasQzt);
+    fechar(m_frmRotinasAgendadas);
+    fechar(m_frmCadGrupoFeriado);
+    fechar(m_frmRelatoriosTDgerados);
+    limparEFechar(m_frmCadAcaoEmbarcada);
+    limparEFechar(m_frmCadEvento);
+    limparEFechar(m_frmCadEventoKRV410);
+    limparEFechar(m_frmCadEventoDlx);
+    limparEFechar(m_frmCadGrupo);
+    limparEFechar(m_frmCadLayoutAvl);
+    limparEFechar(m_frmCadLayoutMacro);
+    limparEFechar(m_frmCadLayoutTeclado);
+    limparEFechar(m_frmAssociarMotoristasGrupos);
+    limparEFechar(m_frmCadLogin);
+    limparEFechar(m_frmCadGrupoComando);
+    fechar(m_frmCadMacroKb70);
+    fechar(m_frmCadTipoMacroKb70);
+    limparEFechar(m_frmCadLayoutMacroKb70);
+    limparEFechar(m_frmCadAcaoEmbarcadaKRV410);
+    limparEFechar(m_frmCadLayoutAcaoEmbarcadaKRV410);
+    limparEFechar(m_frmCadSequenciaMacroKb70);
+    limparEFechar(m_frmCadSequenciaPontos);
+    limparEFechar(m_frmCancelarComando);
+    m_frmConfig->close();
+    m_frmConfig->logoff();
+    if (m_frmProgresso) {
+        // Closing a progress dialog reports a cancel; this ending must not start another.
+        const QSignalBlocker semCancelamento(m_frmProgresso.data());
+        m_frmProgresso->close();
+    }
+    fechar(m_frmRelatorioPosicoes);
+    limparEFechar(m_frmRelatorioAcaoEmbarcadaQzt);
+    fechar(m_frmSenha);
+    fechar(m_frmVeiculo);
+    fechar(m_frmConfigurarIconeVeiculo);
+
+    limparEFechar(m_mapa->findChild<frmCadArea *>());
+    limparEFechar(m_mapa->findChild<frmCadPontoReferencia *>());
+    if (auto *rota = m_mapa->findChild<frmCadRota *>()) {
+        emit rota->removerRota();
+        limparEFechar(rota);
+    }
+    fechar(m_mapa->findChild<frmLocalizarEndereco *>());
+    limparEFechar(m_mapa->findChild<frmPontoReferencia *>());
+    if (auto *areaQzt = m_mapa->findChild<frmCadAreaQzt *>())
+        areaQzt->limpar();
+    if (auto *areaQzt = m_mapa->findChild<frmAreaQzt *>())
+        areaQzt->limpar();
+
+    fechar(m_frmRotogramaFalado);
+    m_frmCadAreaOnline->fecharJanelas();
+    m_frmCadAreaOnline->close();
+    fechar(m_frmCadRotaEmbarcada);
+}

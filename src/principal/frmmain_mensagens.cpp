@@ -1,0 +1,50 @@
+#include "frmmain.h"
+
+#include "cliconf.h"
+#include "sdebug.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTextBrowser>
+
+// The operator's running log in the message panel, and the status bar with the session's
+// time zone and login.
+
+namespace {
+
+// The panel keeps about this much HTML; older lines drop off the bottom.
+constexpr int LIMITE_PAINEL = 10000;
+
+} // namespace
+
+void frmMain::mensagemNova(QString texto, bool negrito)
+{
+    const QString hora = m_conf->getDataHoraAtual().time().toString(Qt::TextDate);
+    const QString linha = hora + QLatin1Char(' ')
+        + (negrito ? QStringLiteral("<b>") + texto + QStringLiteral("</b>") : texto)
+        + QStringLiteral("<br>");
+    m_painelMensagens->setHtml(m_painelMensagens->toHtml().left(LIMITE_PAINEL));
+    m_painelMensagens->setHtml(linha + m_painelMensagens->toHtml());
+}
+
+void frmMain::criarStatusBar()
+{
+    VELTO_LOG("frmMain::criarStatusBar", SDebug::Metodos, "criarStatusBar()\n");
+    statusBar()->showMessage(tr("Pronto"));
+    m_rotuloFusoHorario = new QLabel(m_conf->getNomeFusoHorario(m_conf->getTimeZone())
+                                         + QStringLiteral(" (") + m_conf->getTextoFusoHorario()
+                                         + QLatin1Char(')'),
+                                     statusBar());
+    m_rotuloFusoHorario->setObjectName(QStringLiteral("rotuloFusoHorario"));
+    m_rotuloLogin = new QLabel(tr("Login:"), statusBar());
+    m_rotuloLogin->setObjectName(QStringLiteral("rotuloLogin"));
+    statusBar()->addPermanentWidget(m_rotuloFusoHorario);
+    statusBar()->addPermanentWidget(m_rotuloLogin);
+}
+
+void frmMain::aplicarToggleFusoHorario()
+{
+    if (!m_conf->featureToggles.timeZone)
+        m_rotuloFusoHorario->hide();
+}

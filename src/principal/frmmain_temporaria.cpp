@@ -1,0 +1,105 @@
+#include "frmmain.h"
+
+#include "cliconf.h"
+#include "frmconfig.h"
+#include "frmrelatorioimagens.h"
+#include "frmveiculo.h"
+#include "linkgoogleearth.h"
+#include "miniservidor.h"
+#include "sdebug.h"
+#include "tabelamonitor.h"
+#include "tcpclient.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+// Services other windows reach through signals: the temporary connection for bulky answers,
+// the grid's last camera image, the image report, the user configuration and Google Earth.
+
+namespace {
+
+// The grid's last-image request.
+constexpr int32_t COMANDO_ULTIMA_IMAGEM = 144;
+
+} // namespace
+
+bool frmMain::abrirConexaoTemporaria()
+{
+    if (m_tcpClientTemporaria) {
+        // Its reader may still be waiting for bytes further down the stack: the connection
+        // is aborted now and freed once that reader has returned.
+        m_tcpClientTemporaria->descartar();
+        m_tcpClientTemporaria = nullptr;
+    }
+    m_tcpClientTemporaria = new tcpClient(this, m_conf, m_comandos, tcpClient::Temporaria, nullptr);
+    m_tcpClientTemporaria->setObjectName(QStringLiteral("tcpClientTemporaria"));
+    m_tcpClientTemporaria->setServPorta(m_conf->getServidor(), m_conf->getPorta());
+    return m_tcpClientTemporaria->conectar();
+}
+
+void frmMain::report(QObject *solicitante)
+{
+    VELTO_LOG("frmMain::report", SDebug::Metodos, "report()\n");
+    if (abrirConexaoTemporaria()) {
+        m_tcpClientTemporaria->report(solicitante);
+        return;
+    }
+    QMessageBox::information(this, tr("Erro de conexão"),
+                             tr("Erro ao abrir conexão temporária. Tente novamente!"),
+                             QMessageBox::Ok);
+}
+
+void frmMain::getUltimaImagemOk(uint16_t ticket, QString data, QPixmap imagem)
+{
+    const stComando registro = m_conf->getComando(ticket);
+    if (registro.solicitante != m_tabelaMonitor || registro.nrComando != COMANDO_ULTIMA_IMAGEM) {
+        VELTO_LOG("frmMain::getUltimaImagemOk", SDebug::Metodos, "solicitante != tbMonitor\n");
+        return;
+    }
+    VELTO_LOG("frmMain::getUltimaImagemOk", SDebug::Metodos, "solicitante = tbMonitor\n");
+    const dadosVeiculo veiculo = m_conf->getVeiculo(registro.parametros.toUInt());
+    VELTO_LOG("frmMain::getUltimaImagemOk", SDebug::Metodos, "continuando\n");
+    m_frmVeiculo->setAbrirAbaImagem(true);
+    VELTO_LOG("frmMain::getUltimaImagemOk", SDebug::Metodos, "Setando imagem\n");
+    m_conf->setVeiImagem(veiculo.getVeioid(), imagem, data);
+    VELTO_LOG("frmMain::getUltimaImagemOk", SDebug::Metodos, "Mostrando Veiculo\n");
+    // Its answer opens the vehicle window, which then shows the image tab.
+    m_conf->getDispositivosInibidos(veiculo.getVeioid());
+}
+
+void frmMain::getRelatorioImagens(uint32_t veioid)
+{
+    m_frmRelatorioImagens->setInformacoes(veioid);
+    m_frmRelatorioImagens->show();
+}
+
+void frmMain::slotEnviarUserConfigs()
+{
+    m_tcpClientPrincipal->setUserConfigs(this);
+}
+
+void frmMain::chamarGoogleEarth()
+{
+    // The feed exists once a login has been accepted; before that there is nothing to show.
+    if (!m_miniServidor) {
+        VELTO_LOG("frmMain::chamarGoogleEarth", SDebug::Metodos,
+                  "sem servidor local: nada a abrir\n");
+        return;
+    }
+    const QString documento = linkGoogleEarth::documento(m_miniServidor->getPorta(),
+                                                         m_frmConfig->getTempoUpdateGoogle());
+    VELTO_LOG("frmMain::chamarGoogleEarth", SDebug::Metodos, "Escreveu sKml inicial = %s\n",
+              qPrintable(documento));
+    const QString arquivo = QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO);
+    linkGoogleEarth::gravar(arquivo, documento);
+    const QFileInfo info(arquivo);
+    VELTO_LOG("frmMain::chamarGoogleEarth", SDebug::Metodos, " Filename = %s\n",
+              qPrintable(info.fileName()));
+    VELTO_LOG("frmMain::chamarGoogleEarth", SDebug::Metodos, " absoluteFilePath = %s\n",
+              qPrintable(info.absoluteFilePath()));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    VELTO_LOG("frmMain::chamarGoogleEarth", SDebug::Metodos,
+              "Criou o arquivo abriu-o com QDesktopServices - Sairá da funcao\n");
+}
