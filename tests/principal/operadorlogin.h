@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QQueue>
+#include <QString>
+#include <QTimer>
+
+// Types into the login dialog whenever the main window opens it, as an operator would:
+// each queued entry fills the three fields (and the configuration-mode box) and presses
+// "&Ok", or presses "&Cancelar".
+class operadorLogin : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Entrada
+    {
+        QString usuario;
+        QString login;
+        QString senha;
+        bool modoConfiguracao = false;
+        bool cancelar = false;
+    };
+
+    explicit operadorLogin(QObject *parent = nullptr);
+
+    void entrar(const Entrada &entrada);
+    void entrar(const QString &login, const QString &senha, bool modoConfiguracao = false)
+    {
+        entrar({QStringLiteral("operador"), login, senha, modoConfiguracao, false});
+    }
+    void cancelar() { entrar({{}, {}, {}, false, true}); }
+    int pendentes() const { return m_fila.size(); }
+
+private:
+    void verificar();
+
+    QQueue<Entrada> m_fila;
+    QTimer m_timer;
+};

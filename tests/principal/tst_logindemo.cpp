@@ -1,0 +1,143 @@
+#include "cliconf.h"
+#include "executor.h"
+#include "frmmain.h"
+#include "objetosjanela.h"
+#include "operadorlogin.h"
+#include "painel.h"
+#include "respondedordialogos.h"
+#include "servidordemo.h"
+#include "userconfigs.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int ESPERA_LOGIN_MS = 20000;
+constexpr int VEICULOS = 5;
+
+} // namespace
+
+// A new user's first run: the client against the demo server, logged in through the login
+// dialog, logged off and in again.
+class TesteLoginDemo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pasta.isValid());
+        QDir::setCurrent(m_pasta.path());
+        QVERIFY(m_servidor.iniciar(VEICULOS));
+        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+        UserConfigs::instancia().setTimeZone(QString());
+        m_servidor.apontar(m_conf);
+        m_conf.setKeepAlive(true);
+    }
+
+    void loginPeloDialogo()
+    {
+        responderLogin();
+        m_janela = std::make_unique<frmMain>(&m_conf, qApp);
+        m_janela->setIntervaloKeepAlive(100);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), 1, ESPERA_LOGIN_MS);
+        QCOMPARE(m_operador.pendentes(), 0);
+
+        // The server's greeting, then the chain and the events connection.
+        QCOMPARE(m_respondedor.vistos().value(1).texto,
+                 QStringLiteral("Bem-vindo ao servidor de demonstração, operador."));
+        QCOMPARE(m_servidor.pacotes(QStringLiteral("L"), 1).size(), 2);
+        QCOMPARE(m_conf.getVeiculos(0).size(), VEICULOS);
+        QVERIFY(painel::negrito(*m_janela, QStringLiteral("Logado com sucesso")));
+        QVERIFY(painel::linhas(*m_janela).contains(QStringLiteral("Efetuando login no sistema")));
+        auto *rotulo = m_janela->findChild<QLabel *>(QStringLiteral("rotuloLogin"));
+        QCOMPARE(rotulo->text(), QStringLiteral("Login: operador / demo"));
+    }
+
+    // Idle time on the main connection sends a keep-alive: a 'K' packet with command 0.
+    void keepAliveNaConexaoPrincipal()
+    {
+        const int conexao = m_servidor.pacotes(QStringLiteral("L"), 1).first()
+                                .value(QStringLiteral("conexao")).toInt();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_servidor.pacotes(QStringLiteral("K"), 0).isEmpty(), 5000);
+        const QJsonObject keepAlive = m_servidor.pacotes(QStringLiteral("K"), 0).first();
+        QCOMPARE(keepAlive.value(QStringLiteral("conexao")).toInt(), conexao);
+        QVERIFY(servidorDemo::parametro(keepAlive, 0).isEmpty());
+        QVERIFY(ObjetosJanela(m_janela.get(), &m_conf).timerKeepAlive()->isActive());
+    }
+
+    void logoff()
+    {
+        QSignalSpy logout(m_janela.get(), &frmMain::registraLogout);
+        m_respondedor.responder(m_janela->windowTitle(), QStringLiteral("&Sim"));
+        m_janela->logar();
+        QCOMPARE(m_respondedor.vistos().last().texto,
+                 QStringLiteral("Tem certeza que deseja efetuar logoff?"));
+        QCOMPARE(logout.count(), 1);
+        QCOMPARE(m_janela->estadoLogin(), 0);
+        QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("C"), 271).size(), 1);
+        QVERIFY(servidorDemo::parametro(m_servidor.pacotes(QStringLiteral("C"), 271).first(), 0)
+                    .isEmpty());
+        QVERIFY(painel::negrito(*m_janela, QStringLiteral("Logoff")));
+
+        QVERIFY(m_janela->findChild<QMenu *>(QStringLiteral("menuCadastro"))->actions().isEmpty());
+        QCOMPARE(m_janela->findChild<QLabel *>(QStringLiteral("rotuloLogin"))->text(),
+                 QStringLiteral("Login:"));
+        QCOMPARE(m_conf.getVeiculos(0).size(), 0);
+        // No keep-alive goes to a closed connection.
+        QVERIFY(!ObjetosJanela(m_janela.get(), &m_conf).timerKeepAlive()->isActive());
+    }
+
+    void loginDeNovo()
+    {
+        responderLogin();
+        m_janela->logar();
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), 1, ESPERA_LOGIN_MS);
+        QCOMPARE(m_conf.getVeiculos(0).size(), VEICULOS);
+        QCOMPARE(m_servidor.pacotes(QStringLiteral("L"), 1).size(), 4);
+    }
+
+    // Closing asks, hands the logout to the main connection and ends the loop with 0.
+    void sair()
+    {
+        QSignalSpy logout(m_janela.get(), &frmMain::registraLogout);
+        m_respondedor.responder(m_janela->windowTitle(), QStringLiteral("&Sim"));
+        QTimer::singleShot(0, m_janela.get(), &QWidget::close);
+        QCOMPARE(qApp->exec(), 0);
+        QCOMPARE(logout.count(), 1);
+        QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("C"), 271).size(), 2);
+    }
+
+    void cleanupTestCase()
+    {
+        m_janela.reset();
+    }
+
+private:
+    // The dialog, the server's two greetings and its offer to switch to the operator's
+    // stored time zone, which the test declines.
+    void responderLogin()
+    {
+        m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
+        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        m_respondedor.responder(QStringLiteral("Ruta Plena - 4.32.0"), QStringLiteral("&Não"));
+    }
+
+    QTemporaryDir m_pasta;
+    servidorDemo m_servidor;
+    cliConf m_conf;
+    operadorLogin m_operador;
+    RespondedorDialogos m_respondedor;
+    std::unique_ptr<frmMain> m_janela;
+};
+
+VELTO_REGISTRAR_TESTE(TesteLoginDemo)
+#include "tst_logindemo.moc"
