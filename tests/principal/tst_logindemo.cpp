@@ -53,7 +53,7 @@ private slots:
         // The server's greeting, then the chain and the events connection.
         QCOMPARE(m_respondedor.vistos().value(1).texto,
                  QStringLiteral("Bem-vindo ao servidor de demonstração, operador."));
-        QCOMPARE(m_servidor.pacotes(QStringLiteral("L"), 1).size(), 2);
+        QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("L"), 1).size(), 2);
         QCOMPARE(m_conf.getVeiculos(0).size(), VEICULOS);
         QVERIFY(painel::negrito(*m_janela, QStringLiteral("Logado com sucesso")));
         QVERIFY(painel::linhas(*m_janela).contains(QStringLiteral("Efetuando login no sistema")));
@@ -101,7 +101,7 @@ private slots:
         m_janela->logar();
         QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), 1, ESPERA_LOGIN_MS);
         QCOMPARE(m_conf.getVeiculos(0).size(), VEICULOS);
-        QCOMPARE(m_servidor.pacotes(QStringLiteral("L"), 1).size(), 4);
+        QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("L"), 1).size(), 4);
     }
 
     // Closing asks, hands the logout to the main connection and ends the loop with 0.

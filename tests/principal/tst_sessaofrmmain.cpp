@@ -1,0 +1,500 @@
+#include "cliconf.h"
+#include "executor.h"
+#include "frmconfig.h"
+#include "frmmain.h"
+#include "frmprogresso.h"
+#include "frmveiculo.h"
+#include "linkgoogleearth.h"
+#include "objetosjanela.h"
+#include "operadorlogin.h"
+#include "ordenacaomenu.h"
+#include "painel.h"
+#include "respondedordialogos.h"
+#include "semlogin.h"
+#include "servidordemo.h"
+#include "tabelamonitor.h"
+#include "tcpclient.h"
+#include "userconfigs.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QJsonArray>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int ESPERA_LOGIN_MS = 20000;
+
+quint16 portaFechada()
+{
+    QTcpServer servidor;
+    servidor.listen(QHostAddress::LocalHost, 0);
+    return servidor.serverPort();
+}
+
+// What the desktop services were asked to open.
+class abridorUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    abridorUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "abrir"); }
+    ~abridorUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    QList<QUrl> abertas;
+
+public slots:
+    void abrir(const QUrl &url) { abertas.append(url); }
+};
+
+// The register entries of the main window's command set, placed as the commands will be.
+const char *const COMANDOS_CADASTRO[] = {
+    "&Rotograma Falado", "&Frases Personalizadas", "&Rota Embarcável", "&Logins",
+    "&Grupos de Veículos", "&Alterar senha", "&Desenhar Área Online", "&Alertas",
+    "&Alertas QZT", "&Motorista",
+};
+
+QStringList textos(const QList<QAction *> &acoes)
+{
+    QStringList lista;
+    for (const QAction *acao : acoes)
+        lista.append(acao->text());
+    return lista;
+}
+
+QStringList idsRelatorios(const QMenu *menu)
+{
+    QStringList ids;
+    for (const QAction *acao : menu->actions())
+        ids.append(acao->data().toString());
+    return ids;
+}
+
+} // namespace
+
+// The main window's session: cancels, refusals, configuration mode, the registers and report
+// menus, the temporary connection, Google Earth, the last image and the keep-alive switch.
+class TesteSessaoFrmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pasta.isValid());
+        QDir::setCurrent(m_pasta.path());
+        QVERIFY(m_servidor.iniciar(4));
+        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+    }
+
+    void init()
+    {
+        m_conf = std::make_unique<cliConf>();
+        m_servidor.apontar(*m_conf);
+        m_conf->setEnviarLogConexao(true);
+        m_respondedor = std::make_unique<RespondedorDialogos>();
+    }
+
+    void cleanup()
+    {
+        m_janela.reset();
+        m_respondedor.reset();
+        m_conf.reset();
+    }
+
+    // Cancelling from the progress dialog writes "Login cancelado" and no record; late
+    // reports of that login change nothing.
+    void cancelarPeloProgresso()
+    {
+        segurarProximoLogin();
+        m_operador.entrar(QStringLiteral("cancela"), QStringLiteral("demo"));
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        QCOMPARE(m_janela->estadoLogin(), 2);
+        frmProgresso *progresso = m_janela->findChild<frmProgresso *>();
+        QVERIFY(progresso && progresso->isVisible());
+        QCOMPARE(progresso->windowTitle(), QStringLiteral("Processo de login"));
+
+        progresso->findChild<QPushButton *>()->click();
+        QCOMPARE(m_janela->estadoLogin(), 0);
+        QCOMPARE(painel::linhas(*m_janela).value(0), QStringLiteral("Login cancelado"));
+        QVERIFY(!painel::negrito(*m_janela, QStringLiteral("Login cancelado")));
+        QVERIFY(!progresso->isVisible());
+        QVERIFY(!QFile::exists(QStringLiteral("cancela.log")));
+
+        const QString rotulo = progresso->labelText();
+        m_janela->loginProgresso(3, 7, QStringLiteral("Obtendo dados: Veículos"));
+        QVERIFY(!progresso->isVisible());
+        QCOMPARE(progresso->labelText(), rotulo);
+        m_janela->loginFinalizado(false);
+        QCOMPARE(m_janela->estadoLogin(), 0);
+    }
+
+    // "&Login" during a login asks to cancel it and opens no second login dialog.
+    void logarDuranteOLoginPerguntaCancelar()
+    {
+        segurarProximoLogin();
+        m_operador.entrar(QStringLiteral("cancela"), QStringLiteral("demo"));
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        QCOMPARE(m_janela->estadoLogin(), 2);
+        m_respondedor->responder(m_janela->windowTitle(), QStringLiteral("&Sim"));
+        m_janela->logar();
+        QCOMPARE(m_respondedor->vistos().value(0).texto,
+                 QStringLiteral("Tem certeza que deseja cancelar o login?"));
+        QCOMPARE(m_janela->estadoLogin(), 0);
+        QCOMPARE(painel::linhas(*m_janela).value(0), QStringLiteral("Login cancelado"));
+        QCOMPARE(m_janela->findChildren<frmProgresso *>().size(), 1);
+    }
+
+    // A progress report with an empty label keeps the label.
+    void progressoSemTextoMantemRotulo()
+    {
+        segurarProximoLogin();
+        m_operador.entrar(QStringLiteral("cancela"), QStringLiteral("demo"));
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        m_janela->loginProgresso(1, 7, QStringLiteral("Obtendo dados: Clientes"));
+        m_janela->loginProgresso(2, 7, QString());
+        frmProgresso *progresso = m_janela->findChild<frmProgresso *>();
+        QCOMPARE(progresso->labelText(), QStringLiteral("Obtendo dados: Clientes"));
+        QCOMPARE(progresso->value(), 2);
+        QCOMPARE(progresso->maximum(), 7);
+    }
+
+    // A refusal writes "Login recusado", ends the session with its record, then shows the
+    // server's reason.
+    void loginRecusado()
+    {
+        m_operador.entrar(QStringLiteral("recusa"), QStringLiteral("errada"));
+        m_respondedor->responder(QStringLiteral("Ruta Plena - 4.32.0"), QStringLiteral("OK"));
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        QTRY_COMPARE(m_respondedor->pendentes(), 0);
+        QCOMPARE(m_respondedor->vistos().value(0).texto,
+                 QStringLiteral("Usuário ou senha inválidos."));
+        QCOMPARE(m_janela->estadoLogin(), 0);
+        const QStringList linhas = painel::linhas(*m_janela);
+        QCOMPARE(linhas.value(0), QStringLiteral("Login recusado"));
+        QVERIFY(!linhas.contains(QStringLiteral("Login cancelado")));
+        QVERIFY(QFile::exists(QStringLiteral("recusa.log")));
+    }
+
+    // Configuration mode: its notice, no settings, the reduced report menu, no chat, and the
+    // post-login requests all the same.
+    void modoConfiguracao()
+    {
+        m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"), true);
+        m_respondedor->responder(QStringLiteral("Modo Configuração"), QStringLiteral("OK"));
+        responderSaudacoes(m_respondedor.get());
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), 1, ESPERA_LOGIN_MS);
+        QCOMPARE(m_respondedor->vistos().value(0).texto,
+                 QStringLiteral("Modo configuração ativado, neste modo não há atualização de "
+                                "posições, os recursos são limitados a cadastros e configurações."));
+        auto *relatorios = m_janela->findChild<QMenu *>(QStringLiteral("menuRelatorios"));
+        QStringList ids = idsRelatorios(relatorios);
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, (QStringList{"1", "6", "7", "8"}));
+        auto *chat = m_janela->findChild<QAction *>(QStringLiteral("actionChat"));
+        QVERIFY(!chat->isVisible() && !chat->isEnabled());
+        for (const char *doca : {"dockMensagensSistema", "dockAlertas", "dockMensagens", "dockMacros"})
+            QVERIFY2(m_janela->findChild<QDockWidget *>(QLatin1String(doca))->isHidden(), doca);
+
+        // The requests the server link sends today, in the order of the post-login requests,
+        // then the disconnection record.
+        const QList<int> esperados{41, 125, 129, 317, 450, 258};
+        QTRY_COMPARE(codigosPrincipal().mid(codigosPrincipal().size() - 6), esperados);
+
+        // A logoff puts the normal view back.
+        m_respondedor->responder(m_janela->windowTitle(), QStringLiteral("&Sim"));
+        m_janela->logar();
+        for (const char *doca : {"dockMensagensSistema", "dockAlertas", "dockMensagens", "dockMacros"})
+            QVERIFY2(!m_janela->findChild<QDockWidget *>(QLatin1String(doca))->isHidden(), doca);
+        QVERIFY(relatorios->actions().isEmpty());
+    }
+
+    // Outside configuration mode: every report the catalogue puts in a menu, sorted; the
+    // registers menu from the session's commands, sorted, with hidden entries left out.
+    void menusDaSessao()
+    {
+        SemLogin semLogin;
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        for (const char *texto : COMANDOS_CADASTRO)
+            new QAction(QString::fromUtf8(texto), m_janela.get());
+        acao("&Grupos de Veículos")->setVisible(false);
+        m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
+        responderSaudacoes(m_respondedor.get());
+        m_janela->logar();
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), 1, ESPERA_LOGIN_MS);
+
+        auto *relatorios = m_janela->findChild<QMenu *>(QStringLiteral("menuRelatorios"));
+        QStringList ids = idsRelatorios(relatorios);
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, (QStringList{"1", "2", "5", "6", "7", "8"}));
+        const QList<QAction *> entradasRelatorios = relatorios->actions();
+        QVERIFY(std::is_sorted(entradasRelatorios.begin(), entradasRelatorios.end(),
+                               &ordenacaoMenu::compararAcoes));
+
+        auto *cadastro = m_janela->findChild<QMenu *>(QStringLiteral("menuCadastro"));
+        const QStringList entradas = textos(cadastro->actions());
+        for (const char *texto : {"&Rotograma Falado", "&Rota Embarcável", "&Logins",
+                                  "&Alterar senha", "&Desenhar Área Online"})
+            QVERIFY2(entradas.contains(QString::fromUtf8(texto)), texto);
+        QVERIFY(!entradas.contains(QStringLiteral("&Grupos de Veículos")));
+        const QList<QAction *> entradasCadastro = cadastro->actions();
+        QVERIFY(std::is_sorted(entradasCadastro.begin(), entradasCadastro.end(),
+                               &ordenacaoMenu::compararAcoes));
+        QMenu *rotograma = nullptr;
+        for (QAction *entrada : cadastro->actions()) {
+            if (entrada->menu() && entrada->text() == QLatin1String("&Rotograma Falado"))
+                rotograma = entrada->menu();
+        }
+        QVERIFY(rotograma);
+        QCOMPARE(textos(rotograma->actions()),
+                 (QStringList{"&Frases Personalizadas", "&Rotograma Falado"}));
+        QVERIFY(acao("&Logins")->isEnabled());
+
+        // The ending empties both menus and disables what needs a session.
+        m_respondedor->responder(m_janela->windowTitle(), QStringLiteral("&Sim"));
+        m_janela->logar();
+        QVERIFY(cadastro->actions().isEmpty());
+        QVERIFY(cadastro->findChildren<QMenu *>().isEmpty());
+        QVERIFY(relatorios->actions().isEmpty());
+        QVERIFY(!acao("&Logins")->isEnabled());
+        QVERIFY(!acao("&Alterar senha")->isEnabled());
+    }
+
+    // report(x) opens a third connection and attaches it to the session with the session id
+    // and token; a second request replaces it.
+    void conexaoTemporaria()
+    {
+        entrarSemJanelaDeLogin();
+        auto *grade = m_janela->findChild<tabelaMonitor *>();
+        m_janela->report(grade);
+        QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("R"), 85).size(), 1);
+        const QJsonObject anexo = m_servidor.pacotes(QStringLiteral("R"), 85).last();
+        QCOMPARE(anexo.value(QStringLiteral("pid")).toInt(),
+                 m_servidor.sessao().value(QStringLiteral("pid")).toInt());
+        QCOMPARE(anexo.value(QStringLiteral("token")).toString(),
+                 m_servidor.sessao().value(QStringLiteral("token")).toString());
+        const stComando pedido
+            = m_conf->getComando(uint16_t(anexo.value(QStringLiteral("ticket")).toInt()));
+        QCOMPARE(pedido.nrComando, 85);
+        QCOMPARE(pedido.solicitante, grade);
+
+        QPointer<tcpClient> primeira
+            = m_janela->findChild<tcpClient *>(QStringLiteral("tcpClientTemporaria"));
+        QVERIFY(primeira);
+        m_janela->report(grade);
+        QTRY_VERIFY(!primeira);
+        QCOMPARE(m_janela->findChildren<tcpClient *>(QStringLiteral("tcpClientTemporaria")).size(), 1);
+        QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("R"), 85).size(), 2);
+    }
+
+    void conexaoTemporariaSemServidor()
+    {
+        m_conf->setPorta(portaFechada());
+        SemLogin semLogin;
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        const int anexos = m_servidor.pacotes(QStringLiteral("R"), 85).size();
+        m_respondedor->responder(QStringLiteral("Erro de conexão"), QStringLiteral("OK"));
+        m_janela->report(m_janela.get());
+        QCOMPARE(m_respondedor->vistos().value(0).texto,
+                 QStringLiteral("Erro ao abrir conexão temporária. Tente novamente!"));
+        QCOMPARE(m_servidor.pacotes(QStringLiteral("R"), 85).size(), anexos);
+    }
+
+    // Before a login has been accepted there is no feed to show: nothing is written or opened.
+    void googleEarthAntesDoLogin()
+    {
+        abridorUrls abridor;
+        SemLogin semLogin;
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        QFile::remove(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO));
+        m_janela->chamarGoogleEarth();
+        QVERIFY(!QFile::exists(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO)));
+        QVERIFY(abridor.abertas.isEmpty());
+    }
+
+    void googleEarth()
+    {
+        abridorUrls abridor;
+        m_conf->setPortaPadraoGoogle(8090);
+        entrarSemJanelaDeLogin();
+        m_janela->findChild<frmConfig *>()->setTempoUpdateGoogle(QTime(0, 1, 30));
+        m_janela->chamarGoogleEarth();
+        const QString arquivo = QDir::current().absoluteFilePath(
+            QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO));
+        QFile lido(arquivo);
+        QVERIFY(lido.open(QIODevice::ReadOnly));
+        QCOMPARE(lido.readAll(), linkGoogleEarth::documento(8090, QTime(0, 1, 30)).toUtf8());
+        QCOMPARE(abridor.abertas, QList<QUrl>{QUrl::fromLocalFile(arquivo)});
+    }
+
+    // The grid's last image is cached and opens the vehicle window on its image tab; the same
+    // answer for another requester leaves the vehicle window alone.
+    void ultimaImagem()
+    {
+        SemLogin semLogin;
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        auto *veiculo = m_janela->findChild<frmVeiculo *>();
+        QPixmap imagem(4, 4);
+        imagem.fill(Qt::red);
+
+        const uint16_t outro = m_conf->novoComando(144, QVariant(7u), m_janela.get());
+        m_janela->getUltimaImagemOk(outro, QStringLiteral("2024-01-01 10:00:00"), imagem);
+        QVERIFY(!veiculo->isAbrirAbaImagem());
+
+        auto *grade = m_janela->findChild<tabelaMonitor *>();
+        const uint16_t outroComando = m_conf->novoComando(145, QVariant(7u), grade);
+        m_janela->getUltimaImagemOk(outroComando, QStringLiteral("2024-01-01 10:00:00"), imagem);
+        QVERIFY(!veiculo->isAbrirAbaImagem());
+
+        const uint16_t ticket = m_conf->novoComando(144, QVariant(7u), grade);
+        m_janela->getUltimaImagemOk(ticket, QStringLiteral("2024-01-01 10:00:00"), imagem);
+        QVERIFY(veiculo->isAbrirAbaImagem());
+        // The store does not know vehicle 7: the image goes under id 0.
+        QVERIFY(!m_conf->getVeiImagem(0).isNull());
+    }
+
+    // The keep-alive switch starts the timer only in a session and stops it in every state.
+    void opcaoKeepAlive()
+    {
+        entrarSemJanelaDeLogin();
+        QTimer *timer = ObjetosJanela(m_janela.get(), m_conf.get()).timerKeepAlive();
+        QVERIFY(!timer->isActive());
+        m_janela->keepCLicked(true);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 60000);
+        m_janela->keepCLicked(false);
+        QVERIFY(!timer->isActive());
+        m_janela->keepCLicked(true);
+        m_respondedor->responder(m_janela->windowTitle(), QStringLiteral("&Sim"));
+        m_janela->logar();
+        QVERIFY(!timer->isActive());
+        m_janela->keepCLicked(true);
+        QVERIFY(!timer->isActive());
+    }
+
+    void chatNoModoConfiguracao()
+    {
+        SemLogin semLogin;
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        auto *chat = m_janela->findChild<QAction *>(QStringLiteral("actionChat"));
+        m_janela->habilitarChat(true);
+        m_janela->habilitaChat(false);
+        QVERIFY(!chat->isVisible() && !chat->isEnabled());
+        m_janela->habilitaChat(true);
+        QVERIFY(chat->isVisible() && chat->isEnabled());
+        m_conf->setLoginAdministrador(true);
+        m_janela->habilitaChat(false);
+        QVERIFY(chat->isVisible() && chat->isEnabled());
+    }
+
+    // The server's language and time zone for the operator.
+    void configuracoesDoOperador_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("fuso");
+        QTest::addColumn<int>("idiomaGuardado");
+        QTest::addColumn<QString>("fusoGuardado");
+        QTest::newRow("sistema") << 1 << "America/Sao_Paulo" << 1 << "America/Sao_Paulo";
+        QTest::newRow("desconhecido") << 99 << "" << 4 << "";
+        QTest::newRow("fusoInvalido") << 1 << "Marte/Olimpo" << 1 << "";
+        QTest::newRow("fusoNulo") << 1 << QString() << 1 << "";
+    }
+
+    void configuracoesDoOperador()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, fuso);
+        QFETCH(int, idiomaGuardado);
+        QFETCH(QString, fusoGuardado);
+        SemLogin semLogin;
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        UserConfigs::instancia().setIdioma(stIdioma(4, QStringLiteral("en_GB"), QString()));
+        // The restart question that follows is not this test's matter.
+        disconnect(m_janela.get(), &frmMain::signalExibirEscolhaReiniciarVeltoIdioma, nullptr,
+                   nullptr);
+        QSignalSpy escolha(m_janela.get(), &frmMain::signalExibirEscolhaReiniciarVeltoIdioma);
+        m_janela->tratarConfiguracoesLogin(uint16_t(idioma), fuso);
+        QCOMPARE(int(UserConfigs::instancia().getIdioma().getId()), idiomaGuardado);
+        QCOMPARE(UserConfigs::instancia().getTimeZone(), fusoGuardado);
+        QCOMPARE(escolha.count(), 1);
+        QCOMPARE(escolha.at(0).at(0).value<char>(), 'm');
+        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+        UserConfigs::instancia().setTimeZone(QString());
+    }
+
+    void loginComEmail()
+    {
+        segurarProximoLogin();
+        m_operador.entrar({QStringLiteral("ana@empresa"), QStringLiteral("cancela"),
+                           QStringLiteral("demo"), false, false});
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        QVERIFY(m_conf->isLoginEmail());
+        m_janela->cancelarLogin(false);
+    }
+
+private:
+    // The server holds its answer to the next login for a minute: the login stays under way.
+    void segurarProximoLogin()
+    {
+        QVERIFY(m_servidor.comando(
+            {{QStringLiteral("cmd"), QStringLiteral("regra")},
+             {QStringLiteral("codigo"), 1},
+             {QStringLiteral("resposta"), QJsonObject{{QStringLiteral("tipo"), QStringLiteral("bruto")},
+                                                      {QStringLiteral("hex"), QString()},
+                                                      {QStringLiteral("atraso_ms"), 60000}}},
+             {QStringLiteral("vezes"), 1}}));
+    }
+
+    static void responderSaudacoes(RespondedorDialogos *respondedor)
+    {
+        respondedor->responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        respondedor->responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        respondedor->responder(QStringLiteral("Ruta Plena - 4.32.0"), QStringLiteral("&Não"));
+    }
+
+    void entrarSemJanelaDeLogin()
+    {
+        m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
+        responderSaudacoes(m_respondedor.get());
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), 1, ESPERA_LOGIN_MS);
+    }
+
+    QAction *acao(const char *texto) const
+    {
+        for (QAction *acao : m_janela->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (acao->text() == QString::fromUtf8(texto))
+                return acao;
+        }
+        return nullptr;
+    }
+
+    QList<int> codigosPrincipal() const
+    {
+        const auto logins = m_servidor.pacotes(QStringLiteral("L"), 1);
+        const int principal = logins.at(logins.size() - 2).value(QStringLiteral("conexao")).toInt();
+        return m_servidor.codigos(principal);
+    }
+
+    QTemporaryDir m_pasta;
+    servidorDemo m_servidor;
+    operadorLogin m_operador;
+    std::unique_ptr<cliConf> m_conf;
+    std::unique_ptr<RespondedorDialogos> m_respondedor;
+    std::unique_ptr<frmMain> m_janela;
+};
+
+VELTO_REGISTRAR_TESTE(TesteSessaoFrmMain)
+#include "tst_sessaofrmmain.moc"
