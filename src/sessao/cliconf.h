@@ -702,6 +702,8 @@ private:
     void semLoja(const char *metodo) const;
     void mostrarErro(const char *titulo, const QString &texto);
     void mostrarErrosAdiados();
+    // Ends the open transaction with the store's commit or rollback and shows what failed.
+    void fecharTransacao(const char *metodo, void (dados::*fechar)());
     void descartarErrosAdiados();
     void apagarCaches(const QString &tabela);
 

@@ -57,29 +57,23 @@ void cliConf::openSqliteTransaction()
 
 void cliConf::commitSqliteTransaction()
 {
-    if (!m_bd) {
-        semLoja("cliConf::commitSqliteTransaction");
-        return;
-    }
-    m_bd->commitSqliteTransaction();
-    // A failed commit discards the whole load: it is never left unsaid, and it is said after
-    // the failures that came before it.
-    const QString erro = m_bd->getErro();
-    if (m_transacoesAbertas > 0)
-        --m_transacoesAbertas;
-    if (m_transacoesAbertas == 0)
-        mostrarErrosAdiados();
-    if (!erro.isEmpty())
-        mostrarErro(TITULO_ERRO, erro);
+    fecharTransacao("cliConf::commitSqliteTransaction", &dados::commitSqliteTransaction);
 }
 
 void cliConf::rollbackSqliteTransaction()
 {
+    fecharTransacao("cliConf::rollbackSqliteTransaction", &dados::rollbackSqliteTransaction);
+}
+
+void cliConf::fecharTransacao(const char *metodo, void (dados::*fechar)())
+{
     if (!m_bd) {
-        semLoja("cliConf::rollbackSqliteTransaction");
+        semLoja(metodo);
         return;
     }
-    m_bd->rollbackSqliteTransaction();
+    (m_bd.get()->*fechar)();
+    // A failed commit discards the whole load: it is never left unsaid, and it is said after
+    // the failures that came before it.
     const QString erro = m_bd->getErro();
     if (m_transacoesAbertas > 0)
         --m_transacoesAbertas;

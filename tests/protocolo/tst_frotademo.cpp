@@ -26,11 +26,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(posicoes.count() >= 5, 5000);
         // Every live event was read and acknowledged, none refused.
         QCOMPARE(inesperada.count(), 0);
-        int confirmados = 0;
-        for (const QJsonObject &p : servidor.pacotes())
-            confirmados += p.value("tipo").toString() == QLatin1String("A")
-                           && p.value("codigo").toInt() == 5;
-        QVERIFY(confirmados >= 5);
+        // The server records what it receives on its own time: wait for the acknowledgements.
+        const auto confirmados = [&servidor] {
+            int n = 0;
+            for (const QJsonObject &p : servidor.pacotes())
+                n += p.value("tipo").toString() == QLatin1String("A") && p.value("codigo").toInt() == 5;
+            return n;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(confirmados() >= 5, 5000);
         const dadosVeiculo_posicao ultima = posicoes.last().at(0).value<dadosVeiculo_posicao>();
         QVERIFY(qAbs(ultima.getLatitude() + 23.55) < 0.3);
         QVERIFY(qAbs(ultima.getLongitude() + 46.63) < 0.3);
