@@ -2554,6 +2554,42 @@ Details: </translation>
         <source>Co&amp;nfigurar</source>
         <translation>Co&amp;nfigure</translation>
     </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Digite seu login e senha. Se necessário use o configurador para ajustar as propriedades de conexão.</source>
+        <translation>Enter your login and password. If necessary, use the configurator to adjust the connection settings.</translation>
+    </message>
+    <message>
+        <source>&amp;Usuário:</source>
+        <translation>&amp;User:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Login:</translation>
+    </message>
+    <message>
+        <source>&amp;Senha:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>Não carregar ocorrências</source>
+        <translation>Do not load occurrences</translation>
+    </message>
+    <message>
+        <source>Modo configuração</source>
+        <translation>Configuration mode</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -2664,6 +2700,349 @@ Details: </translation>
     <message>
         <source>Manual do usuário do VELTO</source>
         <translation>VELTO user manual</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Quirandela</source>
+        <translation>&amp;Quirandela alerts</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Bramolix Light</source>
+        <translation>&amp;Bramolix Light alerts</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Korvan Caminhoneiro</source>
+        <translation>&amp;Korvan Trucker alerts</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro PWX7</source>
+        <translation>&amp;PWX7 macro layout</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas</source>
+        <translation>&amp;Alerts</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas QZT</source>
+        <translation>&amp;QZT alerts</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas DLX/PNQ-350</source>
+        <translation>&amp;DLX/PNQ-350 alerts</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Motos</source>
+        <translation>&amp;Motorcycle alerts</translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada</source>
+        <translation>&amp;On-board action</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de pontos embarcados</source>
+        <translation>&amp;On-board point group</translation>
+    </message>
+    <message>
+        <source>&amp;Layout AVL</source>
+        <translation>&amp;AVL layout</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Teclado KB60</source>
+        <translation>&amp;KB60 keyboard layout</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro VLQR</source>
+        <translation>&amp;VLQR macro layout</translation>
+    </message>
+    <message>
+        <source>&amp;Macros KB70</source>
+        <translation>&amp;KB70 macros</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro KB70</source>
+        <translation>&amp;KB70 macro layout</translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada QZT</source>
+        <translation>&amp;QZT on-board action</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Ação Embarcada QZT</source>
+        <translation>&amp;QZT on-board action layout</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de áreas QZT embarcadas</source>
+        <translation>&amp;On-board QZT area group</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Grupo de Pontos</source>
+        <translation>&amp;Point group configuration</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Grupo de áreas QZT</source>
+        <translation>&amp;QZT area group configuration</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de comandos</source>
+        <translation>&amp;Command group</translation>
+    </message>
+    <message>
+        <source>&amp;Embarque de Motoristas</source>
+        <translation>&amp;Driver loading</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Pontos</source>
+        <translation>&amp;Point layout</translation>
+    </message>
+    <message>
+        <source>&amp;Motorista</source>
+        <translation>&amp;Driver</translation>
+    </message>
+    <message>
+        <source>&amp;Sequência de macro KB70/TraKON</source>
+        <translation>&amp;KB70/TraKON macro sequence</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Áreas QZT</source>
+        <translation>&amp;QZT area layout</translation>
+    </message>
+    <message>
+        <source>&amp;Upload pontos de referência</source>
+        <translation>&amp;Upload reference points</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de Motoristas</source>
+        <translation>&amp;Driver group</translation>
+    </message>
+    <message>
+        <source>&amp;Desenhar Área Online</source>
+        <translation>&amp;Draw area online</translation>
+    </message>
+    <message>
+        <source>&amp;Rotograma Falado</source>
+        <translation>&amp;Spoken route guide</translation>
+    </message>
+    <message>
+        <source>&amp;Frases Personalizadas</source>
+        <translation>&amp;Custom phrases</translation>
+    </message>
+    <message>
+        <source>&amp;Rota Embarcável</source>
+        <translation>&amp;Loadable route</translation>
+    </message>
+    <message>
+        <source>&amp;Logins</source>
+        <translation>&amp;Logins</translation>
+    </message>
+    <message>
+        <source>&amp;Grupos de Veículos</source>
+        <translation>&amp;Vehicle groups</translation>
+    </message>
+    <message>
+        <source>&amp;Alterar senha</source>
+        <translation>&amp;Change password</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Working hours</translation>
+    </message>
+    <message>
+        <source>&amp;Configurações</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios</source>
+        <translation>&amp;Reports</translation>
+    </message>
+    <message>
+        <source>&amp;Agendamento Mensal</source>
+        <translation>&amp;Monthly schedule</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Feriados</source>
+        <translation>&amp;Holiday register</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Macro</source>
+        <translation>&amp;Macro configuration</translation>
+    </message>
+    <message>
+        <source>&amp;Regras</source>
+        <translation>&amp;Rules</translation>
+    </message>
+    <message>
+        <source>&amp;Administração</source>
+        <translation>&amp;Administration</translation>
+    </message>
+    <message>
+        <source>Justificativas</source>
+        <translation>Justifications</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Time-clock maintenance</translation>
+    </message>
+    <message>
+        <source>&amp;Vinculo de Regras a Grupos</source>
+        <translation>&amp;Link rules to groups</translation>
+    </message>
+    <message>
+        <source>&amp;Vínculo Motoristas Grupo</source>
+        <translation>&amp;Link drivers to group</translation>
+    </message>
+    <message>
+        <source>Logado com sucesso</source>
+        <translation>Logged in successfully</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>&amp;Janela de mapa</source>
+        <translation>&amp;Map window</translation>
+    </message>
+    <message>
+        <source>&amp;Ver veí­culos no Google Earth</source>
+        <translation>&amp;View vehicles in Google Earth</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios Gerados</source>
+        <translation>&amp;Generated reports</translation>
+    </message>
+    <message>
+        <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
+        <translation>Connection refused by the server. Check that the server name and port are correct.</translation>
+    </message>
+    <message>
+        <source>Conexão encerrada pelo servidor.</source>
+        <translation>Connection closed by the server.</translation>
+    </message>
+    <message>
+        <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
+        <translation>Server not found. Please check the server and the port.</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: </source>
+        <translation>The following error occurred: </translation>
+    </message>
+    <message>
+        <source>Falha na conexão.</source>
+        <translation>Connection failure.</translation>
+    </message>
+    <message>
+        <source>Falha na conexão</source>
+        <translation>Connection failure</translation>
+    </message>
+    <message>
+        <source>Falha na segunda conexão.</source>
+        <translation>Failure on the second connection.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja efetuar logoff?</source>
+        <translation>Are you sure you want to log off?</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Log off</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar o login?</source>
+        <translation>Are you sure you want to cancel the login?</translation>
+    </message>
+    <message>
+        <source>Modo Configuração</source>
+        <translation>Configuration mode</translation>
+    </message>
+    <message>
+        <source>Modo configuração ativado, neste modo não há atualização de posições, os recursos são limitados a cadastros e configurações.</source>
+        <translation>Configuration mode on: in this mode positions are not updated and the features are limited to registers and settings.</translation>
+    </message>
+    <message>
+        <source>Efetuando login no sistema</source>
+        <translation>Logging in to the system</translation>
+    </message>
+    <message>
+        <source>Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Vondreli.</source>
+        <translation>Your version is out of date. Please update the application through the official Vondreli channels.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Login recusado</source>
+        <translation>Login refused</translation>
+    </message>
+    <message>
+        <source>&amp;Mensagens</source>
+        <translation>&amp;Messages</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Alertas</source>
+        <translation>&amp;Alerts summary</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Mensagens</source>
+        <translation>&amp;Messages summary</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Macros</source>
+        <translation>&amp;Macros summary</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar í­cone veí­culo</source>
+        <translation>&amp;Configure vehicle icon</translation>
+    </message>
+    <message>
+        <source>&amp;Resumos</source>
+        <translation>&amp;Summaries</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro de Colunas</source>
+        <translation>&amp;Column filter</translation>
+    </message>
+    <message>
+        <source>De configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Of restriction settings for alert conditions and actions and on-board actions</translation>
+    </message>
+    <message>
+        <source>De erro ao embarcar ação embarcada QZT</source>
+        <translation>Of errors loading QZT on-board actions</translation>
+    </message>
+    <message>
+        <source>Login cancelado</source>
+        <translation>Login cancelled</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações</source>
+        <translation>&amp;Notifications</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro</source>
+        <translation>&amp;Registers</translation>
+    </message>
+    <message>
+        <source>Erro de conexão</source>
+        <translation>Connection error</translation>
+    </message>
+    <message>
+        <source>Erro ao abrir conexão temporária. Tente novamente!</source>
+        <translation>Error opening the temporary connection. Please try again!</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgresso</name>
+    <message>
+        <source>Processo de login</source>
+        <translation>Login process</translation>
     </message>
 </context>
 <context>

@@ -2554,6 +2554,42 @@ Detalles: </translation>
         <source>Co&amp;nfigurar</source>
         <translation>Co&amp;nfigurar</translation>
     </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Digite seu login e senha. Se necessário use o configurador para ajustar as propriedades de conexão.</source>
+        <translation>Ingresá tu login y contraseña. Si hace falta, usá el configurador para ajustar las propiedades de conexión.</translation>
+    </message>
+    <message>
+        <source>&amp;Usuário:</source>
+        <translation>&amp;Usuario:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Login:</translation>
+    </message>
+    <message>
+        <source>&amp;Senha:</source>
+        <translation>&amp;Contraseña:</translation>
+    </message>
+    <message>
+        <source>Não carregar ocorrências</source>
+        <translation>No cargar incidencias</translation>
+    </message>
+    <message>
+        <source>Modo configuração</source>
+        <translation>Modo configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -2664,6 +2700,349 @@ Detalles: </translation>
     <message>
         <source>Manual do usuário do VELTO</source>
         <translation>Manual del usuario de VELTO</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Quirandela</source>
+        <translation>&amp;Alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Bramolix Light</source>
+        <translation>&amp;Alertas Bramolix Light</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Korvan Caminhoneiro</source>
+        <translation>&amp;Alertas Korvan Camionero</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro PWX7</source>
+        <translation>&amp;Diseño de macros PWX7</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas</source>
+        <translation>&amp;Alertas</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas QZT</source>
+        <translation>&amp;Alertas QZT</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas DLX/PNQ-350</source>
+        <translation>&amp;Alertas DLX/PNQ-350</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Motos</source>
+        <translation>&amp;Alertas Motos</translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada</source>
+        <translation>&amp;Acción embarcada</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de pontos embarcados</source>
+        <translation>&amp;Grupo de puntos embarcados</translation>
+    </message>
+    <message>
+        <source>&amp;Layout AVL</source>
+        <translation>&amp;Diseño AVL</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Teclado KB60</source>
+        <translation>&amp;Diseño de teclado KB60</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro VLQR</source>
+        <translation>&amp;Diseño de macros VLQR</translation>
+    </message>
+    <message>
+        <source>&amp;Macros KB70</source>
+        <translation>&amp;Macros KB70</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro KB70</source>
+        <translation>&amp;Diseño de macros KB70</translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada QZT</source>
+        <translation>&amp;Acción embarcada QZT</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Ação Embarcada QZT</source>
+        <translation>&amp;Diseño de acción embarcada QZT</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de áreas QZT embarcadas</source>
+        <translation>&amp;Grupo de áreas QZT embarcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Grupo de Pontos</source>
+        <translation>&amp;Configuración de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Grupo de áreas QZT</source>
+        <translation>&amp;Configuración de grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de comandos</source>
+        <translation>&amp;Grupo de comandos</translation>
+    </message>
+    <message>
+        <source>&amp;Embarque de Motoristas</source>
+        <translation>&amp;Carga de conductores</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Pontos</source>
+        <translation>&amp;Diseño de puntos</translation>
+    </message>
+    <message>
+        <source>&amp;Motorista</source>
+        <translation>&amp;Conductor</translation>
+    </message>
+    <message>
+        <source>&amp;Sequência de macro KB70/TraKON</source>
+        <translation>&amp;Secuencia de macros KB70/TraKON</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Áreas QZT</source>
+        <translation>&amp;Diseño de áreas QZT</translation>
+    </message>
+    <message>
+        <source>&amp;Upload pontos de referência</source>
+        <translation>&amp;Subir puntos de referencia</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de Motoristas</source>
+        <translation>&amp;Grupo de conductores</translation>
+    </message>
+    <message>
+        <source>&amp;Desenhar Área Online</source>
+        <translation>&amp;Dibujar área en línea</translation>
+    </message>
+    <message>
+        <source>&amp;Rotograma Falado</source>
+        <translation>&amp;Hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>&amp;Frases Personalizadas</source>
+        <translation>&amp;Frases personalizadas</translation>
+    </message>
+    <message>
+        <source>&amp;Rota Embarcável</source>
+        <translation>&amp;Ruta embarcable</translation>
+    </message>
+    <message>
+        <source>&amp;Logins</source>
+        <translation>&amp;Logins</translation>
+    </message>
+    <message>
+        <source>&amp;Grupos de Veículos</source>
+        <translation>&amp;Grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>&amp;Alterar senha</source>
+        <translation>&amp;Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Jornada</translation>
+    </message>
+    <message>
+        <source>&amp;Configurações</source>
+        <translation>&amp;Configuraciones</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios</source>
+        <translation>&amp;Informes</translation>
+    </message>
+    <message>
+        <source>&amp;Agendamento Mensal</source>
+        <translation>&amp;Programación mensual</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Feriados</source>
+        <translation>&amp;Registro de feriados</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Macro</source>
+        <translation>&amp;Configuración de macro</translation>
+    </message>
+    <message>
+        <source>&amp;Regras</source>
+        <translation>&amp;Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Administração</source>
+        <translation>&amp;Administración</translation>
+    </message>
+    <message>
+        <source>Justificativas</source>
+        <translation>Justificaciones</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Mantenimiento de fichadas</translation>
+    </message>
+    <message>
+        <source>&amp;Vinculo de Regras a Grupos</source>
+        <translation>&amp;Vínculo de reglas a grupos</translation>
+    </message>
+    <message>
+        <source>&amp;Vínculo Motoristas Grupo</source>
+        <translation>&amp;Vínculo de conductores a grupo</translation>
+    </message>
+    <message>
+        <source>Logado com sucesso</source>
+        <translation>Sesión iniciada con éxito</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>&amp;Janela de mapa</source>
+        <translation>&amp;Ventana de mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Ver veí­culos no Google Earth</source>
+        <translation>&amp;Ver vehículos en Google Earth</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios Gerados</source>
+        <translation>&amp;Informes generados</translation>
+    </message>
+    <message>
+        <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
+        <translation>Conexión rechazada por el servidor. Verificá que el nombre y el puerto del servidor sean correctos.</translation>
+    </message>
+    <message>
+        <source>Conexão encerrada pelo servidor.</source>
+        <translation>Conexión cerrada por el servidor.</translation>
+    </message>
+    <message>
+        <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
+        <translation>Servidor no encontrado. Por favor verificá el servidor y el puerto.</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: </source>
+        <translation>Ocurrió el siguiente error: </translation>
+    </message>
+    <message>
+        <source>Falha na conexão.</source>
+        <translation>Falla en la conexión.</translation>
+    </message>
+    <message>
+        <source>Falha na conexão</source>
+        <translation>Falla en la conexión</translation>
+    </message>
+    <message>
+        <source>Falha na segunda conexão.</source>
+        <translation>Falla en la segunda conexión.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja efetuar logoff?</source>
+        <translation>¿Seguro que querés cerrar la sesión?</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Cierre de sesión</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar o login?</source>
+        <translation>¿Seguro que querés cancelar el login?</translation>
+    </message>
+    <message>
+        <source>Modo Configuração</source>
+        <translation>Modo configuración</translation>
+    </message>
+    <message>
+        <source>Modo configuração ativado, neste modo não há atualização de posições, os recursos são limitados a cadastros e configurações.</source>
+        <translation>Modo configuración activado: en este modo no hay actualización de posiciones y los recursos se limitan a registros y configuraciones.</translation>
+    </message>
+    <message>
+        <source>Efetuando login no sistema</source>
+        <translation>Iniciando sesión en el sistema</translation>
+    </message>
+    <message>
+        <source>Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Vondreli.</source>
+        <translation>Tu versión está desactualizada. Por favor, actualizá la aplicación por los canales oficiales de Vondreli.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Login recusado</source>
+        <translation>Login rechazado</translation>
+    </message>
+    <message>
+        <source>&amp;Mensagens</source>
+        <translation>&amp;Mensajes</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Alertas</source>
+        <translation>&amp;Resumen de alertas</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Mensagens</source>
+        <translation>&amp;Resumen de mensajes</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Macros</source>
+        <translation>&amp;Resumen de macros</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar í­cone veí­culo</source>
+        <translation>&amp;Configurar ícono del vehículo</translation>
+    </message>
+    <message>
+        <source>&amp;Resumos</source>
+        <translation>&amp;Resúmenes</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro de Colunas</source>
+        <translation>&amp;Filtro de columnas</translation>
+    </message>
+    <message>
+        <source>De configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>De configuración de restricción de condición y acción de alerta y acción embarcada</translation>
+    </message>
+    <message>
+        <source>De erro ao embarcar ação embarcada QZT</source>
+        <translation>De error al cargar la acción embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Login cancelado</source>
+        <translation>Login cancelado</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações</source>
+        <translation>&amp;Notificaciones</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro</source>
+        <translation>&amp;Registro</translation>
+    </message>
+    <message>
+        <source>Erro de conexão</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>Erro ao abrir conexão temporária. Tente novamente!</source>
+        <translation>Error al abrir la conexión temporal. ¡Intentá de nuevo!</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgresso</name>
+    <message>
+        <source>Processo de login</source>
+        <translation>Proceso de login</translation>
     </message>
 </context>
 <context>

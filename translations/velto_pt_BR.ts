@@ -2554,6 +2554,42 @@ Detalhes: </translation>
         <source>Co&amp;nfigurar</source>
         <translation>Co&amp;nfigurar</translation>
     </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Digite seu login e senha. Se necessário use o configurador para ajustar as propriedades de conexão.</source>
+        <translation>Digite seu login e senha. Se necessário use o configurador para ajustar as propriedades de conexão.</translation>
+    </message>
+    <message>
+        <source>&amp;Usuário:</source>
+        <translation>&amp;Usuário:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Login:</translation>
+    </message>
+    <message>
+        <source>&amp;Senha:</source>
+        <translation>&amp;Senha:</translation>
+    </message>
+    <message>
+        <source>Não carregar ocorrências</source>
+        <translation>Não carregar ocorrências</translation>
+    </message>
+    <message>
+        <source>Modo configuração</source>
+        <translation>Modo configuração</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -2664,6 +2700,349 @@ Detalhes: </translation>
     <message>
         <source>Manual do usuário do VELTO</source>
         <translation>Manual do usuário do VELTO</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Quirandela</source>
+        <translation>&amp;Alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Bramolix Light</source>
+        <translation>&amp;Alertas Bramolix Light</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Korvan Caminhoneiro</source>
+        <translation>&amp;Alertas Korvan Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro PWX7</source>
+        <translation>&amp;Layout Macro PWX7</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas</source>
+        <translation>&amp;Alertas</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas QZT</source>
+        <translation>&amp;Alertas QZT</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas DLX/PNQ-350</source>
+        <translation>&amp;Alertas DLX/PNQ-350</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Motos</source>
+        <translation>&amp;Alertas Motos</translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada</source>
+        <translation>&amp;Ação Embarcada</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de pontos embarcados</source>
+        <translation>&amp;Grupo de pontos embarcados</translation>
+    </message>
+    <message>
+        <source>&amp;Layout AVL</source>
+        <translation>&amp;Layout AVL</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Teclado KB60</source>
+        <translation>&amp;Layout de Teclado KB60</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro VLQR</source>
+        <translation>&amp;Layout Macro VLQR</translation>
+    </message>
+    <message>
+        <source>&amp;Macros KB70</source>
+        <translation>&amp;Macros KB70</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro KB70</source>
+        <translation>&amp;Layout Macro KB70</translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada QZT</source>
+        <translation>&amp;Ação Embarcada QZT</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Ação Embarcada QZT</source>
+        <translation>&amp;Layout de Ação Embarcada QZT</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de áreas QZT embarcadas</source>
+        <translation>&amp;Grupo de áreas QZT embarcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Grupo de Pontos</source>
+        <translation>&amp;Configuração de Grupo de Pontos</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Grupo de áreas QZT</source>
+        <translation>&amp;Configuração de Grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de comandos</source>
+        <translation>&amp;Grupo de comandos</translation>
+    </message>
+    <message>
+        <source>&amp;Embarque de Motoristas</source>
+        <translation>&amp;Embarque de Motoristas</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Pontos</source>
+        <translation>&amp;Layout de Pontos</translation>
+    </message>
+    <message>
+        <source>&amp;Motorista</source>
+        <translation>&amp;Motorista</translation>
+    </message>
+    <message>
+        <source>&amp;Sequência de macro KB70/TraKON</source>
+        <translation>&amp;Sequência de macro KB70/TraKON</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Áreas QZT</source>
+        <translation>&amp;Layout de Áreas QZT</translation>
+    </message>
+    <message>
+        <source>&amp;Upload pontos de referência</source>
+        <translation>&amp;Upload pontos de referência</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de Motoristas</source>
+        <translation>&amp;Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>&amp;Desenhar Área Online</source>
+        <translation>&amp;Desenhar Área Online</translation>
+    </message>
+    <message>
+        <source>&amp;Rotograma Falado</source>
+        <translation>&amp;Rotograma Falado</translation>
+    </message>
+    <message>
+        <source>&amp;Frases Personalizadas</source>
+        <translation>&amp;Frases Personalizadas</translation>
+    </message>
+    <message>
+        <source>&amp;Rota Embarcável</source>
+        <translation>&amp;Rota Embarcável</translation>
+    </message>
+    <message>
+        <source>&amp;Logins</source>
+        <translation>&amp;Logins</translation>
+    </message>
+    <message>
+        <source>&amp;Grupos de Veículos</source>
+        <translation>&amp;Grupos de Veículos</translation>
+    </message>
+    <message>
+        <source>&amp;Alterar senha</source>
+        <translation>&amp;Alterar senha</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Jornada</translation>
+    </message>
+    <message>
+        <source>&amp;Configurações</source>
+        <translation>&amp;Configurações</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios</source>
+        <translation>&amp;Relatórios</translation>
+    </message>
+    <message>
+        <source>&amp;Agendamento Mensal</source>
+        <translation>&amp;Agendamento Mensal</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Feriados</source>
+        <translation>&amp;Cadastro de Feriados</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Macro</source>
+        <translation>&amp;Configuração de Macro</translation>
+    </message>
+    <message>
+        <source>&amp;Regras</source>
+        <translation>&amp;Regras</translation>
+    </message>
+    <message>
+        <source>&amp;Administração</source>
+        <translation>&amp;Administração</translation>
+    </message>
+    <message>
+        <source>Justificativas</source>
+        <translation>Justificativas</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Manutenção de Ponto</translation>
+    </message>
+    <message>
+        <source>&amp;Vinculo de Regras a Grupos</source>
+        <translation>&amp;Vinculo de Regras a Grupos</translation>
+    </message>
+    <message>
+        <source>&amp;Vínculo Motoristas Grupo</source>
+        <translation>&amp;Vínculo Motoristas Grupo</translation>
+    </message>
+    <message>
+        <source>Logado com sucesso</source>
+        <translation>Logado com sucesso</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>&amp;Janela de mapa</source>
+        <translation>&amp;Janela de mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Ver veí­culos no Google Earth</source>
+        <translation>&amp;Ver veí­culos no Google Earth</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios Gerados</source>
+        <translation>&amp;Relatórios Gerados</translation>
+    </message>
+    <message>
+        <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
+        <translation>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</translation>
+    </message>
+    <message>
+        <source>Conexão encerrada pelo servidor.</source>
+        <translation>Conexão encerrada pelo servidor.</translation>
+    </message>
+    <message>
+        <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
+        <translation>Servidor não encontrado. Por favor verifique o servidor e a porta.</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: </source>
+        <translation>O seguinte erro ocorreu: </translation>
+    </message>
+    <message>
+        <source>Falha na conexão.</source>
+        <translation>Falha na conexão.</translation>
+    </message>
+    <message>
+        <source>Falha na conexão</source>
+        <translation>Falha na conexão</translation>
+    </message>
+    <message>
+        <source>Falha na segunda conexão.</source>
+        <translation>Falha na segunda conexão.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja efetuar logoff?</source>
+        <translation>Tem certeza que deseja efetuar logoff?</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Logoff</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar o login?</source>
+        <translation>Tem certeza que deseja cancelar o login?</translation>
+    </message>
+    <message>
+        <source>Modo Configuração</source>
+        <translation>Modo Configuração</translation>
+    </message>
+    <message>
+        <source>Modo configuração ativado, neste modo não há atualização de posições, os recursos são limitados a cadastros e configurações.</source>
+        <translation>Modo configuração ativado, neste modo não há atualização de posições, os recursos são limitados a cadastros e configurações.</translation>
+    </message>
+    <message>
+        <source>Efetuando login no sistema</source>
+        <translation>Efetuando login no sistema</translation>
+    </message>
+    <message>
+        <source>Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Vondreli.</source>
+        <translation>Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Vondreli.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Login recusado</source>
+        <translation>Login recusado</translation>
+    </message>
+    <message>
+        <source>&amp;Mensagens</source>
+        <translation>&amp;Mensagens</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Alertas</source>
+        <translation>&amp;Resumo de Alertas</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Mensagens</source>
+        <translation>&amp;Resumo de Mensagens</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Macros</source>
+        <translation>&amp;Resumo de Macros</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar í­cone veí­culo</source>
+        <translation>&amp;Configurar í­cone veí­culo</translation>
+    </message>
+    <message>
+        <source>&amp;Resumos</source>
+        <translation>&amp;Resumos</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro de Colunas</source>
+        <translation>&amp;Filtro de Colunas</translation>
+    </message>
+    <message>
+        <source>De configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>De configuração de restrição de condição e ação de alerta e ação embarcada</translation>
+    </message>
+    <message>
+        <source>De erro ao embarcar ação embarcada QZT</source>
+        <translation>De erro ao embarcar ação embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Login cancelado</source>
+        <translation>Login cancelado</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações</source>
+        <translation>&amp;Notificações</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro</source>
+        <translation>&amp;Cadastro</translation>
+    </message>
+    <message>
+        <source>Erro de conexão</source>
+        <translation>Erro de conexão</translation>
+    </message>
+    <message>
+        <source>Erro ao abrir conexão temporária. Tente novamente!</source>
+        <translation>Erro ao abrir conexão temporária. Tente novamente!</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgresso</name>
+    <message>
+        <source>Processo de login</source>
+        <translation>Processo de login</translation>
     </message>
 </context>
 <context>
