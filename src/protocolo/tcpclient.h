@@ -146,6 +146,13 @@ public slots:
     // --- requests of other families that the executor table and the examples rely on
     void relatorioLoginOnline(QObject *solicitante);
     void getGrupoAtual(QObject *solicitante, uint32_t veioid);
+    // Registration lists asked for when a login has finished; each sends the empty block.
+    void getRotas(QObject *solicitante);
+    void getAreas(QObject *solicitante);
+    void getAcaoEmbarcada(QObject *solicitante);
+    void getMensagensKB60(QObject *solicitante);
+    void getMensagensVLQR(QObject *solicitante);
+    void getMacroKb70(QObject *solicitante);
     void getAcaoEmbarcadaAtual(QObject *solicitante, uint32_t veioid);
     void getGrupoComando(QObject *solicitante, uint32_t ultimoGrupo);
 
@@ -508,14 +515,12 @@ public slots:
     void fusoHorarioPWX7(QObject *solicitante, uint32_t, int32_t);
     void gerarContraSenhaHZL745(QObject *solicitante, uint32_t, QString, uint32_t, QVector<int32_t>, QVector<int32_t>);
     void gerarContraSenhaTRAKON(QObject *solicitante, uint32_t, QString, uint32_t, QVector<int32_t>, QVector<int32_t>);
-    void getAcaoEmbarcada(QObject *solicitante);
     void getAcaoEmbarcadaAtualKRV410(QObject *solicitante, uint32_t, uint32_t);
     void getAcaoEmbarcadaDetalheKRV410(QObject *solicitante, uint32_t);
     void getAcaoEmbarcadaKRV410(QObject *solicitante);
     void getAreaCircular(QObject *solicitante);
     void getAreaMinima(QObject *solicitante);
     void getAreaSetas(QObject *solicitante, uint32_t, uint8_t);
-    void getAreas(QObject *solicitante);
     void getAreasQzt(QObject *solicitante);
     void getAreasQztGrupo(QObject *solicitante, uint32_t);
     void getAssociacaoLoginVeiculo(QObject *solicitante, uint32_t);
@@ -564,12 +569,9 @@ public slots:
     void getListaPosImagem(QObject *solicitante, uint32_t, QString, QString, uint32_t);
     void getLogins(QObject *solicitante);
     void getLoginsRestricao(QObject *solicitante, uint32_t);
-    void getMacroKb70(QObject *solicitante);
     void getMacroKb70Atual(QObject *solicitante, uint32_t, uint32_t);
     void getMensagemAudioQzt(QObject *solicitante);
-    void getMensagensKB60(QObject *solicitante);
     void getMensagensKB70(QObject *solicitante);
-    void getMensagensVLQR(QObject *solicitante);
     void getMotorista(QObject *solicitante, uint32_t, uint32_t);
     void getMotoristaGrupo(QObject *solicitante, int32_t, int32_t);
     void getMotoristasEmbarcados(QObject *solicitante, uint32_t);
@@ -581,7 +583,6 @@ public slots:
     void getPontosReferenciaEmbarcadosQzt(QObject *solicitante);
     void getPontosRota(QObject *solicitante, uint32_t, bool);
     void getRelatoriosTDgerados(QObject *solicitante);
-    void getRotas(QObject *solicitante);
     void getRotasEmbarcadas(QObject *solicitante, uint32_t);
     void getRotinasAgendadas(QObject *solicitante);
     void getRotogramaEmbarque(QObject *solicitante, uint32_t);

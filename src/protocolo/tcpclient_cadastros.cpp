@@ -15,3 +15,39 @@ void tcpClient::getAcaoEmbarcadaAtual(QObject *solicitante, uint32_t veioid)
     TCP_LOG("tcpClient::getAcaoEmbarcadaAtual", SDebug::Rede, "%s\n", " > getAcaoEmbarcadaAtual()");
     enviarRequisicao(90, veioid, solicitante, "U", {{veioid, 0}});
 }
+
+void tcpClient::getRotas(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getRotas", SDebug::Rede, "%s\n", " > getRotas()");
+    enviarVazia(26, solicitante);
+}
+
+void tcpClient::getAreas(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getAreas", SDebug::Rede, "%s\n", " > getAreas()");
+    enviarVazia(410, solicitante);
+}
+
+void tcpClient::getAcaoEmbarcada(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getAcaoEmbarcada", SDebug::Rede, "%s\n", " > getAcaoEmbarcada()");
+    enviarVazia(88, solicitante);
+}
+
+void tcpClient::getMensagensKB60(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getMensagensKB60", SDebug::Rede, "%s\n", " > getMensagensKB60()");
+    enviarVazia(79, solicitante);
+}
+
+void tcpClient::getMensagensVLQR(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getMensagensVLQR", SDebug::Rede, "%s\n", " > getMensagensVLQR()");
+    enviarVazia(113, solicitante);
+}
+
+void tcpClient::getMacroKb70(QObject *solicitante)
+{
+    TCP_LOG("tcpClient::getMacroKb70", SDebug::Rede, "%s\n", " > getMacroKb70()");
+    enviarVazia(363, solicitante);
+}

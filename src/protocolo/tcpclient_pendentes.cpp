@@ -562,11 +562,6 @@ void tcpClient::gerarContraSenhaTRAKON(QObject *, uint32_t, QString, uint32_t, Q
     VELTO_LOG("tcpClient::gerarContraSenhaTRAKON", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getAcaoEmbarcada(QObject *)
-{
-    VELTO_LOG("tcpClient::getAcaoEmbarcada", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getAcaoEmbarcadaAtualKRV410(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG("tcpClient::getAcaoEmbarcadaAtualKRV410", SDebug::Rede,
@@ -597,11 +592,6 @@ void tcpClient::getAreaMinima(QObject *)
 void tcpClient::getAreaSetas(QObject *, uint32_t, uint8_t)
 {
     VELTO_LOG("tcpClient::getAreaSetas", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getAreas(QObject *)
-{
-    VELTO_LOG("tcpClient::getAreas", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getAreasQzt(QObject *)
@@ -853,11 +843,6 @@ void tcpClient::getLoginsRestricao(QObject *, uint32_t)
     VELTO_LOG("tcpClient::getLoginsRestricao", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getMacroKb70(QObject *)
-{
-    VELTO_LOG("tcpClient::getMacroKb70", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getMacroKb70Atual(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG("tcpClient::getMacroKb70Atual", SDebug::Rede, " indisponivel: nada enviado\n");
@@ -868,19 +853,9 @@ void tcpClient::getMensagemAudioQzt(QObject *)
     VELTO_LOG("tcpClient::getMensagemAudioQzt", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getMensagensKB60(QObject *)
-{
-    VELTO_LOG("tcpClient::getMensagensKB60", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getMensagensKB70(QObject *)
 {
     VELTO_LOG("tcpClient::getMensagensKB70", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getMensagensVLQR(QObject *)
-{
-    VELTO_LOG("tcpClient::getMensagensVLQR", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getMotorista(QObject *, uint32_t, uint32_t)
@@ -937,11 +912,6 @@ void tcpClient::getPontosRota(QObject *, uint32_t, bool)
 void tcpClient::getRelatoriosTDgerados(QObject *)
 {
     VELTO_LOG("tcpClient::getRelatoriosTDgerados", SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getRotas(QObject *)
-{
-    VELTO_LOG("tcpClient::getRotas", SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getRotasEmbarcadas(QObject *, uint32_t)

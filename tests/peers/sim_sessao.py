@@ -6,8 +6,9 @@ acknowledgements, or as the demo's live traffic).
 Inactive until a fleet exists (the --frota option or the "frota" command): before that the
 server answers only what the tests script.
 
-Requests of command families the client does not read yet (reference points, 41; drivers,
-317) get no answer: the client would take the unreadable answer for a lost stream.
+Requests of command families the client does not read yet (routes 26, reference points 41,
+KB60 messages 79, embedded actions 88, VLQR messages 113, drivers 317, KB70 macros 363, areas
+410) get no answer: the client would take the unreadable answer for a lost stream.
 """
 
 import asyncio
@@ -27,7 +28,7 @@ MASCARA_TOTAL = (1 << 64) - 1
 # Requests answered with the generic acceptance (an empty block).
 ACEITOS = {7, 37, 50, 51, 258, 271, 384, 423}
 # Requests left unanswered (see the module's note).
-SEM_RESPOSTA = {41, 317}
+SEM_RESPOSTA = {26, 41, 79, 88, 113, 317, 363, 410}
 
 
 def cabecalho(tipo, codigo, ticket):

@@ -208,10 +208,9 @@ private slots:
         for (const char *doca : {"dockMensagensSistema", "dockAlertas", "dockMensagens", "dockMacros"})
             QVERIFY2(m_janela->findChild<QDockWidget *>(QLatin1String(doca))->isHidden(), doca);
 
-        // The requests the server link sends today, in the order of the post-login requests,
-        // then the disconnection record.
-        const QList<int> esperados{41, 125, 129, 317, 450, 258};
-        QTRY_COMPARE(codigosPrincipal().mid(codigosPrincipal().size() - 6), esperados);
+        // The post-login requests, in their order, then the disconnection record.
+        const QList<int> esperados{26, 41, 410, 125, 129, 88, 79, 113, 363, 317, 450, 258};
+        QTRY_COMPARE(codigosPrincipal().mid(codigosPrincipal().size() - esperados.size()), esperados);
 
         // A logoff puts the normal view back.
         m_respondedor->responder(m_janela->windowTitle(), QStringLiteral("&Sim"));

@@ -215,6 +215,23 @@ void TesteCadeiaLogin::pacotesDaCadeiaByteAByte()
     QCOMPARE(comoHexa(par.receber(11)), comoHexa(hexa("43 C2 01 09 00 01 00 02 00 01 00")));
     QCOMPARE(m_chicote->conf.getComando(9).parametros, QVariant(0));
     QCOMPARE(m_chicote->conf.getComando(5).solicitante, static_cast<QObject *>(this));
+
+    // The registration lists asked for after a login: nine bytes each, the empty block.
+    par.tomar();
+    const struct {
+        void (tcpClient::*pedir)(QObject *);
+        const char *codigo;
+    } listas[] = {{&tcpClient::getRotas, "1A 00"},         {&tcpClient::getAreas, "9A 01"},
+                  {&tcpClient::getAcaoEmbarcada, "58 00"}, {&tcpClient::getMensagensKB60, "4F 00"},
+                  {&tcpClient::getMensagensVLQR, "71 00"}, {&tcpClient::getMacroKb70, "6B 01"}};
+    for (const auto &lista : listas) {
+        const auto ticket = static_cast<uint16_t>(m_chicote->conf.quantidadeComandos());
+        (principal.*lista.pedir)(this);
+        const QByteArray esperado = hexa(QByteArray("43 ") + lista.codigo) + char(ticket & 0xFF)
+            + char(ticket >> 8) + hexa("01 00 00 00");
+        QCOMPARE(comoHexa(par.receber(9)), comoHexa(esperado));
+        par.tomar();
+    }
 }
 
 void TesteCadeiaLogin::modoConfiguracaoNaoPedePosicoesNemOcorrencias()
