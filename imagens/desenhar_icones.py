@@ -85,8 +85,84 @@ def chat(x, y):
     return TRANSPARENTE
 
 
+def emblema(cor, marca):
+    """A coloured rounded tile with a white mark: 'circulo', 'barras', 'seta' or 'cruz'.
+
+    Used for the menu entries, which need telling apart at a glance rather than a drawing.
+    """
+    def pintar(x, y):
+        cantos = max(abs(x - 0.5) - 0.3, 0) ** 2 + max(abs(y - 0.5) - 0.3, 0) ** 2
+        if cantos > 0.12 ** 2 or not (0.08 < x < 0.92 and 0.08 < y < 0.92):
+            return TRANSPARENTE
+        branco = (255, 255, 255, 255)
+        if marca == 'circulo' and dentro_circulo(x, y, 0.5, 0.5, 0.2):
+            return branco
+        if marca == 'barras' and 0.25 < x < 0.75 and any(abs(y - c) < 0.05 for c in (0.33, 0.5, 0.67)):
+            return branco
+        if marca == 'seta' and 0.3 < y < 0.7 and abs(x - 0.5) < (0.7 - y) * 0.6:
+            return branco
+        if marca == 'cruz' and ((abs(x - 0.5) < 0.07 and 0.25 < y < 0.75) or (abs(y - 0.5) < 0.07 and 0.25 < x < 0.75)):
+            return branco
+        return cor + (255,)
+    return pintar
+
+
+# The menu entries' icons: file, colour, mark.
+EMBLEMAS = [
+    ('novo_mapa.png', (40, 130, 60), 'cruz'),
+    ('sair.png', (190, 40, 40), 'seta'),
+    ('sobreqt.png', (65, 170, 60), 'circulo'),
+    ('password.png', (200, 150, 20), 'circulo'),
+    ('configurar.png', (90, 90, 110), 'barras'),
+    ('veiculo_0.png', (40, 90, 200), 'circulo'),
+    ('earth.png', (30, 110, 180), 'circulo'),
+    ('mensagens.png', (60, 60, 160), 'barras'),
+    ('colunas.png', (110, 80, 160), 'barras'),
+    ('resumo_eventos.png', (200, 60, 40), 'barras'),
+    ('resumo_texto_livre.png', (40, 140, 150), 'barras'),
+    ('resumo_macro_vlqr.png', (150, 110, 30), 'barras'),
+    ('mapa.png', (50, 150, 80), 'circulo'),
+    ('cadastro_evento.png', (200, 80, 40), 'cruz'),
+    ('cadastro_layout_teclado_kb60.png', (70, 100, 140), 'barras'),
+    ('cadastro_grupo_pontos_embarcados.png', (160, 60, 120), 'circulo'),
+    ('cadastro_motorista.png', (60, 120, 180), 'circulo'),
+    ('cadastro_login.png', (120, 120, 40), 'circulo'),
+    ('add_grupos_veiculos.png', (40, 90, 200), 'cruz'),
+    ('cadastro_acao_embarcada.png', (170, 90, 30), 'seta'),
+    ('cadastro_layout_macro.png', (80, 80, 150), 'barras'),
+    ('cadastro_grupo_comando.png', (130, 50, 50), 'barras'),
+    ('cadastro_layout_kb70.png', (50, 110, 110), 'barras'),
+    ('desenhar-area-online.png', (60, 150, 60), 'cruz'),
+    ('232.png', (150, 60, 150), 'seta'),
+    ('RotaEmbarcada/MenuCadRotaEmbarcada.png', (60, 60, 60), 'seta'),
+    ('editar.png', (200, 170, 40), 'barras'),
+    ('embarque_motorista.png', (60, 120, 180), 'seta'),
+    ('config_grupo_pontos.png', (160, 60, 120), 'barras'),
+    ('layout_pontos.png', (160, 60, 120), 'cruz'),
+    ('grupo_areas_qzt.png', (40, 150, 120), 'circulo'),
+    ('cadastro_grupo_motorista.png', (60, 120, 180), 'cruz'),
+    ('cadastro_macro_kb70_upload.png', (50, 110, 110), 'seta'),
+    ('cadastro_ponto_referencia_upload.png', (160, 60, 120), 'seta'),
+    ('config_grupo_areas_qzt.png', (40, 150, 120), 'barras'),
+    ('layout_areas_qzt.png', (40, 150, 120), 'cruz'),
+    ('tempoDirecaoMacro.png', (180, 100, 30), 'barras'),
+    ('tempoDirecao_agendar.png', (180, 100, 30), 'circulo'),
+    ('tempoDirecao_feriado.png', (180, 100, 30), 'cruz'),
+    ('tempoDirecao_relatorio.png', (180, 100, 30), 'seta'),
+    # Written as PNG under the names the program uses; the image reader goes by content.
+    ('justificativa_add.gif', (100, 140, 40), 'cruz'),
+    ('time.gif', (100, 100, 100), 'circulo'),
+    ('relatorio_ultimas_notas.png', (90, 90, 90), 'barras'),
+]
+
+
 if __name__ == '__main__':
     png('rutaplena.png', 64, rutaplena)
     png('0.png', 16, vazio)
     png('download.png', 48, download)
     png('chat_01.png', 32, chat)
+    import os
+    for nome, cor, marca in EMBLEMAS:
+        if os.path.dirname(nome):
+            os.makedirs(os.path.dirname(nome), exist_ok=True)
+        png(nome, 32, emblema(cor, marca))

@@ -8,6 +8,11 @@ frmRegrasXMotGrupo::frmRegrasXMotGrupo(QWidget *parent, cliConf *)
     VELTO_LOG("frmRegrasXMotGrupo::frmRegrasXMotGrupo", SDebug::Metodos, "> Criando objeto\n");
 }
 
+void frmRegrasXMotGrupo::exibir()
+{
+    show();
+}
+
 void frmRegrasXMotGrupo::getRegrasTDOk(uint16_t, QList<stTempoDirecaoRegra> *)
 {
     VELTO_LOG("frmRegrasXMotGrupo::getRegrasTDOk", SDebug::Metodos, ">\n");

@@ -20,6 +20,9 @@ class frmRegrasXMotGrupo : public QDialog
 public:
     frmRegrasXMotGrupo(QWidget *parent, cliConf *conf);
 
+    // Opens the window; not a slot, the main window calls it from its menu entry.
+    void exibir();
+
 signals:
     void getRegrasTD(QObject *solicitante);
     void carregarGrupoVeiculosRegra1(QObject *solicitante, int32_t);

@@ -169,6 +169,11 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     criarMenus();
     criarToolBars();
     criarStatusBar();
+    // Nothing to show a map of, nor anyone to link, before a login.
+    habilitarAcoes({QT_TR_NOOP("&Janela de mapa"), QT_TR_NOOP("&Ver veí­culos no Google Earth"),
+                    QT_TR_NOOP("&Vínculo Motoristas Grupo"), QT_TR_NOOP("&Logins"),
+                    QT_TR_NOOP("&Alterar senha")},
+                   false);
     aplicarToggleFusoHorario();
 
     ligarPedidos();

@@ -29,6 +29,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QShortcut;
 class QTextBrowser;
 class QTimer;
 class cliConf;
@@ -264,6 +265,14 @@ private:
     void criarDialogos();
     void criarDockWindows();
     void criarActions();
+    QAction *novaAcao(const char *icone, const char *texto, const char *atalho, const char *dica);
+    void criarAcoesPrograma();
+    void criarAcoesExibir();
+    void criarAcoesCadastro();
+    void criarAcoesJornada();
+    void criarAcoesLogs();
+    void criarAtalhos();
+    void abrirRegras();
     void criarMenus();
     void criarToolBars();
     void criarStatusBar();
@@ -417,6 +426,12 @@ private:
     sMapa *m_mapa = nullptr;
     QTimer *m_timerPopup = nullptr;
     QAction *m_acaoChat = nullptr;
+    // The "&Exibir" switches, the dock and notification entries and the log entries, in the
+    // order they are built; the menus sort them.
+    QList<QAction *> m_acoesExibir;
+    QList<QAction *> m_acoesDocas;
+    QList<QAction *> m_acoesLogs;
+    QShortcut *m_atalhoFiltro = nullptr;
     QMenu *m_menuRelatoriosJornada = nullptr;
     QMenu *m_menuCadastro = nullptr;
     QMenu *m_menuRelatorios = nullptr;

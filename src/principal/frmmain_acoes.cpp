@@ -14,17 +14,63 @@
 #include "sdebug.h"
 #include "tcpclient.h"
 
+#include "frmcadacaoembarcada.h"
+#include "frmcadacaoembarcadakrv410.h"
+#include "frmcadareaonline.h"
+#include "frmcadevento.h"
+#include "frmcadeventobramolixlight.h"
+#include "frmcadeventodlx.h"
+#include "frmcadeventokorvancaminhoneiro.h"
+#include "frmcadeventokrv410.h"
+#include "frmcadeventomotos.h"
+#include "frmcadeventoquirandela.h"
+#include "frmcadgrpmotorista.h"
+#include "frmcadgrupo.h"
+#include "frmcadgrupoareasqzt.h"
+#include "frmcadgrupocomando.h"
+#include "frmcadgrupoveiculos.h"
+#include "frmcadlayoutacaoembarcadakrv410.h"
+#include "frmcadlayoutavl.h"
+#include "frmcadlayoutmacro.h"
+#include "frmcadlayoutmacrokb70.h"
+#include "frmcadlayoutteclado.h"
+#include "frmcadlogin.h"
+#include "frmcadmacrokb70.h"
+#include "frmcadmotorista.h"
+#include "frmcadsequenciamacrokb70.h"
+#include "frmcadsequenciapontos.h"
+#include "frmcadtecladopwx7.h"
+#include "frmcadtipomacrokb70.h"
+#include "frmconfiggrupoareasqzt.h"
+#include "frmconfiggrupoponto.h"
+#include "frmconfigurariconeveiculo.h"
+#include "frmembarquemultiplosmotoristas.h"
+#include "frmlayoutareasqzt.h"
+#include "frmlayoutponto.h"
+#include "frmnotificacaokorvan.h"
+#include "frmrotogramafalado.h"
+#include "frmsenha.h"
+#include "sdockwidget.h"
+#include "tabelamonitor.h"
+
 #include <QAction>
+#include <QApplication>
+#include <QKeySequence>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QShortcut>
 
 // Builds the main window's commands and, with the entries of the driving-time, embeddable-route
 // and custom-phrase windows, wires those windows' requests and answers.
 void frmMain::criarActions()
 {
-    VELTO_LOG("frmMain::criarActions", SDebug::Testes, ">\n");
-    m_acaoChat = menuBar()->addAction(tr("Chat-Online"));
-    m_acaoChat->setObjectName(QStringLiteral("actionChat"));
-    habilitarChat(false);
+    VELTO_LOG("frmMain::criarActions", SDebug::Testes, "criarActions ()\n");
+    criarAcoesPrograma();
+    criarAcoesExibir();
+    criarAcoesCadastro();
+    criarAcoesJornada();
+    criarAcoesLogs();
+    criarAtalhos();
 
     // The scheduled routines of the driving-time reports.
     connect(m_frmRotinasAgendadas, &frmRotinasAgendadas::getGrupoMotoristas, m_tcpClientPrincipal,
@@ -152,4 +198,336 @@ void frmMain::criarActions()
     // The look and feel the server chooses for the session.
     connect(m_comandos, &comandos::tratarLookAndFeel, m_frmConfig, &frmConfig::tratarLookAndFeel);
     connect(m_comandos, &comandos::notificarLookAndFeel, this, &frmMain::notificarLookAndFeel);
+}
+
+namespace {
+
+// Connects an entry to the window it opens. The call goes through the window's own type
+// because several windows declare a show() of their own that QWidget's would bypass.
+template<class Janela>
+void abrirCom(QAction *acao, Janela *janela)
+{
+    QObject::connect(acao, &QAction::triggered, janela, [janela] { janela->show(); });
+}
+
+} // namespace
+
+QAction *frmMain::novaAcao(const char *icone, const char *texto, const char *atalho,
+                           const char *dica)
+{
+    auto *acao = icone ? new QAction(QIcon(QStringLiteral(":/main/imagens/")
+                                           + QString::fromUtf8(icone)),
+                                     tr(texto), this)
+                       : new QAction(tr(texto), this);
+    // The key sequence is translated too, so that a language may choose its own keys.
+    if (atalho)
+        acao->setShortcut(QKeySequence(tr(atalho), QKeySequence::NativeText));
+    if (dica)
+        acao->setStatusTip(tr(dica));
+    return acao;
+}
+
+void frmMain::criarAcoesPrograma()
+{
+    connect(novaAcao("novo_mapa.png", QT_TR_NOOP("&Janela de mapa"), QT_TR_NOOP("Ctrl+N"),
+                     QT_TR_NOOP("&Janela do mapa")),
+            &QAction::triggered, this, &frmMain::novaJanelaMapa);
+    connect(novaAcao("sair.png", QT_TR_NOOP("&Sair"), QT_TR_NOOP("Ctrl+Q"),
+                     QT_TR_NOOP("Sair do sistema")),
+            &QAction::triggered, this, &QWidget::close);
+    connect(novaAcao("sobreqt.png", QT_TR_NOOP("&Sobre Qt"), nullptr,
+                     QT_TR_NOOP("Sobre a biblioteca Qt")),
+            &QAction::triggered, qApp, &QApplication::aboutQt);
+    connect(novaAcao("password.png", QT_TR_NOOP("&Login"), QT_TR_NOOP("Ctrl+L"),
+                     QT_TR_NOOP("Efetuar login no sistema")),
+            &QAction::triggered, this, &frmMain::logar);
+    connect(novaAcao("configurar.png", QT_TR_NOOP("&Configurar sistema"), QT_TR_NOOP("Ctrl+O"),
+                     QT_TR_NOOP("Configurações do sistema")),
+            &QAction::triggered, m_frmConfig, &frmConfig::exec);
+    connect(novaAcao("veiculo_0.png", QT_TR_NOOP("&Configurar í­cone veí­culo"), nullptr,
+                     QT_TR_NOOP("Configurações do í­cone do veí­culo")),
+            &QAction::triggered, m_frmConfigurarIconeVeiculo, &frmConfigurarIconeVeiculo::exec);
+    connect(novaAcao("earth.png", QT_TR_NOOP("&Ver veí­culos no Google Earth"),
+                     QT_TR_NOOP("Ctrl+P"), QT_TR_NOOP("Visualizar veí­culos no Google Earth")),
+            &QAction::triggered, this, &frmMain::chamarGoogleEarth);
+}
+
+void frmMain::criarAcoesExibir()
+{
+    // Tool-bar and filter switches; the tool bars and the grid filters bind them later.
+    static const struct {
+        const char *texto;
+        const char *dica;
+        bool marcada;
+    } alternancias[] = {
+        {QT_TR_NOOP("&Arquivo"), QT_TR_NOOP("Barra de ferramentas Arquivo"), true},
+        {QT_TR_NOOP("&Exibir"), QT_TR_NOOP("Barra de ferramentas Exibir"), true},
+        {QT_TR_NOOP("&Resumos"), QT_TR_NOOP("Barra de ferramentas Resumos"), true},
+        {QT_TR_NOOP("&Ferramentas"), QT_TR_NOOP("Barra de ferramentas Ferramentas"), true},
+        {QT_TR_NOOP("&Filtro"), QT_TR_NOOP("Barra de ferramentas Filtro"), true},
+        {QT_TR_NOOP("&Filtro de Colunas"), QT_TR_NOOP("Barra de ferramentas Filtro de Colunas"),
+         false},
+    };
+    for (const auto &a : alternancias) {
+        QAction *acao = novaAcao(nullptr, a.texto, nullptr, a.dica);
+        acao->setCheckable(true);
+        acao->setChecked(a.marcada);
+        m_acoesExibir.append(acao);
+    }
+
+    // Dock switches, bound both ways so that closing a dock by its own button unchecks them.
+    // Their icon texts hold the summary counters.
+    static const struct {
+        const char *icone;
+        const char *texto;
+        const char *atalho;
+        const char *dica;
+        const char *textoIcone;
+        const char *doca;
+    } docas[] = {
+        {"mensagens.png", QT_TR_NOOP("&Mensagens"), QT_TR_NOOP("Ctrl+S"),
+         QT_TR_NOOP("Janela de mensagens"), " ", "dockMensagensSistema"},
+        {"colunas.png", QT_TR_NOOP("&Colunas"), QT_TR_NOOP("Ctrl+B"),
+         QT_TR_NOOP("Janela de colunas"), " ", "dockColunas"},
+        {"resumo_eventos.png", QT_TR_NOOP("&Resumo de Alertas"), QT_TR_NOOP("Ctrl+E"),
+         QT_TR_NOOP("Janela de resumo de alertas"), "0", "dockAlertas"},
+        {"resumo_texto_livre.png", QT_TR_NOOP("&Resumo de Mensagens"), QT_TR_NOOP("Ctrl+R"),
+         QT_TR_NOOP("Janela de resumo de mensagens"), "0", "dockMensagens"},
+        {"resumo_macro_vlqr.png", QT_TR_NOOP("&Resumo de Macros"), QT_TR_NOOP("Ctrl+T"),
+         QT_TR_NOOP("Janela de resumo de macros"), "0", "dockMacros"},
+        {"mapa.png", QT_TR_NOOP("&Mapa do monitor"), QT_TR_NOOP("Ctrl+M"),
+         QT_TR_NOOP("Janela do mapa do monitor"), " ", "dockMapa"},
+    };
+    for (const auto &d : docas) {
+        QAction *acao = novaAcao(d.icone, d.texto, d.atalho, d.dica);
+        acao->setIconText(QString::fromLatin1(d.textoIcone));
+        acao->setCheckable(true);
+        acao->setChecked(true);
+        m_acoesDocas.append(acao);
+        if (auto *doca = findChild<sDockWidget *>(QLatin1String(d.doca))) {
+            connect(acao, &QAction::triggered, doca, &sDockWidget::setVisible);
+            connect(doca, &sDockWidget::visible, acao, &QAction::setChecked);
+        }
+    }
+
+    QAction *notificacoes = novaAcao("rutaplena.png", QT_TR_NOOP("&Notificações"), nullptr, nullptr);
+    notificacoes->setIconText(QStringLiteral("0"));
+    connect(notificacoes, &QAction::triggered, m_frmNotificacaoKorvan,
+            [janela = m_frmNotificacaoKorvan] { janela->show(); });
+    m_acoesDocas.append(notificacoes);
+}
+
+void frmMain::criarAcoesCadastro()
+{
+    abrirCom(novaAcao("cadastro_evento.png", QT_TR_NOOP("&Alertas"), QT_TR_NOOP("Ctrl+1"),
+                      QT_TR_NOOP("Janela para cadastro de alertas")),
+             m_frmCadEvento);
+    abrirCom(novaAcao("cadastro_evento.png", QT_TR_NOOP("&Alertas QZT"), QT_TR_NOOP("Ctrl+2"),
+                      QT_TR_NOOP("Janela para cadastro de alertas QZT")),
+             m_frmCadEventoKRV410);
+    abrirCom(novaAcao("cadastro_layout_teclado_kb60.png", QT_TR_NOOP("&Layout de Teclado KB60"),
+                      QT_TR_NOOP("Ctrl+6"), QT_TR_NOOP("Janela para cadastro de layout de teclado")),
+             m_frmCadLayoutTeclado);
+    abrirCom(novaAcao("cadastro_grupo_pontos_embarcados.png",
+                      QT_TR_NOOP("&Grupo de pontos embarcados"), QT_TR_NOOP("Ctrl+4"),
+                      QT_TR_NOOP("Janela para cadastro de grupo de pontos embarcados")),
+             m_frmCadGrupo);
+    abrirCom(novaAcao("password.png", QT_TR_NOOP("&Alterar senha"), QT_TR_NOOP("Ctrl+="),
+                      QT_TR_NOOP("Janela para alterar a senha do usuário logado")),
+             m_frmSenha);
+    connect(novaAcao("cadastro_motorista.png", QT_TR_NOOP("&Vínculo Motoristas Grupo"), nullptr,
+                     QT_TR_NOOP("Janela para associar motoristas a grupo de motoristas")),
+            &QAction::triggered, this, &frmMain::abrirJanelaAssociarMotoristas);
+    abrirCom(novaAcao("cadastro_login.png", QT_TR_NOOP("&Logins"), QT_TR_NOOP("Ctrl+-"),
+                      QT_TR_NOOP("Janela para cadastro de logins")),
+             m_frmCadLogin);
+    abrirCom(novaAcao("add_grupos_veiculos.png", QT_TR_NOOP("&Grupos de Veículos"),
+                      QT_TR_NOOP("Ctrl+alt+2"),
+                      QT_TR_NOOP("Janela para cadastro de grupos de veiculos")),
+             m_frmCadGrupoVeiculos);
+    abrirCom(novaAcao("cadastro_acao_embarcada.png", QT_TR_NOOP("&Ação Embarcada"),
+                      QT_TR_NOOP("Ctrl+3"), QT_TR_NOOP("Janela para cadastro de ações embarcadas")),
+             m_frmCadAcaoEmbarcada);
+    abrirCom(novaAcao("cadastro_layout_macro.png", QT_TR_NOOP("&Layout Macro VLQR"),
+                      QT_TR_NOOP("Ctrl+7"), QT_TR_NOOP("Janela para cadastro layout de macros VLQR")),
+             m_frmCadLayoutMacro);
+    abrirCom(novaAcao("cadastro_layout_macro.png", QT_TR_NOOP("&Layout AVL"), QT_TR_NOOP("Ctrl+5"),
+                      QT_TR_NOOP("Janela para cadastro layout AVL")),
+             m_frmCadLayoutAvl);
+    abrirCom(novaAcao("cadastro_grupo_comando.png", QT_TR_NOOP("&Grupo de comandos"),
+                      QT_TR_NOOP("Ctrl+0"), QT_TR_NOOP("Janela para cadastro de grupos de comandos")),
+             m_frmCadGrupoComando);
+    abrirCom(novaAcao("cadastro_layout_kb70.png", QT_TR_NOOP("&Macros KB70"), QT_TR_NOOP("Ctrl+8"),
+                      QT_TR_NOOP("Janela para cadastro de macros KB70")),
+             m_frmCadMacroKb70);
+    connect(novaAcao("desenhar-area-online.png", QT_TR_NOOP("&Desenhar Área Online"), nullptr,
+                     nullptr),
+            &QAction::triggered, m_frmCadAreaOnline, &FrmCadAreaOnline::exibir);
+    connect(novaAcao("232.png", QT_TR_NOOP("&Rotograma Falado"), nullptr, nullptr),
+            &QAction::triggered, m_frmRotogramaFalado, &frmRotogramaFalado::exibir);
+    connect(novaAcao("RotaEmbarcada/MenuCadRotaEmbarcada.png", QT_TR_NOOP("&Rota Embarcável"),
+                     nullptr, nullptr),
+            &QAction::triggered, m_frmCadRotaEmbarcada, &frmCadRotaEmbarcada::exibir);
+    // The window checks the operator's right and asks for the phrases before it shows.
+    QAction *frases = novaAcao("editar.png", QT_TR_NOOP("&Frases Personalizadas"), nullptr,
+                               nullptr);
+    connect(frases, &QAction::triggered, m_frmCadFrase, &frmCadFrase::mostra_janela);
+    abrirCom(frases, m_frmCadFrase);
+    abrirCom(novaAcao("cadastro_layout_kb70.png", QT_TR_NOOP("&Layout Macro PWX7"), nullptr,
+                      QT_TR_NOOP("Janela para cadastro de Layout Teclado PWX1")),
+             m_frmCadTecladoPWX7);
+    abrirCom(novaAcao("cadastro_layout_macro.png", QT_TR_NOOP("&Layout Macro KB70"),
+                      QT_TR_NOOP("Ctrl+9"), QT_TR_NOOP("Janela para cadastro layout macro KB70")),
+             m_frmCadLayoutMacroKb70);
+    abrirCom(novaAcao("embarque_motorista.png", QT_TR_NOOP("&Embarque de Motoristas"),
+                      QT_TR_NOOP("Ctrl+Shift+3"), QT_TR_NOOP("Janela para embarque de motoristas")),
+             m_frmEmbarqueMultiplosMotoristas);
+    abrirCom(novaAcao("cadastro_layout_macro.png", QT_TR_NOOP("&Ação Embarcada QZT"),
+                      QT_TR_NOOP("Ctrl+Shift+1"),
+                      QT_TR_NOOP("Janela para cadastro ação embarcada KB70")),
+             m_frmCadAcaoEmbarcadaKRV410);
+    abrirCom(novaAcao("cadastro_layout_macro.png", QT_TR_NOOP("&Layout de Ação Embarcada QZT"),
+                      QT_TR_NOOP("Ctrl+Shift+2"),
+                      QT_TR_NOOP("Janela para cadastro layout de ação embarcada KB70")),
+             m_frmCadLayoutAcaoEmbarcadaKRV410);
+    abrirCom(novaAcao("config_grupo_pontos.png", QT_TR_NOOP("&Configuração de Grupo de Pontos"),
+                      QT_TR_NOOP("Ctrl+Shift+4"),
+                      QT_TR_NOOP("Janela para configuração de grupos de pontos")),
+             m_frmConfigGrupoPonto);
+    abrirCom(novaAcao("layout_pontos.png", QT_TR_NOOP("&Layout de Pontos"),
+                      QT_TR_NOOP("Ctrl+Shift+5"), QT_TR_NOOP("Janela para layout de pontos")),
+             m_frmLayoutPonto);
+    abrirCom(novaAcao("grupo_areas_qzt.png", QT_TR_NOOP("&Grupo de áreas QZT embarcadas"),
+                      QT_TR_NOOP("Ctrl+Shift+6"),
+                      QT_TR_NOOP("Janela para cadastro de grupo de áreas QZT embarcadas")),
+             m_frmCadGrupoAreasQZT);
+    abrirCom(novaAcao("cadastro_motorista.png", QT_TR_NOOP("&Motorista"), QT_TR_NOOP("Ctrl+Shift+7"),
+                      QT_TR_NOOP("Janela para cadastro de motoristas")),
+             m_frmCadMotorista);
+    abrirCom(novaAcao("cadastro_grupo_motorista.png", QT_TR_NOOP("&Grupo de Motoristas"), nullptr,
+                      QT_TR_NOOP("Janela para cadastro grupo de motoristas")),
+             m_frmCadGrpMotorista);
+    abrirCom(novaAcao("cadastro_macro_kb70_upload.png", QT_TR_NOOP("&Sequência de macro KB70/TraKON"),
+                      QT_TR_NOOP("Ctrl+Shift+8"),
+                      QT_TR_NOOP("Janela para upload de sequência de macro KB70")),
+             m_frmCadSequenciaMacroKb70);
+    abrirCom(novaAcao("cadastro_ponto_referencia_upload.png",
+                      QT_TR_NOOP("&Upload pontos de referência"), QT_TR_NOOP("Ctrl+Shift+9"),
+                      QT_TR_NOOP("Janela para upload de pontos de referência")),
+             m_frmCadSequenciaPontos);
+    abrirCom(novaAcao("config_grupo_areas_qzt.png",
+                      QT_TR_NOOP("&Configuração de Grupo de áreas QZT"), QT_TR_NOOP("Ctrl+alt+0"),
+                      QT_TR_NOOP("Janela para configuração de grupos de áreas QZT")),
+             m_frmConfigGrupoAreasQzt);
+    abrirCom(novaAcao("layout_areas_qzt.png", QT_TR_NOOP("&Layout de Áreas QZT"),
+                      QT_TR_NOOP("Ctrl+alt+1"), QT_TR_NOOP("Janela para layout de áreas QZT")),
+             m_frmLayoutAreasQzt);
+    abrirCom(novaAcao("cadastro_evento.png", QT_TR_NOOP("&Alertas DLX/PNQ-350"), nullptr,
+                      QT_TR_NOOP("Janela para cadastro de alertas DLX/PNQ-350")),
+             m_frmCadEventoDlx);
+    abrirCom(novaAcao("cadastro_evento.png", QT_TR_NOOP("&Alertas Motos"), nullptr,
+                      QT_TR_NOOP("Janela para cadastro de alertas Motos")),
+             m_frmCadEventoMotos);
+    abrirCom(novaAcao("cadastro_evento.png", QT_TR_NOOP("&Alertas Quirandela"), nullptr,
+                      QT_TR_NOOP("Janela para cadastro de alertas Quirandela")),
+             m_frmCadEventoQuirandela);
+    abrirCom(novaAcao("cadastro_evento.png", QT_TR_NOOP("&Alertas Bramolix Light"), nullptr,
+                      QT_TR_NOOP("Janela para cadastro de alertas Bramolix Light")),
+             m_frmCadEventoBramolixLight);
+    abrirCom(novaAcao("cadastro_evento.png", QT_TR_NOOP("&Alertas Korvan Caminhoneiro"), nullptr,
+                      QT_TR_NOOP("Janela para cadastro de alertas Korvan Caminhoneiro")),
+             m_frmCadEventoKorvanCaminhoneiro);
+}
+
+void frmMain::criarAcoesJornada()
+{
+    abrirCom(novaAcao("tempoDirecaoMacro.png", QT_TR_NOOP("&Configuração de Macro"), nullptr,
+                      QT_TR_NOOP("Janela para configuração de tempo de direção - macro KB70")),
+             m_frmCadTipoMacroKb70);
+    abrirCom(novaAcao("tempoDirecao_agendar.png", QT_TR_NOOP("&Agendamento Mensal"), nullptr,
+                      QT_TR_NOOP("Janela para gerenciar os agendamentos do relatorio do tempo de "
+                                 "direção")),
+             m_frmRotinasAgendadas);
+    abrirCom(novaAcao("tempoDirecao_feriado.png", QT_TR_NOOP("&Cadastro de Feriados"), nullptr,
+                      nullptr),
+             m_frmCadGrupoFeriado);
+    abrirCom(novaAcao("tempoDirecao_relatorio.png", QT_TR_NOOP("&Relatórios Gerados"), nullptr,
+                      nullptr),
+             m_frmRelatoriosTDgerados);
+    connect(novaAcao("tempoDirecao_feriado.png", QT_TR_NOOP("&Vinculo de Regras a Grupos"),
+                     nullptr, nullptr),
+            &QAction::triggered, this, [this] { m_frmRegrasXMotGrupo->exibir(); });
+    connect(novaAcao("tempoDirecao_feriado.png", QT_TR_NOOP("&Regras"), nullptr, nullptr),
+            &QAction::triggered, this, &frmMain::abrirRegras);
+    connect(novaAcao("justificativa_add.gif", QT_TR_NOOP("Justificativas"), nullptr, nullptr),
+            &QAction::triggered, m_frmCadJustificativaTempoDirecao,
+            &FrmCadJustificativaTempoDirecao::mostra_janela);
+    connect(novaAcao("time.gif", QT_TR_NOOP("Manutenção de Ponto"), nullptr, nullptr),
+            &QAction::triggered, this, &frmMain::abrirManutecaoPonto);
+}
+
+// A managing company's login has no driving-time rules of its own.
+void frmMain::abrirRegras()
+{
+    if (m_conf->isLoginGerenciadora()) {
+        QMessageBox::critical(this, tr("Atenção!"), tr("Função indisponível para Gerenciadoras"));
+        return;
+    }
+    m_frmCadGrupoTDParametros->show();
+}
+
+void frmMain::criarAcoesLogs()
+{
+    // The log viewer reads the data to choose the log, whatever the menu's order.
+    static const struct {
+        const char *texto;
+        int log;
+        const char *dica;
+    } logs[] = {
+        {QT_TR_NOOP("De associação de Grupos de veí­culos"), 46,
+         QT_TR_NOOP("Janela para log de associação de Grupos de veí­culos")},
+        {QT_TR_NOOP("De associação de veí­culos"), 27,
+         QT_TR_NOOP("Janela para log de associação de veí­culos")},
+        {QT_TR_NOOP("De erro ao embarcar ação embarcada QZT"), 28,
+         QT_TR_NOOP("Janela para log de erro ao embarcar ação embarcada QZT")},
+        {QT_TR_NOOP("De tempo de expiração de comando GPRS e satelital"), 29,
+         QT_TR_NOOP("Janela para log de tempo de expiração de comando GPRS e satelital")},
+        {QT_TR_NOOP("De configuração de restrição de condição e ação de alerta e ação "
+                    "embarcada"),
+         30,
+         QT_TR_NOOP("Janela para log de configuração de restrição de condição e ação de "
+                    "alerta e ação embarcada")},
+    };
+    for (const auto &l : logs) {
+        QAction *acao = novaAcao("relatorio_ultimas_notas.png", l.texto, nullptr, l.dica);
+        acao->setData(l.log);
+        m_acoesLogs.append(acao);
+    }
+}
+
+void frmMain::criarAtalhos()
+{
+    const auto atalho = [this](const QString &teclas) {
+        auto *curto = new QShortcut(QKeySequence(teclas, QKeySequence::NativeText), this);
+        curto->setContext(Qt::WindowShortcut);
+        return curto;
+    };
+    connect(atalho(tr("Ctrl+A")), &QShortcut::activated, m_tabelaMonitor,
+            &tabelaMonitor::ultimosComandos);
+    connect(atalho(tr("Ctrl+D")), &QShortcut::activated, m_tabelaMonitor,
+            &tabelaMonitor::ultimasPosicoes);
+    connect(atalho(tr("Ctrl+G")), &QShortcut::activated, this,
+            [this] { mostrarVeiculo(); });
+    connect(atalho(tr("Ctrl+I")), &QShortcut::activated, this, &frmMain::mostrarVeiculoImagem);
+    connect(atalho(tr("Ctrl+H")), &QShortcut::activated, this, &frmMain::mostrarVeiculoAlerta);
+    connect(atalho(tr("Ctrl+J")), &QShortcut::activated, this, &frmMain::mostrarVeiculoTexto);
+    connect(atalho(tr("Ctrl+K")), &QShortcut::activated, this, &frmMain::mostrarVeiculoMacro);
+    m_atalhoFiltro = atalho(tr("Ctrl+F"));
+    // These three are fixed keys of the grid's commands, whatever the language.
+    connect(atalho(QStringLiteral("Ctrl+Shift+R")), &QShortcut::activated, m_tabelaMonitor,
+            &tabelaMonitor::cmdRequisitarImagem);
+    connect(atalho(QStringLiteral("Ctrl+Shift+G")), &QShortcut::activated, m_tabelaMonitor,
+            &tabelaMonitor::cmdGravarImagem);
+    connect(atalho(QStringLiteral("Ctrl+Shift+T")), &QShortcut::activated, m_tabelaMonitor,
+            &tabelaMonitor::cmdTextoLivreKB70);
 }

@@ -1,10 +1,15 @@
 #include "frmmain.h"
 
 #include "cliconf.h"
+#include "frmchatlogin.h"
+#include "frmlog.h"
+#include "ordenacaomenu.h"
 #include "sdebug.h"
 #include "tabelamonitor.h"
 
 #include <QAction>
+
+#include <algorithm>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -20,22 +25,61 @@ bool relatorioRestrito(const QAction *acao)
     return numero && (id == 45 || id == 47 || id == 48 || id == 50);
 }
 
+QMenu *novoMenu(QMenuBar *barra, const QString &titulo, const char *nome)
+{
+    QMenu *menu = barra->addMenu(titulo);
+    menu->setObjectName(QString::fromLatin1(nome));
+    return menu;
+}
+
+QList<QAction *> ordenadas(QList<QAction *> acoes)
+{
+    acoes.removeAll(nullptr);
+    std::stable_sort(acoes.begin(), acoes.end(), &ordenacaoMenu::compararAcoes);
+    return acoes;
+}
+
 } // namespace
 
 void frmMain::criarMenus()
 {
     VELTO_LOG("frmMain::criarMenus", SDebug::Testes, "criarMenus()\n");
-    // Both start empty: the login completion fills them, a logout empties them.
-    m_menuCadastro = new QMenu(tr("&Cadastro"), menuBar());
-    m_menuCadastro->setObjectName(QStringLiteral("menuCadastro"));
-    menuBar()->insertMenu(m_acaoChat, m_menuCadastro);
+    QMenu *arquivo = novoMenu(menuBar(), tr("&Arquivo"), "menuArquivo");
+    arquivo->addAction(acaoComando(QT_TR_NOOP("&Login")));
+    arquivo->addSeparator();
+    arquivo->addAction(acaoComando(QT_TR_NOOP("&Sair")));
 
-    m_menuRelatorios = new QMenu(tr("&Relatórios"), menuBar());
-    m_menuRelatorios->setObjectName(QStringLiteral("menuRelatorios"));
-    menuBar()->insertMenu(m_acaoChat, m_menuRelatorios);
+    QMenu *exibir = novoMenu(menuBar(), tr("&Exibir"), "menuExibir");
+    exibir->addActions(ordenadas(m_acoesExibir));
+    exibir->addSeparator();
+    exibir->addActions(ordenadas(m_acoesDocas));
+
+    QMenu *ferramentas = novoMenu(menuBar(), tr("&Ferramentas"), "menuFerramentas");
+    ferramentas->addActions(ordenadas({acaoComando(QT_TR_NOOP("&Janela de mapa")),
+                                       acaoComando(QT_TR_NOOP("&Configurar sistema")),
+                                       acaoComando(QT_TR_NOOP("&Configurar í­cone veí­culo")),
+                                       acaoComando(QT_TR_NOOP("&Ver veí­culos no Google Earth"))}));
+
+    // Both start empty: the login completion fills them, a logout empties them.
+    m_menuCadastro = novoMenu(menuBar(), tr("&Cadastro"), "menuCadastro");
+    m_menuRelatorios = novoMenu(menuBar(), tr("&Relatórios"), "menuRelatorios");
     connect(m_menuRelatorios, &QMenu::aboutToShow, this, &frmMain::verificarExibicaoRelatorios);
     connect(m_menuRelatorios, &QMenu::triggered, m_tabelaMonitor,
             QOverload<QAction *>::of(&tabelaMonitor::montarJanRelatorio));
+
+    QMenu *logs = novoMenu(menuBar(), tr("&Logs"), "menuLogs");
+    connect(logs, &QMenu::triggered, m_frmLog, &frmLog::mostrar);
+    logs->addActions(ordenadas(m_acoesLogs));
+
+    m_acaoChat = menuBar()->addAction(tr("Chat-Online"));
+    m_acaoChat->setObjectName(QStringLiteral("actionChat"));
+    habilitarChat(false);
+    connect(m_acaoChat, &QAction::triggered, m_frmChatLogin,
+            QOverload<>::of(&frmChatLogin::mostraTelaLogin));
+    menuBar()->addSeparator();
+
+    QMenu *ajuda = novoMenu(menuBar(), tr("A&juda"), "menuAjuda");
+    ajuda->addActions(ordenadas({acaoComando(QT_TR_NOOP("&Sobre Qt"))}));
 }
 
 void frmMain::verificarExibicaoRelatorios()
