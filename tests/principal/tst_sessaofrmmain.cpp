@@ -58,11 +58,9 @@ public slots:
     void abrir(const QUrl &url) { abertas.append(url); }
 };
 
-// The register entries of the main window's command set, placed as the commands will be.
-const char *const COMANDOS_CADASTRO[] = {
-    "&Rotograma Falado", "&Frases Personalizadas", "&Rota Embarcável", "&Logins",
-    "&Grupos de Veículos", "&Alterar senha", "&Desenhar Área Online", "&Alertas",
-    "&Alertas QZT", "&Motorista",
+// The commands that need a session: disabled before the login and after its end.
+const char *const COMANDOS_SESSAO[] = {
+    "&Janela de mapa", "&Vínculo Motoristas Grupo", "&Logins", "&Alterar senha",
 };
 
 QStringList textos(const QList<QAction *> &acoes)
@@ -226,8 +224,8 @@ private slots:
     {
         SemLogin semLogin;
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        for (const char *texto : COMANDOS_CADASTRO)
-            new QAction(QString::fromUtf8(texto), m_janela.get());
+        for (const char *texto : COMANDOS_SESSAO)
+            QVERIFY2(!acao(texto)->isEnabled(), texto);
         acao("&Grupos de Veículos")->setVisible(false);
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
         responderSaudacoes(m_respondedor.get());
@@ -259,7 +257,8 @@ private slots:
         QVERIFY(rotograma);
         QCOMPARE(textos(rotograma->actions()),
                  (QStringList{"&Frases Personalizadas", "&Rotograma Falado"}));
-        QVERIFY(acao("&Logins")->isEnabled());
+        for (const char *texto : COMANDOS_SESSAO)
+            QVERIFY2(acao(texto)->isEnabled(), texto);
 
         // The ending empties both menus and disables what needs a session.
         m_respondedor->responder(m_janela->windowTitle(), QStringLiteral("&Sim"));
@@ -267,8 +266,8 @@ private slots:
         QVERIFY(cadastro->actions().isEmpty());
         QVERIFY(cadastro->findChildren<QMenu *>().isEmpty());
         QVERIFY(relatorios->actions().isEmpty());
-        QVERIFY(!acao("&Logins")->isEnabled());
-        QVERIFY(!acao("&Alterar senha")->isEnabled());
+        for (const char *texto : COMANDOS_SESSAO)
+            QVERIFY2(!acao(texto)->isEnabled(), texto);
     }
 
     // report(x) opens a third connection and attaches it to the session with the session id

@@ -1,0 +1,242 @@
+#include "cliconf.h"
+#include "executor.h"
+#include "frmcadgrupotdparametros.h"
+#include "frmmain.h"
+#include "respondedordialogos.h"
+#include "semlogin.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QStringList textos(const QList<QAction *> &acoes)
+{
+    QStringList lista;
+    for (const QAction *acao : acoes)
+        lista.append(acao->isSeparator() ? QStringLiteral("-") : acao->text());
+    return lista;
+}
+
+QString u(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+} // namespace
+
+// The main window's commands before any login: texts, keys, tips, switches, the docks they
+// control, the keyboard shortcuts without an entry, and the menu bar that places them.
+class TesteAcoesFrmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_conf = std::make_unique<cliConf>();
+        SemLogin semLogin;
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+    }
+
+    void cleanup()
+    {
+        m_janela.reset();
+        m_conf.reset();
+    }
+
+    void acoes_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("atalho");
+        QTest::addColumn<QString>("dica");
+        QTest::addColumn<bool>("comIcone");
+        QTest::addColumn<int>("alternancia"); // -1 not checkable, else the initial check
+        QTest::addColumn<bool>("habilitada");
+
+        const auto linha = [](const char *texto, const char *atalho, const char *dica,
+                              bool icone, int alternancia, bool habilitada) {
+            QTest::newRow(texto) << u(texto) << u(atalho) << u(dica) << icone << alternancia
+                                 << habilitada;
+        };
+        // Program and session commands; the map and Google Earth wait for a login.
+        linha("&Janela de mapa", "Ctrl+N", "&Janela do mapa", true, -1, false);
+        linha("&Sair", "Ctrl+Q", "Sair do sistema", true, -1, true);
+        linha("&Sobre Qt", "", "Sobre a biblioteca Qt", true, -1, true);
+        linha("&Login", "Ctrl+L", "Efetuar login no sistema", true, -1, true);
+        linha("&Configurar sistema", "Ctrl+O", "Configurações do sistema", true, -1, true);
+        linha("&Configurar í­cone veí­culo", "", "Configurações do í­cone do veí­culo", true, -1,
+              true);
+        linha("&Ver veí­culos no Google Earth", "Ctrl+P", "Visualizar veí­culos no Google Earth",
+              true, -1, false);
+        // Switches: no icon, "&Filtro de Colunas" alone starts unchecked.
+        linha("&Arquivo", "", "Barra de ferramentas Arquivo", false, 1, true);
+        linha("&Filtro de Colunas", "", "Barra de ferramentas Filtro de Colunas", false, 0, true);
+        linha("&Resumo de Alertas", "Ctrl+E", "Janela de resumo de alertas", true, 1, true);
+        linha("&Mapa do monitor", "Ctrl+M", "Janela do mapa do monitor", true, 1, true);
+        linha("&Notificações", "", "", true, -1, true);
+        // Registers: the five a session needs are disabled until its login.
+        linha("&Alterar senha", "Ctrl+=", "Janela para alterar a senha do usuário logado", true,
+              -1, false);
+        linha("&Logins", "Ctrl+-", "Janela para cadastro de logins", true, -1, false);
+        linha("&Vínculo Motoristas Grupo", "",
+              "Janela para associar motoristas a grupo de motoristas", true, -1, false);
+        linha("&Grupos de Veículos", "Ctrl+Alt+2", "Janela para cadastro de grupos de veiculos",
+              true, -1, true);
+        linha("&Layout de Áreas QZT", "Ctrl+Alt+1", "Janela para layout de áreas QZT", true, -1,
+              true);
+        linha("&Embarque de Motoristas", "Ctrl+Shift+3", "Janela para embarque de motoristas",
+              true, -1, true);
+        linha("&Rota Embarcável", "", "", true, -1, true);
+        // Driving time and logs.
+        linha("&Regras", "", "", true, -1, true);
+        linha("&Vinculo de Regras a Grupos", "", "", true, -1, true);
+        linha("Justificativas", "", "", true, -1, true);
+        linha("De associação de veí­culos", "", "Janela para log de associação de veí­culos", true,
+              -1, true);
+    }
+
+    void acoes()
+    {
+        QFETCH(QString, texto);
+        QAction *acao = comando(texto);
+        QVERIFY2(acao, qPrintable(texto));
+        QTEST(acao->shortcut().toString(), "atalho");
+        QTEST(acao->statusTip(), "dica");
+        QFETCH(bool, comIcone);
+        QCOMPARE(!acao->icon().pixmap(16).isNull(), comIcone);
+        QFETCH(int, alternancia);
+        QCOMPARE(acao->isCheckable(), alternancia >= 0);
+        if (alternancia >= 0)
+            QCOMPARE(acao->isChecked(), alternancia == 1);
+        QTEST(acao->isEnabled(), "habilitada");
+    }
+
+    // Counters start at zero; the log entries carry the log each one names.
+    void dadosEContadores()
+    {
+        QCOMPARE(comando(u("&Resumo de Macros"))->iconText(), QStringLiteral("0"));
+        QCOMPARE(comando(u("&Notificações"))->iconText(), QStringLiteral("0"));
+        QCOMPARE(comando(u("&Colunas"))->iconText(), QStringLiteral(" "));
+        QCOMPARE(comando(u("De associação de Grupos de veí­culos"))->data().toInt(), 46);
+        QCOMPARE(comando(u("De associação de veí­culos"))->data().toInt(), 27);
+        QCOMPARE(comando(u("De erro ao embarcar ação embarcada QZT"))->data().toInt(), 28);
+        QCOMPARE(comando(u("De tempo de expiração de comando GPRS e satelital"))->data().toInt(), 29);
+    }
+
+    // No two commands, nor a command and a bare shortcut, share a key sequence.
+    void teclasUnicas()
+    {
+        QStringList teclas;
+        for (QAction *acao : m_janela->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!acao->shortcut().isEmpty())
+                teclas.append(acao->shortcut().toString());
+        }
+        QStringList semEntrada;
+        for (QShortcut *atalho : m_janela->findChildren<QShortcut *>()) {
+            QCOMPARE(atalho->context(), Qt::WindowShortcut);
+            semEntrada.append(atalho->key().toString());
+        }
+        semEntrada.sort();
+        QCOMPARE(semEntrada, (QStringList{"Ctrl+A", "Ctrl+D", "Ctrl+F", "Ctrl+G", "Ctrl+H",
+                                          "Ctrl+I", "Ctrl+J", "Ctrl+K", "Ctrl+Shift+G",
+                                          "Ctrl+Shift+R", "Ctrl+Shift+T"}));
+        teclas += semEntrada;
+        const int total = teclas.size();
+        teclas.removeDuplicates();
+        QCOMPARE(teclas.size(), total);
+    }
+
+    // A dock closed by other means unchecks its entry; the entry shows it again.
+    void docasNosDoisSentidos()
+    {
+        m_janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
+        auto *doca = m_janela->findChild<QDockWidget *>(QStringLiteral("dockAlertas"));
+        QAction *acao = comando(u("&Resumo de Alertas"));
+        doca->close();
+        QVERIFY(!acao->isChecked());
+        acao->trigger();
+        QVERIFY(doca->isVisible());
+        QVERIFY(acao->isChecked());
+    }
+
+    void regras_data()
+    {
+        QTest::addColumn<bool>("gerenciadora");
+        QTest::newRow("gerenciadora") << true;
+        QTest::newRow("cliente") << false;
+    }
+
+    // A managing company's session is refused the driving-time rules window.
+    void regras()
+    {
+        QFETCH(bool, gerenciadora);
+        m_conf->setLoginGerenciadora(gerenciadora);
+        RespondedorDialogos respondedor;
+        if (gerenciadora)
+            respondedor.responder(QStringLiteral("Atenção!"), QStringLiteral("OK"));
+        comando(u("&Regras"))->trigger();
+        QCOMPARE(respondedor.pendentes(), 0);
+        auto *janela = m_janela->findChild<frmCadGrupoTDParametros *>();
+        QCOMPARE(janela->isVisible(), !gerenciadora);
+        if (gerenciadora) {
+            QCOMPARE(respondedor.vistos().size(), 1);
+            QCOMPARE(respondedor.vistos().first().texto,
+                     QStringLiteral("Função indisponível para Gerenciadoras"));
+        }
+    }
+
+    // The menu bar before any login, with its sorted menus.
+    void menus()
+    {
+        const QList<QAction *> barra = m_janela->menuBar()->actions();
+        QCOMPARE(textos(barra),
+                 (QStringList{"&Arquivo", "&Exibir", "&Ferramentas", "&Cadastro", u("&Relatórios"),
+                              "&Logs", "Chat-Online", "-", "A&juda"}));
+        QVERIFY(!barra.at(6)->isVisible());
+        QVERIFY(!barra.at(6)->isEnabled());
+        QVERIFY(barra.at(3)->menu()->actions().isEmpty());
+        QVERIFY(barra.at(4)->menu()->actions().isEmpty());
+        QCOMPARE(textos(barra.at(0)->menu()->actions()),
+                 (QStringList{"&Login", "-", "&Sair"}));
+        QCOMPARE(textos(barra.at(1)->menu()->actions()),
+                 (QStringList{"&Arquivo", "&Exibir", "&Ferramentas", "&Filtro",
+                              "&Filtro de Colunas", "&Resumos", "-", "&Colunas",
+                              "&Mapa do monitor", "&Mensagens", u("&Notificações"),
+                              "&Resumo de Alertas", "&Resumo de Macros", "&Resumo de Mensagens"}));
+        QCOMPARE(textos(barra.at(2)->menu()->actions()),
+                 (QStringList{u("&Configurar í­cone veí­culo"), "&Configurar sistema",
+                              "&Janela de mapa", u("&Ver veí­culos no Google Earth")}));
+        QCOMPARE(textos(barra.at(5)->menu()->actions()),
+                 (QStringList{u("De associação de Grupos de veí­culos"),
+                              u("De associação de veí­culos"),
+                              u("De configuração de restrição de condição e ação de alerta e "
+                                "ação embarcada"),
+                              u("De erro ao embarcar ação embarcada QZT"),
+                              u("De tempo de expiração de comando GPRS e satelital")}));
+        QCOMPARE(textos(barra.at(8)->menu()->actions()), (QStringList{"&Sobre Qt"}));
+    }
+
+private:
+    QAction *comando(const QString &texto) const
+    {
+        for (QAction *acao : m_janela->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (acao->text() == texto)
+                return acao;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<cliConf> m_conf;
+    std::unique_ptr<frmMain> m_janela;
+};
+
+VELTO_REGISTRAR_TESTE(TesteAcoesFrmMain)
+#include "tst_acoes.moc"
