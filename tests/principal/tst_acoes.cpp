@@ -6,6 +6,7 @@
 #include "semlogin.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -153,18 +154,21 @@ private slots:
         QCOMPARE(teclas.size(), total);
     }
 
-    // A dock closed by other means unchecks its entry; the entry shows it again.
+    // A dock closed by other means unchecks its entry; the entry's key shows it again.
     void docasNosDoisSentidos()
     {
         m_janela->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
+        QApplication::setActiveWindow(m_janela.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_janela.get()));
         auto *doca = m_janela->findChild<QDockWidget *>(QStringLiteral("dockAlertas"));
         QAction *acao = comando(u("&Resumo de Alertas"));
         doca->close();
         QVERIFY(!acao->isChecked());
-        acao->trigger();
-        QVERIFY(doca->isVisible());
+        QTest::keyClick(m_janela.get(), Qt::Key_E, Qt::ControlModifier);
+        QTRY_VERIFY(doca->isVisible());
         QVERIFY(acao->isChecked());
+        acao->trigger();
+        QVERIFY(!doca->isVisible());
     }
 
     void regras_data()
