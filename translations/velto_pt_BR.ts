@@ -3037,6 +3037,478 @@ Detalhes: </translation>
         <source>Erro ao abrir conexão temporária. Tente novamente!</source>
         <translation>Erro ao abrir conexão temporária. Tente novamente!</translation>
     </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Janela do mapa</source>
+        <translation>&amp;Janela do mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Sair do sistema</source>
+        <translation>Sair do sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre Qt</source>
+        <translation>&amp;Sobre Qt</translation>
+    </message>
+    <message>
+        <source>Sobre a biblioteca Qt</source>
+        <translation>Sobre a biblioteca Qt</translation>
+    </message>
+    <message>
+        <source>&amp;Login</source>
+        <translation>&amp;Login</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Efetuar login no sistema</source>
+        <translation>Efetuar login no sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar sistema</source>
+        <translation>&amp;Configurar sistema</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Configurações do sistema</source>
+        <translation>Configurações do sistema</translation>
+    </message>
+    <message>
+        <source>Configurações do í­cone do veí­culo</source>
+        <translation>Configurações do í­cone do veí­culo</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Visualizar veí­culos no Google Earth</source>
+        <translation>Visualizar veí­culos no Google Earth</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Arquivo</source>
+        <translation>Barra de ferramentas Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Exibir</source>
+        <translation>&amp;Exibir</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Exibir</source>
+        <translation>Barra de ferramentas Exibir</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Resumos</source>
+        <translation>Barra de ferramentas Resumos</translation>
+    </message>
+    <message>
+        <source>&amp;Ferramentas</source>
+        <translation>&amp;Ferramentas</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Ferramentas</source>
+        <translation>Barra de ferramentas Ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Filtro</source>
+        <translation>Barra de ferramentas Filtro</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Filtro de Colunas</source>
+        <translation>Barra de ferramentas Filtro de Colunas</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Janela de mensagens</source>
+        <translation>Janela de mensagens</translation>
+    </message>
+    <message>
+        <source>&amp;Colunas</source>
+        <translation>&amp;Colunas</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Janela de colunas</source>
+        <translation>Janela de colunas</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de alertas</source>
+        <translation>Janela de resumo de alertas</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de mensagens</source>
+        <translation>Janela de resumo de mensagens</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de macros</source>
+        <translation>Janela de resumo de macros</translation>
+    </message>
+    <message>
+        <source>&amp;Mapa do monitor</source>
+        <translation>&amp;Mapa do monitor</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Janela do mapa do monitor</source>
+        <translation>Janela do mapa do monitor</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas</source>
+        <translation>Janela para cadastro de alertas</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas QZT</source>
+        <translation>Janela para cadastro de alertas QZT</translation>
+    </message>
+    <message>
+        <source>Ctrl+6</source>
+        <translation>Ctrl+6</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de layout de teclado</source>
+        <translation>Janela para cadastro de layout de teclado</translation>
+    </message>
+    <message>
+        <source>Ctrl+4</source>
+        <translation>Ctrl+4</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupo de pontos embarcados</source>
+        <translation>Janela para cadastro de grupo de pontos embarcados</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Janela para alterar a senha do usuário logado</source>
+        <translation>Janela para alterar a senha do usuário logado</translation>
+    </message>
+    <message>
+        <source>Janela para associar motoristas a grupo de motoristas</source>
+        <translation>Janela para associar motoristas a grupo de motoristas</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de logins</source>
+        <translation>Janela para cadastro de logins</translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+2</source>
+        <translation>Ctrl+alt+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupos de veiculos</source>
+        <translation>Janela para cadastro de grupos de veiculos</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de ações embarcadas</source>
+        <translation>Janela para cadastro de ações embarcadas</translation>
+    </message>
+    <message>
+        <source>Ctrl+7</source>
+        <translation>Ctrl+7</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout de macros VLQR</source>
+        <translation>Janela para cadastro layout de macros VLQR</translation>
+    </message>
+    <message>
+        <source>Ctrl+5</source>
+        <translation>Ctrl+5</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout AVL</source>
+        <translation>Janela para cadastro layout AVL</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupos de comandos</source>
+        <translation>Janela para cadastro de grupos de comandos</translation>
+    </message>
+    <message>
+        <source>Ctrl+8</source>
+        <translation>Ctrl+8</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de macros KB70</source>
+        <translation>Janela para cadastro de macros KB70</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de Layout Teclado PWX1</source>
+        <translation>Janela para cadastro de Layout Teclado PWX1</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout macro KB70</source>
+        <translation>Janela para cadastro layout macro KB70</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+3</source>
+        <translation>Ctrl+Shift+3</translation>
+    </message>
+    <message>
+        <source>Janela para embarque de motoristas</source>
+        <translation>Janela para embarque de motoristas</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+1</source>
+        <translation>Ctrl+Shift+1</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro ação embarcada KB70</source>
+        <translation>Janela para cadastro ação embarcada KB70</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+2</source>
+        <translation>Ctrl+Shift+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout de ação embarcada KB70</source>
+        <translation>Janela para cadastro layout de ação embarcada KB70</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+4</source>
+        <translation>Ctrl+Shift+4</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de grupos de pontos</source>
+        <translation>Janela para configuração de grupos de pontos</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+5</source>
+        <translation>Ctrl+Shift+5</translation>
+    </message>
+    <message>
+        <source>Janela para layout de pontos</source>
+        <translation>Janela para layout de pontos</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+6</source>
+        <translation>Ctrl+Shift+6</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupo de áreas QZT embarcadas</source>
+        <translation>Janela para cadastro de grupo de áreas QZT embarcadas</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+7</source>
+        <translation>Ctrl+Shift+7</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de motoristas</source>
+        <translation>Janela para cadastro de motoristas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro grupo de motoristas</source>
+        <translation>Janela para cadastro grupo de motoristas</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+8</source>
+        <translation>Ctrl+Shift+8</translation>
+    </message>
+    <message>
+        <source>Janela para upload de sequência de macro KB70</source>
+        <translation>Janela para upload de sequência de macro KB70</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+9</source>
+        <translation>Ctrl+Shift+9</translation>
+    </message>
+    <message>
+        <source>Janela para upload de pontos de referência</source>
+        <translation>Janela para upload de pontos de referência</translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+0</source>
+        <translation>Ctrl+alt+0</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de grupos de áreas QZT</source>
+        <translation>Janela para configuração de grupos de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+1</source>
+        <translation>Ctrl+alt+1</translation>
+    </message>
+    <message>
+        <source>Janela para layout de áreas QZT</source>
+        <translation>Janela para layout de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas DLX/PNQ-350</source>
+        <translation>Janela para cadastro de alertas DLX/PNQ-350</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Motos</source>
+        <translation>Janela para cadastro de alertas Motos</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Quirandela</source>
+        <translation>Janela para cadastro de alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Bramolix Light</source>
+        <translation>Janela para cadastro de alertas Bramolix Light</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Korvan Caminhoneiro</source>
+        <translation>Janela para cadastro de alertas Korvan Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de tempo de direção - macro KB70</source>
+        <translation>Janela para configuração de tempo de direção - macro KB70</translation>
+    </message>
+    <message>
+        <source>Janela para gerenciar os agendamentos do relatorio do tempo de direção</source>
+        <translation>Janela para gerenciar os agendamentos do relatorio do tempo de direção</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Atenção!</translation>
+    </message>
+    <message>
+        <source>Função indisponível para Gerenciadoras</source>
+        <translation>Função indisponível para Gerenciadoras</translation>
+    </message>
+    <message>
+        <source>De associação de Grupos de veí­culos</source>
+        <translation>De associação de Grupos de veí­culos</translation>
+    </message>
+    <message>
+        <source>Janela para log de associação de Grupos de veí­culos</source>
+        <translation>Janela para log de associação de Grupos de veí­culos</translation>
+    </message>
+    <message>
+        <source>De associação de veí­culos</source>
+        <translation>De associação de veí­culos</translation>
+    </message>
+    <message>
+        <source>Janela para log de associação de veí­culos</source>
+        <translation>Janela para log de associação de veí­culos</translation>
+    </message>
+    <message>
+        <source>Janela para log de erro ao embarcar ação embarcada QZT</source>
+        <translation>Janela para log de erro ao embarcar ação embarcada QZT</translation>
+    </message>
+    <message>
+        <source>De tempo de expiração de comando GPRS e satelital</source>
+        <translation>De tempo de expiração de comando GPRS e satelital</translation>
+    </message>
+    <message>
+        <source>Janela para log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Janela para log de tempo de expiração de comando GPRS e satelital</translation>
+    </message>
+    <message>
+        <source>Janela para log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Janela para log de configuração de restrição de condição e ação de alerta e ação embarcada</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation>Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation>Ctrl+J</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>&amp;Logs</source>
+        <translation>&amp;Logs</translation>
+    </message>
+    <message>
+        <source>A&amp;juda</source>
+        <translation>A&amp;juda</translation>
+    </message>
 </context>
 <context>
     <name>frmProgresso</name>
