@@ -103,6 +103,7 @@ private slots:
         m_conf = std::make_unique<cliConf>();
         m_servidor.apontar(*m_conf);
         m_conf->setEnviarLogConexao(true);
+        servidorDemo::guardar(*m_conf);
         m_respondedor = std::make_unique<RespondedorDialogos>();
     }
 
@@ -301,6 +302,7 @@ private slots:
     void conexaoTemporariaSemServidor()
     {
         m_conf->setPorta(portaFechada());
+        servidorDemo::guardar(*m_conf);
         SemLogin semLogin;
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
         const int anexos = m_servidor.pacotes(QStringLiteral("R"), 85).size();
@@ -327,6 +329,7 @@ private slots:
     {
         abridorUrls abridor;
         m_conf->setPortaPadraoGoogle(8090);
+        servidorDemo::guardar(*m_conf);
         entrarSemJanelaDeLogin();
         m_janela->findChild<frmConfig *>()->setTempoUpdateGoogle(QTime(0, 1, 30));
         m_janela->chamarGoogleEarth();
@@ -369,6 +372,9 @@ private slots:
     {
         entrarSemJanelaDeLogin();
         QTimer *timer = ObjetosJanela(m_janela.get(), m_conf.get()).timerKeepAlive();
+        // Reading the settings switches keep-alive on: the session starts with the timer.
+        QVERIFY(timer->isActive());
+        m_janela->keepCLicked(false);
         QVERIFY(!timer->isActive());
         m_janela->keepCLicked(true);
         QVERIFY(timer->isActive());
