@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QAuthenticator>
 #include <QFile>
+#include <QDialog>
 #include <QLineEdit>
+#include <QNetworkProxy>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTest>
 
 #include <functional>
@@ -281,6 +284,59 @@ private slots:
         janela.slotWebEngineProxyAuthenticationRequired(QUrl(), &autenticador, QString());
         QCOMPARE(autenticador.user(), preenche ? usuario : QStringLiteral("intocado"));
         QCOMPARE(autenticador.password(), preenche ? QStringLiteral("pw") : QString());
+    }
+
+    void proxyAplicadoNoLogin_data()
+    {
+        QTest::addColumn<bool>("habilitado");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("senhaAplicada");
+        const int http = QNetworkProxy::HttpProxy;
+        const int nenhum = QNetworkProxy::NoProxy;
+        QTest::newRow("desligado") << false << QStringLiteral("127.0.0.1") << QStringLiteral("ana") << nenhum << QString();
+        QTest::newRow("sem host") << true << QString() << QStringLiteral("ana") << nenhum << QString();
+        QTest::newRow("com usuario") << true << QStringLiteral("127.0.0.1") << QStringLiteral("ana") << http << QStringLiteral("pw");
+        QTest::newRow("sem usuario") << true << QStringLiteral("127.0.0.1") << QString() << http << QString();
+    }
+
+    void proxyAplicadoNoLogin()
+    {
+        QFETCH(bool, habilitado);
+        QFETCH(QString, host);
+        QFETCH(QString, usuario);
+        QFETCH(int, tipo);
+        QFETCH(QString, senhaAplicada);
+        quint16 fechada = 0;
+        {
+            QTcpServer servidor;
+            QVERIFY(servidor.listen(QHostAddress::LocalHost, 0));
+            fechada = servidor.serverPort();
+        }
+        loja().setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+        loja().setValue(QStringLiteral("janConfig/porta"), int(fechada));
+        cliConf conf;
+        SemLogin semLogin;
+        frmMain janela(&conf, qApp);
+        conf.setProxyHabilitado(habilitado);
+        conf.setProxyHost(host);
+        conf.setProxyPorta(fechada);
+        conf.setProxyUsuario(usuario);
+        conf.setProxySenha(QStringLiteral("pw"));
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Falha na conexão"), QStringLiteral("OK"));
+        janela.iniciarLogin(QDialog::Accepted);
+        const QNetworkProxy aplicado = QNetworkProxy::applicationProxy();
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        QCOMPARE(int(aplicado.type()), tipo);
+        if (tipo == QNetworkProxy::HttpProxy) {
+            QCOMPARE(aplicado.hostName(), host);
+            QCOMPARE(aplicado.port(), fechada);
+        }
+        QCOMPARE(aplicado.user(), tipo == QNetworkProxy::HttpProxy ? usuario : QString());
+        QCOMPARE(aplicado.password(), senhaAplicada);
+        QTRY_COMPARE(janela.estadoLogin(), 0);
     }
 
     void proxyAlteradoSemLoginNaoPergunta()
