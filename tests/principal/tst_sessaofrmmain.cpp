@@ -24,6 +24,7 @@
 #include <QJsonArray>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -365,6 +366,37 @@ private slots:
         QVERIFY(veiculo->isAbrirAbaImagem());
         // The store does not know vehicle 7: the image goes under id 0.
         QVERIFY(!m_conf->getVeiImagem(0).isNull());
+    }
+
+    // A proxy changed during a session: "&Não" keeps the session and stores nothing yet,
+    // "&Sim" logs off and stores the new values.
+    void proxyAlteradoNaSessao_data()
+    {
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<QString>("hostGuardado");
+        QTest::newRow("nao") << QStringLiteral("&Não") << 1 << QString();
+        QTest::newRow("sim") << QStringLiteral("&Sim") << 0 << QStringLiteral("proxy.novo");
+    }
+
+    void proxyAlteradoNaSessao()
+    {
+        QFETCH(QString, resposta);
+        QFETCH(int, estado);
+        QFETCH(QString, hostGuardado);
+        QSettings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena")).remove(QStringLiteral("janProxy"));
+        entrarSemJanelaDeLogin();
+        m_conf->setProxyHost(QStringLiteral("proxy.novo"));
+        m_respondedor->responder(m_janela->windowTitle(), resposta);
+        emit m_janela->findChild<frmConfig *>()->signalProxyAlterado();
+        QCOMPARE(m_respondedor->vistos().last().texto,
+                 QStringLiteral("Para aplicar as novas configurações de proxy é necessário realizar "
+                                "um novo login.\r\nDeseja fazer logoff agora?"));
+        QCOMPARE(m_janela->estadoLogin(), estado);
+        QCOMPARE(QSettings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"))
+                     .value(QStringLiteral("janProxy/host"))
+                     .toString(),
+                 hostGuardado);
     }
 
     // The keep-alive switch starts the timer only in a session and stops it in every state.
