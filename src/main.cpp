@@ -42,8 +42,6 @@ int main(int argc, char *argv[])
     conf.setVersaoCompilacao(1);
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
 
-    // The server of the settings, before --porta; the main window reads its settings again.
-    Inicializacao::lerServidor(settings, conf);
     uint8_t mascara = 0;
     if (const auto codigo = Inicializacao::processarOpcoes(QCoreApplication::arguments(), conf,
                                                           mascara, arquivoLog))

@@ -2,24 +2,9 @@
 
 #include "sdebug.h"
 
-// What the main window does at these points comes with the login flow, the settings, the docks,
+// What the main window does at these points comes with the login flow, the docks,
 // the pop-ups, the message panel, the reports and the terminal layouts; until then each only
 // logs that it was reached.
-
-void frmMain::slotWriteSettings()
-{
-    VELTO_LOG("frmMain::slotWriteSettings", SDebug::Metodos, ">\n");
-}
-
-void frmMain::slotProxyAlterado()
-{
-    VELTO_LOG("frmMain::slotProxyAlterado", SDebug::Metodos, ">\n");
-}
-
-void frmMain::slotWebEngineProxyAuthenticationRequired(QUrl, QAuthenticator *, QString)
-{
-    VELTO_LOG("frmMain::slotWebEngineProxyAuthenticationRequired", SDebug::Metodos, ">\n");
-}
 
 void frmMain::processarFiltros()
 {
@@ -219,32 +204,7 @@ void frmMain::getLayoutAtualPWX7Ok(uint32_t, QString, QList<uint32_t>, QList<uin
     VELTO_LOG("frmMain::getLayoutAtualPWX7Ok", SDebug::Metodos, ">\n");
 }
 
-void frmMain::readFeatureToggles()
-{
-    VELTO_LOG("frmMain::readFeatureToggles", SDebug::Metodos, ">\n");
-}
-
-void frmMain::readTimeZone()
-{
-    VELTO_LOG("frmMain::readTimeZone", SDebug::Metodos, ">\n");
-}
-
 void frmMain::criarToolBars()
 {
     VELTO_LOG("frmMain::criarToolBars", SDebug::Metodos, ">\n");
-}
-
-void frmMain::readSettings(bool)
-{
-    VELTO_LOG("frmMain::readSettings", SDebug::Metodos, ">\n");
-}
-
-void frmMain::writeSettings()
-{
-    VELTO_LOG("frmMain::writeSettings", SDebug::Metodos, ">\n");
-}
-
-void frmMain::aplicarConfiguracaoProxy()
-{
-    VELTO_LOG("frmMain::aplicarConfiguracaoProxy", SDebug::Metodos, ">\n");
 }

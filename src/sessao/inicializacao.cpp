@@ -98,17 +98,6 @@ std::optional<int> Inicializacao::processarOpcoes(const QStringList &args, cliCo
     return std::nullopt;
 }
 
-void Inicializacao::lerServidor(QSettings &settings, cliConf &conf)
-{
-    settings.beginGroup(QStringLiteral("janConfig"));
-    const QString servidor = settings.value(QStringLiteral("servidor")).toString();
-    if (!servidor.isEmpty())
-        conf.setServidor(servidor);
-    if (settings.contains(QStringLiteral("porta")))
-        conf.setPorta(settings.value(QStringLiteral("porta")).toString());
-    settings.endGroup();
-}
-
 void Inicializacao::configurarProxyNavegador(QSettings &settings)
 {
     settings.beginGroup(QStringLiteral("janProxy"));

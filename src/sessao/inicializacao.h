@@ -31,10 +31,6 @@ public:
     static std::optional<int> processarOpcoes(const QStringList &argumentos, cliConf &conf,
                                               uint8_t &mascara, QString &arquivoLog);
 
-    // The server host and port kept in the settings ("janConfig"), read before the command
-    // line so that --porta still wins; keys that are absent leave the built-in values.
-    static void lerServidor(QSettings &settings, cliConf &conf);
-
     // Passes an enabled proxy to the embedded browser engine; must run before QApplication.
     static void configurarProxyNavegador(QSettings &settings);
 

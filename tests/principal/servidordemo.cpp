@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSettings>
 #include <QTest>
 #include <QTimeZone>
 
@@ -113,4 +114,20 @@ void servidorDemo::apontar(cliConf &conf) const
     conf.setVersaoRevisao(0);
     conf.setVersaoCompilacao(1);
     conf.setTimeZone(QTimeZone::systemTimeZone());
+    guardar(conf);
+}
+
+void servidorDemo::guardar(const cliConf &conf)
+{
+    QSettings loja(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"));
+    loja.beginGroup(QStringLiteral("janConfig"));
+    loja.setValue(QStringLiteral("servidor"), conf.getServidor());
+    loja.setValue(QStringLiteral("porta"), int(conf.getPorta()));
+    loja.setValue(QStringLiteral("enviarLogConexao"), conf.getEnviarLogConexao());
+    loja.setValue(QStringLiteral("vlrPortaPadraoGoogle"), int(conf.getPortaMiniServidor()));
+    loja.endGroup();
+    loja.beginGroup(QStringLiteral("janLogin"));
+    loja.setValue(QStringLiteral("login"), conf.getLoginSessao());
+    loja.setValue(QStringLiteral("usuario"), conf.getUsuario());
+    loja.endGroup();
 }

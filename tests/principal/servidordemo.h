@@ -23,6 +23,9 @@ public:
     quint16 porta() const { return m_porta; }
     // Points a session at this server, with the client version start-up gives it.
     void apontar(cliConf &conf) const;
+    // The main window reads where to connect from the settings store when it is built: keeps
+    // there what a test gave the session model.
+    static void guardar(const cliConf &conf);
 
     // Sends one control command and waits until the server has applied it.
     bool comando(QJsonObject comando);

@@ -65,12 +65,14 @@ private slots:
         UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
         m_servidor.apontar(m_conf);
         m_conf.setEnviarLogConexao(true);
+        servidorDemo::guardar(m_conf);
     }
 
     // One box, two bold lines, the session ended and its record written.
     void conexaoRecusada()
     {
         m_conf.setPorta(portaFechada());
+        servidorDemo::guardar(m_conf);
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
         m_respondedor.responder(TITULO_FALHA, QStringLiteral("OK"));
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
@@ -212,6 +214,7 @@ private slots:
             cliConf conf;
             conf.setLogin(QStringLiteral("p-") + tag);
             conf.setEnviarLogConexao(true);
+            servidorDemo::guardar(conf);
             SemLogin semLogin;
             frmMain janela(&conf, qApp);
             RespondedorDialogos respondedor;
@@ -225,6 +228,7 @@ private slots:
             cliConf conf;
             conf.setLogin(QStringLiteral("e-") + tag);
             conf.setEnviarLogConexao(true);
+            servidorDemo::guardar(conf);
             SemLogin semLogin;
             frmMain janela(&conf, qApp);
             janela.loginErroRec(tipo);
@@ -260,6 +264,7 @@ private slots:
         cliConf conf;
         conf.setLogin(QStringLiteral("../fora"));
         conf.setEnviarLogConexao(true);
+        servidorDemo::guardar(conf);
         {
             SemLogin semLogin;
             frmMain janela(&conf, qApp);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +21,8 @@ private slots:
     {
         UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
         UserConfigs::instancia().setTimeZone(QString());
+        // A window that wrote its settings must not hand them to the next case.
+        QSettings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena")).clear();
     }
 
     void chatHabilitadoPeloInicio()

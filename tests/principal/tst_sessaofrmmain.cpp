@@ -24,6 +24,7 @@
 #include <QJsonArray>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -101,6 +102,7 @@ private slots:
         m_conf = std::make_unique<cliConf>();
         m_servidor.apontar(*m_conf);
         m_conf->setEnviarLogConexao(true);
+        servidorDemo::guardar(*m_conf);
         m_respondedor = std::make_unique<RespondedorDialogos>();
     }
 
@@ -300,6 +302,7 @@ private slots:
     void conexaoTemporariaSemServidor()
     {
         m_conf->setPorta(portaFechada());
+        servidorDemo::guardar(*m_conf);
         SemLogin semLogin;
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
         const int anexos = m_servidor.pacotes(QStringLiteral("R"), 85).size();
@@ -326,6 +329,7 @@ private slots:
     {
         abridorUrls abridor;
         m_conf->setPortaPadraoGoogle(8090);
+        servidorDemo::guardar(*m_conf);
         entrarSemJanelaDeLogin();
         m_janela->findChild<frmConfig *>()->setTempoUpdateGoogle(QTime(0, 1, 30));
         m_janela->chamarGoogleEarth();
@@ -363,11 +367,45 @@ private slots:
         QVERIFY(!m_conf->getVeiImagem(0).isNull());
     }
 
+    // A proxy changed during a session: "&Não" keeps the session and stores nothing yet,
+    // "&Sim" logs off and stores the new values.
+    void proxyAlteradoNaSessao_data()
+    {
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<QString>("hostGuardado");
+        QTest::newRow("nao") << QStringLiteral("&Não") << 1 << QString();
+        QTest::newRow("sim") << QStringLiteral("&Sim") << 0 << QStringLiteral("proxy.novo");
+    }
+
+    void proxyAlteradoNaSessao()
+    {
+        QFETCH(QString, resposta);
+        QFETCH(int, estado);
+        QFETCH(QString, hostGuardado);
+        QSettings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena")).remove(QStringLiteral("janProxy"));
+        entrarSemJanelaDeLogin();
+        m_conf->setProxyHost(QStringLiteral("proxy.novo"));
+        m_respondedor->responder(m_janela->windowTitle(), resposta);
+        emit m_janela->findChild<frmConfig *>()->signalProxyAlterado();
+        QCOMPARE(m_respondedor->vistos().last().texto,
+                 QStringLiteral("Para aplicar as novas configurações de proxy é necessário realizar "
+                                "um novo login.\r\nDeseja fazer logoff agora?"));
+        QCOMPARE(m_janela->estadoLogin(), estado);
+        QCOMPARE(QSettings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"))
+                     .value(QStringLiteral("janProxy/host"))
+                     .toString(),
+                 hostGuardado);
+    }
+
     // The keep-alive switch starts the timer only in a session and stops it in every state.
     void opcaoKeepAlive()
     {
         entrarSemJanelaDeLogin();
         QTimer *timer = ObjetosJanela(m_janela.get(), m_conf.get()).timerKeepAlive();
+        // Reading the settings switches keep-alive on: the session starts with the timer.
+        QVERIFY(timer->isActive());
+        m_janela->keepCLicked(false);
         QVERIFY(!timer->isActive());
         m_janela->keepCLicked(true);
         QVERIFY(timer->isActive());

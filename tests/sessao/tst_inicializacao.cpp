@@ -179,30 +179,6 @@ private slots:
         qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     }
 
-    // The server kept in the settings points start-up at it; --porta still wins.
-    void servidorDasConfiguracoes()
-    {
-        QTemporaryDir dir;
-        QSettings settings(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
-        cliConf padrao;
-        cliConf conf;
-        Inicializacao::lerServidor(settings, conf);
-        QCOMPARE(conf.getServidor(), padrao.getServidor());
-        QCOMPARE(conf.getPorta(), uint16_t(8515));
-
-        settings.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
-        settings.setValue(QStringLiteral("janConfig/porta"), 9000);
-        Inicializacao::lerServidor(settings, conf);
-        QCOMPARE(conf.getServidor(), QStringLiteral("127.0.0.1"));
-        QCOMPARE(conf.getPorta(), uint16_t(9000));
-        uint8_t mascara = 0;
-        QString arquivo;
-        QVERIFY(!Inicializacao::processarOpcoes({QStringLiteral("velto"), QStringLiteral("--porta"),
-                                                 QStringLiteral("9100")},
-                                                conf, mascara, arquivo));
-        QCOMPARE(conf.getPorta(), uint16_t(9100));
-    }
-
     void normalizarLocale_data()
     {
         QTest::addColumn<QString>("entrada");
