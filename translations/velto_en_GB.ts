@@ -3509,6 +3509,22 @@ Details: </translation>
         <source>A&amp;juda</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>login</source>
+        <translation>login</translation>
+    </message>
+    <message>
+        <source>usuario</source>
+        <translation>user</translation>
+    </message>
+    <message>
+        <source>Para aplicar as novas configurações de proxy é necessário realizar um novo login.</source>
+        <translation>To apply the new proxy settings you need to log in again.</translation>
+    </message>
+    <message>
+        <source>Deseja fazer logoff agora?</source>
+        <translation>Do you want to log off now?</translation>
+    </message>
 </context>
 <context>
     <name>frmProgresso</name>

@@ -3509,6 +3509,22 @@ Detalles: </translation>
         <source>A&amp;juda</source>
         <translation>A&amp;yuda</translation>
     </message>
+    <message>
+        <source>login</source>
+        <translation>login</translation>
+    </message>
+    <message>
+        <source>usuario</source>
+        <translation>usuario</translation>
+    </message>
+    <message>
+        <source>Para aplicar as novas configurações de proxy é necessário realizar um novo login.</source>
+        <translation>Para aplicar la nueva configuración del proxy es necesario volver a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Deseja fazer logoff agora?</source>
+        <translation>¿Querés cerrar la sesión ahora?</translation>
+    </message>
 </context>
 <context>
     <name>frmProgresso</name>

@@ -3509,6 +3509,22 @@ Detalhes: </translation>
         <source>A&amp;juda</source>
         <translation>A&amp;juda</translation>
     </message>
+    <message>
+        <source>login</source>
+        <translation>login</translation>
+    </message>
+    <message>
+        <source>usuario</source>
+        <translation>usuario</translation>
+    </message>
+    <message>
+        <source>Para aplicar as novas configurações de proxy é necessário realizar um novo login.</source>
+        <translation>Para aplicar as novas configurações de proxy é necessário realizar um novo login.</translation>
+    </message>
+    <message>
+        <source>Deseja fazer logoff agora?</source>
+        <translation>Deseja fazer logoff agora?</translation>
+    </message>
 </context>
 <context>
     <name>frmProgresso</name>
