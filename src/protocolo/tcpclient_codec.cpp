@@ -21,18 +21,7 @@ bool tcpClient::enviarRequisicao(uint16_t nrComando, const QVariant &parametros,
                                  QObject *solicitante, const char *formato,
                                  std::initializer_list<valorParametro> valores)
 {
-    uint8_t *pacote = m_envio.get();
-    const int32_t bloco = codecParametros::montar_parametros(
-        formato, pacote + codecParametros::TAM_CABECALHO,
-        TAM_BUFFER - codecParametros::TAM_CABECALHO, true, valores);
-    if (bloco < 0) {
-        TCP_LOG("tcpClient::enviarRequisicao", SDebug::Rede | SDebug::Erros,
-                " Requisição %u não cabe no pacote; nada enviado.\n", nrComando);
-        return false;
-    }
-    const uint16_t ticket = m_conf->novoComando(nrComando, parametros, solicitante);
-    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_REQUISICAO, nrComando, ticket);
-    return enviar(pacote, codecParametros::TAM_CABECALHO + static_cast<uint32_t>(bloco)) >= 0;
+    return enviarContando(nrComando, parametros, solicitante, formato, valores) >= 0;
 }
 
 bool tcpClient::esperarBytes()
