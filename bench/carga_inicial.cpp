@@ -2,8 +2,8 @@
 // login chain does it (one transaction per list), against the same rows written through the
 // SQLite C API with one prepared statement per table inside one transaction (the floor).
 
-#include "dados.h"
-#include "sdebug.h"
+#include "dados/dados.h"
+#include "comum/sdebug.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

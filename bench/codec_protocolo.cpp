@@ -2,13 +2,13 @@
 // decoded in memory by the codec and read off a socket by the connection, beside a plain
 // memcpy of the same bytes (the floor). Prints packets per second and the ratio.
 
-#include "cliconf.h"
-#include "codecparametros.h"
-#include "comandos.h"
-#include "leitorarray.h"
-#include "montadorarray.h"
-#include "sdebug.h"
-#include "tcpclient.h"
+#include "sessao/cliconf.h"
+#include "protocolo/codecparametros.h"
+#include "protocolo/comandos.h"
+#include "protocolo/leitorarray.h"
+#include "protocolo/montadorarray.h"
+#include "comum/sdebug.h"
+#include "protocolo/tcpclient.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

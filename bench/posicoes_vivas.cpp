@@ -6,10 +6,10 @@
 //
 //   bench_posicoes_vivas [EVENTS] [WINDOW] [VEHICLES]
 
-#include "chicotelogin.h"
+#include "protocolo/chicotelogin.h"
 #include "esperar.h"
-#include "sdebug.h"
-#include "simuladorservidor.h"
+#include "comum/sdebug.h"
+#include "suporte/simuladorservidor.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,12 +2,12 @@
 // in-memory codec. Whatever arrives, the reader must never crash, leak or read out of
 // bounds: it either handles the packets or reports the connection lost.
 
-#include "cliconf.h"
-#include "codecparametros.h"
-#include "comandos.h"
-#include "leitorarray.h"
-#include "sdebug.h"
-#include "tcpclient.h"
+#include "sessao/cliconf.h"
+#include "protocolo/codecparametros.h"
+#include "protocolo/comandos.h"
+#include "protocolo/leitorarray.h"
+#include "comum/sdebug.h"
+#include "protocolo/tcpclient.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,11 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VELTO_BUILD:-$raiz/build}"
-export CCACHE_DIR="${CCACHE_DIR:-$raiz/.ccache}"
+# The cache lives outside the clone, and paths inside it are taken relative to the clone, so a
+# fresh clone (CI) hits what earlier builds left.
+export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/velto-ccache}"
+export CCACHE_BASEDIR="$raiz"
+export CCACHE_NOHASHDIR=true
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi

@@ -6,7 +6,11 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${VELTO_BUILD_FUZZ:-$raiz/build-fuzz}"
-export CCACHE_DIR="${CCACHE_DIR:-$raiz/.ccache}"
+# The cache lives outside the clone, and paths inside it are taken relative to the clone, so a
+# fresh clone (CI) hits what earlier builds left.
+export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/velto-ccache}"
+export CCACHE_BASEDIR="$raiz"
+export CCACHE_NOHASHDIR=true
 sanit="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 
 cmake -S "$raiz" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

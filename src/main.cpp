@@ -1,7 +1,7 @@
-#include "cliconf.h"
-#include "frmmain.h"
-#include "inicializacao.h"
-#include "sdebug.h"
+#include "sessao/cliconf.h"
+#include "principal/frmmain.h"
+#include "sessao/inicializacao.h"
+#include "comum/sdebug.h"
 
 #include <QApplication>
 #include <QIcon>

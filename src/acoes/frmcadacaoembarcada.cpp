@@ -1,6 +1,6 @@
-#include "frmcadacaoembarcada.h"
+#include "acoes/frmcadacaoembarcada.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadAcaoEmbarcada::frmCadAcaoEmbarcada(QWidget *parent, cliConf *)
     : QDialog(parent)

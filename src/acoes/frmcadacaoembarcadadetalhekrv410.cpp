@@ -1,6 +1,6 @@
-#include "frmcadacaoembarcadadetalhekrv410.h"
+#include "acoes/frmcadacaoembarcadadetalhekrv410.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadAcaoEmbarcadaDetalheKRV410::frmCadAcaoEmbarcadaDetalheKRV410(QWidget *parent, cliConf *, int,
                                                                    const QString &, int)

@@ -1,6 +1,6 @@
-#include "frmcadacaoembarcadakrv410.h"
+#include "acoes/frmcadacaoembarcadakrv410.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadAcaoEmbarcadaKRV410::frmCadAcaoEmbarcadaKRV410(QWidget *parent, cliConf *,
                                                      frmCadAcaoEmbarcadaDetalheKRV410 *)

@@ -1,6 +1,6 @@
-#include "frmcadlayoutacaoembarcadakrv410.h"
+#include "acoes/frmcadlayoutacaoembarcadakrv410.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadLayoutAcaoEmbarcadaKRV410::frmCadLayoutAcaoEmbarcadaKRV410(QWidget *parent, cliConf *)
     : QDialog(parent)

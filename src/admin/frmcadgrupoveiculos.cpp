@@ -1,6 +1,6 @@
-#include "frmcadgrupoveiculos.h"
+#include "admin/frmcadgrupoveiculos.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmcadlogin.h"
+#include "admin/frmcadlogin.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadLogin::frmCadLogin(QWidget *parent, cliConf *)
     : QDialog(parent)

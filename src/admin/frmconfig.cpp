@@ -1,6 +1,6 @@
-#include "frmconfig.h"
+#include "admin/frmconfig.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmConfig::frmConfig(QWidget *parent, cliConf *, QApplication *, QMainWindow *, const QString &)
     : QDialog(parent)

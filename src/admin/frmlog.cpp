@@ -1,6 +1,6 @@
-#include "frmlog.h"
+#include "admin/frmlog.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmLog::frmLog(QWidget *parent, cliConf *)
     : QDialog(parent)

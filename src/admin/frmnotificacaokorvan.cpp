@@ -1,6 +1,6 @@
-#include "frmnotificacaokorvan.h"
+#include "admin/frmnotificacaokorvan.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmNotificacaoKorvan::frmNotificacaoKorvan(QWidget *parent, cliConf *, tcpClient *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notificacaokorvan.h"
+#include "dados/notificacaokorvan.h"
 
 #include <QDialog>
 #include <QList>

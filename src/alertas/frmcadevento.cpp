@@ -1,6 +1,6 @@
-#include "frmcadevento.h"
+#include "alertas/frmcadevento.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadEvento::frmCadEvento(QWidget *parent, cliConf *)
     : QDialog(parent)

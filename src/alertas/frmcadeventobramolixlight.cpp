@@ -1,6 +1,6 @@
-#include "frmcadeventobramolixlight.h"
+#include "alertas/frmcadeventobramolixlight.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadEventoBramolixLight::frmCadEventoBramolixLight(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmcadeventodlx.h"
+#include "alertas/frmcadeventodlx.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadEventoDlx::frmCadEventoDlx(QWidget *parent, cliConf *)
     : QDialog(parent)

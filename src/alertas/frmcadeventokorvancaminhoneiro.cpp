@@ -1,6 +1,6 @@
-#include "frmcadeventokorvancaminhoneiro.h"
+#include "alertas/frmcadeventokorvancaminhoneiro.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadEventoKorvanCaminhoneiro::frmCadEventoKorvanCaminhoneiro(QWidget *parent, cliConf *)
     : QDialog(parent)

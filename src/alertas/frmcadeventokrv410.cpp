@@ -1,6 +1,6 @@
-#include "frmcadeventokrv410.h"
+#include "alertas/frmcadeventokrv410.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadEventoKRV410::frmCadEventoKRV410(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmcadeventomotos.h"
+#include "alertas/frmcadeventomotos.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadEventoMotos::frmCadEventoMotos(QWidget *parent, cliConf *)
     : QDialog(parent)

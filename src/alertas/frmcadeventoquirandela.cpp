@@ -1,6 +1,6 @@
-#include "frmcadeventoquirandela.h"
+#include "alertas/frmcadeventoquirandela.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadEventoQuirandela::frmCadEventoQuirandela(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmcadgrupocomando.h"
+#include "alertas/frmcadgrupocomando.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadGrupoComando::frmCadGrupoComando(QWidget *parent, cliConf *)
     : QDialog(parent)

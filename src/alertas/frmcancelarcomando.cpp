@@ -1,6 +1,6 @@
-#include "frmcancelarcomando.h"
+#include "alertas/frmcancelarcomando.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCancelarComando::frmCancelarComando(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmareaqzt.h"
+#include "areas/frmareaqzt.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmAreaQzt::frmAreaQzt(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmcadarea.h"
+#include "areas/frmcadarea.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadArea::frmCadArea(QWidget *parent, cliConf *)
     : QDialog(parent)

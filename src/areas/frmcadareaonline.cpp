@@ -1,6 +1,6 @@
-#include "frmcadareaonline.h"
+#include "areas/frmcadareaonline.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 FrmCadAreaOnline::FrmCadAreaOnline(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gruposrotograma.h"
-#include "ponto.h"
+#include "comum/gruposrotograma.h"
+#include "comum/ponto.h"
 
 #include <QDialog>
 #include <QList>

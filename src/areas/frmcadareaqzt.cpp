@@ -1,6 +1,6 @@
-#include "frmcadareaqzt.h"
+#include "areas/frmcadareaqzt.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadAreaQzt::frmCadAreaQzt(QWidget *parent, cliConf *)
     : QDialog(parent)

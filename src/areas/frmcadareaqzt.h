@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dadosareaqzt.h"
+#include "dados/dadosareaqzt.h"
 
 #include <QDialog>
 #include <QList>

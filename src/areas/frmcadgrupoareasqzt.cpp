@@ -1,6 +1,6 @@
-#include "frmcadgrupoareasqzt.h"
+#include "areas/frmcadgrupoareasqzt.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadGrupoAreasQZT::frmCadGrupoAreasQZT(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmcadsequenciapontos.h"
+#include "areas/frmcadsequenciapontos.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadSequenciaPontos::frmCadSequenciaPontos(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmconfiggrupoareasqzt.h"
+#include "areas/frmconfiggrupoareasqzt.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmConfigGrupoAreasQzt::frmConfigGrupoAreasQzt(QWidget *parent, cliConf *)
     : QDialog(parent)

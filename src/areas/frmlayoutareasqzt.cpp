@@ -1,6 +1,6 @@
-#include "frmlayoutareasqzt.h"
+#include "areas/frmlayoutareasqzt.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmLayoutAreasQzt::frmLayoutAreasQzt(QWidget *parent, cliConf *)
     : QDialog(parent)

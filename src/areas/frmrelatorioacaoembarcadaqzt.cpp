@@ -1,6 +1,6 @@
-#include "frmrelatorioacaoembarcadaqzt.h"
+#include "areas/frmrelatorioacaoembarcadaqzt.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmRelatorioAcaoEmbarcadaQzt::frmRelatorioAcaoEmbarcadaQzt(QWidget *parent, cliConf *)
     : QDialog(parent)

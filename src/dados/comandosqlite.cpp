@@ -1,4 +1,4 @@
-#include "comandosqlite.h"
+#include "dados/comandosqlite.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

@@ -1,8 +1,8 @@
-#include "dados.h"
+#include "dados/dados.h"
 
-#include "comandosqlite.h"
+#include "dados/comandosqlite.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 #include <QAtomicInteger>
 #include <QSqlError>
@@ -28,7 +28,7 @@ QByteArray textoParaLog(const QString &texto)
 }
 } // namespace
 
-dados::dados(cliConf *dono, QObject *parent)
+dados::dados(const ConversorDataHora *dono, QObject *parent)
     : QObject(parent)
     , m_nomeBase(BASE_EM_MEMORIA)
     , m_nomeConexao(novoNomeConexao())

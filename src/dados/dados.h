@@ -1,22 +1,22 @@
 #pragma once
 
-#include "dadosatuador.h"
-#include "dadoscliente.h"
-#include "dadosevento.h"
-#include "dadosocorrencia.h"
-#include "dadosrelatorioposicoes.h"
-#include "dadosveiculo.h"
-#include "dadosveiculo_posicao.h"
-#include "dadoslayoutkb70.h"
-#include "dadoslogin.h"
-#include "dadosmacrokb70.h"
-#include "dadossequenciamacrokb70.h"
+#include "dados/dadosatuador.h"
+#include "dados/dadoscliente.h"
+#include "dados/dadosevento.h"
+#include "dados/dadosocorrencia.h"
+#include "dados/dadosrelatorioposicoes.h"
+#include "dados/dadosveiculo.h"
+#include "dados/dadosveiculo_posicao.h"
+#include "dados/dadoslayoutkb70.h"
+#include "dados/dadoslogin.h"
+#include "dados/dadosmacrokb70.h"
+#include "dados/dadossequenciamacrokb70.h"
 
-#include "dadosareacircular.h"
-#include "dadosareaqzt.h"
-#include "dadospontoreferencia.h"
-#include "stidioma.h"
-#include "stjustificativa.h"
+#include "dados/dadosareacircular.h"
+#include "dados/dadosareaqzt.h"
+#include "dados/dadospontoreferencia.h"
+#include "comum/stidioma.h"
+#include "comum/stjustificativa.h"
 
 #include <QList>
 #include <QObject>
@@ -34,7 +34,7 @@
 #include <utility>
 
 class ComandoSqlite;
-class cliConf;
+class ConversorDataHora;
 class QSqlQuery;
 
 // The session's SQL store: an SQLite database that lives only in memory, on a connection of
@@ -45,7 +45,7 @@ class dados : public QObject
     Q_OBJECT
 
 public:
-    explicit dados(cliConf *dono, QObject *parent = nullptr);
+    explicit dados(const ConversorDataHora *dono, QObject *parent = nullptr);
     ~dados() override;
 
     dados(const dados &) = delete;
@@ -516,7 +516,7 @@ private:
     QString m_nomeBase;
     QString m_nomeConexao;
     QSqlDatabase m_db;
-    cliConf *m_dono = nullptr;
+    const ConversorDataHora *m_dono = nullptr;
     // Statements of the bulk loads, prepared once per store and re-bound per row.
     std::unique_ptr<ComandoSqlite> m_insVeiculo;
     std::unique_ptr<ComandoSqlite> m_insVeiculoPosicao;

@@ -1,4 +1,4 @@
-#include "dados.h"
+#include "dados/dados.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
-#include "dados.h"
+#include "dados/dados.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 #include <QSqlQuery>
 

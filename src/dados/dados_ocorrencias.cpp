@@ -1,8 +1,8 @@
-#include "dados.h"
+#include "dados/dados.h"
 
-#include "cliconf.h"
-#include "comandosqlite.h"
-#include "sdebug.h"
+#include "dados/comandosqlite.h"
+#include "dados/conversordatahora.h"
+#include "comum/sdebug.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -27,7 +27,8 @@ const QString SELECT_OCORRENCIA =
 class LeitorOcorrencia
 {
 public:
-    explicit LeitorOcorrencia(const QSqlRecord &registro, const cliConf *conversor = nullptr)
+    explicit LeitorOcorrencia(const QSqlRecord &registro,
+                              const ConversorDataHora *conversor = nullptr)
         : m_conversor(conversor)
     {
         static const char *const nomes[] = {
@@ -58,7 +59,7 @@ private:
     }
 
     std::array<int, 12> m_indices{};
-    const cliConf *m_conversor = nullptr;
+    const ConversorDataHora *m_conversor = nullptr;
 };
 
 // 'C' concludes, 'V' views, every occurrence up to the id; other letters the id alone.

@@ -1,6 +1,6 @@
-#include "dados.h"
+#include "dados/dados.h"
 
-#include "comandosqlite.h"
+#include "dados/comandosqlite.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

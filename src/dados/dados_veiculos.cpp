@@ -1,8 +1,8 @@
-#include "dados.h"
+#include "dados/dados.h"
 
-#include "comandosqlite.h"
+#include "dados/comandosqlite.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dadoslayoutkb70menu.h"
+#include "dados/dadoslayoutkb70menu.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1,6 +1,6 @@
-#include "dadosmacrokb70.h"
+#include "dados/dadosmacrokb70.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 dadosMacroKb70::dadosMacroKb70(uint32_t mttdoid, const QString &mttdnome,
                                const QString &mttdconteudo, const QString &mttdmacro,

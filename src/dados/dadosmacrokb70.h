@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dadosmacrokb70campo.h"
+#include "dados/dadosmacrokb70campo.h"
 
 #include <QList>
 #include <QMetaType>

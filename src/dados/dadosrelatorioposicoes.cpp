@@ -1,4 +1,4 @@
-#include "dadosrelatorioposicoes.h"
+#include "dados/dadosrelatorioposicoes.h"
 
 dadosRelatorioPosicoes::dadosRelatorioPosicoes(
     const QString &data, uint8_t velocidade, uint8_t ignicao, uint8_t bloqueio, uint8_t bateria,

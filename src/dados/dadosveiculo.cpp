@@ -1,4 +1,4 @@
-#include "dadosveiculo.h"
+#include "dados/dadosveiculo.h"
 
 #include <QTimeZone>
 

@@ -1,4 +1,4 @@
-#include "dadosveiculo_posicao.h"
+#include "dados/dadosveiculo_posicao.h"
 
 dadosVeiculo_posicao::dadosVeiculo_posicao(
     uint32_t veipveioid, const QString &veipdata, uint8_t veipvelocidade, uint8_t veipignicao,

@@ -1,6 +1,6 @@
-#include "frmassociarmotoristasgrupos.h"
+#include "jornada/frmassociarmotoristasgrupos.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmassociarmotoristasgrupos::frmassociarmotoristasgrupos(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmcadausencia.h"
+#include "jornada/frmcadausencia.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadAusencia::frmCadAusencia(QWidget *parent, cliConf *, int, const QString &, int, int, int,
                                const QDate &, const QDate &)

@@ -1,6 +1,6 @@
-#include "frmcadgrpmotorista.h"
+#include "jornada/frmcadgrpmotorista.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadGrpMotorista::frmCadGrpMotorista(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmcadgrupoedit.h"
+#include "jornada/frmcadgrupoedit.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadGrupoEdit::frmCadGrupoEdit(QWidget *parent, cliConf *, int, const QString &, const QString &)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmcadgrupoferiado.h"
+#include "jornada/frmcadgrupoferiado.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadGrupoFeriado::frmCadGrupoFeriado(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stferiado.h"
+#include "comum/stferiado.h"
 
 #include <QDialog>
 #include <QList>

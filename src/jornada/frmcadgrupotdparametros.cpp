@@ -1,6 +1,6 @@
-#include "frmcadgrupotdparametros.h"
+#include "jornada/frmcadgrupotdparametros.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadGrupoTDParametros::frmCadGrupoTDParametros(QWidget *parent, cliConf *)
     : QDialog(parent)

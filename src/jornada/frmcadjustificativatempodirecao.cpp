@@ -1,6 +1,6 @@
-#include "frmcadjustificativatempodirecao.h"
+#include "jornada/frmcadjustificativatempodirecao.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 FrmCadJustificativaTempoDirecao::FrmCadJustificativaTempoDirecao(QWidget *parent, cliConf *)
     : QDialog(parent)

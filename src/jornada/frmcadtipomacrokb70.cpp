@@ -1,6 +1,6 @@
-#include "frmcadtipomacrokb70.h"
+#include "jornada/frmcadtipomacrokb70.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadTipoMacroKb70::frmCadTipoMacroKb70(QWidget *parent, cliConf *)
     : QDialog(parent)

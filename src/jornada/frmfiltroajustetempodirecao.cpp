@@ -1,6 +1,6 @@
-#include "frmfiltroajustetempodirecao.h"
+#include "jornada/frmfiltroajustetempodirecao.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao(QWidget *parent, cliConf *)
     : QDialog(parent)

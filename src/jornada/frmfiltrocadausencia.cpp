@@ -1,6 +1,6 @@
-#include "frmfiltrocadausencia.h"
+#include "jornada/frmfiltrocadausencia.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmFiltroCadAusencia::frmFiltroCadAusencia(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmregrasxmotgrupo.h"
+#include "jornada/frmregrasxmotgrupo.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmRegrasXMotGrupo::frmRegrasXMotGrupo(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sttempodirecaoregra.h"
+#include "comum/sttempodirecaoregra.h"
 
 #include <QDialog>
 #include <QList>

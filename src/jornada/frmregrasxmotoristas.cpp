@@ -1,6 +1,6 @@
-#include "frmregrasxmotoristas.h"
+#include "jornada/frmregrasxmotoristas.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmRegrasxMotoristas::frmRegrasxMotoristas(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmrelatoriostdgerados.h"
+#include "jornada/frmrelatoriostdgerados.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmRelatoriosTDgerados::frmRelatoriosTDgerados(QWidget *parent, cliConf *)
     : QDialog(parent)

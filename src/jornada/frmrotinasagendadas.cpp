@@ -1,6 +1,6 @@
-#include "frmrotinasagendadas.h"
+#include "jornada/frmrotinasagendadas.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmRotinasAgendadas::frmRotinasAgendadas(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "strotinaagendada.h"
+#include "comum/strotinaagendada.h"
 
 #include <QDialog>
 #include <QList>

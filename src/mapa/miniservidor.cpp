@@ -1,7 +1,7 @@
-#include "miniservidor.h"
+#include "mapa/miniservidor.h"
 
-#include "cliconf.h"
-#include "sdebug.h"
+#include "sessao/cliconf.h"
+#include "comum/sdebug.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
-#include "smapa.h"
+#include "mapa/smapa.h"
 
-#include "frmareaqzt.h"
-#include "frmcadarea.h"
-#include "frmcadareaqzt.h"
-#include "frmcadpontoreferencia.h"
-#include "frmcadrota.h"
-#include "frmlocalizarendereco.h"
-#include "frmpontoreferencia.h"
-#include "sdebug.h"
+#include "areas/frmareaqzt.h"
+#include "areas/frmcadarea.h"
+#include "areas/frmcadareaqzt.h"
+#include "pontos/frmcadpontoreferencia.h"
+#include "pontos/frmcadrota.h"
+#include "pontos/frmlocalizarendereco.h"
+#include "pontos/frmpontoreferencia.h"
+#include "comum/sdebug.h"
 
 #include <QAction>
 

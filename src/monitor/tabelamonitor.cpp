@@ -1,6 +1,6 @@
-#include "tabelamonitor.h"
+#include "monitor/tabelamonitor.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 tabelaMonitor::tabelaMonitor(QWidget *parent, cliConf *, QList<QLineEdit *> *)
     : QTableWidget(parent)

@@ -1,6 +1,6 @@
-#include "frmcadmotorista.h"
+#include "motoristas/frmcadmotorista.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadMotorista::frmCadMotorista(QWidget *parent, cliConf *)
     : QDialog(parent)

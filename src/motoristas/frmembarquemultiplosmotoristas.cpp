@@ -1,6 +1,6 @@
-#include "frmembarquemultiplosmotoristas.h"
+#include "motoristas/frmembarquemultiplosmotoristas.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,4 +1,4 @@
-#include "contadoresprocesso.h"
+#include "plataforma/contadoresprocesso.h"
 
 #include <QFile>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "protecaodados.h"
+#include "plataforma/protecaodados.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 #include <QDir>
 #include <QFileInfo>

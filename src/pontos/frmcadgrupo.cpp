@@ -1,6 +1,6 @@
-#include "frmcadgrupo.h"
+#include "pontos/frmcadgrupo.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadGrupo::frmCadGrupo(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmcadpontoreferencia.h"
+#include "pontos/frmcadpontoreferencia.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadPontoReferencia::frmCadPontoReferencia(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dadospontoreferencia.h"
+#include "dados/dadospontoreferencia.h"
 
 #include <QDialog>
 #include <QList>

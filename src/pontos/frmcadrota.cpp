@@ -1,6 +1,6 @@
-#include "frmcadrota.h"
+#include "pontos/frmcadrota.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadRota::frmCadRota(QWidget *parent, cliConf *)
     : QDialog(parent)

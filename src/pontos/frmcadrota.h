@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ponto.h"
+#include "comum/ponto.h"
 
 #include <QDialog>
 #include <QList>

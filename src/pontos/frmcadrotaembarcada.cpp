@@ -1,6 +1,6 @@
-#include "frmcadrotaembarcada.h"
+#include "pontos/frmcadrotaembarcada.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmconfiggrupoponto.h"
+#include "pontos/frmconfiggrupoponto.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmConfigGrupoPonto::frmConfigGrupoPonto(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmconfigurariconeveiculo.h"
+#include "pontos/frmconfigurariconeveiculo.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmConfigurarIconeVeiculo::frmConfigurarIconeVeiculo(QWidget *parent, cliConf *)
     : QDialog(parent)

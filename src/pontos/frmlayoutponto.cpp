@@ -1,6 +1,6 @@
-#include "frmlayoutponto.h"
+#include "pontos/frmlayoutponto.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmLayoutPonto::frmLayoutPonto(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmlocalizarendereco.h"
+#include "pontos/frmlocalizarendereco.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmLocalizarEndereco::frmLocalizarEndereco(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmpontoreferencia.h"
+#include "pontos/frmpontoreferencia.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmPontoReferencia::frmPontoReferencia(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,7 +1,7 @@
-#include "frmlogin.h"
+#include "principal/frmlogin.h"
 
-#include "cliconf.h"
-#include "sdebug.h"
+#include "sessao/cliconf.h"
+#include "comum/sdebug.h"
 #include "ui_frmlogin.h"
 
 #include <QGuiApplication>

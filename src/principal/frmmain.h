@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dadosmacrokb70.h"
-#include "dadosocorrencia.h"
-#include "dadosveiculo.h"
+#include "dados/dadosmacrokb70.h"
+#include "dados/dadosocorrencia.h"
+#include "dados/dadosveiculo.h"
 
 #include <QAbstractSocket>
 #include <QList>

@@ -1,15 +1,15 @@
-#include "frmmain.h"
+#include "principal/frmmain.h"
 
-#include "cliconf.h"
-#include "dadospontoreferencia.h"
-#include "frmconfig.h"
-#include "frmprogresso.h"
-#include "loginprofiler.h"
-#include "ordenacaomenu.h"
-#include "sdebug.h"
-#include "smapa.h"
-#include "tabelamonitor.h"
-#include "tcpclient.h"
+#include "sessao/cliconf.h"
+#include "dados/dadospontoreferencia.h"
+#include "admin/frmconfig.h"
+#include "principal/frmprogresso.h"
+#include "sessao/loginprofiler.h"
+#include "principal/ordenacaomenu.h"
+#include "comum/sdebug.h"
+#include "mapa/smapa.h"
+#include "monitor/tabelamonitor.h"
+#include "protocolo/tcpclient.h"
 
 #include <QAction>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "frmmain.h"
+#include "principal/frmmain.h"
 
-#include "sdebug.h"
-#include "sdockwidget.h"
-#include "smapa.h"
+#include "comum/sdebug.h"
+#include "widgets/sdockwidget.h"
+#include "mapa/smapa.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
-#include "frmmain.h"
+#include "principal/frmmain.h"
 
-#include "cliconf.h"
-#include "sdebug.h"
-#include "tcpclient.h"
+#include "sessao/cliconf.h"
+#include "comum/sdebug.h"
+#include "protocolo/tcpclient.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
-#include "frmmain.h"
+#include "principal/frmmain.h"
 
-#include "cliconf.h"
-#include "registrodesconexao.h"
-#include "sdebug.h"
-#include "tcpclient.h"
+#include "sessao/cliconf.h"
+#include "principal/registrodesconexao.h"
+#include "comum/sdebug.h"
+#include "protocolo/tcpclient.h"
 
 #include <QDateTime>
 #include <QMessageBox>

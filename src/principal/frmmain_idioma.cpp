@@ -1,7 +1,7 @@
-#include "frmmain.h"
+#include "principal/frmmain.h"
 
-#include "cliconf.h"
-#include "userconfigs.h"
+#include "sessao/cliconf.h"
+#include "sessao/userconfigs.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

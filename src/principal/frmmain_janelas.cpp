@@ -1,12 +1,12 @@
-#include "frmmain.h"
+#include "principal/frmmain.h"
 
-#include "cliconf.h"
-#include "comandos.h"
-#include "frmassociarmotoristasgrupos.h"
-#include "frmfiltroajustetempodirecao.h"
-#include "frmfiltrocadausencia.h"
-#include "sdebug.h"
-#include "tcpclient.h"
+#include "sessao/cliconf.h"
+#include "protocolo/comandos.h"
+#include "jornada/frmassociarmotoristasgrupos.h"
+#include "jornada/frmfiltroajustetempodirecao.h"
+#include "jornada/frmfiltrocadausencia.h"
+#include "comum/sdebug.h"
+#include "protocolo/tcpclient.h"
 
 #include <QMessageBox>
 

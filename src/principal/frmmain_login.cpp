@@ -1,16 +1,16 @@
-#include "frmmain.h"
+#include "principal/frmmain.h"
 
-#include "cliconf.h"
-#include "frmlogin.h"
-#include "frmprogresso.h"
-#include "loginprofiler.h"
-#include "miniservidor.h"
-#include "scheckcoluna.h"
-#include "sdebug.h"
-#include "stidioma.h"
-#include "tabelamonitor.h"
-#include "tcpclient.h"
-#include "userconfigs.h"
+#include "sessao/cliconf.h"
+#include "principal/frmlogin.h"
+#include "principal/frmprogresso.h"
+#include "sessao/loginprofiler.h"
+#include "mapa/miniservidor.h"
+#include "widgets/scheckcoluna.h"
+#include "comum/sdebug.h"
+#include "comum/stidioma.h"
+#include "monitor/tabelamonitor.h"
+#include "protocolo/tcpclient.h"
+#include "sessao/userconfigs.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>

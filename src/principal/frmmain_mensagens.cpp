@@ -1,7 +1,7 @@
-#include "frmmain.h"
+#include "principal/frmmain.h"
 
-#include "cliconf.h"
-#include "sdebug.h"
+#include "sessao/cliconf.h"
+#include "comum/sdebug.h"
 
 #include <QDateTime>
 #include <QLabel>

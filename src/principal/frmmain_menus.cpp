@@ -1,11 +1,11 @@
-#include "frmmain.h"
+#include "principal/frmmain.h"
 
-#include "cliconf.h"
-#include "frmchatlogin.h"
-#include "frmlog.h"
-#include "ordenacaomenu.h"
-#include "sdebug.h"
-#include "tabelamonitor.h"
+#include "sessao/cliconf.h"
+#include "widgets/frmchatlogin.h"
+#include "admin/frmlog.h"
+#include "principal/ordenacaomenu.h"
+#include "comum/sdebug.h"
+#include "monitor/tabelamonitor.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
-#include "frmmain.h"
+#include "principal/frmmain.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 // What the main window does at these points comes with the login flow, the docks,
 // the pop-ups, the message panel, the reports and the terminal layouts; until then each only

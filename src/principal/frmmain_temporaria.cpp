@@ -1,14 +1,14 @@
-#include "frmmain.h"
+#include "principal/frmmain.h"
 
-#include "cliconf.h"
-#include "frmconfig.h"
-#include "frmrelatorioimagens.h"
-#include "frmveiculo.h"
-#include "linkgoogleearth.h"
-#include "miniservidor.h"
-#include "sdebug.h"
-#include "tabelamonitor.h"
-#include "tcpclient.h"
+#include "sessao/cliconf.h"
+#include "admin/frmconfig.h"
+#include "relatorios/frmrelatorioimagens.h"
+#include "veiculo/frmveiculo.h"
+#include "principal/linkgoogleearth.h"
+#include "mapa/miniservidor.h"
+#include "comum/sdebug.h"
+#include "monitor/tabelamonitor.h"
+#include "protocolo/tcpclient.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "frmprogresso.h"
+#include "principal/frmprogresso.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmProgresso::frmProgresso(QWidget *parent, cliConf *conf)
     : QProgressDialog(parent)

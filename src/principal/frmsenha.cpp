@@ -1,6 +1,6 @@
-#include "frmsenha.h"
+#include "principal/frmsenha.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmSenha::frmSenha(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,4 +1,4 @@
-#include "linkgoogleearth.h"
+#include "principal/linkgoogleearth.h"
 
 #include <QFile>
 #include <QStringList>

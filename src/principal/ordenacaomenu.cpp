@@ -1,4 +1,4 @@
-#include "ordenacaomenu.h"
+#include "principal/ordenacaomenu.h"
 
 #include <QAction>
 #include <QMenu>

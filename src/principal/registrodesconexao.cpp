@@ -1,4 +1,4 @@
-#include "registrodesconexao.h"
+#include "principal/registrodesconexao.h"
 
 #include <QFile>
 #include <QList>

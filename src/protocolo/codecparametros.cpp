@@ -1,4 +1,4 @@
-#include "codecparametros.h"
+#include "protocolo/codecparametros.h"
 
 #include <cstring>
 

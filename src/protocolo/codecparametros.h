@@ -1,7 +1,7 @@
 #pragma once
 
-#include "destinoparametro.h"
-#include "valorparametro.h"
+#include "protocolo/destinoparametro.h"
+#include "protocolo/valorparametro.h"
 
 #include <QString>
 

@@ -10,14 +10,14 @@
 #include <QVariantList>
 #include <QVector>
 
-#include "dadosmacrokb70.h"
-#include "gruposrotograma.h"
-#include "mapintstr.h"
-#include "notificacaokorvan.h"
-#include "stausencia.h"
-#include "stfrase.h"
-#include "stjustificativa.h"
-#include "stmacroajustes.h"
+#include "dados/dadosmacrokb70.h"
+#include "comum/gruposrotograma.h"
+#include "comum/mapintstr.h"
+#include "dados/notificacaokorvan.h"
+#include "comum/stausencia.h"
+#include "comum/stfrase.h"
+#include "comum/stjustificativa.h"
+#include "comum/stmacroajustes.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "comandos.h"
+#include "protocolo/comandos.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
-#include "comandos.h"
+#include "protocolo/comandos.h"
 
-#include "listaresposta.h"
-#include "sdebug.h"
-#include "tcpclient.h"
+#include "protocolo/listaresposta.h"
+#include "comum/sdebug.h"
+#include "protocolo/tcpclient.h"
 
 // Answers of the vehicle commands that carry data: the panic tests and the icon colours.
 // Every other vehicle command is answered through ack_generico.

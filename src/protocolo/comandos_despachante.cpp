@@ -1,9 +1,9 @@
-#include "comandos.h"
+#include "protocolo/comandos.h"
 
-#include "cliconf.h"
-#include "sdebug.h"
-#include "tcpclient.h"
-#include "tiposprotocolo.h"
+#include "sessao/cliconf.h"
+#include "comum/sdebug.h"
+#include "protocolo/tcpclient.h"
+#include "protocolo/tiposprotocolo.h"
 
 namespace {
 constexpr uint32_t TAM_TEXTO_RECUSA = 512;

@@ -1,11 +1,11 @@
-#include "comandos.h"
+#include "protocolo/comandos.h"
 
-#include "cliconf.h"
-#include "codecparametros.h"
-#include "elementoposicao.h"
-#include "elementoveiculo.h"
-#include "sdebug.h"
-#include "tcpclient.h"
+#include "sessao/cliconf.h"
+#include "protocolo/codecparametros.h"
+#include "protocolo/elementoposicao.h"
+#include "protocolo/elementoveiculo.h"
+#include "comum/sdebug.h"
+#include "protocolo/tcpclient.h"
 
 #include <QDebug>
 

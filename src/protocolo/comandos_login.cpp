@@ -1,13 +1,13 @@
-#include "comandos.h"
+#include "protocolo/comandos.h"
 
-#include "cliconf.h"
-#include "elementoposicao.h"
-#include "elementoveiculo.h"
-#include "leitorlista.h"
-#include "loginprofiler.h"
-#include "sdebug.h"
-#include "tcpclient.h"
-#include "transacaoloja.h"
+#include "sessao/cliconf.h"
+#include "protocolo/elementoposicao.h"
+#include "protocolo/elementoveiculo.h"
+#include "protocolo/leitorlista.h"
+#include "sessao/loginprofiler.h"
+#include "comum/sdebug.h"
+#include "protocolo/tcpclient.h"
+#include "protocolo/transacaoloja.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

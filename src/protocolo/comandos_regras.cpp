@@ -1,9 +1,9 @@
-#include "comandos.h"
+#include "protocolo/comandos.h"
 
-#include "cliconf.h"
-#include "listaresposta.h"
-#include "sdebug.h"
-#include "tcpclient.h"
+#include "sessao/cliconf.h"
+#include "protocolo/listaresposta.h"
+#include "comum/sdebug.h"
+#include "protocolo/tcpclient.h"
 
 #include <QPair>
 #include <QSet>

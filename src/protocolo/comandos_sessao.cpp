@@ -1,10 +1,10 @@
-#include "comandos.h"
+#include "protocolo/comandos.h"
 
-#include "cliconf.h"
-#include "leitorlista.h"
-#include "sdebug.h"
-#include "tcpclient.h"
-#include "transacaoloja.h"
+#include "sessao/cliconf.h"
+#include "protocolo/leitorlista.h"
+#include "comum/sdebug.h"
+#include "protocolo/tcpclient.h"
+#include "protocolo/transacaoloja.h"
 
 #include <array>
 

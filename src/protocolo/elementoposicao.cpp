@@ -1,4 +1,4 @@
-#include "elementoposicao.h"
+#include "protocolo/elementoposicao.h"
 
 #include <QString>
 

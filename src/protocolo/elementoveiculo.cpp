@@ -1,4 +1,4 @@
-#include "elementoveiculo.h"
+#include "protocolo/elementoveiculo.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "destinoparametro.h"
-#include "dadosveiculo.h"
+#include "protocolo/destinoparametro.h"
+#include "dados/dadosveiculo.h"
 
 #include <array>
 #include <cstddef>

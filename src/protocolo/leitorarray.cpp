@@ -1,7 +1,7 @@
-#include "leitorarray.h"
+#include "protocolo/leitorarray.h"
 
-#include "codecparametros.h"
-#include "sdebug.h"
+#include "protocolo/codecparametros.h"
+#include "comum/sdebug.h"
 
 void leitorArray::definirRegiao(const uint8_t *inicio, uint32_t tamanho)
 {

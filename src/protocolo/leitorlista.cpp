@@ -1,6 +1,6 @@
-#include "leitorlista.h"
+#include "protocolo/leitorlista.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 bool leitorLista::lerQuantidade()
 {

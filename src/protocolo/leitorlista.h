@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tcpclient.h"
+#include "protocolo/tcpclient.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "listaresposta.h"
+#include "protocolo/listaresposta.h"
 
-#include "sdebug.h"
-#include "tcpclient.h"
+#include "comum/sdebug.h"
+#include "protocolo/tcpclient.h"
 
 int32_t listaResposta::ler(tcpClient *origem, const char *metodo, const destinoParametro *destinos,
                            size_t quantidade, const limpeza &limpar, const elemento &aoLer)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "destinoparametro.h"
+#include "protocolo/destinoparametro.h"
 
 #include <cstddef>
 #include <cstdint>

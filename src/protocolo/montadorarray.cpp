@@ -1,7 +1,7 @@
-#include "montadorarray.h"
+#include "protocolo/montadorarray.h"
 
-#include "codecparametros.h"
-#include "sdebug.h"
+#include "protocolo/codecparametros.h"
+#include "comum/sdebug.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "valorparametro.h"
+#include "protocolo/valorparametro.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -1,6 +1,6 @@
-#include "senhaproxy.h"
+#include "protocolo/senhaproxy.h"
 
-#include "protecaodados.h"
+#include "plataforma/protecaodados.h"
 
 #include <QtGlobal>
 

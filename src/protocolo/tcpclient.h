@@ -1,13 +1,13 @@
 #pragma once
 
-#include "codecparametros.h"
-#include "destinoparametro.h"
-#include "leitorarray.h"
-#include "ponto.h"
-#include "stferiado.h"
-#include "strotinaagendada.h"
-#include "sttempodirecaoregra.h"
-#include "valorparametro.h"
+#include "protocolo/codecparametros.h"
+#include "protocolo/destinoparametro.h"
+#include "protocolo/leitorarray.h"
+#include "comum/ponto.h"
+#include "comum/stferiado.h"
+#include "comum/strotinaagendada.h"
+#include "comum/sttempodirecaoregra.h"
+#include "protocolo/valorparametro.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,6 +1,6 @@
-#include "tcpclient.h"
+#include "protocolo/tcpclient.h"
 
-#include "tcpclientlog.h"
+#include "protocolo/tcpclientlog.h"
 
 // Requests of the registrations and on-board configuration family.
 

@@ -1,7 +1,7 @@
-#include "tcpclient.h"
+#include "protocolo/tcpclient.h"
 
-#include "cliconf.h"
-#include "tcpclientlog.h"
+#include "sessao/cliconf.h"
+#include "protocolo/tcpclientlog.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
-#include "tcpclient.h"
+#include "protocolo/tcpclient.h"
 
-#include "cliconf.h"
-#include "montadorarray.h"
-#include "tcpclientlog.h"
+#include "sessao/cliconf.h"
+#include "protocolo/montadorarray.h"
+#include "protocolo/tcpclientlog.h"
 
 #include <QMessageBox>
 

@@ -1,9 +1,9 @@
-#include "tcpclient.h"
+#include "protocolo/tcpclient.h"
 
-#include "cliconf.h"
-#include "comandos.h"
-#include "tcpclientlog.h"
-#include "tiposprotocolo.h"
+#include "sessao/cliconf.h"
+#include "protocolo/comandos.h"
+#include "protocolo/tcpclientlog.h"
+#include "protocolo/tiposprotocolo.h"
 
 #include <QAuthenticator>
 #include <QCoreApplication>

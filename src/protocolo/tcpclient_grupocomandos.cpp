@@ -1,6 +1,6 @@
-#include "tcpclient.h"
+#include "protocolo/tcpclient.h"
 
-#include "tcpclientlog.h"
+#include "protocolo/tcpclientlog.h"
 
 // Requests of the command-group family, the command expiry, the pending commands and the
 // inhibited devices.

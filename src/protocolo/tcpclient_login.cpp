@@ -1,9 +1,9 @@
-#include "tcpclient.h"
+#include "protocolo/tcpclient.h"
 
-#include "cliconf.h"
-#include "comandos.h"
-#include "loginprofiler.h"
-#include "tcpclientlog.h"
+#include "sessao/cliconf.h"
+#include "protocolo/comandos.h"
+#include "sessao/loginprofiler.h"
+#include "protocolo/tcpclientlog.h"
 
 #include <QApplication>
 #include <QMessageBox>

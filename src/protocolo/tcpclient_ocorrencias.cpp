@@ -1,8 +1,8 @@
-#include "tcpclient.h"
+#include "protocolo/tcpclient.h"
 
-#include "cliconf.h"
-#include "loginprofiler.h"
-#include "tcpclientlog.h"
+#include "sessao/cliconf.h"
+#include "sessao/loginprofiler.h"
+#include "protocolo/tcpclientlog.h"
 
 #include <QTimeZone>
 

@@ -1,6 +1,6 @@
-#include "tcpclient.h"
+#include "protocolo/tcpclient.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 // Requests whose command families this build does not hold yet. Each is logged and
 // nothing is sent: no ticket is taken, so no answer is ever awaited for it.

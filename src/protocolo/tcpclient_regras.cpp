@@ -1,8 +1,8 @@
-#include "tcpclient.h"
+#include "protocolo/tcpclient.h"
 
-#include "cliconf.h"
-#include "montadorarray.h"
-#include "tcpclientlog.h"
+#include "sessao/cliconf.h"
+#include "protocolo/montadorarray.h"
+#include "protocolo/tcpclientlog.h"
 
 // Requests of the alert-rule family. Every device line has the same six operations under
 // codes of its own; each slot below names its line's code and leaves the packet to the

@@ -1,8 +1,8 @@
-#include "tcpclient.h"
+#include "protocolo/tcpclient.h"
 
-#include "cliconf.h"
-#include "tcpclientlog.h"
-#include "userconfigs.h"
+#include "sessao/cliconf.h"
+#include "protocolo/tcpclientlog.h"
+#include "sessao/userconfigs.h"
 
 // Requests of the session: managing-company flag, contracted services, languages, the
 // operator's configuration, context, event-video token, logout and the disconnection log.

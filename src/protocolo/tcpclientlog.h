@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 // A connection's log lines carry its own name ("tcpClientPrincipal", ...) where other
 // classes give their source file. For use inside tcpClient's members only.

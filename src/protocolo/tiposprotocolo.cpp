@@ -1,7 +1,7 @@
-#include "tiposprotocolo.h"
+#include "protocolo/tiposprotocolo.h"
 
-#include "notificacaokorvan.h"
-#include "tcpclient.h"
+#include "dados/notificacaokorvan.h"
+#include "protocolo/tcpclient.h"
 
 #include <QList>
 #include <QMetaType>

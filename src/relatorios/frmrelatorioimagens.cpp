@@ -1,6 +1,6 @@
-#include "frmrelatorioimagens.h"
+#include "relatorios/frmrelatorioimagens.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmRelatorioImagens::frmRelatorioImagens(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmrelatorioposicoes.h"
+#include "relatorios/frmrelatorioposicoes.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

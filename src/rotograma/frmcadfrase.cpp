@@ -1,6 +1,6 @@
-#include "frmcadfrase.h"
+#include "rotograma/frmcadfrase.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadFrase::frmCadFrase(QWidget *parent, cliConf *)
     : QDialog(parent)

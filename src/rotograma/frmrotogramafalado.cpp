@@ -1,6 +1,6 @@
-#include "frmrotogramafalado.h"
+#include "rotograma/frmrotogramafalado.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmRotogramaFalado::frmRotogramaFalado(QWidget *parent, cliConf *)
     : QDialog(parent)

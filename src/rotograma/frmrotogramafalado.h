@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gruposrotograma.h"
-#include "mapintstr.h"
+#include "comum/gruposrotograma.h"
+#include "comum/mapintstr.h"
 
 #include <QDialog>
 #include <QList>

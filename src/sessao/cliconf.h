@@ -20,28 +20,29 @@
 #include <type_traits>
 #include <utility>
 
-#include "dadosareacircular.h"
-#include "dadosareaqzt.h"
-#include "dadosatuador.h"
-#include "dadoscliente.h"
-#include "dadosevento.h"
-#include "dadoslayoutkb70.h"
-#include "dadoslayoutkb70menu.h"
-#include "dadoslogin.h"
-#include "dadosmacrokb70.h"
-#include "dadosocorrencia.h"
-#include "dadospontoreferencia.h"
-#include "dadossequenciamacrokb70.h"
-#include "dadosveiculo.h"
-#include "dadosveiculo_posicao.h"
-#include "stausencia.h"
-#include "stcomando.h"
-#include "stferiado.h"
-#include "stfrase.h"
-#include "stidioma.h"
-#include "stjustificativa.h"
-#include "stmacroajustes.h"
-#include "sttabelaferiado.h"
+#include "dados/conversordatahora.h"
+#include "dados/dadosareacircular.h"
+#include "dados/dadosareaqzt.h"
+#include "dados/dadosatuador.h"
+#include "dados/dadoscliente.h"
+#include "dados/dadosevento.h"
+#include "dados/dadoslayoutkb70.h"
+#include "dados/dadoslayoutkb70menu.h"
+#include "dados/dadoslogin.h"
+#include "dados/dadosmacrokb70.h"
+#include "dados/dadosocorrencia.h"
+#include "dados/dadospontoreferencia.h"
+#include "dados/dadossequenciamacrokb70.h"
+#include "dados/dadosveiculo.h"
+#include "dados/dadosveiculo_posicao.h"
+#include "comum/stausencia.h"
+#include "sessao/stcomando.h"
+#include "comum/stferiado.h"
+#include "comum/stfrase.h"
+#include "comum/stidioma.h"
+#include "comum/stjustificativa.h"
+#include "comum/stmacroajustes.h"
+#include "comum/sttabelaferiado.h"
 
 class dados;
 
@@ -49,7 +50,7 @@ class dados;
 // the login data, the values of the login answer, the settings read at start-up, small
 // caches and the pending-command table, and it is the meeting point of the windows'
 // request signals and the protocol's answer signals.
-class cliConf : public QObject
+class cliConf : public QObject, public ConversorDataHora
 {
     Q_OBJECT
 
@@ -241,7 +242,8 @@ public:
     QString getTextoUtcNaData(const QDateTime &dataHora) const;
     QString getNomeFusoHorario(const QTimeZone &tz) const;
     QDateTime getDataHoraAtual() const;
-    QString converterDataHoraDoServidor(const QString &texto, const QString &formato) const;
+    QString converterDataHoraDoServidor(const QString &texto,
+                                        const QString &formato) const override;
     QString converterDataHoraParaServidor(const QString &texto, const QString &formato) const;
     QDateTime converterParaUtc(const QDateTime &dataHora) const;
     QDateTime converterDeUtc(const QDateTime &dataHora) const;

@@ -1,8 +1,8 @@
-#include "cliconf.h"
+#include "sessao/cliconf.h"
 
-#include "dados.h"
-#include "loginprofiler.h"
-#include "sdebug.h"
+#include "dados/dados.h"
+#include "sessao/loginprofiler.h"
+#include "comum/sdebug.h"
 
 #include <QElapsedTimer>
 

@@ -1,4 +1,4 @@
-#include "cliconf.h"
+#include "sessao/cliconf.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "cliconf.h"
+#include "sessao/cliconf.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 #include <QTimeZone>
 

@@ -1,7 +1,7 @@
-#include "cliconf.h"
+#include "sessao/cliconf.h"
 
-#include "dados.h"
-#include "sdebug.h"
+#include "dados/dados.h"
+#include "comum/sdebug.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "cliconf.h"
+#include "sessao/cliconf.h"
 
-#include "fusohorario.h"
+#include "sessao/fusohorario.h"
 
 namespace {
 

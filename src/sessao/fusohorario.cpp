@@ -1,4 +1,4 @@
-#include "fusohorario.h"
+#include "sessao/fusohorario.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

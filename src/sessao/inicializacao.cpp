@@ -1,8 +1,8 @@
-#include "inicializacao.h"
+#include "sessao/inicializacao.h"
 
-#include "cliconf.h"
-#include "sdebug.h"
-#include "tradutor.h"
+#include "sessao/cliconf.h"
+#include "comum/sdebug.h"
+#include "sessao/tradutor.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "loginprofiler.h"
+#include "sessao/loginprofiler.h"
 
-#include "contadoresprocesso.h"
-#include "sdebug.h"
+#include "plataforma/contadoresprocesso.h"
+#include "comum/sdebug.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "sinformacoesimagens.h"
+#include "sessao/sinformacoesimagens.h"
 
 SInformacoesImagens::SInformacoesImagens(QObject *parent, const QString &nome, uint32_t id,
                                          bool imagemOk, uint8_t resolucao, uint8_t camera,

@@ -1,4 +1,4 @@
-#include "tradutor.h"
+#include "sessao/tradutor.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

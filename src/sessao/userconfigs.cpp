@@ -1,4 +1,4 @@
-#include "userconfigs.h"
+#include "sessao/userconfigs.h"
 
 UserConfigs &UserConfigs::instancia()
 {

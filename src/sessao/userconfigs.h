@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stidioma.h"
+#include "comum/stidioma.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "frmcadlayoutavl.h"
+#include "teclado/frmcadlayoutavl.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadLayoutAvl::frmCadLayoutAvl(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmcadlayoutmacro.h"
+#include "teclado/frmcadlayoutmacro.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadLayoutMacro::frmCadLayoutMacro(QWidget *parent, cliConf *)
     : QDialog(parent)

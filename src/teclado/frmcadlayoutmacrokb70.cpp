@@ -1,6 +1,6 @@
-#include "frmcadlayoutmacrokb70.h"
+#include "teclado/frmcadlayoutmacrokb70.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadLayoutMacroKb70::frmCadLayoutMacroKb70(QWidget *parent, cliConf *)
     : QDialog(parent)

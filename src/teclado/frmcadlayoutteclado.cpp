@@ -1,6 +1,6 @@
-#include "frmcadlayoutteclado.h"
+#include "teclado/frmcadlayoutteclado.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadLayoutTeclado::frmCadLayoutTeclado(QWidget *parent, cliConf *)
     : QDialog(parent)

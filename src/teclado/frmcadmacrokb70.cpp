@@ -1,6 +1,6 @@
-#include "frmcadmacrokb70.h"
+#include "teclado/frmcadmacrokb70.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadMacroKb70::frmCadMacroKb70(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmcadsequenciamacrokb70.h"
+#include "teclado/frmcadsequenciamacrokb70.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadSequenciaMacroKb70::frmCadSequenciaMacroKb70(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmcadtecladopwx7.h"
+#include "teclado/frmcadtecladopwx7.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmCadTecladoPWX7::frmCadTecladoPWX7(QWidget *parent, cliConf *)
     : QDialog(parent)

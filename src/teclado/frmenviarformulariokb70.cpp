@@ -1,6 +1,6 @@
-#include "frmenviarformulariokb70.h"
+#include "teclado/frmenviarformulariokb70.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmEnviarFormularioKB70::frmEnviarFormularioKB70(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmlayoutembarcado.h"
+#include "teclado/frmlayoutembarcado.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmLayoutEmbarcado::frmLayoutEmbarcado(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,6 +1,6 @@
-#include "frmveiculo.h"
+#include "veiculo/frmveiculo.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 frmVeiculo::frmVeiculo(QWidget *parent, cliConf *)
     : QDialog(parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dadosocorrencia.h"
-#include "dadosveiculo_posicao.h"
+#include "dados/dadosocorrencia.h"
+#include "dados/dadosveiculo_posicao.h"
 
 #include <QDialog>
 #include <QList>

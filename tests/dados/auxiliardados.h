@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dados.h"
+#include "dados/dados.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

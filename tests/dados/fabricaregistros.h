@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dadosveiculo.h"
-#include "dadosveiculo_posicao.h"
+#include "dados/dadosveiculo.h"
+#include "dados/dadosveiculo_posicao.h"
 
 #include <QString>
 

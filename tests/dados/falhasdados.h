@@ -1,6 +1,6 @@
 #pragma once
 
-#include "auxiliardados.h"
+#include "dados/auxiliardados.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dados.h"
-#include "sdebug.h"
+#include "dados/dados.h"
+#include "comum/sdebug.h"
 
 #include <QObject>
 #include <QTest>

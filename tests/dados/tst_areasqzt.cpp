@@ -1,6 +1,6 @@
-#include "auxiliardados.h"
-#include "executor.h"
-#include "testeloja.h"
+#include "dados/auxiliardados.h"
+#include "suporte/executor.h"
+#include "dados/testeloja.h"
 
 #include <QTest>
 

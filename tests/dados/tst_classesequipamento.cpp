@@ -1,7 +1,7 @@
-#include "capturalog.h"
-#include "executor.h"
-#include "lojasemeada.h"
-#include "testeloja.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
+#include "dados/lojasemeada.h"
+#include "dados/testeloja.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "capturalog.h"
-#include "executor.h"
-#include "falhasdados.h"
-#include "testeloja.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
+#include "dados/falhasdados.h"
+#include "dados/testeloja.h"
 
 #include <QSqlDatabase>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "capturalog.h"
-#include "executor.h"
-#include "falhasdados.h"
-#include "lojasemeada.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
+#include "dados/falhasdados.h"
+#include "dados/lojasemeada.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "auxiliardados.h"
-#include "capturalog.h"
-#include "executor.h"
-#include "falhasdados.h"
-#include "testeloja.h"
+#include "dados/auxiliardados.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
+#include "dados/falhasdados.h"
+#include "dados/testeloja.h"
 
 #include <QTest>
 

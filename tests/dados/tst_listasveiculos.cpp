@@ -1,8 +1,8 @@
-#include "auxiliardados.h"
-#include "executor.h"
-#include "fabricaregistros.h"
-#include "lojasemeada.h"
-#include "testeloja.h"
+#include "dados/auxiliardados.h"
+#include "suporte/executor.h"
+#include "dados/fabricaregistros.h"
+#include "dados/lojasemeada.h"
+#include "dados/testeloja.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "executor.h"
-#include "falhasdados.h"
-#include "lojasemeada.h"
-#include "testeloja.h"
+#include "suporte/executor.h"
+#include "dados/falhasdados.h"
+#include "dados/lojasemeada.h"
+#include "dados/testeloja.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "auxiliardados.h"
-#include "cliconf.h"
-#include "executor.h"
-#include "lojasemeada.h"
-#include "testeloja.h"
+#include "dados/auxiliardados.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "dados/lojasemeada.h"
+#include "dados/testeloja.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "auxiliardados.h"
-#include "executor.h"
-#include "lojasemeada.h"
-#include "testeloja.h"
+#include "dados/auxiliardados.h"
+#include "suporte/executor.h"
+#include "dados/lojasemeada.h"
+#include "dados/testeloja.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "falhasdados.h"
-#include "executor.h"
-#include "testeloja.h"
+#include "dados/falhasdados.h"
+#include "suporte/executor.h"
+#include "dados/testeloja.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "auxiliardados.h"
-#include "executor.h"
-#include "fabricaregistros.h"
-#include "sdebug.h"
-#include "testeloja.h"
+#include "dados/auxiliardados.h"
+#include "suporte/executor.h"
+#include "dados/fabricaregistros.h"
+#include "comum/sdebug.h"
+#include "dados/testeloja.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "contadoresprocesso.h"
+#include "plataforma/contadoresprocesso.h"
 
-#include "executor.h"
+#include "suporte/executor.h"
 
 #include <QCoreApplication>
 #include <QFile>

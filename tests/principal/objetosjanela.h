@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cliconf.h"
-#include "frmmain.h"
-#include "tcpclient.h"
+#include "sessao/cliconf.h"
+#include "principal/frmmain.h"
+#include "protocolo/tcpclient.h"
 
 #include <QDockWidget>
 #include <QListWidget>

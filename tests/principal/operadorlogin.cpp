@@ -1,6 +1,6 @@
-#include "operadorlogin.h"
+#include "principal/operadorlogin.h"
 
-#include "frmlogin.h"
+#include "principal/frmlogin.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frmmain.h"
+#include "principal/frmmain.h"
 
 #include <QDockWidget>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "respondedordialogos.h"
+#include "suporte/respondedordialogos.h"
 
 // The main window's constructor runs the first login dialog modally. A test that builds a
 // window without logging in declares one of these first: it cancels that dialog.

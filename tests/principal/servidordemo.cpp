@@ -1,6 +1,6 @@
-#include "servidordemo.h"
+#include "principal/servidordemo.h"
 
-#include "cliconf.h"
+#include "sessao/cliconf.h"
 
 #include <QJsonArray>
 #include <QSettings>

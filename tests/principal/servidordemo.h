@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simuladorservidor.h"
+#include "suporte/simuladorservidor.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objetosjanela.h"
+#include "principal/objetosjanela.h"
 
 #include <QStringList>
 

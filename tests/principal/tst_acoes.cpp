@@ -1,9 +1,9 @@
-#include "cliconf.h"
-#include "executor.h"
-#include "frmcadgrupotdparametros.h"
-#include "frmmain.h"
-#include "respondedordialogos.h"
-#include "semlogin.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "jornada/frmcadgrupotdparametros.h"
+#include "principal/frmmain.h"
+#include "suporte/respondedordialogos.h"
+#include "principal/semlogin.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "cliconf.h"
-#include "executor.h"
-#include "frmmain.h"
-#include "semlogin.h"
-#include "userconfigs.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "principal/frmmain.h"
+#include "principal/semlogin.h"
+#include "sessao/userconfigs.h"
 
 #include <QApplication>
 #include <QAuthenticator>

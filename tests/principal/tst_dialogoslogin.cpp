@@ -1,7 +1,7 @@
-#include "cliconf.h"
-#include "executor.h"
-#include "frmlogin.h"
-#include "frmprogresso.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "principal/frmlogin.h"
+#include "principal/frmprogresso.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

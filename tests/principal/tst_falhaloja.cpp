@@ -1,9 +1,9 @@
-#include "cliconf.h"
-#include "executor.h"
-#include "frmlogin.h"
-#include "frmmain.h"
-#include "respondedordialogos.h"
-#include "tcpclient.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "principal/frmlogin.h"
+#include "principal/frmmain.h"
+#include "suporte/respondedordialogos.h"
+#include "protocolo/tcpclient.h"
 
 #include <QApplication>
 #include <QSqlDatabase>

@@ -1,9 +1,9 @@
-#include "cliconf.h"
-#include "executor.h"
-#include "semlogin.h"
-#include "frmmain.h"
-#include "respondedordialogos.h"
-#include "userconfigs.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "principal/semlogin.h"
+#include "principal/frmmain.h"
+#include "suporte/respondedordialogos.h"
+#include "sessao/userconfigs.h"
 
 #include <QAction>
 #include <QApplication>

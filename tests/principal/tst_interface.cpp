@@ -1,5 +1,5 @@
-#include "executor.h"
-#include "frmmain.h"
+#include "suporte/executor.h"
+#include "principal/frmmain.h"
 
 #include <QMetaMethod>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "executor.h"
-#include "linkgoogleearth.h"
+#include "suporte/executor.h"
+#include "principal/linkgoogleearth.h"
 
 #include <QFile>
 #include <QTemporaryDir>

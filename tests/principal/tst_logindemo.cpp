@@ -1,12 +1,12 @@
-#include "cliconf.h"
-#include "executor.h"
-#include "frmmain.h"
-#include "objetosjanela.h"
-#include "operadorlogin.h"
-#include "painel.h"
-#include "respondedordialogos.h"
-#include "servidordemo.h"
-#include "userconfigs.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "principal/frmmain.h"
+#include "principal/objetosjanela.h"
+#include "principal/operadorlogin.h"
+#include "principal/painel.h"
+#include "suporte/respondedordialogos.h"
+#include "principal/servidordemo.h"
+#include "sessao/userconfigs.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "executor.h"
-#include "registrodesconexao.h"
+#include "suporte/executor.h"
+#include "principal/registrodesconexao.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cliconf.h"
-#include "comandos.h"
-#include "tcpclient.h"
+#include "sessao/cliconf.h"
+#include "protocolo/comandos.h"
+#include "protocolo/tcpclient.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -1,10 +1,10 @@
-#include "bytes.h"
-#include "codecparametros.h"
-#include "capturalog.h"
-#include "executor.h"
-#include "leitorarray.h"
-#include "montadorarray.h"
-#include "sdebug.h"
+#include "protocolo/bytes.h"
+#include "protocolo/codecparametros.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
+#include "protocolo/leitorarray.h"
+#include "protocolo/montadorarray.h"
+#include "comum/sdebug.h"
 
 #include <QTest>
 

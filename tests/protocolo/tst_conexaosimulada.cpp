@@ -1,9 +1,9 @@
-#include "bytes.h"
-#include "cliconf.h"
-#include "comandos.h"
-#include "executor.h"
-#include "simuladorservidor.h"
-#include "tcpclient.h"
+#include "protocolo/bytes.h"
+#include "sessao/cliconf.h"
+#include "protocolo/comandos.h"
+#include "suporte/executor.h"
+#include "suporte/simuladorservidor.h"
+#include "protocolo/tcpclient.h"
 
 #include <QJsonArray>
 #include <QPointer>

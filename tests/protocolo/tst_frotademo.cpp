@@ -1,6 +1,6 @@
-#include "chicotelogin.h"
-#include "executor.h"
-#include "simuladorservidor.h"
+#include "protocolo/chicotelogin.h"
+#include "suporte/executor.h"
+#include "suporte/simuladorservidor.h"
 
 #include <QSignalSpy>
 #include <QTest>

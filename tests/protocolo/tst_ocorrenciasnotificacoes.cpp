@@ -1,9 +1,9 @@
-#include "bytes.h"
-#include "chicotelogin.h"
-#include "executor.h"
-#include "montagemteste.h"
-#include "parloopback.h"
-#include "respondedordialogos.h"
+#include "protocolo/bytes.h"
+#include "protocolo/chicotelogin.h"
+#include "suporte/executor.h"
+#include "protocolo/montagemteste.h"
+#include "protocolo/parloopback.h"
+#include "suporte/respondedordialogos.h"
 
 #include <QSignalSpy>
 #include <QTest>

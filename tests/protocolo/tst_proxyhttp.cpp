@@ -1,8 +1,8 @@
-#include "cliconf.h"
-#include "comandos.h"
-#include "executor.h"
-#include "simuladorservidor.h"
-#include "tcpclient.h"
+#include "sessao/cliconf.h"
+#include "protocolo/comandos.h"
+#include "suporte/executor.h"
+#include "suporte/simuladorservidor.h"
+#include "protocolo/tcpclient.h"
 
 #include <QNetworkProxy>
 #include <QProcess>

@@ -1,11 +1,11 @@
-#include "../dados/fabricaregistros.h"
-#include "bytes.h"
-#include "cliconf.h"
-#include "comandos.h"
-#include "executor.h"
-#include "parloopback.h"
-#include "respondedordialogos.h"
-#include "tcpclient.h"
+#include "dados/fabricaregistros.h"
+#include "protocolo/bytes.h"
+#include "sessao/cliconf.h"
+#include "protocolo/comandos.h"
+#include "suporte/executor.h"
+#include "protocolo/parloopback.h"
+#include "suporte/respondedordialogos.h"
+#include "protocolo/tcpclient.h"
 
 #include <QPointer>
 #include <QTest>

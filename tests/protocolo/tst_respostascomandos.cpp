@@ -1,9 +1,9 @@
-#include "bytes.h"
-#include "cliconf.h"
-#include "comandos.h"
-#include "executor.h"
-#include "parloopback.h"
-#include "tcpclient.h"
+#include "protocolo/bytes.h"
+#include "sessao/cliconf.h"
+#include "protocolo/comandos.h"
+#include "suporte/executor.h"
+#include "protocolo/parloopback.h"
+#include "protocolo/tcpclient.h"
 
 #include <QPointer>
 #include <QSignalSpy>

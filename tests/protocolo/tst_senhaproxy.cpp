@@ -1,6 +1,6 @@
-#include "executor.h"
-#include "protecaodados.h"
-#include "senhaproxy.h"
+#include "suporte/executor.h"
+#include "plataforma/protecaodados.h"
+#include "protocolo/senhaproxy.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "bytes.h"
-#include "capturalog.h"
-#include "chicotelogin.h"
-#include "executor.h"
-#include "montagemteste.h"
-#include "parloopback.h"
-#include "userconfigs.h"
+#include "protocolo/bytes.h"
+#include "suporte/capturalog.h"
+#include "protocolo/chicotelogin.h"
+#include "suporte/executor.h"
+#include "protocolo/montagemteste.h"
+#include "protocolo/parloopback.h"
+#include "sessao/userconfigs.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "bytes.h"
-#include "executor.h"
-#include "simuladorservidor.h"
+#include "protocolo/bytes.h"
+#include "suporte/executor.h"
+#include "suporte/simuladorservidor.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

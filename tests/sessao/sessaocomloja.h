@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cliconf.h"
+#include "sessao/cliconf.h"
 
 #include <QAbstractButton>
 #include <QApplication>

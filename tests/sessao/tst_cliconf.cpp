@@ -1,7 +1,7 @@
-#include "cliconf.h"
-#include "executor.h"
-#include "stidioma.h"
-#include "userconfigs.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "comum/stidioma.h"
+#include "sessao/userconfigs.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "executor.h"
-#include "loginprofiler.h"
-#include "sessaocomloja.h"
+#include "suporte/executor.h"
+#include "sessao/loginprofiler.h"
+#include "sessao/sessaocomloja.h"
 
 #include <QFile>
 #include <QRegularExpression>

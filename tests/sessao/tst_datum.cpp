@@ -1,6 +1,6 @@
-#include "cliconf.h"
-#include "executor.h"
-#include "fusohorario.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "sessao/fusohorario.h"
 
 #include <QTest>
 

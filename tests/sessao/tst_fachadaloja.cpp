@@ -1,6 +1,6 @@
-#include "capturalog.h"
-#include "executor.h"
-#include "sessaocomloja.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
+#include "sessao/sessaocomloja.h"
 
 #include <QSignalSpy>
 #include <QSqlDatabase>

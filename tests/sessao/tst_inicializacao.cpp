@@ -1,7 +1,7 @@
-#include "cliconf.h"
-#include "executor.h"
-#include "inicializacao.h"
-#include "tradutor.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "sessao/inicializacao.h"
+#include "sessao/tradutor.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

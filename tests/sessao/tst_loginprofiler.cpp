@@ -1,7 +1,7 @@
-#include "loginprofiler.h"
+#include "sessao/loginprofiler.h"
 
-#include "contadoresprocesso.h"
-#include "executor.h"
+#include "plataforma/contadoresprocesso.h"
+#include "suporte/executor.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

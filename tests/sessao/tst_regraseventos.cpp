@@ -1,5 +1,5 @@
-#include "executor.h"
-#include "sessaocomloja.h"
+#include "suporte/executor.h"
+#include "sessao/sessaocomloja.h"
 
 #include <QTest>
 #include <QTimeZone>

@@ -1,6 +1,6 @@
-#include "executor.h"
+#include "suporte/executor.h"
 
-#include "sinformacoesimagens.h"
+#include "sessao/sinformacoesimagens.h"
 
 #include <QPointer>
 #include <QTest>

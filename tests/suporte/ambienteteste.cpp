@@ -1,6 +1,6 @@
-#include "ambienteteste.h"
+#include "suporte/ambienteteste.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 #include <QCoreApplication>
 #include <QLocale>

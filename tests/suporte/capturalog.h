@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "executor.h"
+#include "suporte/executor.h"
 
-#include "ambienteteste.h"
+#include "suporte/ambienteteste.h"
 
 #include <QApplication>
 #include <QTest>

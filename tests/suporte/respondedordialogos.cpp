@@ -1,4 +1,4 @@
-#include "respondedordialogos.h"
+#include "suporte/respondedordialogos.h"
 
 #include <QAbstractButton>
 #include <QApplication>

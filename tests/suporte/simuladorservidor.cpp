@@ -1,4 +1,4 @@
-#include "simuladorservidor.h"
+#include "suporte/simuladorservidor.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "executor.h"
+#include "suporte/executor.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "executor.h"
+#include "suporte/executor.h"
 
-#include "scheckbox.h"
-#include "scheckcoluna.h"
-#include "scomboevento.h"
-#include "sdockwidget.h"
-#include "sframeicones.h"
-#include "stoolbar.h"
+#include "widgets/scheckbox.h"
+#include "widgets/scheckcoluna.h"
+#include "widgets/scomboevento.h"
+#include "widgets/sdockwidget.h"
+#include "widgets/sframeicones.h"
+#include "widgets/stoolbar.h"
 
 #include <QAbstractButton>
 #include <QAction>

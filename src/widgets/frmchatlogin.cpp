@@ -1,6 +1,6 @@
-#include "frmchatlogin.h"
+#include "widgets/frmchatlogin.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 #include <QDesktopServices>
 #include <QUrl>

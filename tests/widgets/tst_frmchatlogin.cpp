@@ -1,7 +1,7 @@
-#include "executor.h"
+#include "suporte/executor.h"
 
-#include "cliconf.h"
-#include "frmchatlogin.h"
+#include "sessao/cliconf.h"
+#include "widgets/frmchatlogin.h"
 
 #include <QDesktopServices>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "executor.h"
+#include "suporte/executor.h"
 
-#include "embarqueaguarde.h"
+#include "widgets/embarqueaguarde.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "sdockwidget.h"
+#include "widgets/sdockwidget.h"
 
 sDockWidget::sDockWidget(const QString &titulo, QWidget *parent, Qt::WindowFlags flags)
     : QDockWidget(titulo, parent, flags)

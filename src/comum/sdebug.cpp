@@ -1,4 +1,4 @@
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,5 +1,5 @@
-#include "executor.h"
-#include "sdebug.h"
+#include "suporte/executor.h"
+#include "comum/sdebug.h"
 
 #include <QFile>
 #include <QTemporaryDir>

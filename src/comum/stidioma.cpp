@@ -1,4 +1,4 @@
-#include "stidioma.h"
+#include "comum/stidioma.h"
 
 uint16_t stIdioma::getIdServidor(const QLocale &sistema) const
 {

@@ -1,6 +1,6 @@
-#include "scheckbox.h"
+#include "widgets/scheckbox.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "columnalignedlayout.h"
+#include "widgets/columnalignedlayout.h"
 
 #include <QHeaderView>
 

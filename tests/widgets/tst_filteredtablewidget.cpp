@@ -1,6 +1,6 @@
-#include "executor.h"
+#include "suporte/executor.h"
 
-#include "filteredtablewidget.h"
+#include "widgets/filteredtablewidget.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

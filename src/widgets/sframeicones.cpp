@@ -1,6 +1,6 @@
-#include "sframeicones.h"
+#include "widgets/sframeicones.h"
 
-#include "sdebug.h"
+#include "comum/sdebug.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

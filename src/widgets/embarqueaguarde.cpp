@@ -1,4 +1,4 @@
-#include "embarqueaguarde.h"
+#include "widgets/embarqueaguarde.h"
 
 #include "ui_embarqueaguarde.h"
 

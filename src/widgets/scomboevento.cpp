@@ -1,4 +1,4 @@
-#include "scomboevento.h"
+#include "widgets/scomboevento.h"
 
 sComboEvento::sComboEvento(QWidget *parent)
     : QComboBox(parent)

@@ -1,6 +1,6 @@
-#include "filteredtablewidget.h"
+#include "widgets/filteredtablewidget.h"
 
-#include "columnalignedlayout.h"
+#include "widgets/columnalignedlayout.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "scheckcoluna.h"
+#include "widgets/scheckcoluna.h"
 
 sCheckColuna::sCheckColuna(const QString &texto, QWidget *parent)
     : QCheckBox(texto, parent)

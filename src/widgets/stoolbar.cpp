@@ -1,4 +1,4 @@
-#include "stoolbar.h"
+#include "widgets/stoolbar.h"
 
 sToolBar::sToolBar(const QString &titulo, QWidget *parent, bool fixo)
     : QToolBar(titulo, parent)

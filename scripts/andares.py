@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Checks that includes under src/ never run upward between floors.
+
+Floors, from the ground up: the shared records and the logger; the platform layers and the
+generic widgets; the store; the session model; the protocol; the windows. A file may include
+headers of its own floor or of lower ones, and every include of a project header names its
+folder.
+
+    scripts/andares.py [SRC]       exits 1 and lists each offending line
+"""
+import os
+import re
+import sys
+
+ANDARES = [
+    ["comum"],
+    ["plataforma", "widgets"],
+    ["dados"],
+    ["sessao"],
+    ["protocolo"],
+]
+# Every other folder is a window folder: the top floor.
+ANDAR_JANELAS = len(ANDARES)
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def andar(pasta):
+    for nivel, pastas in enumerate(ANDARES):
+        if pasta in pastas:
+            return nivel
+    return ANDAR_JANELAS
+
+
+def verificar(raiz):
+    erros = []
+    for dirpath, _, arquivos in os.walk(raiz):
+        pasta = os.path.relpath(dirpath, raiz).split(os.sep)[0]
+        if pasta == ".":
+            continue  # main.cpp stands above every floor
+        for nome in sorted(arquivos):
+            if not nome.endswith((".h", ".cpp")):
+                continue
+            caminho = os.path.join(dirpath, nome)
+            with open(caminho, encoding="utf-8") as arquivo:
+                texto = arquivo.read()
+            for m in INCLUDE.finditer(texto):
+                incluido = m.group(1)
+                if incluido.startswith(("ui_", "moc_")) or incluido.endswith(".moc"):
+                    continue  # generated beside the build
+                linha = texto.count("\n", 0, m.start()) + 1
+                onde = "%s:%d" % (os.path.relpath(caminho, raiz), linha)
+                if "/" not in incluido:
+                    erros.append('%s: "%s" does not name its folder' % (onde, incluido))
+                    continue
+                alvo = incluido.split("/")[0]
+                if not os.path.exists(os.path.join(raiz, incluido)):
+                    erros.append('%s: "%s" does not exist' % (onde, incluido))
+                elif andar(alvo) > andar(pasta):
+                    erros.append('%s: %s includes "%s" from a higher floor'
+                                 % (onde, pasta, incluido))
+    return erros
+
+
+def main():
+    raiz = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "src")
+    erros = verificar(raiz)
+    for erro in erros:
+        print(erro)
+    return 1 if erros else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
