@@ -1,6 +1,7 @@
 #include "sessao/cliconf.h"
 #include "principal/frmmain.h"
 #include "sessao/inicializacao.h"
+#include "widgets/notificadorcaixas.h"
 #include "comum/sdebug.h"
 
 #include <QApplication>
@@ -33,6 +34,10 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(traducoes);
 
     QApplication app(argc, argv);
+    // What the session model and the protocol tell the operator comes in message boxes, for
+    // as long as there is an application to show them.
+    NotificadorCaixas caixas;
+    const Notificador::Instalacao instalacao(caixas);
     QApplication::setApplicationName(QStringLiteral("vondreli"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/imagens/rutaplena.png")));
     conf.marcadorRelatorio = QStringLiteral("m");

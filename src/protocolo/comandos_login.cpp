@@ -5,13 +5,13 @@
 #include "protocolo/elementoveiculo.h"
 #include "protocolo/leitorlista.h"
 #include "sessao/loginprofiler.h"
+#include "comum/notificador.h"
 #include "comum/sdebug.h"
 #include "protocolo/tcpclient.h"
 #include "protocolo/transacaoloja.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 
 #include <array>
 #include <cstring>
@@ -204,10 +204,8 @@ int32_t comandos::nack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrT
         return -1;
     }
     if (origem->getTipoConexao() == tcpClient::Temporaria) {
-        if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-            QMessageBox::information(nullptr, tr("Conexão"),
-                                     tr("Não foi possí­vel fazer a conexão. Tente novamente."),
-                                     QMessageBox::Ok);
+        Notificador::informacao(tr("Conexão"),
+                                tr("Não foi possí­vel fazer a conexão. Tente novamente."));
         return 0;
     }
     emit loginRecusado(textoRecusaLogin(QByteArray(texto)));

@@ -2,9 +2,8 @@
 
 #include "sessao/cliconf.h"
 #include "protocolo/montadorarray.h"
+#include "comum/notificador.h"
 #include "protocolo/tcpclientlog.h"
-
-#include <QMessageBox>
 
 // Requests that act on the vehicles' equipment. Every one names a single vehicle, except the
 // icon colours and the panic-test list, which carry theirs in an array.
@@ -51,7 +50,7 @@ bool tcpClient::temPermissaoComando(uint64_t bit)
     TCP_LOG("tcpClient::temPermissaoComando", SDebug::Rede,
             " Permissão de comando 0x%llx ausente; nada enviado.\n",
             static_cast<unsigned long long>(bit));
-    QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
+    Notificador::critico(tr("Restrição"), tr("Permissão negada!"));
     return false;
 }
 
@@ -170,7 +169,7 @@ void tcpClient::recusarMascaramento(const char *requisicao, const QString &texto
     logRequisicao(requisicao);
     TCP_LOG(nomeMetodo(requisicao).constData(), SDebug::Rede | SDebug::Erros,
             " %s(): comando sem formato definido; nada enviado.\n", requisicao);
-    QMessageBox::warning(nullptr, tr("Comando indisponível"), texto);
+    Notificador::aviso(tr("Comando indisponível"), texto);
 }
 
 void tcpClient::mascaramentoEntradas(QObject *solicitante, uint32_t veioid)

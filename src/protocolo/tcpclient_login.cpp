@@ -3,10 +3,8 @@
 #include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
 #include "sessao/loginprofiler.h"
+#include "comum/notificador.h"
 #include "protocolo/tcpclientlog.h"
-
-#include <QApplication>
-#include <QMessageBox>
 
 // The requests of the login chain and the links between its steps.
 
@@ -71,8 +69,7 @@ bool tcpClient::permissaoComando(uint64_t bit)
         return true;
     TCP_LOG("tcpClient::permissaoComando", SDebug::Rede, " Permissão negada (bit 0x%llx).\n",
             static_cast<unsigned long long>(bit));
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
+    Notificador::critico(tr("Restrição"), tr("Permissão negada!"));
     return false;
 }
 

@@ -1,10 +1,9 @@
 #include "sessao/cliconf.h"
 
 #include "dados/dados.h"
+#include "comum/notificador.h"
 #include "comum/sdebug.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <QSqlDatabase>
 
 const char *const cliConf::TITULO_ERRO = QT_TRANSLATE_NOOP("cliConf", "Erro");
@@ -147,13 +146,7 @@ void cliConf::mostrarErro(const char *titulo, const QString &texto)
         m_errosAdiados.append({titulo, texto});
         return;
     }
-    // Without a widget application there is nobody to show a box to.
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        VELTO_LOG("cliConf::mostrarErro", SDebug::Erros, " %s: %s\n", titulo,
-                  textoParaLog(texto).constData());
-        return;
-    }
-    QMessageBox::critical(nullptr, tr(titulo), texto, QMessageBox::Ok, QMessageBox::NoButton);
+    Notificador::critico(tr(titulo), texto);
 }
 
 void cliConf::mostrarErrosAdiados()

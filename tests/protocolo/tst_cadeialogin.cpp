@@ -1,8 +1,8 @@
 #include "protocolo/bytes.h"
 #include "protocolo/chicotelogin.h"
 #include "suporte/executor.h"
+#include "suporte/gravadornotificacoes.h"
 #include "protocolo/parloopback.h"
-#include "suporte/respondedordialogos.h"
 #include "suporte/simuladorservidor.h"
 
 #include <QJsonArray>
@@ -446,12 +446,13 @@ void TesteCadeiaLogin::recusaNaConexaoTemporariaSoAvisa()
     temporaria.setServPorta(QStringLiteral("127.0.0.1"), par.porta());
     QVERIFY(temporaria.conectar());
     QVERIFY(par.aceitar());
-    RespondedorDialogos respondedor;
-    respondedor.responder(QStringLiteral("Conexão"), QStringLiteral("OK"));
+    GravadorNotificacoes avisos;
     QSignalSpy recusado(m_chicote->cmd.get(), &comandos::loginRecusado);
     par.escrever(hexa("4E 01 00 00 00 01 00 05 00") + QByteArray("negou"));
-    QTRY_COMPARE(respondedor.pendentes(), 0);
-    QCOMPARE(respondedor.vistos().value(0).texto,
+    QTRY_COMPARE(avisos.quantidade(), 1);
+    QCOMPARE(avisos.vistas().first().tipo, Notificador::Tipo::Informacao);
+    QCOMPARE(avisos.vistas().first().titulo, QStringLiteral("Conexão"));
+    QCOMPARE(avisos.vistas().first().texto,
              QStringLiteral("Não foi possí­vel fazer a conexão. Tente novamente."));
     QCOMPARE(recusado.count(), 0);
 }

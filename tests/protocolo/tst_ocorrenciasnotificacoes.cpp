@@ -1,9 +1,9 @@
 #include "protocolo/bytes.h"
 #include "protocolo/chicotelogin.h"
 #include "suporte/executor.h"
+#include "suporte/gravadornotificacoes.h"
 #include "protocolo/montagemteste.h"
 #include "protocolo/parloopback.h"
-#include "suporte/respondedordialogos.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -252,11 +252,12 @@ void TesteOcorrenciasNotificacoes::permissaoNegadaNaoEnvia()
         }
     };
     m_chicote->conf.setPermComando(~bit);
-    RespondedorDialogos respondedor;
-    respondedor.responder(QStringLiteral("Restrição"), QStringLiteral("OK"));
+    GravadorNotificacoes avisos;
     pedir();
-    QCOMPARE(respondedor.pendentes(), 0);
-    QCOMPARE(respondedor.vistos().value(0).texto, QStringLiteral("Permissão negada!"));
+    QCOMPARE(avisos.quantidade(), 1);
+    QCOMPARE(avisos.vistas().first().tipo, Notificador::Tipo::Critico);
+    QCOMPARE(avisos.vistas().first().titulo, QStringLiteral("Restrição"));
+    QCOMPARE(avisos.vistas().first().texto, QStringLiteral("Permissão negada!"));
     QCOMPARE(m_chicote->conf.quantidadeComandos(), 0);
 
     m_chicote->conf.setPermComando(bit);

@@ -3,8 +3,8 @@
 #include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
 #include "suporte/executor.h"
+#include "suporte/gravadornotificacoes.h"
 #include "protocolo/parloopback.h"
-#include "suporte/respondedordialogos.h"
 #include "protocolo/tcpclient.h"
 
 #include <QPointer>
@@ -422,8 +422,7 @@ void TesteRequisicoesComandos::semPermissaoNaoTomaTicket()
     QFETCH(int, caso);
     QFETCH(quint64, outrasPermissoes);
     m_conf->perm_comando = outrasPermissoes;
-    RespondedorDialogos respondedor;
-    respondedor.responder(TITULO_RESTRICAO, QStringLiteral("OK"));
+    GravadorNotificacoes avisos;
     switch (caso) {
     case 0:
         m_cliente->atiAnaliseRef(this, 12);
@@ -435,9 +434,10 @@ void TesteRequisicoesComandos::semPermissaoNaoTomaTicket()
         m_cliente->inserirInformacao(this, 12, 0, QStringLiteral("nota"));
         break;
     }
-    QCOMPARE(respondedor.pendentes(), 0);
-    QCOMPARE(respondedor.vistos().value(0).texto, PERMISSAO_NEGADA);
-    QCOMPARE(respondedor.vistos().value(0).classe, QStringLiteral("QMessageBox"));
+    QCOMPARE(avisos.quantidade(), 1);
+    QCOMPARE(avisos.vistas().first().tipo, Notificador::Tipo::Critico);
+    QCOMPARE(avisos.vistas().first().titulo, TITULO_RESTRICAO);
+    QCOMPARE(avisos.vistas().first().texto, PERMISSAO_NEGADA);
     verificarNadaEnviado(0);
 }
 
@@ -470,14 +470,15 @@ void TesteRequisicoesComandos::mascaramentoRecusadoComAviso()
 {
     QFETCH(bool, entradas);
     QFETCH(QString, texto);
-    RespondedorDialogos respondedor;
-    respondedor.responder(QStringLiteral("Comando indisponível"), QStringLiteral("OK"));
+    GravadorNotificacoes avisos;
     if (entradas)
         m_cliente->mascaramentoEntradas(this, 12);
     else
         m_cliente->mascaramentoSaidas(this, 12);
-    QCOMPARE(respondedor.pendentes(), 0);
-    QCOMPARE(respondedor.vistos().value(0).texto, texto);
+    QCOMPARE(avisos.quantidade(), 1);
+    QCOMPARE(avisos.vistas().first().tipo, Notificador::Tipo::Aviso);
+    QCOMPARE(avisos.vistas().first().titulo, QStringLiteral("Comando indisponível"));
+    QCOMPARE(avisos.vistas().first().texto, texto);
     verificarNadaEnviado(0);
 }
 

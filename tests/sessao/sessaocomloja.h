@@ -1,20 +1,15 @@
 #pragma once
 
 #include "sessao/cliconf.h"
+#include "suporte/gravadornotificacoes.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QVariant>
 
 #include <array>
-#include <functional>
 #include <memory>
-#include <utility>
 
 // A session model with a fresh store, and the store's own connection, through which the
 // tests look at the tables and make statements fail (a dropped table fails every statement
@@ -67,67 +62,6 @@ public:
     cliConf conf;
     QString conexao;
     QString erroCriacao;
-};
-
-// Watches every message box the code under test opens, answers it with its Ok button (or
-// closes it) and keeps its title, text and shape, so that a test can check which boxes came
-// and in which order, and a box that should not come fails the test instead of hanging it.
-class ObservadorCaixas
-{
-public:
-    struct Caixa
-    {
-        QString titulo;
-        QString texto;
-        QMessageBox::Icon icone;
-        bool modal;
-        bool semPai;
-        int botoes;
-    };
-
-    ObservadorCaixas()
-    {
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { verificar(); });
-        m_timer.start();
-    }
-
-    QList<Caixa> tomar() { return std::exchange(m_caixas, {}); }
-    QStringList titulos() const
-    {
-        QStringList lista;
-        for (const Caixa &caixa : m_caixas)
-            lista.append(caixa.titulo);
-        return lista;
-    }
-    int quantidade() const { return m_caixas.size(); }
-    // Runs code while a box is open: what a handler reached from the box's event loop does.
-    void aoAbrir(std::function<void()> acao) { m_aoAbrir = std::move(acao); }
-
-private:
-    void verificar()
-    {
-        const auto janelas = QApplication::topLevelWidgets();
-        for (QWidget *janela : janelas) {
-            auto *caixa = qobject_cast<QMessageBox *>(janela);
-            if (!caixa || !caixa->isVisible())
-                continue;
-            m_caixas.append({caixa->windowTitle(), caixa->text(), caixa->icon(),
-                             caixa->isModal(), caixa->parentWidget() == nullptr,
-                             int(caixa->buttons().size())});
-            if (m_aoAbrir)
-                std::exchange(m_aoAbrir, {})();
-            if (QAbstractButton *ok = caixa->button(QMessageBox::Ok))
-                ok->click();
-            else
-                caixa->reject();
-            return;
-        }
-    }
-
-    QTimer m_timer;
-    QList<Caixa> m_caixas;
-    std::function<void()> m_aoAbrir;
 };
 
 // The equipment of a test vehicle: the fields the device rules read.

@@ -103,7 +103,7 @@ private slots:
         QFETCH(bool, comVeiculo);
         QFETCH(Equipamento, equipamento);
         QFETCH(QStringList, verdadeiras);
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         if (comVeiculo)
             s.conf.insVeiculo(fabricarVeiculo(1, equipamento));
@@ -138,7 +138,7 @@ private slots:
 
     void panico()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         s.conf.insOcorrencia(ocorrencia(1, 10, 0));
         s.conf.insOcorrencia(ocorrencia(2, 11, 6));

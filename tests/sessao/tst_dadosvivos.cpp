@@ -90,7 +90,7 @@ private slots:
 
     void veiculoLidoUmaVezDaLoja()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         QList<uint32_t> anunciados;
         connect(&s.conf, &cliConf::sigInsVeiculo, this,
@@ -173,7 +173,7 @@ private slots:
 
     void insVeiculoRecusado()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         s.conf.insVeiculo(fabricarVeiculo(5, comPlaca("AAA-1111")));
         QSignalSpy anunciados(&s.conf, &cliConf::sigInsVeiculo);
@@ -183,13 +183,16 @@ private slots:
         s.conf.insVeiculo(fabricarVeiculo(5, comPlaca("ZZZ-9999")));
 
         QCOMPARE(caixas.titulos(), QStringList{"Erro"});
+        QCOMPARE(caixas.vistas().first().tipo, Notificador::Tipo::Critico);
+        QVERIFY2(caixas.vistas().first().texto.contains("\nDetalhes: recusado"),
+                 qPrintable(caixas.vistas().first().texto));
         QCOMPARE(anunciados.size(), 0);
         QCOMPARE(s.conf.getVeiculo(5).getPlaca(), QStringLiteral("AAA-1111"));
     }
 
     void remVeiculoAnunciaMesmoQuandoFalha()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         QList<int> caixasAoAnunciar;
         connect(&s.conf, &cliConf::removerVeiculo, this,
@@ -240,7 +243,7 @@ private slots:
 
     void cargaInicialDePosicoes()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         LoginProfiler::instancia().iniciarSessao(QStringLiteral("fachada"));
         QList<int> anunciadas;
@@ -268,7 +271,7 @@ private slots:
 
     void cargaInicialDePosicoesFalha()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         LoginProfiler::instancia().iniciarSessao(QStringLiteral("fachada"));
         QSignalSpy anunciadas(&s.conf, &cliConf::insVeiculo_posicao_carga_inicial);
@@ -297,7 +300,7 @@ private slots:
     void cargaInicialDeOcorrencias()
     {
         QFETCH(int, quantidade);
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         LoginProfiler::instancia().iniciarSessao(QStringLiteral("fachada"));
         QSignalSpy anunciadas(&s.conf, &cliConf::sigInsOcorrenciasCargaInicial);
@@ -322,7 +325,7 @@ private slots:
 
     void cargaInicialDeOcorrenciasNumaSoCaixa()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         QSignalSpy anunciadas(&s.conf, &cliConf::sigInsOcorrenciasCargaInicial);
         QVERIFY(s.derrubar("ocorrencia"));
@@ -335,7 +338,7 @@ private slots:
 
     void ocorrenciasAnunciadas()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         QList<uint64_t> inseridas;
         QList<dadosOcorrencia> atualizadas;

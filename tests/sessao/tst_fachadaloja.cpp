@@ -164,7 +164,7 @@ private slots:
     // answers instead of a crash.
     void semLojaRespondeVazio()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         cliConf conf;
         QVERIFY(conf.getRotas().isEmpty());
         QCOMPARE(conf.getVeiculo(3).getVeioid(), 0u);
@@ -183,7 +183,7 @@ private slots:
 
     void caixaDeErro()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         QVERIFY(s.derrubar("rota"));
 
@@ -195,10 +195,7 @@ private slots:
         QCOMPARE(caixa.titulo, QStringLiteral("Erro"));
         QVERIFY2(caixa.texto.contains("rota") && caixa.texto.contains("\nDetalhes: "),
                  qPrintable(caixa.texto));
-        QCOMPARE(caixa.icone, QMessageBox::Critical);
-        QVERIFY(caixa.modal);
-        QVERIFY(caixa.semPai);
-        QCOMPARE(caixa.botoes, 1);
+        QCOMPARE(caixa.tipo, Notificador::Tipo::Critico);
 
         // The text was taken with the box: the next call has nothing to show.
         s.conf.getAreas();
@@ -216,7 +213,7 @@ private slots:
     {
         QFETCH(int, caso);
         const CasoTitulo &c = casosTitulo().at(caso);
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         QVERIFY(s.derrubar(c.tabela));
 
@@ -238,7 +235,7 @@ private slots:
     {
         QFETCH(int, caso);
         const CasoTitulo &c = casosSemCaixa().at(caso);
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         QVERIFY(s.derrubar(c.tabela));
 
@@ -266,7 +263,7 @@ private slots:
 
     void linhasSubstitutas()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         const QString excluido = QStringLiteral("[excluído]");
         QCOMPARE(s.conf.getRota(41),
@@ -279,7 +276,7 @@ private slots:
 
     void areaQztAnunciadaSoQuandoGuardada()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         QList<dadosAreaQzt> anunciadas;
         QList<uint32_t> removidas;
@@ -311,7 +308,7 @@ private slots:
 
     void areaCircularEPontoReferencia()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         QList<uint32_t> circulares;
         QList<uint32_t> pontosRemovidos;
@@ -336,7 +333,7 @@ private slots:
 
     void remocaoDeMenuKb70()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         s.conf.insLayoutKb70Menu(1, 2, "B", 3, 0, 0, 2, 0, 1);
         QVERIFY(s.conf.remLayoutKb70MacroMenu(1, 2, 3, 0));
@@ -350,7 +347,7 @@ private slots:
 
     void justificativasEsvaziadasEmLote()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         s.conf.insJustificativas({1, 2}, {"A", "B"});
         s.conf.insJustificativas({3}, {"C"});
@@ -389,7 +386,7 @@ private slots:
 
     void feriados()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         s.conf.insGrupoFeriado("7", "Nacionais");
         s.conf.insGrupoFeriado("3", "Municipais");
@@ -417,7 +414,7 @@ private slots:
 
     void layoutsPWX7()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         s.conf.inserirLayoutMacroPWX7(9, "velho", "login");
         s.conf.carregarLayoutsMacroPWX7({1, 2}, {"Um", "Dois"}, {"a", "b"});
@@ -441,10 +438,10 @@ private slots:
     // write into the transaction. The box waits for the transaction to end.
     void caixaEsperaOFimDaTransacao()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         bool foraDeTransacao = false;
-        caixas.aoAbrir([&] {
+        caixas.aoNotificar([&] {
             foraDeTransacao = s.executar("begin") && s.executar("commit");
         });
 
@@ -475,7 +472,7 @@ private slots:
 
     void transacoesAninhadasEsperamAMaisExterna()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         QVERIFY(s.derrubar("audioQzt"));
         s.conf.openSqliteTransaction();
@@ -489,15 +486,18 @@ private slots:
 
     void falhaDeGravacaoDaTransacaoEMostrada()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         s.conf.commitSqliteTransaction();
         QCOMPARE(caixas.titulos(), QStringList{"Erro"});
+        QVERIFY(caixas.vistas().first().texto.startsWith(
+            "Erro ao gravar transação na base local; os dados dela foram descartados.\n"
+            "Detalhes: "));
     }
 
     void caixasPendentesSaemAoEncerrarALoja()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         SessaoComLoja s;
         QVERIFY(s.derrubar("rota"));
         s.conf.openSqliteTransaction();
@@ -512,7 +512,7 @@ private slots:
     // The session model outlives the application object: its destructor shows nothing.
     void destrutorNaoMostraCaixas()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         {
             SessaoComLoja s;
             QVERIFY(s.derrubar("rota"));

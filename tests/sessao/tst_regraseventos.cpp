@@ -152,7 +152,7 @@ private slots:
         QFETCH(bool, verificarAcoes);
         QFETCH(bool, aceita);
         QFETCH(QString, motivo);
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         cliConf &c = m_sessao->conf;
         c.insVeiculo(fabricarVeiculo(VEICULO, equipamento));
         c.insEvento(REGRA, condicoes, acoes, "login", 1, "America/Sao_Paulo");
@@ -239,7 +239,7 @@ private slots:
         QFETCH(bool, comoComandos);
         QFETCH(bool, inibicao);
         QFETCH(QString, esperado);
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         cliConf &c = m_sessao->conf;
         c.insAcaoEmbarcada(5, "Acao Cinco", "login");
         c.insGrupoComando(3, "Grupo Tres", "cfg");

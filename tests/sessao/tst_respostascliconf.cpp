@@ -280,7 +280,7 @@ private slots:
         QFETCH(int, codigo);
         QFETCH(bool, pelaSessao);
         QFETCH(bool, guardadas);
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         cliConf &conf = m_sessao->conf;
         QVERIFY(m_sessao->executar("insert into mensagem_teclado (mentmensagem, menttipo) "
                                    "values ('velha', ?), ('de outro tipo', ?)",
@@ -302,7 +302,7 @@ private slots:
 
     void mensagensParamNaFalhaDaLimpeza()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         cliConf &conf = m_sessao->conf;
         QVERIFY(m_sessao->executar("create trigger nao_apagar before delete on mensagem_teclado "
                                    "begin select raise(fail, 'bloqueado'); end"));
@@ -310,6 +310,8 @@ private slots:
                                    "values ('velha', 0)"));
         conf.getMensagensKB60Ok(conf.novoComando(79, QVariant(), &conf), {"nova"});
         QCOMPARE(caixas.titulos(), QStringList{"Erro"});
+        QVERIFY2(caixas.vistas().first().texto.contains("bloqueado"),
+                 qPrintable(caixas.vistas().first().texto));
         QCOMPARE(conf.getMensagensTeclado(0), QStringList{"velha"});
     }
 
@@ -352,7 +354,7 @@ private slots:
 
     void motoristas()
     {
-        ObservadorCaixas caixas;
+        GravadorNotificacoes caixas;
         cliConf &conf = m_sessao->conf;
         conf.insMotorista(9, "Velho", "", "", "", "", "", 1, 2, 0, "", "", "");
         QObject janela;

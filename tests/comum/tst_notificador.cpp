@@ -1,0 +1,72 @@
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
+#include "suporte/gravadornotificacoes.h"
+#include "comum/notificador.h"
+
+#include <QApplication>
+#include <QTest>
+
+// Where the notices of the core go: the notifier installed last, else the log.
+class TesteNotificador : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void semInstalacaoVaiParaOLog()
+    {
+        const int janelas = QApplication::topLevelWidgets().size();
+        CapturaLog log;
+
+        Notificador::critico(QStringLiteral("Erro"), QStringLiteral("Tabela ausente"));
+        Notificador::aviso(QStringLiteral("Aviso"), QStringLiteral("Cuidado"));
+        Notificador::informacao(QStringLiteral("Conexão"), QStringLiteral("Tente novamente."));
+
+        QVERIFY(log.temLinha("Notificador::notificar", QStringLiteral("erro Erro: Tabela ausente")));
+        QVERIFY(log.temLinha("Notificador::notificar", QStringLiteral("aviso Aviso: Cuidado")));
+        QVERIFY(log.temLinha("Notificador::notificar",
+                             QStringLiteral("informacao Conexão: Tente novamente.")));
+        QCOMPARE(QApplication::topLevelWidgets().size(), janelas);
+    }
+
+    void textoLongoCortadoNoLog()
+    {
+        CapturaLog log;
+        Notificador::critico(QStringLiteral("Erro"), QString(3000, QLatin1Char('x')));
+        QVERIFY(log.conteudo().contains(QByteArray(1000, 'x')));
+        QVERIFY(!log.conteudo().contains(QByteArray(1001, 'x')));
+    }
+
+    void instalacoesAninhadas()
+    {
+        GravadorNotificacoes externo;
+        {
+            GravadorNotificacoes interno;
+            QCOMPARE(&Notificador::atual(), &interno);
+            Notificador::aviso(QStringLiteral("A"), QStringLiteral("a"));
+            QCOMPARE(interno.titulos(), QStringList{"A"});
+        }
+        QCOMPARE(&Notificador::atual(), &externo);
+        Notificador::informacao(QStringLiteral("B"), QStringLiteral("b"));
+        QCOMPARE(externo.quantidade(), 1);
+        const GravadorNotificacoes::Notificacao vista = externo.vistas().first();
+        QCOMPARE(vista.tipo, Notificador::Tipo::Informacao);
+        QCOMPARE(vista.titulo, QStringLiteral("B"));
+        QCOMPARE(vista.texto, QStringLiteral("b"));
+    }
+
+    void semInstalacaoDepoisDoFim()
+    {
+        const Notificador *antes = &Notificador::atual();
+        {
+            GravadorNotificacoes gravador;
+            QVERIFY(&Notificador::atual() != antes);
+        }
+        QCOMPARE(&Notificador::atual(), antes);
+        CapturaLog log;
+        Notificador::critico(QStringLiteral("Erro"), QStringLiteral("depois"));
+        QVERIFY(log.temLinha("Notificador::notificar", QStringLiteral("Erro: depois")));
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteNotificador)
+#include "tst_notificador.moc"

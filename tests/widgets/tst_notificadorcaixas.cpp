@@ -1,0 +1,85 @@
+#include "suporte/executor.h"
+#include "widgets/notificadorcaixas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct CaixaVista
+{
+    QString titulo;
+    QString texto;
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    Qt::WindowModality modalidade = Qt::NonModal;
+    bool semPai = false;
+    int botoes = 0;
+};
+
+// Reads the message box that the notice opens, then presses its OK button.
+void lerEFecharCaixa(CaixaVista &vista, bool &aberta)
+{
+    QTimer::singleShot(0, qApp, [&vista, &aberta] {
+        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!caixa)
+            return;
+        vista = {caixa->windowTitle(), caixa->text(), caixa->icon(), caixa->windowModality(),
+                 caixa->parentWidget() == nullptr, int(caixa->buttons().size())};
+        aberta = true;
+        if (QAbstractButton *ok = caixa->button(QMessageBox::Ok))
+            ok->click();
+        else
+            caixa->reject();
+    });
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Notificador::Tipo)
+
+// The program's notices are application-modal message boxes without a parent, each with the
+// notice's icon and a single OK button.
+class TesteNotificadorCaixas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void caixaDoTipo_data()
+    {
+        QTest::addColumn<Notificador::Tipo>("tipo");
+        QTest::addColumn<int>("icone");
+        QTest::newRow("informação") << Notificador::Tipo::Informacao
+                                    << int(QMessageBox::Information);
+        QTest::newRow("aviso") << Notificador::Tipo::Aviso << int(QMessageBox::Warning);
+        QTest::newRow("crítico") << Notificador::Tipo::Critico << int(QMessageBox::Critical);
+    }
+
+    void caixaDoTipo()
+    {
+        QFETCH(Notificador::Tipo, tipo);
+        QFETCH(int, icone);
+        NotificadorCaixas caixas;
+        const Notificador::Instalacao instalacao(caixas);
+        CaixaVista vista;
+        bool aberta = false;
+        lerEFecharCaixa(vista, aberta);
+
+        Notificador::atual().notificar(tipo, QStringLiteral("Restrição"),
+                                       QStringLiteral("Permissão negada!"));
+
+        QVERIFY(aberta);
+        QCOMPARE(vista.titulo, QStringLiteral("Restrição"));
+        QCOMPARE(vista.texto, QStringLiteral("Permissão negada!"));
+        QCOMPARE(int(vista.icone), icone);
+        QCOMPARE(vista.modalidade, Qt::ApplicationModal);
+        QVERIFY(vista.semPai);
+        QCOMPARE(vista.botoes, 1);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteNotificadorCaixas)
+#include "tst_notificadorcaixas.moc"
