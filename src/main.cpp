@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     const Notificador::Instalacao instalacao(caixas);
     QApplication::setApplicationName(QStringLiteral("vondreli"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/imagens/rutaplena.png")));
-    conf.marcadorRelatorio = QStringLiteral("m");
+    conf.setMarcadorRelatorio(QStringLiteral("m"));
     conf.setVersaoMaior(4);
     conf.setVersaoMenor(32);
     conf.setVersaoRevisao(0);

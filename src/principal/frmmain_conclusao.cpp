@@ -131,7 +131,7 @@ void frmMain::loginVeiculosOk(QObject *)
     if (m_menuCadastro) {
         if (algumDosCinco)
             montarMenuJornada();
-        incluir(m_conf->perm_visualizacao & PERMISSAO_AREA_ONLINE,
+        incluir(m_conf->getPermVisualizacao() & PERMISSAO_AREA_ONLINE,
                 {QT_TR_NOOP("&Desenhar Área Online")});
 
         QMenu *rotograma = m_menuCadastro->addMenu(icone("211.png"), tr("&Rotograma Falado"));

@@ -360,7 +360,7 @@ void frmMain::readFeatureToggles()
 {
     QSettings loja(ORGANIZACAO, APLICACAO);
     loja.beginGroup(QStringLiteral("featureToggles"));
-    m_conf->featureToggles.timeZone = true;
+    m_conf->setFeatureToggleTimeZone(true);
     loja.endGroup();
 }
 

@@ -279,7 +279,7 @@ void frmMain::tratarConfiguracoesLogin(uint16_t idioma, QString fusoHorario)
     const QString zona = fusoHorario.isNull() ? QString() : fusoHorario;
     const bool valida = !zona.isEmpty() && QTimeZone(zona.toLatin1()).isValid();
     configuracao.setTimeZone(valida ? zona : QString());
-    if (!m_conf->featureToggles.timeZone)
+    if (!m_conf->getFeatureToggles().timeZone)
         configuracao.setTimeZone(QString());
 
     emit signalExibirEscolhaReiniciarVeltoIdioma('m');

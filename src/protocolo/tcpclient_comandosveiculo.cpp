@@ -45,7 +45,7 @@ void tcpClient::logRequisicao(const char *requisicao)
 
 bool tcpClient::temPermissaoComando(uint64_t bit)
 {
-    if (m_conf->perm_comando & bit)
+    if (m_conf->getPermComando() & bit)
         return true;
     TCP_LOG("tcpClient::temPermissaoComando", SDebug::Rede,
             " Permissão de comando 0x%llx ausente; nada enviado.\n",

@@ -178,8 +178,9 @@ void tcpClient::report(QObject *solicitante)
     uint8_t *pacote = m_envio.get();
     codecParametros::montar_cabecalho(pacote, codecParametros::PKT_REPORT, 85, ticket);
     codecParametros::escrever16(pacote + 5, m_conf->getPid());
-    std::memcpy(pacote + 7, m_conf->token, sizeof m_conf->token);
-    enviar(pacote, 7 + sizeof m_conf->token);
+    const QByteArray token = m_conf->getToken();
+    std::memcpy(pacote + 7, token.constData(), cliConf::TAMANHO_TOKEN);
+    enviar(pacote, 7 + cliConf::TAMANHO_TOKEN);
 }
 
 void tcpClient::executarComando(QObject *solicitante, uint16_t nrComando, uint32_t veioid)

@@ -65,7 +65,7 @@ int64_t tcpClient::enviarVazia(uint16_t nrComando, QObject *solicitante,
 
 bool tcpClient::permissaoComando(uint64_t bit)
 {
-    if (m_conf->perm_comando & bit)
+    if (m_conf->getPermComando() & bit)
         return true;
     TCP_LOG("tcpClient::permissaoComando", SDebug::Rede, " Permissão negada (bit 0x%llx).\n",
             static_cast<unsigned long long>(bit));

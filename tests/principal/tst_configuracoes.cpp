@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(conf.getPorta(), uint16_t(1234));
         QVERIFY(!conf.getProxyHabilitado());
         QCOMPARE(conf.getIdioma(), QString());
-        QVERIFY(conf.featureToggles.timeZone);
+        QVERIFY(conf.getFeatureToggles().timeZone);
     }
 
     void escritaGravaTodosOsGrupos()

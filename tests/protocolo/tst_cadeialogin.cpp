@@ -146,7 +146,7 @@ void TesteCadeiaLogin::cadeiaCompletaNaOrdemDoFio()
     QTRY_COMPARE(codigos(conexao + 1), QList<int>{1});
     const QJsonObject sessao = m_servidor->relatos(QStringLiteral("sessao")).last();
     QCOMPARE(int(m_chicote->conf.getPid()), sessao.value("pid").toInt());
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(m_chicote->conf.token), 16).toHex(),
+    QCOMPARE(m_chicote->conf.getToken().toHex(),
              sessao.value("token").toString().toLatin1());
     QJsonObject loginEventos;
     for (const QJsonObject &p : m_servidor->pacotes())
@@ -165,8 +165,8 @@ void TesteCadeiaLogin::cadeiaCompletaNaOrdemDoFio()
     QCOMPARE(chat.count(), 1);
     QVERIFY(chat.at(0).at(0).toBool());
     QVERIFY(m_chicote->conf.getAutorizacaoChat());
-    QCOMPARE(m_chicote->conf.perm_comando, ~uint64_t(0));
-    QCOMPARE(m_chicote->conf.classe_local, 34u);
+    QCOMPARE(m_chicote->conf.getPermComando(), ~uint64_t(0));
+    QCOMPARE(m_chicote->conf.getClasseLocal(), 34u);
     QCOMPARE(m_chicote->conf.getClasseServidor(), 3u);
 
     QCOMPARE(m_chicote->contar("cliente"), CLIENTES);

@@ -150,8 +150,10 @@ void TesteConexaoSimulada::respostaLentaChegaInteira()
 void TesteConexaoSimulada::anexarConexaoTemporaria()
 {
     m_conf->setPid(77);
-    for (int i = 0; i < 16; ++i)
-        m_conf->token[i] = static_cast<unsigned char>(0xA0 + i);
+    uint8_t token[cliConf::TAMANHO_TOKEN];
+    for (uint8_t i = 0; i < cliConf::TAMANHO_TOKEN; ++i)
+        token[i] = static_cast<uint8_t>(0xA0 + i);
+    m_conf->setToken(token);
     QVERIFY(m_servidor->comando({{"cmd", "sessao"},
                                  {"pid", 77},
                                  {"token", "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf"}}));

@@ -110,8 +110,10 @@ void TesteTcpClient::pacotesEnviados()
     for (int i = 0; i < 7; ++i)
         m_conf->novoComando(999, QVariant(), nullptr);
     m_conf->setPid(0x1234);
-    for (int i = 0; i < 16; ++i)
-        m_conf->token[i] = static_cast<unsigned char>(i);
+    uint8_t token[cliConf::TAMANHO_TOKEN];
+    for (uint8_t i = 0; i < cliConf::TAMANHO_TOKEN; ++i)
+        token[i] = i;
+    m_conf->setToken(token);
 
     switch (caso) {
     case 0:
