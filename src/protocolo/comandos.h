@@ -11,6 +11,8 @@
 #include <QVector>
 
 #include "dados/dadosmacrokb70.h"
+#include "comum/comando.h"
+#include "comum/eventoservidor.h"
 #include "comum/gruposrotograma.h"
 #include "comum/mapintstr.h"
 #include "dados/notificacaokorvan.h"

@@ -3,6 +3,8 @@
 #include "protocolo/codecparametros.h"
 #include "protocolo/destinoparametro.h"
 #include "protocolo/leitorarray.h"
+#include "comum/comando.h"
+#include "comum/eventoservidor.h"
 #include "comum/ponto.h"
 #include "comum/stferiado.h"
 #include "comum/strotinaagendada.h"

@@ -287,7 +287,7 @@ private slots:
                  m_servidor.sessao().value(QStringLiteral("token")).toString());
         const stComando pedido
             = m_conf->getComando(uint16_t(anexo.value(QStringLiteral("ticket")).toInt()));
-        QCOMPARE(pedido.nrComando, 85);
+        QCOMPARE(pedido.nrComando, int32_t(Comando::Report));
         QCOMPARE(pedido.solicitante, grade);
 
         QPointer<tcpClient> primeira
@@ -351,16 +351,18 @@ private slots:
         QPixmap imagem(4, 4);
         imagem.fill(Qt::red);
 
-        const uint16_t outro = m_conf->novoComando(144, QVariant(7u), m_janela.get());
+        const uint16_t outro =
+            m_conf->novoComando(Comando::GetUltimaImagem, QVariant(7u), m_janela.get());
         m_janela->getUltimaImagemOk(outro, QStringLiteral("2024-01-01 10:00:00"), imagem);
         QVERIFY(!veiculo->isAbrirAbaImagem());
 
         auto *grade = m_janela->findChild<tabelaMonitor *>();
-        const uint16_t outroComando = m_conf->novoComando(145, QVariant(7u), grade);
+        const uint16_t outroComando =
+            m_conf->novoComando(Comando::RequisitarImagem, QVariant(7u), grade);
         m_janela->getUltimaImagemOk(outroComando, QStringLiteral("2024-01-01 10:00:00"), imagem);
         QVERIFY(!veiculo->isAbrirAbaImagem());
 
-        const uint16_t ticket = m_conf->novoComando(144, QVariant(7u), grade);
+        const uint16_t ticket = m_conf->novoComando(Comando::GetUltimaImagem, QVariant(7u), grade);
         m_janela->getUltimaImagemOk(ticket, QStringLiteral("2024-01-01 10:00:00"), imagem);
         QVERIFY(veiculo->isAbrirAbaImagem());
         // The store does not know vehicle 7: the image goes under id 0.
