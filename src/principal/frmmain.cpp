@@ -125,7 +125,7 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     readTimeZone();
     criarGrade();
 
-    m_estadoLogin = 0;
+    m_estadoLogin = Deslogado;
     m_conf->setOcorrenciasCarregadas(false);
     m_loginCancelado = false;
 

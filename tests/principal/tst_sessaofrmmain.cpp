@@ -120,13 +120,13 @@ private slots:
         segurarProximoLogin();
         m_operador.entrar(QStringLiteral("cancela"), QStringLiteral("demo"));
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        QCOMPARE(m_janela->estadoLogin(), 2);
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Logando);
         frmProgresso *progresso = m_janela->findChild<frmProgresso *>();
         QVERIFY(progresso && progresso->isVisible());
         QCOMPARE(progresso->windowTitle(), QStringLiteral("Processo de login"));
 
         progresso->findChild<QPushButton *>()->click();
-        QCOMPARE(m_janela->estadoLogin(), 0);
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
         QCOMPARE(painel::linhas(*m_janela).value(0), QStringLiteral("Login cancelado"));
         QVERIFY(!painel::negrito(*m_janela, QStringLiteral("Login cancelado")));
         QVERIFY(!progresso->isVisible());
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(!progresso->isVisible());
         QCOMPARE(progresso->labelText(), rotulo);
         m_janela->loginFinalizado(false);
-        QCOMPARE(m_janela->estadoLogin(), 0);
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
     }
 
     // "&Login" during a login asks to cancel it and opens no second login dialog.
@@ -146,12 +146,12 @@ private slots:
         segurarProximoLogin();
         m_operador.entrar(QStringLiteral("cancela"), QStringLiteral("demo"));
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        QCOMPARE(m_janela->estadoLogin(), 2);
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Logando);
         m_respondedor->responder(m_janela->windowTitle(), QStringLiteral("&Sim"));
         m_janela->logar();
         QCOMPARE(m_respondedor->vistos().value(0).texto,
                  QStringLiteral("Tem certeza que deseja cancelar o login?"));
-        QCOMPARE(m_janela->estadoLogin(), 0);
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
         QCOMPARE(painel::linhas(*m_janela).value(0), QStringLiteral("Login cancelado"));
         QCOMPARE(m_janela->findChildren<frmProgresso *>().size(), 1);
     }
@@ -180,7 +180,7 @@ private slots:
         QTRY_COMPARE(m_respondedor->pendentes(), 0);
         QCOMPARE(m_respondedor->vistos().value(0).texto,
                  QStringLiteral("Usuário ou senha inválidos."));
-        QCOMPARE(m_janela->estadoLogin(), 0);
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
         const QStringList linhas = painel::linhas(*m_janela);
         QCOMPARE(linhas.value(0), QStringLiteral("Login recusado"));
         QVERIFY(!linhas.contains(QStringLiteral("Login cancelado")));
@@ -195,7 +195,7 @@ private slots:
         m_respondedor->responder(QStringLiteral("Modo Configuração"), QStringLiteral("OK"));
         responderSaudacoes(m_respondedor.get());
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), 1, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
         QCOMPARE(m_respondedor->vistos().value(0).texto,
                  QStringLiteral("Modo configuração ativado, neste modo não há atualização de "
                                 "posições, os recursos são limitados a cadastros e configurações."));
@@ -232,7 +232,7 @@ private slots:
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
         responderSaudacoes(m_respondedor.get());
         m_janela->logar();
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), 1, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
 
         auto *relatorios = m_janela->findChild<QMenu *>(QStringLiteral("menuRelatorios"));
         QStringList ids = idsRelatorios(relatorios);
@@ -374,16 +374,17 @@ private slots:
     void proxyAlteradoNaSessao_data()
     {
         QTest::addColumn<QString>("resposta");
-        QTest::addColumn<int>("estado");
+        QTest::addColumn<frmMain::EstadoLogin>("estado");
         QTest::addColumn<QString>("hostGuardado");
-        QTest::newRow("nao") << QStringLiteral("&Não") << 1 << QString();
-        QTest::newRow("sim") << QStringLiteral("&Sim") << 0 << QStringLiteral("proxy.novo");
+        QTest::newRow("nao") << QStringLiteral("&Não") << frmMain::Logado << QString();
+        QTest::newRow("sim") << QStringLiteral("&Sim") << frmMain::Deslogado
+                             << QStringLiteral("proxy.novo");
     }
 
     void proxyAlteradoNaSessao()
     {
         QFETCH(QString, resposta);
-        QFETCH(int, estado);
+        QFETCH(frmMain::EstadoLogin, estado);
         QFETCH(QString, hostGuardado);
         QSettings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena")).remove(QStringLiteral("janProxy"));
         entrarSemJanelaDeLogin();
@@ -507,7 +508,7 @@ private:
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
         responderSaudacoes(m_respondedor.get());
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), 1, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
     }
 
     QAction *acao(const char *texto) const
