@@ -11,14 +11,14 @@
 // (requests, the pending-command table, switches over an answer's code) with no conversion.
 namespace Comando {
 enum Codigo : uint16_t {
-    KeepAlive = 0,
+    KeepAlive = 0, // also the code of an empty pending-command entry
     Login = 1,
     Bloquear = 2,
     Desbloquear = 3,
-    GetClientes = 4,
+    GetClientes = 4, // answered like GetClientesFrame, which the login chain sends
     GetVeiculos = 5,
     GetLastVeiculos = 6,
-    Last = 7,
+    Last = 7, // asks a vehicle for its position now
     GetAtuadores = 8,
     SetAtuador = 9,
     PausarGprs = 10,
@@ -53,7 +53,7 @@ enum Codigo : uint16_t {
     ExcluirPontoReferencia = 40,
     GetPontosReferencia = 41,
     GetOcorrenciasPendentes = 42,
-    Reservado = 43,
+    Reservado = 43, // no description, no request: the stub answers it
     AssociarGrupoPontos = 44,
     ExcluirGrupo = 45,
     GetGrupo = 46,
@@ -115,11 +115,11 @@ enum Codigo : uint16_t {
     EnviarFormularioVLQR = 102,
     GetLayoutVLQRAtual = 103,
     DesembarcarLayoutMacro = 104,
-    GetMapaImagemAntigo = 105,
+    GetMapaImagemAntigo = 105, // the map window asks with GetMapaImagem
     GetMapaEndereco = 106,
     SetSensorInibicao = 107,
     SetTempoReportSatelital = 109,
-    InserirRotaForcar = 110,
+    InserirRotaForcar = 110, // inserirRota with the flag that forces the insert
     ManipularGrupoPontoAlvo = 111,
     GetPontoReferencia = 112,
     GetMensagensVLQR = 113,
@@ -143,7 +143,7 @@ enum Codigo : uint16_t {
     GetDispositivosInibidos = 131,
     InsMacroKb70 = 132,
     DelMacroKb70 = 133,
-    GetMacroKb70SemTipo = 134,
+    GetMacroKb70SemTipo = 134, // no request sends it; getMacroKb70 sends GetMacroKb70
     GetDetalheMacroKb70 = 135,
     InsLayoutKb70 = 136,
     DelLayoutKb70 = 137,
@@ -405,4 +405,8 @@ enum Codigo : uint16_t {
     AlteraRegraTempoDirecaoAtiva = 465,
     GetTokenVideoOcorrencia = 466,
 };
+
+// The codes below this bound have a slot in the dispatcher's tables; a packet with a code at or
+// beyond it cannot be read.
+constexpr uint16_t LIMITE = 693;
 } // namespace Comando

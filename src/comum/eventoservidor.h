@@ -17,4 +17,7 @@ enum Tipo : uint16_t {
     Popup = 8,
     NotificacaoKorvan = 9,
 };
+
+// The event codes below this bound have a slot in the dispatcher's event table.
+constexpr uint16_t LIMITE = 10;
 } // namespace EventoServidor

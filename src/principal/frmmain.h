@@ -123,6 +123,8 @@ public:
 
     void setVisible(bool visivel) override;
 
+    // A login is under way from the "&Login" command until its completion, the only place
+    // that sets Logado; only cancelarLogin sets Deslogado.
     enum EstadoLogin : int { Deslogado = 0, Logado = 1, Logando = 2 };
     Q_ENUM(EstadoLogin)
     EstadoLogin estadoLogin() const { return m_estadoLogin; }

@@ -51,8 +51,8 @@ public:
     using tratador = int32_t (comandos::*)(tcpClient *origem, uint16_t nrComando,
                                            uint16_t nrTicket);
 
-    static constexpr uint16_t NUM_COMANDOS = 693;
-    static constexpr uint16_t NUM_EVENTOS = 10;
+    static constexpr uint16_t NUM_COMANDOS = Comando::LIMITE;
+    static constexpr uint16_t NUM_EVENTOS = EventoServidor::LIMITE;
 
     comandos(QObject *parent, cliConf *conf);
     ~comandos() override;
