@@ -3,6 +3,7 @@
 #include "sessao/inicializacao.h"
 #include "widgets/notificadorcaixas.h"
 #include "comum/sdebug.h"
+#include "comum/versao.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -41,10 +42,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("vondreli"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/imagens/rutaplena.png")));
     conf.setMarcadorRelatorio(QStringLiteral("m"));
-    conf.setVersaoMaior(4);
-    conf.setVersaoMenor(32);
-    conf.setVersaoRevisao(0);
-    conf.setVersaoCompilacao(1);
+    conf.setVersaoMaior(Versao::MAIOR);
+    conf.setVersaoMenor(Versao::MENOR);
+    conf.setVersaoRevisao(Versao::REVISAO);
+    conf.setVersaoCompilacao(Versao::COMPILACAO);
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
 
     uint8_t mascara = 0;

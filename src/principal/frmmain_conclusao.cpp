@@ -206,7 +206,7 @@ void frmMain::loginFinalizado(bool erro)
     }
 
     const bool modoConfiguracao = m_conf->getLoginAdministrador();
-    m_estadoLogin = 1;
+    m_estadoLogin = Logado;
     if (m_acaoChat) {
         m_acaoChat->setEnabled(!modoConfiguracao);
         m_acaoChat->setVisible(!modoConfiguracao);

@@ -518,7 +518,7 @@ void frmMain::slotWebEngineProxyAuthenticationRequired(QUrl, QAuthenticator *aut
 void frmMain::slotProxyAlterado()
 {
     VELTO_LOG("frmMain::slotProxyAlterado", SDebug::Metodos, ">\n");
-    if (m_estadoLogin != 1)
+    if (m_estadoLogin != Logado)
         return;
     if (!perguntar(tr("Para aplicar as novas configurações de proxy é necessário realizar um novo login.")
                    + QStringLiteral("\r\n") + tr("Deseja fazer logoff agora?")))

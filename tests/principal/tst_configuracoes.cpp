@@ -336,7 +336,7 @@ private slots:
         }
         QCOMPARE(aplicado.user(), tipo == QNetworkProxy::HttpProxy ? usuario : QString());
         QCOMPARE(aplicado.password(), senhaAplicada);
-        QTRY_COMPARE(janela.estadoLogin(), 0);
+        QTRY_COMPARE(janela.estadoLogin(), frmMain::Deslogado);
     }
 
     void proxyAlteradoSemLoginNaoPergunta()

@@ -291,10 +291,10 @@ void TesteTcpClient::keepAliveDoServidorNaoChamaTratador()
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     m_par->escrever(hexa("4B 00 00 FF FF 63") + hexa("41 02 00 05 00 00"));
     QTRY_COMPARE(aceito.count(), 1);
-    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(2));
+    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::Bloquear));
     QCOMPARE(aceito.at(0).at(1).value<uint16_t>(), uint16_t(5));
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
-    QCOMPARE(m_cliente->getUltimoComando(), uint16_t(2));
+    QCOMPARE(m_cliente->getUltimoComando(), uint16_t(Comando::Bloquear));
 }
 
 void TesteTcpClient::doisPacotesNumaLeituraComEventosEntreEles()
@@ -361,7 +361,7 @@ void TesteTcpClient::recusas()
     if (falha) {
         QCOMPARE(recusado.count(), 0);
         QCOMPARE(evento.count(), 1);
-        QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(8));
+        QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(EventoServidor::Popup));
         QCOMPARE(evento.at(0).at(1).toList(),
                  (QVariantList{QStringLiteral("Resposta inesperada do servidor"),
                                QStringLiteral("Ocorreu uma resposta inesperada do servidor ao "
@@ -369,7 +369,7 @@ void TesteTcpClient::recusas()
     } else {
         QCOMPARE(evento.count(), 0);
         QCOMPARE(recusado.count(), 1);
-        QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(2));
+        QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(Comando::Bloquear));
         QCOMPARE(recusado.at(0).at(1).value<uint16_t>(), uint16_t(3));
         QCOMPARE(recusado.at(0).at(2).toString(), texto);
     }

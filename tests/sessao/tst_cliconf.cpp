@@ -1,4 +1,5 @@
 #include "sessao/cliconf.h"
+#include "comum/comando.h"
 #include "suporte/executor.h"
 #include "comum/stidioma.h"
 #include "sessao/userconfigs.h"
@@ -15,10 +16,10 @@ private slots:
     {
         cliConf conf;
         QObject a, b;
-        QCOMPARE(conf.novoComando(129, QVariantList{1000}, &a), uint16_t(0));
-        QCOMPARE(conf.novoComando(129, QVariantList{2000}, &b), uint16_t(1));
+        QCOMPARE(conf.novoComando(Comando::GetGrupoComando, QVariantList{1000}, &a), uint16_t(0));
+        QCOMPARE(conf.novoComando(Comando::GetGrupoComando, QVariantList{2000}, &b), uint16_t(1));
         const stComando primeiro = conf.getComando(0);
-        QCOMPARE(primeiro.nrComando, 129);
+        QCOMPARE(primeiro.nrComando, int32_t(Comando::GetGrupoComando));
         QCOMPARE(primeiro.solicitante, &a);
         QCOMPARE(primeiro.parametros.toList().value(0).toInt(), 1000);
         QCOMPARE(conf.getComando(1).solicitante, &b);
@@ -29,7 +30,7 @@ private slots:
     {
         cliConf conf;
         QObject a;
-        conf.novoComando(5, QVariant(), &a);
+        conf.novoComando(Comando::GetVeiculos, QVariant(), &a);
         for (uint16_t ticket : {uint16_t(1), uint16_t(0xFFFF), uint16_t(40000)}) {
             const stComando c = conf.getComando(ticket);
             QCOMPARE(c.nrComando, 0);
@@ -44,12 +45,12 @@ private slots:
         cliConf conf;
         QObject a;
         for (int i = 0; i < 0xFFFF; ++i)
-            QCOMPARE(conf.novoComando(1, QVariant(), &a), uint16_t(i));
+            QCOMPARE(conf.novoComando(Comando::Login, QVariant(), &a), uint16_t(i));
         QCOMPARE(conf.getComando(0xFFFE).ticket, uint16_t(0xFFFE));
-        QCOMPARE(conf.novoComando(2, QVariant(), &a), uint16_t(0));
+        QCOMPARE(conf.novoComando(Comando::Bloquear, QVariant(), &a), uint16_t(0));
         QCOMPARE(conf.quantidadeComandos(), 1);
         QCOMPARE(conf.getComando(0xFFFE).solicitante, nullptr);
-        QCOMPARE(conf.getComando(0).nrComando, 2);
+        QCOMPARE(conf.getComando(0).nrComando, int32_t(Comando::Bloquear));
     }
 
     void portaComoTexto_data()
