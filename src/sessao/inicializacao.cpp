@@ -45,7 +45,7 @@ QString Inicializacao::textoAjuda()
         + QCoreApplication::translate("QApplication", "Porta de conexão no servidor")
         + QStringLiteral("\n -d, --debug\t")
         + QCoreApplication::translate("QApplication",
-                                      "Inicia debug:\n\t(1): Entrada e saí­da dos métodos e funções\n"
+                                      "Inicia debug:\n\t(1): Entrada e saí\u00AD" "da dos métodos e funções\n"
                                       "\t(2): Erros encontrados\n\t(4): Manipulação de Bancos de Dados\n"
                                       "\t(8): Testes\n\t(16): Comunicação de rede\n"
                                       "\t(32): Escrever em arquivo\n\t(64): Escrever na tela\n");
