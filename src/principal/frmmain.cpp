@@ -1,6 +1,7 @@
 #include "principal/frmmain.h"
 
 #include "principal/nomesacoes.h"
+#include "principal/retransmissorproxynavegador.h"
 
 #include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
@@ -187,6 +188,10 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     ligarConfiguracoes();
 
     readSettings(true);
+    // The engine asks page by page; every page the program makes relays its question here.
+    connect(&RetransmissorProxyNavegador::instancia(),
+            &RetransmissorProxyNavegador::proxyAuthenticationRequired, this,
+            &frmMain::slotWebEngineProxyAuthenticationRequired, Qt::DirectConnection);
     desabilitarAteLogin();
 
     m_construida = true;

@@ -1,7 +1,6 @@
 #include "principal/frmmain.h"
 
 #include "principal/nomesacoes.h"
-
 #include "sessao/cliconf.h"
 #include "dados/dadospontoreferencia.h"
 #include "admin/frmconfig.h"

@@ -1,7 +1,6 @@
 #include "principal/frmmain.h"
 
 #include "principal/nomesacoes.h"
-
 #include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
 #include "widgets/filteredtablewidget.h"
@@ -42,7 +41,9 @@
 #include "veiculo/frmveiculo.h"
 #include "widgets/scheckcoluna.h"
 #include "comum/sdebug.h"
+#include "protocolo/credenciaisproxy.h"
 #include "protocolo/senhaproxy.h"
+#include "sessao/inicializacao.h"
 #include "monitor/tabelamonitor.h"
 
 #include <QAction>
@@ -552,14 +553,20 @@ void frmMain::aplicarConfiguracaoProxy()
               m_conf->getProxyHost().toLocal8Bit().constData(), int(m_conf->getProxyPorta()));
 }
 
+// The engine names the asking proxy by its host alone; its port is the one the engine was
+// given. A proxy that is not the engine's own gets no port, and so no credentials.
 void frmMain::slotWebEngineProxyAuthenticationRequired(QUrl, QAuthenticator *autenticador,
-                                                       QString)
+                                                       QString proxy)
 {
     VELTO_LOG("frmMain::slotWebEngineProxyAuthenticationRequired", SDebug::Metodos, ">\n");
-    if (!m_conf || !autenticador || m_conf->getProxyUsuario().isEmpty())
+    if (!m_conf)
         return;
-    autenticador->setUser(m_conf->getProxyUsuario());
-    autenticador->setPassword(m_conf->getProxySenha());
+    const QNetworkProxy motor = Inicializacao::proxyNavegador();
+    const bool doMotor = motor.type() == QNetworkProxy::HttpProxy
+        && motor.hostName().compare(proxy.trimmed(), Qt::CaseInsensitive) == 0;
+    if (!entregarCredenciaisProxy(*m_conf, proxy, doMotor ? motor.port() : 0, autenticador))
+        VELTO_LOG("frmMain::slotWebEngineProxyAuthenticationRequired", SDebug::Metodos,
+                  " credenciais negadas ao proxy %s\n", proxy.toLocal8Bit().constData());
 }
 
 void frmMain::slotProxyAlterado()

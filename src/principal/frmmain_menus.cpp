@@ -1,7 +1,6 @@
 #include "principal/frmmain.h"
 
 #include "principal/nomesacoes.h"
-
 #include "sessao/cliconf.h"
 #include "widgets/frmchatlogin.h"
 #include "admin/frmlog.h"

@@ -432,31 +432,56 @@ private slots:
                  idiomaGuardado);
     }
 
+    // The engine names the asking proxy by host; its port is the one the engine was given,
+    // on its command line or, without one, by the application proxy it follows.
     void credenciaisDoNavegador_data()
     {
-        QTest::addColumn<QString>("usuario");
         QTest::addColumn<bool>("habilitado");
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<int>("portaConfigurada");
+        QTest::addColumn<QString>("hostPedido");
+        QTest::addColumn<bool>("pelaLinhaDeComando");
         QTest::addColumn<bool>("preenche");
-        QTest::newRow("desabilitado com usuario") << QStringLiteral("ana") << false << true;
-        QTest::newRow("habilitado com usuario") << QStringLiteral("ana") << true << true;
-        QTest::newRow("sem usuario") << QString() << true << false;
+        const QString ana = QStringLiteral("ana");
+        const QString proxy = QStringLiteral("proxy.exemplo");
+        QTest::newRow("configurado") << true << ana << 3128 << proxy << true << true;
+        QTest::newRow("pelo proxy da aplicacao") << true << ana << 3128 << proxy << false << true;
+        QTest::newRow("maiusculas") << true << ana << 3128 << "PROXY.exemplo" << true << true;
+        QTest::newRow("desabilitado") << false << ana << 3128 << proxy << true << false;
+        QTest::newRow("sem usuario") << true << QString() << 3128 << proxy << true << false;
+        QTest::newRow("outro host") << true << ana << 3128 << "intruso.exemplo" << true << false;
+        QTest::newRow("outra porta") << true << ana << 8080 << proxy << true << false;
     }
 
     void credenciaisDoNavegador()
     {
-        QFETCH(QString, usuario);
         QFETCH(bool, habilitado);
+        QFETCH(QString, usuario);
+        QFETCH(int, portaConfigurada);
+        QFETCH(QString, hostPedido);
+        QFETCH(bool, pelaLinhaDeComando);
         QFETCH(bool, preenche);
         cliConf conf;
         SemLogin semLogin;
         frmMain janela(&conf, qApp);
         conf.setProxyHabilitado(habilitado);
+        conf.setProxyHost(QStringLiteral("proxy.exemplo"));
+        conf.setProxyPorta(uint16_t(portaConfigurada));
         conf.setProxyUsuario(usuario);
         conf.setProxySenha(QStringLiteral("pw"));
+        const QNetworkProxy motor(QNetworkProxy::HttpProxy, QStringLiteral("proxy.exemplo"), 3128);
+        if (pelaLinhaDeComando)
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --proxy-server=proxy.exemplo:3128");
+        else
+            QNetworkProxy::setApplicationProxy(motor);
         QAuthenticator autenticador;
-        autenticador.setUser(QStringLiteral("intocado"));
-        janela.slotWebEngineProxyAuthenticationRequired(QUrl(), &autenticador, QString());
-        QCOMPARE(autenticador.user(), preenche ? usuario : QStringLiteral("intocado"));
+        janela.slotWebEngineProxyAuthenticationRequired(QUrl(QStringLiteral("http://a.exemplo/")),
+                                                        &autenticador, hostPedido);
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        // An untouched authenticator cancels the engine's request.
+        QCOMPARE(autenticador.isNull(), !preenche);
+        QCOMPARE(autenticador.user(), preenche ? usuario : QString());
         QCOMPARE(autenticador.password(), preenche ? QStringLiteral("pw") : QString());
     }
 
