@@ -81,6 +81,11 @@ tcpClient::~tcpClient()
     if (m_lendo)
         TCP_LOG("tcpClient::~tcpClient", SDebug::Erros, "%s\n",
                 " Conexão destruída com o leitor ativo; use descartar().");
+    // ~QAbstractSocket closes a live connection itself and emits stateChanged() and
+    // disconnected() when the members of this class are gone: close it while they are
+    // whole, and let no later signal of the socket reach a slot of this class.
+    abort();
+    disconnect(this, nullptr, this, nullptr);
 }
 
 bool tcpClient::event(QEvent *evento)

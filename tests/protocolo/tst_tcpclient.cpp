@@ -45,6 +45,7 @@ private slots:
     void respostaParadaEsgotaOTempo();
     void fechadaNoMeioDoPacoteReportaUmaVez();
     void descartarDuranteEsperaAdiaADestruicao();
+    void destruidaConectadaFechaAindaInteira();
     void conteudoBrutoAcimaDoLimiteERecusado();
     void autenticacaoNoProxy();
 
@@ -476,6 +477,24 @@ void TesteTcpClient::descartarDuranteEsperaAdiaADestruicao()
     m_par->escrever(hexa("4E 02 00 03 00 01 00 10 00") + QByteArray("meio"));
     QTRY_VERIFY(temporaria.isNull());
     QVERIFY(vivaDuranteDescarte);
+}
+
+// ~QAbstractSocket would close a live connection itself, signalling the close from an object
+// that is no longer a tcpClient, into slots whose members are gone.
+void TesteTcpClient::destruidaConectadaFechaAindaInteira()
+{
+    conectar();
+    const QObject *conexao = m_cliente.data();
+    int fechamentos = 0;
+    bool inteira = false;
+    connect(m_cliente.data(), &QAbstractSocket::disconnected, this, [&] {
+        ++fechamentos;
+        inteira = qobject_cast<const tcpClient *>(conexao) != nullptr;
+    });
+    delete m_cliente;
+    QCOMPARE(fechamentos, 1);
+    QVERIFY(inteira);
+    QTRY_COMPARE(m_par->socket()->state(), QAbstractSocket::UnconnectedState);
 }
 
 void TesteTcpClient::conteudoBrutoAcimaDoLimiteERecusado()

@@ -11,6 +11,9 @@ simuladorServidor::simuladorServidor(QObject *parent) : QObject(parent)
 
 simuladorServidor::~simuladorServidor()
 {
+    // ~QProcess kills and waits for a peer that outlived the waits below, and may then
+    // signal output into lerSaida() after the members it fills are gone.
+    disconnect(&m_processo, nullptr, this, nullptr);
     if (m_processo.state() != QProcess::NotRunning) {
         m_processo.closeWriteChannel();
         if (!m_processo.waitForFinished(2000)) {
