@@ -431,10 +431,19 @@ void TesteTcpClient::pacotesIlegiveisEncerramAConexao()
     QTRY_COMPARE(erro.count(), 1);
     QCOMPARE(erro.at(0).at(0).value<QAbstractSocket::SocketError>(),
              QAbstractSocket::RemoteHostClosedError);
+    // Reported as lost, but as the client's own closing, with its reason.
+    QVERIFY(m_cliente->encerradaPeloCliente());
+    QCOMPARE(m_cliente->errorString(),
+             QStringLiteral("A conexão com o servidor foi perdida: dados inválidos recebidos."));
     QCOMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
     QTRY_COMPARE(m_par->socket()->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(aceito.count(), 0);
     QCOMPARE(evento.count(), 0);
+
+    // A new connection starts with no closing of its own.
+    QVERIFY(m_cliente->conectar());
+    QVERIFY(m_par->aceitar());
+    QVERIFY(!m_cliente->encerradaPeloCliente());
 }
 
 void TesteTcpClient::respostaParadaEsgotaOTempo()
@@ -460,6 +469,8 @@ void TesteTcpClient::fechadaNoMeioDoPacoteReportaUmaVez()
     QTRY_COMPARE(erro.count(), 1);
     QCOMPARE(erro.at(0).at(0).value<QAbstractSocket::SocketError>(),
              QAbstractSocket::RemoteHostClosedError);
+    // The server closed it: not the client's own closing.
+    QVERIFY(!m_cliente->encerradaPeloCliente());
     QCOMPARE(recusado.count(), 0);
 }
 
