@@ -146,3 +146,11 @@ QByteArray simuladorServidor::bytesDe(const QJsonObject &pacote)
 {
     return QByteArray::fromHex(pacote.value(QStringLiteral("hex")).toString().toLatin1());
 }
+
+QJsonArray simuladorServidor::listaDeListas(std::initializer_list<QJsonArray> itens)
+{
+    QJsonArray lista;
+    for (const QJsonArray &item : itens)
+        lista.append(item);
+    return lista;
+}
