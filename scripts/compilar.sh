@@ -1,13 +1,35 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the project into build/.
+# Configures and builds the project.
+#   scripts/compilar.sh                             the normal build, into build/
+#   scripts/compilar.sh --instrumentado [TARGET...]  the instrumented build, into build-fuzz/:
+#       clang, Debug (Q_ASSERT on), AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's
+#       coverage; the library, the program, the tests and the fuzz targets, no benchmarks
+# VELTO_BUILD and VELTO_BUILD_FUZZ name other folders.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-build="${VELTO_BUILD:-$raiz/build}"
 # The cache lives outside the clone, and paths inside it are taken relative to the clone, so a
 # fresh clone (CI) hits what earlier builds left.
 export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/velto-ccache}"
 export CCACHE_BASEDIR="$raiz"
 export CCACHE_NOHASHDIR=true
+
+if [ "${1:-}" = --instrumentado ]; then
+    shift
+    build="${VELTO_BUILD_FUZZ:-$raiz/build-fuzz}"
+    # Configured every time: a folder left by an older instrumented build takes these options.
+    cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELTO_INSTRUMENTADO=ON \
+        -DCMAKE_C_FLAGS= -DCMAKE_CXX_FLAGS= -DCMAKE_EXE_LINKER_FLAGS= \
+        -DCMAKE_SHARED_LINKER_FLAGS= >/dev/null
+    alvos=()
+    for alvo in "$@"; do
+        alvos+=(--target "$alvo")
+    done
+    cmake --build "$build" --parallel "$(nproc)" "${alvos[@]}"
+    exit
+fi
+
+build="${VELTO_BUILD:-$raiz/build}"
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi

@@ -311,6 +311,8 @@ private:
     void esvaziarMenuCadastro();
     void esvaziarMapa();
     QString textoErroConexao(QAbstractSocket::SocketError erro, const QString &textoSocket) const;
+    QString registrarErroConexao(const tcpClient &conexao, QAbstractSocket::SocketError erro,
+                                 bool conexaoEventos);
     void criarArquivoLogDesconexao();
     void enviarLogDesconexao();
     void montarMenuJornada();

@@ -27,13 +27,25 @@ QString frmMain::textoErroConexao(QAbstractSocket::SocketError erro,
     }
 }
 
+// Adds the error's code to the session's error sum and gives the text for the operator.
+QString frmMain::registrarErroConexao(const tcpClient &conexao, QAbstractSocket::SocketError erro,
+                                      bool conexaoEventos)
+{
+    // A stream the client could not read was closed by the client, though reported as a
+    // lost connection: the operator reads the client's reason, and the server is not told
+    // that it closed the connection itself.
+    const bool propria = conexao.encerradaPeloCliente();
+    const uint32_t codigo = propria ? registroDesconexao::CODIGO_OUTRO_ERRO
+                                    : registroDesconexao::codigoErro(erro, conexaoEventos);
+    m_motivoDesconexao = registroDesconexao::somar(m_motivoDesconexao, codigo);
+    return propria ? conexao.errorString() : textoErroConexao(erro, conexao.errorString());
+}
+
 void frmMain::loginErro(QAbstractSocket::SocketError erro)
 {
     VELTO_LOG("frmMain::loginErro", SDebug::Testes, "loginErro()\n");
     mensagemNova(tr("Falha na conexão."), true);
-    const QString texto = textoErroConexao(erro, m_tcpClientPrincipal->errorString());
-    m_motivoDesconexao = registroDesconexao::somar(m_motivoDesconexao,
-                                                   registroDesconexao::codigoErro(erro, false));
+    const QString texto = registrarErroConexao(*m_tcpClientPrincipal, erro, false);
     mensagemNova(texto.toHtmlEscaped(), true);
     if (m_erroConexaoExibido != 0)
         return;
@@ -48,9 +60,7 @@ void frmMain::loginErroRec(QAbstractSocket::SocketError erro)
 {
     VELTO_LOG("frmMain::loginErroRec", SDebug::Testes, "loginErroRec()\n");
     mensagemNova(tr("Falha na segunda conexão."), true);
-    const QString texto = textoErroConexao(erro, m_tcpClientEventos->errorString());
-    m_motivoDesconexao = registroDesconexao::somar(m_motivoDesconexao,
-                                                   registroDesconexao::codigoErro(erro, true));
+    const QString texto = registrarErroConexao(*m_tcpClientEventos, erro, true);
     mensagemNova(texto.toHtmlEscaped(), true);
     cancelarLogin(true);
 }

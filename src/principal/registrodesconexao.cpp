@@ -50,7 +50,7 @@ uint32_t registroDesconexao::codigoErro(QAbstractSocket::SocketError erro, bool 
     case QAbstractSocket::HostNotFoundError:
         return conexaoEventos ? 32 : 2;
     default:
-        return 8;
+        return CODIGO_OUTRO_ERRO;
     }
 }
 

@@ -32,6 +32,10 @@ public:
 
     // Codes added to the session's error sum, per connection.
     static uint32_t codigoErro(QAbstractSocket::SocketError erro, bool conexaoEventos);
+    // The code of any error but the three the socket names, on either connection; also that
+    // of a connection the client closed itself because it could not read the stream, which
+    // the server must not take for one it closed.
+    static constexpr uint32_t CODIGO_OUTRO_ERRO = 8;
     // Sums stop at the largest value instead of wrapping to a small one.
     static uint32_t somar(uint32_t soma, uint32_t codigo);
     // The sum travels in 8 bits: anything above 255 is sent as 255.

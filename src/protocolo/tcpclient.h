@@ -119,6 +119,10 @@ public:
     // connection and reports it lost instead of reading misaligned bytes.
     void perderFluxo(const char *motivo);
     bool fluxoPerdido() const { return m_fluxoPerdido; }
+    // Whether the error last reported was this client closing a stream it could not read
+    // (errorString() gives its reason), not an error of the socket; false again at the next
+    // connect.
+    bool encerradaPeloCliente() const { return m_encerradaPeloCliente; }
 
     bool event(QEvent *evento) override;
 
@@ -409,6 +413,7 @@ private:
     int m_intervaloKeepAlive = TEMPO_KEEPALIVE_MS;
     bool m_lendo = false;
     bool m_fluxoPerdido = false;
+    bool m_encerradaPeloCliente = false;
     bool m_excluirAoTerminar = false;
 
     // --- requests and answers of families not built yet

@@ -29,6 +29,21 @@ QString nomePorTipo(int tipo)
     }
 }
 
+QString textoErroSocket(QAbstractSocket::SocketError erro, const QString &textoSocket)
+{
+    switch (erro) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return tcpClient::tr("Conexão recusada pelo servidor. Verifique se o nome e a porta do "
+                             "servidor estão corretos.");
+    case QAbstractSocket::RemoteHostClosedError:
+        return tcpClient::tr("Conexão encerrada pelo servidor.");
+    case QAbstractSocket::HostNotFoundError:
+        return tcpClient::tr("Servidor não encontrado. Por favor verifique o servidor e a porta.");
+    default:
+        return tcpClient::tr("O seguinte erro ocorreu: %1.").arg(textoSocket);
+    }
+}
+
 const char *nomeEstado(QAbstractSocket::SocketState estado)
 {
     switch (estado) {
@@ -82,6 +97,11 @@ tcpClient::~tcpClient()
     if (m_lendo)
         TCP_LOG("tcpClient::~tcpClient", SDebug::Erros, "%s\n",
                 " Conexão destruída com o leitor ativo; use descartar().");
+    // ~QAbstractSocket closes a live connection itself and emits stateChanged() and
+    // disconnected() when the members of this class are gone: close it while they are
+    // whole, and let no later signal of the socket reach a slot of this class.
+    abort();
+    disconnect(this, nullptr, this, nullptr);
 }
 
 bool tcpClient::event(QEvent *evento)
@@ -114,6 +134,7 @@ bool tcpClient::conectar()
     TCP_LOG("tcpClient::conectar", SDebug::Rede, "%s\n", "conectar()");
     abort();
     m_fluxoPerdido = false;
+    m_encerradaPeloCliente = false;
     m_array.limpar();
     connectToHost(m_servidor, m_porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     return waitForConnected(TEMPO_CONEXAO_MS);
@@ -327,6 +348,9 @@ void tcpClient::encerrarFluxoPerdido()
     TCP_LOG("tcpClient::encerrarFluxoPerdido", SDebug::Rede, "%s\n",
             " Encerrando a conexão: fluxo de dados perdido.");
     abort();
+    // Reported as a lost connection; the flag tells the operator's messages and the
+    // disconnection log that the client, not the server, closed it.
+    m_encerradaPeloCliente = true;
     setSocketError(QAbstractSocket::RemoteHostClosedError);
     setErrorString(tr("A conexão com o servidor foi perdida: dados inválidos recebidos."));
     emit errorOccurred(QAbstractSocket::RemoteHostClosedError);
@@ -350,22 +374,9 @@ void tcpClient::displayError(QAbstractSocket::SocketError erro)
     emit fecharJanelaAguardeQZT();
     emit fecharJanelaAguardeDLX();
     TCP_LOG("tcpClient::displayError", SDebug::Rede, "displayError() %d\n", static_cast<int>(erro));
-    QString mensagem;
-    switch (erro) {
-    case QAbstractSocket::ConnectionRefusedError:
-        mensagem = tr("Conexão recusada pelo servidor. Verifique se o nome e a porta do "
-                      "servidor estão corretos.");
-        break;
-    case QAbstractSocket::RemoteHostClosedError:
-        mensagem = tr("Conexão encerrada pelo servidor.");
-        break;
-    case QAbstractSocket::HostNotFoundError:
-        mensagem = tr("Servidor não encontrado. Por favor verifique o servidor e a porta.");
-        break;
-    default:
-        mensagem = tr("O seguinte erro ocorreu: %1.").arg(errorString());
-        break;
-    }
+    // A stream this client closed itself carries its own reason.
+    const QString mensagem
+        = m_encerradaPeloCliente ? errorString() : textoErroSocket(erro, errorString());
     TCP_LOG("tcpClient::displayError", SDebug::Rede, "%s\n", mensagem.toLatin1().constData());
 }
 

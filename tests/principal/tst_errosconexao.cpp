@@ -26,6 +26,8 @@ constexpr int ESPERA_LOGIN_MS = 20000;
 const QString TEXTO_RECUSADA = QStringLiteral(
     "Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.");
 const QString TEXTO_ENCERRADA = QStringLiteral("Conexão encerrada pelo servidor.");
+const QString TEXTO_ILEGIVEL
+    = QStringLiteral("A conexão com o servidor foi perdida: dados inválidos recebidos.");
 const QString TITULO_FALHA = QStringLiteral("Falha na conexão");
 
 quint16 portaFechada()
@@ -181,6 +183,43 @@ private slots:
                  (QStringList{TEXTO_ENCERRADA, QStringLiteral("Falha na segunda conexão.")}));
         QVERIFY(painel::negrito(*m_janela, QStringLiteral("Falha na segunda conexão.")));
         QCOMPARE(conteudo(QStringLiteral("demo.log")).split('|').value(5), QByteArray("16"));
+    }
+
+    // A stream the client cannot read is closed by the client, not by the server: the
+    // operator reads the client's reason and the log records an error of another kind.
+    void fluxoIlegivelNaPrincipal()
+    {
+        entrar();
+        const auto logins = m_servidor.pacotes(QStringLiteral("L"), 1);
+        const int principal = logins.at(logins.size() - 2).value(QStringLiteral("conexao")).toInt();
+        m_respondedor.responder(TITULO_FALHA, QStringLiteral("OK"));
+        QVERIFY(m_servidor.falha(QStringLiteral("lixo"), principal));
+        QTRY_COMPARE(m_janela->estadoLogin(), 0);
+        QCOMPARE(m_respondedor.vistos().last().titulo, TITULO_FALHA);
+        QCOMPARE(m_respondedor.vistos().last().texto, TEXTO_ILEGIVEL);
+        QCOMPARE(painel::linhas(*m_janela).mid(0, 2),
+                 (QStringList{TEXTO_ILEGIVEL, QStringLiteral("Falha na conexão.")}));
+        QVERIFY(!painel::linhas(*m_janela).mid(0, 2).contains(TEXTO_ENCERRADA));
+        QCOMPARE(conteudo(QStringLiteral("demo.log")).split('|').value(5), QByteArray("8"));
+    }
+
+    void fluxoIlegivelNosEventos()
+    {
+        const int registros = m_servidor.pacotes(QStringLiteral("C"), 258).size();
+        entrar();
+        // The record of the previous session goes to the server with the login.
+        QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("C"), 258).size(), registros + 1);
+        QCOMPARE(servidorDemo::parametro(m_servidor.pacotes(QStringLiteral("C"), 258).last(), 5),
+                 QByteArray(1, '\x08'));
+        const int vistos = m_respondedor.vistos().size();
+        const auto logins = m_servidor.pacotes(QStringLiteral("L"), 1);
+        const int eventos = logins.last().value(QStringLiteral("conexao")).toInt();
+        QVERIFY(m_servidor.falha(QStringLiteral("lixo"), eventos));
+        QTRY_COMPARE(m_janela->estadoLogin(), 0);
+        QCOMPARE(m_respondedor.vistos().size(), vistos);
+        QCOMPARE(painel::linhas(*m_janela).mid(0, 2),
+                 (QStringList{TEXTO_ILEGIVEL, QStringLiteral("Falha na segunda conexão.")}));
+        QCOMPARE(conteudo(QStringLiteral("demo.log")).split('|').value(5), QByteArray("8"));
     }
 
     void textosECodigos_data()

@@ -372,9 +372,8 @@ void TesteCadeiaLogin::recusaDeUmaListaParaACadeia()
 
 void TesteCadeiaLogin::chatNegadoAindaAbreOsEventos()
 {
-    QVERIFY(m_servidor->regra(Comando::GetAutorizacaoChat,
-                              {{"tipo", "aceitar"},
-                               {"parametros", QJsonArray{QJsonArray{"U", 0, 2}}}}));
+    QVERIFY(m_servidor->regra(Comando::GetAutorizacaoChat, {{"tipo", "aceitar"},
+                                    {"parametros", simuladorServidor::listaDeListas({{"U", 0, 2}})}}));
     QSignalSpy chat(m_chicote->cmd.get(), &comandos::habilitarChat);
     QSignalSpy grade(m_chicote->cmd.get(), &comandos::enableUpdateGrid);
     QVERIFY(logar());
@@ -404,19 +403,18 @@ void TesteCadeiaLogin::listaVaziaEsvaziaVeiculos()
 void TesteCadeiaLogin::elementoSemCampoNaoHerdaDoAnterior()
 {
     // The second vehicle lacks its client (id 1), its satellite flag (26) and its plate (2).
-    QVERIFY(m_servidor->regra(Comando::GetVeiculos,
-                              {{"tipo", "lista"},
-                               {"chunks", QJsonArray{QJsonArray{elementoVeiculo(501),
-                                                                elementoVeiculo(502, {1, 2, 26})}}}}));
-    QVERIFY(m_servidor->regra(Comando::GetAtuadores,
-                              {{"tipo", "lista"},
-                               {"chunks", QJsonArray{QJsonArray{
-                                              QJsonArray{QJsonArray{"H", 0, 1},
-                                                         QJsonArray{"s", 1, "Bloqueio"},
-                                                         QJsonArray{"u", 2, 65},
-                                                         QJsonArray{"u", 3, 7}},
-                                              QJsonArray{QJsonArray{"H", 0, 2},
-                                                         QJsonArray{"s", 1, "Sirene"}}}}}}));
+    QVERIFY(m_servidor->regra(Comando::GetVeiculos, {{"tipo", "lista"},
+                                  {"chunks", simuladorServidor::listaDeListas(
+                                                 {{elementoVeiculo(501),
+                                                   elementoVeiculo(502, {1, 2, 26})}})}}));
+    QVERIFY(m_servidor->regra(Comando::GetAtuadores, {{"tipo", "lista"},
+                                  {"chunks", simuladorServidor::listaDeListas(
+                                                 {{QJsonArray{QJsonArray{"H", 0, 1},
+                                                              QJsonArray{"s", 1, "Bloqueio"},
+                                                              QJsonArray{"u", 2, 65},
+                                                              QJsonArray{"u", 3, 7}},
+                                                   QJsonArray{QJsonArray{"H", 0, 2},
+                                                              QJsonArray{"s", 1, "Sirene"}}}})}}));
     QVERIFY(logar());
     QCOMPARE(m_chicote->contar("veiculo"), 2);
     QCOMPARE(m_chicote->valor("select veiclioid from veiculo where veioid = 501").toInt(), 701);

@@ -179,7 +179,8 @@ void TesteCodecParametros::blocoQueNaoCabeNaoEscreveNada()
 
     // The exact fit is accepted.
     if (formato == QLatin1String("UU")) {
-        QCOMPARE(codecParametros::montar_parametros("UU", destino.data(), 15, true,
+        std::vector<uint8_t> justo(15, 0xCC);
+        QCOMPARE(codecParametros::montar_parametros("UU", justo.data(), 15, true,
                                                     {{uint32_t(1), 0}, {uint32_t(2), 1}}),
                  15);
     }

@@ -101,7 +101,8 @@ void TesteServidorSimulado::respondeConformeARegra_data()
         << QJsonObject{{"tipo", "recusar"}, {"parametros", QJsonArray()}} << hexa("4E 81 00 07 00 00");
     QTest::newRow("lista em dois chunks")
         << QJsonObject{{"tipo", "lista"},
-                       {"chunks", QJsonArray{QJsonArray{QJsonArray{QJsonArray{"U", 0, 10}}},
+                       {"chunks", QJsonArray{simuladorServidor::listaDeListas(
+                                                 {simuladorServidor::listaDeListas({{"U", 0, 10}})}),
                                              QJsonArray{}}}}
         << hexa("41 81 00 07 00 02 00 0E 00 01 00 02 00 01 00 01 00 04 00 0A 00 00 00"
                 " 01 06 00 01 00 02 00 00 00");
@@ -144,10 +145,9 @@ void TesteServidorSimulado::falhas()
     QFETCH(QString, falha);
     QFETCH(QByteArray, esperado);
     QFETCH(bool, fecha);
-    QVERIFY(m_servidor->regra(Comando::GetGrupoComando,
-                              {{"tipo", "aceitar"},
-                               {"parametros", QJsonArray{QJsonArray{"U", 0, 0x04030201}}},
-                               {"falha", falha}}));
+    QVERIFY(m_servidor->regra(Comando::GetGrupoComando, {{"tipo", "aceitar"},
+                                    {"parametros", simuladorServidor::listaDeListas({{"U", 0, 0x04030201}})},
+                                    {"falha", falha}}));
     QSignalSpy desconectado(m_socket.get(), &QTcpSocket::disconnected);
     m_socket->write(hexa("43 81 00 07 00 01 00 04 00 E8 03 00 00"));
     QCOMPARE(comoHexa(receber(esperado.size())), comoHexa(esperado));

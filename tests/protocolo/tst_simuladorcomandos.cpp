@@ -102,8 +102,9 @@ void TesteSimuladorComandos::simuladorRespondeByteAByte()
     QFETCH(QByteArray, esperado);
     QVERIFY(m_servidor->comando(
         {{"cmd", "comandos"},
-         {"regras", QJsonArray{QJsonArray{"geral", 7, "1 E 1", "2 S 0", "op", "UTC"}}},
-         {"vinculos", QJsonArray{QJsonArray{7, 1234}}}}));
+         {"regras",
+          simuladorServidor::listaDeListas({{"geral", 7, "1 E 1", "2 S 0", "op", "UTC"}})},
+         {"vinculos", simuladorServidor::listaDeListas({{7, 1234}})}}));
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, m_servidor->porta());
     QVERIFY(socket.waitForConnected(5000));

@@ -45,6 +45,7 @@ private slots:
     void respostaParadaEsgotaOTempo();
     void fechadaNoMeioDoPacoteReportaUmaVez();
     void descartarDuranteEsperaAdiaADestruicao();
+    void destruidaConectadaFechaAindaInteira();
     void conteudoBrutoAcimaDoLimiteERecusado();
     void autenticacaoNoProxy_data();
     void autenticacaoNoProxy();
@@ -433,10 +434,19 @@ void TesteTcpClient::pacotesIlegiveisEncerramAConexao()
     QTRY_COMPARE(erro.count(), 1);
     QCOMPARE(erro.at(0).at(0).value<QAbstractSocket::SocketError>(),
              QAbstractSocket::RemoteHostClosedError);
+    // Reported as lost, but as the client's own closing, with its reason.
+    QVERIFY(m_cliente->encerradaPeloCliente());
+    QCOMPARE(m_cliente->errorString(),
+             QStringLiteral("A conexão com o servidor foi perdida: dados inválidos recebidos."));
     QCOMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
     QTRY_COMPARE(m_par->socket()->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(aceito.count(), 0);
     QCOMPARE(evento.count(), 0);
+
+    // A new connection starts with no closing of its own.
+    QVERIFY(m_cliente->conectar());
+    QVERIFY(m_par->aceitar());
+    QVERIFY(!m_cliente->encerradaPeloCliente());
 }
 
 void TesteTcpClient::respostaParadaEsgotaOTempo()
@@ -462,6 +472,8 @@ void TesteTcpClient::fechadaNoMeioDoPacoteReportaUmaVez()
     QTRY_COMPARE(erro.count(), 1);
     QCOMPARE(erro.at(0).at(0).value<QAbstractSocket::SocketError>(),
              QAbstractSocket::RemoteHostClosedError);
+    // The server closed it: not the client's own closing.
+    QVERIFY(!m_cliente->encerradaPeloCliente());
     QCOMPARE(recusado.count(), 0);
 }
 
@@ -479,6 +491,24 @@ void TesteTcpClient::descartarDuranteEsperaAdiaADestruicao()
     m_par->escrever(hexa("4E 02 00 03 00 01 00 10 00") + QByteArray("meio"));
     QTRY_VERIFY(temporaria.isNull());
     QVERIFY(vivaDuranteDescarte);
+}
+
+// ~QAbstractSocket would close a live connection itself, signalling the close from an object
+// that is no longer a tcpClient, into slots whose members are gone.
+void TesteTcpClient::destruidaConectadaFechaAindaInteira()
+{
+    conectar();
+    const QObject *conexao = m_cliente.data();
+    int fechamentos = 0;
+    bool inteira = false;
+    connect(m_cliente.data(), &QAbstractSocket::disconnected, this, [&] {
+        ++fechamentos;
+        inteira = qobject_cast<const tcpClient *>(conexao) != nullptr;
+    });
+    delete m_cliente;
+    QCOMPARE(fechamentos, 1);
+    QVERIFY(inteira);
+    QTRY_COMPARE(m_par->socket()->state(), QAbstractSocket::UnconnectedState);
 }
 
 void TesteTcpClient::conteudoBrutoAcimaDoLimiteERecusado()

@@ -11,6 +11,9 @@ simuladorServidor::simuladorServidor(QObject *parent) : QObject(parent)
 
 simuladorServidor::~simuladorServidor()
 {
+    // ~QProcess kills and waits for a peer that outlived the waits below, and may then
+    // signal output into lerSaida() after the members it fills are gone.
+    disconnect(&m_processo, nullptr, this, nullptr);
     if (m_processo.state() != QProcess::NotRunning) {
         m_processo.closeWriteChannel();
         if (!m_processo.waitForFinished(2000)) {
@@ -142,4 +145,12 @@ bool simuladorServidor::esperarRelato(const QString &evento, int n, int ms)
 QByteArray simuladorServidor::bytesDe(const QJsonObject &pacote)
 {
     return QByteArray::fromHex(pacote.value(QStringLiteral("hex")).toString().toLatin1());
+}
+
+QJsonArray simuladorServidor::listaDeListas(std::initializer_list<QJsonArray> itens)
+{
+    QJsonArray lista;
+    for (const QJsonArray &item : itens)
+        lista.append(item);
+    return lista;
 }

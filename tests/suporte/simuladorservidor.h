@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <initializer_list>
+
 // Drives the simulated server (tests/peers/servidor_simulado.py) from a test: starts it on a
 // free loopback port, sends it control commands and keeps every line it reports.
 class simuladorServidor : public QObject
@@ -46,6 +48,10 @@ public:
 
     // The bytes of a received packet.
     static QByteArray bytesDe(const QJsonObject &pacote);
+
+    // An array of arrays, for parameters, rows and chunks. A braced QJsonArray holding one
+    // QJsonArray is that array copied for clang and a nested array for gcc.
+    static QJsonArray listaDeListas(std::initializer_list<QJsonArray> itens);
 
 private:
     void lerSaida();
