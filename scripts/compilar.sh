@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds the project.
 #   scripts/compilar.sh                             the normal build, into build/
+#   scripts/compilar.sh --verificar-pacotes         the same, checking once configured and again
+#       once built that everything the build uses comes from scripts/pacotes.txt
+#       (scripts/verificar_pacotes.py)
 #   scripts/compilar.sh --instrumentado [TARGET...]  the instrumented build, into build-fuzz/:
 #       clang, Debug (Q_ASSERT on), AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's
 #       coverage; the library, the program, the tests and the fuzz targets, no benchmarks
@@ -30,7 +33,11 @@ if [ "${1:-}" = --instrumentado ]; then
 fi
 
 build="${VELTO_BUILD:-$raiz/build}"
+verificar=""
+[ "${1:-}" = "--verificar-pacotes" ] && verificar="$raiz/scripts/verificar_pacotes.py"
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
+[ -z "$verificar" ] || python3 "$verificar" configuracao "$build"
 cmake --build "$build" --parallel "$(nproc)"
+[ -z "$verificar" ] || python3 "$verificar" compilacao "$build"

@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those that are missing.
+# Installs the Debian packages of scripts/pacotes.txt that are missing, then checks that the
+# project's CMake files ask for nothing the list leaves out (scripts/verificar_pacotes.py).
 set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
 
-PACOTES=(
-    g++ clang cmake ninja-build ccache python3 tinyproxy
-    qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite qttools5-dev-tools qttranslations5-l10n
-    qtmultimedia5-dev qtwebengine5-dev
-    zlib1g-dev libsodium-dev libcurl4-openssl-dev libsqlite3-dev
-)
+mapfile -t PACOTES < <(sed -e 's/#.*//' "$raiz/scripts/pacotes.txt" | tr -s ' \t' '\n' | sed '/^$/d')
 
 faltam=()
 for p in "${PACOTES[@]}"; do
@@ -20,3 +17,5 @@ if [ ${#faltam[@]} -gt 0 ]; then
     $SUDO apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${faltam[@]}"
 fi
+
+python3 "$raiz/scripts/verificar_pacotes.py" lista

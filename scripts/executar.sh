@@ -4,10 +4,11 @@
 #
 #   VELTO_PORTA_DEMO   port of the simulated server (8515; 0 picks a free one)
 #   VELTO_FROTA_DEMO   vehicles of the demo fleet (50)
+#   VELTO_OPCOES_SIMULADOR  further options of the simulated server (--oferecer-fuso, ...)
 #   VELTO_SEM_SIMULADOR=1  start the client alone, with the user's own settings
 #
-# The demo keeps its settings, disconnection log and Google Earth link under build/demo/, so
-# the user's own settings are never pointed at the simulator.
+# The demo keeps its settings (scripts/perfil_demo.py), disconnection log and Google Earth link
+# under build/demo/, so the user's own settings are never pointed at the simulator.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/dependencias.sh"
@@ -25,7 +26,8 @@ porta_lida="$demo/servidor.saida"
 : >"$porta_lida"
 
 python3 "$raiz/tests/peers/servidor_simulado.py" "${VELTO_PORTA_DEMO:-8515}" \
-    --frota "${VELTO_FROTA_DEMO:-50}" --taxa 5 >"$porta_lida" 2>"$demo/servidor.log" &
+    --frota "${VELTO_FROTA_DEMO:-50}" --taxa 5 ${VELTO_OPCOES_SIMULADOR:-} \
+    >"$porta_lida" 2>"$demo/servidor.log" &
 simulador=$!
 parar_simulador() {
     kill "$simulador" 2>/dev/null || true
@@ -50,47 +52,10 @@ if [ -z "$porta" ]; then
     exit 1
 fi
 
-# The demo profile's server: the simulator on the loopback, whatever else it keeps.
-python3 - "$demo/config/Vondreli/rutaplena.conf" "$porta" <<'PY'
-import sys
+# The demo profile: the simulator on the loopback, the login "demo" already typed.
+python3 "$raiz/scripts/perfil_demo.py" "$demo/config/Vondreli/rutaplena.conf" "$porta"
 
-caminho, porta = sys.argv[1], sys.argv[2]
-valores = {"servidor": "127.0.0.1", "porta": porta}
-try:
-    with open(caminho, encoding="utf-8") as arquivo:
-        linhas = arquivo.read().splitlines()
-except FileNotFoundError:
-    linhas = []
-
-saida, grupo, vistos = [], None, set()
-def completar():
-    for chave, valor in valores.items():
-        if chave not in vistos:
-            saida.append("%s=%s" % (chave, valor))
-
-for linha in linhas:
-    texto = linha.strip()
-    if texto.startswith("[") and texto.endswith("]"):
-        if grupo == "janConfig":
-            completar()
-        grupo = texto[1:-1]
-    elif grupo == "janConfig" and "=" in texto:
-        chave = texto.split("=", 1)[0].strip()
-        if chave in valores:
-            saida.append("%s=%s" % (chave, valores[chave]))
-            vistos.add(chave)
-            continue
-    saida.append(linha)
-if grupo == "janConfig":
-    completar()
-elif "janConfig" not in {l.strip()[1:-1] for l in linhas if l.strip().startswith("[")}:
-    saida.append("[janConfig]")
-    completar()
-with open(caminho, "w", encoding="utf-8") as arquivo:
-    arquivo.write("\n".join(saida) + "\n")
-PY
-
-echo "Servidor simulado em 127.0.0.1:$porta — entre com o login demo e a senha demo."
+echo "Servidor simulado em 127.0.0.1:$porta — digite a senha demo e Enter."
 cd "$demo"
 set +e
 XDG_CONFIG_HOME="$demo/config" "$cliente" "$@"

@@ -3,7 +3,7 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/dependencias.sh"
-"$raiz/scripts/compilar.sh"
+"$raiz/scripts/compilar.sh" --verificar-pacotes
 
 # The instrumented build (clang, Debug, AddressSanitizer, UndefinedBehaviorSanitizer): the
 # protocol reader's fuzz target over its seed corpus, then the whole suite. It runs first so

@@ -69,6 +69,10 @@
         <source>Erro ao carregar o arquivo de idioma para o locale: %1</source>
         <translation>Error loading the language file for the locale: %1</translation>
     </message>
+    <message>
+        <source>A máscara vai de 1 a 255: some as categorias desejadas.</source>
+        <translation>The mask runs from 1 to 255: add up the categories wanted.</translation>
+    </message>
 </context>
 <context>
     <name>cliConf</name>

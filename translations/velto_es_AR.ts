@@ -69,6 +69,10 @@
         <source>Erro ao carregar o arquivo de idioma para o locale: %1</source>
         <translation>Error al cargar el archivo de idioma para la configuración regional: %1</translation>
     </message>
+    <message>
+        <source>A máscara vai de 1 a 255: some as categorias desejadas.</source>
+        <translation>La máscara va de 1 a 255: sume las categorías deseadas.</translation>
+    </message>
 </context>
 <context>
     <name>cliConf</name>

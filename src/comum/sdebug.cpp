@@ -161,7 +161,7 @@ SDebug &SDebug::operator<<(const QString &texto)
 
 void SDebug::imprimir(const QString &texto)
 {
-    const QByteArray bytes = texto.toLatin1();
+    const QByteArray bytes = texto.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);

@@ -51,7 +51,8 @@ public:
 
     SDebug &operator<<(const QString &texto);
 
-    // Console print used by start-up: Latin-1 on stderr, a line break, a flush.
+    // Console print used by start-up, whatever the mask: the text in the terminal's encoding
+    // on stderr, a line break, a flush.
     static void imprimir(const QString &texto);
 
     uint8_t mascara() const { return m_mascara; }
@@ -65,7 +66,8 @@ private:
               const char *formato, va_list args);
     void escreverArquivo(uint8_t categoria, const QByteArray &linha);
 
-    uint8_t m_mascara = EscreverTela;
+    // Silent until a debug mask asks for lines: nothing reaches the console by default.
+    uint8_t m_mascara = 0;
     QString m_arquivo;
     QFile *m_file = nullptr;
     QTextStream *m_stream = nullptr;

@@ -49,7 +49,11 @@ QString Inicializacao::textoAjuda()
                                       "Inicia debug:\n\t(1): Entrada e saí\u00AD" "da dos métodos e funções\n"
                                       "\t(2): Erros encontrados\n\t(4): Manipulação de Bancos de Dados\n"
                                       "\t(8): Testes\n\t(16): Comunicação de rede\n"
-                                      "\t(32): Escrever em arquivo\n\t(64): Escrever na tela\n");
+                                      "\t(32): Escrever em arquivo\n\t(64): Escrever na tela\n")
+        + QStringLiteral("\t")
+        + QCoreApplication::translate("QApplication",
+                                      "A máscara vai de 1 a 255: some as categorias desejadas.")
+        + QStringLiteral("\n");
 }
 
 std::optional<int> Inicializacao::processarOpcoes(const QStringList &args, cliConf &conf,

@@ -17,20 +17,35 @@ public:
     Tela() : m_arquivo(std::tmpfile()) {}
     ~Tela() { std::fclose(m_arquivo); }
     FILE *arquivo() const { return m_arquivo; }
+    // What was written since the last mark (or since the start).
     QByteArray conteudo() const
     {
         std::fflush(m_arquivo);
-        const long tamanho = std::ftell(m_arquivo);
+        const long tamanho = std::ftell(m_arquivo) - m_inicio;
         QByteArray dados(static_cast<int>(tamanho), '\0');
-        std::rewind(m_arquivo);
+        std::fseek(m_arquivo, m_inicio, SEEK_SET);
         const size_t lidos = std::fread(dados.data(), 1, static_cast<size_t>(tamanho), m_arquivo);
         dados.truncate(static_cast<int>(lidos));
         return dados;
     }
+    void marcar()
+    {
+        std::fflush(m_arquivo);
+        m_inicio = std::ftell(m_arquivo);
+    }
 
 private:
     FILE *m_arquivo;
+    long m_inicio = 0;
 };
+
+// Turns the screen output on and keeps only what follows the logger's own start-up lines.
+void ligarTela(SDebug &logger, Tela &tela)
+{
+    logger.setSaidaTela(tela.arquivo());
+    logger.iniciaDebug(SDebug::EscreverTela, QString());
+    tela.marcar();
+}
 
 QByteArray lerArquivo(const QString &caminho)
 {
@@ -51,7 +66,7 @@ private slots:
     {
         Tela tela;
         SDebug logger;
-        logger.setSaidaTela(tela.arquivo());
+        ligarTela(logger, tela);
         logger.log("src/sessao/a.cpp", "main", 163, SDebug::Testes, " iniciou o debug\n");
         logger.log("src/sessao/a.cpp", "cliConf::x", 7, SDebug::Metodos, "valor %d %s", 42, "ok");
         logger.log("src/sessao/a.cpp", "m", 8, SDebug::Metodos, "%s", "");
@@ -74,7 +89,7 @@ private slots:
     {
         Tela tela;
         SDebug logger;
-        logger.setSaidaTela(tela.arquivo());
+        ligarTela(logger, tela);
         logger.log("src/%n%s.cpp", "metodo%s%n", 1, 1, "%s\n", "x");
         QVERIFY(tela.conteudo().contains("metodo%s%n"));
         QVERIFY(tela.conteudo().endsWith("| x\n"));
@@ -84,13 +99,26 @@ private slots:
     {
         Tela tela;
         SDebug logger;
-        logger.setSaidaTela(tela.arquivo());
+        ligarTela(logger, tela);
         const QByteArray longo(20000, 'x');
         logger.log("src/c.cpp", "c", 1, 1, "%s|fim\n", longo.constData());
         QVERIFY(tela.conteudo().endsWith(longo + "|fim\n"));
         const QByteArray metodoLongo(9000, 'm');
         logger.log("src/c.cpp", metodoLongo.constData(), 2, 1, "ok\n");
         QVERIFY(tela.conteudo().endsWith(metodoLongo + " | ok\n"));
+    }
+
+    // Nothing reaches the console before a debug mask asks for it.
+    void loggerNovoNaoEscreve()
+    {
+        Tela tela;
+        SDebug logger;
+        logger.setSaidaTela(tela.arquivo());
+        QCOMPARE(int(logger.mascara()), 0);
+        logger.log("src/sessao/cliconf.cpp", "cliConf::cliConf", 1, SDebug::Testes,
+                   "> Criando objeto\n");
+        logger << QStringLiteral("nada");
+        QVERIFY(tela.conteudo().isEmpty());
     }
 
     void mascaraZeroSilencia()

@@ -5,7 +5,8 @@ Speaks the server's side of the binary protocol on 127.0.0.1, written on its own
 mistake in the client's codec cannot hide on both sides at once.
 
 Usage: servidor_simulado.py [PORT] [--frota N] [--taxa X] [--clientes C] [--ocorrencias K]
-                            [--login L] [--senha S] [--versao-minima V] [--controle]
+                            [--login L] [--senha S] [--versao-minima V] [--oferecer-fuso]
+                            [--controle]
   PORT            0 or nothing: any free port
   --frota N       serve a demo fleet of N vehicles (sim_sessao.py, sim_frota.py): the login
                   (demo/demo unless --login/--senha say otherwise), the login chain, the session
@@ -13,6 +14,9 @@ Usage: servidor_simulado.py [PORT] [--frota N] [--taxa X] [--clientes C] [--ocor
   --taxa X        with a fleet: live position events per second once the events connection
                   has logged in, with an occurrence, an update, a notification or a pop-up now
                   and then
+  --oferecer-fuso with a fleet: the login's user settings offer the operator a stored time
+                  zone (America/Sao_Paulo), which the client asks to restart for; without it
+                  they offer none
   --controle      read control commands from stdin also with a fleet (a fleet alone runs as a
                   demo: no control, and only connections are reported)
 
@@ -404,7 +408,8 @@ async def principal(opcoes):
         servidor.sim.configurar({"veiculos": opcoes.frota, "clientes": opcoes.clientes,
                                  "ocorrencias": opcoes.ocorrencias, "taxa": opcoes.taxa,
                                  "login": opcoes.login, "senha": opcoes.senha,
-                                 "versao_minima": opcoes.versao_minima})
+                                 "versao_minima": opcoes.versao_minima,
+                                 "oferecer_fuso": opcoes.oferecer_fuso})
     controle = opcoes.frota is None or opcoes.controle
     servidor.relatar_pacotes = controle
     tcp = await asyncio.start_server(servidor.aceitar, "127.0.0.1", opcoes.porta)
@@ -427,6 +432,7 @@ def argumentos():
     analisador.add_argument("--login", default="demo")
     analisador.add_argument("--senha", default="demo")
     analisador.add_argument("--versao-minima", dest="versao_minima", default="4.32.0")
+    analisador.add_argument("--oferecer-fuso", dest="oferecer_fuso", action="store_true")
     analisador.add_argument("--controle", action="store_true")
     return analisador.parse_args()
 

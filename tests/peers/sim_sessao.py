@@ -63,6 +63,9 @@ class SimSessao:
         self.login = "demo"
         self.senha = "demo"
         self.versao_minima = (4, 32, 0)
+        # The operator's stored time zone, offered at login (the client then asks to
+        # restart): off unless asked for, so that a first login meets the greeting alone.
+        self.oferecer_fuso = False
         self.taxa = 0.0
         self.sessoes = {}
         self.proximo_pid = 100
@@ -83,6 +86,7 @@ class SimSessao:
         if "versao_minima" in opcoes:
             self.versao_minima = versao_de(opcoes["versao_minima"])
         self.taxa = float(opcoes.get("taxa", self.taxa))
+        self.oferecer_fuso = bool(opcoes.get("oferecer_fuso", self.oferecer_fuso))
         # Encoded now, so that the login chain does not wait for it.
         self.frota.lista_veiculos()
         self.frota.lista_clientes()
@@ -192,7 +196,8 @@ class SimSessao:
         simples = {
             345: [("U", 1)],
             338: [("U", 0)],
-            422: [("H", 1), ("s", "America/Sao_Paulo")],
+            # Language 1 follows the system; "0" is no time zone.
+            422: [("H", 1), ("s", "America/Sao_Paulo" if self.oferecer_fuso else "0")],
             450: [("H", 4)],
             466: [("s", os.urandom(24).hex()), ("s", "Bearer"), ("U", 3600),
                   ("s", "https://video.example.invalid/")],

@@ -40,6 +40,8 @@ void operadorLogin::verificar()
                                                         {"txtLogin", entrada.login},
                                                         {"txtSenha", entrada.senha}};
         for (const auto &[nome, texto] : campos) {
+            if (texto.isNull())
+                continue;
             auto *campo = dialogo->findChild<QLineEdit *>(QLatin1String(nome));
             campo->clear();
             QTest::keyClicks(campo, texto);

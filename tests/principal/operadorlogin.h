@@ -6,8 +6,8 @@
 #include <QTimer>
 
 // Types into the login dialog whenever the main window opens it, as an operator would:
-// each queued entry fills the three fields (and the configuration-mode box) and presses
-// "&Ok", or presses "&Cancelar".
+// each queued entry fills the three fields (a null text leaves its field as the dialog shows
+// it) and the configuration-mode box and presses "&Ok", or presses "&Cancelar".
 class operadorLogin : public QObject
 {
     Q_OBJECT
@@ -29,6 +29,8 @@ public:
     {
         entrar({QStringLiteral("operador"), login, senha, modoConfiguracao, false});
     }
+    // Only the password, where the settings already gave the user and the login.
+    void entrarSenha(const QString &senha) { entrar({QString(), QString(), senha, false, false}); }
     void cancelar() { entrar({{}, {}, {}, false, true}); }
     int pendentes() const { return m_fila.size(); }
 

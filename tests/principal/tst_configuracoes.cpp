@@ -1,5 +1,6 @@
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
+#include "principal/frmlogin.h"
 #include "principal/frmmain.h"
 #include "principal/semlogin.h"
 #include "mapa/smapa.h"
@@ -15,9 +16,12 @@
 #include <QLineEdit>
 #include <QNetworkProxy>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <functional>
 
@@ -114,6 +118,18 @@ void gravarCom(cliConf &conf)
     emit janela.signalWriteSettings();
 }
 
+// The width a line edit gives its text: its contents less the text margins and the two
+// pixels QLineEdit keeps on either side.
+int larguraDoTexto(const QLineEdit &campo)
+{
+    QStyleOptionFrame opcao;
+    opcao.initFrom(&campo);
+    opcao.rect = campo.rect();
+    opcao.lineWidth = campo.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, &campo);
+    const QRect area = campo.style()->subElementRect(QStyle::SE_LineEditContents, &opcao, &campo);
+    return area.marginsRemoved(campo.textMargins()).width() - 2 * 2;
+}
+
 } // namespace
 
 class TesteConfiguracoes : public QObject
@@ -126,6 +142,44 @@ private slots:
         UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
         UserConfigs::instancia().setTimeZone(QString());
         loja().clear();
+    }
+
+    // At its first size (no "janLogin" size stored) the login dialog shows every field's
+    // text whole: the user and login the store gives and a typed password.
+    void dialogoDeLoginNoPrimeiroTamanho()
+    {
+        cliConf conf;
+        QStringList cortados;
+        QSize tamanho;
+        QTimer relogio;
+        relogio.setInterval(5);
+        connect(&relogio, &QTimer::timeout, this, [&] {
+            const auto janelas = QApplication::topLevelWidgets();
+            for (QWidget *janela : janelas) {
+                auto *dialogo = qobject_cast<frmLogin *>(janela);
+                if (!dialogo || !dialogo->isVisible())
+                    continue;
+                relogio.stop();
+                tamanho = dialogo->size();
+                QTest::keyClicks(dialogo->findChild<QLineEdit *>(QStringLiteral("txtSenha")),
+                                 QStringLiteral("demo"));
+                const auto campos = dialogo->findChildren<QLineEdit *>();
+                for (const QLineEdit *campo : campos) {
+                    const int texto = campo->fontMetrics().horizontalAdvance(campo->displayText());
+                    if (campo->displayText().isEmpty() || larguraDoTexto(*campo) < texto)
+                        cortados << QStringLiteral("%1 (%2 of %3 px)")
+                                        .arg(campo->objectName())
+                                        .arg(larguraDoTexto(*campo))
+                                        .arg(texto);
+                }
+                dialogo->reject();
+                return;
+            }
+        });
+        relogio.start();
+        frmMain janela(&conf, qApp);
+        QVERIFY(tamanho.isValid());
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
     }
 
     void lojaVaziaDaOsPadroes()

@@ -63,7 +63,8 @@ private slots:
     {
         QVERIFY(m_pasta.isValid());
         QDir::setCurrent(m_pasta.path());
-        QVERIFY(m_servidor.iniciar(3));
+        // Its logins offer a stored time zone, which the tests decline.
+        QVERIFY(m_servidor.iniciar(3, {QStringLiteral("--oferecer-fuso")}));
         UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
         m_servidor.apontar(m_conf);
         m_conf.setEnviarLogConexao(true);

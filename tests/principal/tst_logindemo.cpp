@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,11 +23,32 @@ namespace {
 
 constexpr int ESPERA_LOGIN_MS = 20000;
 constexpr int VEICULOS = 5;
+const QString SAUDACAO = QStringLiteral("Bem-vindo ao servidor de demonstração, usuario.");
+
+// What scripts/executar.sh does to the demo's own settings.
+bool prepararPerfilDemo(quint16 porta)
+{
+    QString arquivo;
+    {
+        // A newcomer's settings hold no user and login of their own.
+        QSettings loja(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"));
+        loja.remove(QStringLiteral("janLogin"));
+        arquivo = loja.fileName();
+    }
+    QProcess perfil;
+    perfil.setProcessChannelMode(QProcess::ForwardedChannels);
+    perfil.start(QStringLiteral("python3"),
+                 {QStringLiteral(VELTO_DIR_FONTES "/scripts/perfil_demo.py"), arquivo,
+                  QString::number(porta)});
+    return perfil.waitForFinished(10000) && perfil.exitStatus() == QProcess::NormalExit
+        && perfil.exitCode() == 0;
+}
 
 } // namespace
 
-// A new user's first run: the client against the demo server, logged in through the login
-// dialog, logged off and in again.
+// A new user's first run, as scripts/executar.sh makes it: the client with the demo's
+// settings against the demo server, logged in with the password alone, logged off and in
+// again. The server greets; nothing else asks anything.
 class TesteLoginDemo : public QObject
 {
     Q_OBJECT
@@ -39,6 +62,7 @@ private slots:
         UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
         UserConfigs::instancia().setTimeZone(QString());
         m_servidor.apontar(m_conf);
+        QVERIFY(prepararPerfilDemo(m_servidor.porta()));
         m_conf.setKeepAlive(true);
     }
 
@@ -50,15 +74,17 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
         QCOMPARE(m_operador.pendentes(), 0);
 
-        // The server's greeting, then the chain and the events connection.
-        QCOMPARE(m_respondedor.vistos().value(1).texto,
-                 QStringLiteral("Bem-vindo ao servidor de demonstração, operador."));
+        // The server's greeting, twice (a box, then a notice), and nothing else; then the
+        // chain and the events connection.
+        QCOMPARE(m_respondedor.vistos().size(), 2);
+        for (const RespondedorDialogos::DialogoVisto &visto : m_respondedor.vistos())
+            QCOMPARE(visto.texto, SAUDACAO);
         QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("L"), 1).size(), 2);
         QCOMPARE(m_conf.getVeiculos(0).size(), VEICULOS);
         QVERIFY(painel::negrito(*m_janela, QStringLiteral("Logado com sucesso")));
         QVERIFY(painel::linhas(*m_janela).contains(QStringLiteral("Efetuando login no sistema")));
         auto *rotulo = m_janela->findChild<QLabel *>(QStringLiteral("rotuloLogin"));
-        QCOMPARE(rotulo->text(), QStringLiteral("Login: operador / demo"));
+        QCOMPARE(rotulo->text(), QStringLiteral("Login: usuario / demo"));
     }
 
     // Idle time on the main connection sends a keep-alive: a 'K' packet with command 0.
@@ -121,14 +147,12 @@ private slots:
     }
 
 private:
-    // The dialog, the server's two greetings and its offer to switch to the operator's
-    // stored time zone, which the test declines.
+    // The dialog, with the password alone, and the server's greeting in its two boxes.
     void responderLogin()
     {
-        m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
+        m_operador.entrarSenha(QStringLiteral("demo"));
         m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
         m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
-        m_respondedor.responder(QStringLiteral("Ruta Plena - 4.32.0"), QStringLiteral("&Não"));
     }
 
     QTemporaryDir m_pasta;

@@ -93,7 +93,8 @@ private slots:
     {
         QVERIFY(m_pasta.isValid());
         QDir::setCurrent(m_pasta.path());
-        QVERIFY(m_servidor.iniciar(4));
+        // Its logins offer a stored time zone, which the tests decline.
+        QVERIFY(m_servidor.iniciar(4, {QStringLiteral("--oferecer-fuso")}));
         UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
     }
 

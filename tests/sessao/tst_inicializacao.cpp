@@ -19,13 +19,17 @@ struct Saida
 {
     int codigo = -1;
     QByteArray erro;
+    QByteArray saida;
 };
 
-// Runs the real program with offscreen graphics and an empty settings folder.
-Saida executarPrograma(const QStringList &argumentos, const QString &diretorio)
+// Runs the real program with offscreen graphics, an empty settings folder and a terminal of
+// the given locale.
+Saida executarPrograma(const QStringList &argumentos, const QString &diretorio,
+                       const QString &locale = QStringLiteral("C.UTF-8"))
 {
     QProcess processo;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("LC_ALL"), locale);
     ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), diretorio);
     ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), diretorio);
@@ -34,7 +38,8 @@ Saida executarPrograma(const QStringList &argumentos, const QString &diretorio)
     processo.start(QStringLiteral(VELTO_PROGRAMA), argumentos);
     if (!processo.waitForFinished(30000))
         return {};
-    return {processo.exitCode(), processo.readAllStandardError()};
+    return {processo.exitCode(), processo.readAllStandardError(),
+            processo.readAllStandardOutput()};
 }
 
 } // namespace
@@ -50,7 +55,8 @@ private slots:
         QTest::addColumn<int>("codigo");
         QTest::addColumn<QByteArray>("erro");
 
-        const QByteArray versao = QStringLiteral("velto vers\u00e3o 4.32.0\n").toLatin1();
+        // In the terminal's encoding, UTF-8 here.
+        const QByteArray versao("velto vers\xc3\xa3o 4.32.0\n");
         const QByteArray sintaxe("Erro de sintaxe.\n");
         QTest::newRow("versao antes de ajuda") << QStringList{"--versao", "--help"} << 0 << versao;
         QTest::newRow("version") << QStringList{"--version"} << 0 << versao;
@@ -60,7 +66,7 @@ private slots:
         QTest::newRow("-d 256") << QStringList{"-d", "256"} << 1 << sintaxe;
         QTest::newRow("-d final") << QStringList{"-d"} << 1 << sintaxe;
         QTest::newRow("-a final") << QStringList{"-a"} << 1
-                                  << QStringLiteral("Arquivo inv\u00e1lido.\n5\n").toLatin1();
+                                  << QByteArray("Arquivo inv\xc3\xa1lido.\n5\n");
     }
 
     void opcoesQueEncerram()
@@ -72,6 +78,8 @@ private slots:
         const Saida saida = executarPrograma(argumentos, dir.path());
         QCOMPARE(saida.codigo, codigo);
         QCOMPARE(saida.erro, erro);
+        // No debug line without a debug mask.
+        QCOMPARE(saida.saida, QByteArray());
     }
 
     void ajudaTemHifenSuaveENaoExecutaDebug()
@@ -80,8 +88,10 @@ private slots:
         const Saida saida = executarPrograma({"--help", "--debug", "0"}, dir.path());
         QCOMPARE(saida.codigo, 0);
         QVERIFY(saida.erro.startsWith(" -h, --help\tExibe a ajuda\n -v, --versao\t"));
-        // "saída" with a soft hyphen between "í" and "da", in Latin-1
-        QVERIFY(saida.erro.contains(QByteArray("Entrada e sa\xed\xad" "da dos m\xe9todos")));
+        // "saída" with a soft hyphen between "í" and "da", in UTF-8
+        QVERIFY(saida.erro.contains(QByteArray("Entrada e sa\xc3\xad\xc2\xad" "da dos m\xc3\xa9todos")));
+        QVERIFY(saida.erro.endsWith("\t(64): Escrever na tela\n"
+                                    "\tA m\xc3\xa1scara vai de 1 a 255: some as categorias desejadas.\n\n"));
         QVERIFY(!saida.erro.contains("Erro de sintaxe."));
     }
 
