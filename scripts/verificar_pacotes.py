@@ -13,7 +13,8 @@ else installed. A machine that got a package by other means would otherwise hide
   verificar_pacotes.py [--lista ARQ] compilacao BUILD
       once built: the libraries every program of the build links (ldd), the headers the
       compiler read and the programs the build runs (ninja's logs), the programs the scripts
-      and tests start (PROGRAMAS) and the files Qt loads at run time (ARQUIVOS_QT)
+      and tests start (PROGRAMAS), the files Qt loads at run time (ARQUIVOS_QT) and clang's
+      sanitizer libraries (ARQUIVOS_CLANG)
   verificar_pacotes.py [--lista ARQ] [--raiz DIR] tudo BUILD
       the three in turn
 
@@ -42,6 +43,13 @@ LISTA = os.path.join(RAIZ, "scripts", "pacotes.txt")
 PACOTES_CMAKE = {
     "Qt5": "qtbase5-dev",
     "Qt5LinguistTools": "qttools5-dev",
+    "Qt5WebEngineWidgets": "qtwebengine5-dev",
+    # What Qt5WebEngineWidgets finds in turn: its package brings them.
+    "Qt5WebEngineCore": "qtwebengine5-dev",
+    "Qt5WebChannel": "libqt5webchannel5-dev",
+    "Qt5Positioning": "qtpositioning5-dev",
+    "Qt5Qml": "qtdeclarative5-dev",
+    "Qt5Quick": "qtdeclarative5-dev",
     "SQLite3": "libsqlite3-dev",
     "PkgConfig": "pkgconf",
     "Python3": "python3",
@@ -70,6 +78,14 @@ ARQUIVOS_QT = {
     ("QT_INSTALL_TRANSLATIONS", "qt_es.qm"): "qttranslations5-l10n",
 }
 QMAKE = ("/usr/lib/qt5/bin/qmake", "qmake")
+
+# The sanitizer run-time libraries that clang links into the instrumented build; clang only
+# recommends their package, so apt-get install --no-install-recommends leaves them out.
+ARQUIVOS_CLANG = {
+    "libclang_rt.asan-x86_64.a": "libclang-rt-dev",
+    "libclang_rt.ubsan_standalone-x86_64.a": "libclang-rt-dev",
+    "libclang_rt.fuzzer_no_main-x86_64.a": "libclang-rt-dev",
+}
 
 # Where a program that no package owns (a python3 of pyenv, say) is looked for instead: the
 # one a fresh machine would run.
@@ -202,6 +218,9 @@ def verificar_tabelas(raiz, listados, faltas):
     for (_, arquivo), pacote in sorted(ARQUIVOS_QT.items()):
         if pacote not in listados:
             faltas.pacote(pacote, "arquivo do Qt %s" % arquivo)
+    for arquivo, pacote in sorted(ARQUIVOS_CLANG.items()):
+        if pacote not in listados:
+            faltas.pacote(pacote, "biblioteca do clang %s" % arquivo)
 
 
 # ---- the installed packages ----------------------------------------------------------------
@@ -527,6 +546,17 @@ def arquivos_qt(v):
         v.conferir("ARQUIVOS_QT", arquivo, pacote, caminho)
 
 
+def arquivos_clang(v):
+    clang = shutil.which("clang")
+    for arquivo, pacote in sorted(ARQUIVOS_CLANG.items()):
+        caminho = rodar([clang, "-print-file-name=" + arquivo]).stdout.strip() if clang else ""
+        if not os.path.isabs(caminho) or not os.path.isfile(caminho):
+            v.faltas.pacote(pacote, "biblioteca do clang %s, que não está instalada" % arquivo)
+            continue
+        v.usar(os.path.realpath(caminho), "biblioteca do clang %s" % arquivo)
+        v.conferir("ARQUIVOS_CLANG", arquivo, pacote, os.path.realpath(caminho))
+
+
 # ---------------------------------------------------------------------------------------------
 
 def principal():
@@ -554,6 +584,7 @@ def principal():
             cabecalhos_e_comandos(build, verificacao)
             programas_externos(verificacao)
             arquivos_qt(verificacao)
+            arquivos_clang(verificacao)
         verificacao.concluir()
 
     if not faltas.vazia():
