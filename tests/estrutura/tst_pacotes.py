@@ -41,9 +41,12 @@ def rodar(argumentos, programa=script):
 casos = [("the list as it is", ["tudo", build], script, 0, ["todos de pacotes da lista"])]
 
 # Offline, before configuring: every package the tables name.
-nomes_tabelas = sorted(set(verificar_pacotes.PACOTES_CMAKE.values())
-                       | set(verificar_pacotes.PROGRAMAS.values())
-                       | set(verificar_pacotes.ARQUIVOS_QT.values()))
+# (Packages the tables name only because a listed one brings them are not listed themselves.)
+nomes_tabelas = sorted((set(verificar_pacotes.PACOTES_CMAKE.values())
+                        | set(verificar_pacotes.PROGRAMAS.values())
+                        | set(verificar_pacotes.ARQUIVOS_QT.values())
+                        | set(verificar_pacotes.ARQUIVOS_CLANG.values()))
+                       & set(verificar_pacotes.ler_lista(verificar_pacotes.LISTA)))
 for nome in nomes_tabelas:
     casos.append(("lista without " + nome, ["--lista", sem(nome), "lista"], script, 1, [nome]))
 

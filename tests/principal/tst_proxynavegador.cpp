@@ -74,8 +74,12 @@ private slots:
         QWebEngineProfile perfil;
         PaginaWeb pagina(&perfil);
         QSignalSpy carregada(&pagina, &QWebEnginePage::loadFinished);
+        // Each case asks for a path of its own: a late request of an earlier case (its icon,
+        // say) must not count for this one.
         m_pedidos = 0;
-        pagina.load(QUrl(QStringLiteral("http://127.0.0.1:%1/teste").arg(m_pagina.serverPort())));
+        m_caminho = QStringLiteral("/teste%1").arg(++m_casos).toLatin1();
+        pagina.load(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_pagina.serverPort())
+                         + QString::fromLatin1(m_caminho)));
         QVERIFY(carregada.wait(20000));
         QCOMPARE(m_pedidos, carrega ? 1 : 0);
         QCOMPARE(carregada.first().first().toBool(), carrega);
@@ -129,8 +133,9 @@ private:
                 *recebido += socket->readAll();
                 if (!recebido->contains("\r\n\r\n"))
                     return;
+                if (recebido->startsWith("GET " + m_caminho + ' '))
+                    ++m_pedidos;
                 recebido->clear();
-                ++m_pedidos;
                 const QByteArray corpo("<html><p>pagina</p></html>");
                 socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: "
                               + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo);
@@ -142,6 +147,8 @@ private:
     std::unique_ptr<ProxyAutenticado> m_proxy;
     QTcpServer m_pagina;
     int m_pedidos = 0;
+    int m_casos = 0;
+    QByteArray m_caminho;
 };
 
 VELTO_REGISTRAR_TESTE(TesteProxyNavegador)
