@@ -158,6 +158,19 @@ public:
                                                   uint16_t nrTicket);
     int32_t ack_relatorioPosicoes(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
 
+    // --- registration lists, terminal messages and drivers asked for at login
+    // A list that replaces a table is read whole first, then replaces the rows in one
+    // transaction; an answer whose ticket recorded another request is read and dropped.
+    int32_t ack_getRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getArea(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMensagensVLQR(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMotoristas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // --- end of registration lists, terminal messages and drivers
+
     // The step of the login chain last reported (0 when a login answer was just accepted).
     int passoLogin() const { return m_passoLogin; }
 
@@ -436,6 +449,16 @@ private:
     // Reads an answer's block, keeping nothing; false when the stream was lost.
     bool descartarBloco(tcpClient *origem, const char *metodo);
     // --- end of vehicle commands, command groups, alert rules
+    // --- registration lists, terminal messages and drivers
+    // Whether the ticket recorded a request of this answer's code.
+    bool respondePedido(const char *metodo, uint16_t nrComando, uint16_t nrTicket) const;
+    // A list that cannot be read whole: reported as an unexpected answer, and the stream is
+    // lost, since nothing marks where the rest of the list ends.
+    int32_t falhaLista(tcpClient *origem, uint16_t nrComando);
+    // The texts of a raw block announced by the answer's block: 0 when read, 1 when the block
+    // lacks the byte count, -1 when the stream was lost or the count is beyond the buffer.
+    int32_t lerTextosBrutos(tcpClient *origem, const char *metodo, QStringList *textos);
+    // --- end of registration lists, terminal messages and drivers
     // --- login chain, session services, events, occurrences
     // Advances the login chain's step and reports it with the list's text.
     void avancarLogin(const char *texto);
