@@ -455,9 +455,18 @@ private:
     // A list that cannot be read whole: reported as an unexpected answer, and the stream is
     // lost, since nothing marks where the rest of the list ends.
     int32_t falhaLista(tcpClient *origem, uint16_t nrComando);
-    // The texts of a raw block announced by the answer's block: 0 when read, 1 when the block
-    // lacks the byte count, -1 when the stream was lost or the count is beyond the buffer.
-    int32_t lerTextosBrutos(tcpClient *origem, const char *metodo, QStringList *textos);
+    // Reads the raw block of texts that the answer's block announces and emits them with the
+    // ticket; -1 when the stream was lost or the count is beyond the receive buffer.
+    int32_t anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                 const char *metodo,
+                                 void (comandos::*sinal)(uint16_t, QStringList));
+    // Reads a list whole into records (Elemento::registro()); when the ticket recorded this
+    // request, empties the table, inserts each record and emits the signal with the ticket,
+    // all in one transaction.
+    template <typename Elemento, typename Inserir>
+    int32_t substituirTabela(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                             const char *metodo, void (cliConf::*limpar)(), Inserir &&inserir,
+                             void (comandos::*sinal)(uint16_t));
     // --- end of registration lists, terminal messages and drivers
     // --- login chain, session services, events, occurrences
     // Advances the login chain's step and reports it with the list's text.

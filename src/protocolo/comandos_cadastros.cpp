@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 // Answers of the registrations and on-board configuration family: the lists the session
 // keeps in the store (routes, reference points, areas, embedded actions, KB70 macros) and
@@ -19,6 +20,16 @@ namespace {
 
 constexpr uint32_t TAM_TEXTO = 512;
 constexpr uint32_t TAM_MACRO = 65536;
+
+struct rota
+{
+    uint32_t rotoid;
+    QString rotnome;
+    uint32_t rotraio;
+    uint16_t rotquantveiculos;
+    uint16_t rotquantpontos;
+    QString rotlogin;
+};
 
 struct elementoRota
 {
@@ -33,16 +44,11 @@ struct elementoRota
     {
         return {{rotoid, rotnome, rotraio, rotquantveiculos, rotquantpontos, rotlogin}};
     }
-};
-
-struct rota
-{
-    uint32_t rotoid;
-    QString rotnome;
-    uint32_t rotraio;
-    uint16_t rotquantveiculos;
-    uint16_t rotquantpontos;
-    QString rotlogin;
+    rota registro() const
+    {
+        return {rotoid,         QString::fromLatin1(rotnome), rotraio, rotquantveiculos,
+                rotquantpontos, QString::fromLatin1(rotlogin)};
+    }
 };
 
 struct elementoPontoReferencia
@@ -76,6 +82,17 @@ struct elementoPontoReferencia
     }
 };
 
+struct area
+{
+    uint32_t areoid;
+    QString arenome;
+    uint16_t arequantpontos;
+    QString arelogin;
+    QString aredt_alteracao;
+    bool areregra;
+    uint32_t areclasse;
+};
+
 struct elementoArea
 {
     uint32_t areoid = 0;
@@ -91,17 +108,23 @@ struct elementoArea
         return {{areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra,
                  areclasse}};
     }
+    area registro() const
+    {
+        return {areoid,
+                QString::fromLatin1(arenome),
+                arequantpontos,
+                QString::fromLatin1(arelogin),
+                QString::fromLatin1(aredt_alteracao),
+                areregra != 0,
+                areclasse};
+    }
 };
 
-struct area
+struct acaoEmbarcada
 {
-    uint32_t areoid;
-    QString arenome;
-    uint16_t arequantpontos;
-    QString arelogin;
-    QString aredt_alteracao;
-    bool areregra;
-    uint32_t areclasse;
+    uint32_t acemoid;
+    QString acemnome;
+    QString acemlogin;
 };
 
 struct elementoAcaoEmbarcada
@@ -111,13 +134,10 @@ struct elementoAcaoEmbarcada
     char acemlogin[TAM_TEXTO] = {};
 
     std::array<destinoParametro, 3> destinos() { return {{acemoid, acemnome, acemlogin}}; }
-};
-
-struct acaoEmbarcada
-{
-    uint32_t acemoid;
-    QString acemnome;
-    QString acemlogin;
+    acaoEmbarcada registro() const
+    {
+        return {acemoid, QString::fromLatin1(acemnome), QString::fromLatin1(acemlogin)};
+    }
 };
 
 struct macroKb70
@@ -167,15 +187,18 @@ int32_t comandos::falhaLista(tcpClient *origem, uint16_t nrComando)
     return 1;
 }
 
-int32_t comandos::lerTextosBrutos(tcpClient *origem, const char *metodo, QStringList *textos)
+int32_t comandos::anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                       const char *metodo,
+                                       void (comandos::*sinal)(uint16_t, QStringList))
 {
     uint32_t tamanho = 0;
     const int32_t lidos = origem->parser({tamanho});
     if (origem->fluxoPerdido())
         return -1;
+    // Without its byte count the answer carries nothing, and nothing is said.
     if (lidos < 1) {
         VELTO_LOG(metodo, SDebug::Rede, "%s\n", " sem a quantidade de bytes");
-        return 1;
+        return 0;
     }
     if (tamanho > tcpClient::TAM_BUFFER) {
         VELTO_LOG(metodo, SDebug::Rede | SDebug::Erros, " bloco de %u bytes recusado\n", tamanho);
@@ -185,31 +208,44 @@ int32_t comandos::lerTextosBrutos(tcpClient *origem, const char *metodo, QString
     uint8_t *bytes = origem->bufferRecepcao();
     if (origem->leia(bytes, tamanho) != tamanho)
         return -1;
-    *textos = textosDoBloco(bytes, tamanho);
+    if (respondePedido(metodo, nrComando, nrTicket))
+        emit(this->*sinal)(nrTicket, textosDoBloco(bytes, tamanho));
+    return 0;
+}
+
+template <typename Elemento, typename Inserir>
+int32_t comandos::substituirTabela(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                   const char *metodo, void (cliConf::*limpar)(),
+                                   Inserir &&inserir, void (comandos::*sinal)(uint16_t))
+{
+    using Registro = decltype(std::declval<const Elemento &>().registro());
+    leitorLista lista(origem, metodo);
+    QVector<Registro> registros;
+    if (!lista.template lerTudo<Elemento>(
+            [&](const Elemento &e) { registros.append(e.registro()); }))
+        return falhaLista(origem, nrComando);
+    if (!respondePedido(metodo, nrComando, nrTicket))
+        return 0;
+
+    transacaoLoja transacao(m_conf);
+    (m_conf->*limpar)();
+    for (const Registro &registro : qAsConst(registros))
+        inserir(registro);
+    transacao.confirmar();
+    emit(this->*sinal)(nrTicket);
     return 0;
 }
 
 int32_t comandos::ack_getRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG("comandos::ack_getRota", SDebug::Rede, "%s\n", " > ack_getRota()");
-    leitorLista lista(origem, "comandos::ack_getRota");
-    QVector<rota> rotas;
-    if (!lista.lerTudo<elementoRota>([&](const elementoRota &e) {
-            rotas.append({e.rotoid, QString::fromLatin1(e.rotnome), e.rotraio,
-                          e.rotquantveiculos, e.rotquantpontos, QString::fromLatin1(e.rotlogin)});
-        }))
-        return falhaLista(origem, nrComando);
-    if (!respondePedido("comandos::ack_getRota", nrComando, nrTicket))
-        return 0;
-
-    transacaoLoja transacao(m_conf);
-    m_conf->limparRotas();
-    for (const rota &r : qAsConst(rotas))
-        m_conf->insRota(r.rotoid, r.rotnome, r.rotraio, r.rotquantveiculos, r.rotquantpontos,
-                        r.rotlogin);
-    transacao.confirmar();
-    emit getRotasOk(nrTicket);
-    return 0;
+    return substituirTabela<elementoRota>(
+        origem, nrComando, nrTicket, "comandos::ack_getRota", &cliConf::limparRotas,
+        [this](const rota &r) {
+            m_conf->insRota(r.rotoid, r.rotnome, r.rotraio, r.rotquantveiculos, r.rotquantpontos,
+                            r.rotlogin);
+        },
+        &comandos::getRotasOk);
 }
 
 int32_t comandos::ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando,
@@ -217,92 +253,49 @@ int32_t comandos::ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando,
 {
     VELTO_LOG("comandos::ack_getPontosReferencia", SDebug::Rede, "%s\n",
               " > ack_getPontosReferencia()");
-    leitorLista lista(origem, "comandos::ack_getPontosReferencia");
-    QVector<dadosPontoReferencia> pontos;
-    if (!lista.lerTudo<elementoPontoReferencia>(
-            [&](const elementoPontoReferencia &e) { pontos.append(e.registro()); }))
-        return falhaLista(origem, nrComando);
-    if (!respondePedido("comandos::ack_getPontosReferencia", nrComando, nrTicket))
-        return 0;
-
-    transacaoLoja transacao(m_conf);
-    m_conf->limparPontosReferencia();
-    for (const dadosPontoReferencia &ponto : qAsConst(pontos))
-        m_conf->insPontoReferencia(ponto);
-    transacao.confirmar();
-    emit getPontosReferenciaOk(nrTicket);
-    return 0;
+    return substituirTabela<elementoPontoReferencia>(
+        origem, nrComando, nrTicket, "comandos::ack_getPontosReferencia",
+        &cliConf::limparPontosReferencia,
+        [this](const dadosPontoReferencia &ponto) { m_conf->insPontoReferencia(ponto); },
+        &comandos::getPontosReferenciaOk);
 }
 
 int32_t comandos::ack_getArea(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG("comandos::ack_getArea", SDebug::Rede, "%s\n", " > ack_getArea()");
-    leitorLista lista(origem, "comandos::ack_getArea");
-    QVector<area> areas;
-    if (!lista.lerTudo<elementoArea>([&](const elementoArea &e) {
-            areas.append({e.areoid, QString::fromLatin1(e.arenome), e.arequantpontos,
-                          QString::fromLatin1(e.arelogin), QString::fromLatin1(e.aredt_alteracao),
-                          e.areregra != 0, e.areclasse});
-        }))
-        return falhaLista(origem, nrComando);
-    if (!respondePedido("comandos::ack_getArea", nrComando, nrTicket))
-        return 0;
-
-    transacaoLoja transacao(m_conf);
-    m_conf->limparAreas();
-    for (const area &a : qAsConst(areas))
-        m_conf->insArea(a.areoid, a.arenome, a.arequantpontos, a.arelogin, a.aredt_alteracao,
-                        a.areregra ? 1 : 0, a.areclasse);
-    transacao.confirmar();
-    emit getAreasOk(nrTicket);
-    return 0;
+    return substituirTabela<elementoArea>(
+        origem, nrComando, nrTicket, "comandos::ack_getArea", &cliConf::limparAreas,
+        [this](const area &a) {
+            m_conf->insArea(a.areoid, a.arenome, a.arequantpontos, a.arelogin,
+                            a.aredt_alteracao, a.areregra ? 1 : 0, a.areclasse);
+        },
+        &comandos::getAreasOk);
 }
 
 int32_t comandos::ack_getAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG("comandos::ack_getAcaoEmbarcada", SDebug::Rede, "%s\n", " > ack_getAcaoEmbarcada()");
-    leitorLista lista(origem, "comandos::ack_getAcaoEmbarcada");
-    QVector<acaoEmbarcada> acoes;
-    if (!lista.lerTudo<elementoAcaoEmbarcada>([&](const elementoAcaoEmbarcada &e) {
-            acoes.append({e.acemoid, QString::fromLatin1(e.acemnome),
-                          QString::fromLatin1(e.acemlogin)});
-        }))
-        return falhaLista(origem, nrComando);
-    if (!respondePedido("comandos::ack_getAcaoEmbarcada", nrComando, nrTicket))
-        return 0;
-
-    transacaoLoja transacao(m_conf);
-    m_conf->limparAcaoEmbarcada();
-    for (const acaoEmbarcada &a : qAsConst(acoes))
-        m_conf->insAcaoEmbarcada(a.acemoid, a.acemnome, a.acemlogin);
-    transacao.confirmar();
-    emit getAcaoEmbarcadaOk(nrTicket);
-    return 0;
+    return substituirTabela<elementoAcaoEmbarcada>(
+        origem, nrComando, nrTicket, "comandos::ack_getAcaoEmbarcada",
+        &cliConf::limparAcaoEmbarcada,
+        [this](const acaoEmbarcada &a) {
+            m_conf->insAcaoEmbarcada(a.acemoid, a.acemnome, a.acemlogin);
+        },
+        &comandos::getAcaoEmbarcadaOk);
 }
 
 int32_t comandos::ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG("comandos::ack_getMensagensKB60", SDebug::Rede, "%s\n", " > ack_getMensagensKB60()");
-    QStringList mensagens;
-    const int32_t lido = lerTextosBrutos(origem, "comandos::ack_getMensagensKB60", &mensagens);
-    // Without its byte count the answer carries nothing, and nothing is said.
-    if (lido != 0)
-        return lido > 0 ? 0 : -1;
-    if (respondePedido("comandos::ack_getMensagensKB60", nrComando, nrTicket))
-        emit getMensagensKB60Ok(nrTicket, mensagens);
-    return 0;
+    return anunciarTextosBrutos(origem, nrComando, nrTicket, "comandos::ack_getMensagensKB60",
+                                &comandos::getMensagensKB60Ok);
 }
 
 int32_t comandos::ack_getMensagensVLQR(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG("comandos::ack_getMensagensVLQR", SDebug::Rede, "%s\n", " > ack_getMensagensVLQR()");
-    QStringList mensagens;
-    const int32_t lido = lerTextosBrutos(origem, "comandos::ack_getMensagensVLQR", &mensagens);
-    if (lido != 0)
-        return lido > 0 ? 0 : -1;
-    if (respondePedido("comandos::ack_getMensagensVLQR", nrComando, nrTicket))
-        emit getMensagensVLQROk(nrTicket, mensagens);
-    return 0;
+    return anunciarTextosBrutos(origem, nrComando, nrTicket, "comandos::ack_getMensagensVLQR",
+                                &comandos::getMensagensVLQROk);
 }
 
 int32_t comandos::ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando,
