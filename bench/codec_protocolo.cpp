@@ -32,11 +32,11 @@ void anexar(std::vector<uint8_t> &fluxo, const uint8_t *bytes, size_t n)
     fluxo.insert(fluxo.end(), bytes, bytes + n);
 }
 
-// Event 5: a vehicle's new position, 56 parameters as the server sends them.
+// A vehicle's new position, 56 parameters as the server sends them.
 void eventoPosicao(std::vector<uint8_t> &fluxo, uint32_t veiculo)
 {
     uint8_t pacote[4096];
-    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_EVENTO, 5,
+    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_EVENTO, EventoServidor::Posicao,
                                       static_cast<uint16_t>(veiculo));
     std::vector<valorParametro> v;
     const char *formato = "UsuuuuddsssssHuusHHHHHHHHuss" "ssUUHHHHHHHHHHHHHUsUssdddddd";
@@ -86,7 +86,8 @@ void respostaLista(std::vector<uint8_t> &fluxo, uint16_t ticket)
         array.adicionar_elemento("Us", {{i, 0}, {QStringLiteral("Grupo de comandos %1").arg(i), 1}});
     const auto tamanho = static_cast<uint16_t>(array.finalizar_array());
     uint8_t cabecalho[9];
-    codecParametros::montar_cabecalho(cabecalho, codecParametros::PKT_ACK, 129, ticket);
+    codecParametros::montar_cabecalho(cabecalho, codecParametros::PKT_ACK, Comando::GetGrupoComando,
+                                      ticket);
     cabecalho[5] = 1;
     cabecalho[6] = 0;
     codecParametros::escrever16(cabecalho + 7, tamanho);

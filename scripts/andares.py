@@ -54,7 +54,10 @@ def verificar(raiz):
                     erros.append('%s: "%s" does not name its folder' % (onde, incluido))
                     continue
                 alvo = incluido.split("/")[0]
-                if not os.path.exists(os.path.join(raiz, incluido)):
+                caminho_incluido = os.path.join(raiz, incluido)
+                # A header that CMake generates has its template beside where it would be.
+                if not (os.path.exists(caminho_incluido)
+                        or os.path.exists(caminho_incluido + ".in")):
                     erros.append('%s: "%s" does not exist' % (onde, incluido))
                 elif andar(alvo) > andar(pasta):
                     erros.append('%s: %s includes "%s" from a higher floor'

@@ -3,6 +3,7 @@
 #include "sessao/inicializacao.h"
 #include "widgets/notificadorcaixas.h"
 #include "comum/sdebug.h"
+#include "comum/versao.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -40,11 +41,11 @@ int main(int argc, char *argv[])
     const Notificador::Instalacao instalacao(caixas);
     QApplication::setApplicationName(QStringLiteral("vondreli"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/imagens/rutaplena.png")));
-    conf.marcadorRelatorio = QStringLiteral("m");
-    conf.setVersaoMaior(4);
-    conf.setVersaoMenor(32);
-    conf.setVersaoRevisao(0);
-    conf.setVersaoCompilacao(1);
+    conf.setMarcadorRelatorio(QStringLiteral("m"));
+    conf.setVersaoMaior(Versao::MAIOR);
+    conf.setVersaoMenor(Versao::MENOR);
+    conf.setVersaoRevisao(Versao::REVISAO);
+    conf.setVersaoCompilacao(Versao::COMPILACAO);
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
 
     uint8_t mascara = 0;

@@ -450,47 +450,9 @@ private:
     void criarTabelas();
     void popularTabelas();
     QString executarCriacao(const QString &sql);
-    void criarTabela(const char *passo, const QString &tabela, const QString &sql);
     bool existeTabela(const char *passo, const QString &tabela, const QString &nomeNoErro,
                       const QString &erroSql);
     void verificarColunaVideovigilancia();
-    void criarTabelaTimeZone();
-    void criarTabelaCliente();
-    void criarTabelaVeiculo();
-    void criarTabelaVeiculo_posicao();
-    void criarTabelaAtuador();
-    void criarTabelaRelatorio_posicoes();
-    void criarTabelaEvento();
-    void criarTabelaEvento_veiculo();
-    void criarTabelaRota();
-    void criarTabelaPontosRota();
-    void criarTabelaArea();
-    void criarTabelaPontosArea();
-    void criarTabelaOcorrencia();
-    void criarTabelaPontoReferencia();
-    void criarTabelaLogin();
-    void criarTabelaLogin_veiculo();
-    void criarTabelaMensagem_teclado();
-    void criarTabelaRelatorio();
-    void criarTabelaGrupoComando();
-    void criarTabelaAcaoEmbarcada();
-    void criarTabelasKb70();
-    void criarTabelasAcaoEmbarcadaKRV410();
-    void criarTabelaMotorista();
-    void criarTabelaAreaQzt();
-    void criarTabelaLayoutGrupoPonto();
-    void criarTabelaFilial();
-    void criarTabelaGrupoMotorista();
-    void criarTabelaAudioQzt();
-    void criarTabelaPontosReferenciaEmbarcadosQzt();
-    void criarTabelaVeiculoGerenciadora();
-    void criarTabelaSequenciaMacroKb70();
-    void criarTabelaMacroPWX7();
-    void criarTabelaObrigacaoFinanceira();
-    void criarTabelaFeriados();
-    void criarTabelaAreaCircular();
-    void criarTabelaIdioma();
-    void criarTabelaJustificativa();
 
     // --- positions
     void vincularPosicao(ComandoSqlite &comando, const dadosVeiculo_posicao &posicao) const;

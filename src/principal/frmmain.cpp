@@ -2,6 +2,7 @@
 
 #include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
+#include "comum/versao.h"
 #include "widgets/filteredtablewidget.h"
 #include "acoes/frmcadacaoembarcada.h"
 #include "acoes/frmcadacaoembarcadadetalhekrv410.h"
@@ -90,7 +91,7 @@ const char *const CHAT_PORTUGUES = "https://chat.korvan.com.br/atendimento?lang=
 
 QString textoVersao()
 {
-    return QStringLiteral("%1.%2.%3").arg(4).arg(32).arg(0);
+    return QString::fromLatin1(Versao::TEXTO);
 }
 
 // The chat page of the language of the application's default locale.
@@ -125,7 +126,7 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     readTimeZone();
     criarGrade();
 
-    m_estadoLogin = 0;
+    m_estadoLogin = Deslogado;
     m_conf->setOcorrenciasCarregadas(false);
     m_loginCancelado = false;
 

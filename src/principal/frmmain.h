@@ -110,8 +110,6 @@ class frmMain : public QMainWindow
     Q_OBJECT
 
 public:
-    // The event loop's exit code that asks start-up for a new main window.
-    static constexpr int CODIGO_REINICIAR = 55000;
     // The exit code of a start that could not create the store.
     static constexpr int CODIGO_FALHA_LOJA = 1;
 
@@ -125,8 +123,11 @@ public:
 
     void setVisible(bool visivel) override;
 
-    // 0 logged out, 2 login under way, 1 logged in.
-    int estadoLogin() const { return m_estadoLogin; }
+    // A login is under way from the "&Login" command until its completion, the only place
+    // that sets Logado; only cancelarLogin sets Deslogado.
+    enum EstadoLogin : int { Deslogado = 0, Logado = 1, Logando = 2 };
+    Q_ENUM(EstadoLogin)
+    EstadoLogin estadoLogin() const { return m_estadoLogin; }
     // The idle time after which the main connection sends a keep-alive; 60 s unless a test
     // shortens it. Applies from the next start of the timer.
     void setIntervaloKeepAlive(int ms);
@@ -326,7 +327,7 @@ private:
     QApplication *m_app;
     QString m_versao;
     bool m_construida = false;
-    int m_estadoLogin = 0;
+    EstadoLogin m_estadoLogin = Deslogado;
     bool m_loginCancelado = false;
     bool m_reconstrucaoPendente = false;
     // The disconnection log: the session's error sum, whether the first main-connection

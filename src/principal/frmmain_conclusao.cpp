@@ -131,7 +131,7 @@ void frmMain::loginVeiculosOk(QObject *)
     if (m_menuCadastro) {
         if (algumDosCinco)
             montarMenuJornada();
-        incluir(m_conf->perm_visualizacao & PERMISSAO_AREA_ONLINE,
+        incluir(m_conf->getPermVisualizacao() & PERMISSAO_AREA_ONLINE,
                 {QT_TR_NOOP("&Desenhar Área Online")});
 
         QMenu *rotograma = m_menuCadastro->addMenu(icone("211.png"), tr("&Rotograma Falado"));
@@ -206,7 +206,7 @@ void frmMain::loginFinalizado(bool erro)
     }
 
     const bool modoConfiguracao = m_conf->getLoginAdministrador();
-    m_estadoLogin = 1;
+    m_estadoLogin = Logado;
     if (m_acaoChat) {
         m_acaoChat->setEnabled(!modoConfiguracao);
         m_acaoChat->setVisible(!modoConfiguracao);

@@ -360,7 +360,7 @@ void frmMain::readFeatureToggles()
 {
     QSettings loja(ORGANIZACAO, APLICACAO);
     loja.beginGroup(QStringLiteral("featureToggles"));
-    m_conf->featureToggles.timeZone = true;
+    m_conf->setFeatureToggleTimeZone(true);
     loja.endGroup();
 }
 
@@ -518,7 +518,7 @@ void frmMain::slotWebEngineProxyAuthenticationRequired(QUrl, QAuthenticator *aut
 void frmMain::slotProxyAlterado()
 {
     VELTO_LOG("frmMain::slotProxyAlterado", SDebug::Metodos, ">\n");
-    if (m_estadoLogin != 1)
+    if (m_estadoLogin != Logado)
         return;
     if (!perguntar(tr("Para aplicar as novas configurações de proxy é necessário realizar um novo login.")
                    + QStringLiteral("\r\n") + tr("Deseja fazer logoff agora?")))

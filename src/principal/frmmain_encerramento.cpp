@@ -48,7 +48,7 @@ void frmMain::closeEvent(QCloseEvent *event)
     // The server hears that the operator leaves in every login state.
     emit registraLogout(this);
     QCoreApplication::processEvents();
-    if (m_estadoLogin == 1 && !modoConfiguracao)
+    if (m_estadoLogin == Logado && !modoConfiguracao)
         writeSettings();
     event->accept();
     QCoreApplication::quit();
@@ -70,7 +70,7 @@ void frmMain::keepCLicked(bool ativo)
         m_timerKeepAlive->stop();
         return;
     }
-    if (m_estadoLogin == 1)
+    if (m_estadoLogin == Logado)
         m_timerKeepAlive->start(m_intervaloKeepAlive);
 }
 

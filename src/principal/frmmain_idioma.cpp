@@ -1,6 +1,7 @@
 #include "principal/frmmain.h"
 
 #include "sessao/cliconf.h"
+#include "sessao/inicializacao.h"
 #include "sessao/userconfigs.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ void frmMain::slotExibirEscolhaReiniciarVeltoIdioma(char origem)
     if (resposta == 0) {
         aplicarConfiguracaoUsuario();
         emit signalWriteSettings();
-        QCoreApplication::exit(CODIGO_REINICIAR);
+        QCoreApplication::exit(Inicializacao::CODIGO_REINICIAR);
         return;
     }
     if (origem == 'm') {

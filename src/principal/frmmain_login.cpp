@@ -80,7 +80,7 @@ void frmMain::habilitarAcoes(std::initializer_list<const char *> textos, bool ha
 void frmMain::logar()
 {
     VELTO_LOG("frmMain::logar", SDebug::Metodos, "> logar()\n");
-    if (m_estadoLogin == 1) {
+    if (m_estadoLogin == Logado) {
         if (!perguntar(tr("Tem certeza que deseja efetuar logoff?")))
             return;
         emit registraLogout(this);
@@ -90,7 +90,7 @@ void frmMain::logar()
         cancelarLogin(true);
         return;
     }
-    if (m_estadoLogin == 2) {
+    if (m_estadoLogin == Logando) {
         if (perguntar(tr("Tem certeza que deseja cancelar o login?")))
             cancelarLogin(false);
         return;
@@ -136,7 +136,7 @@ void frmMain::iniciarLogin(int resultado)
         m_frmProgresso->deleteLater();
     }
     m_frmProgresso = new frmProgresso(this, m_conf);
-    m_estadoLogin = 2;
+    m_estadoLogin = Logando;
     m_loginCancelado = false;
     m_frmProgresso->show();
 
@@ -175,7 +175,7 @@ void frmMain::loginAceito(uint16_t, QString mensagem)
     VELTO_LOG("frmMain::loginAceito", SDebug::Testes, "loginAceito()\n");
     perfil("frmMain.loginAceito.begin",
            QStringLiteral("has_message=%1").arg(mensagem.isEmpty() ? 0 : 1));
-    m_estadoLogin = 2;
+    m_estadoLogin = Logando;
 
     if (!mensagem.isEmpty()) {
         const uint16_t aparencia = m_conf->getLookAndFeel();
@@ -279,7 +279,7 @@ void frmMain::tratarConfiguracoesLogin(uint16_t idioma, QString fusoHorario)
     const QString zona = fusoHorario.isNull() ? QString() : fusoHorario;
     const bool valida = !zona.isEmpty() && QTimeZone(zona.toLatin1()).isValid();
     configuracao.setTimeZone(valida ? zona : QString());
-    if (!m_conf->featureToggles.timeZone)
+    if (!m_conf->getFeatureToggles().timeZone)
         configuracao.setTimeZone(QString());
 
     emit signalExibirEscolhaReiniciarVeltoIdioma('m');

@@ -93,7 +93,7 @@ void fechar(QWidget *janela)
 void frmMain::cancelarLogin(bool erro)
 {
     VELTO_LOG("frmMain::cancelarLogin", SDebug::Testes, "cancelarLogin()\n");
-    m_estadoLogin = 0;
+    m_estadoLogin = Deslogado;
     if (m_acaoChat) {
         m_acaoChat->setEnabled(false);
         m_acaoChat->setVisible(false);

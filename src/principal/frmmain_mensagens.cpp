@@ -45,6 +45,6 @@ void frmMain::criarStatusBar()
 
 void frmMain::aplicarToggleFusoHorario()
 {
-    if (!m_conf->featureToggles.timeZone)
+    if (!m_conf->getFeatureToggles().timeZone)
         m_rotuloFusoHorario->hide();
 }

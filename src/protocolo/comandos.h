@@ -11,6 +11,8 @@
 #include <QVector>
 
 #include "dados/dadosmacrokb70.h"
+#include "comum/comando.h"
+#include "comum/eventoservidor.h"
 #include "comum/gruposrotograma.h"
 #include "comum/mapintstr.h"
 #include "dados/notificacaokorvan.h"
@@ -49,8 +51,8 @@ public:
     using tratador = int32_t (comandos::*)(tcpClient *origem, uint16_t nrComando,
                                            uint16_t nrTicket);
 
-    static constexpr uint16_t NUM_COMANDOS = 693;
-    static constexpr uint16_t NUM_EVENTOS = 10;
+    static constexpr uint16_t NUM_COMANDOS = Comando::LIMITE;
+    static constexpr uint16_t NUM_EVENTOS = EventoServidor::LIMITE;
 
     comandos(QObject *parent, cliConf *conf);
     ~comandos() override;

@@ -34,15 +34,15 @@ void comandos::montarTabelas()
         tabelaAck[linha.codigo] = linha.ack ? linha.ack : &comandos::tratador_indisponivel;
         tabelaNack[linha.codigo] = linha.nack ? linha.nack : &comandos::tratador_indisponivel;
     }
-    tabelaEvt[1] = &comandos::evt_atuCliente;
-    tabelaEvt[2] = &comandos::evt_atuVeiculo;
-    tabelaEvt[3] = &comandos::evt_remCliente;
-    tabelaEvt[4] = &comandos::evt_remVeiculo;
-    tabelaEvt[5] = &comandos::evt_posicao;
-    tabelaEvt[6] = &comandos::evt_ocorrencia;
-    tabelaEvt[7] = &comandos::evt_atuOcorrencia;
-    tabelaEvt[8] = &comandos::evt_popup;
-    tabelaEvt[9] = &comandos::evt_notificacao_korvan;
+    tabelaEvt[EventoServidor::AtuCliente] = &comandos::evt_atuCliente;
+    tabelaEvt[EventoServidor::AtuVeiculo] = &comandos::evt_atuVeiculo;
+    tabelaEvt[EventoServidor::RemCliente] = &comandos::evt_remCliente;
+    tabelaEvt[EventoServidor::RemVeiculo] = &comandos::evt_remVeiculo;
+    tabelaEvt[EventoServidor::Posicao] = &comandos::evt_posicao;
+    tabelaEvt[EventoServidor::Ocorrencia] = &comandos::evt_ocorrencia;
+    tabelaEvt[EventoServidor::AtuOcorrencia] = &comandos::evt_atuOcorrencia;
+    tabelaEvt[EventoServidor::Popup] = &comandos::evt_popup;
+    tabelaEvt[EventoServidor::NotificacaoKorvan] = &comandos::evt_notificacao_korvan;
 }
 
 comandos::tratador comandos::tratadorAck(uint16_t nrComando) const
@@ -81,7 +81,7 @@ int32_t comandos::stub_comando(tcpClient *origem, uint16_t nrComando, uint16_t n
               nrComando, nrTicket);
     // Code 0 is the keep-alive's, whose acknowledgement carries no body. Any other packet
     // that lands here has a body nobody knows how to read: the stream cannot go on.
-    if (nrComando != 0)
+    if (nrComando != Comando::KeepAlive)
         origem->perderFluxo("pacote sem tratador");
     return -1;
 }

@@ -80,7 +80,7 @@ int32_t comandos::evt_atuCliente(tcpClient *origem, uint16_t nrComando, uint16_t
     const QString textoTelefone = latin1(telefone);
     const QString textoEndereco = latin1(endereco);
     m_conf->insCliente(clioid, textoNome, textoTelefone, textoEndereco);
-    emit novoEvento(1, {clioid, textoNome, textoTelefone, textoEndereco});
+    emit novoEvento(EventoServidor::AtuCliente, {clioid, textoNome, textoTelefone, textoEndereco});
     return 0;
 }
 
@@ -93,8 +93,8 @@ int32_t comandos::evt_atuVeiculo(tcpClient *origem, uint16_t nrComando, uint16_t
         return -1;
     const dadosVeiculo veiculo = elemento.registro();
     m_conf->insVeiculo(veiculo);
-    emit novoEvento(2, {veiculo.getClioid(), veiculo.getPlaca(), veiculo.getModeloMarca(),
-                        veiculo.getCor()});
+    emit novoEvento(EventoServidor::AtuVeiculo, {veiculo.getClioid(), veiculo.getPlaca(),
+                                                 veiculo.getModeloMarca(), veiculo.getCor()});
     return 0;
 }
 
@@ -106,7 +106,7 @@ int32_t comandos::evt_remCliente(tcpClient *origem, uint16_t nrComando, uint16_t
     if (!lerEvento(origem, nrComando, nrTicket, destinos, 1))
         return -1;
     m_conf->remCliente(clioid);
-    emit novoEvento(3, {clioid});
+    emit novoEvento(EventoServidor::RemCliente, {clioid});
     return 0;
 }
 
@@ -119,7 +119,7 @@ int32_t comandos::evt_remVeiculo(tcpClient *origem, uint16_t nrComando, uint16_t
     if (!lerEvento(origem, nrComando, nrTicket, destinos, 2))
         return -1;
     m_conf->remVeiculo(veioid);
-    emit novoEvento(4, {veioid, segundo});
+    emit novoEvento(EventoServidor::RemVeiculo, {veioid, segundo});
     return 0;
 }
 
@@ -133,7 +133,7 @@ int32_t comandos::evt_posicao(tcpClient *origem, uint16_t nrComando, uint16_t nr
     if (m_conf->getLoginAdministrador())
         return 0;
     m_conf->insVeiculo_posicao(elemento.registro());
-    emit novoEvento(5, {elemento.veipveioid, int(elemento.veipbloqueio)});
+    emit novoEvento(EventoServidor::Posicao, {elemento.veipveioid, int(elemento.veipbloqueio)});
     return 0;
 }
 
@@ -161,12 +161,14 @@ int32_t comandos::evt_ocorrencia(tcpClient *origem, uint16_t nrComando, uint16_t
                                      latin1(data), QString(), QString(), eveoid, macro,
                                      latin1(videoId), videoStatus);
     m_conf->insOcorrencia(ocorrencia);
-    emit novoEvento(6, {static_cast<qint64>(ocooid), veioid, eventoConf, ocorrencia.getEvento(),
-                        ocorrencia.getAcao(), ocorrencia.getDtOcorrencia(), QString(), QString(),
-                        eveoid, macro});
+    emit novoEvento(EventoServidor::Ocorrencia,
+                    {static_cast<qint64>(ocooid), veioid, eventoConf, ocorrencia.getEvento(),
+                     ocorrencia.getAcao(), ocorrencia.getDtOcorrencia(), QString(), QString(),
+                     eveoid, macro});
     if (eveoid == EVENTO_COMANDO_EXPIRADO && m_conf->getGerarPopUp())
-        emit novoEvento(8, {tr("Comando expirado"),
-                            m_conf->montarDescricaoAcoes(ocorrencia.getEvento(), false, false)});
+        emit novoEvento(EventoServidor::Popup,
+                        {tr("Comando expirado"),
+                         m_conf->montarDescricaoAcoes(ocorrencia.getEvento(), false, false)});
     return 0;
 }
 
@@ -210,8 +212,8 @@ int32_t comandos::evt_atuOcorrencia(tcpClient *origem, uint16_t nrComando, uint1
         m_conf->atuOcorrenciaVideo(ocooid, latin1(videoId), videoStatus);
         break;
     }
-    emit novoEvento(7, {static_cast<qint64>(ocooid), int(modo), textoConfiguracao, textoLogin,
-                        textoData});
+    emit novoEvento(EventoServidor::AtuOcorrencia, {static_cast<qint64>(ocooid), int(modo),
+                                                    textoConfiguracao, textoLogin, textoData});
     return 0;
 }
 
@@ -224,7 +226,7 @@ int32_t comandos::evt_popup(tcpClient *origem, uint16_t nrComando, uint16_t nrTi
         return -1;
     if (m_conf->getLoginAdministrador())
         return 0;
-    emit novoEvento(8, {tr("Pop-up"), latin1(mensagem)});
+    emit novoEvento(EventoServidor::Popup, {tr("Pop-up"), latin1(mensagem)});
     return 0;
 }
 

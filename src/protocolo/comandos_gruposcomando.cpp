@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint16_t CANCELAR_COMANDO = 70;
 constexpr size_t TAM_TEXTO = 512;
 constexpr size_t TAM_CONFIGURACAO = 65536;
 
@@ -82,7 +81,7 @@ int32_t comandos::ack_cancelarComando(tcpClient *origem, uint16_t nrComando, uin
     const stComando pedido = m_conf->getComando(nrTicket);
     bool ok = false;
     const uint64_t comando = pedido.parametros.toULongLong(&ok);
-    if (pedido.nrComando != CANCELAR_COMANDO || !ok) {
+    if (pedido.nrComando != Comando::CancelarComando || !ok) {
         VELTO_LOG("comandos::ack_cancelarComando", SDebug::Rede,
                   " ticket %u registrou o comando %d; nada cancelado\n", unsigned(nrTicket),
                   pedido.nrComando);

@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 
 #include <array>
-#include <cstring>
 
 // The login answer and refusals, and the answers of the login chain.
 
@@ -145,7 +144,7 @@ int32_t comandos::ack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrTi
     uint64_t especial = 0;
     uint32_t classeServidor = 0;
     uint32_t classeLocal = 0;
-    uint8_t token[16] = {};
+    uint8_t token[cliConf::TAMANHO_TOKEN] = {};
     const int32_t lidos = origem->parser(
         {pid, mensagem, visualizacao, comando, especial, classeServidor, classeLocal, token});
     if (lidos < 8 || origem->fluxoPerdido()) {
@@ -171,7 +170,7 @@ int32_t comandos::ack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrTi
     m_conf->setPermEspecial(especial);
     m_conf->setClasseLocal(classeLocal);
     m_conf->setClasseServidor(classeServidor);
-    std::memcpy(m_conf->token, token, sizeof m_conf->token);
+    m_conf->setToken(token);
     m_passoLogin = 0;
 
     const bool carregarOcorrencias = m_conf->getCarregarOcorrencias();

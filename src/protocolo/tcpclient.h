@@ -3,6 +3,8 @@
 #include "protocolo/codecparametros.h"
 #include "protocolo/destinoparametro.h"
 #include "protocolo/leitorarray.h"
+#include "comum/comando.h"
+#include "comum/eventoservidor.h"
 #include "comum/ponto.h"
 #include "comum/stferiado.h"
 #include "comum/strotinaagendada.h"
@@ -51,8 +53,8 @@ class tcpClient : public QTcpSocket
 public:
     enum TipoConexao : int { Principal = 0, Eventos = 1, Temporaria = 2 };
 
-    static constexpr uint16_t NUM_COMANDOS = 693;
-    static constexpr uint16_t NUM_EVENTOS = 10;
+    static constexpr uint16_t NUM_COMANDOS = Comando::LIMITE;
+    static constexpr uint16_t NUM_EVENTOS = EventoServidor::LIMITE;
     static constexpr uint32_t TAM_BUFFER = codecParametros::TAM_BUFFER;
     static constexpr int TEMPO_CONEXAO_MS = 10000;
     static constexpr int TEMPO_KEEPALIVE_MS = 60000;

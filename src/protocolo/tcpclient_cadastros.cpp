@@ -7,47 +7,47 @@
 void tcpClient::getGrupoAtual(QObject *solicitante, uint32_t veioid)
 {
     TCP_LOG("tcpClient::getGrupoAtual", SDebug::Rede, "%s\n", " > getGrupoAtual()");
-    enviarRequisicao(82, veioid, solicitante, "U", {{veioid, 0}});
+    enviarRequisicao(Comando::GetGrupoAtual, veioid, solicitante, "U", {{veioid, 0}});
 }
 
 void tcpClient::getAcaoEmbarcadaAtual(QObject *solicitante, uint32_t veioid)
 {
     TCP_LOG("tcpClient::getAcaoEmbarcadaAtual", SDebug::Rede, "%s\n", " > getAcaoEmbarcadaAtual()");
-    enviarRequisicao(90, veioid, solicitante, "U", {{veioid, 0}});
+    enviarRequisicao(Comando::GetAcaoEmbarcadaAtual, veioid, solicitante, "U", {{veioid, 0}});
 }
 
 void tcpClient::getRotas(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getRotas", SDebug::Rede, "%s\n", " > getRotas()");
-    enviarVazia(26, solicitante);
+    enviarVazia(Comando::GetRotas, solicitante);
 }
 
 void tcpClient::getAreas(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getAreas", SDebug::Rede, "%s\n", " > getAreas()");
-    enviarVazia(410, solicitante);
+    enviarVazia(Comando::GetAreas, solicitante);
 }
 
 void tcpClient::getAcaoEmbarcada(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getAcaoEmbarcada", SDebug::Rede, "%s\n", " > getAcaoEmbarcada()");
-    enviarVazia(88, solicitante);
+    enviarVazia(Comando::GetAcaoEmbarcada, solicitante);
 }
 
 void tcpClient::getMensagensKB60(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getMensagensKB60", SDebug::Rede, "%s\n", " > getMensagensKB60()");
-    enviarVazia(79, solicitante);
+    enviarVazia(Comando::GetMensagensKB60, solicitante);
 }
 
 void tcpClient::getMensagensVLQR(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getMensagensVLQR", SDebug::Rede, "%s\n", " > getMensagensVLQR()");
-    enviarVazia(113, solicitante);
+    enviarVazia(Comando::GetMensagensVLQR, solicitante);
 }
 
 void tcpClient::getMacroKb70(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getMacroKb70", SDebug::Rede, "%s\n", " > getMacroKb70()");
-    enviarVazia(363, solicitante);
+    enviarVazia(Comando::GetMacroKb70, solicitante);
 }

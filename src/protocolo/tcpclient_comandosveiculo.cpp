@@ -45,7 +45,7 @@ void tcpClient::logRequisicao(const char *requisicao)
 
 bool tcpClient::temPermissaoComando(uint64_t bit)
 {
-    if (m_conf->perm_comando & bit)
+    if (m_conf->getPermComando() & bit)
         return true;
     TCP_LOG("tcpClient::temPermissaoComando", SDebug::Rede,
             " Permissão de comando 0x%llx ausente; nada enviado.\n",
@@ -98,65 +98,66 @@ void tcpClient::requisicaoVeiculoValor(const char *requisicao, uint16_t nrComand
 
 void tcpClient::bloquear(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("bloquear", 2, QVariant(), solicitante, veioid);
+    requisicaoVeiculo("bloquear", Comando::Bloquear, QVariant(), solicitante, veioid);
 }
 
 void tcpClient::desbloquear(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("desbloquear", 3, QVariant(), solicitante, veioid);
+    requisicaoVeiculo("desbloquear", Comando::Desbloquear, QVariant(), solicitante, veioid);
 }
 
 void tcpClient::pausarGprs(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("pausarGprs", 10, QVariant(), solicitante, veioid);
+    requisicaoVeiculo("pausarGprs", Comando::PausarGprs, QVariant(), solicitante, veioid);
 }
 
 void tcpClient::tempoParadoDel(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("tempoParadoDel", 73, QVariant(), solicitante, veioid);
+    requisicaoVeiculo("tempoParadoDel", Comando::TempoParadoDel, QVariant(), solicitante, veioid);
 }
 
 void tcpClient::velMaxDel(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("velMaxDel", 75, QVariant(), solicitante, veioid);
+    requisicaoVeiculo("velMaxDel", Comando::VelMaxDel, QVariant(), solicitante, veioid);
 }
 
 void tcpClient::atiAnaliseRef(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("atiAnaliseRef", 76, QVariantList{veioid}, solicitante, veioid,
-                      PERMISSAO_ANALISE_REFERENCIA);
+    requisicaoVeiculo("atiAnaliseRef", Comando::AtiAnaliseRef, QVariantList{veioid}, solicitante,
+                      veioid, PERMISSAO_ANALISE_REFERENCIA);
 }
 
 void tcpClient::desAnaliseRef(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("desAnaliseRef", 77, QVariantList{veioid}, solicitante, veioid,
-                      PERMISSAO_ANALISE_REFERENCIA);
+    requisicaoVeiculo("desAnaliseRef", Comando::DesAnaliseRef, QVariantList{veioid}, solicitante,
+                      veioid, PERMISSAO_ANALISE_REFERENCIA);
 }
 
 void tcpClient::bloquearGradual(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("bloquearGradual", 158, QVariant(), solicitante, veioid);
+    requisicaoVeiculo("bloquearGradual", Comando::BloquearGradual, QVariant(), solicitante, veioid);
 }
 
 void tcpClient::resetarEstadoAlarme(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("resetarEstadoAlarme", 223, veioid, solicitante, veioid);
+    requisicaoVeiculo("resetarEstadoAlarme", Comando::ResetarEstadoAlarme, veioid, solicitante,
+                      veioid);
 }
 
 void tcpClient::undoEstadoAlarme(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("undoEstadoAlarme", 224, veioid, solicitante, veioid);
+    requisicaoVeiculo("undoEstadoAlarme", Comando::UndoEstadoAlarme, veioid, solicitante, veioid);
 }
 
 void tcpClient::atuPanicoTeste(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("atuPanicoTeste", 336, QVariant(), solicitante, veioid);
+    requisicaoVeiculo("atuPanicoTeste", Comando::AtuPanicoTeste, QVariant(), solicitante, veioid);
 }
 
 void tcpClient::logDtDownload(QObject *solicitante, uint32_t reloid)
 {
     logRequisicao("logDtDownload");
-    enviarRequisicao(451, QVariant(), solicitante, "U", {{reloid, 0}});
+    enviarRequisicao(Comando::LogDtDownload, QVariant(), solicitante, "U", {{reloid, 0}});
 }
 
 // --- input and output masking
@@ -209,21 +210,21 @@ void tcpClient::enviarLinhasAtuadores(uint16_t nrComando, QObject *solicitante, 
 void tcpClient::setAtuadores(QObject *solicitante, uint32_t veioid, const tabelaAtuadores &linhas)
 {
     logRequisicao("setAtuadores");
-    enviarLinhasAtuadores(9, solicitante, veioid, linhas);
+    enviarLinhasAtuadores(Comando::SetAtuador, solicitante, veioid, linhas);
 }
 
 void tcpClient::setModoSeguroEntradas(QObject *solicitante, uint32_t veioid,
                                       const tabelaAtuadores &linhas)
 {
     logRequisicao("setModoSeguroEntradas");
-    enviarLinhasAtuadores(214, solicitante, veioid, linhas);
+    enviarLinhasAtuadores(Comando::SetModoSeguroEntrada, solicitante, veioid, linhas);
 }
 
 void tcpClient::setModoSeguroSaidas(QObject *solicitante, uint32_t veioid,
                                     const tabelaAtuadores &linhas)
 {
     logRequisicao("setModoSeguroSaidas");
-    enviarLinhasAtuadores(215, solicitante, veioid, linhas);
+    enviarLinhasAtuadores(Comando::SetModoSeguroSaida, solicitante, veioid, linhas);
 }
 
 void tcpClient::setAtuador(QObject *solicitante, uint32_t veioid, uint8_t atuador, uint8_t estado)
@@ -258,69 +259,72 @@ void tcpClient::setModoSeguroSaida(QObject *solicitante, uint32_t veioid, uint8_
 
 void tcpClient::textoLivreTeclado(QObject *solicitante, uint32_t veioid, const QString &texto)
 {
-    requisicaoVeiculoValor("textoLivreTeclado", 11, QVariant(), solicitante, veioid, "Us",
-                           {texto.toLatin1().left(TAMANHO_TEXTO_TECLADO), 1});
+    requisicaoVeiculoValor("textoLivreTeclado", Comando::TextoLivreTeclado, QVariant(), solicitante,
+                           veioid, "Us", {texto.toLatin1().left(TAMANHO_TEXTO_TECLADO), 1});
 }
 
 void tcpClient::insPanicoTeste(QObject *solicitante, uint32_t veioid, const QString &placa)
 {
-    requisicaoVeiculoValor("insPanicoTeste", 337, QVariant(), solicitante, veioid, "Us",
-                           {placa, 1});
+    requisicaoVeiculoValor("insPanicoTeste", Comando::InsPanicoTeste, QVariant(), solicitante,
+                           veioid, "Us", {placa, 1});
 }
 
 void tcpClient::tempoEnvioPosicoes(QObject *solicitante, uint32_t veioid, uint16_t segundos)
 {
-    requisicaoVeiculoValor("tempoEnvioPosicoes", 12, QVariant(), solicitante, veioid, "UH",
-                           {segundos, 1});
+    requisicaoVeiculoValor("tempoEnvioPosicoes", Comando::TempoEnvioPosicoes, QVariant(),
+                           solicitante, veioid, "UH", {segundos, 1});
 }
 
 void tcpClient::tempoParado(QObject *solicitante, uint32_t veioid, uint16_t segundos)
 {
-    requisicaoVeiculoValor("tempoParado", 72, QVariant(), solicitante, veioid, "UH", {segundos, 1});
+    requisicaoVeiculoValor("tempoParado", Comando::TempoParado, QVariant(), solicitante, veioid,
+                           "UH", {segundos, 1});
 }
 
 void tcpClient::velMax(QObject *solicitante, uint32_t veioid, uint8_t velocidade)
 {
-    requisicaoVeiculoValor("velMax", 74, QVariant(), solicitante, veioid, "Uu", {velocidade, 1});
+    requisicaoVeiculoValor("velMax", Comando::VelMax, QVariant(), solicitante, veioid, "Uu",
+                           {velocidade, 1});
 }
 
 void tcpClient::setTempoReportSatelital(QObject *solicitante, uint32_t veioid, uint32_t minutos)
 {
-    requisicaoVeiculoValor("setTempoReportSatelital", 109, QVariant(), solicitante, veioid, "UU",
-                           {minutos, 1});
+    requisicaoVeiculoValor("setTempoReportSatelital", Comando::SetTempoReportSatelital, QVariant(),
+                           solicitante, veioid, "UU", {minutos, 1});
 }
 
 void tcpClient::tempoEnvioPosicoesIgnDesligada(QObject *solicitante, uint32_t veioid,
                                                uint16_t segundos)
 {
-    requisicaoVeiculoValor("tempoEnvioPosicoesIgnDesligada", 154, QVariant(), solicitante, veioid,
+    requisicaoVeiculoValor("tempoEnvioPosicoesIgnDesligada",
+                           Comando::TempoEnvioPosicoesIgnDesligada, QVariant(), solicitante, veioid,
                            "UH", {segundos, 1});
 }
 
 void tcpClient::tempoEnvioPosicoesPanico(QObject *solicitante, uint32_t veioid, uint16_t segundos)
 {
-    requisicaoVeiculoValor("tempoEnvioPosicoesPanico", 155, QVariant(), solicitante, veioid, "UH",
-                           {segundos, 1});
+    requisicaoVeiculoValor("tempoEnvioPosicoesPanico", Comando::TempoEnvioPosicoesPanico,
+                           QVariant(), solicitante, veioid, "UH", {segundos, 1});
 }
 
 void tcpClient::setHorimetro(QObject *solicitante, uint32_t veioid, uint32_t minutos)
 {
-    requisicaoVeiculoValor("setHorimetro", 156, QVariant(), solicitante, veioid, "UU",
-                           {minutos, 1});
+    requisicaoVeiculoValor("setHorimetro", Comando::SetHorimetro, QVariant(), solicitante, veioid,
+                           "UU", {minutos, 1});
 }
 
 void tcpClient::setHodometro(QObject *solicitante, uint32_t veioid, uint32_t valor)
 {
     logRequisicao("setOdometro");
-    requisicaoVeiculoValor("setHodometro", 157, QVariant(), solicitante, veioid, "UU", {valor, 1},
-                           false);
+    requisicaoVeiculoValor("setHodometro", Comando::SetHodometro, QVariant(), solicitante, veioid,
+                           "UU", {valor, 1}, false);
 }
 
 void tcpClient::setTempoVelocidadeMaximaQzt(QObject *solicitante, uint32_t veioid,
                                             uint32_t segundos)
 {
-    requisicaoVeiculoValor("setTempoVelocidadeMaximaQzt", 209, veioid, solicitante, veioid, "UU",
-                           {segundos, 1}, false);
+    requisicaoVeiculoValor("setTempoVelocidadeMaximaQzt", Comando::SetTempoVelocidadeMaximaQzt,
+                           veioid, solicitante, veioid, "UU", {segundos, 1}, false);
 }
 
 void tcpClient::setVelocidadeMinimaQzt(QObject *solicitante, uint32_t veioid, uint8_t velocidade,
@@ -328,26 +332,27 @@ void tcpClient::setVelocidadeMinimaQzt(QObject *solicitante, uint32_t veioid, ui
 {
     // The equipment takes the minimum speed alone.
     Q_UNUSED(naoEnviado)
-    requisicaoVeiculoValor("setVelocidadeMinimaQzt", 211, veioid, solicitante, veioid, "Uu",
-                           {velocidade, 1}, false);
+    requisicaoVeiculoValor("setVelocidadeMinimaQzt", Comando::SetVelocidadeMinimaQzt, veioid,
+                           solicitante, veioid, "Uu", {velocidade, 1}, false);
 }
 
 void tcpClient::setTempoVelocidadeMinimaQzt(QObject *solicitante, uint32_t veioid,
                                             uint32_t segundos)
 {
-    requisicaoVeiculoValor("setTempoVelocidadeMinimaQzt", 212, veioid, solicitante, veioid, "UU",
-                           {segundos, 1}, false);
+    requisicaoVeiculoValor("setTempoVelocidadeMinimaQzt", Comando::SetTempoVelocidadeMinimaQzt,
+                           veioid, solicitante, veioid, "UU", {segundos, 1}, false);
 }
 
 void tcpClient::setarSenhaCoacao(QObject *solicitante, uint32_t veioid, uint16_t senha)
 {
-    requisicaoVeiculoValor("setarSenhaCoacao", 225, veioid, solicitante, veioid, "Uh", {senha, 1});
+    requisicaoVeiculoValor("setarSenhaCoacao", Comando::SetarSenhaCoacao, veioid, solicitante,
+                           veioid, "Uh", {senha, 1});
 }
 
 void tcpClient::pausaAutomatica(QObject *solicitante, uint32_t veioid, uint32_t ligar)
 {
-    requisicaoVeiculoValor("pausaAutomatica", 424, QVariant(), solicitante, veioid, "UU",
-                           {ligar, 1});
+    requisicaoVeiculoValor("pausaAutomatica", Comando::PausaAutomatica, QVariant(), solicitante,
+                           veioid, "UU", {ligar, 1});
 }
 
 // --- one vehicle and several values
@@ -358,7 +363,7 @@ void tcpClient::setSensorInibicao(QObject *solicitante, uint32_t veioid, uint16_
     logRequisicao("setSensorInibicao");
     if (!veiculoInformado("setSensorInibicao", veioid))
         return;
-    enviarRequisicao(107, QVariant(), solicitante, "UuuH",
+    enviarRequisicao(Comando::SetSensorInibicao, QVariant(), solicitante, "UuuH",
                      {{veioid, 0}, {uint8_t(0), 1}, {estado, 2}, {sensor, 3}});
 }
 
@@ -367,7 +372,8 @@ void tcpClient::setVelocidadeMaximaQzt(QObject *solicitante, uint32_t veioid, ui
 {
     if (!veiculoInformado("setVelocidadeMaximaQzt", veioid))
         return;
-    enviarRequisicao(208, veioid, solicitante, "Uuu", {{veioid, 0}, {velocidade, 1}, {perfil, 2}});
+    enviarRequisicao(Comando::SetVelocidadeMaximaQzt, veioid, solicitante, "Uuu",
+                     {{veioid, 0}, {velocidade, 1}, {perfil, 2}});
 }
 
 void tcpClient::inserirInformacao(QObject *solicitante, uint32_t veioid, uint8_t tipo,
@@ -377,7 +383,7 @@ void tcpClient::inserirInformacao(QObject *solicitante, uint32_t veioid, uint8_t
     if (!temPermissaoComando(PERMISSAO_INFORMACAO)
         || !veiculoInformado("inserirInformacao", veioid))
         return;
-    enviarRequisicao(114, QVariant(), solicitante, "Uus",
+    enviarRequisicao(Comando::InserirInformacao, QVariant(), solicitante, "Uus",
                      {{veioid, 0}, {tipo, 1}, {textoInformacao(texto), 2}});
 }
 
@@ -400,7 +406,8 @@ void tcpClient::configurarCorIconeVeiculos(QObject *solicitante, uint8_t cor,
                 " %d veículos não cabem em um pacote; nada enviado.\n", int(veioids.size()));
         return;
     }
-    enviarRequisicao(274, parametros, solicitante, "ux", {{cor, 0}, array.comoParametro(1)});
+    enviarRequisicao(Comando::ConfigurarCorIconeVeiculos, parametros, solicitante, "ux",
+                     {{cor, 0}, array.comoParametro(1)});
 }
 
 int32_t tcpClient::listVeiculosPanicoTeste(QObject *solicitante, uint16_t nrComando,
@@ -423,7 +430,7 @@ int32_t tcpClient::listVeiculosPanicoTeste(QObject *solicitante, uint16_t nrComa
                 " %d veículos não cabem em um pacote; nada enviado.\n", int(veioids.size()));
         return 0;
     }
-    enviarRequisicao(346, parametros, solicitante, "Ux",
+    enviarRequisicao(Comando::ListVeiculosPanicoTeste, parametros, solicitante, "Ux",
                      {{uint32_t(veioids.size()), 0}, array.comoParametro(1)});
     return 0;
 }
@@ -436,5 +443,6 @@ void tcpClient::enviarRastreabilidade(QObject *solicitante, uint32_t codigo, con
     // Only operators who log in with an e-mail address are traced.
     if (!m_conf->isLoginEmail())
         return;
-    enviarRequisicao(449, 0, solicitante, "Us", {{codigo, 0}, {acao, 1}});
+    enviarRequisicao(Comando::EnviarRastreabilidade, 0, solicitante, "Us",
+                     {{codigo, 0}, {acao, 1}});
 }

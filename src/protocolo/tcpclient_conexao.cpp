@@ -131,7 +131,7 @@ void tcpClient::login(const QString &usuario, const QString &login, const QStrin
 
     uint8_t *pacote = m_envio.get();
     pacote[0] = codecParametros::PKT_LOGIN;
-    codecParametros::escrever16(pacote + 1, 1);
+    codecParametros::escrever16(pacote + 1, Comando::Login);
     pacote[3] = m_conf->getVersaoCompilacao();
     pacote[4] = m_conf->getVersaoMaior();
     pacote[5] = m_conf->getVersaoMenor();
@@ -166,20 +166,22 @@ void tcpClient::keepAlive(QObject *solicitante)
     const int32_t bloco = codecParametros::montar_parametros(
         "0", pacote + codecParametros::TAM_CABECALHO, TAM_BUFFER - codecParametros::TAM_CABECALHO,
         true, {valorParametro::vazio(0)});
-    const uint16_t ticket = m_conf->novoComando(0, QVariant(), solicitante);
-    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_KEEPALIVE, 0, ticket);
+    const uint16_t ticket = m_conf->novoComando(Comando::KeepAlive, QVariant(), solicitante);
+    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_KEEPALIVE, Comando::KeepAlive,
+                                      ticket);
     enviar(pacote, codecParametros::TAM_CABECALHO + static_cast<uint32_t>(bloco));
 }
 
 void tcpClient::report(QObject *solicitante)
 {
     TCP_LOG("tcpClient::report", SDebug::Rede, "%s\n", " > report()");
-    const uint16_t ticket = m_conf->novoComando(85, QVariant(), solicitante);
+    const uint16_t ticket = m_conf->novoComando(Comando::Report, QVariant(), solicitante);
     uint8_t *pacote = m_envio.get();
-    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_REPORT, 85, ticket);
+    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_REPORT, Comando::Report, ticket);
     codecParametros::escrever16(pacote + 5, m_conf->getPid());
-    std::memcpy(pacote + 7, m_conf->token, sizeof m_conf->token);
-    enviar(pacote, 7 + sizeof m_conf->token);
+    const QByteArray token = m_conf->getToken();
+    std::memcpy(pacote + 7, token.constData(), cliConf::TAMANHO_TOKEN);
+    enviar(pacote, 7 + cliConf::TAMANHO_TOKEN);
 }
 
 void tcpClient::executarComando(QObject *solicitante, uint16_t nrComando, uint32_t veioid)
@@ -287,7 +289,7 @@ void tcpClient::tratarPacote(uint8_t tipo, uint16_t nrComando, uint16_t nrTicket
             TCP_LOG("tcpClient::receberPacote", SDebug::Rede, "%s\n", "PKT_EVENTO ok");
         break;
     case codecParametros::PKT_KEEPALIVE: {
-        if (nrComando != 0)
+        if (nrComando != Comando::KeepAlive)
             return tratarComandoDesconhecido(tipo);
         uint8_t resto = 0;
         leia(&resto, 1);
@@ -334,11 +336,12 @@ void tcpClient::erroComando(uint16_t nrComando)
     const QString descricao = comandos::getDescricaoComando(nrComando);
     TCP_LOG("tcpClient::erroComando", SDebug::Rede, "erroComando( ) %s\n",
             descricao.toLatin1().constData());
-    if (nrComando == 0)
+    if (nrComando == Comando::KeepAlive)
         return;
-    emit novoEvento(8, {tr("Resposta inesperada do servidor"),
-                        tr("Ocorreu uma resposta inesperada do servidor ao executar o comando: ")
-                            + QStringLiteral("<br>") + descricao.toHtmlEscaped()});
+    emit novoEvento(EventoServidor::Popup,
+                    {tr("Resposta inesperada do servidor"),
+                     tr("Ocorreu uma resposta inesperada do servidor ao executar o comando: ")
+                         + QStringLiteral("<br>") + descricao.toHtmlEscaped()});
 }
 
 void tcpClient::displayError(QAbstractSocket::SocketError erro)

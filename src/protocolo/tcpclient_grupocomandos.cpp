@@ -8,14 +8,15 @@
 void tcpClient::getGrupoComando(QObject *solicitante, uint32_t ultimoGrupo)
 {
     TCP_LOG("tcpClient::getGrupoComando", SDebug::Rede, "%s\n", " > getGrupoComando()");
-    enviarRequisicao(129, 0, solicitante, "U", {{ultimoGrupo, 0}});
+    enviarRequisicao(Comando::GetGrupoComando, 0, solicitante, "U", {{ultimoGrupo, 0}});
 }
 
 void tcpClient::inserirGrupoComando(QObject *solicitante, uint32_t grcooid, const QString &nome,
                                     const QString &configuracao)
 {
     logRequisicao("inserirGrupoComando");
-    enviarRequisicao(127, 0, solicitante, "Uss", {{grcooid, 0}, {nome, 1}, {configuracao, 2}});
+    enviarRequisicao(Comando::InserirGrupoComando, 0, solicitante, "Uss",
+                     {{grcooid, 0}, {nome, 1}, {configuracao, 2}});
 }
 
 void tcpClient::excluirGrupoComando(QObject *solicitante, uint32_t grcooid)
@@ -24,7 +25,7 @@ void tcpClient::excluirGrupoComando(QObject *solicitante, uint32_t grcooid)
     // Group 0 is a row the register has not saved yet: the server has nothing to delete.
     if (!idInformado("excluirGrupoComando", "grupo", grcooid))
         return;
-    enviarRequisicao(128, 0, solicitante, "U", {{grcooid, 0}});
+    enviarRequisicao(Comando::ExcluirGrupoComando, 0, solicitante, "U", {{grcooid, 0}});
 }
 
 void tcpClient::aplicarGrupoComando(QObject *solicitante, uint32_t veioid, uint32_t grcooid)
@@ -33,26 +34,28 @@ void tcpClient::aplicarGrupoComando(QObject *solicitante, uint32_t veioid, uint3
     if (!veiculoInformado("aplicarGrupoComando", veioid)
         || !idInformado("aplicarGrupoComando", "grupo", grcooid))
         return;
-    enviarRequisicao(130, 0, solicitante, "UU", {{veioid, 0}, {grcooid, 1}});
+    enviarRequisicao(Comando::AplicarGrupoComando, 0, solicitante, "UU",
+                     {{veioid, 0}, {grcooid, 1}});
 }
 
 void tcpClient::getConfTempoExp(QObject *solicitante)
 {
     logRequisicao("getConfTempoExp");
-    enviarRequisicao(125, 0, solicitante, "0", {valorParametro::vazio(0)});
+    enviarRequisicao(Comando::GetConfTempoExp, 0, solicitante, "0", {valorParametro::vazio(0)});
 }
 
 void tcpClient::setConfTempoExp(QObject *solicitante, uint32_t minutosCelular,
                                 uint32_t minutosSatelite, uint8_t popUp)
 {
     logRequisicao("setConfTempoExp");
-    enviarRequisicao(126, 0, solicitante, "UUu",
+    enviarRequisicao(Comando::SetConfTempoExp, 0, solicitante, "UUu",
                      {{minutosCelular, 0}, {minutosSatelite, 1}, {popUp, 2}});
 }
 
 void tcpClient::getComandosPendentes(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("getComandosPendentes", 71, veioid, solicitante, veioid);
+    requisicaoVeiculo("getComandosPendentes", Comando::GetComandosPendentes, veioid, solicitante,
+                      veioid);
 }
 
 void tcpClient::cancelarComando(QObject *solicitante, uint64_t comando, uint32_t logoid,
@@ -61,11 +64,12 @@ void tcpClient::cancelarComando(QObject *solicitante, uint64_t comando, uint32_t
     logRequisicao("cancelarComando");
     if (!veiculoInformado("cancelarComando", veioid))
         return;
-    enviarRequisicao(70, QVariant::fromValue<qulonglong>(comando), solicitante, "LUU",
-                     {{comando, 0}, {logoid, 1}, {veioid, 2}});
+    enviarRequisicao(Comando::CancelarComando, QVariant::fromValue<qulonglong>(comando),
+                     solicitante, "LUU", {{comando, 0}, {logoid, 1}, {veioid, 2}});
 }
 
 void tcpClient::getDispositivosInibidos(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("getDispositivosInibidos", 131, veioid, solicitante, veioid);
+    requisicaoVeiculo("getDispositivosInibidos", Comando::GetDispositivosInibidos, veioid,
+                      solicitante, veioid);
 }

@@ -65,7 +65,7 @@ int64_t tcpClient::enviarVazia(uint16_t nrComando, QObject *solicitante,
 
 bool tcpClient::permissaoComando(uint64_t bit)
 {
-    if (m_conf->perm_comando & bit)
+    if (m_conf->getPermComando() & bit)
         return true;
     TCP_LOG("tcpClient::permissaoComando", SDebug::Rede, " Permissão negada (bit 0x%llx).\n",
             static_cast<unsigned long long>(bit));
@@ -79,21 +79,21 @@ void tcpClient::getClientes(QObject *solicitante)
     perfil("tcp.getClientes.begin");
     // The grid stops repainting until the chain's last answer.
     emit disableUpdateGrid();
-    perfil("tcp.getClientes.sent", QString(), enviarVazia(368, solicitante));
+    perfil("tcp.getClientes.sent", QString(), enviarVazia(Comando::GetClientesFrame, solicitante));
 }
 
 void tcpClient::getAtuadores(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getAtuadores", SDebug::Rede, "%s\n", " > getAtuadores()");
     perfil("tcp.getAtuadores.begin");
-    perfil("tcp.getAtuadores.sent", QString(), enviarVazia(8, solicitante));
+    perfil("tcp.getAtuadores.sent", QString(), enviarVazia(Comando::GetAtuadores, solicitante));
 }
 
 void tcpClient::getVeiculos(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getVeiculos", SDebug::Rede, "%s\n", " > getVeiculos()");
     perfil("tcp.getVeiculos.begin");
-    perfil("tcp.getVeiculos.sent", QString(), enviarVazia(5, solicitante));
+    perfil("tcp.getVeiculos.sent", QString(), enviarVazia(Comando::GetVeiculos, solicitante));
 }
 
 void tcpClient::getLastVeiculos(QObject *solicitante)
@@ -106,30 +106,31 @@ void tcpClient::getLastVeiculos(QObject *solicitante)
         return;
     }
     perfil("tcp.getLastVeiculos.begin");
-    perfil("tcp.getLastVeiculos.sent", QString(), enviarVazia(6, solicitante));
+    perfil("tcp.getLastVeiculos.sent", QString(),
+           enviarVazia(Comando::GetLastVeiculos, solicitante));
 }
 
 void tcpClient::getAutorizacaoChat(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getAutorizacaoChat", SDebug::Rede, "%s\n", " > getAutorizacaoChat()");
-    enviarVazia(345, solicitante);
+    enviarVazia(Comando::GetAutorizacaoChat, solicitante);
 }
 
 void tcpClient::getRelatorios2(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getRelatorios2", SDebug::Rede, "%s\n", " > getRelatorios2()");
     perfil("tcp.getRelatorios2.begin");
-    perfil("tcp.getRelatorios2.sent", QString(), enviarVazia(123, solicitante));
+    perfil("tcp.getRelatorios2.sent", QString(), enviarVazia(Comando::GetRelatorios2, solicitante));
 }
 
 void tcpClient::getPontosReferencia(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getPontosReferencia", SDebug::Rede, "%s\n", " > getPontosReferencia()");
-    enviarVazia(41, solicitante);
+    enviarVazia(Comando::GetPontosReferencia, solicitante);
 }
 
 void tcpClient::getMotoristas(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getMotoristas", SDebug::Rede, "%s\n", " > getMotoristas()");
-    enviarVazia(317, solicitante);
+    enviarVazia(Comando::GetMotoristas, solicitante);
 }

@@ -45,8 +45,8 @@ void tcpClient::getOcorrenciasPendentes(QObject *solicitante)
     const QString inicio = agora.addSecs(-static_cast<qint64>(horas) * 3600).toString(formato);
     const QString fim = agora.toString(formato);
 
-    const int64_t bytes = enviarContando(42, QVariant(), solicitante, "UUss",
-                                         {{ordem, 0}, {limite, 1}, {inicio, 2}, {fim, 3}});
+    const int64_t bytes = enviarContando(Comando::GetOcorrenciasPendentes, QVariant(), solicitante,
+                                         "UUss", {{ordem, 0}, {limite, 1}, {inicio, 2}, {fim, 3}});
     LoginProfiler::instancia().registrar(
         QStringLiteral("tcp.getOcorrenciasPendentes.sent"),
         QStringLiteral("direction=%1 limit=%2 hours=%3").arg(ordem).arg(limite).arg(horas), -1,
@@ -56,7 +56,7 @@ void tcpClient::getOcorrenciasPendentes(QObject *solicitante)
 void tcpClient::getOcoPendVeiooid(QObject *solicitante, uint32_t veioid)
 {
     TCP_LOG("tcpClient::getOcoPendVeiooid", SDebug::Rede, "%s\n", " > getOcoPendVeiooid()");
-    enviarContando(405, QVariant(), solicitante, "UUU",
+    enviarContando(Comando::GetOcoPendVeiooid, QVariant(), solicitante, "UUU",
                    {{m_conf->getOrdemFiltro(), 0}, {m_conf->getNumOcorrencias(), 1}, {veioid, 2}});
 }
 
@@ -66,7 +66,7 @@ void tcpClient::atualizarOcorrencias(QObject *solicitante, uint64_t ocooid, uint
     TCP_LOG("tcpClient::atualizarOcorrencias", SDebug::Rede, "%s\n", " > atualizarOcorrencias()");
     const QVariantList parametros{static_cast<qint64>(ocooid), eveoid, veioid, int(modo),
                                   eventoConf};
-    enviarContando(37, parametros, solicitante, "LUUus",
+    enviarContando(Comando::AtualizarOcorrencias, parametros, solicitante, "LUUus",
                    {{ocooid, 0}, {eveoid, 1}, {veioid, 2}, {modo, 3}, {eventoConf, 4}});
 }
 
@@ -76,7 +76,7 @@ void tcpClient::iniOperacao(QObject *solicitante, uint32_t veioid, uint32_t roto
     TCP_LOG("tcpClient::iniOperacao", SDebug::Rede, "%s\n", " > iniOperacao()");
     if (!permissaoComando(PERM_OCORRENCIAS))
         return;
-    enviarContando(50, QVariant(), solicitante, "UUUs",
+    enviarContando(Comando::IniOperacao, QVariant(), solicitante, "UUUs",
                    {{veioid, 0}, {rotoid, 1}, {grupoAlvo, 2}, {operacao, 3}});
 }
 
@@ -86,7 +86,7 @@ void tcpClient::iniOperacaoDlx(QObject *solicitante, uint32_t veioid, uint32_t r
     TCP_LOG("tcpClient::iniOperacaoDlx", SDebug::Rede, "%s\n", " > iniOperacaoDlx()");
     if (!permissaoComando(PERM_OCORRENCIAS))
         return;
-    enviarContando(50, QVariant(), solicitante, "UUUs",
+    enviarContando(Comando::IniOperacao, QVariant(), solicitante, "UUUs",
                    {{veioid, 0}, {rotoid, 1}, {grupoAlvo, 2}, {QString(), 3}});
 }
 
@@ -95,7 +95,7 @@ void tcpClient::fimOperacao(QObject *solicitante, uint32_t veioid)
     TCP_LOG("tcpClient::fimOperacao", SDebug::Rede, "%s\n", " > fimOperacao()");
     if (!permissaoComando(PERM_OCORRENCIAS))
         return;
-    enviarContando(51, QVariant(), solicitante, "U", {{veioid, 0}});
+    enviarContando(Comando::FimOperacao, QVariant(), solicitante, "U", {{veioid, 0}});
 }
 
 void tcpClient::last(QObject *solicitante, uint32_t veioid)
@@ -103,14 +103,15 @@ void tcpClient::last(QObject *solicitante, uint32_t veioid)
     TCP_LOG("tcpClient::last", SDebug::Rede, "%s\n", " > last()");
     if (!permissaoComando(PERM_POSICAO))
         return;
-    enviarContando(7, QVariantList{veioid}, solicitante, "U", {{veioid, 0}});
+    enviarContando(Comando::Last, QVariantList{veioid}, solicitante, "U", {{veioid, 0}});
 }
 
 void tcpClient::getNotificacaoKorvan(QObject *solicitante, QString inicio, QString fim,
                                      QString placa)
 {
     TCP_LOG("tcpClient::getNotificacaoKorvan", SDebug::Rede, "%s\n", " > getNotificacaoKorvan()");
-    enviarContando(377, QVariant(), solicitante, "sss", {{inicio, 0}, {fim, 1}, {placa, 2}});
+    enviarContando(Comando::GetNotificacaoKorvan, QVariant(), solicitante, "sss",
+                   {{inicio, 0}, {fim, 1}, {placa, 2}});
 }
 
 void tcpClient::getNotificacaoKorvanNaoConcluidas(QObject *solicitante)
@@ -119,7 +120,7 @@ void tcpClient::getNotificacaoKorvanNaoConcluidas(QObject *solicitante)
             " > getNotificacaoKorvanNaoConcluidas()");
     LoginProfiler::instancia().registrar(
         QStringLiteral("tcp.getNotificacaoKorvanNaoConcluidas.begin"));
-    const int64_t bytes = enviarVazia(385, solicitante);
+    const int64_t bytes = enviarVazia(Comando::GetNotificacaoKorvanNaoConcluidas, solicitante);
     LoginProfiler::instancia().registrar(
         QStringLiteral("tcp.getNotificacaoKorvanNaoConcluidas.sent"), QString(), -1, bytes);
 }
@@ -127,14 +128,14 @@ void tcpClient::getNotificacaoKorvanNaoConcluidas(QObject *solicitante)
 void tcpClient::concluirNotificacoes(QObject *solicitante, uint32_t id)
 {
     TCP_LOG("tcpClient::concluirNotificacoes", SDebug::Rede, "%s\n", " > concluirNotificacoes()");
-    enviarContando(384, QVariant(), solicitante, "U", {{id, 0}});
+    enviarContando(Comando::ConcluirNotificacoes, QVariant(), solicitante, "U", {{id, 0}});
 }
 
 void tcpClient::relatorioPosicoes(QObject *solicitante, uint32_t veioid, QString inicio,
                                   QString fim, uint16_t quantidade)
 {
     TCP_LOG("tcpClient::relatorioPosicoes", SDebug::Rede, "%s\n", " > relatorioPosicoes()");
-    enviarContando(15, QVariant(), solicitante, "UssH",
+    enviarContando(Comando::RelatorioPosicoes, QVariant(), solicitante, "UssH",
                    {{veioid, 0},
                     {inicio.toLatin1().left(MAX_DATA), 1},
                     {fim.toLatin1().left(MAX_DATA), 2},

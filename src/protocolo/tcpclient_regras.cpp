@@ -81,224 +81,252 @@ void tcpClient::inserirPontoRefEvento(QObject *solicitante, uint64_t ocooid, con
                                       uint32_t altura, uint32_t largura)
 {
     logRequisicao("inserirPontoRefEvento");
-    enviarRequisicao(260, QVariant::fromValue<qint64>(static_cast<qint64>(ocooid)), solicitante,
-                     "LsUU", {{ocooid, 0}, {nome, 1}, {altura, 2}, {largura, 3}});
+    enviarRequisicao(Comando::InserirPontoRefEvento,
+                     QVariant::fromValue<qint64>(static_cast<qint64>(ocooid)), solicitante, "LsUU",
+                     {{ocooid, 0}, {nome, 1}, {altura, 2}, {largura, 3}});
 }
 
 // --- generic line
 
 void tcpClient::getEventosEntidade(QObject *solicitante)
 {
-    listarRegras("getEventosEntidade", 21, solicitante);
+    listarRegras("getEventosEntidade", Comando::GetEventosEntidade, solicitante);
 }
 
 void tcpClient::getAssociacaoEventoVeiculo(QObject *solicitante)
 {
-    listarVinculosRegras("getAssociacaoEventoVeiculo", 22, solicitante);
+    listarVinculosRegras("getAssociacaoEventoVeiculo", Comando::GetAssociacaoEventoVeiculo,
+                         solicitante);
 }
 
 void tcpClient::inserirEvento(QObject *solicitante, const QString &condicao, const QString &acao)
 {
-    inserirRegra("inserirEvento", 17, solicitante, condicao, acao);
+    inserirRegra("inserirEvento", Comando::InserirEvento, solicitante, condicao, acao);
 }
 
 void tcpClient::excluirEvento(QObject *solicitante, uint32_t eveoid)
 {
-    excluirRegra("excluirEvento", 18, solicitante, eveoid);
+    excluirRegra("excluirEvento", Comando::ExcluirEvento, solicitante, eveoid);
 }
 
 void tcpClient::atualizarEvento(QObject *solicitante, uint32_t eveoid, const QString &condicao,
                                 const QString &acao)
 {
-    atualizarRegra("atualizarEvento", 19, solicitante, eveoid, condicao, acao);
+    atualizarRegra("atualizarEvento", Comando::AtualizarEvento, solicitante, eveoid, condicao,
+                   acao);
 }
 
 void tcpClient::associarEventoVeiculos(QObject *solicitante, uint32_t eveoid,
                                        const QList<uint32_t> &veioids)
 {
-    associarRegra("associarEventoVeiculos", 20, solicitante, eveoid, veioids);
+    associarRegra("associarEventoVeiculos", Comando::AssociarEventoVeiculos, solicitante, eveoid,
+                  veioids);
 }
 
 // --- KRV410
 
 void tcpClient::getEventosEntidadeKRV410(QObject *solicitante)
 {
-    listarRegras("getEventosEntidadeKRV410", 151, solicitante);
+    listarRegras("getEventosEntidadeKRV410", Comando::GetEventosEntidadeKRV410, solicitante);
 }
 
 void tcpClient::getAssociacaoEventoVeiculoKRV410(QObject *solicitante)
 {
-    listarVinculosRegras("getAssociacaoEventoVeiculoKRV410", 152, solicitante);
+    listarVinculosRegras("getAssociacaoEventoVeiculoKRV410",
+                         Comando::GetAssociacaoEventoVeiculoKRV410, solicitante);
 }
 
 void tcpClient::inserirEventoKRV410(QObject *solicitante, const QString &condicao,
                                     const QString &acao)
 {
-    inserirRegra("inserirEventoKRV410", 147, solicitante, condicao, acao);
+    inserirRegra("inserirEventoKRV410", Comando::InserirEventoKRV410, solicitante, condicao, acao);
 }
 
 void tcpClient::excluirEventoKRV410(QObject *solicitante, uint32_t eveoid)
 {
-    excluirRegra("excluirEventoKRV410", 148, solicitante, eveoid);
+    excluirRegra("excluirEventoKRV410", Comando::ExcluirEventoKRV410, solicitante, eveoid);
 }
 
 void tcpClient::atualizarEventoKRV410(QObject *solicitante, uint32_t eveoid,
                                       const QString &condicao, const QString &acao)
 {
-    atualizarRegra("atualizarEventoKRV410", 149, solicitante, eveoid, condicao, acao);
+    atualizarRegra("atualizarEventoKRV410", Comando::AtualizarEventoKRV410, solicitante, eveoid,
+                   condicao, acao);
 }
 
 void tcpClient::associarEventoVeiculosKRV410(QObject *solicitante, uint32_t eveoid,
                                              const QList<uint32_t> &veioids)
 {
-    associarRegra("associarEventoVeiculosKRV410", 150, solicitante, eveoid, veioids);
+    associarRegra("associarEventoVeiculosKRV410", Comando::AssociarEventoVeiculosKRV410,
+                  solicitante, eveoid, veioids);
 }
 
 // --- Dlx
 
 void tcpClient::getEventosEntidadeDlx(QObject *solicitante)
 {
-    listarRegras("getEventosEntidadeDlx", 279, solicitante);
+    listarRegras("getEventosEntidadeDlx", Comando::GetEventosEntidadeDlx, solicitante);
 }
 
 void tcpClient::getAssociacaoEventoVeiculoDlx(QObject *solicitante)
 {
-    listarVinculosRegras("getAssociacaoEventoVeiculoDlx", 280, solicitante);
+    listarVinculosRegras("getAssociacaoEventoVeiculoDlx", Comando::GetAssociacaoEventoVeiculoDlx,
+                         solicitante);
 }
 
 void tcpClient::inserirEventoDlx(QObject *solicitante, const QString &condicao, const QString &acao)
 {
-    inserirRegra("inserirEventoDlx", 275, solicitante, condicao, acao);
+    inserirRegra("inserirEventoDlx", Comando::InserirEventoDlx, solicitante, condicao, acao);
 }
 
 void tcpClient::atualizarEventoDlx(QObject *solicitante, uint32_t eveoid, const QString &condicao,
                                    const QString &acao)
 {
-    atualizarRegra("atualizarEventoDlx", 277, solicitante, eveoid, condicao, acao);
+    atualizarRegra("atualizarEventoDlx", Comando::AtualizarEventoDlx, solicitante, eveoid, condicao,
+                   acao);
 }
 
 void tcpClient::associarEventoVeiculosDlx(QObject *solicitante, uint32_t eveoid,
                                           const QList<uint32_t> &veioids)
 {
-    associarRegra("associarEventoVeiculosDlx", 278, solicitante, eveoid, veioids);
+    associarRegra("associarEventoVeiculosDlx", Comando::AssociarEventoVeiculosDlx, solicitante,
+                  eveoid, veioids);
 }
 
 // --- Motos
 
 void tcpClient::getEventosEntidadeMotos(QObject *solicitante)
 {
-    listarRegras("getEventosEntidadeMotos", 285, solicitante);
+    listarRegras("getEventosEntidadeMotos", Comando::GetEventosEntidadeMotos, solicitante);
 }
 
 void tcpClient::getAssociacaoEventoVeiculoMotos(QObject *solicitante)
 {
-    listarVinculosRegras("getAssociacaoEventoVeiculoMotos", 286, solicitante);
+    listarVinculosRegras("getAssociacaoEventoVeiculoMotos",
+                         Comando::GetAssociacaoEventoVeiculoMotos, solicitante);
 }
 
 void tcpClient::inserirEventoMotos(QObject *solicitante, const QString &condicao,
                                    const QString &acao)
 {
-    inserirRegra("inserirEventoMotos", 281, solicitante, condicao, acao);
+    inserirRegra("inserirEventoMotos", Comando::InserirEventoMotos, solicitante, condicao, acao);
 }
 
 void tcpClient::atualizarEventoMotos(QObject *solicitante, uint32_t eveoid, const QString &condicao,
                                      const QString &acao)
 {
-    atualizarRegra("atualizarEventoMotos", 283, solicitante, eveoid, condicao, acao);
+    atualizarRegra("atualizarEventoMotos", Comando::AtualizarEventoMotos, solicitante, eveoid,
+                   condicao, acao);
 }
 
 void tcpClient::associarEventoVeiculosMotos(QObject *solicitante, uint32_t eveoid,
                                             const QList<uint32_t> &veioids)
 {
-    associarRegra("associarEventoVeiculosMotos", 284, solicitante, eveoid, veioids);
+    associarRegra("associarEventoVeiculosMotos", Comando::AssociarEventoVeiculosMotos, solicitante,
+                  eveoid, veioids);
 }
 
 // --- Quirandela
 
 void tcpClient::getEventosEntidadeQuirandela(QObject *solicitante)
 {
-    listarRegras("getEventosEntidadeQuirandela", 328, solicitante);
+    listarRegras("getEventosEntidadeQuirandela", Comando::GetEventosEntidadeQuirandela,
+                 solicitante);
 }
 
 void tcpClient::getAssociacaoEventoVeiculoQuirandela(QObject *solicitante)
 {
-    listarVinculosRegras("getAssociacaoEventoVeiculoQuirandela", 329, solicitante);
+    listarVinculosRegras("getAssociacaoEventoVeiculoQuirandela",
+                         Comando::GetAssociacaoEventoVeiculoQuirandela, solicitante);
 }
 
 void tcpClient::inserirEventoQuirandela(QObject *solicitante, const QString &condicao,
                                         const QString &acao)
 {
-    inserirRegra("inserirEventoQuirandela", 324, solicitante, condicao, acao);
+    inserirRegra("inserirEventoQuirandela", Comando::InserirEventoQuirandela, solicitante, condicao,
+                 acao);
 }
 
 void tcpClient::atualizarEventoQuirandela(QObject *solicitante, uint32_t eveoid,
                                           const QString &condicao, const QString &acao)
 {
-    atualizarRegra("atualizarEventoQuirandela", 326, solicitante, eveoid, condicao, acao);
+    atualizarRegra("atualizarEventoQuirandela", Comando::AtualizarEventoQuirandela, solicitante,
+                   eveoid, condicao, acao);
 }
 
 void tcpClient::associarEventoVeiculosQuirandela(QObject *solicitante, uint32_t eveoid,
                                                  const QList<uint32_t> &veioids)
 {
-    associarRegra("associarEventoVeiculosQuirandela", 327, solicitante, eveoid, veioids);
+    associarRegra("associarEventoVeiculosQuirandela", Comando::AssociarEventoVeiculosQuirandela,
+                  solicitante, eveoid, veioids);
 }
 
 // --- BramolixLight
 
 void tcpClient::getEventosEntidadeBramolixLight(QObject *solicitante)
 {
-    listarRegras("getEventosEntidadeBramolixLight", 334, solicitante);
+    listarRegras("getEventosEntidadeBramolixLight", Comando::GetEventosEntidadeBramolixLight,
+                 solicitante);
 }
 
 void tcpClient::getAssociacaoEventoVeiculoBramolixLight(QObject *solicitante)
 {
-    listarVinculosRegras("getAssociacaoEventoVeiculoBramolixLight", 335, solicitante);
+    listarVinculosRegras("getAssociacaoEventoVeiculoBramolixLight",
+                         Comando::GetAssociacaoEventoVeiculoBramolixLight, solicitante);
 }
 
 void tcpClient::inserirEventoBramolixLight(QObject *solicitante, const QString &condicao,
                                            const QString &acao)
 {
-    inserirRegra("inserirEventoBramolixLight", 330, solicitante, condicao, acao);
+    inserirRegra("inserirEventoBramolixLight", Comando::InserirEventoBramolixLight, solicitante,
+                 condicao, acao);
 }
 
 void tcpClient::atualizarEventoBramolixLight(QObject *solicitante, uint32_t eveoid,
                                              const QString &condicao, const QString &acao)
 {
-    atualizarRegra("atualizarEventoBramolixLight", 332, solicitante, eveoid, condicao, acao);
+    atualizarRegra("atualizarEventoBramolixLight", Comando::AtualizarEventoBramolixLight,
+                   solicitante, eveoid, condicao, acao);
 }
 
 void tcpClient::associarEventoVeiculosBramolixLight(QObject *solicitante, uint32_t eveoid,
                                                     const QList<uint32_t> &veioids)
 {
-    associarRegra("associarEventoVeiculosBramolixLight", 333, solicitante, eveoid, veioids);
+    associarRegra("associarEventoVeiculosBramolixLight",
+                  Comando::AssociarEventoVeiculosBramolixLight, solicitante, eveoid, veioids);
 }
 
 // --- KorvanCaminhoneiro
 
 void tcpClient::getEventosEntidadeKorvanCaminhoneiro(QObject *solicitante)
 {
-    listarRegras("getEventosEntidadeKorvanCaminhoneiro", 343, solicitante);
+    listarRegras("getEventosEntidadeKorvanCaminhoneiro",
+                 Comando::GetEventosEntidadeKorvanCaminhoneiro, solicitante);
 }
 
 void tcpClient::getAssociacaoEventoVeiculoKorvanCaminhoneiro(QObject *solicitante)
 {
-    listarVinculosRegras("getAssociacaoEventoVeiculoKorvanCaminhoneiro", 344, solicitante);
+    listarVinculosRegras("getAssociacaoEventoVeiculoKorvanCaminhoneiro",
+                         Comando::GetAssociacaoEventoVeiculoKorvanCaminhoneiro, solicitante);
 }
 
 void tcpClient::inserirEventoKorvanCaminhoneiro(QObject *solicitante, const QString &condicao,
                                                 const QString &acao)
 {
-    inserirRegra("inserirEventoKorvanCaminhoneiro", 339, solicitante, condicao, acao);
+    inserirRegra("inserirEventoKorvanCaminhoneiro", Comando::InserirEventoKorvanCaminhoneiro,
+                 solicitante, condicao, acao);
 }
 
 void tcpClient::atualizarEventoKorvanCaminhoneiro(QObject *solicitante, uint32_t eveoid,
                                                   const QString &condicao, const QString &acao)
 {
-    atualizarRegra("atualizarEventoKorvanCaminhoneiro", 341, solicitante, eveoid, condicao, acao);
+    atualizarRegra("atualizarEventoKorvanCaminhoneiro", Comando::AtualizarEventoKorvanCaminhoneiro,
+                   solicitante, eveoid, condicao, acao);
 }
 
 void tcpClient::associarEventoVeiculosKorvanCaminhoneiro(QObject *solicitante, uint32_t eveoid,
                                                          const QList<uint32_t> &veioids)
 {
-    associarRegra("associarEventoVeiculosKorvanCaminhoneiro", 342, solicitante, eveoid, veioids);
+    associarRegra("associarEventoVeiculosKorvanCaminhoneiro",
+                  Comando::AssociarEventoVeiculosKorvanCaminhoneiro, solicitante, eveoid, veioids);
 }

@@ -7,5 +7,6 @@
 void tcpClient::relatorioLoginOnline(QObject *solicitante)
 {
     TCP_LOG("tcpClient::relatorioLoginOnline", SDebug::Rede, "%s\n", " > relatorioLoginOnline()");
-    enviarRequisicao(81, QVariant(), solicitante, "0", {valorParametro::vazio(0)});
+    enviarRequisicao(Comando::RelatorioLoginOnline, QVariant(), solicitante, "0",
+                     {valorParametro::vazio(0)});
 }

@@ -23,61 +23,61 @@ QByteArray latin1Cortado(const QString &texto, int maximo)
 void tcpClient::isLoginGerenciadora(QObject *solicitante)
 {
     TCP_LOG("tcpClient::isLoginGerenciadora", SDebug::Rede, "%s\n", " > isLoginGerenciadora()");
-    enviarVazia(338, solicitante);
+    enviarVazia(Comando::IsLoginGerenciadora, solicitante);
 }
 
 void tcpClient::getVeiculosGerenciadora(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getVeiculosGerenciadora", SDebug::Rede, "%s\n",
             " > getVeiculosGerenciadora()");
-    enviarVazia(257, solicitante);
+    enviarVazia(Comando::GetVeiculosGerenciadora, solicitante);
 }
 
 void tcpClient::getPermObriFinanceira(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getPermObriFinanceira", SDebug::Rede, "%s\n", " > getPermObriFinanceira()");
-    enviarVazia(318, solicitante);
+    enviarVazia(Comando::GetPermObriFinanceira, solicitante);
 }
 
 void tcpClient::getVeiculoObriFinanceira(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getVeiculoObriFinanceira", SDebug::Rede, "%s\n",
             " > getVeiculoObriFinanceira()");
-    enviarVazia(365, solicitante);
+    enviarVazia(Comando::GetVeiculoObriFinanceira, solicitante);
 }
 
 void tcpClient::getListaIdiomas(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getListaIdiomas", SDebug::Rede, "%s\n", " > getListaIdiomas()");
-    enviarVazia(421, solicitante);
+    enviarVazia(Comando::GetListaIdiomas, solicitante);
 }
 
 void tcpClient::getUserConfigs(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getUserConfigs", SDebug::Rede, "%s\n", " > getUserConfigs()");
-    enviarVazia(422, solicitante);
+    enviarVazia(Comando::GetUserConfigs, solicitante);
 }
 
 void tcpClient::setUserConfigs(QObject *solicitante)
 {
     TCP_LOG("tcpClient::setUserConfigs", SDebug::Rede, "%s\n", " > setUserConfigs()");
     const UserConfigs &config = UserConfigs::instancia();
-    enviarContando(423, QVariant(), solicitante, "Hs",
-                   {{config.getIdioma().getId(), 0},
-                    {latin1Cortado(config.getTimeZone(), MAX_FUSO), 1}});
+    enviarContando(
+        Comando::SetUserConfigs, QVariant(), solicitante, "Hs",
+        {{config.getIdioma().getId(), 0}, {latin1Cortado(config.getTimeZone(), MAX_FUSO), 1}});
 }
 
 void tcpClient::getContexto(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getContexto", SDebug::Rede, "%s\n", " > getContexto()");
-    enviarContando(450, QVariant(0), solicitante, "H", {{uint16_t(1), 0}});
+    enviarContando(Comando::GetContexto, QVariant(0), solicitante, "H", {{uint16_t(1), 0}});
 }
 
 void tcpClient::getTokenVideoOcorrencia(QObject *solicitante)
 {
     TCP_LOG("tcpClient::getTokenVideoOcorrencia", SDebug::Rede, "%s\n",
             " > getTokenVideoOcorrencia()");
-    if (enviarVazia(466, solicitante) < 0)
+    if (enviarVazia(Comando::GetTokenVideoOcorrencia, solicitante) < 0)
         return;
     // The entry just added is the table's last: its index is the ticket.
     TCP_LOG("tcpClient::getTokenVideoOcorrencia", SDebug::Rede, " enviando comando=%u ticket=%u\n",
@@ -87,7 +87,7 @@ void tcpClient::getTokenVideoOcorrencia(QObject *solicitante)
 void tcpClient::registraLogout(QObject *solicitante)
 {
     TCP_LOG("tcpClient::registraLogout", SDebug::Rede, "%s\n", " > registraLogout()");
-    enviarVazia(271, solicitante);
+    enviarVazia(Comando::RegistraLogout, solicitante);
     // The program is closing: the packet must leave before the socket goes.
     flush();
 }
@@ -98,7 +98,7 @@ void tcpClient::logDesconexao(QObject *solicitante, QString logdusuario, QString
                               QString logdiplocal)
 {
     TCP_LOG("tcpClient::logDesconexao", SDebug::Rede, "%s\n", " > logDesconexao()");
-    enviarContando(258, QVariant(), solicitante, "ssUUsus",
+    enviarContando(Comando::LogDesconexao, QVariant(), solicitante, "ssUUsus",
                    {{logdusuario, 0},
                     {logdlogin, 1},
                     {logdcomando, 2},

@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 // Host of the service's central server; the settings ("janConfig"/"servidor") override it.
 const char SERVIDOR_PADRAO[] = "central.rutaplena.com.br";
@@ -81,6 +84,44 @@ stComando cliConf::getComando(uint16_t ticket) const
     if (ticket < m_comandos.size())
         return m_comandos.at(ticket);
     return stComando();
+}
+
+QByteArray cliConf::getToken() const
+{
+    return QByteArray(reinterpret_cast<const char *>(m_token), TAMANHO_TOKEN);
+}
+
+void cliConf::setToken(const uint8_t (&token)[TAMANHO_TOKEN])
+{
+    std::copy(std::begin(token), std::end(token), std::begin(m_token));
+}
+
+bool cliConf::temNomePontoReferencia(int32_t codigo) const
+{
+    return m_nomesPontosReferencia.contains(codigo);
+}
+
+QString cliConf::getNomePontoReferencia(int32_t codigo) const
+{
+    return m_nomesPontosReferencia.value(codigo);
+}
+
+void cliConf::setNomePontoReferencia(int32_t codigo, const QString &nome)
+{
+    m_nomesPontosReferencia.insert(codigo, nome);
+}
+
+bool cliConf::pontoReferenciaSolicitado(int32_t codigo) const
+{
+    return m_pontosReferenciaSolicitados.contains(codigo);
+}
+
+bool cliConf::marcarPontoReferenciaSolicitado(int32_t codigo)
+{
+    if (m_pontosReferenciaSolicitados.contains(codigo))
+        return false;
+    m_pontosReferenciaSolicitados.insert(codigo);
+    return true;
 }
 
 void cliConf::setVideoToken(const QString &token, const QString &tipo, int32_t expira,

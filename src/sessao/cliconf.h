@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -63,26 +64,44 @@ public:
     explicit cliConf(QObject *parent = nullptr);
     ~cliConf() override;
 
-    // --- values kept public: the protocol handlers and windows read and write them directly
-    unsigned char token[16] = {};
-    uint64_t perm_visualizacao = 0;
-    uint64_t perm_comando = 0;
-    uint64_t perm_especial = 0;
-    uint32_t classe_local = 0;
-    QString marcadorRelatorio;
-    QMap<int32_t, QString> nomesPontosReferencia;
-    QSet<int32_t> pontosReferenciaSolicitados;
-    FeatureToggles featureToggles;
+    static constexpr uint32_t TAMANHO_TOKEN = 16;
 
     // --- login answer
-    void setPermVisualizacao(uint64_t v) { perm_visualizacao = v; }
-    void setPermComando(uint64_t v) { perm_comando = v; }
-    void setPermEspecial(uint64_t v) { perm_especial = v; }
-    void setClasseLocal(uint64_t v) { classe_local = static_cast<uint32_t>(v); }
+    // The session token, sent back when a temporary connection attaches to the session.
+    QByteArray getToken() const;
+    void setToken(const uint8_t (&token)[TAMANHO_TOKEN]);
+    uint64_t getPermVisualizacao() const { return m_permVisualizacao; }
+    void setPermVisualizacao(uint64_t v) { m_permVisualizacao = v; }
+    uint64_t getPermComando() const { return m_permComando; }
+    void setPermComando(uint64_t v) { m_permComando = v; }
+    uint64_t getPermEspecial() const { return m_permEspecial; }
+    void setPermEspecial(uint64_t v) { m_permEspecial = v; }
+    uint32_t getClasseLocal() const { return m_classeLocal; }
+    void setClasseLocal(uint64_t v) { m_classeLocal = static_cast<uint32_t>(v); }
     void setClasseServidor(uint64_t v) { m_classeServidor = static_cast<uint32_t>(v); }
     uint32_t getClasseServidor() const { return m_classeServidor; }
     void setPid(uint16_t pid) { m_pid = pid; }
     uint16_t getPid() const { return m_pid; }
+
+    // --- the letter the report requests send for the look and feel in use
+    QString getMarcadorRelatorio() const { return m_marcadorRelatorio; }
+    void setMarcadorRelatorio(const QString &v) { m_marcadorRelatorio = v; }
+
+    // --- reference-point names, kept under the absolute value of the code a position
+    // carries, and the codes already asked of the server, so that each is asked once
+    bool nomesPontosReferenciaVazios() const { return m_nomesPontosReferencia.isEmpty(); }
+    bool temNomePontoReferencia(int32_t codigo) const;
+    QString getNomePontoReferencia(int32_t codigo) const;
+    void setNomePontoReferencia(int32_t codigo, const QString &nome);
+    void limparNomesPontosReferencia() { m_nomesPontosReferencia.clear(); }
+    bool pontoReferenciaSolicitado(int32_t codigo) const;
+    // True when the code had not been asked for yet; it counts as asked from now on.
+    bool marcarPontoReferenciaSolicitado(int32_t codigo);
+    void limparPontosReferenciaSolicitados() { m_pontosReferenciaSolicitados.clear(); }
+
+    // --- feature toggles
+    FeatureToggles getFeatureToggles() const { return m_featureToggles; }
+    void setFeatureToggleTimeZone(bool v) { m_featureToggles.timeZone = v; }
 
     // --- login chain: the chat permission and the number of vehicles the vehicle list brought
     void setAutorizacaoChat(bool v) { m_autorizacaoChat = v; }
@@ -735,7 +754,16 @@ private:
     QString descricaoAtuador(uint32_t codigo);
     dadosAtuador getAtuadorDaRegra(uint32_t codigo);
 
+    uint8_t m_token[TAMANHO_TOKEN] = {};
+    uint64_t m_permVisualizacao = 0;
+    uint64_t m_permComando = 0;
+    uint64_t m_permEspecial = 0;
+    uint32_t m_classeLocal = 0;
     uint32_t m_classeServidor = 0;
+    QString m_marcadorRelatorio;
+    QMap<int32_t, QString> m_nomesPontosReferencia;
+    QSet<int32_t> m_pontosReferenciaSolicitados;
+    FeatureToggles m_featureToggles;
     bool m_autorizacaoChat = false;
     uint32_t m_quantidadeVeiculos = 0;
     bool m_ocorrenciasCarregadas = false;

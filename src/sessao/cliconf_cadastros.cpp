@@ -885,7 +885,7 @@ QList<QStringList> cliConf::getTiposTempoDirecao()
 
 QTimeZone cliConf::getTimeZoneSistema()
 {
-    const QString id = featureToggles.timeZone
+    const QString id = m_featureToggles.timeZone
         ? QString::fromLatin1(QTimeZone::systemTimeZoneId())
         : QStringLiteral("America/Sao_Paulo");
     return semCaixa("cliConf::getTimeZoneSistema",

@@ -1,49 +1,13 @@
 #include "sessao/cliconf.h"
 
 #include "dados/dados.h"
+#include "comum/comando.h"
 #include "comum/sdebug.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace {
-// Command codes of the answers these slots receive. Several device lines answer through one
-// slot, so a slot accepts the codes of every line wired to it.
-constexpr int32_t INSERIR_EVENTO = 17;
-constexpr int32_t EXCLUIR_EVENTO = 18;
-constexpr int32_t ATUALIZAR_EVENTO = 19;
-constexpr int32_t ASSOCIAR_EVENTO_VEICULO = 20;
-constexpr int32_t INSERIR_ROTA = 23;
-constexpr int32_t INSERIR_AREA = 32;
-constexpr int32_t MENSAGENS_KB60 = 79;
-constexpr int32_t INSERIR_ROTA_2 = 110;
-constexpr int32_t MENSAGENS_VLQR = 113;
-constexpr int32_t DISPOSITIVOS_INIBIDOS = 131;
-constexpr int32_t ATUALIZAR_EVENTO_KRV410 = 149;
-constexpr int32_t MENSAGENS_KB70 = 153;
-constexpr int32_t INSERIR_ROTA_3 = 268;
-constexpr int32_t INSERIR_EVENTO_DLX = 275;
-constexpr int32_t EXCLUIR_EVENTO_DLX = 276;
-constexpr int32_t ATUALIZAR_EVENTO_DLX = 277;
-constexpr int32_t ASSOCIAR_EVENTO_VEICULO_DLX = 278;
-constexpr int32_t INSERIR_EVENTO_MOTOS = 281;
-constexpr int32_t EXCLUIR_EVENTO_MOTOS = 282;
-constexpr int32_t ATUALIZAR_EVENTO_MOTOS = 283;
-constexpr int32_t ASSOCIAR_EVENTO_VEICULO_MOTOS = 284;
-constexpr int32_t MOTORISTAS = 317;
-constexpr int32_t INSERIR_EVENTO_QUIRANDELA = 324;
-constexpr int32_t EXCLUIR_EVENTO_QUIRANDELA = 325;
-constexpr int32_t ATUALIZAR_EVENTO_QUIRANDELA = 326;
-constexpr int32_t ASSOCIAR_EVENTO_VEICULO_QUIRANDELA = 327;
-constexpr int32_t INSERIR_EVENTO_BRAMOLIX_LIGHT = 330;
-constexpr int32_t EXCLUIR_EVENTO_BRAMOLIX_LIGHT = 331;
-constexpr int32_t ATUALIZAR_EVENTO_BRAMOLIX_LIGHT = 332;
-constexpr int32_t ASSOCIAR_EVENTO_VEICULO_BRAMOLIX_LIGHT = 333;
-constexpr int32_t INSERIR_EVENTO_KORVAN_CAMINHONEIRO = 339;
-constexpr int32_t EXCLUIR_EVENTO_KORVAN_CAMINHONEIRO = 340;
-constexpr int32_t ATUALIZAR_EVENTO_KORVAN_CAMINHONEIRO = 341;
-constexpr int32_t ASSOCIAR_EVENTO_VEICULO_KORVAN_CAMINHONEIRO = 342;
-
 // Alert-rule device types.
 constexpr uint8_t TIPO_GERAL = 1;
 constexpr uint8_t TIPO_DLX = 4;
@@ -80,8 +44,9 @@ bool texto(const QVariant &valor)
 // request, not the slot.
 uint8_t tipoDoComando(int32_t nrComando, uint8_t tipoDoSlot)
 {
-    return nrComando == INSERIR_EVENTO_MOTOS || nrComando == ATUALIZAR_EVENTO_MOTOS ? TIPO_MOTOS
-                                                                                 : tipoDoSlot;
+    return nrComando == Comando::InserirEventoMotos || nrComando == Comando::AtualizarEventoMotos
+               ? TIPO_MOTOS
+               : tipoDoSlot;
 }
 } // namespace
 
@@ -106,7 +71,8 @@ bool cliConf::parametrosDaResposta(const char *slot, uint16_t ticket,
     return true;
 }
 
-// --- alert rules
+// --- alert rules: several device lines answer through one slot, so a slot accepts the codes
+// of every line wired to it
 
 void cliConf::inserirEvento(const char *slot, std::initializer_list<int32_t> codigos,
                             uint32_t eveoid, uint16_t ticket, uint8_t tpEquipamento)
@@ -169,108 +135,111 @@ void cliConf::associarEventoVeiculo(const char *slot, std::initializer_list<int3
 
 void cliConf::inserirEventoOk(uint32_t eveoid, uint16_t ticket)
 {
-    inserirEvento("cliConf::inserirEventoOk", {INSERIR_EVENTO}, eveoid, ticket, TIPO_GERAL);
+    inserirEvento("cliConf::inserirEventoOk", {Comando::InserirEvento}, eveoid, ticket, TIPO_GERAL);
 }
 
 void cliConf::inserirEventoDlxOk(uint32_t eveoid, uint16_t ticket)
 {
-    inserirEvento("cliConf::inserirEventoDlxOk", {INSERIR_EVENTO_DLX, INSERIR_EVENTO_MOTOS},
-                  eveoid, ticket, TIPO_DLX);
+    inserirEvento("cliConf::inserirEventoDlxOk",
+                  {Comando::InserirEventoDlx, Comando::InserirEventoMotos}, eveoid, ticket,
+                  TIPO_DLX);
 }
 
 void cliConf::inserirEventoMotosOk(uint32_t eveoid, uint16_t ticket)
 {
-    inserirEvento("cliConf::inserirEventoMotosOk", {INSERIR_EVENTO_MOTOS}, eveoid, ticket,
+    inserirEvento("cliConf::inserirEventoMotosOk", {Comando::InserirEventoMotos}, eveoid, ticket,
                   TIPO_MOTOS);
 }
 
 void cliConf::inserirEventoQuirandelaOk(uint32_t eveoid, uint16_t ticket)
 {
-    inserirEvento("cliConf::inserirEventoQuirandelaOk", {INSERIR_EVENTO_QUIRANDELA}, eveoid,
+    inserirEvento("cliConf::inserirEventoQuirandelaOk", {Comando::InserirEventoQuirandela}, eveoid,
                   ticket, TIPO_QUIRANDELA);
 }
 
 void cliConf::inserirEventoBramolixLightOk(uint32_t eveoid, uint16_t ticket)
 {
-    inserirEvento("cliConf::inserirEventoBramolixLightOk", {INSERIR_EVENTO_BRAMOLIX_LIGHT},
+    inserirEvento("cliConf::inserirEventoBramolixLightOk", {Comando::InserirEventoBramolixLight},
                   eveoid, ticket, TIPO_BRAMOLIX_LIGHT);
 }
 
 void cliConf::inserirEventoKorvanCaminhoneiroOk(uint32_t eveoid, uint16_t ticket)
 {
     inserirEvento("cliConf::inserirEventoKorvanCaminhoneiroOk",
-                  {INSERIR_EVENTO_KORVAN_CAMINHONEIRO}, eveoid, ticket,
+                  {Comando::InserirEventoKorvanCaminhoneiro}, eveoid, ticket,
                   TIPO_KORVAN_CAMINHONEIRO);
 }
 
 void cliConf::excluirEventoOk(uint16_t ticket)
 {
-    excluirEvento("cliConf::excluirEventoOk", {EXCLUIR_EVENTO}, ticket);
+    excluirEvento("cliConf::excluirEventoOk", {Comando::ExcluirEvento}, ticket);
 }
 
 void cliConf::excluirEventoDlxOk(uint16_t ticket)
 {
     excluirEvento("cliConf::excluirEventoDlxOk",
-                  {EXCLUIR_EVENTO_DLX, EXCLUIR_EVENTO_MOTOS, EXCLUIR_EVENTO_QUIRANDELA,
-                   EXCLUIR_EVENTO_BRAMOLIX_LIGHT, EXCLUIR_EVENTO_KORVAN_CAMINHONEIRO},
+                  {Comando::ExcluirEventoDlx, Comando::ExcluirEventoMotos,
+                   Comando::ExcluirEventoQuirandela, Comando::ExcluirEventoBramolixLight,
+                   Comando::ExcluirEventoKorvanCaminhoneiro},
                   ticket);
 }
 
 void cliConf::atualizarEventoOk(uint16_t ticket)
 {
-    atualizarEvento("cliConf::atualizarEventoOk", {ATUALIZAR_EVENTO, ATUALIZAR_EVENTO_KRV410},
-                    ticket, TIPO_GERAL);
+    atualizarEvento("cliConf::atualizarEventoOk",
+                    {Comando::AtualizarEvento, Comando::AtualizarEventoKRV410}, ticket, TIPO_GERAL);
 }
 
 void cliConf::atualizarEventoDlxOk(uint16_t ticket)
 {
     atualizarEvento("cliConf::atualizarEventoDlxOk",
-                    {ATUALIZAR_EVENTO_DLX, ATUALIZAR_EVENTO_MOTOS}, ticket, TIPO_DLX);
+                    {Comando::AtualizarEventoDlx, Comando::AtualizarEventoMotos}, ticket, TIPO_DLX);
 }
 
 void cliConf::atualizarEventoMotosOk(uint16_t ticket)
 {
-    atualizarEvento("cliConf::atualizarEventoMotosOk", {ATUALIZAR_EVENTO_MOTOS}, ticket,
+    atualizarEvento("cliConf::atualizarEventoMotosOk", {Comando::AtualizarEventoMotos}, ticket,
                     TIPO_MOTOS);
 }
 
 void cliConf::atualizarEventoQuirandelaOk(uint16_t ticket)
 {
-    atualizarEvento("cliConf::atualizarEventoQuirandelaOk", {ATUALIZAR_EVENTO_QUIRANDELA},
+    atualizarEvento("cliConf::atualizarEventoQuirandelaOk", {Comando::AtualizarEventoQuirandela},
                     ticket, TIPO_QUIRANDELA);
 }
 
 void cliConf::atualizarEventoBramolixLightOk(uint16_t ticket)
 {
-    atualizarEvento("cliConf::atualizarEventoBramolixLightOk", {ATUALIZAR_EVENTO_BRAMOLIX_LIGHT},
-                    ticket, TIPO_BRAMOLIX_LIGHT);
+    atualizarEvento("cliConf::atualizarEventoBramolixLightOk",
+                    {Comando::AtualizarEventoBramolixLight}, ticket, TIPO_BRAMOLIX_LIGHT);
 }
 
 void cliConf::atualizarEventoKorvanCaminhoneiroOk(uint16_t ticket)
 {
     atualizarEvento("cliConf::atualizarEventoKorvanCaminhoneiroOk",
-                    {ATUALIZAR_EVENTO_KORVAN_CAMINHONEIRO}, ticket, TIPO_KORVAN_CAMINHONEIRO);
+                    {Comando::AtualizarEventoKorvanCaminhoneiro}, ticket, TIPO_KORVAN_CAMINHONEIRO);
 }
 
 void cliConf::associarEventoVeiculoOk(uint16_t ticket)
 {
-    associarEventoVeiculo("cliConf::associarEventoVeiculoOk", {ASSOCIAR_EVENTO_VEICULO}, ticket);
+    associarEventoVeiculo("cliConf::associarEventoVeiculoOk", {Comando::AssociarEventoVeiculos},
+                          ticket);
 }
 
 void cliConf::associarEventoVeiculoDlxOk(uint16_t ticket)
 {
     associarEventoVeiculo("cliConf::associarEventoVeiculoDlxOk",
-                          {ASSOCIAR_EVENTO_VEICULO_DLX, ASSOCIAR_EVENTO_VEICULO_MOTOS,
-                           ASSOCIAR_EVENTO_VEICULO_QUIRANDELA,
-                           ASSOCIAR_EVENTO_VEICULO_BRAMOLIX_LIGHT,
-                           ASSOCIAR_EVENTO_VEICULO_KORVAN_CAMINHONEIRO},
+                          {Comando::AssociarEventoVeiculosDlx, Comando::AssociarEventoVeiculosMotos,
+                           Comando::AssociarEventoVeiculosQuirandela,
+                           Comando::AssociarEventoVeiculosBramolixLight,
+                           Comando::AssociarEventoVeiculosKorvanCaminhoneiro},
                           ticket);
 }
 
 void cliConf::associarEventoVeiculoQuirandelaOk(uint16_t ticket)
 {
     associarEventoVeiculo("cliConf::associarEventoVeiculoQuirandelaOk",
-                          {ASSOCIAR_EVENTO_VEICULO_QUIRANDELA}, ticket);
+                          {Comando::AssociarEventoVeiculosQuirandela}, ticket);
 }
 
 // --- routes and areas: the header of the one just accepted, from the request's parameters
@@ -281,8 +250,9 @@ void cliConf::inserirRotaOk(uint32_t rotoid, uint16_t ticket)
     uint32_t raio = 0;
     uint32_t veiculos = 0;
     uint32_t pontos = 0;
-    if (!parametrosDaResposta("cliConf::inserirRotaOk", ticket,
-                              {INSERIR_ROTA, INSERIR_ROTA_2, INSERIR_ROTA_3}, 5, p)
+    if (!parametrosDaResposta(
+            "cliConf::inserirRotaOk", ticket,
+            {Comando::InserirRota, Comando::InserirRotaForcar, Comando::InserirRota2}, 5, p)
         || !texto(p.at(0)) || !numero(p.at(1), raio) || !numero(p.at(2), 0xFFFF, veiculos)
         || !numero(p.at(3), 0xFFFF, pontos) || !texto(p.at(4)))
         return;
@@ -296,7 +266,7 @@ void cliConf::inserirAreaOk(uint32_t areoid, uint16_t ticket)
     QVariantList p;
     uint32_t quantPontos = 0;
     uint32_t classe = 0;
-    if (!parametrosDaResposta("cliConf::inserirAreaOk", ticket, {INSERIR_AREA}, 6, p)
+    if (!parametrosDaResposta("cliConf::inserirAreaOk", ticket, {Comando::InserirArea}, 6, p)
         || !texto(p.at(0)) || !numero(p.at(1), 0xFFFF, quantPontos) || !texto(p.at(2))
         || !texto(p.at(3)) || !p.at(4).canConvert<bool>() || !numero(p.at(5), classe))
         return;
@@ -325,17 +295,20 @@ void cliConf::recarregarMensagens(const char *slot, int32_t codigo, uint16_t tic
 
 void cliConf::getMensagensKB60Ok(uint16_t ticket, QStringList mensagens)
 {
-    recarregarMensagens("cliConf::getMensagensKB60Ok", MENSAGENS_KB60, ticket, mensagens, 0);
+    recarregarMensagens("cliConf::getMensagensKB60Ok", Comando::GetMensagensKB60, ticket, mensagens,
+                        0);
 }
 
 void cliConf::getMensagensVLQROk(uint16_t ticket, QStringList mensagens)
 {
-    recarregarMensagens("cliConf::getMensagensVLQROk", MENSAGENS_VLQR, ticket, mensagens, 1);
+    recarregarMensagens("cliConf::getMensagensVLQROk", Comando::GetMensagensVLQR, ticket, mensagens,
+                        1);
 }
 
 void cliConf::getMensagensKB70Ok(uint16_t ticket, QStringList mensagens)
 {
-    recarregarMensagens("cliConf::getMensagensKB70Ok", MENSAGENS_KB70, ticket, mensagens, 2);
+    recarregarMensagens("cliConf::getMensagensKB70Ok", Comando::GetMensagensKB70, ticket, mensagens,
+                        2);
 }
 
 // --- the devices of a vehicle whose window is to open
@@ -346,7 +319,7 @@ void cliConf::getDispositivosInibidosOk(uint16_t ticket, QList<uint32_t> disposi
               " > getDispositivosInibidosOk()\n");
     const stComando comando = getComando(ticket);
     uint32_t veioid = 0;
-    if (comando.solicitante != this || comando.nrComando != DISPOSITIVOS_INIBIDOS
+    if (comando.solicitante != this || comando.nrComando != Comando::GetDispositivosInibidos
         || !numero(comando.parametros, veioid))
         return;
     VELTO_LOG("cliConf::getDispositivosInibidosOk", SDebug::Testes, "continuando\n");
@@ -358,7 +331,8 @@ void cliConf::getDispositivosInibidosOk(uint16_t ticket, QList<uint32_t> disposi
 void cliConf::getMotoristasOk(uint16_t ticket, QList<QStringList> motoristas)
 {
     QVariantList parametros;
-    if (!parametrosDaResposta("cliConf::getMotoristasOk", ticket, {MOTORISTAS}, 0, parametros))
+    if (!parametrosDaResposta("cliConf::getMotoristasOk", ticket, {Comando::GetMotoristas}, 0,
+                              parametros))
         return;
     QList<QStringList> linhas;
     linhas.reserve(motoristas.size());

@@ -2,6 +2,7 @@
 
 #include "sessao/cliconf.h"
 #include "comum/sdebug.h"
+#include "comum/versao.h"
 #include "sessao/tradutor.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ int posicaoOpcao(const QStringList &args, const QStringList &formas)
 
 QString Inicializacao::textoVersao()
 {
-    return QStringLiteral("velto vers\u00e3o %1.%2.%3%4").arg(4).arg(32).arg(0).arg(QString());
+    return QStringLiteral("velto vers\u00e3o %1%2").arg(QLatin1String(Versao::TEXTO), QString());
 }
 
 QString Inicializacao::textoAjuda()

@@ -21,6 +21,7 @@ public:
     // Builds the main window of one pass; it owns everything the window creates.
     using FabricaJanela = std::function<QWidget *(cliConf *, QApplication *)>;
 
+    // The event loop's exit code with which a main window asks for a new pass.
     static constexpr int CODIGO_REINICIAR = 55000;
 
     static QString textoVersao();
@@ -38,7 +39,7 @@ public:
     // the translations; returns the normalised locale.
     static QLocale escolherLocale(cliConf &conf, const QLocale &sistema);
 
-    // Runs passes until one ends with a code other than 55000; returns that code.
+    // Runs passes until one ends with a code other than CODIGO_REINICIAR; returns that code.
     static int executarLacoReinicio(cliConf &conf, QApplication &app, QSettings &settings,
                                     const QLocale &sistema, const FabricaJanela &fabrica);
 };

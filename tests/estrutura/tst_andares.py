@@ -26,6 +26,7 @@ casos = [
     ("sessao/cliconf.h", '#include "protocolo/tcpclient.h"\n', "higher floor"),
     ("comum/sdebug.h", '#include "widgets/stoolbar.h"\n', "higher floor"),
     ("dados/dados.h", '#include "dadosveiculo.h"\n', "does not name its folder"),
+    ("dados/dados.h", '#include "comum/inexistente.h"\n', "does not exist"),
 ]
 for arquivo, linha, motivo in casos:
     with tempfile.TemporaryDirectory() as tmp:

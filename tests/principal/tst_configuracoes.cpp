@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(conf.getPorta(), uint16_t(1234));
         QVERIFY(!conf.getProxyHabilitado());
         QCOMPARE(conf.getIdioma(), QString());
-        QVERIFY(conf.featureToggles.timeZone);
+        QVERIFY(conf.getFeatureToggles().timeZone);
     }
 
     void escritaGravaTodosOsGrupos()
@@ -336,7 +336,7 @@ private slots:
         }
         QCOMPARE(aplicado.user(), tipo == QNetworkProxy::HttpProxy ? usuario : QString());
         QCOMPARE(aplicado.password(), senhaAplicada);
-        QTRY_COMPARE(janela.estadoLogin(), 0);
+        QTRY_COMPARE(janela.estadoLogin(), frmMain::Deslogado);
     }
 
     void proxyAlteradoSemLoginNaoPergunta()

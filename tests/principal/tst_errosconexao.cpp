@@ -79,7 +79,7 @@ private slots:
 
         QCOMPARE(vistosCom(m_respondedor, TITULO_FALHA), 1);
         QCOMPARE(m_respondedor.vistos().last().texto, TEXTO_RECUSADA);
-        QCOMPARE(m_janela->estadoLogin(), 0);
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
         const QStringList linhas = painel::linhas(*m_janela);
         QCOMPARE(linhas.mid(0, 2), (QStringList{TEXTO_RECUSADA, QStringLiteral("Falha na conexão.")}));
         QCOMPARE(linhas.count(QStringLiteral("Falha na conexão.")), 1);
@@ -108,7 +108,7 @@ private slots:
         m_respondedor.responder(TITULO_FALHA, QStringLiteral("OK"));
         m_janela->logar();
         QCOMPARE(vistosCom(m_respondedor, TITULO_FALHA), 2);
-        QCOMPARE(m_janela->estadoLogin(), 0);
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
         for (const frmProgresso *progresso : m_janela->findChildren<frmProgresso *>())
             QVERIFY(!progresso->isVisible());
         QCOMPARE(conteudo(QStringLiteral("demo.log")), m_registro);
@@ -156,7 +156,7 @@ private slots:
         m_respondedor.responder(TITULO_FALHA, QStringLiteral("OK"));
         QVERIFY(m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fechar")},
                                     {QStringLiteral("conexao"), principal}}));
-        QTRY_COMPARE(m_janela->estadoLogin(), 0);
+        QTRY_COMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
         QCOMPARE(m_respondedor.vistos().last().texto, TEXTO_ENCERRADA);
         QCOMPARE(painel::linhas(*m_janela).mid(0, 2),
                  (QStringList{TEXTO_ENCERRADA, QStringLiteral("Falha na conexão.")}));
@@ -175,7 +175,7 @@ private slots:
         const int eventos = logins.last().value(QStringLiteral("conexao")).toInt();
         QVERIFY(m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fechar")},
                                     {QStringLiteral("conexao"), eventos}}));
-        QTRY_COMPARE(m_janela->estadoLogin(), 0);
+        QTRY_COMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
         QCOMPARE(m_respondedor.vistos().size(), vistos);
         QCOMPARE(painel::linhas(*m_janela).mid(0, 2),
                  (QStringList{TEXTO_ENCERRADA, QStringLiteral("Falha na segunda conexão.")}));
@@ -269,7 +269,7 @@ private slots:
             SemLogin semLogin;
             frmMain janela(&conf, qApp);
             janela.loginErroRec(QAbstractSocket::RemoteHostClosedError);
-            QCOMPARE(janela.estadoLogin(), 0);
+            QCOMPARE(janela.estadoLogin(), frmMain::Deslogado);
         }
         QDir::setCurrent(anterior);
         QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("fora.log"))));
@@ -290,7 +290,7 @@ private:
         m_respondedor.responder(m_janela->windowTitle(), QStringLiteral("&Não"));
         const int logins = m_servidor.pacotes(QStringLiteral("L"), 1).size();
         m_janela->logar();
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), 1, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
         // The main and the events connection's logins, as the server saw them.
         QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("L"), 1).size(), logins + 2);
     }
@@ -299,7 +299,7 @@ private:
     {
         m_respondedor.responder(m_janela->windowTitle(), QStringLiteral("&Sim"));
         m_janela->logar();
-        QCOMPARE(m_janela->estadoLogin(), 0);
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
     }
 
     QTemporaryDir m_pasta;

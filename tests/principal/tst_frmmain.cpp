@@ -1,4 +1,5 @@
 #include "sessao/cliconf.h"
+#include "sessao/inicializacao.h"
 #include "suporte/executor.h"
 #include "principal/semlogin.h"
 #include "principal/frmmain.h"
@@ -66,7 +67,7 @@ private slots:
         RespondedorDialogos respondedor;
         respondedor.responder(janela.windowTitle(), QStringLiteral("&Sim"));
         QTimer::singleShot(0, &janela, [&janela] { janela.slotExibirEscolhaReiniciarVeltoIdioma('c'); });
-        QCOMPARE(qApp->exec(), frmMain::CODIGO_REINICIAR);
+        QCOMPARE(qApp->exec(), Inicializacao::CODIGO_REINICIAR);
         QCOMPARE(respondedor.vistos().value(0).texto,
                  QStringLiteral("Para aplicar as configurações de idioma é necessário reinicializar o sistema.\r\n"
                                 "Gostaria de reinicializar agora?"));

@@ -216,7 +216,7 @@ private slots:
         }
         QCOMPARE(m_conf.quantidadeComandos(), antes + 1);
         const stComando pedido = m_conf.getComando(uint16_t(antes));
-        QCOMPARE(pedido.nrComando, 18);
+        QCOMPARE(pedido.nrComando, int32_t(Comando::ExcluirEvento));
         QCOMPARE(pedido.solicitante, janela);
         QCOMPARE(pedido.parametros.toList().value(0).toUInt(), 7u);
     }

@@ -49,7 +49,7 @@ private slots:
         responderLogin();
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
         m_janela->setIntervaloKeepAlive(100);
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), 1, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
         QCOMPARE(m_operador.pendentes(), 0);
 
         // The server's greeting, then the chain and the events connection.
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(m_respondedor.vistos().last().texto,
                  QStringLiteral("Tem certeza que deseja efetuar logoff?"));
         QCOMPARE(logout.count(), 1);
-        QCOMPARE(m_janela->estadoLogin(), 0);
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
         QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("C"), 271).size(), 1);
         QVERIFY(servidorDemo::parametro(m_servidor.pacotes(QStringLiteral("C"), 271).first(), 0)
                     .isEmpty());
@@ -143,7 +143,7 @@ private slots:
     {
         responderLogin();
         m_janela->logar();
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), 1, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
         QCOMPARE(m_conf.getVeiculos(0).size(), VEICULOS);
         QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("L"), 1).size(), 4);
     }

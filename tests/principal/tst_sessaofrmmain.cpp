@@ -120,13 +120,13 @@ private slots:
         segurarProximoLogin();
         m_operador.entrar(QStringLiteral("cancela"), QStringLiteral("demo"));
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        QCOMPARE(m_janela->estadoLogin(), 2);
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Logando);
         frmProgresso *progresso = m_janela->findChild<frmProgresso *>();
         QVERIFY(progresso && progresso->isVisible());
         QCOMPARE(progresso->windowTitle(), QStringLiteral("Processo de login"));
 
         progresso->findChild<QPushButton *>()->click();
-        QCOMPARE(m_janela->estadoLogin(), 0);
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
         QCOMPARE(painel::linhas(*m_janela).value(0), QStringLiteral("Login cancelado"));
         QVERIFY(!painel::negrito(*m_janela, QStringLiteral("Login cancelado")));
         QVERIFY(!progresso->isVisible());
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(!progresso->isVisible());
         QCOMPARE(progresso->labelText(), rotulo);
         m_janela->loginFinalizado(false);
-        QCOMPARE(m_janela->estadoLogin(), 0);
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
     }
 
     // "&Login" during a login asks to cancel it and opens no second login dialog.
@@ -146,12 +146,12 @@ private slots:
         segurarProximoLogin();
         m_operador.entrar(QStringLiteral("cancela"), QStringLiteral("demo"));
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        QCOMPARE(m_janela->estadoLogin(), 2);
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Logando);
         m_respondedor->responder(m_janela->windowTitle(), QStringLiteral("&Sim"));
         m_janela->logar();
         QCOMPARE(m_respondedor->vistos().value(0).texto,
                  QStringLiteral("Tem certeza que deseja cancelar o login?"));
-        QCOMPARE(m_janela->estadoLogin(), 0);
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
         QCOMPARE(painel::linhas(*m_janela).value(0), QStringLiteral("Login cancelado"));
         QCOMPARE(m_janela->findChildren<frmProgresso *>().size(), 1);
     }
@@ -180,7 +180,7 @@ private slots:
         QTRY_COMPARE(m_respondedor->pendentes(), 0);
         QCOMPARE(m_respondedor->vistos().value(0).texto,
                  QStringLiteral("Usuário ou senha inválidos."));
-        QCOMPARE(m_janela->estadoLogin(), 0);
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
         const QStringList linhas = painel::linhas(*m_janela);
         QCOMPARE(linhas.value(0), QStringLiteral("Login recusado"));
         QVERIFY(!linhas.contains(QStringLiteral("Login cancelado")));
@@ -195,7 +195,7 @@ private slots:
         m_respondedor->responder(QStringLiteral("Modo Configuração"), QStringLiteral("OK"));
         responderSaudacoes(m_respondedor.get());
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), 1, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
         QCOMPARE(m_respondedor->vistos().value(0).texto,
                  QStringLiteral("Modo configuração ativado, neste modo não há atualização de "
                                 "posições, os recursos são limitados a cadastros e configurações."));
@@ -234,7 +234,7 @@ private slots:
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
         responderSaudacoes(m_respondedor.get());
         m_janela->logar();
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), 1, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
 
         auto *relatorios = m_janela->findChild<QMenu *>(QStringLiteral("menuRelatorios"));
         QStringList ids = idsRelatorios(relatorios);
@@ -289,7 +289,7 @@ private slots:
                  m_servidor.sessao().value(QStringLiteral("token")).toString());
         const stComando pedido
             = m_conf->getComando(uint16_t(anexo.value(QStringLiteral("ticket")).toInt()));
-        QCOMPARE(pedido.nrComando, 85);
+        QCOMPARE(pedido.nrComando, int32_t(Comando::Report));
         QCOMPARE(pedido.solicitante, grade);
 
         QPointer<tcpClient> primeira
@@ -353,16 +353,18 @@ private slots:
         QPixmap imagem(4, 4);
         imagem.fill(Qt::red);
 
-        const uint16_t outro = m_conf->novoComando(144, QVariant(7u), m_janela.get());
+        const uint16_t outro =
+            m_conf->novoComando(Comando::GetUltimaImagem, QVariant(7u), m_janela.get());
         m_janela->getUltimaImagemOk(outro, QStringLiteral("2024-01-01 10:00:00"), imagem);
         QVERIFY(!veiculo->isAbrirAbaImagem());
 
         auto *grade = m_janela->findChild<tabelaMonitor *>();
-        const uint16_t outroComando = m_conf->novoComando(145, QVariant(7u), grade);
+        const uint16_t outroComando =
+            m_conf->novoComando(Comando::RequisitarImagem, QVariant(7u), grade);
         m_janela->getUltimaImagemOk(outroComando, QStringLiteral("2024-01-01 10:00:00"), imagem);
         QVERIFY(!veiculo->isAbrirAbaImagem());
 
-        const uint16_t ticket = m_conf->novoComando(144, QVariant(7u), grade);
+        const uint16_t ticket = m_conf->novoComando(Comando::GetUltimaImagem, QVariant(7u), grade);
         m_janela->getUltimaImagemOk(ticket, QStringLiteral("2024-01-01 10:00:00"), imagem);
         QVERIFY(veiculo->isAbrirAbaImagem());
         // The store does not know vehicle 7: the image goes under id 0.
@@ -374,16 +376,17 @@ private slots:
     void proxyAlteradoNaSessao_data()
     {
         QTest::addColumn<QString>("resposta");
-        QTest::addColumn<int>("estado");
+        QTest::addColumn<frmMain::EstadoLogin>("estado");
         QTest::addColumn<QString>("hostGuardado");
-        QTest::newRow("nao") << QStringLiteral("&Não") << 1 << QString();
-        QTest::newRow("sim") << QStringLiteral("&Sim") << 0 << QStringLiteral("proxy.novo");
+        QTest::newRow("nao") << QStringLiteral("&Não") << frmMain::Logado << QString();
+        QTest::newRow("sim") << QStringLiteral("&Sim") << frmMain::Deslogado
+                             << QStringLiteral("proxy.novo");
     }
 
     void proxyAlteradoNaSessao()
     {
         QFETCH(QString, resposta);
-        QFETCH(int, estado);
+        QFETCH(frmMain::EstadoLogin, estado);
         QFETCH(QString, hostGuardado);
         QSettings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena")).remove(QStringLiteral("janProxy"));
         entrarSemJanelaDeLogin();
@@ -507,7 +510,7 @@ private:
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
         responderSaudacoes(m_respondedor.get());
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), 1, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
     }
 
     QAction *acao(const char *texto) const

@@ -1,5 +1,6 @@
 #include "protocolo/bytes.h"
 #include "protocolo/chicotelogin.h"
+#include "comum/comando.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "protocolo/parloopback.h"
@@ -140,13 +141,19 @@ void TesteCadeiaLogin::cadeiaCompletaNaOrdemDoFio()
     QVERIFY(conexao);
     QVERIFY(m_chicote->finalizado);
 
-    QCOMPARE(codigos(conexao), (QList<int>{1, 368, 41, 317, 338, 318, 365, 385, 421, 422, 8, 5, 6,
-                                            42, 123, 345}));
+    QCOMPARE(codigos(conexao),
+             (QList<int>{Comando::Login, Comando::GetClientesFrame, Comando::GetPontosReferencia,
+                         Comando::GetMotoristas, Comando::IsLoginGerenciadora,
+                         Comando::GetPermObriFinanceira, Comando::GetVeiculoObriFinanceira,
+                         Comando::GetNotificacaoKorvanNaoConcluidas, Comando::GetListaIdiomas,
+                         Comando::GetUserConfigs, Comando::GetAtuadores, Comando::GetVeiculos,
+                         Comando::GetLastVeiculos, Comando::GetOcorrenciasPendentes,
+                         Comando::GetRelatorios2, Comando::GetAutorizacaoChat}));
     // The events connection logs in with the session's id.
-    QTRY_COMPARE(codigos(conexao + 1), QList<int>{1});
+    QTRY_COMPARE(codigos(conexao + 1), QList<int>{Comando::Login});
     const QJsonObject sessao = m_servidor->relatos(QStringLiteral("sessao")).last();
     QCOMPARE(int(m_chicote->conf.getPid()), sessao.value("pid").toInt());
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(m_chicote->conf.token), 16).toHex(),
+    QCOMPARE(m_chicote->conf.getToken().toHex(),
              sessao.value("token").toString().toLatin1());
     QJsonObject loginEventos;
     for (const QJsonObject &p : m_servidor->pacotes())
@@ -165,8 +172,8 @@ void TesteCadeiaLogin::cadeiaCompletaNaOrdemDoFio()
     QCOMPARE(chat.count(), 1);
     QVERIFY(chat.at(0).at(0).toBool());
     QVERIFY(m_chicote->conf.getAutorizacaoChat());
-    QCOMPARE(m_chicote->conf.perm_comando, ~uint64_t(0));
-    QCOMPARE(m_chicote->conf.classe_local, 34u);
+    QCOMPARE(m_chicote->conf.getPermComando(), ~uint64_t(0));
+    QCOMPARE(m_chicote->conf.getClasseLocal(), 34u);
     QCOMPARE(m_chicote->conf.getClasseServidor(), 3u);
 
     QCOMPARE(m_chicote->contar("cliente"), CLIENTES);
@@ -242,13 +249,15 @@ void TesteCadeiaLogin::modoConfiguracaoNaoPedePosicoesNemOcorrencias()
     QVERIFY(conexao);
     QVERIFY(m_chicote->finalizado);
     const QList<int> enviados = codigos(conexao);
-    QVERIFY(!enviados.contains(6));
-    QVERIFY(!enviados.contains(42));
+    QVERIFY(!enviados.contains(Comando::GetLastVeiculos));
+    QVERIFY(!enviados.contains(Comando::GetOcorrenciasPendentes));
     // The not-concluded notifications are still asked for; their list is read and dropped,
     // and the packets after it are read from their start.
-    QVERIFY(enviados.contains(385));
+    QVERIFY(enviados.contains(Comando::GetNotificacaoKorvanNaoConcluidas));
     QCOMPARE(notificacoes.count(), 0);
-    QCOMPARE(enviados.mid(enviados.indexOf(8)), (QList<int>{8, 5, 123, 345}));
+    QCOMPARE(enviados.mid(enviados.indexOf(Comando::GetAtuadores)),
+             (QList<int>{Comando::GetAtuadores, Comando::GetVeiculos, Comando::GetRelatorios2,
+                         Comando::GetAutorizacaoChat}));
     QCOMPARE(m_chicote->progresso.last().passo, 4);
     QCOMPARE(m_chicote->progresso.last().texto, QStringLiteral("Obtendo dados: Cadastro de relatórios"));
     QCOMPARE(m_chicote->contar("veiculo_posicao"), 0);
@@ -263,23 +272,26 @@ void TesteCadeiaLogin::semOcorrenciasSegueParaORelatorio()
     QVERIFY(conexao);
     QVERIFY(m_chicote->finalizado);
     const QList<int> enviados = codigos(conexao);
-    QVERIFY(!enviados.contains(42));
-    QVERIFY(!enviados.contains(385));
-    QCOMPARE(enviados.mid(enviados.indexOf(8)), (QList<int>{8, 5, 6, 123, 345}));
+    QVERIFY(!enviados.contains(Comando::GetOcorrenciasPendentes));
+    QVERIFY(!enviados.contains(Comando::GetNotificacaoKorvanNaoConcluidas));
+    QCOMPARE(enviados.mid(enviados.indexOf(Comando::GetAtuadores)),
+             (QList<int>{Comando::GetAtuadores, Comando::GetVeiculos, Comando::GetLastVeiculos,
+                         Comando::GetRelatorios2, Comando::GetAutorizacaoChat}));
     QCOMPARE(m_chicote->contar("veiculo_posicao"), VEICULOS);
     QCOMPARE(m_chicote->contar("ocorrencia"), 0);
 }
 
 void TesteCadeiaLogin::loginComSeteParametrosCancela()
 {
-    QVERIFY(m_servidor->regra(1, {{"tipo", "aceitar"},
-                                  {"parametros", QJsonArray{QJsonArray{"H", 0, 5},
-                                                            QJsonArray{"s", 1, "oi"},
-                                                            QJsonArray{"L", 2, 1},
-                                                            QJsonArray{"L", 3, 1},
-                                                            QJsonArray{"L", 4, 1},
-                                                            QJsonArray{"U", 5, 1},
-                                                            QJsonArray{"U", 6, 1}}}}));
+    QVERIFY(m_servidor->regra(Comando::Login,
+                              {{"tipo", "aceitar"},
+                               {"parametros", QJsonArray{QJsonArray{"H", 0, 5},
+                                                         QJsonArray{"s", 1, "oi"},
+                                                         QJsonArray{"L", 2, 1},
+                                                         QJsonArray{"L", 3, 1},
+                                                         QJsonArray{"L", 4, 1},
+                                                         QJsonArray{"U", 5, 1},
+                                                         QJsonArray{"U", 6, 1}}}}));
     QSignalSpy logado(m_chicote->cmd.get(), &comandos::logado);
     QSignalSpy evento(m_chicote->principal.get(), &tcpClient::novoEvento);
     const int conexao = logar(false);
@@ -290,7 +302,7 @@ void TesteCadeiaLogin::loginComSeteParametrosCancela()
     QCOMPARE(m_chicote->conf.getPid(), uint16_t(0));
     // The unusable answer is reported like any other.
     QTRY_COMPARE(evento.count(), 1);
-    QCOMPARE(codigos(conexao), QList<int>{1});
+    QCOMPARE(codigos(conexao), QList<int>{Comando::Login});
 }
 
 void TesteCadeiaLogin::recusaDeVersaoTraduzidaComONumero_data()
@@ -342,25 +354,27 @@ void TesteCadeiaLogin::recusaDeLoginEmLatin1()
     QVERIFY(m_chicote->iniciarLogin(QStringLiteral("demo"), QStringLiteral("errada")));
     QTRY_COMPARE(m_chicote->recusas.size(), 1);
     QCOMPARE(m_chicote->recusas.first(), QStringLiteral("Usuário ou senha inválidos."));
-    QCOMPARE(codigos(conexao), QList<int>{1});
+    QCOMPARE(codigos(conexao), QList<int>{Comando::Login});
 }
 
 void TesteCadeiaLogin::recusaDeUmaListaParaACadeia()
 {
-    QVERIFY(m_servidor->regra(5, {{"tipo", "recusar"}, {"texto", "Sem veículos liberados"}}));
+    QVERIFY(m_servidor->regra(Comando::GetVeiculos,
+                              {{"tipo", "recusar"}, {"texto", "Sem veículos liberados"}}));
     const int conexao = logar(false);
     QVERIFY(conexao);
     QTRY_COMPARE(m_chicote->recusas.size(), 1);
     QCOMPARE(m_chicote->recusas.first(), QStringLiteral("Sem veículos liberados"));
     QTest::qWait(100);
-    QVERIFY(!codigos(conexao).contains(6));
+    QVERIFY(!codigos(conexao).contains(Comando::GetLastVeiculos));
     QVERIFY(!m_chicote->finalizado);
 }
 
 void TesteCadeiaLogin::chatNegadoAindaAbreOsEventos()
 {
-    QVERIFY(m_servidor->regra(345, {{"tipo", "aceitar"},
-                                    {"parametros", QJsonArray{QJsonArray{"U", 0, 2}}}}));
+    QVERIFY(m_servidor->regra(Comando::GetAutorizacaoChat,
+                              {{"tipo", "aceitar"},
+                               {"parametros", QJsonArray{QJsonArray{"U", 0, 2}}}}));
     QSignalSpy chat(m_chicote->cmd.get(), &comandos::habilitarChat);
     QSignalSpy grade(m_chicote->cmd.get(), &comandos::enableUpdateGrid);
     QVERIFY(logar());
@@ -378,7 +392,8 @@ void TesteCadeiaLogin::listaVaziaEsvaziaVeiculos()
                                             "", "", "", "", "", "", "", 0, 0, 0, 0, 0, "", 0,
                                             false));
     QCOMPARE(m_chicote->contar("veiculo"), 1);
-    QVERIFY(m_servidor->regra(5, {{"tipo", "lista"}, {"chunks", QJsonArray{}}}));
+    QVERIFY(
+        m_servidor->regra(Comando::GetVeiculos, {{"tipo", "lista"}, {"chunks", QJsonArray{}}}));
     QSignalSpy veiculos(m_chicote->cmd.get(), &comandos::loginVeiculosOk);
     QVERIFY(logar());
     QCOMPARE(veiculos.count(), 1);
@@ -389,17 +404,19 @@ void TesteCadeiaLogin::listaVaziaEsvaziaVeiculos()
 void TesteCadeiaLogin::elementoSemCampoNaoHerdaDoAnterior()
 {
     // The second vehicle lacks its client (id 1), its satellite flag (26) and its plate (2).
-    QVERIFY(m_servidor->regra(5, {{"tipo", "lista"},
-                                  {"chunks", QJsonArray{QJsonArray{elementoVeiculo(501),
-                                                                   elementoVeiculo(502, {1, 2, 26})}}}}));
-    QVERIFY(m_servidor->regra(8, {{"tipo", "lista"},
-                                  {"chunks", QJsonArray{QJsonArray{
-                                                 QJsonArray{QJsonArray{"H", 0, 1},
-                                                            QJsonArray{"s", 1, "Bloqueio"},
-                                                            QJsonArray{"u", 2, 65},
-                                                            QJsonArray{"u", 3, 7}},
-                                                 QJsonArray{QJsonArray{"H", 0, 2},
-                                                            QJsonArray{"s", 1, "Sirene"}}}}}}));
+    QVERIFY(m_servidor->regra(Comando::GetVeiculos,
+                              {{"tipo", "lista"},
+                               {"chunks", QJsonArray{QJsonArray{elementoVeiculo(501),
+                                                                elementoVeiculo(502, {1, 2, 26})}}}}));
+    QVERIFY(m_servidor->regra(Comando::GetAtuadores,
+                              {{"tipo", "lista"},
+                               {"chunks", QJsonArray{QJsonArray{
+                                              QJsonArray{QJsonArray{"H", 0, 1},
+                                                         QJsonArray{"s", 1, "Bloqueio"},
+                                                         QJsonArray{"u", 2, 65},
+                                                         QJsonArray{"u", 3, 7}},
+                                              QJsonArray{QJsonArray{"H", 0, 2},
+                                                         QJsonArray{"s", 1, "Sirene"}}}}}}));
     QVERIFY(logar());
     QCOMPARE(m_chicote->contar("veiculo"), 2);
     QCOMPARE(m_chicote->valor("select veiclioid from veiculo where veioid = 501").toInt(), 701);

@@ -94,7 +94,7 @@ void TesteConexaoSimulada::loginComoOServidorLe()
     QVERIFY(m_servidor->esperarPacotes(antes + 1));
     const QJsonObject login = m_servidor->pacotes().at(antes);
     QCOMPARE(login.value("tipo").toString(), QStringLiteral("L"));
-    QCOMPARE(login.value("codigo").toInt(), 1);
+    QCOMPARE(login.value("codigo").toInt(), int(Comando::Login));
     QCOMPARE(login.value("versao").toArray(), (QJsonArray{1, 4, 32, 0}));
     const QJsonArray parametros = login.value("parametros").toArray();
     QCOMPARE(parametros.size(), 10);
@@ -120,24 +120,27 @@ void TesteConexaoSimulada::recusaVoltaComOTicketDaRequisicao()
 {
     tcpClient *principal = novaConexao(tcpClient::Principal);
     QVERIFY(principal);
-    QVERIFY(m_servidor->regra(129, {{"tipo", "recusar"}, {"texto", "Sem permissão"}}));
+    QVERIFY(m_servidor->regra(Comando::GetGrupoComando,
+                              {{"tipo", "recusar"}, {"texto", "Sem permissão"}}));
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
     m_conf->novoComando(1, QVariant(), nullptr);
     principal->getGrupoComando(this, 1000);
     QVERIFY(recusado.wait(5000));
-    QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(129));
+    QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(Comando::GetGrupoComando));
     QCOMPARE(recusado.at(0).at(1).value<uint16_t>(), uint16_t(1));
     QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("Sem permissão"));
     QCOMPARE(m_conf->getComando(1).solicitante, static_cast<QObject *>(this));
-    QCOMPARE(m_conf->getComando(1).nrComando, 129);
+    QCOMPARE(m_conf->getComando(1).nrComando, int32_t(Comando::GetGrupoComando));
 }
 
 void TesteConexaoSimulada::respostaLentaChegaInteira()
 {
     tcpClient *principal = novaConexao(tcpClient::Principal);
     QVERIFY(principal);
-    QVERIFY(m_servidor->regra(129, {{"tipo", "recusar"}, {"texto", "devagar"}, {"atraso_ms", 300}}));
-    QVERIFY(m_servidor->regra(129, {{"tipo", "recusar"}, {"texto", "depois"}}));
+    QVERIFY(m_servidor->regra(Comando::GetGrupoComando,
+                              {{"tipo", "recusar"}, {"texto", "devagar"}, {"atraso_ms", 300}}));
+    QVERIFY(
+        m_servidor->regra(Comando::GetGrupoComando, {{"tipo", "recusar"}, {"texto", "depois"}}));
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
     principal->getGrupoComando(this, 1);
     principal->getGrupoComando(this, 2);
@@ -150,8 +153,10 @@ void TesteConexaoSimulada::respostaLentaChegaInteira()
 void TesteConexaoSimulada::anexarConexaoTemporaria()
 {
     m_conf->setPid(77);
-    for (int i = 0; i < 16; ++i)
-        m_conf->token[i] = static_cast<unsigned char>(0xA0 + i);
+    uint8_t token[cliConf::TAMANHO_TOKEN];
+    for (uint8_t i = 0; i < cliConf::TAMANHO_TOKEN; ++i)
+        token[i] = static_cast<uint8_t>(0xA0 + i);
+    m_conf->setToken(token);
     QVERIFY(m_servidor->comando({{"cmd", "sessao"},
                                  {"pid", 77},
                                  {"token", "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf"}}));
@@ -178,7 +183,7 @@ void TesteConexaoSimulada::anexarComSessaoErradaERecusado()
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
     temporaria->report(this);
     QVERIFY(recusado.wait(5000));
-    QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(85));
+    QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(Comando::Report));
     QCOMPARE(pronta.count(), 0);
 }
 
@@ -198,8 +203,10 @@ void TesteConexaoSimulada::falhasDoServidorPerdemAConexao()
     tcpClient *principal = novaConexao(tcpClient::Principal);
     QVERIFY(principal);
     principal->setTempoLimiteLeitura(300);
-    QVERIFY(m_servidor->regra(129, {{"tipo", "recusar"}, {"texto", "não chega"}, {"falha", falha}}));
-    QVERIFY(m_servidor->regra(129, {{"tipo", "recusar"}, {"texto", "depois da falha"}}));
+    QVERIFY(m_servidor->regra(Comando::GetGrupoComando,
+                              {{"tipo", "recusar"}, {"texto", "não chega"}, {"falha", falha}}));
+    QVERIFY(m_servidor->regra(Comando::GetGrupoComando,
+                              {{"tipo", "recusar"}, {"texto", "depois da falha"}}));
     QSignalSpy erro(principal, &QAbstractSocket::errorOccurred);
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);

@@ -1,4 +1,5 @@
 #include "protocolo/chicotelogin.h"
+#include "comum/eventoservidor.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -120,11 +121,11 @@ void TesteEventosServidor::posicaoGuardadaEConfirmada()
                 .toString()
             != antes);
     QCOMPARE(anuncio.count(), 1);
-    QCOMPARE(anuncio.at(0).at(0).value<uint16_t>(), uint16_t(5));
+    QCOMPARE(anuncio.at(0).at(0).value<uint16_t>(), uint16_t(EventoServidor::Posicao));
     QCOMPARE(anuncio.at(0).at(1).toList(), (QVariantList{3u, 0}));
     const QJsonObject ack = resposta(m_ticket);
     QCOMPARE(ack.value("tipo").toString(), QStringLiteral("A"));
-    QCOMPARE(ack.value("codigo").toInt(), 5);
+    QCOMPARE(ack.value("codigo").toInt(), int(EventoServidor::Posicao));
     QCOMPARE(simuladorServidor::bytesDe(ack).size(), 5);
     QCOMPARE(m_chicote->contar("veiculo_posicao"), VEICULOS);
 }
@@ -140,7 +141,7 @@ void TesteEventosServidor::posicaoSemUmParametroRecusada()
     QVERIFY(evento({{"tipo", "posicao"}, {"veioid", 4}, {"faltando", 1}}));
     const QJsonObject nack = resposta(m_ticket);
     QCOMPARE(nack.value("tipo").toString(), QStringLiteral("N"));
-    QCOMPARE(nack.value("codigo").toInt(), 5);
+    QCOMPARE(nack.value("codigo").toInt(), int(EventoServidor::Posicao));
     const QByteArray bytes = simuladorServidor::bytesDe(nack);
     QCOMPARE(bytes.size(), 41);
     QVERIFY(bytes.endsWith("Erro na quantidade de parametros"));
@@ -164,7 +165,7 @@ void TesteEventosServidor::modoConfiguracaoSoGuardaCadastros()
     QVERIFY(evento({{"tipo", "cliente"}, {"clioid", 1}, {"nome", "Cliente em configuração"}}));
     QTRY_VERIFY(anuncio.count() > 0);
     QCOMPARE(anuncio.count(), 1);
-    QCOMPARE(anuncio.at(0).at(0).value<uint16_t>(), uint16_t(1));
+    QCOMPARE(anuncio.at(0).at(0).value<uint16_t>(), uint16_t(EventoServidor::AtuCliente));
     QCOMPARE(m_chicote->contar("veiculo_posicao"), 0);
     QCOMPARE(m_chicote->contar("ocorrencia"), 0);
     QCOMPARE(m_chicote->valor("select clinome from cliente where clioid = 1").toString(),
@@ -274,9 +275,9 @@ void TesteEventosServidor::comandoExpiradoAvisa()
     QTRY_VERIFY(anuncio.count() > 0);
     QTest::qWait(50);
     QCOMPARE(anuncio.count(), popUp ? 2 : 1);
-    QCOMPARE(anuncio.at(0).at(0).value<uint16_t>(), uint16_t(6));
+    QCOMPARE(anuncio.at(0).at(0).value<uint16_t>(), uint16_t(EventoServidor::Ocorrencia));
     if (popUp) {
-        QCOMPARE(anuncio.at(1).at(0).value<uint16_t>(), uint16_t(8));
+        QCOMPARE(anuncio.at(1).at(0).value<uint16_t>(), uint16_t(EventoServidor::Popup));
         QCOMPARE(anuncio.at(1).at(1).toList().at(0).toString(), QStringLiteral("Comando expirado"));
     }
 }
@@ -393,7 +394,7 @@ void TesteEventosServidor::popup()
     QSignalSpy anuncio(m_chicote->cmd.get(), &comandos::novoEvento);
     QVERIFY(evento({{"tipo", "popup"}, {"texto", "Atenção: manutenção às 22h"}}));
     QTRY_VERIFY(anuncio.count() > 0);
-    QCOMPARE(anuncio.at(0).at(0).value<uint16_t>(), uint16_t(8));
+    QCOMPARE(anuncio.at(0).at(0).value<uint16_t>(), uint16_t(EventoServidor::Popup));
     QCOMPARE(anuncio.at(0).at(1).toList(),
              (QVariantList{QStringLiteral("Pop-up"), QStringLiteral("Atenção: manutenção às 22h")}));
 }

@@ -1,5 +1,6 @@
 #include "protocolo/bytes.h"
 #include "protocolo/chicotelogin.h"
+#include "comum/comando.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "protocolo/montagemteste.h"
@@ -79,7 +80,7 @@ void TesteOcorrenciasNotificacoes::cleanup()
 void TesteOcorrenciasNotificacoes::responder(const QByteArray &resposta)
 {
     QSignalSpy marcador(m_chicote->cmd.get(), &comandos::comandoAceito);
-    m_par->escrever(resposta + cabecalho('A', 2, 0xBEEF) + bloco({}));
+    m_par->escrever(resposta + cabecalho('A', Comando::Bloquear, 0xBEEF) + bloco({}));
     QTRY_VERIFY(!marcador.isEmpty() && marcador.last().at(1).value<uint16_t>() == 0xBEEF);
 }
 
@@ -99,10 +100,9 @@ void TesteOcorrenciasNotificacoes::janelaDasPendentesNaZonaDoServidor()
                                   QTimeZone(QByteArrayLiteral("America/Sao_Paulo")));
     m_chicote->principal->setRelogio([quatorzeHoras] { return quatorzeHoras.toUTC(); });
     m_chicote->principal->getOcorrenciasPendentes(this);
-    const QByteArray esperado =
-        cabecalho('C', 42, 0)
-        + bloco({numero<uint32_t>(2), numero<uint32_t>(10), "2024-05-10 08:00:00",
-                 "2024-05-10 14:00:00"});
+    const QByteArray esperado = cabecalho('C', Comando::GetOcorrenciasPendentes, 0)
+                                + bloco({numero<uint32_t>(2), numero<uint32_t>(10),
+                                         "2024-05-10 08:00:00", "2024-05-10 14:00:00"});
     QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
 }
 
@@ -111,7 +111,7 @@ void TesteOcorrenciasNotificacoes::primeiraCargaSegueACadeia()
     m_chicote->conf.insOcorrencia(dadosOcorrencia(1, 1, "x", "", "", "", "", "", 0, "", "", 0));
     QSignalSpy segue(m_chicote->cmd.get(), &comandos::loginOcorrenciasPendentesOk);
     QSignalSpy carga(&m_chicote->conf, &cliConf::sigInsOcorrenciasCargaInicial);
-    responder(cabecalho('A', 42, 1)
+    responder(cabecalho('A', Comando::GetOcorrenciasPendentes, 1)
               + lista({{elementoOcorrencia(7, 3, "7 A|macro|x"),
                         elementoOcorrencia(8, 3, latin1(QStringLiteral("56 Porta|baú")))}}));
     QCOMPARE(segue.count(), 1);
@@ -129,7 +129,7 @@ void TesteOcorrenciasNotificacoes::primeiraCargaSegueACadeia()
 
     // Empty, the first answer still empties the table and goes on.
     m_chicote->conf.setOcorrenciasCarregadas(false);
-    responder(cabecalho('A', 42, 2) + lista({}));
+    responder(cabecalho('A', Comando::GetOcorrenciasPendentes, 2) + lista({}));
     QCOMPARE(segue.count(), 2);
     QCOMPARE(m_chicote->contar("ocorrencia"), 0);
 }
@@ -141,7 +141,7 @@ void TesteOcorrenciasNotificacoes::segundaCargaSubstituiUmAUm()
     QSignalSpy segue(m_chicote->cmd.get(), &comandos::loginOcorrenciasPendentesOk);
     QSignalSpy atualizar(m_chicote->cmd.get(), &comandos::requestUpdateOccurrences);
     QSignalSpy uma(&m_chicote->conf, &cliConf::sigInsOcorrencia);
-    responder(cabecalho('A', 42, 1)
+    responder(cabecalho('A', Comando::GetOcorrenciasPendentes, 1)
               + lista({{elementoOcorrencia(7, 3, "7 A")}, {elementoOcorrencia(9, 4, "8 B")}}));
     QCOMPARE(segue.count(), 0);
     QCOMPARE(atualizar.count(), 1);
@@ -155,10 +155,12 @@ void TesteOcorrenciasNotificacoes::pendentesDeUmVeiculoSomam()
     m_chicote->conf.insOcorrencia(dadosOcorrencia(1, 1, "x", "", "", "", "", "", 0, "", "", 0));
     QSignalSpy atualizar(m_chicote->cmd.get(), &comandos::requestUpdateOccurrences);
     m_chicote->principal->getOcoPendVeiooid(this, 3);
-    const QByteArray pedido = cabecalho('C', 405, 0)
-                              + bloco({numero<uint32_t>(1), numero<uint32_t>(10), numero<uint32_t>(3)});
+    const QByteArray pedido =
+        cabecalho('C', Comando::GetOcoPendVeiooid, 0)
+        + bloco({numero<uint32_t>(1), numero<uint32_t>(10), numero<uint32_t>(3)});
     QCOMPARE(comoHexa(m_par->receber(pedido.size())), comoHexa(pedido));
-    responder(cabecalho('A', 405, 0) + lista({{elementoOcorrencia(7, 3, "7 A")}}));
+    responder(cabecalho('A', Comando::GetOcoPendVeiooid, 0)
+              + lista({{elementoOcorrencia(7, 3, "7 A")}}));
     QCOMPARE(atualizar.count(), 1);
     QCOMPARE(m_chicote->contar("ocorrencia"), 2);
 }
@@ -170,10 +172,10 @@ void TesteOcorrenciasNotificacoes::naoConcluidasEmModoConfiguracaoLeemALista()
     QSignalSpy contexto(m_chicote->cmd.get(), &comandos::tratarLookAndFeel);
     QSignalSpy erro(m_chicote->principal.get(), &QAbstractSocket::errorOccurred);
     // The packet after the dropped list must be read from its start.
-    responder(cabecalho('A', 385, 1)
+    responder(cabecalho('A', Comando::GetNotificacaoKorvanNaoConcluidas, 1)
               + lista({{elementoNotificacao(1, "10-05-2024 14:00:00", "")},
                        {elementoNotificacao(2, "10-05-2024 15:00:00", "")}})
-              + cabecalho('A', 450, 2) + bloco({numero<uint16_t>(3)}));
+              + cabecalho('A', Comando::GetContexto, 2) + bloco({numero<uint16_t>(3)}));
     QCOMPARE(notificacoes.count(), 0);
     QCOMPARE(contexto.count(), 1);
     QCOMPARE(erro.count(), 0);
@@ -182,7 +184,7 @@ void TesteOcorrenciasNotificacoes::naoConcluidasEmModoConfiguracaoLeemALista()
 void TesteOcorrenciasNotificacoes::naoConcluidasNaZonaDaSessao()
 {
     QSignalSpy notificacoes(m_chicote->cmd.get(), &comandos::insereNotificacoesKorvan);
-    responder(cabecalho('A', 385, 1)
+    responder(cabecalho('A', Comando::GetNotificacaoKorvanNaoConcluidas, 1)
               + lista({{elementoNotificacao(1, "10-05-2024 14:00:00", "")},
                        {elementoNotificacao(2, "10-05-2024 15:00:00", "10-05-2024 16:30:00")}}));
     QCOMPARE(notificacoes.count(), 1);
@@ -203,10 +205,10 @@ void TesteOcorrenciasNotificacoes::historicoDeNotificacoes()
     m_chicote->principal->getNotificacaoKorvan(this, QStringLiteral("01-05-2024"),
                                                QStringLiteral("10-05-2024"),
                                                QStringLiteral("ABC1D23"));
-    const QByteArray pedido = cabecalho('C', 377, 0)
+    const QByteArray pedido = cabecalho('C', Comando::GetNotificacaoKorvan, 0)
                               + bloco({"01-05-2024", "10-05-2024", "ABC1D23"});
     QCOMPARE(comoHexa(m_par->receber(pedido.size())), comoHexa(pedido));
-    responder(cabecalho('A', 377, 0)
+    responder(cabecalho('A', Comando::GetNotificacaoKorvan, 0)
               + lista({{elementoNotificacao(4, "10-05-2024 14:00:00", ""),
                         bloco({numero<int32_t>(5)})}}));
     QCOMPARE(uma.count(), 2);
@@ -224,17 +226,19 @@ void TesteOcorrenciasNotificacoes::permissaoNegadaNaoEnvia_data()
     QTest::addColumn<uint64_t>("bit");
     QTest::addColumn<QByteArray>("esperado");
     QTest::newRow("last") << 0 << uint64_t(0x80)
-                          << cabecalho('C', 7, 0) + bloco({numero<uint32_t>(42)});
+                          << cabecalho('C', Comando::Last, 0) + bloco({numero<uint32_t>(42)});
     QTest::newRow("iniOperacao") << 1 << uint64_t(0x2)
-                                 << cabecalho('C', 50, 0)
+                                 << cabecalho('C', Comando::IniOperacao, 0)
                                         + bloco({numero<uint32_t>(42), numero<uint32_t>(3),
-                                                 numero<uint32_t>(4), latin1(QStringLiteral("Operação"))});
-    QTest::newRow("iniOperacaoDlx") << 2 << uint64_t(0x2)
-                                    << cabecalho('C', 50, 0)
-                                           + bloco({numero<uint32_t>(42), numero<uint32_t>(3),
-                                                    numero<uint32_t>(4), ""});
+                                                 numero<uint32_t>(4),
+                                                 latin1(QStringLiteral("Operação"))});
+    QTest::newRow("iniOperacaoDlx")
+        << 2 << uint64_t(0x2)
+        << cabecalho('C', Comando::IniOperacao, 0)
+               + bloco({numero<uint32_t>(42), numero<uint32_t>(3), numero<uint32_t>(4), ""});
     QTest::newRow("fimOperacao") << 3 << uint64_t(0x2)
-                                 << cabecalho('C', 51, 0) + bloco({numero<uint32_t>(42)});
+                                 << cabecalho('C', Comando::FimOperacao, 0)
+                                        + bloco({numero<uint32_t>(42)});
 }
 
 void TesteOcorrenciasNotificacoes::permissaoNegadaNaoEnvia()
@@ -274,11 +278,11 @@ void TesteOcorrenciasNotificacoes::pedidosByteAByte()
     c.getNotificacaoKorvanNaoConcluidas(this);
     c.concluirNotificacoes(this, 17);
     const QByteArray esperado =
-        cabecalho('C', 37, 0)
-        + bloco({numero<uint64_t>(9000000001ull), numero<uint32_t>(4), numero<uint32_t>(42),
-                 "O", "4 Comando expirado"})
-        + cabecalho('C', 385, 1) + hexa("01 00 00 00") + cabecalho('C', 384, 2)
-        + bloco({numero<uint32_t>(17)});
+        cabecalho('C', Comando::AtualizarOcorrencias, 0)
+        + bloco({numero<uint64_t>(9000000001ull), numero<uint32_t>(4), numero<uint32_t>(42), "O",
+                 "4 Comando expirado"})
+        + cabecalho('C', Comando::GetNotificacaoKorvanNaoConcluidas, 1) + hexa("01 00 00 00")
+        + cabecalho('C', Comando::ConcluirNotificacoes, 2) + bloco({numero<uint32_t>(17)});
     QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
     QCOMPARE(m_chicote->conf.getComando(0).parametros.toList(),
              (QVariantList{qint64(9000000001ll), 4u, 42u, int('O'),
@@ -289,7 +293,7 @@ void TesteOcorrenciasNotificacoes::relatorioDePosicoes()
 {
     m_chicote->principal->relatorioPosicoes(this, 42, QString(600, QLatin1Char('1')),
                                             QStringLiteral("2024-05-10 14:00:00"), 50);
-    const QByteArray pedido = cabecalho('C', 15, 0)
+    const QByteArray pedido = cabecalho('C', Comando::RelatorioPosicoes, 0)
                               + bloco({numero<uint32_t>(42), QByteArray(511, '1'),
                                        "2024-05-10 14:00:00", numero<uint16_t>(50)});
     QCOMPARE(comoHexa(m_par->receber(pedido.size())), comoHexa(pedido));
@@ -302,8 +306,9 @@ void TesteOcorrenciasNotificacoes::relatorioDePosicoes()
                numero<uint8_t>(0), numero<uint8_t>(1), numero<uint16_t>(1800), "Base",
                numero<uint32_t>(123456), numero<uint32_t>(0), numero<uint32_t>(0), "12.6", "1",
                numero<uint32_t>(0), "21", "22", "23"});
-    responder(cabecalho('A', 15, 0) + lista({{linha, bloco({"2024-05-10 13:01:00"})}}));
-    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(15));
+    responder(cabecalho('A', Comando::RelatorioPosicoes, 0)
+              + lista({{linha, bloco({"2024-05-10 13:01:00"})}}));
+    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::RelatorioPosicoes));
     QCOMPARE(m_chicote->contar("relatorio_posicoes"), 2);
     QCOMPARE(m_chicote->valor("select municipio from relatorio_posicoes where velocidade = 80")
                  .toString(),

@@ -117,7 +117,8 @@ void TesteProxyHttp::chegaAoServidorPeloProxy()
     QVERIFY(desafio.count() >= 1);
     QVERIFY(m_servidor->esperarConexao(++m_aceitas));
 
-    QVERIFY(m_servidor->regra(129, {{"tipo", "recusar"}, {"texto", "pelo proxy"}}));
+    QVERIFY(m_servidor->regra(Comando::GetGrupoComando,
+                              {{"tipo", "recusar"}, {"texto", "pelo proxy"}}));
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
     conexao->getGrupoComando(this, 1000);
     QVERIFY(recusado.wait(5000));

@@ -352,7 +352,7 @@ void TesteRequisicoesComandos::pacotes()
 {
     QFETCH(int, caso);
     const CasoPacote &c = casosPacote().at(caso);
-    m_conf->perm_comando = ~uint64_t(0);
+    m_conf->setPermComando(~uint64_t(0));
     for (int i = 0; i < c.ticket; ++i)
         m_conf->novoComando(999, QVariant(), nullptr);
     c.enviar(*m_cliente, this);
@@ -374,7 +374,7 @@ void TesteRequisicoesComandos::variantes()
 {
     QFETCH(int, caso);
     const CasoVariante &c = casosVariante().at(caso);
-    m_conf->perm_comando = ~uint64_t(0);
+    m_conf->setPermComando(~uint64_t(0));
     m_conf->setLoginEmail(true);
     c.enviar(*m_cliente, this);
     QCOMPARE(m_conf->quantidadeComandos(), 1);
@@ -399,7 +399,7 @@ void TesteRequisicoesComandos::naoEnviados_data()
 void TesteRequisicoesComandos::naoEnviados()
 {
     QFETCH(int, caso);
-    m_conf->perm_comando = ~uint64_t(0);
+    m_conf->setPermComando(~uint64_t(0));
     QCOMPARE(m_conf->iniciarBd(), QString());
     m_conf->novoComando(999, QVariant(), nullptr);
     casosNaoEnviados().at(caso).second(*m_cliente, this);
@@ -421,7 +421,7 @@ void TesteRequisicoesComandos::semPermissaoNaoTomaTicket()
 {
     QFETCH(int, caso);
     QFETCH(quint64, outrasPermissoes);
-    m_conf->perm_comando = outrasPermissoes;
+    m_conf->setPermComando(outrasPermissoes);
     GravadorNotificacoes avisos;
     switch (caso) {
     case 0:
@@ -443,7 +443,7 @@ void TesteRequisicoesComandos::semPermissaoNaoTomaTicket()
 
 void TesteRequisicoesComandos::comPermissaoEnvia()
 {
-    m_conf->perm_comando = 0x400 | 0x4;
+    m_conf->setPermComando(0x400 | 0x4);
     m_cliente->desAnaliseRef(this, 12);
     m_cliente->inserirInformacao(this, 12, 4, QStringLiteral("Frota"));
     const QByteArray esperado = hexa("43 4D 00 00 00 01 00 04 00 0C 00 00 00"
@@ -523,7 +523,7 @@ void TesteRequisicoesComandos::informacaoSemControlesNemForaDoLatin1()
 {
     QFETCH(QString, texto);
     QFETCH(QByteArray, enviado);
-    m_conf->perm_comando = 0x4;
+    m_conf->setPermComando(0x4);
     m_cliente->inserirInformacao(this, 1, 5, texto);
     const int total = 5 + 1 + 7 + 4 + 3 + enviado.size();
     const QByteArray recebido = m_par->receber(total);

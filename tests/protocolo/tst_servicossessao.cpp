@@ -1,6 +1,7 @@
 #include "protocolo/bytes.h"
 #include "suporte/capturalog.h"
 #include "protocolo/chicotelogin.h"
+#include "comum/comando.h"
 #include "suporte/executor.h"
 #include "protocolo/montagemteste.h"
 #include "protocolo/parloopback.h"
@@ -64,7 +65,7 @@ void TesteServicosSessao::cleanup()
 void TesteServicosSessao::responder(const QByteArray &resposta)
 {
     QSignalSpy marcador(m_chicote->cmd.get(), &comandos::comandoAceito);
-    m_par->escrever(resposta + cabecalho('A', 2, 0xBEEF) + bloco({}));
+    m_par->escrever(resposta + cabecalho('A', Comando::Bloquear, 0xBEEF) + bloco({}));
     QTRY_VERIFY(!marcador.isEmpty() && marcador.last().at(1).value<uint16_t>() == 0xBEEF);
 }
 
@@ -73,20 +74,24 @@ void TesteServicosSessao::pedidosByteAByte_data()
     QTest::addColumn<int>("pedido");
     QTest::addColumn<QByteArray>("esperado");
     const QByteArray vazio = hexa("01 00 00 00");
-    QTest::newRow("isLoginGerenciadora") << 0 << cabecalho('C', 338, 0) + vazio;
-    QTest::newRow("getVeiculosGerenciadora") << 1 << cabecalho('C', 257, 0) + vazio;
-    QTest::newRow("getListaIdiomas") << 2 << cabecalho('C', 421, 0) + vazio;
-    QTest::newRow("registraLogout") << 3 << cabecalho('C', 271, 0) + vazio;
-    QTest::newRow("setUserConfigs")
-        << 4 << cabecalho('C', 423, 0) + bloco({numero<uint16_t>(2), "America/Sao_Paulo"});
+    QTest::newRow("isLoginGerenciadora")
+        << 0 << cabecalho('C', Comando::IsLoginGerenciadora, 0) + vazio;
+    QTest::newRow("getVeiculosGerenciadora")
+        << 1 << cabecalho('C', Comando::GetVeiculosGerenciadora, 0) + vazio;
+    QTest::newRow("getListaIdiomas") << 2 << cabecalho('C', Comando::GetListaIdiomas, 0) + vazio;
+    QTest::newRow("registraLogout") << 3 << cabecalho('C', Comando::RegistraLogout, 0) + vazio;
+    QTest::newRow("setUserConfigs") << 4
+                                    << cabecalho('C', Comando::SetUserConfigs, 0)
+                                           + bloco({numero<uint16_t>(2), "America/Sao_Paulo"});
     QTest::newRow("logDesconexao com data longa")
         << 5
-        << cabecalho('C', 258, 0)
+        << cabecalho('C', Comando::LogDesconexao, 0)
                + bloco({"operador", latin1(QStringLiteral("joão")), numero<uint32_t>(5),
-                        numero<uint32_t>(9), QByteArray(511, '2'), numero<uint8_t>(3),
-                        "10.0.0.7"});
-    QTest::newRow("getInfoSemParametro 394") << 6 << cabecalho('C', 394, 0) + vazio;
-    QTest::newRow("getTokenVideoOcorrencia") << 7 << cabecalho('C', 466, 0) + vazio;
+                        numero<uint32_t>(9), QByteArray(511, '2'), numero<uint8_t>(3), "10.0.0.7"});
+    QTest::newRow("getInfoSemParametro 394")
+        << 6 << cabecalho('C', Comando::GetRotogramas, 0) + vazio;
+    QTest::newRow("getTokenVideoOcorrencia")
+        << 7 << cabecalho('C', Comando::GetTokenVideoOcorrencia, 0) + vazio;
 }
 
 void TesteServicosSessao::pedidosByteAByte()
@@ -133,7 +138,7 @@ void TesteServicosSessao::configuracaoDoUsuario()
     QFETCH(QString, fuso);
     QSignalSpy configuracao(m_chicote->cmd.get(), &comandos::tratarConfiguracoesLogin);
     QSignalSpy inesperada(m_chicote->principal.get(), &tcpClient::novoEvento);
-    responder(cabecalho('A', 422, 1) + resposta);
+    responder(cabecalho('A', Comando::GetUserConfigs, 1) + resposta);
     QCOMPARE(configuracao.count(), emite ? 1 : 0);
     QCOMPARE(inesperada.count(), emite ? 0 : 1);
     if (emite) {
@@ -165,7 +170,8 @@ void TesteServicosSessao::contexto()
     m_chicote->conf.setLookAndFeel(uint16_t(lookAndFeel));
     QSignalSpy trata(m_chicote->cmd.get(), &comandos::tratarLookAndFeel);
     QSignalSpy aviso(m_chicote->cmd.get(), &comandos::notificarLookAndFeel);
-    responder(cabecalho('A', 450, 1) + bloco({numero<uint16_t>(uint16_t(contexto))}));
+    responder(cabecalho('A', Comando::GetContexto, 1)
+              + bloco({numero<uint16_t>(uint16_t(contexto))}));
     QCOMPARE(trata.count(), 1);
     QCOMPARE(trata.at(0).at(0).value<uint16_t>(), uint16_t(contexto));
     QCOMPARE(aviso.count(), avisa ? 1 : 0);
@@ -177,10 +183,10 @@ void TesteServicosSessao::tokenDeVideoInteiroEForaDoLog()
     QSignalSpy atualizado(&m_chicote->conf, &cliConf::sigVideoTokenAtualizado);
     QSignalSpy aceito(m_chicote->cmd.get(), &comandos::comandoAceito);
     CapturaLog log;
-    m_par->escrever(cabecalho('A', 466, 33)
+    m_par->escrever(cabecalho('A', Comando::GetTokenVideoOcorrencia, 33)
                     + bloco({token, "Bearer", numero<uint32_t>(3600), "https://video.exemplo/"}));
     QTRY_COMPARE(aceito.count(), 1);
-    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(466));
+    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::GetTokenVideoOcorrencia));
     QCOMPARE(aceito.at(0).at(1).value<uint16_t>(), uint16_t(33));
     QCOMPARE(atualizado.count(), 1);
     QCOMPARE(m_chicote->conf.videoToken(), QString::fromLatin1(token));
@@ -205,14 +211,15 @@ void TesteServicosSessao::gerenciadora()
     QFETCH(QByteArray, resposta);
     QFETCH(bool, gerenciadora);
     m_chicote->conf.setLoginGerenciadora(!gerenciadora);
-    responder(cabecalho('A', 338, 1) + resposta);
+    responder(cabecalho('A', Comando::IsLoginGerenciadora, 1) + resposta);
     QCOMPARE(m_chicote->conf.isLoginGerenciadora(), gerenciadora);
 }
 
 void TesteServicosSessao::veiculosDaGerenciadora()
 {
-    responder(cabecalho('A', 257, 1)
-              + lista({{bloco({numero<uint32_t>(10), "ABC1D23", latin1(QStringLiteral("Transportes São João"))}),
+    responder(cabecalho('A', Comando::GetVeiculosGerenciadora, 1)
+              + lista({{bloco({numero<uint32_t>(10), "ABC1D23",
+                               latin1(QStringLiteral("Transportes São João"))}),
                         bloco({numero<uint32_t>(11), "XYZ-9876"})}}));
     QCOMPARE(m_chicote->contar("veiculo_gerenciadora"), 2);
     QCOMPARE(m_chicote->valor("select veigclinome from veiculo_gerenciadora where veigoid = 10")
@@ -226,10 +233,10 @@ void TesteServicosSessao::veiculosDaGerenciadora()
 void TesteServicosSessao::servicosContratadosSemRepetir()
 {
     QSignalSpy pronto(m_chicote->cmd.get(), &comandos::getVeiculoObriFinanceiraOk);
-    responder(cabecalho('A', 318, 1)
+    responder(cabecalho('A', Comando::GetPermObriFinanceira, 1)
               + lista({{bloco({numero<uint32_t>(5), numero<uint32_t>(1), numero<uint32_t>(10),
                                numero<uint8_t>(1)})}}));
-    responder(cabecalho('A', 365, 2)
+    responder(cabecalho('A', Comando::GetVeiculoObriFinanceira, 2)
               + lista({{bloco({numero<uint32_t>(5), numero<uint32_t>(2)}),
                         bloco({numero<uint32_t>(5), numero<uint32_t>(2)})},
                        {bloco({numero<uint32_t>(6), numero<uint32_t>(2)})}}));
@@ -258,7 +265,7 @@ void TesteServicosSessao::idiomasSubstituemATabela()
     QFETCH(QByteArray, resposta);
     QFETCH(int, linhas);
     m_chicote->conf.insIdioma(9, QStringLiteral("xx_XX"), QStringLiteral("Antigo"));
-    responder(cabecalho('A', 421, 1) + resposta);
+    responder(cabecalho('A', Comando::GetListaIdiomas, 1) + resposta);
     QCOMPARE(m_chicote->contar("idioma"), linhas);
     if (linhas) {
         QCOMPARE(m_chicote->valor("select idinome from idioma where idioid = 2").toString(),
@@ -274,7 +281,7 @@ void TesteServicosSessao::idiomasCortadosNaoDeixamTransacao()
     m_chicote->conf.insIdioma(9, QStringLiteral("xx_XX"), QStringLiteral("Antigo"));
     m_chicote->principal->setTempoLimiteLeitura(200);
     QSignalSpy erro(m_chicote->principal.get(), &QAbstractSocket::errorOccurred);
-    const QByteArray inteira = cabecalho('A', 421, 1)
+    const QByteArray inteira = cabecalho('A', Comando::GetListaIdiomas, 1)
                                + lista({{bloco({numero<uint16_t>(2), "pt_BR", "Portugues"})},
                                         {bloco({numero<uint16_t>(3), "es_AR", "Espanol"})}});
     m_par->escrever(inteira.left(inteira.size() - 6));

@@ -1,4 +1,5 @@
 #include "protocolo/bytes.h"
+#include "comum/comando.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -72,7 +73,7 @@ void TesteServidorSimulado::registraPacotesDoCliente()
     QVERIFY(m_servidor->esperarPacotes(antes + 4));
     const auto pacotes = m_servidor->pacotes().mid(antes, 4);
     QCOMPARE(pacotes.at(0).value("tipo").toString(), QStringLiteral("C"));
-    QCOMPARE(pacotes.at(0).value("codigo").toInt(), 129);
+    QCOMPARE(pacotes.at(0).value("codigo").toInt(), int(Comando::GetGrupoComando));
     QCOMPARE(pacotes.at(0).value("ticket").toInt(), 7);
     QCOMPARE(pacotes.at(0).value("parametros").toArray().at(0).toObject().value("hex").toString(),
              QStringLiteral("e8030000"));
@@ -112,7 +113,7 @@ void TesteServidorSimulado::respondeConformeARegra()
 {
     QFETCH(QJsonObject, resposta);
     QFETCH(QByteArray, esperado);
-    QVERIFY(m_servidor->regra(129, resposta));
+    QVERIFY(m_servidor->regra(Comando::GetGrupoComando, resposta));
     m_socket->write(hexa("43 81 00 07 00 01 00 04 00 E8 03 00 00"));
     QCOMPARE(comoHexa(receber(esperado.size())), comoHexa(esperado));
 }
@@ -143,9 +144,10 @@ void TesteServidorSimulado::falhas()
     QFETCH(QString, falha);
     QFETCH(QByteArray, esperado);
     QFETCH(bool, fecha);
-    QVERIFY(m_servidor->regra(129, {{"tipo", "aceitar"},
-                                    {"parametros", QJsonArray{QJsonArray{"U", 0, 0x04030201}}},
-                                    {"falha", falha}}));
+    QVERIFY(m_servidor->regra(Comando::GetGrupoComando,
+                              {{"tipo", "aceitar"},
+                               {"parametros", QJsonArray{QJsonArray{"U", 0, 0x04030201}}},
+                               {"falha", falha}}));
     QSignalSpy desconectado(m_socket.get(), &QTcpSocket::disconnected);
     m_socket->write(hexa("43 81 00 07 00 01 00 04 00 E8 03 00 00"));
     QCOMPARE(comoHexa(receber(esperado.size())), comoHexa(esperado));

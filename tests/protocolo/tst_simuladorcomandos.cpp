@@ -159,7 +159,7 @@ void TesteSimuladorComandos::regraDesconhecidaRecusada()
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
     m_cliente->atualizarEvento(this, 99, QStringLiteral("c"), QStringLiteral("a"));
     QVERIFY(recusado.wait(5000));
-    QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(19));
+    QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(Comando::AtualizarEvento));
     QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("Alerta inexistente"));
 }
 
@@ -230,7 +230,7 @@ void TesteSimuladorComandos::testeDePanico()
     m_cliente->executarComando(this, 346, 0);
     QVERIFY(relatorio.wait(5000));
     QCOMPARE(aceito.count(), 1);
-    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(337));
+    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::InsPanicoTeste));
     QCOMPARE(estado.count(), 1);
     QCOMPARE(estado.at(0).at(1).value<uint8_t>(), uint8_t(1));
     QCOMPARE(relatorio.at(0).at(1).toString(), QStringLiteral("1234"));

@@ -110,8 +110,10 @@ void TesteTcpClient::pacotesEnviados()
     for (int i = 0; i < 7; ++i)
         m_conf->novoComando(999, QVariant(), nullptr);
     m_conf->setPid(0x1234);
-    for (int i = 0; i < 16; ++i)
-        m_conf->token[i] = static_cast<unsigned char>(i);
+    uint8_t token[cliConf::TAMANHO_TOKEN];
+    for (uint8_t i = 0; i < cliConf::TAMANHO_TOKEN; ++i)
+        token[i] = i;
+    m_conf->setToken(token);
 
     switch (caso) {
     case 0:
@@ -289,10 +291,10 @@ void TesteTcpClient::keepAliveDoServidorNaoChamaTratador()
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     m_par->escrever(hexa("4B 00 00 FF FF 63") + hexa("41 02 00 05 00 00"));
     QTRY_COMPARE(aceito.count(), 1);
-    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(2));
+    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::Bloquear));
     QCOMPARE(aceito.at(0).at(1).value<uint16_t>(), uint16_t(5));
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
-    QCOMPARE(m_cliente->getUltimoComando(), uint16_t(2));
+    QCOMPARE(m_cliente->getUltimoComando(), uint16_t(Comando::Bloquear));
 }
 
 void TesteTcpClient::doisPacotesNumaLeituraComEventosEntreEles()
@@ -359,7 +361,7 @@ void TesteTcpClient::recusas()
     if (falha) {
         QCOMPARE(recusado.count(), 0);
         QCOMPARE(evento.count(), 1);
-        QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(8));
+        QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(EventoServidor::Popup));
         QCOMPARE(evento.at(0).at(1).toList(),
                  (QVariantList{QStringLiteral("Resposta inesperada do servidor"),
                                QStringLiteral("Ocorreu uma resposta inesperada do servidor ao "
@@ -367,7 +369,7 @@ void TesteTcpClient::recusas()
     } else {
         QCOMPARE(evento.count(), 0);
         QCOMPARE(recusado.count(), 1);
-        QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(2));
+        QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(Comando::Bloquear));
         QCOMPARE(recusado.at(0).at(1).value<uint16_t>(), uint16_t(3));
         QCOMPARE(recusado.at(0).at(2).toString(), texto);
     }

@@ -1,4 +1,5 @@
 #include "sessao/cliconf.h"
+#include "comum/comando.h"
 #include "suporte/executor.h"
 #include "comum/stidioma.h"
 #include "sessao/userconfigs.h"
@@ -15,10 +16,10 @@ private slots:
     {
         cliConf conf;
         QObject a, b;
-        QCOMPARE(conf.novoComando(129, QVariantList{1000}, &a), uint16_t(0));
-        QCOMPARE(conf.novoComando(129, QVariantList{2000}, &b), uint16_t(1));
+        QCOMPARE(conf.novoComando(Comando::GetGrupoComando, QVariantList{1000}, &a), uint16_t(0));
+        QCOMPARE(conf.novoComando(Comando::GetGrupoComando, QVariantList{2000}, &b), uint16_t(1));
         const stComando primeiro = conf.getComando(0);
-        QCOMPARE(primeiro.nrComando, 129);
+        QCOMPARE(primeiro.nrComando, int32_t(Comando::GetGrupoComando));
         QCOMPARE(primeiro.solicitante, &a);
         QCOMPARE(primeiro.parametros.toList().value(0).toInt(), 1000);
         QCOMPARE(conf.getComando(1).solicitante, &b);
@@ -29,7 +30,7 @@ private slots:
     {
         cliConf conf;
         QObject a;
-        conf.novoComando(5, QVariant(), &a);
+        conf.novoComando(Comando::GetVeiculos, QVariant(), &a);
         for (uint16_t ticket : {uint16_t(1), uint16_t(0xFFFF), uint16_t(40000)}) {
             const stComando c = conf.getComando(ticket);
             QCOMPARE(c.nrComando, 0);
@@ -44,12 +45,12 @@ private slots:
         cliConf conf;
         QObject a;
         for (int i = 0; i < 0xFFFF; ++i)
-            QCOMPARE(conf.novoComando(1, QVariant(), &a), uint16_t(i));
+            QCOMPARE(conf.novoComando(Comando::Login, QVariant(), &a), uint16_t(i));
         QCOMPARE(conf.getComando(0xFFFE).ticket, uint16_t(0xFFFE));
-        QCOMPARE(conf.novoComando(2, QVariant(), &a), uint16_t(0));
+        QCOMPARE(conf.novoComando(Comando::Bloquear, QVariant(), &a), uint16_t(0));
         QCOMPARE(conf.quantidadeComandos(), 1);
         QCOMPARE(conf.getComando(0xFFFE).solicitante, nullptr);
-        QCOMPARE(conf.getComando(0).nrComando, 2);
+        QCOMPARE(conf.getComando(0).nrComando, int32_t(Comando::Bloquear));
     }
 
     void portaComoTexto_data()
@@ -79,12 +80,81 @@ private slots:
         QCOMPARE(conf.getOrdemFiltro(), 1u);
         QVERIFY(conf.getCarregarOcorrencias());
         QVERIFY(conf.getVideoColunaHabilitada());
-        QVERIFY(conf.featureToggles.timeZone);
+        QVERIFY(conf.getFeatureToggles().timeZone);
         QVERIFY(!conf.getServidor().isEmpty());
         conf.setNaoCarregarOcorrencias(true);
         QVERIFY(!conf.getCarregarOcorrencias());
         conf.setClasseLocal(0x1234567890ULL);
-        QCOMPARE(conf.classe_local, 0x34567890u);
+        QCOMPARE(conf.getClasseLocal(), 0x34567890u);
+    }
+
+    void valoresDoLogin()
+    {
+        cliConf conf;
+        QCOMPARE(conf.getToken(), QByteArray(16, '\0'));
+        QCOMPARE(conf.getPermVisualizacao(), uint64_t(0));
+        QCOMPARE(conf.getPermComando(), uint64_t(0));
+        QCOMPARE(conf.getPermEspecial(), uint64_t(0));
+        QCOMPARE(conf.getClasseLocal(), 0u);
+
+        const uint8_t token[cliConf::TAMANHO_TOKEN] = {1, 2, 3, 4, 5, 6, 7, 8,
+                                                       9, 10, 11, 12, 13, 14, 15, 0xFF};
+        conf.setToken(token);
+        QCOMPARE(conf.getToken().toHex(), QByteArray("0102030405060708090a0b0c0d0e0fff"));
+        conf.setPermVisualizacao(1);
+        conf.setPermComando(~uint64_t(0));
+        conf.setPermEspecial(uint64_t(1) << 63);
+        QCOMPARE(conf.getPermVisualizacao(), uint64_t(1));
+        QCOMPARE(conf.getPermComando(), ~uint64_t(0));
+        QCOMPARE(conf.getPermEspecial(), uint64_t(1) << 63);
+    }
+
+    void marcadorEFeatureToggles()
+    {
+        cliConf conf;
+        QCOMPARE(conf.getMarcadorRelatorio(), QString());
+        conf.setMarcadorRelatorio(QStringLiteral("m"));
+        QCOMPARE(conf.getMarcadorRelatorio(), QStringLiteral("m"));
+        conf.setFeatureToggleTimeZone(false);
+        QVERIFY(!conf.getFeatureToggles().timeZone);
+        conf.setFeatureToggleTimeZone(true);
+        QVERIFY(conf.getFeatureToggles().timeZone);
+    }
+
+    void nomesDePontosDeReferencia()
+    {
+        cliConf conf;
+        QVERIFY(conf.nomesPontosReferenciaVazios());
+        QVERIFY(!conf.temNomePontoReferencia(7));
+        QCOMPARE(conf.getNomePontoReferencia(7), QString());
+
+        conf.setNomePontoReferencia(7, QStringLiteral("Posto"));
+        conf.setNomePontoReferencia(8, QString());
+        QVERIFY(!conf.nomesPontosReferenciaVazios());
+        QCOMPARE(conf.getNomePontoReferencia(7), QStringLiteral("Posto"));
+        // A point known without a name is not a point never heard of.
+        QVERIFY(conf.temNomePontoReferencia(8));
+        QVERIFY(!conf.temNomePontoReferencia(-7));
+        conf.setNomePontoReferencia(7, QStringLiteral("Garagem"));
+        QCOMPARE(conf.getNomePontoReferencia(7), QStringLiteral("Garagem"));
+
+        conf.limparNomesPontosReferencia();
+        QVERIFY(conf.nomesPontosReferenciaVazios());
+        QVERIFY(!conf.temNomePontoReferencia(7));
+    }
+
+    void pontoDeReferenciaSolicitadoUmaVez()
+    {
+        cliConf conf;
+        QVERIFY(!conf.pontoReferenciaSolicitado(9));
+        QVERIFY(conf.marcarPontoReferenciaSolicitado(9));
+        QVERIFY(conf.pontoReferenciaSolicitado(9));
+        QVERIFY(!conf.marcarPontoReferenciaSolicitado(9));
+        QVERIFY(!conf.pontoReferenciaSolicitado(10));
+
+        conf.limparPontosReferenciaSolicitados();
+        QVERIFY(!conf.pontoReferenciaSolicitado(9));
+        QVERIFY(conf.marcarPontoReferenciaSolicitado(9));
     }
 
     void expiracaoDoTokenDeVideo()

@@ -371,7 +371,7 @@ private slots:
     void fusoDoSistema()
     {
         SessaoComLoja s;
-        s.conf.featureToggles.timeZone = false;
+        s.conf.setFeatureToggleTimeZone(false);
         QCOMPARE(s.conf.getTimeZoneSistema().id(), QByteArray("America/Sao_Paulo"));
         QVERIFY(!s.conf.getListTimezone().isEmpty());
     }

@@ -1,3 +1,4 @@
+#include "comum/comando.h"
 #include "suporte/executor.h"
 #include "sessao/sessaocomloja.h"
 
@@ -177,7 +178,8 @@ private slots:
         const CasoRegra &c = casosRegra().at(caso);
         QSignalSpy recarga(&m_sessao->conf, &cliConf::carregaEventos);
         QObject janela;
-        c.slot(m_sessao->conf, m_sessao->conf.novoComando(129, parametrosValidos(c.tipo), &janela));
+        c.slot(m_sessao->conf, m_sessao->conf.novoComando(Comando::GetGrupoComando,
+                                                          parametrosValidos(c.tipo), &janela));
         c.slot(m_sessao->conf, 4000);
         verificarIntacta();
         QCOMPARE(recarga.size(), 0);
@@ -201,7 +203,8 @@ private slots:
     {
         cliConf &conf = m_sessao->conf;
         QObject janela;
-        conf.associarEventoVeiculoOk(conf.novoComando(20, QVariantList{8}, &janela));
+        conf.associarEventoVeiculoOk(
+            conf.novoComando(Comando::AssociarEventoVeiculos, QVariantList{8}, &janela));
         QVERIFY(conf.getEvento_veiculo(8).isEmpty());
     }
 
@@ -308,7 +311,8 @@ private slots:
                                    "begin select raise(fail, 'bloqueado'); end"));
         QVERIFY(m_sessao->executar("insert into mensagem_teclado (mentmensagem, menttipo) "
                                    "values ('velha', 0)"));
-        conf.getMensagensKB60Ok(conf.novoComando(79, QVariant(), &conf), {"nova"});
+        conf.getMensagensKB60Ok(conf.novoComando(Comando::GetMensagensKB60, QVariant(), &conf),
+                                {"nova"});
         QCOMPARE(caixas.titulos(), QStringList{"Erro"});
         QVERIFY2(caixas.vistas().first().texto.contains("bloqueado"),
                  qPrintable(caixas.vistas().first().texto));
@@ -361,7 +365,7 @@ private slots:
 
         QList<QStringList> linhas = motorista("1") + motorista("2", 12) + motorista("3")
             + QList<QStringList>{QStringList()};
-        conf.getMotoristasOk(conf.novoComando(317, QVariant(), &janela), linhas);
+        conf.getMotoristasOk(conf.novoComando(Comando::GetMotoristas, QVariant(), &janela), linhas);
 
         QCOMPARE(m_sessao->contar("motorista"), 2);
         QCOMPARE(conf.getNomeMotorista(1), QStringLiteral("Nome 1"));
@@ -370,9 +374,9 @@ private slots:
         QCOMPARE(caixas.quantidade(), 0);
 
         // An answer under a ticket of another request changes nothing; an empty list empties.
-        conf.getMotoristasOk(conf.novoComando(129, QVariant(), &janela), {});
+        conf.getMotoristasOk(conf.novoComando(Comando::GetGrupoComando, QVariant(), &janela), {});
         QCOMPARE(m_sessao->contar("motorista"), 2);
-        conf.getMotoristasOk(conf.novoComando(317, QVariant(), &janela), {});
+        conf.getMotoristasOk(conf.novoComando(Comando::GetMotoristas, QVariant(), &janela), {});
         QCOMPARE(m_sessao->contar("motorista"), 0);
     }
 
