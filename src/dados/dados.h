@@ -304,8 +304,8 @@ public:
     // --- registrations: routes, areas, points, lookups, catalogue
     // Reference points, areas, routes and route points arrive in lists of thousands of rows:
     // their inserts keep one prepared statement per store, and a caller that loads a list
-    // brackets it with openSqliteTransaction and commitSqliteTransaction. Lists described "with a name
-    // row" start with the column names, which callers skip.
+    // brackets it with openSqliteTransaction and commitSqliteTransaction. Lists described
+    // "with a name row" start with the column names, which callers skip.
 
     // Routes, and the points of the one route last asked for (the point table has no route id).
     void insRota(uint32_t rotoid, const QString &rotnome, uint32_t rotraio,
