@@ -34,6 +34,9 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(imagens);
     Q_INIT_RESOURCE(traducoes);
 
+    // The embedded browser engine shares the GUI's OpenGL contexts, which must be asked for
+    // before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     // What the session model and the protocol tell the operator comes in message boxes, for
     // as long as there is an application to show them.

@@ -28,6 +28,10 @@ public:
     void logoff();
     void setTempoUpdateGoogle(const QTime &tempo) { m_tempoUpdateGoogle = tempo; }
     QTime getTempoUpdateGoogle() const { return m_tempoUpdateGoogle; }
+    void setAjustarColunas(bool ajustar) { m_ajustarColunas = ajustar; }
+    bool getAjustarColunas() const { return m_ajustarColunas; }
+    void setAjustarLinhas(bool ajustar) { m_ajustarLinhas = ajustar; }
+    bool getAjustarLinhas() const { return m_ajustarLinhas; }
 
 signals:
     void getConfTempoExp(QObject *solicitante);
@@ -59,4 +63,6 @@ public slots:
 
 private:
     QTime m_tempoUpdateGoogle{0, 1, 0};
+    bool m_ajustarColunas = false;
+    bool m_ajustarLinhas = false;
 };

@@ -2,7 +2,7 @@
 
 uint16_t stIdioma::getIdServidor(const QLocale &sistema) const
 {
-    if (m_id != 1)
+    if (!segueSistema())
         return m_id;
     switch (sistema.language()) {
     case QLocale::English:

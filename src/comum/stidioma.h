@@ -9,6 +9,8 @@
 class stIdioma
 {
 public:
+    static constexpr uint16_t ID_SISTEMA = 1;
+
     stIdioma() = default;
     stIdioma(uint16_t id, const QString &locale, const QString &nome)
         : m_id(id), m_locale(locale), m_nome(nome)
@@ -19,6 +21,8 @@ public:
     void setLocale(const QString &locale) { m_locale = locale; }
     void setNome(const QString &nome) { m_nome = nome; }
     uint16_t getId() const { return m_id; }
+    // The row that stands for the operating system's own language.
+    bool segueSistema() const { return m_id == ID_SISTEMA; }
     QString getLocale() const { return m_locale; }
     QString getNome() const { return m_nome; }
 

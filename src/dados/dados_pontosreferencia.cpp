@@ -149,11 +149,12 @@ bool dados::existePontosReferenciaEmb()
     return existe;
 }
 
-// The lists are pairs: a names list of another length means the answer was misread, so
-// nothing is stored. Every row is tested, so the failure of any row is reported.
+// The ids set the number of rows and each takes the name at its position; names left over
+// are ignored. Fewer names than ids means the answer was misread, so nothing is stored. Every
+// row is tested, so the failure of any row is reported.
 void dados::insLayoutGrupoPonto(const QList<uint32_t> &ids, const QStringList &nomes)
 {
-    if (ids.size() != nomes.size()) {
+    if (nomes.size() < ids.size()) {
         anexarErro(tr(ERRO_INS_LAYOUT),
                    tr("%1 identificadores e %2 nomes.").arg(ids.size()).arg(nomes.size()));
         return;

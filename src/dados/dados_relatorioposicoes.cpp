@@ -103,7 +103,7 @@ QList<QStringList> dados::getRelatorioPosicoes()
     QList<QStringList> linhas;
     linhas.append(QStringList{tr("Data"), tr("Velocidade"), tr("Ignição"), tr("Bloqueio"),
                               tr("Bateria"), tr("Latitude"), tr("Longitude"), tr("Estado"),
-                              tr("Municí­pio"), tr("Rua"), tr("Bairro"), tr("Número"),
+                              tr("Municí\u00AD" "pio"), tr("Rua"), tr("Bairro"), tr("Número"),
                               tr("Satélite"), tr("Memória"), tr("GPS"), tr("Ponto Ref. Emb."),
                               tr("Temp. 1"), tr("Temp. 2"), tr("Temp. 3")});
 

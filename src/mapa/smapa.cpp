@@ -14,6 +14,8 @@
 sMapa::sMapa(QWidget *parent, cliConf *conf)
     : QWidget(parent)
     , m_acaoVisPontosReferencia(new QAction(this))
+    , m_acaoVisBotDirecao(new QAction(this))
+    , m_acaoVisStatusBar(new QAction(this))
 {
     VELTO_LOG("sMapa::sMapa", SDebug::Metodos, "> Criando objeto\n");
     // Each map keeps registers of its own, children of the map.
@@ -26,6 +28,14 @@ sMapa::sMapa(QWidget *parent, cliConf *conf)
     new frmAreaQzt(this, conf);
     m_acaoVisPontosReferencia->setCheckable(true);
     connect(m_acaoVisPontosReferencia, &QAction::toggled, this, &sMapa::actVisPontosReferencia_clicked);
+    m_acaoVisBotDirecao->setObjectName(QStringLiteral("actVisBotDirecao"));
+    m_acaoVisBotDirecao->setCheckable(true);
+    m_acaoVisBotDirecao->setChecked(true);
+    connect(m_acaoVisBotDirecao, &QAction::toggled, this, &sMapa::actVisBotDirecao_clicked);
+    m_acaoVisStatusBar->setObjectName(QStringLiteral("actVisStatusBar"));
+    m_acaoVisStatusBar->setCheckable(true);
+    m_acaoVisStatusBar->setChecked(true);
+    connect(m_acaoVisStatusBar, &QAction::toggled, this, &sMapa::actVisStatusBar_clicked);
 }
 
 void sMapa::carregarRelatorioPosicoes()

@@ -33,6 +33,9 @@ public:
     void getMapaImagem();
     // The toggle whose toggled(bool) reaches actVisPontosReferencia_clicked.
     QAction *acaoVisPontosReferencia() const { return m_acaoVisPontosReferencia; }
+    // The toggles of the panning buttons and of the status bar; both start checked.
+    QAction *acaoVisBotDirecao() const { return m_acaoVisBotDirecao; }
+    QAction *acaoVisStatusBar() const { return m_acaoVisStatusBar; }
 
 signals:
     void getAreaMinima(QObject *solicitante);
@@ -88,4 +91,6 @@ public slots:
 
 private:
     QAction *m_acaoVisPontosReferencia;
+    QAction *m_acaoVisBotDirecao;
+    QAction *m_acaoVisStatusBar;
 };

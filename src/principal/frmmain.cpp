@@ -1,5 +1,8 @@
 #include "principal/frmmain.h"
 
+#include "principal/nomesacoes.h"
+#include "principal/retransmissorproxynavegador.h"
+
 #include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
 #include "comum/versao.h"
@@ -171,9 +174,9 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     criarToolBars();
     criarStatusBar();
     // Nothing to show a map of, nor anyone to link, before a login.
-    habilitarAcoes({QT_TR_NOOP("&Janela de mapa"), QT_TR_NOOP("&Ver veí­culos no Google Earth"),
-                    QT_TR_NOOP("&Vínculo Motoristas Grupo"), QT_TR_NOOP("&Logins"),
-                    QT_TR_NOOP("&Alterar senha")},
+    habilitarAcoes({NomeAcao::JanelaMapa, NomeAcao::GoogleEarth,
+                    NomeAcao::VinculoMotoristasGrupo, NomeAcao::Logins,
+                    NomeAcao::AlterarSenha},
                    false);
     aplicarToggleFusoHorario();
 
@@ -185,6 +188,10 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     ligarConfiguracoes();
 
     readSettings(true);
+    // The engine asks page by page; every page the program makes relays its question here.
+    connect(&RetransmissorProxyNavegador::instancia(),
+            &RetransmissorProxyNavegador::proxyAuthenticationRequired, this,
+            &frmMain::slotWebEngineProxyAuthenticationRequired, Qt::DirectConnection);
     desabilitarAteLogin();
 
     m_construida = true;
@@ -231,6 +238,7 @@ void frmMain::criarGrade()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_areaFiltros = new QWidget(this);
+    m_areaFiltros->setObjectName(QStringLiteral("areaFiltrosColunas"));
     m_filtroColunas
         = new FilteredTableWidget(this, m_tabelaMonitor, m_areaFiltros, &m_filtrosColunas);
     ligarFiltros();

@@ -266,7 +266,8 @@ private:
     void criarDialogos();
     void criarDockWindows();
     void criarActions();
-    QAction *novaAcao(const char *icone, const char *texto, const char *atalho, const char *dica);
+    QAction *novaAcao(const char *nome, const char *icone, const char *texto, const char *atalho,
+                      const char *dica);
     void criarAcoesPrograma();
     void criarAcoesExibir();
     void criarAcoesCadastro();
@@ -300,8 +301,9 @@ private:
 
     // --- login flow: the start, the ending, connection errors and the completion
     bool perguntar(const QString &texto);
-    QAction *acaoComando(const char *texto) const;
-    void habilitarAcoes(std::initializer_list<const char *> textos, bool habilitar);
+    // An action by its object name (see nomesacoes.h).
+    QAction *acaoComando(const char *nome) const;
+    void habilitarAcoes(std::initializer_list<const char *> nomes, bool habilitar);
     void exibirDocaResumo(const char *acao, const char *doca, bool exibir);
     void fecharConexoes();
     bool recriarLoja();

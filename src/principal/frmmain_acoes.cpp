@@ -1,5 +1,6 @@
 #include "principal/frmmain.h"
 
+#include "principal/nomesacoes.h"
 #include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
 #include "rotograma/frmcadfrase.h"
@@ -212,13 +213,14 @@ void abrirCom(QAction *acao, Janela *janela)
 
 } // namespace
 
-QAction *frmMain::novaAcao(const char *icone, const char *texto, const char *atalho,
-                           const char *dica)
+QAction *frmMain::novaAcao(const char *nome, const char *icone, const char *texto,
+                           const char *atalho, const char *dica)
 {
     auto *acao = icone ? new QAction(QIcon(QStringLiteral(":/main/imagens/")
                                            + QString::fromUtf8(icone)),
                                      tr(texto), this)
                        : new QAction(tr(texto), this);
+    acao->setObjectName(QLatin1String(nome));
     // The key sequence is translated too, so that a language may choose its own keys.
     if (atalho)
         acao->setShortcut(QKeySequence(tr(atalho), QKeySequence::NativeText));
@@ -229,26 +231,31 @@ QAction *frmMain::novaAcao(const char *icone, const char *texto, const char *ata
 
 void frmMain::criarAcoesPrograma()
 {
-    connect(novaAcao("novo_mapa.png", QT_TR_NOOP("&Janela de mapa"), QT_TR_NOOP("Ctrl+N"),
-                     QT_TR_NOOP("&Janela do mapa")),
+    connect(novaAcao(NomeAcao::JanelaMapa, "novo_mapa.png", QT_TR_NOOP("&Janela de mapa"),
+                     QT_TR_NOOP("Ctrl+N"), QT_TR_NOOP("&Janela do mapa")),
             &QAction::triggered, this, &frmMain::novaJanelaMapa);
-    connect(novaAcao("sair.png", QT_TR_NOOP("&Sair"), QT_TR_NOOP("Ctrl+Q"),
+    connect(novaAcao(NomeAcao::Sair, "sair.png", QT_TR_NOOP("&Sair"), QT_TR_NOOP("Ctrl+Q"),
                      QT_TR_NOOP("Sair do sistema")),
             &QAction::triggered, this, &QWidget::close);
-    connect(novaAcao("sobreqt.png", QT_TR_NOOP("&Sobre Qt"), nullptr,
+    connect(novaAcao(NomeAcao::SobreQt, "sobreqt.png", QT_TR_NOOP("&Sobre Qt"), nullptr,
                      QT_TR_NOOP("Sobre a biblioteca Qt")),
             &QAction::triggered, qApp, &QApplication::aboutQt);
-    connect(novaAcao("password.png", QT_TR_NOOP("&Login"), QT_TR_NOOP("Ctrl+L"),
+    connect(novaAcao(NomeAcao::Login, "password.png", QT_TR_NOOP("&Login"), QT_TR_NOOP("Ctrl+L"),
                      QT_TR_NOOP("Efetuar login no sistema")),
             &QAction::triggered, this, &frmMain::logar);
-    connect(novaAcao("configurar.png", QT_TR_NOOP("&Configurar sistema"), QT_TR_NOOP("Ctrl+O"),
+    connect(novaAcao(NomeAcao::ConfigurarSistema, "configurar.png",
+                     QT_TR_NOOP("&Configurar sistema"), QT_TR_NOOP("Ctrl+O"),
                      QT_TR_NOOP("Configurações do sistema")),
             &QAction::triggered, m_frmConfig, &frmConfig::exec);
-    connect(novaAcao("veiculo_0.png", QT_TR_NOOP("&Configurar í­cone veí­culo"), nullptr,
-                     QT_TR_NOOP("Configurações do í­cone do veí­culo")),
+    connect(novaAcao(NomeAcao::ConfigurarIconeVeiculo, "veiculo_0.png",
+                     QT_TR_NOOP("&Configurar í\u00AD" "cone veí\u00AD" "culo"),
+                     nullptr,
+                     QT_TR_NOOP("Configurações do í\u00AD" "cone do veí\u00AD" "culo")),
             &QAction::triggered, m_frmConfigurarIconeVeiculo, &frmConfigurarIconeVeiculo::exec);
-    connect(novaAcao("earth.png", QT_TR_NOOP("&Ver veí­culos no Google Earth"),
-                     QT_TR_NOOP("Ctrl+P"), QT_TR_NOOP("Visualizar veí­culos no Google Earth")),
+    connect(novaAcao(NomeAcao::GoogleEarth, "earth.png",
+                     QT_TR_NOOP("&Ver veí\u00AD" "culos no Google Earth"),
+                     QT_TR_NOOP("Ctrl+P"),
+                     QT_TR_NOOP("Visualizar veí\u00AD" "culos no Google Earth")),
             &QAction::triggered, this, &frmMain::chamarGoogleEarth);
 }
 
@@ -256,20 +263,25 @@ void frmMain::criarAcoesExibir()
 {
     // Tool-bar and filter switches; the tool bars and the grid filters bind them later.
     static const struct {
+        const char *nome;
         const char *texto;
         const char *dica;
         bool marcada;
     } alternancias[] = {
-        {QT_TR_NOOP("&Arquivo"), QT_TR_NOOP("Barra de ferramentas Arquivo"), true},
-        {QT_TR_NOOP("&Exibir"), QT_TR_NOOP("Barra de ferramentas Exibir"), true},
-        {QT_TR_NOOP("&Resumos"), QT_TR_NOOP("Barra de ferramentas Resumos"), true},
-        {QT_TR_NOOP("&Ferramentas"), QT_TR_NOOP("Barra de ferramentas Ferramentas"), true},
-        {QT_TR_NOOP("&Filtro"), QT_TR_NOOP("Barra de ferramentas Filtro"), true},
-        {QT_TR_NOOP("&Filtro de Colunas"), QT_TR_NOOP("Barra de ferramentas Filtro de Colunas"),
-         false},
+        {NomeAcao::BarraArquivo, QT_TR_NOOP("&Arquivo"), QT_TR_NOOP("Barra de ferramentas Arquivo"),
+         true},
+        {NomeAcao::BarraExibir, QT_TR_NOOP("&Exibir"), QT_TR_NOOP("Barra de ferramentas Exibir"),
+         true},
+        {NomeAcao::BarraResumos, QT_TR_NOOP("&Resumos"), QT_TR_NOOP("Barra de ferramentas Resumos"),
+         true},
+        {NomeAcao::BarraFerramentas, QT_TR_NOOP("&Ferramentas"),
+         QT_TR_NOOP("Barra de ferramentas Ferramentas"), true},
+        {NomeAcao::Filtro, QT_TR_NOOP("&Filtro"), QT_TR_NOOP("Barra de ferramentas Filtro"), true},
+        {NomeAcao::FiltroColunas, QT_TR_NOOP("&Filtro de Colunas"),
+         QT_TR_NOOP("Barra de ferramentas Filtro de Colunas"), false},
     };
     for (const auto &a : alternancias) {
-        QAction *acao = novaAcao(nullptr, a.texto, nullptr, a.dica);
+        QAction *acao = novaAcao(a.nome, nullptr, a.texto, nullptr, a.dica);
         acao->setCheckable(true);
         acao->setChecked(a.marcada);
         m_acoesExibir.append(acao);
@@ -278,6 +290,7 @@ void frmMain::criarAcoesExibir()
     // Dock switches, bound both ways so that closing a dock by its own button unchecks them.
     // Their icon texts hold the summary counters.
     static const struct {
+        const char *nome;
         const char *icone;
         const char *texto;
         const char *atalho;
@@ -285,21 +298,21 @@ void frmMain::criarAcoesExibir()
         const char *textoIcone;
         const char *doca;
     } docas[] = {
-        {"mensagens.png", QT_TR_NOOP("&Mensagens"), QT_TR_NOOP("Ctrl+S"),
+        {NomeAcao::Mensagens, "mensagens.png", QT_TR_NOOP("&Mensagens"), QT_TR_NOOP("Ctrl+S"),
          QT_TR_NOOP("Janela de mensagens"), " ", "dockMensagensSistema"},
-        {"colunas.png", QT_TR_NOOP("&Colunas"), QT_TR_NOOP("Ctrl+B"),
+        {NomeAcao::Colunas, "colunas.png", QT_TR_NOOP("&Colunas"), QT_TR_NOOP("Ctrl+B"),
          QT_TR_NOOP("Janela de colunas"), " ", "dockColunas"},
-        {"resumo_eventos.png", QT_TR_NOOP("&Resumo de Alertas"), QT_TR_NOOP("Ctrl+E"),
-         QT_TR_NOOP("Janela de resumo de alertas"), "0", "dockAlertas"},
-        {"resumo_texto_livre.png", QT_TR_NOOP("&Resumo de Mensagens"), QT_TR_NOOP("Ctrl+R"),
-         QT_TR_NOOP("Janela de resumo de mensagens"), "0", "dockMensagens"},
-        {"resumo_macro_vlqr.png", QT_TR_NOOP("&Resumo de Macros"), QT_TR_NOOP("Ctrl+T"),
-         QT_TR_NOOP("Janela de resumo de macros"), "0", "dockMacros"},
-        {"mapa.png", QT_TR_NOOP("&Mapa do monitor"), QT_TR_NOOP("Ctrl+M"),
+        {NomeAcao::ResumoAlertas, "resumo_eventos.png", QT_TR_NOOP("&Resumo de Alertas"),
+         QT_TR_NOOP("Ctrl+E"), QT_TR_NOOP("Janela de resumo de alertas"), "0", "dockAlertas"},
+        {NomeAcao::ResumoMensagens, "resumo_texto_livre.png", QT_TR_NOOP("&Resumo de Mensagens"),
+         QT_TR_NOOP("Ctrl+R"), QT_TR_NOOP("Janela de resumo de mensagens"), "0", "dockMensagens"},
+        {NomeAcao::ResumoMacros, "resumo_macro_vlqr.png", QT_TR_NOOP("&Resumo de Macros"),
+         QT_TR_NOOP("Ctrl+T"), QT_TR_NOOP("Janela de resumo de macros"), "0", "dockMacros"},
+        {NomeAcao::MapaMonitor, "mapa.png", QT_TR_NOOP("&Mapa do monitor"), QT_TR_NOOP("Ctrl+M"),
          QT_TR_NOOP("Janela do mapa do monitor"), " ", "dockMapa"},
     };
     for (const auto &d : docas) {
-        QAction *acao = novaAcao(d.icone, d.texto, d.atalho, d.dica);
+        QAction *acao = novaAcao(d.nome, d.icone, d.texto, d.atalho, d.dica);
         acao->setIconText(QString::fromLatin1(d.textoIcone));
         acao->setCheckable(true);
         acao->setChecked(true);
@@ -310,7 +323,8 @@ void frmMain::criarAcoesExibir()
         }
     }
 
-    QAction *notificacoes = novaAcao("rutaplena.png", QT_TR_NOOP("&Notificações"), nullptr, nullptr);
+    QAction *notificacoes = novaAcao(NomeAcao::Notificacoes, "rutaplena.png",
+                                     QT_TR_NOOP("&Notificações"), nullptr, nullptr);
     notificacoes->setIconText(QStringLiteral("0"));
     connect(notificacoes, &QAction::triggered, m_frmNotificacaoKorvan,
             [janela = m_frmNotificacaoKorvan] { janela->show(); });
@@ -319,150 +333,173 @@ void frmMain::criarAcoesExibir()
 
 void frmMain::criarAcoesCadastro()
 {
-    abrirCom(novaAcao("cadastro_evento.png", QT_TR_NOOP("&Alertas"), QT_TR_NOOP("Ctrl+1"),
-                      QT_TR_NOOP("Janela para cadastro de alertas")),
+    abrirCom(novaAcao(NomeAcao::Alertas, "cadastro_evento.png", QT_TR_NOOP("&Alertas"),
+                      QT_TR_NOOP("Ctrl+1"), QT_TR_NOOP("Janela para cadastro de alertas")),
              m_frmCadEvento);
-    abrirCom(novaAcao("cadastro_evento.png", QT_TR_NOOP("&Alertas QZT"), QT_TR_NOOP("Ctrl+2"),
-                      QT_TR_NOOP("Janela para cadastro de alertas QZT")),
+    abrirCom(novaAcao(NomeAcao::AlertasQzt, "cadastro_evento.png", QT_TR_NOOP("&Alertas QZT"),
+                      QT_TR_NOOP("Ctrl+2"), QT_TR_NOOP("Janela para cadastro de alertas QZT")),
              m_frmCadEventoKRV410);
-    abrirCom(novaAcao("cadastro_layout_teclado_kb60.png", QT_TR_NOOP("&Layout de Teclado KB60"),
-                      QT_TR_NOOP("Ctrl+6"), QT_TR_NOOP("Janela para cadastro de layout de teclado")),
+    abrirCom(novaAcao(NomeAcao::LayoutTecladoKb60, "cadastro_layout_teclado_kb60.png",
+                      QT_TR_NOOP("&Layout de Teclado KB60"), QT_TR_NOOP("Ctrl+6"),
+                      QT_TR_NOOP("Janela para cadastro de layout de teclado")),
              m_frmCadLayoutTeclado);
-    abrirCom(novaAcao("cadastro_grupo_pontos_embarcados.png",
+    abrirCom(novaAcao(NomeAcao::GrupoPontosEmbarcados, "cadastro_grupo_pontos_embarcados.png",
                       QT_TR_NOOP("&Grupo de pontos embarcados"), QT_TR_NOOP("Ctrl+4"),
                       QT_TR_NOOP("Janela para cadastro de grupo de pontos embarcados")),
              m_frmCadGrupo);
-    abrirCom(novaAcao("password.png", QT_TR_NOOP("&Alterar senha"), QT_TR_NOOP("Ctrl+="),
+    abrirCom(novaAcao(NomeAcao::AlterarSenha, "password.png", QT_TR_NOOP("&Alterar senha"),
+                      QT_TR_NOOP("Ctrl+="),
                       QT_TR_NOOP("Janela para alterar a senha do usuário logado")),
              m_frmSenha);
-    connect(novaAcao("cadastro_motorista.png", QT_TR_NOOP("&Vínculo Motoristas Grupo"), nullptr,
+    connect(novaAcao(NomeAcao::VinculoMotoristasGrupo, "cadastro_motorista.png",
+                     QT_TR_NOOP("&Vínculo Motoristas Grupo"), nullptr,
                      QT_TR_NOOP("Janela para associar motoristas a grupo de motoristas")),
             &QAction::triggered, this, &frmMain::abrirJanelaAssociarMotoristas);
-    abrirCom(novaAcao("cadastro_login.png", QT_TR_NOOP("&Logins"), QT_TR_NOOP("Ctrl+-"),
-                      QT_TR_NOOP("Janela para cadastro de logins")),
+    abrirCom(novaAcao(NomeAcao::Logins, "cadastro_login.png", QT_TR_NOOP("&Logins"),
+                      QT_TR_NOOP("Ctrl+-"), QT_TR_NOOP("Janela para cadastro de logins")),
              m_frmCadLogin);
-    abrirCom(novaAcao("add_grupos_veiculos.png", QT_TR_NOOP("&Grupos de Veículos"),
-                      QT_TR_NOOP("Ctrl+alt+2"),
+    abrirCom(novaAcao(NomeAcao::GruposVeiculos, "add_grupos_veiculos.png",
+                      QT_TR_NOOP("&Grupos de Veículos"), QT_TR_NOOP("Ctrl+alt+2"),
                       QT_TR_NOOP("Janela para cadastro de grupos de veiculos")),
              m_frmCadGrupoVeiculos);
-    abrirCom(novaAcao("cadastro_acao_embarcada.png", QT_TR_NOOP("&Ação Embarcada"),
-                      QT_TR_NOOP("Ctrl+3"), QT_TR_NOOP("Janela para cadastro de ações embarcadas")),
+    abrirCom(novaAcao(NomeAcao::AcaoEmbarcada, "cadastro_acao_embarcada.png",
+                      QT_TR_NOOP("&Ação Embarcada"), QT_TR_NOOP("Ctrl+3"),
+                      QT_TR_NOOP("Janela para cadastro de ações embarcadas")),
              m_frmCadAcaoEmbarcada);
-    abrirCom(novaAcao("cadastro_layout_macro.png", QT_TR_NOOP("&Layout Macro VLQR"),
-                      QT_TR_NOOP("Ctrl+7"), QT_TR_NOOP("Janela para cadastro layout de macros VLQR")),
+    abrirCom(novaAcao(NomeAcao::LayoutMacroVlqr, "cadastro_layout_macro.png",
+                      QT_TR_NOOP("&Layout Macro VLQR"), QT_TR_NOOP("Ctrl+7"),
+                      QT_TR_NOOP("Janela para cadastro layout de macros VLQR")),
              m_frmCadLayoutMacro);
-    abrirCom(novaAcao("cadastro_layout_macro.png", QT_TR_NOOP("&Layout AVL"), QT_TR_NOOP("Ctrl+5"),
-                      QT_TR_NOOP("Janela para cadastro layout AVL")),
+    abrirCom(novaAcao(NomeAcao::LayoutAvl, "cadastro_layout_macro.png", QT_TR_NOOP("&Layout AVL"),
+                      QT_TR_NOOP("Ctrl+5"), QT_TR_NOOP("Janela para cadastro layout AVL")),
              m_frmCadLayoutAvl);
-    abrirCom(novaAcao("cadastro_grupo_comando.png", QT_TR_NOOP("&Grupo de comandos"),
-                      QT_TR_NOOP("Ctrl+0"), QT_TR_NOOP("Janela para cadastro de grupos de comandos")),
+    abrirCom(novaAcao(NomeAcao::GrupoComandos, "cadastro_grupo_comando.png",
+                      QT_TR_NOOP("&Grupo de comandos"), QT_TR_NOOP("Ctrl+0"),
+                      QT_TR_NOOP("Janela para cadastro de grupos de comandos")),
              m_frmCadGrupoComando);
-    abrirCom(novaAcao("cadastro_layout_kb70.png", QT_TR_NOOP("&Macros KB70"), QT_TR_NOOP("Ctrl+8"),
-                      QT_TR_NOOP("Janela para cadastro de macros KB70")),
+    abrirCom(novaAcao(NomeAcao::MacrosKb70, "cadastro_layout_kb70.png", QT_TR_NOOP("&Macros KB70"),
+                      QT_TR_NOOP("Ctrl+8"), QT_TR_NOOP("Janela para cadastro de macros KB70")),
              m_frmCadMacroKb70);
-    connect(novaAcao("desenhar-area-online.png", QT_TR_NOOP("&Desenhar Área Online"), nullptr,
-                     nullptr),
+    connect(novaAcao(NomeAcao::DesenharAreaOnline, "desenhar-area-online.png",
+                     QT_TR_NOOP("&Desenhar Área Online"), nullptr, nullptr),
             &QAction::triggered, m_frmCadAreaOnline, &FrmCadAreaOnline::exibir);
-    connect(novaAcao("232.png", QT_TR_NOOP("&Rotograma Falado"), nullptr, nullptr),
+    connect(novaAcao(NomeAcao::RotogramaFalado, "232.png", QT_TR_NOOP("&Rotograma Falado"), nullptr,
+                     nullptr),
             &QAction::triggered, m_frmRotogramaFalado, &frmRotogramaFalado::exibir);
-    connect(novaAcao("RotaEmbarcada/MenuCadRotaEmbarcada.png", QT_TR_NOOP("&Rota Embarcável"),
-                     nullptr, nullptr),
+    connect(novaAcao(NomeAcao::RotaEmbarcavel, "RotaEmbarcada/MenuCadRotaEmbarcada.png",
+                     QT_TR_NOOP("&Rota Embarcável"), nullptr, nullptr),
             &QAction::triggered, m_frmCadRotaEmbarcada, &frmCadRotaEmbarcada::exibir);
-    // The window checks the operator's right and asks for the phrases before it shows.
-    QAction *frases = novaAcao("editar.png", QT_TR_NOOP("&Frases Personalizadas"), nullptr,
-                               nullptr);
-    connect(frases, &QAction::triggered, m_frmCadFrase, &frmCadFrase::mostra_janela);
-    abrirCom(frases, m_frmCadFrase);
-    abrirCom(novaAcao("cadastro_layout_kb70.png", QT_TR_NOOP("&Layout Macro PWX7"), nullptr,
+    // The window tests the operator's right; it is shown only when the right is granted.
+    QAction *frases = novaAcao(NomeAcao::FrasesPersonalizadas, "editar.png",
+                               QT_TR_NOOP("&Frases Personalizadas"), nullptr, nullptr);
+    connect(frases, &QAction::triggered, m_frmCadFrase, [janela = m_frmCadFrase] {
+        if (janela->mostra_janela())
+            janela->show();
+    });
+    abrirCom(novaAcao(NomeAcao::LayoutMacroPwx7, "cadastro_layout_kb70.png",
+                      QT_TR_NOOP("&Layout Macro PWX7"), nullptr,
                       QT_TR_NOOP("Janela para cadastro de Layout Teclado PWX1")),
              m_frmCadTecladoPWX7);
-    abrirCom(novaAcao("cadastro_layout_macro.png", QT_TR_NOOP("&Layout Macro KB70"),
-                      QT_TR_NOOP("Ctrl+9"), QT_TR_NOOP("Janela para cadastro layout macro KB70")),
+    abrirCom(novaAcao(NomeAcao::LayoutMacroKb70, "cadastro_layout_macro.png",
+                      QT_TR_NOOP("&Layout Macro KB70"), QT_TR_NOOP("Ctrl+9"),
+                      QT_TR_NOOP("Janela para cadastro layout macro KB70")),
              m_frmCadLayoutMacroKb70);
-    abrirCom(novaAcao("embarque_motorista.png", QT_TR_NOOP("&Embarque de Motoristas"),
-                      QT_TR_NOOP("Ctrl+Shift+3"), QT_TR_NOOP("Janela para embarque de motoristas")),
+    abrirCom(novaAcao(NomeAcao::EmbarqueMotoristas, "embarque_motorista.png",
+                      QT_TR_NOOP("&Embarque de Motoristas"), QT_TR_NOOP("Ctrl+Shift+3"),
+                      QT_TR_NOOP("Janela para embarque de motoristas")),
              m_frmEmbarqueMultiplosMotoristas);
-    abrirCom(novaAcao("cadastro_layout_macro.png", QT_TR_NOOP("&Ação Embarcada QZT"),
-                      QT_TR_NOOP("Ctrl+Shift+1"),
+    abrirCom(novaAcao(NomeAcao::AcaoEmbarcadaQzt, "cadastro_layout_macro.png",
+                      QT_TR_NOOP("&Ação Embarcada QZT"), QT_TR_NOOP("Ctrl+Shift+1"),
                       QT_TR_NOOP("Janela para cadastro ação embarcada KB70")),
              m_frmCadAcaoEmbarcadaKRV410);
-    abrirCom(novaAcao("cadastro_layout_macro.png", QT_TR_NOOP("&Layout de Ação Embarcada QZT"),
-                      QT_TR_NOOP("Ctrl+Shift+2"),
+    abrirCom(novaAcao(NomeAcao::LayoutAcaoEmbarcadaQzt, "cadastro_layout_macro.png",
+                      QT_TR_NOOP("&Layout de Ação Embarcada QZT"), QT_TR_NOOP("Ctrl+Shift+2"),
                       QT_TR_NOOP("Janela para cadastro layout de ação embarcada KB70")),
              m_frmCadLayoutAcaoEmbarcadaKRV410);
-    abrirCom(novaAcao("config_grupo_pontos.png", QT_TR_NOOP("&Configuração de Grupo de Pontos"),
-                      QT_TR_NOOP("Ctrl+Shift+4"),
+    abrirCom(novaAcao(NomeAcao::ConfigGrupoPontos, "config_grupo_pontos.png",
+                      QT_TR_NOOP("&Configuração de Grupo de Pontos"), QT_TR_NOOP("Ctrl+Shift+4"),
                       QT_TR_NOOP("Janela para configuração de grupos de pontos")),
              m_frmConfigGrupoPonto);
-    abrirCom(novaAcao("layout_pontos.png", QT_TR_NOOP("&Layout de Pontos"),
+    abrirCom(novaAcao(NomeAcao::LayoutPontos, "layout_pontos.png", QT_TR_NOOP("&Layout de Pontos"),
                       QT_TR_NOOP("Ctrl+Shift+5"), QT_TR_NOOP("Janela para layout de pontos")),
              m_frmLayoutPonto);
-    abrirCom(novaAcao("grupo_areas_qzt.png", QT_TR_NOOP("&Grupo de áreas QZT embarcadas"),
-                      QT_TR_NOOP("Ctrl+Shift+6"),
+    abrirCom(novaAcao(NomeAcao::GrupoAreasQzt, "grupo_areas_qzt.png",
+                      QT_TR_NOOP("&Grupo de áreas QZT embarcadas"), QT_TR_NOOP("Ctrl+Shift+6"),
                       QT_TR_NOOP("Janela para cadastro de grupo de áreas QZT embarcadas")),
              m_frmCadGrupoAreasQZT);
-    abrirCom(novaAcao("cadastro_motorista.png", QT_TR_NOOP("&Motorista"), QT_TR_NOOP("Ctrl+Shift+7"),
-                      QT_TR_NOOP("Janela para cadastro de motoristas")),
+    abrirCom(novaAcao(NomeAcao::Motorista, "cadastro_motorista.png", QT_TR_NOOP("&Motorista"),
+                      QT_TR_NOOP("Ctrl+Shift+7"), QT_TR_NOOP("Janela para cadastro de motoristas")),
              m_frmCadMotorista);
-    abrirCom(novaAcao("cadastro_grupo_motorista.png", QT_TR_NOOP("&Grupo de Motoristas"), nullptr,
+    abrirCom(novaAcao(NomeAcao::GrupoMotoristas, "cadastro_grupo_motorista.png",
+                      QT_TR_NOOP("&Grupo de Motoristas"), nullptr,
                       QT_TR_NOOP("Janela para cadastro grupo de motoristas")),
              m_frmCadGrpMotorista);
-    abrirCom(novaAcao("cadastro_macro_kb70_upload.png", QT_TR_NOOP("&Sequência de macro KB70/TraKON"),
-                      QT_TR_NOOP("Ctrl+Shift+8"),
+    abrirCom(novaAcao(NomeAcao::SequenciaMacroKb70, "cadastro_macro_kb70_upload.png",
+                      QT_TR_NOOP("&Sequência de macro KB70/TraKON"), QT_TR_NOOP("Ctrl+Shift+8"),
                       QT_TR_NOOP("Janela para upload de sequência de macro KB70")),
              m_frmCadSequenciaMacroKb70);
-    abrirCom(novaAcao("cadastro_ponto_referencia_upload.png",
+    abrirCom(novaAcao(NomeAcao::UploadPontosReferencia, "cadastro_ponto_referencia_upload.png",
                       QT_TR_NOOP("&Upload pontos de referência"), QT_TR_NOOP("Ctrl+Shift+9"),
                       QT_TR_NOOP("Janela para upload de pontos de referência")),
              m_frmCadSequenciaPontos);
-    abrirCom(novaAcao("config_grupo_areas_qzt.png",
+    abrirCom(novaAcao(NomeAcao::ConfigGrupoAreasQzt, "config_grupo_areas_qzt.png",
                       QT_TR_NOOP("&Configuração de Grupo de áreas QZT"), QT_TR_NOOP("Ctrl+alt+0"),
                       QT_TR_NOOP("Janela para configuração de grupos de áreas QZT")),
              m_frmConfigGrupoAreasQzt);
-    abrirCom(novaAcao("layout_areas_qzt.png", QT_TR_NOOP("&Layout de Áreas QZT"),
-                      QT_TR_NOOP("Ctrl+alt+1"), QT_TR_NOOP("Janela para layout de áreas QZT")),
+    abrirCom(novaAcao(NomeAcao::LayoutAreasQzt, "layout_areas_qzt.png",
+                      QT_TR_NOOP("&Layout de Áreas QZT"), QT_TR_NOOP("Ctrl+alt+1"),
+                      QT_TR_NOOP("Janela para layout de áreas QZT")),
              m_frmLayoutAreasQzt);
-    abrirCom(novaAcao("cadastro_evento.png", QT_TR_NOOP("&Alertas DLX/PNQ-350"), nullptr,
+    abrirCom(novaAcao(NomeAcao::AlertasDlx, "cadastro_evento.png",
+                      QT_TR_NOOP("&Alertas DLX/PNQ-350"), nullptr,
                       QT_TR_NOOP("Janela para cadastro de alertas DLX/PNQ-350")),
              m_frmCadEventoDlx);
-    abrirCom(novaAcao("cadastro_evento.png", QT_TR_NOOP("&Alertas Motos"), nullptr,
-                      QT_TR_NOOP("Janela para cadastro de alertas Motos")),
+    abrirCom(novaAcao(NomeAcao::AlertasMotos, "cadastro_evento.png", QT_TR_NOOP("&Alertas Motos"),
+                      nullptr, QT_TR_NOOP("Janela para cadastro de alertas Motos")),
              m_frmCadEventoMotos);
-    abrirCom(novaAcao("cadastro_evento.png", QT_TR_NOOP("&Alertas Quirandela"), nullptr,
+    abrirCom(novaAcao(NomeAcao::AlertasQuirandela, "cadastro_evento.png",
+                      QT_TR_NOOP("&Alertas Quirandela"), nullptr,
                       QT_TR_NOOP("Janela para cadastro de alertas Quirandela")),
              m_frmCadEventoQuirandela);
-    abrirCom(novaAcao("cadastro_evento.png", QT_TR_NOOP("&Alertas Bramolix Light"), nullptr,
+    abrirCom(novaAcao(NomeAcao::AlertasBramolixLight, "cadastro_evento.png",
+                      QT_TR_NOOP("&Alertas Bramolix Light"), nullptr,
                       QT_TR_NOOP("Janela para cadastro de alertas Bramolix Light")),
              m_frmCadEventoBramolixLight);
-    abrirCom(novaAcao("cadastro_evento.png", QT_TR_NOOP("&Alertas Korvan Caminhoneiro"), nullptr,
+    abrirCom(novaAcao(NomeAcao::AlertasKorvanCaminhoneiro, "cadastro_evento.png",
+                      QT_TR_NOOP("&Alertas Korvan Caminhoneiro"), nullptr,
                       QT_TR_NOOP("Janela para cadastro de alertas Korvan Caminhoneiro")),
              m_frmCadEventoKorvanCaminhoneiro);
 }
 
 void frmMain::criarAcoesJornada()
 {
-    abrirCom(novaAcao("tempoDirecaoMacro.png", QT_TR_NOOP("&Configuração de Macro"), nullptr,
+    abrirCom(novaAcao(NomeAcao::ConfiguracaoMacro, "tempoDirecaoMacro.png",
+                      QT_TR_NOOP("&Configuração de Macro"), nullptr,
                       QT_TR_NOOP("Janela para configuração de tempo de direção - macro KB70")),
              m_frmCadTipoMacroKb70);
-    abrirCom(novaAcao("tempoDirecao_agendar.png", QT_TR_NOOP("&Agendamento Mensal"), nullptr,
+    abrirCom(novaAcao(NomeAcao::AgendamentoMensal, "tempoDirecao_agendar.png",
+                      QT_TR_NOOP("&Agendamento Mensal"), nullptr,
                       QT_TR_NOOP("Janela para gerenciar os agendamentos do relatorio do tempo de "
                                  "direção")),
              m_frmRotinasAgendadas);
-    abrirCom(novaAcao("tempoDirecao_feriado.png", QT_TR_NOOP("&Cadastro de Feriados"), nullptr,
-                      nullptr),
+    abrirCom(novaAcao(NomeAcao::CadastroFeriados, "tempoDirecao_feriado.png",
+                      QT_TR_NOOP("&Cadastro de Feriados"), nullptr, nullptr),
              m_frmCadGrupoFeriado);
-    abrirCom(novaAcao("tempoDirecao_relatorio.png", QT_TR_NOOP("&Relatórios Gerados"), nullptr,
-                      nullptr),
+    abrirCom(novaAcao(NomeAcao::RelatoriosGerados, "tempoDirecao_relatorio.png",
+                      QT_TR_NOOP("&Relatórios Gerados"), nullptr, nullptr),
              m_frmRelatoriosTDgerados);
-    connect(novaAcao("tempoDirecao_feriado.png", QT_TR_NOOP("&Vinculo de Regras a Grupos"),
-                     nullptr, nullptr),
+    connect(novaAcao(NomeAcao::VinculoRegrasGrupos, "tempoDirecao_feriado.png",
+                     QT_TR_NOOP("&Vinculo de Regras a Grupos"), nullptr, nullptr),
             &QAction::triggered, this, [this] { m_frmRegrasXMotGrupo->exibir(); });
-    connect(novaAcao("tempoDirecao_feriado.png", QT_TR_NOOP("&Regras"), nullptr, nullptr),
+    connect(novaAcao(NomeAcao::Regras, "tempoDirecao_feriado.png", QT_TR_NOOP("&Regras"), nullptr,
+                     nullptr),
             &QAction::triggered, this, &frmMain::abrirRegras);
-    connect(novaAcao("justificativa_add.gif", QT_TR_NOOP("Justificativas"), nullptr, nullptr),
+    connect(novaAcao(NomeAcao::Justificativas, "justificativa_add.gif",
+                     QT_TR_NOOP("Justificativas"), nullptr, nullptr),
             &QAction::triggered, m_frmCadJustificativaTempoDirecao,
             &FrmCadJustificativaTempoDirecao::mostra_janela);
-    connect(novaAcao("time.gif", QT_TR_NOOP("Manutenção de Ponto"), nullptr, nullptr),
+    connect(novaAcao(NomeAcao::ManutencaoPonto, "time.gif", QT_TR_NOOP("Manutenção de Ponto"),
+                     nullptr, nullptr),
             &QAction::triggered, this, &frmMain::abrirManutecaoPonto);
 }
 
@@ -480,26 +517,33 @@ void frmMain::criarAcoesLogs()
 {
     // The log viewer reads the data to choose the log, whatever the menu's order.
     static const struct {
+        const char *nome;
         const char *texto;
         int log;
         const char *dica;
     } logs[] = {
-        {QT_TR_NOOP("De associação de Grupos de veí­culos"), 46,
-         QT_TR_NOOP("Janela para log de associação de Grupos de veí­culos")},
-        {QT_TR_NOOP("De associação de veí­culos"), 27,
-         QT_TR_NOOP("Janela para log de associação de veí­culos")},
-        {QT_TR_NOOP("De erro ao embarcar ação embarcada QZT"), 28,
+        {NomeAcao::LogAssociacaoGruposVeiculos,
+         QT_TR_NOOP("De associação de Grupos de veí\u00AD" "culos"),
+         46,
+         QT_TR_NOOP("Janela para log de associação de Grupos de veí\u00AD" "culos")},
+        {NomeAcao::LogAssociacaoVeiculos,
+         QT_TR_NOOP("De associação de veí\u00AD" "culos"),
+         27,
+         QT_TR_NOOP("Janela para log de associação de veí\u00AD" "culos")},
+        {NomeAcao::LogErroEmbarqueQzt, QT_TR_NOOP("De erro ao embarcar ação embarcada QZT"), 28,
          QT_TR_NOOP("Janela para log de erro ao embarcar ação embarcada QZT")},
-        {QT_TR_NOOP("De tempo de expiração de comando GPRS e satelital"), 29,
+        {NomeAcao::LogExpiracaoComando,
+         QT_TR_NOOP("De tempo de expiração de comando GPRS e satelital"), 29,
          QT_TR_NOOP("Janela para log de tempo de expiração de comando GPRS e satelital")},
-        {QT_TR_NOOP("De configuração de restrição de condição e ação de alerta e ação "
+        {NomeAcao::LogRestricao,
+         QT_TR_NOOP("De configuração de restrição de condição e ação de alerta e ação "
                     "embarcada"),
          30,
          QT_TR_NOOP("Janela para log de configuração de restrição de condição e ação de "
                     "alerta e ação embarcada")},
     };
     for (const auto &l : logs) {
-        QAction *acao = novaAcao("relatorio_ultimas_notas.png", l.texto, nullptr, l.dica);
+        QAction *acao = novaAcao(l.nome, "relatorio_ultimas_notas.png", l.texto, nullptr, l.dica);
         acao->setData(l.log);
         m_acoesLogs.append(acao);
     }

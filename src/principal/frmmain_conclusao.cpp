@@ -1,5 +1,6 @@
 #include "principal/frmmain.h"
 
+#include "principal/nomesacoes.h"
 #include "sessao/cliconf.h"
 #include "dados/dadospontoreferencia.h"
 #include "admin/frmconfig.h"
@@ -96,54 +97,54 @@ void frmMain::loginVeiculosOk(QObject *)
     const bool qzt = krv410 || krv360 || krv520 || hzl745;
     const bool algumDosCinco = qzt || pnqCarga;
 
-    auto incluir = [this](bool condicao, std::initializer_list<const char *> textos) {
+    auto incluir = [this](bool condicao, std::initializer_list<const char *> nomes) {
         if (!condicao)
             return;
-        for (const char *texto : textos) {
-            if (QAction *acao = acaoComando(texto))
+        for (const char *nome : nomes) {
+            if (QAction *acao = acaoComando(nome))
                 m_acoesCadastro.append(acao);
         }
     };
-    incluir(quirandela, {QT_TR_NOOP("&Alertas Quirandela")});
-    incluir(bramolix, {QT_TR_NOOP("&Alertas Bramolix Light")});
-    incluir(korvan, {QT_TR_NOOP("&Alertas Korvan Caminhoneiro")});
-    incluir(pwx7, {QT_TR_NOOP("&Layout Macro PWX7")});
-    incluir(krv, {QT_TR_NOOP("&Alertas")});
-    incluir(algumDosCinco, {QT_TR_NOOP("&Alertas QZT")});
-    incluir(dlx, {QT_TR_NOOP("&Alertas DLX/PNQ-350")});
-    incluir(motos, {QT_TR_NOOP("&Alertas Motos")});
-    incluir(krv, {QT_TR_NOOP("&Ação Embarcada")});
-    incluir(krv || dlx, {QT_TR_NOOP("&Grupo de pontos embarcados")});
-    incluir(krv, {QT_TR_NOOP("&Layout AVL"), QT_TR_NOOP("&Layout de Teclado KB60"),
-                  QT_TR_NOOP("&Layout Macro VLQR")});
-    incluir(qzt, {QT_TR_NOOP("&Macros KB70"), QT_TR_NOOP("&Layout Macro KB70"),
-                  QT_TR_NOOP("&Ação Embarcada QZT"), QT_TR_NOOP("&Layout de Ação Embarcada QZT"),
-                  QT_TR_NOOP("&Grupo de áreas QZT embarcadas"),
-                  QT_TR_NOOP("&Configuração de Grupo de Pontos"),
-                  QT_TR_NOOP("&Configuração de Grupo de áreas QZT")});
-    incluir(krv, {QT_TR_NOOP("&Grupo de comandos")});
+    incluir(quirandela, {NomeAcao::AlertasQuirandela});
+    incluir(bramolix, {NomeAcao::AlertasBramolixLight});
+    incluir(korvan, {NomeAcao::AlertasKorvanCaminhoneiro});
+    incluir(pwx7, {NomeAcao::LayoutMacroPwx7});
+    incluir(krv, {NomeAcao::Alertas});
+    incluir(algumDosCinco, {NomeAcao::AlertasQzt});
+    incluir(dlx, {NomeAcao::AlertasDlx});
+    incluir(motos, {NomeAcao::AlertasMotos});
+    incluir(krv, {NomeAcao::AcaoEmbarcada});
+    incluir(krv || dlx, {NomeAcao::GrupoPontosEmbarcados});
+    incluir(krv, {NomeAcao::LayoutAvl, NomeAcao::LayoutTecladoKb60,
+                  NomeAcao::LayoutMacroVlqr});
+    incluir(qzt, {NomeAcao::MacrosKb70, NomeAcao::LayoutMacroKb70,
+                  NomeAcao::AcaoEmbarcadaQzt, NomeAcao::LayoutAcaoEmbarcadaQzt,
+                  NomeAcao::GrupoAreasQzt,
+                  NomeAcao::ConfigGrupoPontos,
+                  NomeAcao::ConfigGrupoAreasQzt});
+    incluir(krv, {NomeAcao::GrupoComandos});
     incluir(algumDosCinco,
-            {QT_TR_NOOP("&Embarque de Motoristas"), QT_TR_NOOP("&Layout de Pontos"),
-             QT_TR_NOOP("&Motorista"), QT_TR_NOOP("&Sequência de macro KB70/TraKON"),
-             QT_TR_NOOP("&Layout de Áreas QZT"), QT_TR_NOOP("&Upload pontos de referência"),
-             QT_TR_NOOP("&Grupo de Motoristas")});
+            {NomeAcao::EmbarqueMotoristas, NomeAcao::LayoutPontos,
+             NomeAcao::Motorista, NomeAcao::SequenciaMacroKb70,
+             NomeAcao::LayoutAreasQzt, NomeAcao::UploadPontosReferencia,
+             NomeAcao::GrupoMotoristas});
 
     if (m_menuCadastro) {
         if (algumDosCinco)
             montarMenuJornada();
         incluir(m_conf->getPermVisualizacao() & PERMISSAO_AREA_ONLINE,
-                {QT_TR_NOOP("&Desenhar Área Online")});
+                {NomeAcao::DesenharAreaOnline});
 
         QMenu *rotograma = m_menuCadastro->addMenu(icone("211.png"), tr("&Rotograma Falado"));
-        for (const char *texto : {QT_TR_NOOP("&Rotograma Falado"),
-                                  QT_TR_NOOP("&Frases Personalizadas")}) {
-            if (QAction *acao = acaoComando(texto))
+        for (const char *nome : {NomeAcao::RotogramaFalado,
+                                  NomeAcao::FrasesPersonalizadas}) {
+            if (QAction *acao = acaoComando(nome))
                 rotograma->addAction(acao);
         }
-        if (QAction *rota = acaoComando(QT_TR_NOOP("&Rota Embarcável")))
+        if (QAction *rota = acaoComando(NomeAcao::RotaEmbarcavel))
             m_menuCadastro->addAction(rota);
-        incluir(true, {QT_TR_NOOP("&Logins"), QT_TR_NOOP("&Grupos de Veículos"),
-                       QT_TR_NOOP("&Alterar senha")});
+        incluir(true, {NomeAcao::Logins, NomeAcao::GruposVeiculos,
+                       NomeAcao::AlterarSenha});
         // A menu holds an action once, however often it is added.
         m_menuCadastro->addActions(m_acoesCadastro);
     }
@@ -164,22 +165,22 @@ void frmMain::montarMenuJornada()
         m_menuRelatoriosJornada->setEnabled(false);
     connect(m_menuRelatoriosJornada, &QMenu::triggered, this, &frmMain::checkIfRelatoriosGerados);
 
-    QList<const char *> textosConfiguracao{
-        QT_TR_NOOP("&Agendamento Mensal"), QT_TR_NOOP("&Cadastro de Feriados"),
-        QT_TR_NOOP("&Configuração de Macro"), QT_TR_NOOP("&Regras")};
+    QList<const char *> nomesConfiguracao{
+        NomeAcao::AgendamentoMensal, NomeAcao::CadastroFeriados,
+        NomeAcao::ConfiguracaoMacro, NomeAcao::Regras};
     if (!m_conf->isLoginGerenciadora()) {
         QMenu *administracao = jornada->addMenu(icone("relatorio_login_online.png"),
                                                 tr("&Administração"));
-        for (const char *texto : {QT_TR_NOOP("Justificativas"), QT_TR_NOOP("Manutenção de Ponto")}) {
-            if (QAction *acao = acaoComando(texto))
+        for (const char *nome : {NomeAcao::Justificativas, NomeAcao::ManutencaoPonto}) {
+            if (QAction *acao = acaoComando(nome))
                 administracao->addAction(acao);
         }
-        textosConfiguracao.append(QT_TR_NOOP("&Vinculo de Regras a Grupos"));
-        if (QAction *vinculo = acaoComando(QT_TR_NOOP("&Vínculo Motoristas Grupo")))
+        nomesConfiguracao.append(NomeAcao::VinculoRegrasGrupos);
+        if (QAction *vinculo = acaoComando(NomeAcao::VinculoMotoristasGrupo))
             m_acoesCadastro.append(vinculo);
     }
-    for (const char *texto : qAsConst(textosConfiguracao)) {
-        if (QAction *acao = acaoComando(texto))
+    for (const char *nome : qAsConst(nomesConfiguracao)) {
+        if (QAction *acao = acaoComando(nome))
             configuracoes->addAction(acao);
     }
 }
@@ -230,11 +231,11 @@ void frmMain::loginFinalizado(bool erro)
         m_rotuloLogin->setText(tr("Login") + QStringLiteral(": ") + m_conf->getUsuario()
                                + QStringLiteral(" / ") + m_conf->getLoginSessao());
 
-    habilitarAcoes({QT_TR_NOOP("&Janela de mapa")}, true);
+    habilitarAcoes({NomeAcao::JanelaMapa}, true);
     if (!modoConfiguracao)
-        habilitarAcoes({QT_TR_NOOP("&Ver veí­culos no Google Earth")}, true);
-    habilitarAcoes({QT_TR_NOOP("&Vínculo Motoristas Grupo"), QT_TR_NOOP("&Logins"),
-                    QT_TR_NOOP("&Alterar senha")},
+        habilitarAcoes({NomeAcao::GoogleEarth}, true);
+    habilitarAcoes({NomeAcao::VinculoMotoristasGrupo, NomeAcao::Logins,
+                    NomeAcao::AlterarSenha},
                    true);
 
     enviarPedidosPosLogin();
@@ -323,7 +324,7 @@ int frmMain::montarMenusRelatorios()
             m_relatoriosPrincipais.append(acao);
     }
     if (!modoConfiguracao) {
-        if (QAction *gerados = acaoComando(QT_TR_NOOP("&Relatórios Gerados")))
+        if (QAction *gerados = acaoComando(NomeAcao::RelatoriosGerados))
             m_relatoriosJornada.append(gerados);
     }
     if (m_menuRelatoriosJornada)

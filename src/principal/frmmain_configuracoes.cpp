@@ -1,9 +1,15 @@
 #include "principal/frmmain.h"
 
+#include "principal/nomesacoes.h"
 #include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
 #include "widgets/filteredtablewidget.h"
 #include "jornada/frmassociarmotoristasgrupos.h"
+#include "areas/frmcadarea.h"
+#include "pontos/frmcadpontoreferencia.h"
+#include "pontos/frmcadrota.h"
+#include "mapa/smapa.h"
+#include "sessao/userconfigs.h"
 #include "acoes/frmcadacaoembarcada.h"
 #include "acoes/frmcadacaoembarcadakrv410.h"
 #include "alertas/frmcadevento.h"
@@ -35,7 +41,9 @@
 #include "veiculo/frmveiculo.h"
 #include "widgets/scheckcoluna.h"
 #include "comum/sdebug.h"
+#include "protocolo/credenciaisproxy.h"
 #include "protocolo/senhaproxy.h"
+#include "sessao/inicializacao.h"
 #include "monitor/tabelamonitor.h"
 
 #include <QAction>
@@ -101,6 +109,13 @@ void lerTamanho(QSettings &loja, const JanelaGuardada &j)
     loja.endGroup();
 }
 
+// The registers of the map in the dock, which the map makes for itself.
+template<class Registro>
+QWidget *registroDoMapa(const sMapa *mapa)
+{
+    return mapa ? mapa->findChild<Registro *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 void gravarTamanho(QSettings &loja, const JanelaGuardada &j)
 {
     if (!j.janela)
@@ -119,6 +134,9 @@ void gravarTamanho(QSettings &loja, const JanelaGuardada &j)
         {"janCadEvento", m_frmCadEvento, TAMANHO_PEQUENO},                                       \
         {"janCadEventoKRV410", m_frmCadEventoKRV410, TAMANHO_PEQUENO},                           \
         {"janCadEventoDlx", m_frmCadEventoDlx, TAMANHO_PEQUENO},                                 \
+        {"janCadRota", registroDoMapa<frmCadRota>(m_mapa), TAMANHO_PEQUENO},                     \
+        {"janCadArea", registroDoMapa<frmCadArea>(m_mapa), TAMANHO_PEQUENO},                     \
+        {"janCadPontoReferencia", registroDoMapa<frmCadPontoReferencia>(m_mapa), TAMANHO_PEQUENO}, \
         {"janRelatorioPosicoes", m_frmRelatorioPosicoes, TAMANHO_GRANDE},                        \
         {"janCadLayoutTeclado", m_frmCadLayoutTeclado, TAMANHO_PEQUENO},                         \
         {"janCadGrupo", m_frmCadGrupo, TAMANHO_PEQUENO},                                         \
@@ -218,8 +236,11 @@ void lerConfiguracoes(QSettings &loja, cliConf *conf, frmConfig *config, tabelaM
 
     const bool ajustarColunas = loja.value(QStringLiteral("ajustarColunas"), false).toBool();
     const bool ajustarLinhas = loja.value(QStringLiteral("ajustarLinhas"), false).toBool();
-    if (config)
+    if (config) {
+        config->setAjustarColunas(ajustarColunas);
+        config->setAjustarLinhas(ajustarLinhas);
         config->setTempoUpdateGoogle(loja.value(QStringLiteral("tempoUpdateGoogle"), QTime()).toTime());
+    }
     conf->setKeepAlive(true);
     conf->setEnviarLogConexao(loja.value(QStringLiteral("enviarLogConexao"), false).toBool());
     if (tabela) {
@@ -265,6 +286,10 @@ void gravarConfiguracoes(QSettings &loja, const cliConf *conf, const frmConfig *
     loja.setValue(QStringLiteral("somTextoLivreHabilitado"), conf->getSomTextoLivreHabilitado());
     loja.setValue(QStringLiteral("somMacro"), conf->getSomMacro());
     loja.setValue(QStringLiteral("somMacroHabilitado"), conf->getSomMacroHabilitado());
+    if (config) {
+        loja.setValue(QStringLiteral("ajustarColunas"), config->getAjustarColunas());
+        loja.setValue(QStringLiteral("ajustarLinhas"), config->getAjustarLinhas());
+    }
     loja.setValue(QStringLiteral("keepAlive"), true);
     loja.setValue(QStringLiteral("enviarLogConexao"), conf->getEnviarLogConexao());
     loja.setValue(QStringLiteral("tipoServidorMapa"), int(conf->getTipoServidorMapa()));
@@ -408,14 +433,24 @@ void frmMain::readSettings(bool inicial)
                 cabecalho->swapSections(atual, destino);
         }
     }
-    if (QAction *filtro = acaoComando(QT_TR_NOOP("&Filtro")))
+    if (QAction *filtro = acaoComando(NomeAcao::Filtro))
         filtro->setChecked(loja.value(QStringLiteral("menuFiltro"), true).toBool());
-    if (QAction *filtro = acaoComando(QT_TR_NOOP("&Filtro de Colunas")))
+    if (QAction *filtro = acaoComando(NomeAcao::FiltroColunas))
         filtro->setChecked(loja.value(QStringLiteral("menuFiltroColunas"), false).toBool());
-    if (m_filtroColunas)
-        m_filtroColunas->setVisible(loja.value(QStringLiteral("filtroColunas"), true).toBool());
+    if (m_areaFiltros)
+        m_areaFiltros->setVisible(loja.value(QStringLiteral("filtroColunas"), true).toBool());
     loja.endGroup();
     processarFiltros();
+
+    // The map builds both switches checked: an absent key hides its buttons and status bar.
+    loja.beginGroup(QStringLiteral("dockMapa"));
+    if (m_mapa) {
+        m_mapa->acaoVisBotDirecao()->setChecked(
+            loja.value(QStringLiteral("direcoes"), false).toBool());
+        m_mapa->acaoVisStatusBar()->setChecked(
+            loja.value(QStringLiteral("statusBar"), false).toBool());
+    }
+    loja.endGroup();
 
     if (inicial) {
         lerLogin(loja, m_frmLogin, m_conf);
@@ -444,9 +479,10 @@ void frmMain::writeSettings()
     VELTO_LOG("frmMain::writeSettings", SDebug::Metodos, ">\n");
     QSettings loja(ORGANIZACAO, APLICACAO);
 
-    // The reset box lives in the settings dialog, which is not built yet: a write clears it.
+    // The reset box belongs to the settings dialog, which does not hold one yet: until it does,
+    // the stored choice stands.
     loja.beginGroup(QStringLiteral("config"));
-    loja.setValue(QStringLiteral("resetar"), false);
+    loja.setValue(QStringLiteral("resetar"), loja.value(QStringLiteral("resetar"), false).toBool());
     loja.endGroup();
 
     loja.beginGroup(QStringLiteral("janMain"));
@@ -464,13 +500,21 @@ void frmMain::writeSettings()
             loja.setValue(QStringLiteral("colpos") + sufixo, cabecalho->visualIndex(n));
         }
     }
-    if (const QAction *filtro = acaoComando(QT_TR_NOOP("&Filtro")))
+    if (const QAction *filtro = acaoComando(NomeAcao::Filtro))
         loja.setValue(QStringLiteral("menuFiltro"), filtro->isChecked());
-    if (const QAction *filtro = acaoComando(QT_TR_NOOP("&Filtro de Colunas")))
+    if (const QAction *filtro = acaoComando(NomeAcao::FiltroColunas))
         loja.setValue(QStringLiteral("menuFiltroColunas"), filtro->isChecked());
-    if (m_filtroColunas)
-        loja.setValue(QStringLiteral("filtroColunas"), m_filtroColunas->isVisible());
+    // Whether the row would show with the window, also while the window is hidden.
+    if (m_areaFiltros)
+        loja.setValue(QStringLiteral("filtroColunas"), m_areaFiltros->isVisibleTo(this));
     loja.endGroup();
+
+    if (m_mapa) {
+        loja.beginGroup(QStringLiteral("dockMapa"));
+        loja.setValue(QStringLiteral("direcoes"), m_mapa->acaoVisBotDirecao()->isChecked());
+        loja.setValue(QStringLiteral("statusBar"), m_mapa->acaoVisStatusBar()->isChecked());
+        loja.endGroup();
+    }
 
     gravarLogin(loja, m_frmLogin, m_conf);
     gravarConfiguracoes(loja, m_conf, m_frmConfig);
@@ -482,9 +526,13 @@ void frmMain::writeSettings()
     loja.beginGroup(QStringLiteral("featureToggles"));
     loja.endGroup();
 
+    // The operator's own choice, not the session's zone: following the system's zone is stored
+    // as an empty id, and the system's language as an empty locale.
+    const UserConfigs &usuario = UserConfigs::instancia();
     loja.beginGroup(QStringLiteral("regiaoIdioma"));
-    loja.setValue(QStringLiteral("timeZone"), m_conf->getTimeZone().id());
-    loja.setValue(QStringLiteral("idioma"), m_conf->getIdioma());
+    loja.setValue(QStringLiteral("timeZone"), usuario.getTimeZone().toLatin1());
+    loja.setValue(QStringLiteral("idioma"),
+                  usuario.getIdioma().segueSistema() ? QString() : m_conf->getIdioma());
     loja.endGroup();
 }
 
@@ -505,14 +553,20 @@ void frmMain::aplicarConfiguracaoProxy()
               m_conf->getProxyHost().toLocal8Bit().constData(), int(m_conf->getProxyPorta()));
 }
 
+// The engine names the asking proxy by its host alone; its port is the one the engine was
+// given. A proxy that is not the engine's own gets no port, and so no credentials.
 void frmMain::slotWebEngineProxyAuthenticationRequired(QUrl, QAuthenticator *autenticador,
-                                                       QString)
+                                                       QString proxy)
 {
     VELTO_LOG("frmMain::slotWebEngineProxyAuthenticationRequired", SDebug::Metodos, ">\n");
-    if (!m_conf || !autenticador || m_conf->getProxyUsuario().isEmpty())
+    if (!m_conf)
         return;
-    autenticador->setUser(m_conf->getProxyUsuario());
-    autenticador->setPassword(m_conf->getProxySenha());
+    const QNetworkProxy motor = Inicializacao::proxyNavegador();
+    const bool doMotor = motor.type() == QNetworkProxy::HttpProxy
+        && motor.hostName().compare(proxy.trimmed(), Qt::CaseInsensitive) == 0;
+    if (!entregarCredenciaisProxy(*m_conf, proxy, doMotor ? motor.port() : 0, autenticador))
+        VELTO_LOG("frmMain::slotWebEngineProxyAuthenticationRequired", SDebug::Metodos,
+                  " credenciais negadas ao proxy %s\n", proxy.toLocal8Bit().constData());
 }
 
 void frmMain::slotProxyAlterado()

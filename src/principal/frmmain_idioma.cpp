@@ -12,7 +12,7 @@ namespace {
 // The language text of the user configuration: empty when it follows the system.
 QString idiomaConfiguracao(const stIdioma &idioma)
 {
-    return idioma.getId() == 1 ? QString() : idioma.getLocale();
+    return idioma.segueSistema() ? QString() : idioma.getLocale();
 }
 
 QTimeZone fusoConfiguracao(const QString &id)

@@ -1,5 +1,6 @@
 #include "principal/frmmain.h"
 
+#include "principal/nomesacoes.h"
 #include "sessao/cliconf.h"
 #include "principal/frmlogin.h"
 #include "principal/frmprogresso.h"
@@ -58,21 +59,15 @@ bool frmMain::perguntar(const QString &texto)
         == 0;
 }
 
-QAction *frmMain::acaoComando(const char *texto) const
+QAction *frmMain::acaoComando(const char *nome) const
 {
-    const QString procurado = tr(texto);
-    const auto acoes = findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QAction *acao : acoes) {
-        if (acao->text() == procurado)
-            return acao;
-    }
-    return nullptr;
+    return findChild<QAction *>(QLatin1String(nome), Qt::FindDirectChildrenOnly);
 }
 
-void frmMain::habilitarAcoes(std::initializer_list<const char *> textos, bool habilitar)
+void frmMain::habilitarAcoes(std::initializer_list<const char *> nomes, bool habilitar)
 {
-    for (const char *texto : textos) {
-        if (QAction *acao = acaoComando(texto))
+    for (const char *nome : nomes) {
+        if (QAction *acao = acaoComando(nome))
             acao->setEnabled(habilitar);
     }
 }
@@ -311,19 +306,18 @@ void frmMain::telaModoAdministrador(bool administrador)
     }
 
     const bool exibir = !administrador;
-    exibirDocaResumo(QT_TR_NOOP("&Mensagens"), "dockMensagensSistema", exibir);
-    exibirDocaResumo(QT_TR_NOOP("&Resumo de Alertas"), "dockAlertas", exibir);
-    exibirDocaResumo(QT_TR_NOOP("&Resumo de Mensagens"), "dockMensagens", exibir);
-    exibirDocaResumo(QT_TR_NOOP("&Resumo de Macros"), "dockMacros", exibir);
-    habilitarAcoes({QT_TR_NOOP("&Configurar í­cone veí­culo"),
-                    QT_TR_NOOP("&Ver veí­culos no Google Earth"), QT_TR_NOOP("&Resumos"),
-                    QT_TR_NOOP("&Filtro de Colunas")},
+    exibirDocaResumo(NomeAcao::Mensagens, "dockMensagensSistema", exibir);
+    exibirDocaResumo(NomeAcao::ResumoAlertas, "dockAlertas", exibir);
+    exibirDocaResumo(NomeAcao::ResumoMensagens, "dockMensagens", exibir);
+    exibirDocaResumo(NomeAcao::ResumoMacros, "dockMacros", exibir);
+    habilitarAcoes({NomeAcao::ConfigurarIconeVeiculo,
+                    NomeAcao::GoogleEarth, NomeAcao::BarraResumos,
+                    NomeAcao::FiltroColunas},
                    exibir);
-    habilitarAcoes({QT_TR_NOOP("De configuração de restrição de condição e ação de alerta e "
-                               "ação embarcada"),
-                    QT_TR_NOOP("De erro ao embarcar ação embarcada QZT"),
-                    QT_TR_NOOP("&Upload pontos de referência"),
-                    QT_TR_NOOP("&Embarque de Motoristas")},
+    habilitarAcoes({NomeAcao::LogRestricao,
+                    NomeAcao::LogErroEmbarqueQzt,
+                    NomeAcao::UploadPontosReferencia,
+                    NomeAcao::EmbarqueMotoristas},
                    true);
     if (administrador && m_acaoChat) {
         m_acaoChat->setEnabled(false);

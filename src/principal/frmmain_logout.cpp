@@ -1,5 +1,6 @@
 #include "principal/frmmain.h"
 
+#include "principal/nomesacoes.h"
 #include "sessao/cliconf.h"
 #include "areas/frmareaqzt.h"
 #include "jornada/frmassociarmotoristasgrupos.h"
@@ -109,9 +110,9 @@ void frmMain::cancelarLogin(bool erro)
 
     for (QListWidget *lista : {m_listaAlertas, m_listaMensagens, m_listaMacros})
         lista->clear();
-    for (const char *contador : {QT_TR_NOOP("&Resumo de Alertas"),
-                                 QT_TR_NOOP("&Resumo de Mensagens"),
-                                 QT_TR_NOOP("&Resumo de Macros"), QT_TR_NOOP("&Notificações")}) {
+    for (const char *contador : {NomeAcao::ResumoAlertas,
+                                 NomeAcao::ResumoMensagens,
+                                 NomeAcao::ResumoMacros, NomeAcao::Notificacoes}) {
         if (QAction *acao = acaoComando(contador))
             acao->setIconText(QStringLiteral("0"));
     }
@@ -123,9 +124,9 @@ void frmMain::cancelarLogin(bool erro)
 
     m_tabelaMonitor->limpar();
     esvaziarMapa();
-    habilitarAcoes({QT_TR_NOOP("&Janela de mapa"), QT_TR_NOOP("&Ver veí­culos no Google Earth"),
-                    QT_TR_NOOP("&Vínculo Motoristas Grupo"), QT_TR_NOOP("&Logins"),
-                    QT_TR_NOOP("&Alterar senha")},
+    habilitarAcoes({NomeAcao::JanelaMapa, NomeAcao::GoogleEarth,
+                    NomeAcao::VinculoMotoristasGrupo, NomeAcao::Logins,
+                    NomeAcao::AlterarSenha},
                    false);
 
     m_conf->limparAreas();

@@ -1,5 +1,6 @@
 #include "principal/frmmain.h"
 
+#include "principal/nomesacoes.h"
 #include "sessao/cliconf.h"
 #include "widgets/frmchatlogin.h"
 #include "admin/frmlog.h"
@@ -45,9 +46,9 @@ void frmMain::criarMenus()
 {
     VELTO_LOG("frmMain::criarMenus", SDebug::Testes, "criarMenus()\n");
     QMenu *arquivo = novoMenu(menuBar(), tr("&Arquivo"), "menuArquivo");
-    arquivo->addAction(acaoComando(QT_TR_NOOP("&Login")));
+    arquivo->addAction(acaoComando(NomeAcao::Login));
     arquivo->addSeparator();
-    arquivo->addAction(acaoComando(QT_TR_NOOP("&Sair")));
+    arquivo->addAction(acaoComando(NomeAcao::Sair));
 
     QMenu *exibir = novoMenu(menuBar(), tr("&Exibir"), "menuExibir");
     exibir->addActions(ordenadas(m_acoesExibir));
@@ -55,10 +56,10 @@ void frmMain::criarMenus()
     exibir->addActions(ordenadas(m_acoesDocas));
 
     QMenu *ferramentas = novoMenu(menuBar(), tr("&Ferramentas"), "menuFerramentas");
-    ferramentas->addActions(ordenadas({acaoComando(QT_TR_NOOP("&Janela de mapa")),
-                                       acaoComando(QT_TR_NOOP("&Configurar sistema")),
-                                       acaoComando(QT_TR_NOOP("&Configurar í­cone veí­culo")),
-                                       acaoComando(QT_TR_NOOP("&Ver veí­culos no Google Earth"))}));
+    ferramentas->addActions(ordenadas({acaoComando(NomeAcao::JanelaMapa),
+                                       acaoComando(NomeAcao::ConfigurarSistema),
+                                       acaoComando(NomeAcao::ConfigurarIconeVeiculo),
+                                       acaoComando(NomeAcao::GoogleEarth)}));
 
     // Both start empty: the login completion fills them, a logout empties them.
     m_menuCadastro = novoMenu(menuBar(), tr("&Cadastro"), "menuCadastro");
@@ -79,7 +80,7 @@ void frmMain::criarMenus()
     menuBar()->addSeparator();
 
     QMenu *ajuda = novoMenu(menuBar(), tr("A&juda"), "menuAjuda");
-    ajuda->addActions(ordenadas({acaoComando(QT_TR_NOOP("&Sobre Qt"))}));
+    ajuda->addActions(ordenadas({acaoComando(NomeAcao::SobreQt)}));
 }
 
 void frmMain::verificarExibicaoRelatorios()

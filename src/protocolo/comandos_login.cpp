@@ -204,7 +204,7 @@ int32_t comandos::nack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrT
     }
     if (origem->getTipoConexao() == tcpClient::Temporaria) {
         Notificador::informacao(tr("Conexão"),
-                                tr("Não foi possí­vel fazer a conexão. Tente novamente."));
+                                tr("Não foi possí\u00AD" "vel fazer a conexão. Tente novamente."));
         return 0;
     }
     emit loginRecusado(textoRecusaLogin(QByteArray(texto)));

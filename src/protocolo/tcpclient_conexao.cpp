@@ -2,6 +2,7 @@
 
 #include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
+#include "protocolo/credenciaisproxy.h"
 #include "protocolo/tcpclientlog.h"
 #include "protocolo/tiposprotocolo.h"
 
@@ -377,9 +378,9 @@ void tcpClient::status(QAbstractSocket::SocketState estado)
 void tcpClient::onProxyAuthenticationRequired(const QNetworkProxy &proxy,
                                               QAuthenticator *autenticador)
 {
-    Q_UNUSED(proxy)
-    if (!autenticador || m_conf->getProxyUsuario().isEmpty())
-        return;
-    autenticador->setUser(m_conf->getProxyUsuario());
-    autenticador->setPassword(m_conf->getProxySenha());
+    if (!m_conf
+        || !entregarCredenciaisProxy(*m_conf, proxy.hostName(), proxy.port(), autenticador))
+        TCP_LOG("tcpClient::onProxyAuthenticationRequired", SDebug::Rede,
+                " credenciais negadas ao proxy %s:%u\n", proxy.hostName().toLocal8Bit().constData(),
+                unsigned(proxy.port()));
 }

@@ -1,16 +1,30 @@
 #include "rotograma/frmcadfrase.h"
 
+#include "sessao/cliconf.h"
 #include "comum/sdebug.h"
 
-frmCadFrase::frmCadFrase(QWidget *parent, cliConf *)
+#include <QMessageBox>
+
+namespace {
+// The viewing right of the spoken route guide and its phrases.
+constexpr uint64_t PERMISSAO_ROTOGRAMA_FALADO = 0x40000000ULL;
+} // namespace
+
+frmCadFrase::frmCadFrase(QWidget *parent, cliConf *conf)
     : QDialog(parent)
+    , m_conf(conf)
 {
     VELTO_LOG("frmCadFrase::frmCadFrase", SDebug::Metodos, "> Criando objeto\n");
 }
 
-void frmCadFrase::mostra_janela()
+bool frmCadFrase::mostra_janela()
 {
     VELTO_LOG("frmCadFrase::mostra_janela", SDebug::Metodos, ">\n");
+    if (!m_conf || !(m_conf->getPermVisualizacao() & PERMISSAO_ROTOGRAMA_FALADO)) {
+        QMessageBox::critical(this, tr("Restrição de acesso"), tr("Permissão negada!"));
+        return false;
+    }
+    return true;
 }
 
 #include "moc_frmcadfrase.cpp"

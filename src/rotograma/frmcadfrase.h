@@ -22,5 +22,10 @@ signals:
     void atualizaFrases(QObject *solicitante, int32_t, QString, QString, QString);
 
 public slots:
-    void mostra_janela();
+    // Tests the operator's right to the spoken route guide and tells whether it is granted;
+    // a refusal is shown here. It never shows the window itself.
+    bool mostra_janela();
+
+private:
+    cliConf *m_conf;
 };

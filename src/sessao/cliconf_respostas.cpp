@@ -10,6 +10,7 @@
 namespace {
 // Alert-rule device types.
 constexpr uint8_t TIPO_GERAL = 1;
+constexpr uint8_t TIPO_KRV410 = 2;
 constexpr uint8_t TIPO_DLX = 4;
 constexpr uint8_t TIPO_MOTOS = 7;
 constexpr uint8_t TIPO_QUIRANDELA = 8;
@@ -40,13 +41,20 @@ bool texto(const QVariant &valor)
     return valor.isValid() && valor.canConvert<QString>();
 }
 
-// A Motos answer wired to a Dlx slot still stores a Motos rule: the device type follows the
-// request, not the slot.
+// Answers of several lines share a slot: a Motos answer reaches the Dlx slot and a KRV410 update
+// the generic one. The device type follows the request, not the slot, so that the rule stays
+// in its own line's list.
 uint8_t tipoDoComando(int32_t nrComando, uint8_t tipoDoSlot)
 {
-    return nrComando == Comando::InserirEventoMotos || nrComando == Comando::AtualizarEventoMotos
-               ? TIPO_MOTOS
-               : tipoDoSlot;
+    switch (nrComando) {
+    case Comando::InserirEventoMotos:
+    case Comando::AtualizarEventoMotos:
+        return TIPO_MOTOS;
+    case Comando::AtualizarEventoKRV410:
+        return TIPO_KRV410;
+    default:
+        return tipoDoSlot;
+    }
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
@@ -45,7 +46,7 @@ QString Inicializacao::textoAjuda()
         + QCoreApplication::translate("QApplication", "Porta de conexão no servidor")
         + QStringLiteral("\n -d, --debug\t")
         + QCoreApplication::translate("QApplication",
-                                      "Inicia debug:\n\t(1): Entrada e saí­da dos métodos e funções\n"
+                                      "Inicia debug:\n\t(1): Entrada e saí\u00AD" "da dos métodos e funções\n"
                                       "\t(2): Erros encontrados\n\t(4): Manipulação de Bancos de Dados\n"
                                       "\t(8): Testes\n\t(16): Comunicação de rede\n"
                                       "\t(32): Escrever em arquivo\n\t(64): Escrever na tela\n");
@@ -111,6 +112,28 @@ void Inicializacao::configurarProxyNavegador(QSettings &settings)
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
                 QStringLiteral("--proxy-server=%1:%2").arg(host).arg(porta).toUtf8());
     }
+}
+
+QNetworkProxy Inicializacao::proxyNavegador()
+{
+    const QString prefixo = QStringLiteral("--proxy-server=");
+    const QStringList opcoes = QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"))
+                                   .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &opcao : opcoes) {
+        if (!opcao.startsWith(prefixo))
+            continue;
+        QString valor = opcao.mid(prefixo.size());
+        if (!valor.contains(QLatin1String("://")))
+            valor.prepend(QLatin1String("http://"));
+        const QUrl endereco(valor);
+        if (!endereco.isValid() || endereco.host().isEmpty() || endereco.port() <= 0)
+            return QNetworkProxy(QNetworkProxy::NoProxy);
+        return QNetworkProxy(QNetworkProxy::HttpProxy, endereco.host(),
+                             static_cast<quint16>(endereco.port()));
+    }
+    const QNetworkProxy aplicacao = QNetworkProxy::applicationProxy();
+    return aplicacao.type() == QNetworkProxy::HttpProxy ? aplicacao
+                                                        : QNetworkProxy(QNetworkProxy::NoProxy);
 }
 
 QLocale Inicializacao::escolherLocale(cliConf &conf, const QLocale &sistema)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QNetworkProxy>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,9 @@ public:
 
     // Passes an enabled proxy to the embedded browser engine; must run before QApplication.
     static void configurarProxyNavegador(QSettings &settings);
+    // The proxy the browser engine goes through: the one on the engine's command line, else
+    // the application proxy, which the engine follows when it was given none.
+    static QNetworkProxy proxyNavegador();
 
     // Chooses the pass's locale from the session's language (or the system's) and installs
     // the translations; returns the normalised locale.

@@ -219,9 +219,12 @@ void TestePontosReferencia::layouts_data()
     QTest::newRow("menos nomes") << QList<uint32_t>{1, 2, 3} << QStringList{"Um"}
                                  << QList<QStringList>{}
                                  << falha + QStringLiteral("3 identificadores e 1 nomes.");
+    // The ids set the number of rows; names beyond them are left over, not an error.
     QTest::newRow("mais nomes") << QList<uint32_t>{1} << QStringList{"Um", "Dois"}
-                                << QList<QStringList>{}
-                                << falha + QStringLiteral("1 identificadores e 2 nomes.");
+                                << QList<QStringList>{{"1", "Um"}} << QString();
+    QTest::newRow("dois ids, tres nomes")
+        << QList<uint32_t>{1, 2} << QStringList{"a", "b", "c"}
+        << QList<QStringList>{{"1", "a"}, {"2", "b"}} << QString();
 }
 
 void TestePontosReferencia::layouts()

@@ -2,6 +2,8 @@
 #include "suporte/executor.h"
 #include "jornada/frmcadgrupotdparametros.h"
 #include "principal/frmmain.h"
+#include "principal/nomesacoes.h"
+#include "rotograma/frmcadfrase.h"
 #include "suporte/respondedordialogos.h"
 #include "principal/semlogin.h"
 
@@ -72,10 +74,10 @@ private slots:
         linha("&Sobre Qt", "", "Sobre a biblioteca Qt", true, -1, true);
         linha("&Login", "Ctrl+L", "Efetuar login no sistema", true, -1, true);
         linha("&Configurar sistema", "Ctrl+O", "Configurações do sistema", true, -1, true);
-        linha("&Configurar í­cone veí­culo", "", "Configurações do í­cone do veí­culo", true, -1,
-              true);
-        linha("&Ver veí­culos no Google Earth", "Ctrl+P", "Visualizar veí­culos no Google Earth",
-              true, -1, false);
+        linha("&Configurar í\u00AD" "cone veí\u00AD" "culo", "",
+              "Configurações do í\u00AD" "cone do veí\u00AD" "culo", true, -1, true);
+        linha("&Ver veí\u00AD" "culos no Google Earth", "Ctrl+P",
+              "Visualizar veí\u00AD" "culos no Google Earth", true, -1, false);
         // Switches: no icon, "&Filtro de Colunas" alone starts unchecked.
         linha("&Arquivo", "", "Barra de ferramentas Arquivo", false, 1, true);
         linha("&Filtro de Colunas", "", "Barra de ferramentas Filtro de Colunas", false, 0, true);
@@ -99,8 +101,8 @@ private slots:
         linha("&Regras", "", "", true, -1, true);
         linha("&Vinculo de Regras a Grupos", "", "", true, -1, true);
         linha("Justificativas", "", "", true, -1, true);
-        linha("De associação de veí­culos", "", "Janela para log de associação de veí­culos", true,
-              -1, true);
+        linha("De associação de veí\u00AD" "culos", "",
+              "Janela para log de associação de veí\u00AD" "culos", true, -1, true);
     }
 
     void acoes()
@@ -125,8 +127,8 @@ private slots:
         QCOMPARE(comando(u("&Resumo de Macros"))->iconText(), QStringLiteral("0"));
         QCOMPARE(comando(u("&Notificações"))->iconText(), QStringLiteral("0"));
         QCOMPARE(comando(u("&Colunas"))->iconText(), QStringLiteral(" "));
-        QCOMPARE(comando(u("De associação de Grupos de veí­culos"))->data().toInt(), 46);
-        QCOMPARE(comando(u("De associação de veí­culos"))->data().toInt(), 27);
+        QCOMPARE(comando(u("De associação de Grupos de veí\u00AD" "culos"))->data().toInt(), 46);
+        QCOMPARE(comando(u("De associação de veí\u00AD" "culos"))->data().toInt(), 27);
         QCOMPARE(comando(u("De erro ao embarcar ação embarcada QZT"))->data().toInt(), 28);
         QCOMPARE(comando(u("De tempo de expiração de comando GPRS e satelital"))->data().toInt(), 29);
     }
@@ -178,6 +180,86 @@ private slots:
         QTest::newRow("cliente") << false;
     }
 
+    // Every command carries an object name of its own, by which the window finds it.
+    void nomesUnicos()
+    {
+        QStringList nomes;
+        for (QAction *acao : m_janela->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(acao->objectName().startsWith(QLatin1String("act")), qPrintable(acao->text()));
+            nomes.append(acao->objectName());
+        }
+        QCOMPARE(nomes.size(), 69);
+        nomes.removeDuplicates();
+        QCOMPARE(nomes.size(), 69);
+    }
+
+    void acoesPorNome_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("texto");
+        const auto linha = [](const char *nome, const char *texto) {
+            QTest::newRow(nome) << QString::fromLatin1(nome) << u(texto);
+        };
+        linha(NomeAcao::ConfigurarIconeVeiculo, "&Configurar í\u00AD" "cone veí\u00AD" "culo");
+        linha(NomeAcao::GoogleEarth, "&Ver veí\u00AD" "culos no Google Earth");
+        linha(NomeAcao::LogAssociacaoGruposVeiculos, "De associação de Grupos de veí\u00AD" "culos");
+        linha(NomeAcao::LogAssociacaoVeiculos, "De associação de veí\u00AD" "culos");
+        linha(NomeAcao::Filtro, "&Filtro");
+        linha(NomeAcao::FiltroColunas, "&Filtro de Colunas");
+        linha(NomeAcao::BarraResumos, "&Resumos");
+        linha(NomeAcao::ResumoAlertas, "&Resumo de Alertas");
+        linha(NomeAcao::FrasesPersonalizadas, "&Frases Personalizadas");
+        linha(NomeAcao::RelatoriosGerados, "&Relatórios Gerados");
+        linha(NomeAcao::VinculoMotoristasGrupo, "&Vínculo Motoristas Grupo");
+        linha(NomeAcao::ManutencaoPonto, "Manutenção de Ponto");
+    }
+
+    void acoesPorNome()
+    {
+        QFETCH(QString, nome);
+        auto *acao = m_janela->findChild<QAction *>(nome, Qt::FindDirectChildrenOnly);
+        QVERIFY(acao);
+        QTEST(acao->text(), "texto");
+    }
+
+    // A label shown otherwise does not lose its command: the window finds it by name.
+    void rotuloTrocadoNaoPerdeAcao()
+    {
+        auto *icone = m_janela->findChild<QAction *>(QLatin1String(NomeAcao::ConfigurarIconeVeiculo));
+        auto *filtro = m_janela->findChild<QAction *>(QLatin1String(NomeAcao::FiltroColunas));
+        QVERIFY(icone && filtro && icone->isEnabled() && filtro->isEnabled());
+        icone->setText(QStringLiteral("&Configurar icone veiculo"));
+        filtro->setText(QStringLiteral("Filtro de colunas"));
+        m_janela->telaModoAdministrador(true);
+        QVERIFY(!icone->isEnabled());
+        QVERIFY(!filtro->isEnabled());
+    }
+
+    void frasesSoComPermissao_data()
+    {
+        QTest::addColumn<quint64>("permissao");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("sem o direito") << quint64(0xBFFFFFFFULL) << false;
+        QTest::newRow("com o direito") << quint64(0x40000000ULL) << true;
+    }
+
+    // "Permissão negada!" closes the matter: the phrases window stays shut.
+    void frasesSoComPermissao()
+    {
+        QFETCH(quint64, permissao);
+        QFETCH(bool, abre);
+        m_conf->setPermVisualizacao(permissao);
+        RespondedorDialogos respondedor;
+        if (!abre)
+            respondedor.responder(QStringLiteral("Restrição de acesso"), QStringLiteral("OK"));
+        m_janela->findChild<QAction *>(QLatin1String(NomeAcao::FrasesPersonalizadas))->trigger();
+        QCOMPARE(respondedor.pendentes(), 0);
+        QCOMPARE(respondedor.vistos().size(), abre ? 0 : 1);
+        if (!abre)
+            QCOMPARE(respondedor.vistos().first().texto, QStringLiteral("Permissão negada!"));
+        QCOMPARE(m_janela->findChild<frmCadFrase *>()->isVisible(), abre);
+    }
+
     // A managing company's session is refused the driving-time rules window.
     void regras()
     {
@@ -216,11 +298,11 @@ private slots:
                               "&Mapa do monitor", "&Mensagens", u("&Notificações"),
                               "&Resumo de Alertas", "&Resumo de Macros", "&Resumo de Mensagens"}));
         QCOMPARE(textos(barra.at(2)->menu()->actions()),
-                 (QStringList{u("&Configurar í­cone veí­culo"), "&Configurar sistema",
-                              "&Janela de mapa", u("&Ver veí­culos no Google Earth")}));
+                 (QStringList{u("&Configurar í\u00AD" "cone veí\u00AD" "culo"), "&Configurar sistema",
+                              "&Janela de mapa", u("&Ver veí\u00AD" "culos no Google Earth")}));
         QCOMPARE(textos(barra.at(5)->menu()->actions()),
-                 (QStringList{u("De associação de Grupos de veí­culos"),
-                              u("De associação de veí­culos"),
+                 (QStringList{u("De associação de Grupos de veí\u00AD" "culos"),
+                              u("De associação de veí\u00AD" "culos"),
                               u("De configuração de restrição de condição e ação de alerta e "
                                 "ação embarcada"),
                               u("De erro ao embarcar ação embarcada QZT"),

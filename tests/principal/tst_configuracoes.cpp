@@ -2,8 +2,12 @@
 #include "suporte/executor.h"
 #include "principal/frmmain.h"
 #include "principal/semlogin.h"
+#include "mapa/smapa.h"
+#include "monitor/tabelamonitor.h"
+#include "widgets/filteredtablewidget.h"
 #include "sessao/userconfigs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QAuthenticator>
 #include <QFile>
@@ -13,6 +17,7 @@
 #include <QSettings>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimeZone>
 
 #include <functional>
 
@@ -91,7 +96,10 @@ const QList<Chave> &chaves()
          [](const cliConf &c) { return c.getTamJanRelUltimosComandos() == QSize(401, 302); }},
         {"janRelLoginOnline", [](cliConf &c) { c.setTamJanRelLoginOnline(QSize(403, 304)); },
          [](const cliConf &c) { return c.getTamJanRelLoginOnline() == QSize(403, 304); }},
-        {"regiaoIdioma/idioma", [](cliConf &c) { c.setIdioma("es_AR"); },
+        {"regiaoIdioma/idioma", [](cliConf &c) {
+             c.setIdioma("es_AR");
+             UserConfigs::instancia().setIdioma(stIdioma(3, "es_AR", "Español"));
+         },
          [](const cliConf &c) { return c.getIdioma() == "es_AR"; }},
     };
     return lista;
@@ -258,31 +266,222 @@ private slots:
         QCOMPARE(guardada.value(QStringLiteral("janConfig/keepAlive")).toBool(), true);
     }
 
+    // The switch belongs to the row of column filters: the grid stays whatever it holds.
+    void filtroColunasOcultaSoALinha_data()
+    {
+        QTest::addColumn<bool>("guardado");
+        QTest::newRow("falso") << false;
+        QTest::newRow("verdadeiro") << true;
+    }
+
+    void filtroColunasOcultaSoALinha()
+    {
+        QFETCH(bool, guardado);
+        loja().setValue(QStringLiteral("dockColunas/filtroColunas"), guardado);
+        loja().setValue(QStringLiteral("dockColunas/menuFiltroColunas"), guardado);
+        cliConf conf;
+        SemLogin semLogin;
+        frmMain janela(&conf, qApp);
+        auto *grade = janela.findChild<tabelaMonitor *>();
+        auto *filtrada = janela.findChild<FilteredTableWidget *>();
+        QVERIFY(grade && filtrada);
+        QVERIFY(grade->isVisibleTo(&janela));
+        QVERIFY(filtrada->isVisibleTo(&janela));
+        auto *linha = filtrada->findChild<QWidget *>(QStringLiteral("areaFiltrosColunas"));
+        QVERIFY(linha);
+        QCOMPARE(linha->isVisibleTo(&janela), guardado);
+
+        emit janela.signalWriteSettings();
+        QCOMPARE(loja().value(QStringLiteral("dockColunas/filtroColunas")).toBool(), guardado);
+    }
+
+    // Every group and key of the store that the windows built so far own, after a write.
+    void escritaGravaTodasAsChaves()
+    {
+        cliConf conf;
+        gravarCom(conf);
+        QSettings guardada = loja();
+        const QStringList grupos = guardada.childGroups();
+        for (const char *grupo :
+             {"config", "janMain", "dockColunas", "dockMapa", "janLogin", "janConfig", "janProxy",
+              "janCadEvento", "janCadEventoKRV410", "janCadEventoDlx", "janCadRota",
+              "janCadArea", "janCadPontoReferencia", "janRelatorioPosicoes", "janRelatorio",
+              "janCadLayoutTeclado", "janCadGrupo", "janSenha", "janAssociarMotGrupos",
+              "janCadLogin", "janCadAcaoEmbarcada", "janCadLayoutMacro", "janCancelarComando",
+              "janCadLayoutAvl", "execComando", "janRelUltimosComandos", "janRelLoginOnline",
+              "janCadGrupoComando", "janCadMacroKb70", "janCadTipoMacroKb70",
+              "janCadGrupoFeriado", "janRotinasAgendadas", "janRelatoriosTDgerados",
+              "janCadLayoutMacroKb70", "janCadAcaoEmbarcadaKRV410",
+              "janCadLayoutAcaoEmbarcadaKRV410", "janVeiculo", "janCadGrupoAreasQzt",
+              "janCadMotorista", "janCadSequenciaMacroKb70", "janCadSequenciaPontos",
+              "janConfigurarIconeVeiculo", "regiaoIdioma"})
+            QVERIFY2(grupos.contains(QLatin1String(grupo)), grupo);
+        for (const char *chave :
+             {"config/resetar", "janMain/state", "dockColunas/menuFiltro", "dockColunas/menuFiltroColunas",
+              "dockColunas/filtroColunas", "dockMapa/direcoes", "dockMapa/statusBar",
+              "janLogin/size", "janLogin/pos", "janLogin/login", "janLogin/usuario",
+              "janConfig/ajustarColunas", "janConfig/ajustarLinhas", "janConfig/tempoUpdateGoogle",
+              "janConfig/keepAlive", "janCadRota/size", "janCadRota/pos", "janCadArea/pos",
+              "janCadPontoReferencia/size", "janRelatorio/maximizado",
+              "execComando/fileNamePdf", "regiaoIdioma/timeZone", "regiaoIdioma/idioma"})
+            QVERIFY2(guardada.contains(QLatin1String(chave)), chave);
+        QVERIFY(!guardada.contains(QStringLiteral("janRelatorio/pos")));
+        SemLogin semLogin;
+        frmMain janela(&conf, qApp);
+        const int colunas = janela.findChild<tabelaMonitor *>()->columnCount();
+        for (int n = 0; n < colunas; ++n) {
+            QVERIFY(guardada.contains(QStringLiteral("dockColunas/col%1").arg(n)));
+            QVERIFY(guardada.contains(QStringLiteral("dockColunas/colpos%1").arg(n)));
+        }
+    }
+
+    // Until the settings dialog holds its reset box, a write keeps the stored choice.
+    void resetarGuardadoPermanece_data()
+    {
+        QTest::addColumn<QVariant>("guardado");
+        QTest::addColumn<bool>("escrito");
+        QTest::newRow("ausente") << QVariant() << false;
+        QTest::newRow("falso") << QVariant(false) << false;
+        QTest::newRow("verdadeiro") << QVariant(true) << true;
+    }
+
+    void resetarGuardadoPermanece()
+    {
+        QFETCH(QVariant, guardado);
+        QFETCH(bool, escrito);
+        if (guardado.isValid())
+            loja().setValue(QStringLiteral("config/resetar"), guardado);
+        cliConf conf;
+        gravarCom(conf);
+        QCOMPARE(loja().value(QStringLiteral("config/resetar")).toBool(), escrito);
+    }
+
+    void ajustesDaGradeIdaEVolta()
+    {
+        loja().setValue(QStringLiteral("janConfig/ajustarColunas"), true);
+        loja().setValue(QStringLiteral("janConfig/ajustarLinhas"), false);
+        cliConf conf;
+        gravarCom(conf);
+        QCOMPARE(loja().value(QStringLiteral("janConfig/ajustarColunas")).toBool(), true);
+        QCOMPARE(loja().value(QStringLiteral("janConfig/ajustarLinhas")).toBool(), false);
+    }
+
+    // The map builds its two switches checked; the store decides, and an absent key hides.
+    void chavesDoMapa_data()
+    {
+        QTest::addColumn<QVariant>("direcoes");
+        QTest::addColumn<QVariant>("statusBar");
+        QTest::newRow("ausentes") << QVariant() << QVariant();
+        QTest::newRow("direcoes") << QVariant(true) << QVariant(false);
+        QTest::newRow("statusBar") << QVariant(false) << QVariant(true);
+    }
+
+    void chavesDoMapa()
+    {
+        QFETCH(QVariant, direcoes);
+        QFETCH(QVariant, statusBar);
+        if (direcoes.isValid()) {
+            loja().setValue(QStringLiteral("dockMapa/direcoes"), direcoes);
+            loja().setValue(QStringLiteral("dockMapa/statusBar"), statusBar);
+        }
+        cliConf conf;
+        SemLogin semLogin;
+        frmMain janela(&conf, qApp);
+        auto *mapa = janela.findChild<sMapa *>();
+        QVERIFY(mapa);
+        QCOMPARE(mapa->acaoVisBotDirecao()->isChecked(), direcoes.toBool());
+        QCOMPARE(mapa->acaoVisStatusBar()->isChecked(), statusBar.toBool());
+        mapa->acaoVisBotDirecao()->setChecked(!direcoes.toBool());
+        emit janela.signalWriteSettings();
+        QCOMPARE(loja().value(QStringLiteral("dockMapa/direcoes")).toBool(), !direcoes.toBool());
+        QCOMPARE(loja().value(QStringLiteral("dockMapa/statusBar")).toBool(), statusBar.toBool());
+    }
+
+    // The operator's configuration is stored, not the session's zone: following the system's
+    // zone is an empty id, whatever zone the session runs on.
+    void fusoEIdiomaDaConfiguracaoDoUsuario_data()
+    {
+        QTest::addColumn<QString>("fuso");
+        QTest::addColumn<int>("idIdioma");
+        QTest::addColumn<QByteArray>("fusoGuardado");
+        QTest::addColumn<QString>("idiomaGuardado");
+        QTest::newRow("sistema") << QString() << 1 << QByteArray() << QString();
+        QTest::newRow("escolhidos") << QStringLiteral("Europe/Lisbon") << 4
+                                    << QByteArray("Europe/Lisbon") << QStringLiteral("en_GB");
+    }
+
+    void fusoEIdiomaDaConfiguracaoDoUsuario()
+    {
+        QFETCH(QString, fuso);
+        QFETCH(int, idIdioma);
+        QFETCH(QByteArray, fusoGuardado);
+        QFETCH(QString, idiomaGuardado);
+        UserConfigs::instancia().setTimeZone(fuso);
+        UserConfigs::instancia().setIdioma(
+            stIdioma(uint16_t(idIdioma), QStringLiteral("en_GB"), QStringLiteral("English")));
+        cliConf conf;
+        SemLogin semLogin;
+        frmMain janela(&conf, qApp);
+        conf.setTimeZone(QTimeZone("America/Sao_Paulo"));
+        conf.setIdioma(QStringLiteral("en_GB"));
+        emit janela.signalWriteSettings();
+        QSettings guardada = loja();
+        QCOMPARE(guardada.value(QStringLiteral("regiaoIdioma/timeZone")).toByteArray(),
+                 fusoGuardado);
+        QCOMPARE(guardada.value(QStringLiteral("regiaoIdioma/idioma")).toString(),
+                 idiomaGuardado);
+    }
+
+    // The engine names the asking proxy by host; its port is the one the engine was given,
+    // on its command line or, without one, by the application proxy it follows.
     void credenciaisDoNavegador_data()
     {
-        QTest::addColumn<QString>("usuario");
         QTest::addColumn<bool>("habilitado");
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<int>("portaConfigurada");
+        QTest::addColumn<QString>("hostPedido");
+        QTest::addColumn<bool>("pelaLinhaDeComando");
         QTest::addColumn<bool>("preenche");
-        QTest::newRow("desabilitado com usuario") << QStringLiteral("ana") << false << true;
-        QTest::newRow("habilitado com usuario") << QStringLiteral("ana") << true << true;
-        QTest::newRow("sem usuario") << QString() << true << false;
+        const QString ana = QStringLiteral("ana");
+        const QString proxy = QStringLiteral("proxy.exemplo");
+        QTest::newRow("configurado") << true << ana << 3128 << proxy << true << true;
+        QTest::newRow("pelo proxy da aplicacao") << true << ana << 3128 << proxy << false << true;
+        QTest::newRow("maiusculas") << true << ana << 3128 << "PROXY.exemplo" << true << true;
+        QTest::newRow("desabilitado") << false << ana << 3128 << proxy << true << false;
+        QTest::newRow("sem usuario") << true << QString() << 3128 << proxy << true << false;
+        QTest::newRow("outro host") << true << ana << 3128 << "intruso.exemplo" << true << false;
+        QTest::newRow("outra porta") << true << ana << 8080 << proxy << true << false;
     }
 
     void credenciaisDoNavegador()
     {
-        QFETCH(QString, usuario);
         QFETCH(bool, habilitado);
+        QFETCH(QString, usuario);
+        QFETCH(int, portaConfigurada);
+        QFETCH(QString, hostPedido);
+        QFETCH(bool, pelaLinhaDeComando);
         QFETCH(bool, preenche);
         cliConf conf;
         SemLogin semLogin;
         frmMain janela(&conf, qApp);
         conf.setProxyHabilitado(habilitado);
+        conf.setProxyHost(QStringLiteral("proxy.exemplo"));
+        conf.setProxyPorta(uint16_t(portaConfigurada));
         conf.setProxyUsuario(usuario);
         conf.setProxySenha(QStringLiteral("pw"));
+        const QNetworkProxy motor(QNetworkProxy::HttpProxy, QStringLiteral("proxy.exemplo"), 3128);
+        if (pelaLinhaDeComando)
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --proxy-server=proxy.exemplo:3128");
+        else
+            QNetworkProxy::setApplicationProxy(motor);
         QAuthenticator autenticador;
-        autenticador.setUser(QStringLiteral("intocado"));
-        janela.slotWebEngineProxyAuthenticationRequired(QUrl(), &autenticador, QString());
-        QCOMPARE(autenticador.user(), preenche ? usuario : QStringLiteral("intocado"));
+        janela.slotWebEngineProxyAuthenticationRequired(QUrl(QStringLiteral("http://a.exemplo/")),
+                                                        &autenticador, hostPedido);
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        // An untouched authenticator cancels the engine's request.
+        QCOMPARE(autenticador.isNull(), !preenche);
+        QCOMPARE(autenticador.user(), preenche ? usuario : QString());
         QCOMPARE(autenticador.password(), preenche ? QStringLiteral("pw") : QString());
     }
 

@@ -470,7 +470,7 @@ void TesteCadeiaLogin::recusaNaConexaoTemporariaSoAvisa()
     QCOMPARE(avisos.vistas().first().tipo, Notificador::Tipo::Informacao);
     QCOMPARE(avisos.vistas().first().titulo, QStringLiteral("Conexão"));
     QCOMPARE(avisos.vistas().first().texto,
-             QStringLiteral("Não foi possí­vel fazer a conexão. Tente novamente."));
+             QStringLiteral("Não foi possí\u00ADvel fazer a conexão. Tente novamente."));
     QCOMPARE(recusado.count(), 0);
 }
 

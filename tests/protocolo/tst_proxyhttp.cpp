@@ -1,15 +1,12 @@
 #include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
 #include "suporte/executor.h"
+#include "suporte/proxyautenticado.h"
 #include "suporte/simuladorservidor.h"
 #include "protocolo/tcpclient.h"
 
 #include <QNetworkProxy>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -27,14 +24,15 @@ private slots:
     void cleanup();
     void chegaAoServidorPeloProxy();
     void senhaErradaNaoConecta();
+    void proxyNaoConfiguradoNaoRecebeCredenciais_data();
+    void proxyNaoConfiguradoNaoRecebeCredenciais();
 
 private:
     std::unique_ptr<tcpClient> conexaoPeloProxy();
+    void configurarProxy(const QString &senha);
 
     std::unique_ptr<simuladorServidor> m_servidor;
-    QProcess m_proxy;
-    QTemporaryDir m_pasta;
-    quint16 m_portaProxy = 0;
+    std::unique_ptr<ProxyAutenticado> m_proxy;
     std::unique_ptr<cliConf> m_conf;
     std::unique_ptr<comandos> m_comandos;
     int m_aceitas = 0;
@@ -42,46 +40,18 @@ private:
 
 void TesteProxyHttp::initTestCase()
 {
-    const QString programa = QStandardPaths::findExecutable(QStringLiteral("tinyproxy"));
-    if (programa.isEmpty())
-        QSKIP("tinyproxy não está instalado");
-
+    m_proxy = std::make_unique<ProxyAutenticado>();
+    const QString erro = m_proxy->iniciar();
+    if (m_proxy->naoInstalado())
+        QSKIP(qPrintable(erro));
+    QVERIFY2(erro.isEmpty(), qPrintable(erro));
     m_servidor = std::make_unique<simuladorServidor>();
     QVERIFY(m_servidor->iniciar());
-
-    // tinyproxy cannot report a port of its choosing: take a free one and hand it over.
-    {
-        QTcpServer livre;
-        QVERIFY(livre.listen(QHostAddress::LocalHost, 0));
-        m_portaProxy = livre.serverPort();
-    }
-    QVERIFY(m_pasta.isValid());
-    QFile conf(m_pasta.filePath(QStringLiteral("tinyproxy.conf")));
-    QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Text));
-    conf.write(QStringLiteral("Port %1\nListen 127.0.0.1\nTimeout 30\nMaxClients 10\n"
-                              "Allow 127.0.0.1\nBasicAuth operador segredo\nLogLevel Info\n")
-                   .arg(m_portaProxy)
-                   .toLatin1());
-    conf.close();
-
-    QByteArray saida;
-    m_proxy.setProcessChannelMode(QProcess::MergedChannels);
-    connect(&m_proxy, &QProcess::readyRead, this, [&] { saida += m_proxy.readAll(); });
-    m_proxy.start(programa, {QStringLiteral("-d"), QStringLiteral("-c"), conf.fileName()});
-    QVERIFY(m_proxy.waitForStarted(5000));
-    QVERIFY2(QTest::qWaitFor([&] { return saida.contains("listening on fd"); }, 10000),
-             saida.constData());
-    disconnect(&m_proxy, &QProcess::readyRead, this, nullptr);
 }
 
 void TesteProxyHttp::cleanupTestCase()
 {
-    if (m_proxy.state() != QProcess::NotRunning) {
-        m_proxy.terminate();
-        if (!m_proxy.waitForFinished(3000))
-            m_proxy.kill();
-        m_proxy.waitForFinished(3000);
-    }
+    m_proxy.reset();
     m_servidor.reset();
 }
 
@@ -102,15 +72,24 @@ std::unique_ptr<tcpClient> TesteProxyHttp::conexaoPeloProxy()
     auto conexao = std::make_unique<tcpClient>(nullptr, m_conf.get(), m_comandos.get(),
                                                tcpClient::Principal);
     conexao->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
-                                    m_portaProxy));
+                                    m_proxy->porta()));
     conexao->setServPorta(QStringLiteral("127.0.0.1"), m_servidor->porta());
     return conexao;
 }
 
+// The session's proxy settings name the proxy the connection goes through.
+void TesteProxyHttp::configurarProxy(const QString &senha)
+{
+    m_conf->setProxyHabilitado(true);
+    m_conf->setProxyHost(QStringLiteral("127.0.0.1"));
+    m_conf->setProxyPorta(m_proxy->porta());
+    m_conf->setProxyUsuario(QString::fromLatin1(ProxyAutenticado::USUARIO));
+    m_conf->setProxySenha(senha);
+}
+
 void TesteProxyHttp::chegaAoServidorPeloProxy()
 {
-    m_conf->setProxyUsuario(QStringLiteral("operador"));
-    m_conf->setProxySenha(QStringLiteral("segredo"));
+    configurarProxy(QString::fromLatin1(ProxyAutenticado::SENHA));
     auto conexao = conexaoPeloProxy();
     QSignalSpy desafio(conexao.get(), &QAbstractSocket::proxyAuthenticationRequired);
     QVERIFY(conexao->conectar());
@@ -129,8 +108,7 @@ void TesteProxyHttp::chegaAoServidorPeloProxy()
 
 void TesteProxyHttp::senhaErradaNaoConecta()
 {
-    m_conf->setProxyUsuario(QStringLiteral("operador"));
-    m_conf->setProxySenha(QStringLiteral("errada"));
+    configurarProxy(QStringLiteral("errada"));
     auto conexao = conexaoPeloProxy();
     QSignalSpy erro(conexao.get(), &QAbstractSocket::errorOccurred);
     QSignalSpy desafio(conexao.get(), &QAbstractSocket::proxyAuthenticationRequired);
@@ -139,6 +117,35 @@ void TesteProxyHttp::senhaErradaNaoConecta()
     QVERIFY(erro.count() >= 1);
     QCOMPARE(conexao->state(), QAbstractSocket::UnconnectedState);
     // Whatever the proxy answered, the server never saw the connection.
+    QVERIFY(!m_servidor->esperarConexao(m_aceitas + 1, 200));
+}
+
+void TesteProxyHttp::proxyNaoConfiguradoNaoRecebeCredenciais_data()
+{
+    QTest::addColumn<bool>("habilitado");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("deslocamentoPorta");
+    QTest::newRow("desabilitado") << false << QStringLiteral("127.0.0.1") << 0;
+    QTest::newRow("outro host") << true << QStringLiteral("proxy.exemplo") << 0;
+    QTest::newRow("outra porta") << true << QStringLiteral("127.0.0.1") << 1;
+}
+
+// The right password, but the proxy that asks is not the one the operator enabled and named:
+// it gets nothing and the connection never reaches the server.
+void TesteProxyHttp::proxyNaoConfiguradoNaoRecebeCredenciais()
+{
+    QFETCH(bool, habilitado);
+    QFETCH(QString, host);
+    QFETCH(int, deslocamentoPorta);
+    configurarProxy(QString::fromLatin1(ProxyAutenticado::SENHA));
+    m_conf->setProxyHabilitado(habilitado);
+    m_conf->setProxyHost(host);
+    m_conf->setProxyPorta(quint16(m_proxy->porta() + deslocamentoPorta));
+    auto conexao = conexaoPeloProxy();
+    QSignalSpy desafio(conexao.get(), &QAbstractSocket::proxyAuthenticationRequired);
+    QVERIFY(!conexao->conectar());
+    QVERIFY(desafio.count() >= 1);
+    QCOMPARE(conexao->state(), QAbstractSocket::UnconnectedState);
     QVERIFY(!m_servidor->esperarConexao(m_aceitas + 1, 200));
 }
 

@@ -46,6 +46,7 @@ private slots:
     void fechadaNoMeioDoPacoteReportaUmaVez();
     void descartarDuranteEsperaAdiaADestruicao();
     void conteudoBrutoAcimaDoLimiteERecusado();
+    void autenticacaoNoProxy_data();
     void autenticacaoNoProxy();
 
 private:
@@ -489,19 +490,40 @@ void TesteTcpClient::conteudoBrutoAcimaDoLimiteERecusado()
     QVERIFY(m_cliente->fluxoPerdido());
 }
 
+void TesteTcpClient::autenticacaoNoProxy_data()
+{
+    QTest::addColumn<bool>("habilitado");
+    QTest::addColumn<QString>("usuario");
+    QTest::addColumn<QString>("hostPedido");
+    QTest::addColumn<int>("portaPedida");
+    QTest::addColumn<bool>("entrega");
+    QTest::newRow("o configurado") << true << "operador" << "Proxy.Exemplo" << 3128 << true;
+    QTest::newRow("sem usuario") << true << "" << "proxy.exemplo" << 3128 << false;
+    QTest::newRow("desabilitado") << false << "operador" << "proxy.exemplo" << 3128 << false;
+    QTest::newRow("outro host") << true << "operador" << "intruso.exemplo" << 3128 << false;
+    QTest::newRow("outra porta") << true << "operador" << "proxy.exemplo" << 8080 << false;
+}
+
+// Only the enabled, configured proxy is given the credentials; any other is left without.
 void TesteTcpClient::autenticacaoNoProxy()
 {
+    QFETCH(bool, habilitado);
+    QFETCH(QString, usuario);
+    QFETCH(QString, hostPedido);
+    QFETCH(int, portaPedida);
+    QFETCH(bool, entrega);
     conectar();
-    QAuthenticator autenticador;
-    autenticador.setUser(QStringLiteral("antes"));
-    m_cliente->onProxyAuthenticationRequired(QNetworkProxy(), &autenticador);
-    QCOMPARE(autenticador.user(), QStringLiteral("antes"));
-
-    m_conf->setProxyUsuario(QStringLiteral("operador"));
+    m_conf->setProxyHabilitado(habilitado);
+    m_conf->setProxyHost(QStringLiteral("proxy.exemplo"));
+    m_conf->setProxyPorta(3128);
+    m_conf->setProxyUsuario(usuario);
     m_conf->setProxySenha(QStringLiteral("segredo€"));
-    m_cliente->onProxyAuthenticationRequired(QNetworkProxy(), &autenticador);
-    QCOMPARE(autenticador.user(), QStringLiteral("operador"));
-    QCOMPARE(autenticador.password(), QStringLiteral("segredo€"));
+    QAuthenticator autenticador;
+    m_cliente->onProxyAuthenticationRequired(
+        QNetworkProxy(QNetworkProxy::HttpProxy, hostPedido, quint16(portaPedida)), &autenticador);
+    QCOMPARE(autenticador.isNull(), !entrega);
+    QCOMPARE(autenticador.user(), entrega ? QStringLiteral("operador") : QString());
+    QCOMPARE(autenticador.password(), entrega ? QStringLiteral("segredo€") : QString());
 }
 
 VELTO_REGISTRAR_TESTE(TesteTcpClient)

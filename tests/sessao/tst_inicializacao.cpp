@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QNetworkProxy>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -177,6 +178,42 @@ private slots:
         Inicializacao::configurarProxyNavegador(settings);
         QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), esperado);
         qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    }
+
+    // What the engine was given on its command line wins; without it, the application proxy.
+    void proxyUsadoPeloNavegador_data()
+    {
+        QTest::addColumn<QByteArray>("opcoes");
+        QTest::addColumn<bool>("proxyDaAplicacao");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("porta");
+        QTest::newRow("linha de comando") << QByteArray("--proxy-server=p.local:3128") << false
+                                          << "p.local" << 3128;
+        QTest::newRow("com esquema e outras opcoes")
+            << QByteArray("--no-sandbox --proxy-server=http://10.0.0.2:8080") << true
+            << "10.0.0.2" << 8080;
+        QTest::newRow("sem porta") << QByteArray("--proxy-server=p.local") << true << "" << 0;
+        QTest::newRow("proxy da aplicacao") << QByteArray("--no-sandbox") << true << "app.local"
+                                            << 3129;
+        QTest::newRow("nenhum") << QByteArray() << false << "" << 0;
+    }
+
+    void proxyUsadoPeloNavegador()
+    {
+        QFETCH(QByteArray, opcoes);
+        QFETCH(bool, proxyDaAplicacao);
+        QFETCH(QString, host);
+        QFETCH(int, porta);
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", opcoes);
+        if (proxyDaAplicacao)
+            QNetworkProxy::setApplicationProxy(
+                QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("app.local"), 3129));
+        const QNetworkProxy proxy = Inicializacao::proxyNavegador();
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        QCOMPARE(proxy.hostName(), host);
+        QCOMPARE(int(proxy.port()), porta);
+        QCOMPARE(proxy.type(), host.isEmpty() ? QNetworkProxy::NoProxy : QNetworkProxy::HttpProxy);
     }
 
     void normalizarLocale_data()

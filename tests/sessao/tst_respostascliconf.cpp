@@ -45,7 +45,7 @@ const QList<CasoRegra> &casosRegra()
         {"inserirEventoKorvanCaminhoneiroOk 339", 339, Tipo::Inserir, 10,
          insercao(&cliConf::inserirEventoKorvanCaminhoneiroOk)},
         {"atualizarEventoOk 19", 19, Tipo::Atualizar, 1, resposta(&cliConf::atualizarEventoOk)},
-        {"atualizarEventoOk 149", 149, Tipo::Atualizar, 1, resposta(&cliConf::atualizarEventoOk)},
+        {"atualizarEventoOk 149", 149, Tipo::Atualizar, 2, resposta(&cliConf::atualizarEventoOk)},
         {"atualizarEventoDlxOk 277", 277, Tipo::Atualizar, 4,
          resposta(&cliConf::atualizarEventoDlxOk)},
         {"atualizarEventoDlxOk 283", 283, Tipo::Atualizar, 7,
@@ -183,6 +183,26 @@ private slots:
         c.slot(m_sessao->conf, 4000);
         verificarIntacta();
         QCOMPARE(recarga.size(), 0);
+    }
+
+    // A KRV410 rule's update comes back through the generic slot; it must stay a KRV410 rule,
+    // listed where the KRV410 editor looks and not in the generic editor's list.
+    void atualizacaoKrv410FicaNaSuaLinha()
+    {
+        cliConf &conf = m_sessao->conf;
+        conf.insEvento(55, "c1", "a1", "operador", 2, "UTC");
+        QObject janela;
+        conf.atualizarEventoOk(conf.novoComando(149, QVariantList{55, "c2", "a2"}, &janela));
+        const auto ids = [&conf](int tipo) {
+            QStringList lista;
+            for (const QStringList &linha : conf.getEventos(tipo))
+                lista.append(linha.value(0));
+            return lista;
+        };
+        QVERIFY(ids(2).contains(QStringLiteral("55")));
+        QVERIFY(!ids(1).contains(QStringLiteral("55")));
+        QCOMPARE(conf.getEvento(55).getEvento(), QStringLiteral("c2"));
+        QCOMPARE(int(conf.getEvento(55).getTpEquipamento()), 2);
     }
 
     void regraComParametrosInvalidos_data() { casos(); }

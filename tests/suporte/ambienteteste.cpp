@@ -27,6 +27,10 @@ void AmbienteTeste::preparar()
     qunsetenv("VELTO_LOGIN_PROFILE_DIR");
     qunsetenv("VELTO_LOGIN_PROFILE_DETAIL");
     qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    // The browser engine's sandbox cannot start under root, as the tests may run; the engine
+    // also needs shared OpenGL contexts, asked for before the application object.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 void AmbienteTeste::configurarAplicacao()
