@@ -33,6 +33,11 @@ struct ambiente
     {
         SDebug::instancia().iniciaDebug(qEnvironmentVariableIsSet("VELTO_FUZZ_LOG") ? SDebug::EscreverTela | 0x1F : 0,
                                         QString());
+        conf.iniciarBd();
+        // Ticket t is a pending request of code t, in the session model's name: an answer
+        // whose ticket is its own code finds the request it answers and acts on it.
+        for (int codigo = 0; codigo < comandos::NUM_COMANDOS; ++codigo)
+            conf.novoComando(codigo, QVariant(), &conf);
     }
 };
 

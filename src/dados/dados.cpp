@@ -136,6 +136,7 @@ void dados::descartarConsultasPreparadas()
     m_insRota.reset();
     m_insPontoRota.reset();
     m_insPontoReferencia.reset();
+    m_insArea.reset();
 }
 
 // A begin or commit that fails is reported: otherwise a whole bulk load could vanish while

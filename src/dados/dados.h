@@ -302,10 +302,10 @@ public:
     QList<uint32_t> getOcorrenciasResumoFiltro(const QString &eventoConf);
 
     // --- registrations: routes, areas, points, lookups, catalogue
-    // Reference points, routes and route points arrive in chunks of thousands of rows: their
-    // inserts keep one prepared statement per store, and a caller that loads a chunk brackets
-    // it with openSqliteTransaction and commitSqliteTransaction. Lists described "with a name
-    // row" start with the column names, which callers skip.
+    // Reference points, areas, routes and route points arrive in lists of thousands of rows:
+    // their inserts keep one prepared statement per store, and a caller that loads a list
+    // brackets it with openSqliteTransaction and commitSqliteTransaction. Lists described
+    // "with a name row" start with the column names, which callers skip.
 
     // Routes, and the points of the one route last asked for (the point table has no route id).
     void insRota(uint32_t rotoid, const QString &rotnome, uint32_t rotraio,
@@ -486,4 +486,5 @@ private:
     std::unique_ptr<QSqlQuery> m_insRota;
     std::unique_ptr<QSqlQuery> m_insPontoRota;
     std::unique_ptr<QSqlQuery> m_insPontoReferencia;
+    std::unique_ptr<QSqlQuery> m_insArea;
 };

@@ -14,6 +14,11 @@ const QStringList COLUNAS_PONTO_AREA{QStringLiteral("ponindice"), QStringLiteral
                                      QStringLiteral("ponlongitude")};
 const QStringList COORDENADAS{QStringLiteral("ponlatitude"), QStringLiteral("ponlongitude")};
 
+const QString SQL_INS_AREA = QStringLiteral(
+    "insert into area (areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra, "
+    "areclasse ) values (:areoid, :arenome, :arequantpontos, :arelogin, :aredt_alteracao, "
+    ":areregra, :areclasse)");
+
 const char *const ERRO_LER_AREA =
     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area.\nDetalhes: ");
 } // namespace
@@ -22,20 +27,16 @@ void dados::insArea(uint32_t areoid, const QString &arenome, uint16_t arequantpo
                     const QString &arelogin, const QString &aredt_alteracao, uint8_t areregra,
                     uint32_t areclasse)
 {
-    QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("insert into area (areoid, arenome, arequantpontos, arelogin, "
-                               "aredt_alteracao, areregra, areclasse ) values (:areoid, "
-                               ":arenome, :arequantpontos, :arelogin, :aredt_alteracao, "
-                               ":areregra, :areclasse)"),
-                {{":areoid", areoid},
-                 {":arenome", textoSql(arenome)},
-                 {":arequantpontos", int(arequantpontos)},
-                 {":arelogin", textoSql(arelogin)},
-                 {":aredt_alteracao", textoSql(aredt_alteracao)},
-                 {":areregra", int(areregra)},
-                 {":areclasse", areclasse}},
-                QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela area.\nDetalhes: "));
+    executarSqlGuardado(m_insArea, SQL_INS_AREA,
+                        {{":areoid", areoid},
+                         {":arenome", textoSql(arenome)},
+                         {":arequantpontos", int(arequantpontos)},
+                         {":arelogin", textoSql(arelogin)},
+                         {":aredt_alteracao", textoSql(aredt_alteracao)},
+                         {":areregra", int(areregra)},
+                         {":areclasse", areclasse}},
+                        QT_TRANSLATE_NOOP("dados",
+                                          "Erro ao inserir dados na tabela area.\nDetalhes: "));
 }
 
 void dados::insPontoArea(uint16_t ponindice, double ponlatitude, double ponlongitude)

@@ -282,17 +282,19 @@ void frmMain::loginFinalizado(bool erro)
                          QStringLiteral("frmMain.loginFinalizado.end"));
 }
 
+// The reference points are not asked for again: the login chain asked for them already, so
+// that the map has them when the login completes. The canned messages are asked for in the
+// session model's name, the only requester whose answer it stores.
 void frmMain::enviarPedidosPosLogin()
 {
     tcpClient *principal = m_tcpClientPrincipal;
     principal->getRotas(this);
-    principal->getPontosReferencia(this);
     principal->getAreas(this);
     principal->getConfTempoExp(this);
     principal->getGrupoComando(this, m_conf->getGrupoComandoUltimo());
     principal->getAcaoEmbarcada(this);
-    principal->getMensagensKB60(this);
-    principal->getMensagensVLQR(this);
+    principal->getMensagensKB60(m_conf);
+    principal->getMensagensVLQR(m_conf);
     principal->getMacroKb70(this);
     principal->getMotoristas(this);
     principal->getContexto(this);

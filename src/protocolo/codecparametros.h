@@ -89,6 +89,11 @@ public:
     };
 
     static uint16_t ler16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+    static uint32_t ler32(const uint8_t *p)
+    {
+        return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16)
+               | (uint32_t(p[3]) << 24);
+    }
     static void escrever16(uint8_t *p, uint16_t v)
     {
         p[0] = static_cast<uint8_t>(v);

@@ -160,6 +160,19 @@ public:
                                                   uint16_t nrTicket);
     int32_t ack_relatorioPosicoes(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
 
+    // --- registration lists, terminal messages and drivers asked for at login
+    // A list that replaces a table is read whole first, then replaces the rows in one
+    // transaction; an answer whose ticket recorded another request is read and dropped.
+    int32_t ack_getRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getArea(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMensagensVLQR(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMotoristas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // --- end of registration lists, terminal messages and drivers
+
     // The step of the login chain last reported (0 when a login answer was just accepted).
     int passoLogin() const { return m_passoLogin; }
 
@@ -438,6 +451,25 @@ private:
     // Reads an answer's block, keeping nothing; false when the stream was lost.
     bool descartarBloco(tcpClient *origem, const char *metodo);
     // --- end of vehicle commands, command groups, alert rules
+    // --- registration lists, terminal messages and drivers
+    // Whether the ticket recorded a request of this answer's code.
+    bool respondePedido(const char *metodo, uint16_t nrComando, uint16_t nrTicket) const;
+    // A list that cannot be read whole: reported as an unexpected answer, and the stream is
+    // lost, since nothing marks where the rest of the list ends.
+    int32_t falhaLista(tcpClient *origem, uint16_t nrComando);
+    // Reads the raw block of texts that the answer's block announces and emits them with the
+    // ticket; -1 when the stream was lost or the count is beyond the receive buffer.
+    int32_t anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                 const char *metodo,
+                                 void (comandos::*sinal)(uint16_t, QStringList));
+    // Reads a list whole into records (Elemento::registro()); when the ticket recorded this
+    // request, empties the table, inserts each record and emits the signal with the ticket,
+    // all in one transaction.
+    template <typename Elemento, typename Inserir>
+    int32_t substituirTabela(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                             const char *metodo, void (cliConf::*limpar)(), Inserir &&inserir,
+                             void (comandos::*sinal)(uint16_t));
+    // --- end of registration lists, terminal messages and drivers
     // --- login chain, session services, events, occurrences
     // Advances the login chain's step and reports it with the list's text.
     void avancarLogin(const char *texto);

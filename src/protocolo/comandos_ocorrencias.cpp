@@ -151,7 +151,7 @@ int32_t comandos::ack_getOcorrenciasPendentes(tcpClient *origem, uint16_t nrComa
     QElapsedTimer leitura;
     leitura.start();
     QList<dadosOcorrencia> ocorrencias;
-    for (int i = 0; i < lista.quantidade(); ++i) {
+    for (uint32_t i = 0; i < lista.quantidade(); ++i) {
         if (!lista.lerChunk())
             return 1;
         if (!carregar)

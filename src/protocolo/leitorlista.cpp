@@ -1,17 +1,18 @@
 #include "protocolo/leitorlista.h"
 
 #include "comum/sdebug.h"
+#include "protocolo/codecparametros.h"
 
 bool leitorLista::lerQuantidade()
 {
-    uint8_t quantidade = 0;
-    if (m_origem->leia(&quantidade, 1) != 1) {
+    uint8_t quantidade[4] = {};
+    if (m_origem->leia(quantidade, m_largura) != m_largura) {
         SDebug::instancia().log(__FILE__, m_metodo, __LINE__, SDebug::Rede, "%s\n",
                                 " Erro ao obter quantidade de arrays.");
         m_origem->perderFluxo("quantidade de arrays ilegível");
         return false;
     }
-    m_quantidade = quantidade;
+    m_quantidade = m_largura == Quantidade32 ? codecParametros::ler32(quantidade) : quantidade[0];
     m_lidos = 0;
     return true;
 }

@@ -4,18 +4,24 @@
 
 #include <cstdint>
 
-// Reads a chunked list answer from the connection that received it: one byte of chunk
-// count, then each chunk (an array of elements, each a parameter block). The failures are
-// logged under the handler's name with the texts every list handler shares; a chunk that
-// cannot be read leaves the stream lost, and the connection closes.
+// Reads a chunked list answer from the connection that received it: the chunk count (one
+// byte, or four for the few answers whose count is 32-bit), then each chunk (an array of
+// elements, each a parameter block). The failures are logged under the handler's name with
+// the texts every list handler shares; a chunk that cannot be read leaves the stream lost,
+// and the connection closes.
 class leitorLista
 {
 public:
-    leitorLista(tcpClient *origem, const char *metodo) : m_origem(origem), m_metodo(metodo) {}
+    enum LarguraQuantidade : uint8_t { Quantidade8 = 1, Quantidade32 = 4 };
+
+    leitorLista(tcpClient *origem, const char *metodo, LarguraQuantidade largura = Quantidade8)
+        : m_origem(origem), m_metodo(metodo), m_largura(largura)
+    {
+    }
 
     // Reads the chunk count; false when it cannot be read.
     bool lerQuantidade();
-    int quantidade() const { return m_quantidade; }
+    uint32_t quantidade() const { return m_quantidade; }
 
     // Reads the next chunk and opens its array; false when it cannot be read.
     bool lerChunk();
@@ -41,7 +47,7 @@ public:
     {
         if (!lerQuantidade())
             return false;
-        for (int i = 0; i < m_quantidade; ++i) {
+        for (uint32_t i = 0; i < m_quantidade; ++i) {
             if (!lerChunk())
                 return false;
             paraCadaElemento<Elemento>(funcao);
@@ -63,6 +69,7 @@ public:
 private:
     tcpClient *m_origem;
     const char *m_metodo;
-    int m_quantidade = 0;
-    int m_lidos = 0;
+    LarguraQuantidade m_largura;
+    uint32_t m_quantidade = 0;
+    uint32_t m_lidos = 0;
 };

@@ -1,6 +1,8 @@
 """Demo fleet of the simulated server: clients, actuators, vehicles with their equipment,
 last positions around a city, pending occurrences, operator notifications and the report
-catalogue, with the byte form of every element the login chain asks for.
+catalogue, and the registrations a session loads once logged in (routes, reference points,
+areas, embedded actions, canned terminal messages, KB70 macros and drivers), with the byte
+form of every element the login and its completion ask for.
 
 Everything is made from a seed, so the same options give the same fleet. Texts are
 Latin-1 (the wire's encoding); dates are the server's wall-clock time in America/Sao_Paulo.
@@ -38,6 +40,28 @@ NOMES = ["Andrade", "Barbosa", "Carvalho", "Dias", "Esteves", "Ferreira", "Gonç
          "Peixoto", "Queiroz", "Ribeiro", "Simões", "Tavares", "Uchôa", "Vasconcelos"]
 PONTOS = ["Base Central", "Centro de Distribuição Norte", "Porto Seco", "Garagem Sul",
           "Cliente Atacadão", "Posto Graal"]
+TIPOS_PONTO = ["Cliente", "Posto", "Garagem", "Balança", "Pedágio", "Restaurante", "Depósito"]
+AREAS = ["Zona Leste", "Zona Oeste", "Centro expandido", "Aeroporto de Congonhas",
+         "Porto de Santos", "Ceagesp", "Rodoanel Norte", "Polo Industrial de Guarulhos"]
+
+# Embedded actions: (name, what the rule does)
+ACOES_EMBARCADAS = ["Bloqueio por porta aberta", "Sirene em saída de área",
+                    "Aviso de velocidade na chuva", "Trava do baú fora do cliente",
+                    "Bloqueio por pânico", "Pisca-alerta em parada longa"]
+MENSAGENS_KB60 = ["Iniciando viagem", "Parada para refeição", "Chegada ao cliente",
+                  "Descarga concluída", "Pneu furado", "Trânsito intenso", "Retornando à base",
+                  "Aguardando liberação", "Problema mecânico", "Abastecendo"]
+MENSAGENS_VLQR = ["Em rota", "Parado no cliente", "Aguardando nota fiscal", "Carga avariada",
+                  "Desvio por obra", "Fim de jornada", "Início de jornada", "Socorro"]
+# KB70 macros: (name, content, macro text)
+MACROS_KB70 = [("Início de viagem", "Hodômetro|Destino", "INICIO"),
+               ("Entrega", "Nota fiscal|Recebedor|Horário", "ENTREGA"),
+               ("Parada", "Motivo|Previsão de saída", "PARADA"),
+               ("Abastecimento", "Litros|Valor|Posto", "ABAST"),
+               ("Ocorrência", "Descrição", "OCORR"),
+               ("Fim de viagem", "Hodômetro", "FIM")]
+PRENOMES = ["João", "José", "Antônio", "Francisco", "Carlos", "Paulo", "Luís", "Márcia",
+            "Ana", "Sebastião", "Raimundo", "Conceição", "Valéria", "Édson"]
 
 # (event id, event configuration, event text, action text)
 OCORRENCIAS = [
@@ -103,22 +127,25 @@ def bloco(parametros):
     return struct.pack("<B", len(partes)) + b"".join(partes)
 
 
-def lista_em_chunks(blocos):
-    """A chunked list body from encoded element blocks, each chunk within its 16-bit length."""
+def lista_em_chunks(blocos, por_chunk=None, contagem="<B"):
+    """A chunked list body from encoded element blocks, each chunk within its 16-bit length
+    and, when given, within 'por_chunk' elements. 'contagem' is the chunk count's form: one
+    byte, or "<I" for the answers that count their chunks in 32 bits."""
     chunks = []
     atual = []
     tamanho = 6
     for elemento in blocos:
-        if atual and tamanho + len(elemento) > TAM_MAX_CHUNK:
+        if atual and (tamanho + len(elemento) > TAM_MAX_CHUNK or
+                      (por_chunk and len(atual) >= por_chunk)):
             chunks.append(atual)
             atual, tamanho = [], 6
         atual.append(elemento)
         tamanho += len(elemento)
     if atual:
         chunks.append(atual)
-    if len(chunks) > MAX_CHUNKS:
+    if contagem == "<B" and len(chunks) > MAX_CHUNKS:
         raise ValueError("lista grande demais: %d chunks" % len(chunks))
-    saida = [struct.pack("<B", len(chunks))]
+    saida = [struct.pack(contagem, len(chunks))]
     for indice, elementos in enumerate(chunks):
         corpo = b"\x01\x00" + struct.pack("<HH", 2, len(elementos)) + b"".join(elementos)
         saida.append(struct.pack("<BH", indice, len(corpo)) + corpo)
@@ -152,6 +179,12 @@ class Frota:
         self.ocorrencias = [self.nova_ocorrencia() for _ in range(n_ocorrencias)]
         self.proxima_notificacao = 1
         self.notificacoes = [self.nova_notificacao() for _ in range(n_notificacoes)]
+        self.rotas = [self._rota(i + 1) for i in range(max(3, veiculos // 4))]
+        self.pontos = [self._ponto(i + 1) for i in range(40 + 8 * veiculos)]
+        self.areas = [self._area(i + 1) for i in range(max(4, veiculos // 3))]
+        self.acoes = [self._acao(i + 1, nome) for i, nome in enumerate(ACOES_EMBARCADAS)]
+        self.macros = [self._macro(i + 1, m) for i, m in enumerate(MACROS_KB70)]
+        self.motoristas = [self._motorista(i + 1) for i in range(max(6, veiculos))]
         self._cache = {}
         self.movimentos = 0
 
@@ -209,6 +242,73 @@ class Frota:
             "rpm": rng.randrange(600, 2500), "horimetro": rng.randrange(1000, 90_000),
             "motorista": rng.choice([0, 0, 1234, 5678]),
         }
+
+    def _data_cadastro(self):
+        quando = self.agora - datetime.timedelta(days=self.rng.randrange(1, 900))
+        return texto_servidor(quando)
+
+    def _rota(self, rotoid):
+        rng = self.rng
+        origem, destino = rng.sample(BAIRROS, 2)
+        return {"rotoid": rotoid, "rotnome": "%s - %s" % (origem, destino),
+                "rotraio": rng.choice([50, 100, 200, 500]),
+                "rotquantveiculos": rng.randrange(0, 6),
+                "rotquantpontos": rng.randrange(2, 40), "rotlogin": "operador"}
+
+    def _ponto(self, poreoid):
+        rng = self.rng
+        angulo = rng.random() * 2 * math.pi
+        distancia = RAIO_GRAUS * math.sqrt(rng.random())
+        latitude = self.centro[0] + distancia * math.sin(angulo)
+        longitude = self.centro[1] + distancia * math.cos(angulo)
+        lado = rng.uniform(0.0005, 0.003)
+        embarcado = rng.choice([0, 0, 0, 1])
+        return {"poreoid": poreoid, "poreid_embarcado": poreoid if embarcado else 0,
+                "porenome": "%s %s %d" % (rng.choice(TIPOS_PONTO), rng.choice(NOMES), poreoid),
+                "poredescricao": "%s, %d - %s" % (rng.choice(RUAS), rng.randrange(1, 3000),
+                                                  rng.choice(BAIRROS)),
+                "porelatitude1": latitude + lado, "porelongitude1": longitude - lado,
+                "porelatitude2": latitude - lado, "porelongitude2": longitude + lado,
+                "poreacao": rng.choice(["", "Avisar a central", "Registrar a chegada"]),
+                "poreembarcado": embarcado, "porelogin": "operador",
+                "porejafoiembarcado": embarcado}
+
+    def _area(self, areoid):
+        rng = self.rng
+        return {"areoid": areoid, "arenome": "%s %d" % (AREAS[(areoid - 1) % len(AREAS)], areoid),
+                "arequantpontos": rng.randrange(3, 60), "arelogin": "operador",
+                "aredt_alteracao": self._data_cadastro(), "areregra": rng.choice([0, 1]),
+                "areclasse": rng.choice([0, 1, 2])}
+
+    @staticmethod
+    def _acao(acemoid, nome):
+        return {"acemoid": acemoid, "acemnome": nome, "acemlogin": "operador"}
+
+    def _macro(self, mttdoid, macro):
+        nome, conteudo, texto = macro
+        return {"mttdoid": mttdoid, "mttdnome": nome, "mttdconteudo": conteudo,
+                "mttdmacro": texto, "mttdtmttoid": self.rng.choice([0, 1, 2, 3]),
+                "mttdsqmoid": 0, "mttdinicial": 1 if mttdoid == 1 else 0}
+
+    def _motorista(self, motoid):
+        rng = self.rng
+        cliente = self.clientes[(motoid - 1) % len(self.clientes)]
+        admissao = self.agora - datetime.timedelta(days=rng.randrange(60, 4000))
+        inativo = rng.random() < 0.15
+        return {"motoid": motoid,
+                "motonome": "%s %s %s" % (rng.choice(PRENOMES), rng.choice(NOMES),
+                                          rng.choice(NOMES)),
+                "mototp_cnh": rng.choice(["B", "C", "D", "E", "AE"]),
+                "motodt_admissao": admissao.strftime("%Y-%m-%d"),
+                "mototp_moto": rng.choice(["Funcionário", "Agregado", "Terceiro"]),
+                "mototp_tipo": rng.choice(["F", "A", "T"]),
+                "filinome": "Filial %s" % rng.choice(["São Paulo", "Campinas", "Santos"]),
+                "motoclioid": cliente["clioid"], "motologin": 1000 + motoid,
+                "motogenerico": 1 if motoid == 1 else 0,
+                "motodt_invalidacao": self._data_cadastro()[:10] if inativo else "",
+                "mototp_doc": "CPF", "moto_doc": "%03d.%03d.%03d-%02d" % (
+                    rng.randrange(1000), rng.randrange(1000), rng.randrange(1000),
+                    rng.randrange(100))}
 
     def nova_ocorrencia(self, veioid=None, eveoid=None):
         rng = self.rng
@@ -380,6 +480,61 @@ class Frota:
         return lista_em_chunks([bloco([("U", v["veioid"]), ("s", v["veiplaca"]),
                                        ("s", por_id[v["veiclioid"]]["clinome"])])
                                 for v in self.veiculos])
+
+    # Registrations: several chunks each, as the server splits its lists.
+
+    def lista_rotas(self):
+        return lista_em_chunks([bloco([("U", r["rotoid"]), ("s", r["rotnome"]),
+                                       ("U", r["rotraio"]), ("H", r["rotquantveiculos"]),
+                                       ("H", r["rotquantpontos"]), ("s", r["rotlogin"])])
+                                for r in self.rotas], por_chunk=2)
+
+    def lista_pontos(self):
+        chaves = ("poreoid", "poreid_embarcado", "porenome", "poredescricao", "porelatitude1",
+                  "porelongitude1", "porelatitude2", "porelongitude2", "poreacao",
+                  "poreembarcado", "porelogin", "porejafoiembarcado")
+        letras = "UUssddddsusu"
+        return lista_em_chunks([bloco([(l, p[c]) for l, c in zip(letras, chaves)])
+                                for p in self.pontos], por_chunk=50)
+
+    def lista_areas(self):
+        return lista_em_chunks([bloco([("U", a["areoid"]), ("s", a["arenome"]),
+                                       ("H", a["arequantpontos"]), ("s", a["arelogin"]),
+                                       ("s", a["aredt_alteracao"]), ("U", a["areregra"]),
+                                       ("U", a["areclasse"])])
+                                for a in self.areas], por_chunk=2)
+
+    def lista_acoes(self):
+        return lista_em_chunks([bloco([("U", a["acemoid"]), ("s", a["acemnome"]),
+                                       ("s", a["acemlogin"])]) for a in self.acoes],
+                               por_chunk=4)
+
+    def lista_macros(self):
+        return lista_em_chunks([bloco([("U", m["mttdoid"]), ("s", m["mttdnome"]),
+                                       ("s", m["mttdconteudo"]), ("s", m["mttdmacro"]),
+                                       ("U", m["mttdtmttoid"]), ("U", m["mttdsqmoid"]),
+                                       ("u", m["mttdinicial"])]) for m in self.macros],
+                               por_chunk=4, contagem="<I")
+
+    def lista_motoristas(self):
+        chaves = ("motoid", "motonome", "mototp_cnh", "motodt_admissao", "mototp_moto",
+                  "mototp_tipo", "filinome", "motoclioid", "motologin", "motogenerico",
+                  "motodt_invalidacao", "mototp_doc", "moto_doc")
+        letras = "UssssssUUusss"
+        return lista_em_chunks([bloco([(l, m[c]) for l, c in zip(letras, chaves)])
+                                for m in self.motoristas], por_chunk=4, contagem="<I")
+
+    @staticmethod
+    def textos_brutos(textos):
+        """A block announcing a raw run of NUL-ended Latin-1 texts, and the run."""
+        corrida = b"".join(t.encode("latin-1") + b"\x00" for t in textos)
+        return bloco([("U", len(corrida))]) + corrida
+
+    def mensagens_kb60(self):
+        return self.textos_brutos(MENSAGENS_KB60)
+
+    def mensagens_vlqr(self):
+        return self.textos_brutos(MENSAGENS_VLQR)
 
     def lista_relatorio_posicoes(self, veioid, quantidade):
         p = dict(self.posicoes.get(veioid) or next(iter(self.posicoes.values())))

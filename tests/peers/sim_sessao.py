@@ -6,9 +6,9 @@ acknowledgements, or as the demo's live traffic).
 Inactive until a fleet exists (the --frota option or the "frota" command): before that the
 server answers only what the tests script.
 
-Requests of command families the client does not read yet (routes 26, reference points 41,
+The lists a session loads at login and once it is complete (routes 26, reference points 41,
 KB60 messages 79, embedded actions 88, VLQR messages 113, drivers 317, KB70 macros 363, areas
-410) get no answer: the client would take the unreadable answer for a lost stream.
+410) are answered from the fleet, in several chunks, as the real server answers them.
 """
 
 import asyncio
@@ -27,8 +27,6 @@ MASCARA_TOTAL = (1 << 64) - 1
 
 # Requests answered with the generic acceptance (an empty block).
 ACEITOS = {7, 37, 50, 51, 258, 271, 384, 423}
-# Requests left unanswered (see the module's note).
-SEM_RESPOSTA = {26, 41, 79, 88, 113, 317, 363, 410}
 
 
 def cabecalho(tipo, codigo, ticket):
@@ -130,8 +128,6 @@ class SimSessao:
         if tipo != "C":
             return False
         codigo = pacote["codigo"]
-        if codigo in SEM_RESPOSTA:
-            return True
         corpo = self.corpo_resposta(codigo, pacote["parametros"])
         if corpo is None:
             return False
@@ -182,7 +178,9 @@ class SimSessao:
             5: f.lista_veiculos, 6: f.lista_posicoes, 42: f.lista_ocorrencias,
             123: f.lista_relatorios, 318: f.lista_obrigacoes, 365: f.lista_veiculos_obrigacao,
             385: f.lista_notificacoes, 377: f.lista_notificacoes, 421: f.lista_idiomas,
-            257: f.lista_veiculos_gerenciadora,
+            257: f.lista_veiculos_gerenciadora, 26: f.lista_rotas, 41: f.lista_pontos,
+            410: f.lista_areas, 88: f.lista_acoes, 79: f.mensagens_kb60, 113: f.mensagens_vlqr,
+            363: f.lista_macros, 317: f.lista_motoristas,
         }
         if codigo in listas:
             return listas[codigo]()

@@ -6,6 +6,7 @@
 #include "principal/painel.h"
 #include "suporte/respondedordialogos.h"
 #include "principal/servidordemo.h"
+#include "protocolo/comandos.h"
 #include "sessao/userconfigs.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int ESPERA_LOGIN_MS = 20000;
+constexpr int ESPERA_SESSAO_MS = 10000;
 constexpr int VEICULOS = 5;
 const QString SAUDACAO = QStringLiteral("Bem-vindo ao servidor de demonstração, usuario.");
 
@@ -85,6 +87,48 @@ private slots:
         QVERIFY(painel::linhas(*m_janela).contains(QStringLiteral("Efetuando login no sistema")));
         auto *rotulo = m_janela->findChild<QLabel *>(QStringLiteral("rotuloLogin"));
         QCOMPARE(rotulo->text(), QStringLiteral("Login: usuario / demo"));
+    }
+
+    // The server answers every request of the login and of its completion: ten seconds after
+    // the login completed the session is still up, with the registrations in the store.
+    void sessaoSegueComOsCadastrosNaLoja()
+    {
+        const ObjetosJanela objetos(m_janela.get(), &m_conf);
+        QVERIFY(objetos.principal);
+        QSignalSpy erro(objetos.principal, &QAbstractSocket::errorOccurred);
+        QSignalSpy desconexao(objetos.principal, &QAbstractSocket::disconnected);
+        QVERIFY(!erro.wait(ESPERA_SESSAO_MS));
+        QCOMPARE(desconexao.count(), 0);
+        QCOMPARE(objetos.principal->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(m_janela->estadoLogin(), 1);
+        QVERIFY(!painel::linhas(*m_janela).contains(QStringLiteral("Falha na conexão.")));
+
+        QVERIFY(m_conf.getRotas().size() > 1);
+        QVERIFY(m_conf.getPontosReferencia(false, false).size() > 1);
+        QVERIFY(m_conf.getAreas().size() > 1);
+        QVERIFY(!m_conf.getAcaoEmbarcada().isEmpty());
+        QVERIFY(!m_conf.getMacroKb70().isEmpty());
+        QVERIFY(!m_conf.getMotoristas(false).isEmpty());
+        QVERIFY(!m_conf.getMensagensTeclado(0).isEmpty());
+        QVERIFY(!m_conf.getMensagensTeclado(1).isEmpty());
+    }
+
+    // Every request the login and its completion sent has a reader for its answer.
+    void cadaPedidoDoLoginTemLeitor()
+    {
+        const int conexao = m_servidor.pacotes(QStringLiteral("L"), 1).first()
+                                .value(QStringLiteral("conexao")).toInt();
+        const QList<int> codigos = m_servidor.codigos(conexao);
+        for (const int codigo : {26, 41, 79, 88, 113, 317, 363, 410})
+            QVERIFY2(codigos.contains(codigo), qPrintable(QString::number(codigo)));
+        const comandos *despachante = ObjetosJanela(m_janela.get(), &m_conf).obj<comandos>();
+        QVERIFY(despachante);
+        for (const int codigo : codigos) {
+            const comandos::tratador tratador = despachante->tratadorAck(uint16_t(codigo));
+            QVERIFY2(tratador && tratador != &comandos::tratador_indisponivel
+                         && tratador != &comandos::stub_comando,
+                     qPrintable(QString::number(codigo)));
+        }
     }
 
     // Idle time on the main connection sends a keep-alive: a 'K' packet with command 0.

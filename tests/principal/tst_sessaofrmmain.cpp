@@ -209,9 +209,11 @@ private slots:
         for (const char *doca : {"dockMensagensSistema", "dockAlertas", "dockMensagens", "dockMacros"})
             QVERIFY2(m_janela->findChild<QDockWidget *>(QLatin1String(doca))->isHidden(), doca);
 
-        // The post-login requests, in their order, then the disconnection record.
-        const QList<int> esperados{26, 41, 410, 125, 129, 88, 79, 113, 363, 317, 450, 258};
+        // The post-login requests, in their order, then the disconnection record; the
+        // reference points, asked for by the login chain, are not asked for again.
+        const QList<int> esperados{26, 410, 125, 129, 88, 79, 113, 363, 317, 450, 258};
         QTRY_COMPARE(codigosPrincipal().mid(codigosPrincipal().size() - esperados.size()), esperados);
+        QCOMPARE(codigosPrincipal().count(41), 1);
 
         // A logoff puts the normal view back.
         m_respondedor->responder(m_janela->windowTitle(), QStringLiteral("&Sim"));

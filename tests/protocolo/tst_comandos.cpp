@@ -605,8 +605,8 @@ void TesteComandos::tratadoresGenericosPorCodigo()
     QVERIFY(m_comandos->tratadorNack(85) == &comandos::nack_generico);
     QVERIFY(m_comandos->tratadorEvento(0) == &comandos::stub_comando);
     // Families not in this build yet: their packets end the stream.
-    QVERIFY(m_comandos->tratadorAck(41) == &comandos::tratador_indisponivel);
-    QVERIFY(m_comandos->tratadorAck(317) == &comandos::tratador_indisponivel);
+    QVERIFY(m_comandos->tratadorAck(27) == &comandos::tratador_indisponivel);
+    QVERIFY(m_comandos->tratadorAck(316) == &comandos::tratador_indisponivel);
 }
 
 void TesteComandos::tratadoresDoLoginEDosEventos()
@@ -619,16 +619,24 @@ void TesteComandos::tratadoresDoLoginEDosEventos()
         {6, &comandos::ack_getLastVeiculos},
         {8, &comandos::ack_getAtuadores},
         {15, &comandos::ack_relatorioPosicoes},
+        {26, &comandos::ack_getRota},
+        {41, &comandos::ack_getPontosReferencia},
         {42, &comandos::ack_getOcorrenciasPendentes},
+        {79, &comandos::ack_getMensagensKB60},
+        {88, &comandos::ack_getAcaoEmbarcada},
+        {113, &comandos::ack_getMensagensVLQR},
         {123, &comandos::ack_getRelatorios2},
         {257, &comandos::ack_getVeiculosGerenciadora},
+        {317, &comandos::ack_getMotoristas},
         {318, &comandos::ack_getPermObriFinanceira},
         {338, &comandos::ack_isLoginGerenciadora},
         {345, &comandos::ack_getAutorizacaoChat},
+        {363, &comandos::ack_getMacroComTipoKb70},
         {365, &comandos::ack_getVeiculoObriFinanceira},
         {377, &comandos::ack_getNotificacaoKorvan},
         {385, &comandos::ack_getNotificacaoKorvanNaoConcluidas},
         {405, &comandos::ack_getOcoPendVeiooid},
+        {410, &comandos::ack_getArea},
         {421, &comandos::ack_getListaIdiomas},
         {422, &comandos::ack_getUserConfigs},
         {450, &comandos::ack_getContexto},

@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-// The simulated server as the demo runs it: a fleet and live traffic once the events
-// connection has logged in.
+// The simulated server as the demo runs it: a fleet, the lists a session loads, and live
+// traffic once the events connection has logged in.
 class TesteFrotaDemo : public QObject
 {
     Q_OBJECT
@@ -38,6 +38,44 @@ private slots:
         QVERIFY(qAbs(ultima.getLatitude() + 23.55) < 0.3);
         QVERIFY(qAbs(ultima.getLongitude() + 46.63) < 0.3);
         QCOMPARE(ultima.getMunicipio(), QStringLiteral("São Paulo"));
+    }
+
+    // The lists a session loads at login and once it is complete come from the fleet in
+    // several chunks each, and all of them reach the store.
+    void cadastrosDaSessaoEmVariosChunks()
+    {
+        simuladorServidor servidor;
+        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("8")}));
+        chicoteLogin chicote(servidor.porta());
+        QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        QSignalSpy rotas(chicote.cmd.get(), &comandos::getRotasOk);
+        QSignalSpy areas(chicote.cmd.get(), &comandos::getAreasOk);
+        QSignalSpy acoes(chicote.cmd.get(), &comandos::getAcaoEmbarcadaOk);
+        QSignalSpy macros(chicote.cmd.get(), &comandos::getMacroKb70Ok);
+        QSignalSpy motoristas(chicote.cmd.get(), &comandos::getMotoristasOk);
+        QSignalSpy kb60(chicote.cmd.get(), &comandos::getMensagensKB60Ok);
+        QSignalSpy inesperada(chicote.principal.get(), &tcpClient::novoEvento);
+        tcpClient *principal = chicote.principal.get();
+        principal->getRotas(this);
+        principal->getAreas(this);
+        principal->getAcaoEmbarcada(this);
+        principal->getMacroKb70(this);
+        principal->getMotoristas(this);
+        principal->getMensagensKB60(this);
+        QTRY_COMPARE_WITH_TIMEOUT(kb60.count(), 1, 5000);
+        QCOMPARE(inesperada.count(), 0);
+        QCOMPARE(rotas.count() + areas.count() + acoes.count() + macros.count(), 4);
+        // Fleet of 8: 3 routes and 4 areas two to a chunk, 6 actions and 6 macros four to a
+        // chunk, 104 reference points fifty to a chunk, 8 drivers four to a chunk.
+        QCOMPARE(chicote.contar(QStringLiteral("rota")), 3);
+        QCOMPARE(chicote.contar(QStringLiteral("area")), 4);
+        QCOMPARE(chicote.contar(QStringLiteral("acao_embarcada")), 6);
+        QCOMPARE(chicote.contar(QStringLiteral("macro_teclado_kb70")), 6);
+        QCOMPARE(chicote.contar(QStringLiteral("ponto_referencia")), 104);
+        QCOMPARE(motoristas.count(), 1);
+        QCOMPARE(motoristas.at(0).at(1).value<QList<QStringList>>().size(), 8);
+        QCOMPARE(kb60.at(0).at(1).toStringList().value(0), QStringLiteral("Iniciando viagem"));
     }
 };
 

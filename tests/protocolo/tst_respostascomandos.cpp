@@ -1,4 +1,5 @@
 #include "protocolo/bytes.h"
+#include "protocolo/escritorrespostas.h"
 #include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
 #include "suporte/executor.h"
@@ -10,72 +11,6 @@
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-// Answers written out with a writer of the test's own, apart from the client's codec.
-QByteArray le(uint64_t valor, int largura)
-{
-    QByteArray bytes;
-    for (int i = 0; i < largura; ++i)
-        bytes.append(char((valor >> (8 * i)) & 0xFF));
-    return bytes;
-}
-
-QByteArray parametro(uint8_t id, const QByteArray &valor)
-{
-    return char(id) + le(uint64_t(valor.size()), 2) + valor;
-}
-
-QByteArray U(uint8_t id, uint32_t v)
-{
-    return parametro(id, le(v, 4));
-}
-QByteArray u(uint8_t id, uint8_t v)
-{
-    return parametro(id, le(v, 1));
-}
-QByteArray L(uint8_t id, uint64_t v)
-{
-    return parametro(id, le(v, 8));
-}
-QByteArray s(uint8_t id, const QByteArray &texto)
-{
-    return parametro(id, texto);
-}
-
-QByteArray bloco(const QList<QByteArray> &parametros)
-{
-    QByteArray b(1, char(parametros.size()));
-    for (const QByteArray &p : parametros)
-        b += p;
-    return b;
-}
-
-using elemento = QList<QByteArray>;
-
-QByteArray lista(const QList<QList<elemento>> &chunks)
-{
-    QByteArray corpo(1, char(chunks.size()));
-    for (int c = 0; c < chunks.size(); ++c) {
-        QByteArray array = hexa("01 00 02 00") + le(uint64_t(chunks.at(c).size()), 2);
-        for (const elemento &e : chunks.at(c))
-            array += bloco(e);
-        corpo += char(c) + le(uint64_t(array.size()), 2) + array;
-    }
-    return corpo;
-}
-
-QByteArray resposta(uint16_t codigo, uint16_t ticket, const QByteArray &corpo)
-{
-    return 'A' + le(codigo, 2) + le(ticket, 2) + corpo;
-}
-
-// A refusal sent after the packets under test: once it is announced, every packet before it
-// has been handled.
-const QByteArray SENTINELA = hexa("4E 02 00 00 00 01 00 03 00 66 69 6D");
-
-} // namespace
 
 // The answer handlers of the vehicle commands, command groups and alert rules, fed through a
 // loopback connection into a session with a store.

@@ -419,7 +419,7 @@ void TesteTcpClient::pacotesIlegiveisEncerramAConexao_data()
     QTest::newRow("resposta pelo stub (84)") << hexa("41 54 00 01 00 00");
     QTest::newRow("código 467") << hexa("41 D3 01 01 00 00");
     QTest::newRow("família ainda ausente (23)") << hexa("41 17 00 01 00 00");
-    QTest::newRow("resposta ainda ausente (41)") << hexa("41 29 00 01 00 00");
+    QTest::newRow("resposta ainda ausente (27)") << hexa("41 1B 00 01 00 00");
 }
 
 void TesteTcpClient::pacotesIlegiveisEncerramAConexao()
