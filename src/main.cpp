@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
         return *codigo;
 
     SDebug::instancia().iniciaDebug(mascara, arquivoLog);
-    VELTO_LOG("main", SDebug::Testes, " iniciou o debug\n");
+    VELTO_LOG(SDebug::Testes, " iniciou o debug\n");
 
     const int codigo = Inicializacao::executarLacoReinicio(
         conf, app, settings, QLocale::system(), [](cliConf *c, QApplication *a) {
@@ -66,6 +66,6 @@ int main(int argc, char *argv[])
             return janela;
         });
 
-    VELTO_LOG("main", SDebug::Testes, "fechando!\n");
+    VELTO_LOG(SDebug::Testes, "fechando!\n");
     return codigo;
 }

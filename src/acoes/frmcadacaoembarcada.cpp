@@ -5,40 +5,40 @@
 frmCadAcaoEmbarcada::frmCadAcaoEmbarcada(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadAcaoEmbarcada::frmCadAcaoEmbarcada", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadAcaoEmbarcada::getAcaoEmbarcadaOk(uint16_t)
 {
-    VELTO_LOG("frmCadAcaoEmbarcada::getAcaoEmbarcadaOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadAcaoEmbarcada::getAcaoEmbarcadaDetalheOk(uint16_t, QString, int, QString, QString, int,
                                                     QString, QString, int, QString, QString, int,
                                                     QString, QString)
 {
-    VELTO_LOG("frmCadAcaoEmbarcada::getAcaoEmbarcadaDetalheOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadAcaoEmbarcada::insAcaoEmbarcadaOk(uint16_t, uint32_t)
 {
-    VELTO_LOG("frmCadAcaoEmbarcada::insAcaoEmbarcadaOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadAcaoEmbarcada::excluirAcaoEmbarcadaOk(uint16_t)
 {
-    VELTO_LOG("frmCadAcaoEmbarcada::excluirAcaoEmbarcadaOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadAcaoEmbarcada::show()
 {
-    VELTO_LOG("frmCadAcaoEmbarcada::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 
 void frmCadAcaoEmbarcada::limpar()
 {
-    VELTO_LOG("frmCadAcaoEmbarcada::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmcadacaoembarcada.cpp"

@@ -6,18 +6,18 @@ frmCadAcaoEmbarcadaDetalheKRV410::frmCadAcaoEmbarcadaDetalheKRV410(QWidget *pare
                                                                    const QString &, int)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadAcaoEmbarcadaDetalheKRV410::frmCadAcaoEmbarcadaDetalheKRV410", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 
 void frmCadAcaoEmbarcadaDetalheKRV410::getDetalheLayoutKb70Ok(uint16_t)
 {
-    VELTO_LOG("frmCadAcaoEmbarcadaDetalheKRV410::getDetalheLayoutKb70Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadAcaoEmbarcadaDetalheKRV410::getConfigGrupoPontoOk(uint16_t, QStringList)
 {
-    VELTO_LOG("frmCadAcaoEmbarcadaDetalheKRV410::getConfigGrupoPontoOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmcadacaoembarcadadetalhekrv410.cpp"

@@ -5,7 +5,7 @@
 frmCadLayoutAcaoEmbarcadaKRV410::frmCadLayoutAcaoEmbarcadaKRV410(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadLayoutAcaoEmbarcadaKRV410::frmCadLayoutAcaoEmbarcadaKRV410", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 
@@ -14,35 +14,34 @@ void frmCadLayoutAcaoEmbarcadaKRV410::getMotoristasEmbarcadosOk(uint16_t, QList<
                                                                 QStringList, QStringList, char,
                                                                 QString)
 {
-    VELTO_LOG("frmCadLayoutAcaoEmbarcadaKRV410::getMotoristasEmbarcadosOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadLayoutAcaoEmbarcadaKRV410::getAcaoEmbarcadaKRV410Ok(uint16_t)
 {
-    VELTO_LOG("frmCadLayoutAcaoEmbarcadaKRV410::getAcaoEmbarcadaKRV410Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadLayoutAcaoEmbarcadaKRV410::getLayoutAcaoEmbarcadaKRV410Ok(uint16_t)
 {
-    VELTO_LOG("frmCadLayoutAcaoEmbarcadaKRV410::getLayoutAcaoEmbarcadaKRV410Ok", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               ">\n");
 }
 
 void frmCadLayoutAcaoEmbarcadaKRV410::getLayoutAcaoEmbarcadaDetalheKRV410Ok(uint16_t)
 {
-    VELTO_LOG("frmCadLayoutAcaoEmbarcadaKRV410::getLayoutAcaoEmbarcadaDetalheKRV410Ok",
-              SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadLayoutAcaoEmbarcadaKRV410::show()
 {
-    VELTO_LOG("frmCadLayoutAcaoEmbarcadaKRV410::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 
 void frmCadLayoutAcaoEmbarcadaKRV410::limpar()
 {
-    VELTO_LOG("frmCadLayoutAcaoEmbarcadaKRV410::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmcadlayoutacaoembarcadakrv410.cpp"

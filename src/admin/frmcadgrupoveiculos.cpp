@@ -5,33 +5,33 @@
 frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadGrupoVeiculos::frmCadGrupoVeiculos", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadGrupoVeiculos::carregarGrupoVeiculosOk(uint16_t, QList<QStringList>)
 {
-    VELTO_LOG("frmCadGrupoVeiculos::carregarGrupoVeiculosOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosOk(uint16_t, QList<QStringList>)
 {
-    VELTO_LOG("frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t, QList<QStringList>)
 {
-    VELTO_LOG("frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosSelecionadosOk", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               ">\n");
 }
 
 void frmCadGrupoVeiculos::checkloginsOk(uint32_t)
 {
-    VELTO_LOG("frmCadGrupoVeiculos::checkloginsOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadGrupoVeiculos::show()
 {
-    VELTO_LOG("frmCadGrupoVeiculos::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 

@@ -5,43 +5,43 @@
 frmCadLogin::frmCadLogin(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadLogin::frmCadLogin", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadLogin::getLoginsOk(uint16_t)
 {
-    VELTO_LOG("frmCadLogin::getLoginsOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadLogin::getAssociacaoLoginVeiculoOk(uint16_t, uint32_t)
 {
-    VELTO_LOG("frmCadLogin::getAssociacaoLoginVeiculoOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadLogin::carregarFilhosGruposVeiculosOk(uint16_t, QList<QStringList>, uint32_t, uint32_t)
 {
-    VELTO_LOG("frmCadLogin::carregarFilhosGruposVeiculosOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadLogin::carregarGrupoVeiculosLoginOk(uint16_t, QList<QStringList>)
 {
-    VELTO_LOG("frmCadLogin::carregarGrupoVeiculosLoginOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadLogin::carregarGrupoVeiculosSelecionadosLoginOk(uint16_t, QList<QStringList>)
 {
-    VELTO_LOG("frmCadLogin::carregarGrupoVeiculosSelecionadosLoginOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadLogin::show()
 {
-    VELTO_LOG("frmCadLogin::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 
 void frmCadLogin::limpar()
 {
-    VELTO_LOG("frmCadLogin::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmcadlogin.cpp"

@@ -5,53 +5,53 @@
 frmConfig::frmConfig(QWidget *parent, cliConf *, QApplication *, QMainWindow *, const QString &)
     : QDialog(parent)
 {
-    VELTO_LOG("frmConfig::frmConfig", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmConfig::getConfTempoExpOk(uint16_t, uint32_t, uint32_t, uint8_t)
 {
-    VELTO_LOG("frmConfig::getConfTempoExpOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmConfig::getPerfilRestricaoOk(int16_t, QList<QStringList>)
 {
-    VELTO_LOG("frmConfig::getPerfilRestricaoOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmConfig::getIpsRestricaoOk(int16_t, QList<QStringList>)
 {
-    VELTO_LOG("frmConfig::getIpsRestricaoOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmConfig::getLoginsRestricaoOk(int16_t, QList<QStringList>)
 {
-    VELTO_LOG("frmConfig::getLoginsRestricaoOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmConfig::tratarLookAndFeel(uint16_t)
 {
-    VELTO_LOG("frmConfig::tratarLookAndFeel", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmConfig::setLookAndFeel(uint16_t)
 {
-    VELTO_LOG("frmConfig::setLookAndFeel", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 int frmConfig::exec()
 {
-    VELTO_LOG("frmConfig::exec", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     return QDialog::exec();
 }
 
 void frmConfig::logon()
 {
-    VELTO_LOG("frmConfig::logon", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmConfig::logoff()
 {
-    VELTO_LOG("frmConfig::logoff", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmconfig.cpp"

@@ -5,19 +5,18 @@
 frmCadEventoBramolixLight::frmCadEventoBramolixLight(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadEventoBramolixLight::frmCadEventoBramolixLight", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 
 void frmCadEventoBramolixLight::getAssociacaoEventoVeiculoBramolixLightOk(uint16_t)
 {
-    VELTO_LOG("frmCadEventoBramolixLight::getAssociacaoEventoVeiculoBramolixLightOk",
-              SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadEventoBramolixLight::show()
 {
-    VELTO_LOG("frmCadEventoBramolixLight::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 

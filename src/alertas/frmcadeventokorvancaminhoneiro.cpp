@@ -5,25 +5,24 @@
 frmCadEventoKorvanCaminhoneiro::frmCadEventoKorvanCaminhoneiro(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadEventoKorvanCaminhoneiro::frmCadEventoKorvanCaminhoneiro", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 
 void frmCadEventoKorvanCaminhoneiro::getLayoutPWX7Ok(uint16_t, QList<uint32_t>, QStringList,
                                                      QStringList)
 {
-    VELTO_LOG("frmCadEventoKorvanCaminhoneiro::getLayoutPWX7Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadEventoKorvanCaminhoneiro::getAssociacaoEventoVeiculoKorvanCaminhoneiroOk(uint16_t)
 {
-    VELTO_LOG("frmCadEventoKorvanCaminhoneiro::getAssociacaoEventoVeiculoKorvanCaminhoneiroOk",
-              SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadEventoKorvanCaminhoneiro::show()
 {
-    VELTO_LOG("frmCadEventoKorvanCaminhoneiro::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 

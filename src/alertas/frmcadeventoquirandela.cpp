@@ -5,25 +5,25 @@
 frmCadEventoQuirandela::frmCadEventoQuirandela(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadEventoQuirandela::frmCadEventoQuirandela", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 
 void frmCadEventoQuirandela::getAssociacaoEventoVeiculoQuirandelaOk(uint16_t)
 {
-    VELTO_LOG("frmCadEventoQuirandela::getAssociacaoEventoVeiculoQuirandelaOk", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               ">\n");
 }
 
 void frmCadEventoQuirandela::show()
 {
-    VELTO_LOG("frmCadEventoQuirandela::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 
 void frmCadEventoQuirandela::limpar()
 {
-    VELTO_LOG("frmCadEventoQuirandela::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmcadeventoquirandela.cpp"

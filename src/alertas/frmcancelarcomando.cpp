@@ -5,23 +5,23 @@
 frmCancelarComando::frmCancelarComando(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCancelarComando::frmCancelarComando", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCancelarComando::getComandosPendentesOk(uint16_t, QList<uint64_t>, QList<uint32_t>,
                                                 QStringList, QStringList, QStringList, QStringList)
 {
-    VELTO_LOG("frmCancelarComando::getComandosPendentesOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCancelarComando::cancelarComandoOk(uint16_t, uint64_t)
 {
-    VELTO_LOG("frmCancelarComando::cancelarComandoOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCancelarComando::limpar()
 {
-    VELTO_LOG("frmCancelarComando::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmcancelarcomando.cpp"

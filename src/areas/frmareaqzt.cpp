@@ -5,12 +5,12 @@
 frmAreaQzt::frmAreaQzt(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmAreaQzt::frmAreaQzt", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmAreaQzt::limpar()
 {
-    VELTO_LOG("frmAreaQzt::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmareaqzt.cpp"

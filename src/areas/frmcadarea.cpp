@@ -5,17 +5,17 @@
 frmCadArea::frmCadArea(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadArea::frmCadArea", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadArea::getAreasOk(uint16_t)
 {
-    VELTO_LOG("frmCadArea::getAreasOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadArea::limpar()
 {
-    VELTO_LOG("frmCadArea::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmcadarea.cpp"

@@ -5,33 +5,33 @@
 frmCadGrupoAreasQZT::frmCadGrupoAreasQZT(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadGrupoAreasQZT::frmCadGrupoAreasQZT", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadGrupoAreasQZT::getGrupoAreasQztOk(uint16_t, QList<uint32_t>, QStringList)
 {
-    VELTO_LOG("frmCadGrupoAreasQZT::getGrupoAreasQztOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadGrupoAreasQZT::getAreasQztGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList)
 {
-    VELTO_LOG("frmCadGrupoAreasQZT::getAreasQztGrupoOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadGrupoAreasQZT::inserirGrupoAreasQztOk(uint16_t, uint32_t)
 {
-    VELTO_LOG("frmCadGrupoAreasQZT::inserirGrupoAreasQztOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadGrupoAreasQZT::show()
 {
-    VELTO_LOG("frmCadGrupoAreasQZT::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 
 void frmCadGrupoAreasQZT::limpar()
 {
-    VELTO_LOG("frmCadGrupoAreasQZT::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmcadgrupoareasqzt.cpp"

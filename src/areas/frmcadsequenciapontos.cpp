@@ -5,29 +5,29 @@
 frmCadSequenciaPontos::frmCadSequenciaPontos(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadSequenciaPontos::frmCadSequenciaPontos", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 
 void frmCadSequenciaPontos::embarcarSequenciaPontosQztOk(uint16_t)
 {
-    VELTO_LOG("frmCadSequenciaPontos::embarcarSequenciaPontosQztOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadSequenciaPontos::getLayoutsGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>)
 {
-    VELTO_LOG("frmCadSequenciaPontos::getLayoutsGrupoPontoOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadSequenciaPontos::show()
 {
-    VELTO_LOG("frmCadSequenciaPontos::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 
 void frmCadSequenciaPontos::limpar()
 {
-    VELTO_LOG("frmCadSequenciaPontos::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmcadsequenciapontos.cpp"

@@ -5,18 +5,18 @@
 frmConfigGrupoAreasQzt::frmConfigGrupoAreasQzt(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmConfigGrupoAreasQzt::frmConfigGrupoAreasQzt", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 
 void frmConfigGrupoAreasQzt::getConfigGrupoAreasQztOk(uint16_t, QStringList)
 {
-    VELTO_LOG("frmConfigGrupoAreasQzt::getConfigGrupoAreasQztOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmConfigGrupoAreasQzt::show()
 {
-    VELTO_LOG("frmConfigGrupoAreasQzt::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 

@@ -5,44 +5,44 @@
 frmLayoutAreasQzt::frmLayoutAreasQzt(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmLayoutAreasQzt::frmLayoutAreasQzt", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmLayoutAreasQzt::getConfigGrupoAreasQztOk(uint16_t, QStringList)
 {
-    VELTO_LOG("frmLayoutAreasQzt::getConfigGrupoAreasQztOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmLayoutAreasQzt::getLayoutsGrupoAreasQztOk(uint16_t, QStringList, QList<uint32_t>)
 {
-    VELTO_LOG("frmLayoutAreasQzt::getLayoutsGrupoAreasQztOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmLayoutAreasQzt::getDetalheLayoutGrupoAreasQztOk(uint16_t, QStringList, QList<uint32_t>,
                                                         QList<uint16_t>)
 {
-    VELTO_LOG("frmLayoutAreasQzt::getDetalheLayoutGrupoAreasQztOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmLayoutAreasQzt::getGrupoAreasQztOk(uint16_t, QList<uint32_t>, QStringList)
 {
-    VELTO_LOG("frmLayoutAreasQzt::getGrupoAreasQztOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmLayoutAreasQzt::getAreasQztGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList)
 {
-    VELTO_LOG("frmLayoutAreasQzt::getAreasQztGrupoOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmLayoutAreasQzt::show()
 {
-    VELTO_LOG("frmLayoutAreasQzt::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 
 void frmLayoutAreasQzt::limpar()
 {
-    VELTO_LOG("frmLayoutAreasQzt::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmlayoutareasqzt.cpp"

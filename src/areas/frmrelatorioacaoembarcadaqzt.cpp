@@ -5,19 +5,19 @@
 frmRelatorioAcaoEmbarcadaQzt::frmRelatorioAcaoEmbarcadaQzt(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmRelatorioAcaoEmbarcadaQzt::frmRelatorioAcaoEmbarcadaQzt", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 
 void frmRelatorioAcaoEmbarcadaQzt::getAcaoEmbarcadaAtualKRV410Ok(uint16_t, QString)
 {
-    VELTO_LOG("frmRelatorioAcaoEmbarcadaQzt::getAcaoEmbarcadaAtualKRV410Ok", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               ">\n");
 }
 
 void frmRelatorioAcaoEmbarcadaQzt::limpar()
 {
-    VELTO_LOG("frmRelatorioAcaoEmbarcadaQzt::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmrelatorioacaoembarcadaqzt.cpp"

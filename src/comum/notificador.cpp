@@ -26,7 +26,7 @@ public:
     void notificar(Tipo tipo, const QString &titulo, const QString &texto) override
     {
         // Long texts (a store error with its details) are cut to keep log lines short.
-        VELTO_LOG("Notificador::notificar", SDebug::Erros, " %s %s: %s\n", nomeTipo(tipo),
+        VELTO_LOG(SDebug::Erros, " %s %s: %s\n", nomeTipo(tipo),
                   titulo.toLatin1().constData(), texto.toLatin1().left(1000).constData());
     }
 };

@@ -55,6 +55,62 @@ SDebug::~SDebug()
     delete m_file;
 }
 
+namespace {
+// The index of the '(' that opens the parameter list closed by the ')' at 'fim'.
+int aberturaParametros(const QByteArray &s, int fim)
+{
+    int profundidade = 0;
+    for (int i = fim; i >= 0; --i) {
+        if (s.at(i) == ')')
+            ++profundidade;
+        else if (s.at(i) == '(' && --profundidade == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The start of the qualified name that ends before 'fim': after the return type's last blank
+// outside template brackets.
+int inicioNome(const QByteArray &s, int fim)
+{
+    int profundidade = 0;
+    for (int i = fim - 1; i >= 0; --i) {
+        const char c = s.at(i);
+        if (c == '>')
+            ++profundidade;
+        else if (c == '<')
+            --profundidade;
+        else if ((c == ' ' || c == '*' || c == '&') && profundidade == 0)
+            return i + 1;
+    }
+    return 0;
+}
+} // namespace
+
+QByteArray SDebug::nomeMetodo(const char *assinatura)
+{
+    QByteArray s(assinatura ? assinatura : "");
+    // The enclosing function of a lambda names the line.
+    for (const char *marca : {"::<lambda", "::(anonymous class)", "::(lambda"}) {
+        const int i = s.indexOf(marca);
+        if (i >= 0)
+            s.truncate(i);
+    }
+    const int with = s.indexOf(" [with ");
+    if (with >= 0)
+        s.truncate(with);
+    s.replace("(anonymous namespace)::", "");
+    s.replace("{anonymous}::", "");
+    const int fecha = s.lastIndexOf(')');
+    if (fecha < 0)
+        return s.trimmed();
+    const int abre = aberturaParametros(s, fecha);
+    if (abre <= 0)
+        return s.trimmed();
+    const int inicio = inicioNome(s, abre);
+    return s.mid(inicio, abre - inicio);
+}
+
 SDebug &SDebug::instancia()
 {
     static SDebug logger;
@@ -74,10 +130,10 @@ void SDebug::vlog(const char *arquivo, const char *metodo, int32_t linha, uint8_
     char prefixo[32];
     std::snprintf(prefixo, sizeof prefixo, "(%.4d) ", linha);
     texto += prefixo;
-    QByteArray nomeMetodo(metodo ? metodo : "");
-    if (nomeMetodo.size() < 35)
-        nomeMetodo += QByteArray(35 - nomeMetodo.size(), ' ');
-    texto += nomeMetodo;
+    QByteArray metodoExibido = nomeMetodo(metodo);
+    if (metodoExibido.size() < 35)
+        metodoExibido += QByteArray(35 - metodoExibido.size(), ' ');
+    texto += metodoExibido;
     texto += " | ";
     const char *fmt = formato ? formato : "";
     texto += expandir(fmt, args);

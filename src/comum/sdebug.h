@@ -51,6 +51,11 @@ public:
 
     SDebug &operator<<(const QString &texto);
 
+    // The "Class::method" of a compiler's function signature (Q_FUNC_INFO): return type,
+    // parameters, qualifiers, anonymous namespaces and lambda suffixes taken away. A plain
+    // name comes back as it is.
+    static QByteArray nomeMetodo(const char *assinatura);
+
     // Console print used by start-up, whatever the mask: the text in the terminal's encoding
     // on stderr, a line break, a flush.
     static void imprimir(const QString &texto);
@@ -74,6 +79,11 @@ private:
     FILE *m_saidaTela = stdout;
 };
 
-// Logs through the global logger with this file's project-relative name and line.
-#define VELTO_LOG(metodo, categoria, ...) \
+// Logs through the global logger with this file's project-relative name, the enclosing
+// function's name and the line.
+#define VELTO_LOG(categoria, ...) \
+    SDebug::instancia().log(__FILE__, Q_FUNC_INFO, __LINE__, categoria, __VA_ARGS__)
+
+// The same on behalf of a caller whose name a helper was given.
+#define VELTO_LOG_EM(metodo, categoria, ...) \
     SDebug::instancia().log(__FILE__, metodo, __LINE__, categoria, __VA_ARGS__)

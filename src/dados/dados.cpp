@@ -34,7 +34,7 @@ dados::dados(const ConversorDataHora *dono, QObject *parent)
     , m_nomeConexao(novoNomeConexao())
     , m_dono(dono)
 {
-    VELTO_LOG("dados::dados", SDebug::BancoDeDados, "> Criando objeto\n");
+    VELTO_LOG(SDebug::BancoDeDados, "> Criando objeto\n");
 
     if (!QSqlDatabase::isDriverAvailable(DRIVER)) {
         anexarErro(tr("O driver sqlite não está disponível.\nDetalhes: "), m_db.lastError().text());
@@ -54,7 +54,7 @@ dados::dados(const ConversorDataHora *dono, QObject *parent)
         QString texto;
         if (versao.exec(QStringLiteral("SELECT sqlite_version()")) && versao.next())
             texto = versao.value(0).toString();
-        VELTO_LOG("dados::dados", SDebug::BancoDeDados, "> Versao SQLITE %s\n",
+        VELTO_LOG(SDebug::BancoDeDados, "> Versao SQLITE %s\n",
                   textoParaLog(texto).constData());
     }
 
@@ -63,7 +63,7 @@ dados::dados(const ConversorDataHora *dono, QObject *parent)
         QSqlQuery query(m_db);
         if (!query.exec(QString::fromLatin1(pragma))) {
             anexarErro(tr("Erro\nDetalhes: "), query.lastError().text());
-            VELTO_LOG("dados::dados", SDebug::BancoDeDados, " %s%s\n",
+            VELTO_LOG(SDebug::BancoDeDados, " %s%s\n",
                       "erro=", m_erro.toLatin1().constData());
         }
     }
@@ -144,11 +144,11 @@ void dados::descartarConsultasPreparadas()
 void dados::openSqliteTransaction()
 {
     if (m_db.transaction()) {
-        VELTO_LOG("dados::openSqliteTransaction", SDebug::BancoDeDados, "transacao iniciada\n");
+        VELTO_LOG(SDebug::BancoDeDados, "transacao iniciada\n");
         return;
     }
     const QString detalhes = m_db.lastError().text();
-    VELTO_LOG("dados::openSqliteTransaction", SDebug::BancoDeDados, "%s\n",
+    VELTO_LOG(SDebug::BancoDeDados, "%s\n",
               textoParaLog(detalhes).constData());
     anexarErro(tr("Erro ao iniciar transação na base local.\nDetalhes: "), detalhes);
 }
@@ -156,12 +156,12 @@ void dados::openSqliteTransaction()
 void dados::commitSqliteTransaction()
 {
     if (m_db.commit()) {
-        VELTO_LOG("dados::commitSqliteTransaction", SDebug::BancoDeDados, "transacao finalizada\n");
+        VELTO_LOG(SDebug::BancoDeDados, "transacao finalizada\n");
         return;
     }
     const QString detalhes = m_db.lastError().text();
     m_db.rollback();
-    VELTO_LOG("dados::commitSqliteTransaction", SDebug::BancoDeDados, "%s\n",
+    VELTO_LOG(SDebug::BancoDeDados, "%s\n",
               textoParaLog(detalhes).constData());
     anexarErro(tr("Erro ao gravar transação na base local; os dados dela foram "
                   "descartados.\nDetalhes: "),
@@ -171,11 +171,11 @@ void dados::commitSqliteTransaction()
 void dados::rollbackSqliteTransaction()
 {
     if (m_db.rollback()) {
-        VELTO_LOG("dados::rollbackSqliteTransaction", SDebug::BancoDeDados, "transacao desfeita\n");
+        VELTO_LOG(SDebug::BancoDeDados, "transacao desfeita\n");
         return;
     }
     const QString detalhes = m_db.lastError().text();
-    VELTO_LOG("dados::rollbackSqliteTransaction", SDebug::BancoDeDados, "%s\n",
+    VELTO_LOG(SDebug::BancoDeDados, "%s\n",
               textoParaLog(detalhes).constData());
     anexarErro(tr("Erro ao desfazer transação na base local.\nDetalhes: "), detalhes);
 }
@@ -205,7 +205,7 @@ void dados::limparTabela(const QString &tabela)
     if (!query.exec(comandoApagar(tabela))) {
         anexarErro(QStringLiteral("Erro ao limpar a tabela %1.\nDetalhes: ").arg(tabela),
                    query.lastError().text());
-        VELTO_LOG("dados::limparTabela", SDebug::BancoDeDados, " %s%s\n",
+        VELTO_LOG(SDebug::BancoDeDados, " %s%s\n",
                   "erro = ", m_erro.toLatin1().constData());
     }
 }

@@ -95,7 +95,7 @@ void dados::limparAcaoEmbarcadaKRV410()
                      QT_TRANSLATE_NOOP("dados",
                                        "Não foi possível excluir de "
                                        "acao_embarcada_krv410.\nDetalhes: ")))
-        VELTO_LOG("dados::limparAcaoEmbarcadaKRV410", SDebug::BancoDeDados, "erro=%s\n",
+        VELTO_LOG(SDebug::BancoDeDados, "erro=%s\n",
                   m_erro.toLatin1().constData());
 }
 
@@ -107,7 +107,7 @@ void dados::limparLayoutAcaoEmbarcadaKRV410()
                      QT_TRANSLATE_NOOP("dados",
                                        "Não foi possível excluir de "
                                        "layout_acao_embarcada_krv410.\nDetalhes: ")))
-        VELTO_LOG("dados::limparLayoutAcaoEmbarcadaKRV410", SDebug::BancoDeDados, "erro=%s\n",
+        VELTO_LOG(SDebug::BancoDeDados, "erro=%s\n",
                   m_erro.toLatin1().constData());
     limparLayoutAcaoKRV410();
 }

@@ -186,7 +186,7 @@ void dados::limparAudioQzt()
     QSqlQuery query(m_db);
     if (!executarSql(query, QStringLiteral("delete from audioQzt"), {},
                      QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela audioQzt.\nDetalhes: ")))
-        VELTO_LOG("dados::limparAudioQzt", SDebug::BancoDeDados, "erro = %s",
+        VELTO_LOG(SDebug::BancoDeDados, "erro = %s",
                   m_erro.toLatin1().constData());
 }
 
@@ -197,7 +197,7 @@ QList<QStringList> dados::getAudioQzt()
                      QStringLiteral("select mesgoid, mesgnome from audioQzt order by mesgoid"), {},
                      QT_TRANSLATE_NOOP("dados",
                                        "Erro ao obter dados da tabela audioQzt.\nDetalhes: ")))
-        VELTO_LOG("dados::getAudioQzt", SDebug::BancoDeDados, "erro=%s",
+        VELTO_LOG(SDebug::BancoDeDados, "erro=%s",
                   m_erro.toLatin1().constData());
     return linhasDeTexto(query, COLUNAS_AUDIO);
 }
@@ -219,7 +219,7 @@ void dados::limparPontosReferenciaEmbarcadosQzt()
     if (!executarSql(query, QStringLiteral("delete from pontosReferenciaEmbarcadosQzt"), {},
                      QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela "
                                                 "pontosReferenciaEmbarcadosQzt.\nDetalhes: ")))
-        VELTO_LOG("dados::limparPontosReferenciaEmbarcadosQzt", SDebug::BancoDeDados,
+        VELTO_LOG(SDebug::BancoDeDados,
                   "erro = %s", m_erro.toLatin1().constData());
 }
 
@@ -232,7 +232,7 @@ QList<QStringList> dados::getPontosReferenciaEmbarcadosQzt()
                      {},
                      QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela "
                                                 "pontosReferenciaEmbarcadosQzt.\nDetalhes: ")))
-        VELTO_LOG("dados::getPontosReferenciaEmbarcadosQzt", SDebug::BancoDeDados, "erro=%s",
+        VELTO_LOG(SDebug::BancoDeDados, "erro=%s",
                   m_erro.toLatin1().constData());
     return linhasDeTexto(query, COLUNAS_PONTO_EMBARCADO);
 }

@@ -8,7 +8,7 @@
 // least one vehicle of a line, and the main window offers that line's menus by it.
 bool dados::existeVeiculo(const char *metodo, const char *nome, const QString &sql)
 {
-    VELTO_LOG(metodo, SDebug::BancoDeDados, " %s\n", nome);
+    VELTO_LOG_EM(metodo, SDebug::BancoDeDados, " %s\n", nome);
     QSqlQuery query(m_db);
     if (!executarSql(query, sql, {},
                      QT_TRANSLATE_NOOP("dados",

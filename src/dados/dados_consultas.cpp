@@ -44,7 +44,7 @@ bool dados::executarSql(QSqlQuery &query, const QString &sql, const ValoresSql &
     if (preparar(query, sql, mensagemErro) && executar(query, valores, mensagemErro))
         return true;
     if (metodoLog)
-        VELTO_LOG(metodoLog, SDebug::BancoDeDados, " %s%s\n", "erro=",
+        VELTO_LOG_EM(metodoLog, SDebug::BancoDeDados, " %s%s\n", "erro=",
                   m_erro.toLatin1().constData());
     return false;
 }

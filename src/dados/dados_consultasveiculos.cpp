@@ -180,7 +180,7 @@ QList<QStringList> dados::getVeiculosPanicoTeste(const QString &veioids)
 {
     QList<uint32_t> ids;
     if (!lerIds(veioids, ids)) {
-        VELTO_LOG("dados::getVeiculosPanicoTeste", SDebug::BancoDeDados, " %s%s\n",
+        VELTO_LOG(SDebug::BancoDeDados, " %s%s\n",
                   "lista de veiculos recusada: ", veioids.left(200).toLatin1().constData());
         return {};
     }

@@ -211,7 +211,7 @@ void dados::criarTabelas()
         if (!passo || qstrcmp(passo, tabela.passo) != 0) {
             passo = tabela.passo;
             metodo = QByteArrayLiteral("dados::") + passo;
-            VELTO_LOG(metodo.constData(), SDebug::BancoDeDados, "%s\n", passo);
+            VELTO_LOG_EM(metodo.constData(), SDebug::BancoDeDados, "%s\n", passo);
         }
         const QString erroSql = executarCriacao(QLatin1String(tabela.sql));
         if (tabela.particular == Particular::ConferirDepois) {
@@ -242,7 +242,7 @@ bool dados::existeTabela(const char *passo, const QString &tabela, const QString
 {
     if (m_db.tables(QSql::AllTables).contains(tabela, Qt::CaseSensitive))
         return true;
-    VELTO_LOG(passo, SDebug::BancoDeDados, " %s %s\n", tabela.toLatin1().constData(),
+    VELTO_LOG_EM(passo, SDebug::BancoDeDados, " %s %s\n", tabela.toLatin1().constData(),
               erroSql.toLatin1().constData());
     m_erro += tr("Erro ao criar tabela %1").arg(nomeNoErro);
     return false;
@@ -264,7 +264,7 @@ void dados::verificarColunaVideovigilancia()
     if (!query.exec(QStringLiteral(
             "ALTER TABLE veiculo ADD COLUMN veivideovigilancia INTEGER NOT NULL DEFAULT 0"))) {
         anexarErro(tr("Erro ao atualizar a tabela veiculo.\nDetalhes: "), query.lastError().text());
-        VELTO_LOG("dados::criarTabelaVeiculo", SDebug::BancoDeDados, " %s%s\n",
+        VELTO_LOG(SDebug::BancoDeDados, " %s%s\n",
                   "erro=", m_erro.toLatin1().constData());
     }
 }
@@ -302,7 +302,7 @@ void dados::criarIndices()
         QSqlQuery query(m_db);
         if (!query.exec(QString::fromLatin1(sql))) {
             ultimoErro = query.lastError().text();
-            VELTO_LOG("dados::criarIndices", SDebug::BancoDeDados, " %s %s\n", sql,
+            VELTO_LOG(SDebug::BancoDeDados, " %s %s\n", sql,
                       ultimoErro.toLatin1().constData());
         }
     }

@@ -111,7 +111,7 @@ void dados::remEvento_veiculo(uint32_t eveoid)
     QSqlQuery query(m_db);
     if (!executarSql(query, QStringLiteral("delete from evento_veiculo where evveveoid = :eveoid"),
                      {{":eveoid", eveoid}}, ERRO_EXCLUIR_VINCULO))
-        VELTO_LOG("dados::remEvento_veiculo", SDebug::BancoDeDados, " %s %s\n",
+        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n",
                   "erro=", m_erro.toLatin1().constData());
 }
 
@@ -119,7 +119,7 @@ void dados::remEvento_veiculo_Todos()
 {
     QSqlQuery query(m_db);
     if (!executarSql(query, QStringLiteral("delete from evento_veiculo"), {}, ERRO_EXCLUIR_VINCULO))
-        VELTO_LOG("dados::remEvento_veiculo_Todos", SDebug::BancoDeDados, " %s %s\n",
+        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n",
                   "erro=", m_erro.toLatin1().constData());
 }
 
@@ -128,7 +128,7 @@ void dados::remEvento_veiculo_Todos()
 QList<QStringList> dados::getEventos(int tpEquipamento)
 {
     QList<QStringList> linhas{COLUNAS_EVENTO};
-    VELTO_LOG("dados::getEventos", SDebug::BancoDeDados, "> Carregando eventos\n");
+    VELTO_LOG(SDebug::BancoDeDados, "> Carregando eventos\n");
 
     QString sql = QStringLiteral("select eveoid, eveevento, eveacao, evelogin, evetimezone from "
                                  "evento where ");

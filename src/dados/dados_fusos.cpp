@@ -24,7 +24,7 @@ void dados::insTimezonesSuportados()
         ok = query.execBatch();
     }
     if (!ok) {
-        VELTO_LOG("dados::insTimezonesSuportados", SDebug::BancoDeDados, " %s %s\n",
+        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n",
                   "insTimezonesSuportados", query.lastError().text().toLatin1().constData());
         m_erro += tr("Erro ao popular tabela timezone");
     }

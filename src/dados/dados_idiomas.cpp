@@ -11,7 +11,7 @@
 namespace {
 void registrarFalha(const char *metodo, const QSqlQuery &query)
 {
-    VELTO_LOG(metodo, SDebug::BancoDeDados, " %s%s\n", "erro=",
+    VELTO_LOG_EM(metodo, SDebug::BancoDeDados, " %s%s\n", "erro=",
               query.lastError().text().toLatin1().constData());
 }
 
@@ -25,7 +25,7 @@ stIdioma idiomaDaLinha(const QSqlQuery &query)
 
 QTimeZone dados::getTimeZoneById(const QString &tznome)
 {
-    VELTO_LOG("dados::getTimeZoneById", SDebug::BancoDeDados, " %s\n", "getTimeZoneById");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "getTimeZoneById");
     QSqlQuery query(m_db);
     bool ok = query.prepare(QStringLiteral("SELECT * FROM timezone WHERE tznome = :nome"));
     if (ok) {
@@ -43,7 +43,7 @@ QTimeZone dados::getTimeZoneById(const QString &tznome)
 
 QList<QTimeZone> dados::getListTimezone()
 {
-    VELTO_LOG("dados::getListTimezone", SDebug::BancoDeDados, " %s\n", "getListTimezones");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "getListTimezones");
     QList<QTimeZone> fusos;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
@@ -70,7 +70,7 @@ void dados::insIdioma(const stIdioma &idioma)
 // Ids 0 and 1 are never offered: 1 stands for the operating system's language.
 QList<stIdioma> dados::getListaIdiomas()
 {
-    VELTO_LOG("dados::getListaIdiomas", SDebug::BancoDeDados, " %s\n", "getListaIdiomas");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "getListaIdiomas");
     QList<stIdioma> idiomas;
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT idioid, idilocale, idinome FROM idioma WHERE "
@@ -85,7 +85,7 @@ QList<stIdioma> dados::getListaIdiomas()
 
 stIdioma dados::getIdiomaById(uint16_t idioid)
 {
-    VELTO_LOG("dados::getIdiomaById", SDebug::BancoDeDados, " %s\n", "getIdiomaById");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "getIdiomaById");
     QSqlQuery query(m_db);
     bool ok = query.prepare(QStringLiteral(
         "SELECT idioid, idilocale, idinome FROM idioma WHERE idioid = :ididioma"));

@@ -202,7 +202,7 @@ void dados::limparVeiculoGerenciadora()
                      QT_TRANSLATE_NOOP("dados",
                                        "Erro ao limpar a tabela "
                                        "veiculo_gerenciadora.\nDetalhes: ")))
-        VELTO_LOG("dados::limparVeiculoGerenciadora", SDebug::BancoDeDados, "erro = %s",
+        VELTO_LOG(SDebug::BancoDeDados, "erro = %s",
                   m_erro.toLatin1().constData());
 }
 

@@ -84,7 +84,7 @@ void dados::limparMacroKb70()
 // Rows hold id, name, content, macro text, initial flag and sequence id, in table order.
 QList<QStringList> dados::getMacroKb70()
 {
-    VELTO_LOG("dados::getMacroKb70", SDebug::Metodos, "getMacroKb70()");
+    VELTO_LOG(SDebug::Metodos, "getMacroKb70()");
     QSqlQuery query(m_db);
     executarSql(query,
                 QStringLiteral("select mttdoid, mttdnome, mttdconteudo, mttdmacro, "
@@ -98,7 +98,7 @@ QList<QStringList> dados::getMacroKb70()
 // Fields whose macro is not stored are never looked for.
 dadosMacroKb70 dados::getMacroKb70(uint32_t mttdoid)
 {
-    VELTO_LOG("dados::getMacroKb70", SDebug::Metodos, "getMacroKb70() mttdoid = %u", mttdoid);
+    VELTO_LOG(SDebug::Metodos, "getMacroKb70() mttdoid = %u", mttdoid);
     QSqlQuery query(m_db);
     executarSql(query,
                 QStringLiteral("select mttdnome, mttdconteudo, mttdmacro, mttdinicial "
@@ -184,7 +184,7 @@ void dados::limparSequenciaMacroKb70()
                      QT_TRANSLATE_NOOP("dados",
                                        "Erro ao limpar a tabela "
                                        "sequenciamento_macros.\nDetalhes: ")))
-        VELTO_LOG("dados::limparSequenciaMacroKb70", SDebug::BancoDeDados, "erro = %s",
+        VELTO_LOG(SDebug::BancoDeDados, "erro = %s",
                   m_erro.toLatin1().constData());
 }
 
@@ -236,7 +236,7 @@ void dados::insMacroKb70Atual(uint32_t mttdaoid, const QString &mttdanome)
 
 bool dados::getMacroKb70Atual(uint32_t mttdaoid, QString &mttdanome)
 {
-    VELTO_LOG("dados::getMacroKb70Atual", SDebug::Metodos, "getMacroKb70() mttdaoid = %u",
+    VELTO_LOG(SDebug::Metodos, "getMacroKb70() mttdaoid = %u",
               mttdaoid);
     QSqlQuery query(m_db);
     executarSql(query,

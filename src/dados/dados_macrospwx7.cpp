@@ -25,7 +25,7 @@ const char *const ERRO_INS_TIPO = QT_TRANSLATE_NOOP(
 bool dados::inserirLayoutMacroPWX7(int32_t ltmsoid, const QString &ltmsnome,
                                    const QString &ltmloglogin)
 {
-    VELTO_LOG("dados::inserirLayoutMacroPWX7", SDebug::BancoDeDados, " %s\n", "criarMacro_PWX7");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "criarMacro_PWX7");
     QSqlQuery query(m_db);
     return executarSql(query,
                        QStringLiteral("insert into macros_PWX7( ltmsoid, ltmsnome, ltmloglogin) "
@@ -39,7 +39,7 @@ bool dados::inserirLayoutMacroPWX7(int32_t ltmsoid, const QString &ltmsnome,
 bool dados::inserirDetalheMacroPWX7(int32_t ltmdltmsoid, int32_t ltmdnr_tecla,
                                     int32_t ltmdnr_macro, const QString &ltmdtexto)
 {
-    VELTO_LOG("dados::inserirDetalheMacroPWX7", SDebug::BancoDeDados, " %s\n",
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
               "inserirDetalheMacroPWX7");
     QSqlQuery query(m_db);
     return executarSql(query,
@@ -57,7 +57,7 @@ bool dados::inserirDetalheMacroPWX7(int32_t ltmdltmsoid, int32_t ltmdnr_tecla,
 // are kept with them.
 bool dados::apagarLayoutMacroPWX7()
 {
-    VELTO_LOG("dados::apagarLayoutMacroPWX7", SDebug::BancoDeDados, " %s\n", "criarMacro_PWX7");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "criarMacro_PWX7");
     QSqlQuery query(m_db);
     return executarSql(query, QStringLiteral("delete from macros_PWX7 "), {}, ERRO_DEL_LAYOUT,
                        "dados::apagarLayoutMacroPWX7")
@@ -67,7 +67,7 @@ bool dados::apagarLayoutMacroPWX7()
 
 bool dados::apagarDetalheMacroPWX7(int32_t ltmdltmsoid)
 {
-    VELTO_LOG("dados::apagarDetalheMacroPWX7", SDebug::BancoDeDados, " %s\n",
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
               "apagarDetalheMacroPWX7");
     QSqlQuery query(m_db);
     return executarSql(query,
@@ -110,7 +110,7 @@ bool dados::carregarDetalheMacroPWX7(const QStringList &ltmdltmsoid,
 
 QList<QStringList> dados::getLayoutMacroPWX7()
 {
-    VELTO_LOG("dados::getLayoutMacroPWX7", SDebug::BancoDeDados, " %s\n", "criarMacro_PWX7");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "criarMacro_PWX7");
     QSqlQuery query(m_db);
     executarSql(query, QStringLiteral("select ltmsoid, ltmsnome from macros_PWX7 "), {},
                 QT_TRANSLATE_NOOP("dados",
@@ -122,7 +122,7 @@ QList<QStringList> dados::getLayoutMacroPWX7()
 
 QList<QStringList> dados::getDetalheMacroPWX7(int32_t idLayout)
 {
-    VELTO_LOG("dados::getDetalheMacroPWX7", SDebug::BancoDeDados, " %s\n", "criarMacro_PWX7");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "criarMacro_PWX7");
     QSqlQuery query(m_db);
     executarSql(query,
                 QStringLiteral("select ltmdnr_tecla, ltmdnr_macro, ltmdtexto from "
@@ -157,7 +157,7 @@ void dados::insTipoTempoDirecao(const QString &tmttoid, const QString &tmttdescr
 
 QList<QStringList> dados::getTiposTempoDirecao()
 {
-    VELTO_LOG("dados::getTiposTempoDirecao", SDebug::Metodos, "getTiposTempoDirecao()");
+    VELTO_LOG(SDebug::Metodos, "getTiposTempoDirecao()");
     QSqlQuery query(m_db);
     executarSql(query, QStringLiteral("select tmttoid,tmttdescricao from tipo_macro_tempo_direcao"),
                 {},

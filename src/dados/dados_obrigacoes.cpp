@@ -14,7 +14,7 @@ const char *const ERRO_LEITURA =
 bool dados::insObrigacaoFinanceira(uint32_t veioid, uint32_t obroid, uint32_t atgoid,
                                    uint8_t obagpermitido)
 {
-    VELTO_LOG("dados::insObrigacaoFinanceira", SDebug::BancoDeDados, " %s\n",
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
               "insObrigacaoFinanceira");
     QSqlQuery query(m_db);
     return executarSql(
@@ -47,7 +47,7 @@ QList<QStringList> dados::getVeiculosObrigacaoFinanceira(uint32_t obroid, uint32
     // The vehicles a managing company watches are the ones the server gave this session,
     // which is all the store holds: there is nothing further to narrow by.
     if (clioid == 0 && gerenciadora != 0)
-        VELTO_LOG("dados::getVeiculosObrigacaoFinanceira", SDebug::BancoDeDados,
+        VELTO_LOG(SDebug::BancoDeDados,
                   " gerenciadora %u: veiculos da sessao\n", gerenciadora);
     return veiculosDaObrigacao(obroid, clioid);
 }
@@ -55,7 +55,7 @@ QList<QStringList> dados::getVeiculosObrigacaoFinanceira(uint32_t obroid, uint32
 // A vehicle comes once, however many alert groups the item covers for it.
 QList<QStringList> dados::veiculosDaObrigacao(int64_t obroid, uint32_t clioid)
 {
-    VELTO_LOG("dados::getVeiculosObrigacaoFinanceira", SDebug::BancoDeDados, " %s\n",
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
               "getVeiculosObrigacaoFinanceira");
     QString sql = QStringLiteral("select veioid, veiplaca from veiculo where veioid in (select "
                                  "veioid from obrigacao_financeira where obroid = :obroid)");
@@ -73,7 +73,7 @@ QList<QStringList> dados::veiculosDaObrigacao(int64_t obroid, uint32_t clioid)
 // only for the vehicles allowed it.
 bool dados::getPermObrigacaoFinanceira(uint32_t veioid, uint32_t atgoid)
 {
-    VELTO_LOG("dados::getPermObrigacaoFinanceira", SDebug::BancoDeDados, " %s\n",
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
               "getPermObrigacaoFinanceira");
     QSqlQuery governado(m_db);
     if (!executarSql(governado,
@@ -97,7 +97,7 @@ bool dados::getPermObrigacaoFinanceira(uint32_t veioid, uint32_t atgoid)
 
 bool dados::isVeiculoObrigacaoFinanceira(uint32_t veioid, uint32_t obroid)
 {
-    VELTO_LOG("dados::isVeiculoObrigacaoFinanceira", SDebug::BancoDeDados, " %s\n",
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
               "isVeiculoObrigacaoFinanceira");
     QSqlQuery query(m_db);
     if (!executarSql(query,

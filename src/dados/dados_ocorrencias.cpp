@@ -128,7 +128,7 @@ void dados::remOcorrenciaVeiculo(uint32_t veioid)
                      QT_TRANSLATE_NOOP("dados",
                                        "Não foi possível excluir as ocorrencia do "
                                        "veículo.\nDetalhes: ")))
-        VELTO_LOG("dados::remOcorrenciaVeiculo", SDebug::BancoDeDados, " %s %s\n",
+        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n",
                   "erro=", m_erro.toLatin1().constData());
 }
 

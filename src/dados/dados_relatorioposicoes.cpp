@@ -97,7 +97,7 @@ void dados::limparRelatorioPosicoes()
 
 QList<QStringList> dados::getRelatorioPosicoes()
 {
-    VELTO_LOG("dados::getRelatorioPosicoes", SDebug::BancoDeDados, " %s\n",
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
               "getRelatorioPosicoes()");
 
     QList<QStringList> linhas;

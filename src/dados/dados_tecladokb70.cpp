@@ -120,7 +120,7 @@ bool dados::remLayoutKb70MacroMenu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, i
                      QT_TRANSLATE_NOOP("dados",
                                        "Não foi possível excluir de macro "
                                        "relacionada com o botão.\nDetalhes: "))) {
-        VELTO_LOG("dados::remLayoutKb70MacroMenu", SDebug::BancoDeDados, " %s%s\n", "Erro = ",
+        VELTO_LOG(SDebug::BancoDeDados, " %s%s\n", "Erro = ",
                   m_erro.toLatin1().constData());
         return false;
     }
@@ -138,7 +138,7 @@ bool dados::remLayoutKb70MacroMenu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, i
                      QT_TRANSLATE_NOOP("dados",
                                        "Não foi possível excluir de macro principal "
                                        "relacionada com o botão.\nDetalhes: "))) {
-        VELTO_LOG("dados::remLayoutKb70MacroMenu", SDebug::BancoDeDados, " %s%s\n", "Erro = ",
+        VELTO_LOG(SDebug::BancoDeDados, " %s%s\n", "Erro = ",
                   m_erro.toLatin1().constData());
         return false;
     }

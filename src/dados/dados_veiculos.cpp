@@ -106,7 +106,7 @@ void dados::remVeiculo(uint32_t veioid)
     if (!executarSql(query, QStringLiteral("delete from veiculo where veioid = :veioid"),
                      {{":veioid", veioid}},
                      QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o veículo.\nDetalhes: ")))
-        VELTO_LOG("dados::remVeiculo", SDebug::BancoDeDados, " %s %s\n",
+        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n",
                   "erro=", m_erro.toLatin1().constData());
 }
 
@@ -115,7 +115,7 @@ void dados::remTodosVeiculos()
     QSqlQuery query(m_db);
     if (!executarSql(query, QStringLiteral("delete from veiculo"), {},
                      QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o veículo.\nDetalhes: ")))
-        VELTO_LOG("dados::remTodosVeiculos", SDebug::BancoDeDados, " %s %s\n",
+        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n",
                   "erro=", m_erro.toLatin1().constData());
 }
 

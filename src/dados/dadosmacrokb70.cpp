@@ -11,12 +11,12 @@ dadosMacroKb70::dadosMacroKb70(uint32_t mttdoid, const QString &mttdnome,
     , m_mttdmacro(mttdmacro)
     , m_mttdinicial(mttdinicial)
 {
-    VELTO_LOG("dadosMacroKb70::dadosMacroKb70", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "dadosMacroKb70::dadosMacroKb70(5)\n");
 }
 
 void dadosMacroKb70::insCampo(dadosMacroKb70Campo campo)
 {
-    VELTO_LOG("dadosMacroKb70::dadosMacroKb70", SDebug::Metodos, "dadosMacroKb70::insCampo()\n");
+    VELTO_LOG(SDebug::Metodos, "dadosMacroKb70::insCampo()\n");
     m_campos.append(std::move(campo));
 }

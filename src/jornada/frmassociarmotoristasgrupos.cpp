@@ -5,34 +5,34 @@
 frmassociarmotoristasgrupos::frmassociarmotoristasgrupos(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmassociarmotoristasgrupos::frmassociarmotoristasgrupos", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 
 void frmassociarmotoristasgrupos::getDadosMotoristasOk(uint16_t, QList<QStringList>)
 {
-    VELTO_LOG("frmassociarmotoristasgrupos::getDadosMotoristasOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmassociarmotoristasgrupos::setGrupoMotoristaOk(uint16_t, uint32_t, uint32_t)
 {
-    VELTO_LOG("frmassociarmotoristasgrupos::setGrupoMotoristaOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmassociarmotoristasgrupos::getListaMotoristasOk(QList<QStringList>, uint16_t)
 {
-    VELTO_LOG("frmassociarmotoristasgrupos::getListaMotoristasOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 int frmassociarmotoristasgrupos::exec()
 {
-    VELTO_LOG("frmassociarmotoristasgrupos::exec", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     return QDialog::exec();
 }
 
 void frmassociarmotoristasgrupos::limpar()
 {
-    VELTO_LOG("frmassociarmotoristasgrupos::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmassociarmotoristasgrupos.cpp"

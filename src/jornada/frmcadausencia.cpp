@@ -6,7 +6,7 @@ frmCadAusencia::frmCadAusencia(QWidget *parent, cliConf *, int, const QString &,
                                const QDate &, const QDate &)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadAusencia::frmCadAusencia", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 #include "moc_frmcadausencia.cpp"

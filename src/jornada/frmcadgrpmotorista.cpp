@@ -5,17 +5,17 @@
 frmCadGrpMotorista::frmCadGrpMotorista(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadGrpMotorista::frmCadGrpMotorista", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadGrpMotorista::getListaGrpMotoristas(uint16_t, uint16_t)
 {
-    VELTO_LOG("frmCadGrpMotorista::getListaGrpMotoristas", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadGrpMotorista::show()
 {
-    VELTO_LOG("frmCadGrpMotorista::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 

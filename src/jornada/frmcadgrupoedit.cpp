@@ -5,7 +5,7 @@
 frmCadGrupoEdit::frmCadGrupoEdit(QWidget *parent, cliConf *, int, const QString &, const QString &)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadGrupoEdit::frmCadGrupoEdit", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 #include "moc_frmcadgrupoedit.cpp"

@@ -5,22 +5,22 @@
 frmCadGrupoFeriado::frmCadGrupoFeriado(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadGrupoFeriado::frmCadGrupoFeriado", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadGrupoFeriado::getFeriadosOK(uint16_t)
 {
-    VELTO_LOG("frmCadGrupoFeriado::getFeriadosOK", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t)
 {
-    VELTO_LOG("frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadGrupoFeriado::show()
 {
-    VELTO_LOG("frmCadGrupoFeriado::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 

@@ -5,33 +5,33 @@
 frmCadGrupoTDParametros::frmCadGrupoTDParametros(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadGrupoTDParametros::frmCadGrupoTDParametros", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 
 void frmCadGrupoTDParametros::getRegrasTempoDirecaoOk(uint16_t, QList<stTempoDirecaoRegra> *)
 {
-    VELTO_LOG("frmCadGrupoTDParametros::getRegrasTempoDirecaoOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadGrupoTDParametros::insereAtualizaRegraTempoDirecaoOK(uint16_t)
 {
-    VELTO_LOG("frmCadGrupoTDParametros::insereAtualizaRegraTempoDirecaoOK", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadGrupoTDParametros::atualizaRegraTempoDirecaoOK(uint16_t)
 {
-    VELTO_LOG("frmCadGrupoTDParametros::atualizaRegraTempoDirecaoOK", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadGrupoTDParametros::alteraRegraTempoDirecaoAtivaOK(uint16_t)
 {
-    VELTO_LOG("frmCadGrupoTDParametros::alteraRegraTempoDirecaoAtivaOK", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadGrupoTDParametros::show()
 {
-    VELTO_LOG("frmCadGrupoTDParametros::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 

@@ -5,18 +5,18 @@
 FrmCadJustificativaTempoDirecao::FrmCadJustificativaTempoDirecao(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("FrmCadJustificativaTempoDirecao::FrmCadJustificativaTempoDirecao", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 
 void FrmCadJustificativaTempoDirecao::mostra_janela()
 {
-    VELTO_LOG("FrmCadJustificativaTempoDirecao::mostra_janela", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void FrmCadJustificativaTempoDirecao::getJustificativaTempoDirecaoOk(uint16_t)
 {
-    VELTO_LOG("FrmCadJustificativaTempoDirecao::getJustificativaTempoDirecaoOk", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               ">\n");
 }
 

@@ -5,27 +5,27 @@
 frmCadTipoMacroKb70::frmCadTipoMacroKb70(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadTipoMacroKb70::frmCadTipoMacroKb70", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadTipoMacroKb70::getMacroKb70Ok(uint16_t)
 {
-    VELTO_LOG("frmCadTipoMacroKb70::getMacroKb70Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadTipoMacroKb70::getTiposTempoDirecaoOk(uint16_t)
 {
-    VELTO_LOG("frmCadTipoMacroKb70::getTiposTempoDirecaoOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadTipoMacroKb70::comandoAceito(uint16_t, uint16_t)
 {
-    VELTO_LOG("frmCadTipoMacroKb70::comandoAceito", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadTipoMacroKb70::show()
 {
-    VELTO_LOG("frmCadTipoMacroKb70::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 

@@ -5,7 +5,7 @@
 frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 

@@ -5,7 +5,7 @@
 frmFiltroCadAusencia::frmFiltroCadAusencia(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmFiltroCadAusencia::frmFiltroCadAusencia", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 #include "moc_frmfiltrocadausencia.cpp"

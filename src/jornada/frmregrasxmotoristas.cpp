@@ -5,7 +5,7 @@
 frmRegrasxMotoristas::frmRegrasxMotoristas(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmRegrasxMotoristas::frmRegrasxMotoristas", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 #include "moc_frmregrasxmotoristas.cpp"

@@ -5,18 +5,18 @@
 frmRelatoriosTDgerados::frmRelatoriosTDgerados(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmRelatoriosTDgerados::frmRelatoriosTDgerados", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 
 void frmRelatoriosTDgerados::getRelatoriosTDgeradosOK(uint16_t, QList<stRelatoriosGerados> *)
 {
-    VELTO_LOG("frmRelatoriosTDgerados::getRelatoriosTDgeradosOK", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRelatoriosTDgerados::show()
 {
-    VELTO_LOG("frmRelatoriosTDgerados::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 

@@ -5,22 +5,22 @@
 frmRotinasAgendadas::frmRotinasAgendadas(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmRotinasAgendadas::frmRotinasAgendadas", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t)
 {
-    VELTO_LOG("frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRotinasAgendadas::getRotinasAgendadasTDok(uint16_t, QList<stRotinaAgendada> *)
 {
-    VELTO_LOG("frmRotinasAgendadas::getRotinasAgendadasTDok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRotinasAgendadas::show()
 {
-    VELTO_LOG("frmRotinasAgendadas::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 

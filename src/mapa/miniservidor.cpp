@@ -9,7 +9,7 @@ miniServidor::miniServidor(QWidget *parent, cliConf *conf)
     : QObject(parent)
     , m_porta(conf->getPortaMiniServidor())
 {
-    VELTO_LOG("miniServidor::miniServidor", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 #include "moc_miniservidor.cpp"

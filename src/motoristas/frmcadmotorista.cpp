@@ -5,17 +5,17 @@
 frmCadMotorista::frmCadMotorista(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadMotorista::frmCadMotorista", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadMotorista::getListaMotoristasOk(QList<QStringList>, uint16_t)
 {
-    VELTO_LOG("frmCadMotorista::getListaMotoristasOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadMotorista::inserirAtualizarMotoristaOk(uint32_t, uint16_t)
 {
-    VELTO_LOG("frmCadMotorista::inserirAtualizarMotoristaOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadMotorista::getDetalheMotoristaOk(uint16_t, QString, QString, QString, QString, QString,
@@ -23,12 +23,12 @@ void frmCadMotorista::getDetalheMotoristaOk(uint16_t, QString, QString, QString,
                                             uint64_t, uint32_t, uint32_t, QPixmap, bool, uint32_t,
                                             QString)
 {
-    VELTO_LOG("frmCadMotorista::getDetalheMotoristaOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadMotorista::show()
 {
-    VELTO_LOG("frmCadMotorista::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 

@@ -5,13 +5,13 @@
 frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 
 void frmEmbarqueMultiplosMotoristas::getMotoristasOk(uint16_t, QList<QStringList>)
 {
-    VELTO_LOG("frmEmbarqueMultiplosMotoristas::getMotoristasOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>,
@@ -19,25 +19,24 @@ void frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcadosOk(uint16_t, QList<u
                                                                QStringList, QStringList, char,
                                                                QString)
 {
-    VELTO_LOG("frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcadosOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint16_t, uint16_t,
                                                                             uint32_t)
 {
-    VELTO_LOG("frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo",
-              SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmEmbarqueMultiplosMotoristas::show()
 {
-    VELTO_LOG("frmEmbarqueMultiplosMotoristas::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 
 void frmEmbarqueMultiplosMotoristas::limpar()
 {
-    VELTO_LOG("frmEmbarqueMultiplosMotoristas::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmembarquemultiplosmotoristas.cpp"

@@ -91,7 +91,7 @@ bool protecaoDados::lerChave(unsigned char *chave, int *erro) const
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
               && info.st_size == static_cast<off_t>(TAM_CHAVE);
     if (ok && (info.st_mode & (S_IRWXG | S_IRWXO))) {
-        VELTO_LOG("protecaoDados::lerChave", SDebug::Erros, "%s\n",
+        VELTO_LOG(SDebug::Erros, "%s\n",
                   " Chave de proteção legível por outros; permissões corrigidas.");
         ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
     }

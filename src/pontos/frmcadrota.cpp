@@ -5,17 +5,17 @@
 frmCadRota::frmCadRota(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadRota::frmCadRota", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadRota::getRotasOk(uint16_t)
 {
-    VELTO_LOG("frmCadRota::getRotasOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadRota::limpar()
 {
-    VELTO_LOG("frmCadRota::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmcadrota.cpp"

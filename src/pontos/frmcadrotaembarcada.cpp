@@ -5,32 +5,32 @@
 frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadRotaEmbarcada::frmCadRotaEmbarcada", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadRotaEmbarcada::getRotasEmbarcadasOk(QList<DadosRotas> *)
 {
-    VELTO_LOG("frmCadRotaEmbarcada::getRotasEmbarcadasOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadRotaEmbarcada::delRotasEmbarcadasOk(uint32_t &)
 {
-    VELTO_LOG("frmCadRotaEmbarcada::delRotasEmbarcadasOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadRotaEmbarcada::embarcarRotaOk(uint32_t &)
 {
-    VELTO_LOG("frmCadRotaEmbarcada::embarcarRotaOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadRotaEmbarcada::desembarcarRotaOk(uint32_t &)
 {
-    VELTO_LOG("frmCadRotaEmbarcada::desembarcarRotaOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadRotaEmbarcada::exibir()
 {
-    VELTO_LOG("frmCadRotaEmbarcada::exibir", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmcadrotaembarcada.cpp"

@@ -5,17 +5,17 @@
 frmConfigGrupoPonto::frmConfigGrupoPonto(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmConfigGrupoPonto::frmConfigGrupoPonto", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmConfigGrupoPonto::getConfigGrupoPontoOk(uint16_t, QStringList)
 {
-    VELTO_LOG("frmConfigGrupoPonto::getConfigGrupoPontoOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmConfigGrupoPonto::show()
 {
-    VELTO_LOG("frmConfigGrupoPonto::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 

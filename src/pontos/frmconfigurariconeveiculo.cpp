@@ -5,18 +5,18 @@
 frmConfigurarIconeVeiculo::frmConfigurarIconeVeiculo(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmConfigurarIconeVeiculo::frmConfigurarIconeVeiculo", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 
 void frmConfigurarIconeVeiculo::configurarCorIconeVeiculosOk(uint16_t)
 {
-    VELTO_LOG("frmConfigurarIconeVeiculo::configurarCorIconeVeiculosOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 int frmConfigurarIconeVeiculo::exec()
 {
-    VELTO_LOG("frmConfigurarIconeVeiculo::exec", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     return QDialog::exec();
 }
 

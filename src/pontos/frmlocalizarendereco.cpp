@@ -5,18 +5,18 @@
 frmLocalizarEndereco::frmLocalizarEndereco(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmLocalizarEndereco::frmLocalizarEndereco", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmLocalizarEndereco::reportOk(uint16_t, tcpClient *)
 {
-    VELTO_LOG("frmLocalizarEndereco::reportOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmLocalizarEndereco::getMapaEnderecoOk(uint16_t, QStringList, QStringList, QStringList,
                                              QList<uint32_t>, QList<double>, QList<double>)
 {
-    VELTO_LOG("frmLocalizarEndereco::getMapaEnderecoOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmlocalizarendereco.cpp"

@@ -5,12 +5,12 @@
 frmPontoReferencia::frmPontoReferencia(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmPontoReferencia::frmPontoReferencia", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmPontoReferencia::limpar()
 {
-    VELTO_LOG("frmPontoReferencia::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmpontoreferencia.cpp"

@@ -12,7 +12,7 @@ frmLogin::frmLogin(QWidget *parent, cliConf *conf)
     , m_conf(conf)
     , m_ui(std::make_unique<Ui::frmLogin>())
 {
-    VELTO_LOG("frmLogin::frmLogin", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     // Placed from the bare dialog's size, before the form gives it its own.
     centralizarNaTela();
     m_ui->setupUi(this);
@@ -58,7 +58,7 @@ void frmLogin::ligar()
 
 int frmLogin::exec()
 {
-    VELTO_LOG("frmLogin::exec", SDebug::Metodos, "> exec()\n");
+    VELTO_LOG(SDebug::Metodos, "> exec()\n");
     m_ui->txtSenha->clear();
     m_ui->txtSenha->setFocus();
     m_ui->chkNaoCarregarOcorrencias->setChecked(false);

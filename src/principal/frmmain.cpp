@@ -111,7 +111,7 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     , m_conf(conf)
     , m_app(app)
 {
-    VELTO_LOG("frmMain::frmMain", SDebug::Testes, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Testes, "> Criando objeto\n");
     setObjectName(QStringLiteral("frmMain"));
     m_versao = textoVersao();
     m_fraMonitor = new QFrame(this);
@@ -205,7 +205,7 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
 
 frmMain::~frmMain()
 {
-    VELTO_LOG("frmMain::~frmMain", SDebug::Metodos, "> Destruindo objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Destruindo objeto\n");
 }
 
 void frmMain::setVisible(bool visivel)
@@ -222,7 +222,7 @@ bool frmMain::criarLoja()
     if (erro.isEmpty())
         return true;
 
-    VELTO_LOG("frmMain::criarLoja", SDebug::Erros, " erro=%s\n", qPrintable(erro));
+    VELTO_LOG(SDebug::Erros, " erro=%s\n", qPrintable(erro));
     QMessageBox::critical(this, windowTitle(), erro, QMessageBox::Ok);
     // Nothing more is built on a store that does not exist. The event loop has not started
     // yet: it ends with the failure code as soon as it runs.

@@ -65,7 +65,7 @@
 // and custom-phrase windows, wires those windows' requests and answers.
 void frmMain::criarActions()
 {
-    VELTO_LOG("frmMain::criarActions", SDebug::Testes, "criarActions ()\n");
+    VELTO_LOG(SDebug::Testes, "criarActions ()\n");
     criarAcoesPrograma();
     criarAcoesExibir();
     criarAcoesCadastro();

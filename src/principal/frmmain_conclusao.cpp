@@ -187,13 +187,13 @@ void frmMain::montarMenuJornada()
 
 void frmMain::loginFinalizado(bool erro)
 {
-    VELTO_LOG("frmMain::loginFinalizado", SDebug::Testes, "loginFinalizado()\n");
+    VELTO_LOG(SDebug::Testes, "loginFinalizado()\n");
     perfil("frmMain.loginFinalizado.begin",
            QStringLiteral("erro=%1 cancelado=%2").arg(int(erro)).arg(int(m_loginCancelado)));
     LoginProfiler &perfilador = LoginProfiler::instancia();
     if (m_loginCancelado) {
         // The login was already ended by a cancel, a refusal or an error.
-        VELTO_LOG("frmMain::loginFinalizado", SDebug::Testes,
+        VELTO_LOG(SDebug::Testes,
                   "***************** erro no login ********************\n");
         perfilador.finalizar(QStringLiteral("login.cancelled"));
         return;
@@ -214,7 +214,7 @@ void frmMain::loginFinalizado(bool erro)
     }
     if (m_frmProgresso)
         m_frmProgresso->hide();
-    VELTO_LOG("frmMain::loginFinalizado", SDebug::Testes,
+    VELTO_LOG(SDebug::Testes,
               "***************** logado com sucesso ********************\n");
     mensagemNova(tr("Logado com sucesso"), true);
 
@@ -340,7 +340,7 @@ int frmMain::montarMenusRelatorios()
 
 void frmMain::carregarPontosReferencia()
 {
-    VELTO_LOG("frmMain::carregarPontosReferencia", SDebug::Metodos, "carregarPontosReferencia()\n");
+    VELTO_LOG(SDebug::Metodos, "carregarPontosReferencia()\n");
     QAction *exibir = m_mapa->acaoVisPontosReferencia();
     exibir->setEnabled(false);
     const QList<dadosPontoReferencia> pontos = m_conf->getPontosReferencia(false, true);

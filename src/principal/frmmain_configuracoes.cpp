@@ -377,7 +377,7 @@ void gravarJanelasSobDemanda(QSettings &loja, const cliConf *conf, const comando
 
 void frmMain::slotWriteSettings()
 {
-    VELTO_LOG("frmMain::slotWriteSettings", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     writeSettings();
 }
 
@@ -403,7 +403,7 @@ void frmMain::readTimeZone()
 
 void frmMain::readSettings(bool inicial)
 {
-    VELTO_LOG("frmMain::readSettings", SDebug::Metodos, "> inicial=%d\n", int(inicial));
+    VELTO_LOG(SDebug::Metodos, "> inicial=%d\n", int(inicial));
     QSettings loja(ORGANIZACAO, APLICACAO);
 
     loja.beginGroup(QStringLiteral("config"));
@@ -476,7 +476,7 @@ void frmMain::readSettings(bool inicial)
 
 void frmMain::writeSettings()
 {
-    VELTO_LOG("frmMain::writeSettings", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QSettings loja(ORGANIZACAO, APLICACAO);
 
     // The reset box belongs to the settings dialog, which does not hold one yet: until it does,
@@ -549,7 +549,7 @@ void frmMain::aplicarConfiguracaoProxy()
         proxy.setPassword(m_conf->getProxySenha());
     }
     QNetworkProxy::setApplicationProxy(proxy);
-    VELTO_LOG("frmMain::aplicarConfiguracaoProxy", SDebug::Metodos, " Proxy aplicado: %s:%d\n",
+    VELTO_LOG(SDebug::Metodos, " Proxy aplicado: %s:%d\n",
               m_conf->getProxyHost().toLocal8Bit().constData(), int(m_conf->getProxyPorta()));
 }
 
@@ -558,20 +558,20 @@ void frmMain::aplicarConfiguracaoProxy()
 void frmMain::slotWebEngineProxyAuthenticationRequired(QUrl, QAuthenticator *autenticador,
                                                        QString proxy)
 {
-    VELTO_LOG("frmMain::slotWebEngineProxyAuthenticationRequired", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     if (!m_conf)
         return;
     const QNetworkProxy motor = Inicializacao::proxyNavegador();
     const bool doMotor = motor.type() == QNetworkProxy::HttpProxy
         && motor.hostName().compare(proxy.trimmed(), Qt::CaseInsensitive) == 0;
     if (!entregarCredenciaisProxy(*m_conf, proxy, doMotor ? motor.port() : 0, autenticador))
-        VELTO_LOG("frmMain::slotWebEngineProxyAuthenticationRequired", SDebug::Metodos,
+        VELTO_LOG(SDebug::Metodos,
                   " credenciais negadas ao proxy %s\n", proxy.toLocal8Bit().constData());
 }
 
 void frmMain::slotProxyAlterado()
 {
-    VELTO_LOG("frmMain::slotProxyAlterado", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     if (m_estadoLogin != Logado)
         return;
     if (!perguntar(tr("Para aplicar as novas configurações de proxy é necessário realizar um novo login.")

@@ -32,7 +32,7 @@ QListWidget *novoResumo(sDockWidget *dock)
 // state finds them again. The column chooser's boxes follow the grid's columns.
 void frmMain::criarDockWindows()
 {
-    VELTO_LOG("frmMain::criarDockWindows", SDebug::Testes, ">\n");
+    VELTO_LOG(SDebug::Testes, ">\n");
     auto *dockMensagensSistema = novaDock(tr("Mensagens do sistema"), "dockMensagensSistema", this);
     m_painelMensagens = new QTextBrowser(dockMensagensSistema);
     dockMensagensSistema->setWidget(m_painelMensagens);

@@ -56,7 +56,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::estouroKeep()
 {
-    VELTO_LOG("frmMain::estouroKeep", SDebug::Metodos, "estouroKeep()\n");
+    VELTO_LOG(SDebug::Metodos, "estouroKeep()\n");
     // Stopped while the keep-alive goes out, so that its own send does not re-arm the timer.
     m_timerKeepAlive->stop();
     emit sgnKeepAlive(this);
@@ -65,7 +65,7 @@ void frmMain::estouroKeep()
 
 void frmMain::keepCLicked(bool ativo)
 {
-    VELTO_LOG("frmMain::keepCLicked", SDebug::Metodos, "keepCLicked(%d)\n", int(ativo));
+    VELTO_LOG(SDebug::Metodos, "keepCLicked(%d)\n", int(ativo));
     if (!ativo) {
         m_timerKeepAlive->stop();
         return;

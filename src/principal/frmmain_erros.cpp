@@ -43,7 +43,7 @@ QString frmMain::registrarErroConexao(const tcpClient &conexao, QAbstractSocket:
 
 void frmMain::loginErro(QAbstractSocket::SocketError erro)
 {
-    VELTO_LOG("frmMain::loginErro", SDebug::Testes, "loginErro()\n");
+    VELTO_LOG(SDebug::Testes, "loginErro()\n");
     mensagemNova(tr("Falha na conexão."), true);
     const QString texto = registrarErroConexao(*m_tcpClientPrincipal, erro, false);
     mensagemNova(texto.toHtmlEscaped(), true);
@@ -58,7 +58,7 @@ void frmMain::loginErro(QAbstractSocket::SocketError erro)
 
 void frmMain::loginErroRec(QAbstractSocket::SocketError erro)
 {
-    VELTO_LOG("frmMain::loginErroRec", SDebug::Testes, "loginErroRec()\n");
+    VELTO_LOG(SDebug::Testes, "loginErroRec()\n");
     mensagemNova(tr("Falha na segunda conexão."), true);
     const QString texto = registrarErroConexao(*m_tcpClientEventos, erro, true);
     mensagemNova(texto.toHtmlEscaped(), true);
@@ -67,7 +67,7 @@ void frmMain::loginErroRec(QAbstractSocket::SocketError erro)
 
 void frmMain::criarArquivoLogDesconexao()
 {
-    VELTO_LOG("frmMain::criarArquivoLogDesconexao", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "criarArquivoLogDesconexao()\n");
     // The first ending since the last completed login is the one the server hears about.
     if (!m_conf->getEnviarLogConexao() || m_logDesconexaoGravado)
@@ -78,14 +78,14 @@ void frmMain::criarArquivoLogDesconexao()
         m_tcpClientEventos->getUltimoComando(), QDateTime::currentDateTime(), m_motivoDesconexao);
     m_motivoDesconexao = 0;
     if (!registroDesconexao::gravar(registroDesconexao::nomeArquivo(login), linha))
-        VELTO_LOG("frmMain::criarArquivoLogDesconexao", SDebug::Erros,
+        VELTO_LOG(SDebug::Erros,
                   " registro de desconexão não gravado\n");
     m_logDesconexaoGravado = true;
 }
 
 void frmMain::enviarLogDesconexao()
 {
-    VELTO_LOG("frmMain::enviarLogDesconexao", SDebug::Metodos, "enviarLogDesconexao()\n");
+    VELTO_LOG(SDebug::Metodos, "enviarLogDesconexao()\n");
     if (!m_conf->getEnviarLogConexao())
         return;
     const registroDesconexao::Registro registro

@@ -25,7 +25,7 @@ constexpr uint16_t LOOK_AND_FEEL_PELMORA = 3;
 // The time-clock maintenance filter: a fresh dialog each time, gone when it closes.
 void frmMain::abrirManutecaoPonto()
 {
-    VELTO_LOG("frmMain::abrirManutecaoPonto", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     frmFiltroAjusteTempoDirecao filtro(this, m_conf);
     filtro.exec();
 }
@@ -33,7 +33,7 @@ void frmMain::abrirManutecaoPonto()
 // A fresh absence filter, apart from the one the constructor keeps.
 void frmMain::abrirFiltroCadAusencia()
 {
-    VELTO_LOG("frmMain::abrirFiltroCadAusencia", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     frmFiltroCadAusencia filtro(this, m_conf);
     filtro.exec();
 }
@@ -41,7 +41,7 @@ void frmMain::abrirFiltroCadAusencia()
 // A fresh window that moves drivers between driver groups. Its connections go with it.
 void frmMain::abrirJanelaAssociarMotoristas()
 {
-    VELTO_LOG("frmMain::abrirJanelaAssociarMotoristas", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     frmassociarmotoristasgrupos janela(this, m_conf);
     connect(&janela, &frmassociarmotoristasgrupos::getDadosMotoristas, m_tcpClientPrincipal,
             &tcpClient::getDadosMotoristas);

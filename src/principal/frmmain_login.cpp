@@ -74,7 +74,7 @@ void frmMain::habilitarAcoes(std::initializer_list<const char *> nomes, bool hab
 
 void frmMain::logar()
 {
-    VELTO_LOG("frmMain::logar", SDebug::Metodos, "> logar()\n");
+    VELTO_LOG(SDebug::Metodos, "> logar()\n");
     if (m_estadoLogin == Logado) {
         if (!perguntar(tr("Tem certeza que deseja efetuar logoff?")))
             return;
@@ -95,7 +95,7 @@ void frmMain::logar()
 
 void frmMain::iniciarLogin(int resultado)
 {
-    VELTO_LOG("frmMain::iniciarLogin", SDebug::Testes, "iniciarLogin()\n");
+    VELTO_LOG(SDebug::Testes, "iniciarLogin()\n");
     if (resultado != QDialog::Accepted)
         return;
 
@@ -167,7 +167,7 @@ void frmMain::iniciarLogin(int resultado)
 
 void frmMain::loginAceito(uint16_t, QString mensagem)
 {
-    VELTO_LOG("frmMain::loginAceito", SDebug::Testes, "loginAceito()\n");
+    VELTO_LOG(SDebug::Testes, "loginAceito()\n");
     perfil("frmMain.loginAceito.begin",
            QStringLiteral("has_message=%1").arg(mensagem.isEmpty() ? 0 : 1));
     m_estadoLogin = Logando;
@@ -204,7 +204,7 @@ void frmMain::loginAceito(uint16_t, QString mensagem)
 
 void frmMain::loginRecusado(QString motivo)
 {
-    VELTO_LOG("frmMain::loginRecusado", SDebug::Testes, "loginRecusado()\n");
+    VELTO_LOG(SDebug::Testes, "loginRecusado()\n");
     mensagemNova(tr("Login recusado"));
     cancelarLogin(true);
     QMessageBox caixa(QMessageBox::Warning, windowTitle(), motivo, QMessageBox::Ok, this);
@@ -234,7 +234,7 @@ void frmMain::loginProgresso(int passo, int passos, QString texto)
 
 void frmMain::iniciarSegundaConexao()
 {
-    VELTO_LOG("frmMain::iniciarSegundaConexao", SDebug::Testes, "segundaConexao()\n");
+    VELTO_LOG(SDebug::Testes, "segundaConexao()\n");
     perfil("frmMain.tcpEvento.connect.begin");
     m_tcpClientEventos->setServPorta(m_conf->getServidor(), m_conf->getPorta());
     if (m_tcpClientEventos->conectar()) {
@@ -255,7 +255,7 @@ void frmMain::iniciarSegundaConexao()
 
 void frmMain::tratarConfiguracoesLogin(uint16_t idioma, QString fusoHorario)
 {
-    VELTO_LOG("frmMain::tratarConfiguracoesLogin", SDebug::Metodos, "> idioma=%u\n",
+    VELTO_LOG(SDebug::Metodos, "> idioma=%u\n",
               unsigned(idioma));
     UserConfigs &configuracao = UserConfigs::instancia();
     if (idioma == 1) {
@@ -292,7 +292,7 @@ void frmMain::exibirDocaResumo(const char *acao, const char *doca, bool exibir)
 
 void frmMain::telaModoAdministrador(bool administrador)
 {
-    VELTO_LOG("frmMain::telaModoAdministrador", SDebug::Metodos, "> administrador=%d\n",
+    VELTO_LOG(SDebug::Metodos, "> administrador=%d\n",
               int(administrador));
     // Columns 0 and 1 always stay.
     for (int coluna = 2; coluna < m_tabelaMonitor->columnCount(); ++coluna) {

@@ -93,7 +93,7 @@ void fechar(QWidget *janela)
 
 void frmMain::cancelarLogin(bool erro)
 {
-    VELTO_LOG("frmMain::cancelarLogin", SDebug::Testes, "cancelarLogin()\n");
+    VELTO_LOG(SDebug::Testes, "cancelarLogin()\n");
     m_estadoLogin = Deslogado;
     if (m_acaoChat) {
         m_acaoChat->setEnabled(false);
@@ -187,7 +187,7 @@ bool frmMain::recriarLoja()
     const QString erro = m_conf->iniciarBd();
     if (erro.isEmpty())
         return true;
-    VELTO_LOG("frmMain::recriarLoja", SDebug::Erros, " erro=%s\n", qPrintable(erro));
+    VELTO_LOG(SDebug::Erros, " erro=%s\n", qPrintable(erro));
     QMessageBox::critical(this, windowTitle(), erro, QMessageBox::Ok);
     // There is no store to empty windows against: the program ends once control is back in
     // the event loop.

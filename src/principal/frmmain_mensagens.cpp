@@ -30,7 +30,7 @@ void frmMain::mensagemNova(QString texto, bool negrito)
 
 void frmMain::criarStatusBar()
 {
-    VELTO_LOG("frmMain::criarStatusBar", SDebug::Metodos, "criarStatusBar()\n");
+    VELTO_LOG(SDebug::Metodos, "criarStatusBar()\n");
     statusBar()->showMessage(tr("Pronto"));
     m_rotuloFusoHorario = new QLabel(m_conf->getNomeFusoHorario(m_conf->getTimeZone())
                                          + QStringLiteral(" (") + m_conf->getTextoFusoHorario()

@@ -44,7 +44,7 @@ QList<QAction *> ordenadas(QList<QAction *> acoes)
 
 void frmMain::criarMenus()
 {
-    VELTO_LOG("frmMain::criarMenus", SDebug::Testes, "criarMenus()\n");
+    VELTO_LOG(SDebug::Testes, "criarMenus()\n");
     QMenu *arquivo = novoMenu(menuBar(), tr("&Arquivo"), "menuArquivo");
     arquivo->addAction(acaoComando(NomeAcao::Login));
     arquivo->addSeparator();

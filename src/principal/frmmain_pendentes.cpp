@@ -8,203 +8,203 @@
 
 void frmMain::processarFiltros()
 {
-    VELTO_LOG("frmMain::processarFiltros", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::limparFiltros()
 {
-    VELTO_LOG("frmMain::limparFiltros", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::atualizarOcorrencia(dadosOcorrencia)
 {
-    VELTO_LOG("frmMain::atualizarOcorrencia", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia>)
 {
-    VELTO_LOG("frmMain::atualizarOcorrenciasCargaInicial", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::atualizarNotificacoes(uint32_t)
 {
-    VELTO_LOG("frmMain::atualizarNotificacoes", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::reconstruirResumoOcorrencias()
 {
-    VELTO_LOG("frmMain::reconstruirResumoOcorrencias", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::mostrarPopup()
 {
-    VELTO_LOG("frmMain::mostrarPopup", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::mostrarVeiculoImagem()
 {
-    VELTO_LOG("frmMain::mostrarVeiculoImagem", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::mostrarVeiculoAlerta()
 {
-    VELTO_LOG("frmMain::mostrarVeiculoAlerta", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::mostrarVeiculoTexto()
 {
-    VELTO_LOG("frmMain::mostrarVeiculoTexto", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::mostrarVeiculoMacro()
 {
-    VELTO_LOG("frmMain::mostrarVeiculoMacro", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::mostrarVeiculo(uint32_t)
 {
-    VELTO_LOG("frmMain::mostrarVeiculo", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::mostrarVeiculo(uint32_t, QList<uint32_t>)
 {
-    VELTO_LOG("frmMain::mostrarVeiculo", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::aplicarIconesVideo()
 {
-    VELTO_LOG("frmMain::aplicarIconesVideo", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::novaJanelaMapa()
 {
-    VELTO_LOG("frmMain::novaJanelaMapa", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::notificarLookAndFeel()
 {
-    VELTO_LOG("frmMain::notificarLookAndFeel", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::comandoRecusado(uint16_t, uint16_t, QString)
 {
-    VELTO_LOG("frmMain::comandoRecusado", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::comandoAceito(uint16_t, uint16_t)
 {
-    VELTO_LOG("frmMain::comandoAceito", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::comandoAceito_ou_duplicado_msg(uint16_t, uint16_t, QString)
 {
-    VELTO_LOG("frmMain::comandoAceito_ou_duplicado_msg", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::novoEvento(uint16_t, QVariantList)
 {
-    VELTO_LOG("frmMain::novoEvento", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::comandoComErro(uint16_t, uint16_t, QString)
 {
-    VELTO_LOG("frmMain::comandoComErro", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::colunaAlterado(sCheckColuna *, int)
 {
-    VELTO_LOG("frmMain::colunaAlterado", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::filtrar()
 {
-    VELTO_LOG("frmMain::filtrar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::progresso(uint16_t, uint16_t, QString)
 {
-    VELTO_LOG("frmMain::progresso", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::eventoSelecionado(QListWidgetItem *)
 {
-    VELTO_LOG("frmMain::eventoSelecionado", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::getNotasOk(uint16_t, QStringList, QStringList, QStringList)
 {
-    VELTO_LOG("frmMain::getNotasOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::relatorioMensagensOk(uint16_t, QStringList, QStringList, QStringList)
 {
-    VELTO_LOG("frmMain::relatorioMensagensOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::relatorioOperacaoOk(uint16_t, QList<uint32_t>, QStringList, QStringList, QStringList,
                                   QStringList, QList<uint32_t>, QStringList)
 {
-    VELTO_LOG("frmMain::relatorioOperacaoOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::relatorioLoginOnlineOk(uint16_t, QList<uint32_t>, QStringList, QStringList,
                                      QStringList, QStringList)
 {
-    VELTO_LOG("frmMain::relatorioLoginOnlineOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::relatorioVeiculosPanicoTeste(uint16_t, QString)
 {
-    VELTO_LOG("frmMain::relatorioVeiculosPanicoTeste", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::getLayoutVLQRAtualOk(uint16_t, uint32_t, QString, QString)
 {
-    VELTO_LOG("frmMain::getLayoutVLQRAtualOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::getLayoutAtualAvlOk(uint16_t, uint32_t, QString, QStringList)
 {
-    VELTO_LOG("frmMain::getLayoutAtualAvlOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::getLayoutAtualMacroKb70Ok(uint16_t, uint32_t, QString, QList<QStringList>, char,
                                         QString)
 {
-    VELTO_LOG("frmMain::getLayoutAtualMacroKb70Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::getMacroKb70AtualOk(dadosMacroKb70, uint16_t)
 {
-    VELTO_LOG("frmMain::getMacroKb70AtualOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::abreLayoutEmbarcadoOk(QList<QStringList>, dadosVeiculo)
 {
-    VELTO_LOG("frmMain::abreLayoutEmbarcadoOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::getLayoutAcaoEmbarcadaAtualKRV410Ok(uint16_t, QList<QStringList>, char, QString)
 {
-    VELTO_LOG("frmMain::getLayoutAcaoEmbarcadaAtualKRV410Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::getLayoutPWX7Ok(uint16_t, QList<uint32_t>, QStringList, QStringList)
 {
-    VELTO_LOG("frmMain::getLayoutPWX7Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::getDetalhesLayoutPWX7Ok(uint16_t, QStringList, QStringList, QStringList, QStringList)
 {
-    VELTO_LOG("frmMain::getDetalhesLayoutPWX7Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::getLayoutAtualPWX7Ok(uint32_t, QString, QList<uint32_t>, QList<uint32_t>, QStringList)
 {
-    VELTO_LOG("frmMain::getLayoutAtualPWX7Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmMain::criarToolBars()
 {
-    VELTO_LOG("frmMain::criarToolBars", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }

@@ -41,7 +41,7 @@ bool frmMain::abrirConexaoTemporaria()
 
 void frmMain::report(QObject *solicitante)
 {
-    VELTO_LOG("frmMain::report", SDebug::Metodos, "report()\n");
+    VELTO_LOG(SDebug::Metodos, "report()\n");
     if (abrirConexaoTemporaria()) {
         m_tcpClientTemporaria->report(solicitante);
         return;
@@ -55,16 +55,16 @@ void frmMain::getUltimaImagemOk(uint16_t ticket, QString data, QPixmap imagem)
 {
     const stComando registro = m_conf->getComando(ticket);
     if (registro.solicitante != m_tabelaMonitor || registro.nrComando != COMANDO_ULTIMA_IMAGEM) {
-        VELTO_LOG("frmMain::getUltimaImagemOk", SDebug::Metodos, "solicitante != tbMonitor\n");
+        VELTO_LOG(SDebug::Metodos, "solicitante != tbMonitor\n");
         return;
     }
-    VELTO_LOG("frmMain::getUltimaImagemOk", SDebug::Metodos, "solicitante = tbMonitor\n");
+    VELTO_LOG(SDebug::Metodos, "solicitante = tbMonitor\n");
     const dadosVeiculo veiculo = m_conf->getVeiculo(registro.parametros.toUInt());
-    VELTO_LOG("frmMain::getUltimaImagemOk", SDebug::Metodos, "continuando\n");
+    VELTO_LOG(SDebug::Metodos, "continuando\n");
     m_frmVeiculo->setAbrirAbaImagem(true);
-    VELTO_LOG("frmMain::getUltimaImagemOk", SDebug::Metodos, "Setando imagem\n");
+    VELTO_LOG(SDebug::Metodos, "Setando imagem\n");
     m_conf->setVeiImagem(veiculo.getVeioid(), imagem, data);
-    VELTO_LOG("frmMain::getUltimaImagemOk", SDebug::Metodos, "Mostrando Veiculo\n");
+    VELTO_LOG(SDebug::Metodos, "Mostrando Veiculo\n");
     // Its answer opens the vehicle window, which then shows the image tab.
     m_conf->getDispositivosInibidos(veiculo.getVeioid());
 }
@@ -84,22 +84,22 @@ void frmMain::chamarGoogleEarth()
 {
     // The feed exists once a login has been accepted; before that there is nothing to show.
     if (!m_miniServidor) {
-        VELTO_LOG("frmMain::chamarGoogleEarth", SDebug::Metodos,
+        VELTO_LOG(SDebug::Metodos,
                   "sem servidor local: nada a abrir\n");
         return;
     }
     const QString documento = linkGoogleEarth::documento(m_miniServidor->getPorta(),
                                                          m_frmConfig->getTempoUpdateGoogle());
-    VELTO_LOG("frmMain::chamarGoogleEarth", SDebug::Metodos, "Escreveu sKml inicial = %s\n",
+    VELTO_LOG(SDebug::Metodos, "Escreveu sKml inicial = %s\n",
               qPrintable(documento));
     const QString arquivo = QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO);
     linkGoogleEarth::gravar(arquivo, documento);
     const QFileInfo info(arquivo);
-    VELTO_LOG("frmMain::chamarGoogleEarth", SDebug::Metodos, " Filename = %s\n",
+    VELTO_LOG(SDebug::Metodos, " Filename = %s\n",
               qPrintable(info.fileName()));
-    VELTO_LOG("frmMain::chamarGoogleEarth", SDebug::Metodos, " absoluteFilePath = %s\n",
+    VELTO_LOG(SDebug::Metodos, " absoluteFilePath = %s\n",
               qPrintable(info.absoluteFilePath()));
     QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
-    VELTO_LOG("frmMain::chamarGoogleEarth", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "Criou o arquivo abriu-o com QDesktopServices - Sairá da funcao\n");
 }

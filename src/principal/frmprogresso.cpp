@@ -6,7 +6,7 @@ frmProgresso::frmProgresso(QWidget *parent, cliConf *conf)
     : QProgressDialog(parent)
     , m_conf(conf)
 {
-    VELTO_LOG("frmProgresso::frmProgresso", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setObjectName(QStringLiteral("frmProgresso"));
     setWindowTitle(tr("Processo de login"));
     setWindowModality(Qt::WindowModal);

@@ -173,7 +173,7 @@ bool comandos::respondePedido(const char *metodo, uint16_t nrComando, uint16_t n
     const int32_t pedido = m_conf->getComando(nrTicket).nrComando;
     if (pedido == nrComando)
         return true;
-    VELTO_LOG(metodo, SDebug::Rede, " ticket %u registrou o comando %d; resposta ignorada\n",
+    VELTO_LOG_EM(metodo, SDebug::Rede, " ticket %u registrou o comando %d; resposta ignorada\n",
               unsigned(nrTicket), pedido);
     return false;
 }
@@ -197,11 +197,11 @@ int32_t comandos::anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, ui
         return -1;
     // Without its byte count the answer carries nothing, and nothing is said.
     if (lidos < 1) {
-        VELTO_LOG(metodo, SDebug::Rede, "%s\n", " sem a quantidade de bytes");
+        VELTO_LOG_EM(metodo, SDebug::Rede, "%s\n", " sem a quantidade de bytes");
         return 0;
     }
     if (tamanho > tcpClient::TAM_BUFFER) {
-        VELTO_LOG(metodo, SDebug::Rede | SDebug::Erros, " bloco de %u bytes recusado\n", tamanho);
+        VELTO_LOG_EM(metodo, SDebug::Rede | SDebug::Erros, " bloco de %u bytes recusado\n", tamanho);
         origem->perderFluxo("bloco de textos acima do limite");
         return -1;
     }
@@ -238,7 +238,7 @@ int32_t comandos::substituirTabela(tcpClient *origem, uint16_t nrComando, uint16
 
 int32_t comandos::ack_getRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_getRota", SDebug::Rede, "%s\n", " > ack_getRota()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getRota()");
     return substituirTabela<elementoRota>(
         origem, nrComando, nrTicket, "comandos::ack_getRota", &cliConf::limparRotas,
         [this](const rota &r) {
@@ -251,7 +251,7 @@ int32_t comandos::ack_getRota(tcpClient *origem, uint16_t nrComando, uint16_t nr
 int32_t comandos::ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando,
                                           uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_getPontosReferencia", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getPontosReferencia()");
     return substituirTabela<elementoPontoReferencia>(
         origem, nrComando, nrTicket, "comandos::ack_getPontosReferencia",
@@ -262,7 +262,7 @@ int32_t comandos::ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando,
 
 int32_t comandos::ack_getArea(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_getArea", SDebug::Rede, "%s\n", " > ack_getArea()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getArea()");
     return substituirTabela<elementoArea>(
         origem, nrComando, nrTicket, "comandos::ack_getArea", &cliConf::limparAreas,
         [this](const area &a) {
@@ -274,7 +274,7 @@ int32_t comandos::ack_getArea(tcpClient *origem, uint16_t nrComando, uint16_t nr
 
 int32_t comandos::ack_getAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_getAcaoEmbarcada", SDebug::Rede, "%s\n", " > ack_getAcaoEmbarcada()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAcaoEmbarcada()");
     return substituirTabela<elementoAcaoEmbarcada>(
         origem, nrComando, nrTicket, "comandos::ack_getAcaoEmbarcada",
         &cliConf::limparAcaoEmbarcada,
@@ -286,14 +286,14 @@ int32_t comandos::ack_getAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, ui
 
 int32_t comandos::ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_getMensagensKB60", SDebug::Rede, "%s\n", " > ack_getMensagensKB60()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getMensagensKB60()");
     return anunciarTextosBrutos(origem, nrComando, nrTicket, "comandos::ack_getMensagensKB60",
                                 &comandos::getMensagensKB60Ok);
 }
 
 int32_t comandos::ack_getMensagensVLQR(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_getMensagensVLQR", SDebug::Rede, "%s\n", " > ack_getMensagensVLQR()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getMensagensVLQR()");
     return anunciarTextosBrutos(origem, nrComando, nrTicket, "comandos::ack_getMensagensVLQR",
                                 &comandos::getMensagensVLQROk);
 }
@@ -301,7 +301,7 @@ int32_t comandos::ack_getMensagensVLQR(tcpClient *origem, uint16_t nrComando, ui
 int32_t comandos::ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando,
                                           uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_getMacroComTipoKb70", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " ack_getMacroComTipoKb70()");
     // The destinations outlive the elements: an element without the initial flag is taken as
     // initial only when it is the answer's first.

@@ -12,17 +12,17 @@ bool comandos::descartarBloco(tcpClient *origem, const char *metodo)
     const int32_t lidos = origem->parser(nullptr, 0);
     if (!origem->fluxoPerdido())
         return true;
-    VELTO_LOG(metodo, SDebug::Rede, " erro ret = %d\n", lidos);
+    VELTO_LOG_EM(metodo, SDebug::Rede, " erro ret = %d\n", lidos);
     return false;
 }
 
 int32_t comandos::ack_panicoTeste(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_panicoTeste", SDebug::Rede, "%s\n", " > ack_panicoTeste()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_panicoTeste()");
     uint32_t veioid = 0;
     const int32_t lidos = origem->parser({veioid});
     if (lidos < 1 || origem->fluxoPerdido()) {
-        VELTO_LOG("comandos::ack_panicoTeste", SDebug::Rede, " erro ret = %d\n", lidos);
+        VELTO_LOG(SDebug::Rede, " erro ret = %d\n", lidos);
         return -1;
     }
     emit comandoAceito(nrComando, nrTicket);
@@ -33,14 +33,14 @@ int32_t comandos::ack_atuPanicoTeste(tcpClient *origem, uint16_t nrComando, uint
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_atuPanicoTeste", SDebug::Rede, "%s\n", " > ack_atuPanicoTeste()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_atuPanicoTeste()");
     uint32_t veioid = 0;
     uint8_t estado = 0;
     const int32_t lidos = origem->parser({veioid, estado});
     // Without the vehicle the state belongs to no window; a missing state reads as "not in
     // panic test".
     if (lidos < 1 || veioid == 0 || origem->fluxoPerdido()) {
-        VELTO_LOG("comandos::ack_atuPanicoTeste", SDebug::Rede, " erro ret = %d\n", lidos);
+        VELTO_LOG(SDebug::Rede, " erro ret = %d\n", lidos);
         return -1;
     }
     emit sig_estadoVeiculoPanicoTeste(veioid, estado);
@@ -51,7 +51,7 @@ int32_t comandos::ack_listVeiculosPanicoTeste(tcpClient *origem, uint16_t nrComa
                                               uint16_t nrTicket)
 {
     Q_UNUSED(nrComando)
-    VELTO_LOG("comandos::ack_listVeiculosPanicoTeste", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_listVeiculosPanicoTeste()");
     uint32_t veioid = 0;
     uint8_t emTeste = 0;
@@ -76,7 +76,7 @@ int32_t comandos::ack_listVeiculosPanicoTeste(tcpClient *origem, uint16_t nrComa
 int32_t comandos::ack_configurarCorIconeVeiculos(tcpClient *origem, uint16_t nrComando,
                                                  uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_configurarCorIconeVeiculos", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_configurarCorIconeVeiculos()");
     if (!descartarBloco(origem, "comandos::ack_configurarCorIconeVeiculos"))
         return 1;

@@ -11,14 +11,14 @@ constexpr uint32_t TAM_TEXTO_RECUSA = 512;
 
 comandos::comandos(QObject *parent, cliConf *conf) : QObject(parent), m_conf(conf)
 {
-    VELTO_LOG("comandos::comandos", SDebug::Rede, "%s\n", " > Criando objeto");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > Criando objeto");
     tiposProtocolo::registrar();
     montarTabelas();
 }
 
 comandos::~comandos()
 {
-    VELTO_LOG("comandos::~comandos", SDebug::Rede, "%s\n", " > Destruindo objeto");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > Destruindo objeto");
 }
 
 void comandos::montarTabelas()
@@ -77,7 +77,7 @@ int32_t comandos::despacharEvento(tcpClient *origem, uint16_t nrComando, uint16_
 
 int32_t comandos::stub_comando(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::stub_comando", SDebug::Rede, " stub_comando() nrComando %u nrTicket %u\n",
+    VELTO_LOG(SDebug::Rede, " stub_comando() nrComando %u nrTicket %u\n",
               nrComando, nrTicket);
     // Code 0 is the keep-alive's, whose acknowledgement carries no body. Any other packet
     // that lands here has a body nobody knows how to read: the stream cannot go on.
@@ -88,7 +88,7 @@ int32_t comandos::stub_comando(tcpClient *origem, uint16_t nrComando, uint16_t n
 
 int32_t comandos::tratador_indisponivel(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::tratador_indisponivel", SDebug::Rede,
+    VELTO_LOG(SDebug::Rede,
               " tratador_indisponivel() nrComando %u nrTicket %u\n", nrComando, nrTicket);
     origem->perderFluxo("tratador indisponível");
     return -1;
@@ -96,7 +96,7 @@ int32_t comandos::tratador_indisponivel(tcpClient *origem, uint16_t nrComando, u
 
 int32_t comandos::ack_generico(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_generico", SDebug::Rede, " > ack_generico() %s \n",
+    VELTO_LOG(SDebug::Rede, " > ack_generico() %s \n",
               getDescricaoComando(nrComando).toLatin1().constData());
     origem->parser(nullptr, 0);
     if (origem->fluxoPerdido())
@@ -107,12 +107,12 @@ int32_t comandos::ack_generico(tcpClient *origem, uint16_t nrComando, uint16_t n
 
 int32_t comandos::lerRecusa(tcpClient *origem, uint16_t nrComando, QByteArray *texto)
 {
-    VELTO_LOG("comandos::nack_generico", SDebug::Rede, " %s > nack_generico()\n",
+    VELTO_LOG(SDebug::Rede, " %s > nack_generico()\n",
               getDescricaoComando(nrComando).toLatin1().constData());
     char buffer[TAM_TEXTO_RECUSA] = {};
     const int32_t lidos = origem->parser({buffer});
     if (lidos < 1 || origem->fluxoPerdido()) {
-        VELTO_LOG("comandos::nack_generico", SDebug::Rede, " erro ret = %d\n", lidos);
+        VELTO_LOG(SDebug::Rede, " erro ret = %d\n", lidos);
         return -1;
     }
     *texto = QByteArray(buffer);
@@ -142,7 +142,7 @@ int32_t comandos::nack_generico_erro_traduzido(tcpClient *origem, uint16_t nrCom
 int32_t comandos::ack_report(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     Q_UNUSED(nrComando)
-    VELTO_LOG("comandos::ack_report", SDebug::Rede, "%s\n", " > ack_report()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_report()");
     emit reportOk(nrTicket, origem);
     return 0;
 }

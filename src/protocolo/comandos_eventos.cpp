@@ -36,7 +36,7 @@ bool comandos::lerEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicke
         return false;
     uint8_t resposta[64];
     if (lidos < static_cast<int32_t>(quantidade)) {
-        VELTO_LOG("comandos::lerEvento", SDebug::Rede,
+        VELTO_LOG(SDebug::Rede,
                   " evento %u com %d de %u parametros: recusado\n", nrComando, lidos,
                   static_cast<unsigned>(quantidade));
         const int32_t tamanho = codecParametros::montar_nack(
@@ -68,7 +68,7 @@ QPair<QString, QString> comandos::separarEventoConf(const QString &texto)
 
 int32_t comandos::evt_atuCliente(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::evt_atuCliente", SDebug::Rede, "%s\n", " > evt_atuCliente()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > evt_atuCliente()");
     uint32_t clioid = 0;
     char nome[TAM_TEXTO] = {};
     char telefone[TAM_TEXTO] = {};
@@ -86,7 +86,7 @@ int32_t comandos::evt_atuCliente(tcpClient *origem, uint16_t nrComando, uint16_t
 
 int32_t comandos::evt_atuVeiculo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::evt_atuVeiculo", SDebug::Rede, "%s\n", " > evt_atuVeiculo()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > evt_atuVeiculo()");
     elementoVeiculo elemento;
     const auto destinos = elemento.destinos();
     if (!lerEvento(origem, nrComando, nrTicket, destinos.data(), destinos.size()))
@@ -100,7 +100,7 @@ int32_t comandos::evt_atuVeiculo(tcpClient *origem, uint16_t nrComando, uint16_t
 
 int32_t comandos::evt_remCliente(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::evt_remCliente", SDebug::Rede, "%s\n", " > evt_remCliente()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > evt_remCliente()");
     uint32_t clioid = 0;
     const destinoParametro destinos[] = {clioid};
     if (!lerEvento(origem, nrComando, nrTicket, destinos, 1))
@@ -112,7 +112,7 @@ int32_t comandos::evt_remCliente(tcpClient *origem, uint16_t nrComando, uint16_t
 
 int32_t comandos::evt_remVeiculo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::evt_remVeiculo", SDebug::Rede, "%s\n", " > evt_remVeiculo()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > evt_remVeiculo()");
     uint32_t veioid = 0;
     uint32_t segundo = 0;
     const destinoParametro destinos[] = {veioid, segundo};
@@ -125,7 +125,7 @@ int32_t comandos::evt_remVeiculo(tcpClient *origem, uint16_t nrComando, uint16_t
 
 int32_t comandos::evt_posicao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::evt_posicao", SDebug::Rede, "%s\n", " > evt_posicao()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > evt_posicao()");
     elementoPosicao elemento;
     const auto destinos = elemento.destinos();
     if (!lerEvento(origem, nrComando, nrTicket, destinos.data(), destinos.size()))
@@ -139,7 +139,7 @@ int32_t comandos::evt_posicao(tcpClient *origem, uint16_t nrComando, uint16_t nr
 
 int32_t comandos::evt_ocorrencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::evt_ocorrencia", SDebug::Rede, "%s\n", " > evt_ocorrencia()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > evt_ocorrencia()");
     uint64_t ocooid = 0;
     uint32_t veioid = 0;
     char configuracao[TAM_CONFIGURACAO] = {};
@@ -174,7 +174,7 @@ int32_t comandos::evt_ocorrencia(tcpClient *origem, uint16_t nrComando, uint16_t
 
 int32_t comandos::evt_atuOcorrencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::evt_atuOcorrencia", SDebug::Rede, "%s\n", " > evt_atuOcorrencia()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > evt_atuOcorrencia()");
     uint64_t ocooid = 0;
     uint8_t modo = 0;
     char configuracao[TAM_CONFIGURACAO] = {};
@@ -219,7 +219,7 @@ int32_t comandos::evt_atuOcorrencia(tcpClient *origem, uint16_t nrComando, uint1
 
 int32_t comandos::evt_popup(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::evt_popup", SDebug::Rede, "%s\n", " > evt_popup()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > evt_popup()");
     char mensagem[TAM_MENSAGEM] = {};
     const destinoParametro destinos[] = {mensagem};
     if (!lerEvento(origem, nrComando, nrTicket, destinos, 1))
@@ -233,7 +233,7 @@ int32_t comandos::evt_popup(tcpClient *origem, uint16_t nrComando, uint16_t nrTi
 int32_t comandos::evt_notificacao_korvan(tcpClient *origem, uint16_t nrComando,
                                          uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::evt_notificacao_korvan", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > evt_notificacao_korvan()");
     char texto[TAM_MENSAGEM] = {};
     const destinoParametro destinos[] = {texto};
@@ -248,7 +248,7 @@ int32_t comandos::evt_notificacao_korvan(tcpClient *origem, uint16_t nrComando,
     // Fields are taken by position: a short notification cannot be told apart and is only
     // logged, after the server had its acknowledgement.
     if (campos.size() < CAMPOS_NOTIFICACAO) {
-        VELTO_LOG("comandos::evt_notificacao_korvan", SDebug::Rede | SDebug::Erros,
+        VELTO_LOG(SDebug::Rede | SDebug::Erros,
                   " notificacao com %d de %d campos ignorada\n", campos.size(),
                   CAMPOS_NOTIFICACAO);
         return 0;

@@ -30,7 +30,7 @@ struct grupoComando
 int32_t comandos::ack_getComandosPendentes(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     Q_UNUSED(nrComando)
-    VELTO_LOG("comandos::ack_getComandosPendentes", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getComandosPendentes()");
     uint64_t comando = 0;
     uint32_t logoid = 0;
@@ -73,7 +73,7 @@ int32_t comandos::ack_getComandosPendentes(tcpClient *origem, uint16_t nrComando
 
 int32_t comandos::ack_cancelarComando(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_cancelarComando", SDebug::Rede, "%s\n", " > ack_cancelarComando( )");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_cancelarComando( )");
     if (!descartarBloco(origem, "comandos::ack_cancelarComando"))
         return -1;
     // The answer names no command: the cancelled one is the one its ticket recorded, and only
@@ -82,7 +82,7 @@ int32_t comandos::ack_cancelarComando(tcpClient *origem, uint16_t nrComando, uin
     bool ok = false;
     const uint64_t comando = pedido.parametros.toULongLong(&ok);
     if (pedido.nrComando != Comando::CancelarComando || !ok) {
-        VELTO_LOG("comandos::ack_cancelarComando", SDebug::Rede,
+        VELTO_LOG(SDebug::Rede,
                   " ticket %u registrou o comando %d; nada cancelado\n", unsigned(nrTicket),
                   pedido.nrComando);
         return 0;
@@ -95,13 +95,13 @@ int32_t comandos::ack_cancelarComando(tcpClient *origem, uint16_t nrComando, uin
 int32_t comandos::ack_getConfTempoExp(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     Q_UNUSED(nrComando)
-    VELTO_LOG("comandos::ack_getConfTempoExp", SDebug::Rede, "%s\n", " > ack_getConfTempoExp()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getConfTempoExp()");
     uint32_t celular = 0;
     uint32_t satelite = 0;
     uint8_t popUp = 0;
     const int32_t lidos = origem->parser({celular, satelite, popUp});
     if (lidos < 3 || origem->fluxoPerdido()) {
-        VELTO_LOG("comandos::ack_getConfTempoExp", SDebug::Rede, " erro ret = %d\n", lidos);
+        VELTO_LOG(SDebug::Rede, " erro ret = %d\n", lidos);
         return -1;
     }
     emit getConfTempoExpOk(nrTicket, celular, satelite, popUp);
@@ -110,12 +110,12 @@ int32_t comandos::ack_getConfTempoExp(tcpClient *origem, uint16_t nrComando, uin
 
 int32_t comandos::ack_inserirGrupoComando(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_inserirGrupoComando", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_inserirGrupoComando( )");
     uint32_t grcooid = 0;
     const int32_t lidos = origem->parser({grcooid});
     if (lidos < 1 || origem->fluxoPerdido()) {
-        VELTO_LOG("comandos::ack_inserirGrupoComando", SDebug::Rede, " ret =%d\n", lidos);
+        VELTO_LOG(SDebug::Rede, " ret =%d\n", lidos);
         return -1;
     }
     emit inserirGrupoComandoOk(nrTicket, grcooid);
@@ -126,7 +126,7 @@ int32_t comandos::ack_inserirGrupoComando(tcpClient *origem, uint16_t nrComando,
 int32_t comandos::ack_getGrupoComando(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     Q_UNUSED(nrComando)
-    VELTO_LOG("comandos::ack_getGrupoComando", SDebug::Rede, "%s\n", " > ack_getGrupoComando()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getGrupoComando()");
     uint32_t grcooid = 0;
     char nome[TAM_TEXTO];
     const std::unique_ptr<char[]> configuracao(new char[TAM_CONFIGURACAO]);
@@ -141,7 +141,7 @@ int32_t comandos::ack_getGrupoComando(tcpClient *origem, uint16_t nrComando, uin
         },
         [&](int32_t) {
             if (grcooid == 0) {
-                VELTO_LOG("comandos::ack_getGrupoComando", SDebug::Rede, "%s\n",
+                VELTO_LOG(SDebug::Rede, "%s\n",
                           " grupo sem id ignorado");
                 return;
             }
@@ -164,7 +164,7 @@ int32_t comandos::ack_getDispositivosInibidos(tcpClient *origem, uint16_t nrComa
                                               uint16_t nrTicket)
 {
     Q_UNUSED(nrComando)
-    VELTO_LOG("comandos::ack_getDispositivosInibidos", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getDispositivosInibidos()");
     uint32_t dispositivo = 0;
     QList<uint32_t> dispositivos;

@@ -131,7 +131,7 @@ int32_t comandos::ack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrTi
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_login", SDebug::Rede, "%s\n", " > ack_login()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_login()");
     QElapsedTimer relogio;
     relogio.start();
     const int tipo = origem->getTipoConexao();
@@ -148,7 +148,7 @@ int32_t comandos::ack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrTi
     const int32_t lidos = origem->parser(
         {pid, mensagem, visualizacao, comando, especial, classeServidor, classeLocal, token});
     if (lidos < 8 || origem->fluxoPerdido()) {
-        VELTO_LOG("comandos::ack_login", SDebug::Rede, "%s\n", " erro ao ler parser do login");
+        VELTO_LOG(SDebug::Rede, "%s\n", " erro ao ler parser do login");
         perfil("ack_login.parser.error", QStringLiteral("duration_ms=%1").arg(relogio.elapsed()));
         emit loginFinalizado(true);
         return -1;
@@ -195,11 +195,11 @@ int32_t comandos::nack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrT
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::nack_login", SDebug::Rede, "%s\n", " > nack_login()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > nack_login()");
     char texto[TAM_TEXTO] = {};
     const int32_t lidos = origem->parser({texto});
     if (lidos < 1 || origem->fluxoPerdido()) {
-        VELTO_LOG("comandos::nack_login", SDebug::Rede, " erro ret = %d\n", lidos);
+        VELTO_LOG(SDebug::Rede, " erro ret = %d\n", lidos);
         return -1;
     }
     if (origem->getTipoConexao() == tcpClient::Temporaria) {
@@ -214,12 +214,12 @@ int32_t comandos::nack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrT
 int32_t comandos::nack_processaLogin(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::nack_processaLogin", SDebug::Rede, " > nack_processaLogin %s\n",
+    VELTO_LOG(SDebug::Rede, " > nack_processaLogin %s\n",
               getDescricaoComando(nrComando).toLatin1().constData());
     char texto[TAM_TEXTO] = {};
     const int32_t lidos = origem->parser({texto});
     if (lidos < 1 || origem->fluxoPerdido()) {
-        VELTO_LOG("comandos::nack_processaLogin", SDebug::Rede, " erro ret = %d\n", lidos);
+        VELTO_LOG(SDebug::Rede, " erro ret = %d\n", lidos);
         return -1;
     }
     emit loginRecusado(latin1(texto));
@@ -230,7 +230,7 @@ int32_t comandos::ack_getClientes(tcpClient *origem, uint16_t nrComando, uint16_
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getClientes", SDebug::Rede, "%s\n", " > ack_getClientes()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getClientes()");
     perfil("ack_getClientes.begin");
     QElapsedTimer relogio;
     relogio.start();
@@ -256,7 +256,7 @@ int32_t comandos::ack_getAtuadores(tcpClient *origem, uint16_t nrComando, uint16
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getAtuadores", SDebug::Rede, "%s\n", " > ack_getAtuadores()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAtuadores()");
     perfil("ack_getAtuadores.begin");
     QElapsedTimer relogio;
     relogio.start();
@@ -295,7 +295,7 @@ int32_t comandos::ack_getVeiculos(tcpClient *origem, uint16_t nrComando, uint16_
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getVeiculos", SDebug::Rede, "%s\n", " > ack_getVeiculos()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getVeiculos()");
     perfil("ack_getVeiculos.begin");
     QElapsedTimer relogio;
     relogio.start();
@@ -331,7 +331,7 @@ int32_t comandos::ack_getLastVeiculos(tcpClient *origem, uint16_t nrComando, uin
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getLastVeiculos", SDebug::Rede, "%s\n", " > ack_getLastVeiculos()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getLastVeiculos()");
     perfil("ack_getLastVeiculos.begin");
     QElapsedTimer relogio;
     relogio.start();
@@ -371,7 +371,7 @@ int32_t comandos::ack_getRelatorios2(tcpClient *origem, uint16_t nrComando, uint
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getRelatorios2", SDebug::Rede, "%s\n", " > ack_getRelatorios2()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getRelatorios2()");
     perfil("ack_getRelatorios2.begin");
     QElapsedTimer relogio;
     relogio.start();
@@ -400,7 +400,7 @@ int32_t comandos::ack_getAutorizacaoChat(tcpClient *origem, uint16_t nrComando,
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getAutorizacaoChat", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getAutorizacaoChat()");
     perfil("ack_getAutorizacaoChat.begin");
     QElapsedTimer relogio;

@@ -52,7 +52,7 @@ struct elementoMotorista
 
 int32_t comandos::ack_getMotoristas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_getMotoristas", SDebug::Rede, "%s\n", " > ack_getMotoristas()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getMotoristas()");
     leitorLista lista(origem, "comandos::ack_getMotoristas", leitorLista::Quantidade32);
     QList<QStringList> motoristas;
     if (!lista.lerTudo<elementoMotorista>(

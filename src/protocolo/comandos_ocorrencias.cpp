@@ -133,7 +133,7 @@ int32_t comandos::ack_getOcorrenciasPendentes(tcpClient *origem, uint16_t nrComa
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getOcorrenciasPendentes", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getOcorrenciasPendentes()");
     QElapsedTimer relogio;
     relogio.start();
@@ -198,7 +198,7 @@ int32_t comandos::ack_getOcoPendVeiooid(tcpClient *origem, uint16_t nrComando, u
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getOcoPendVeiooid", SDebug::Rede, "%s\n", " ack_getOcoPendVeiooid()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " ack_getOcoPendVeiooid()");
     // A vehicle's occurrences are added to the table, chunk by chunk.
     leitorLista lista(origem, "comandos::ack_getOcoPendVeiooid");
     QList<dadosOcorrencia> ocorrencias;
@@ -225,7 +225,7 @@ int32_t comandos::ack_getNotificacaoKorvan(tcpClient *origem, uint16_t nrComando
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getNotificacaoKorvan", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getNotificacaoKorvan()");
     leitorLista lista(origem, "comandos::ack_getNotificacaoKorvan");
     const bool lida = lista.lerTudo<elementoNotificacao>([&](const elementoNotificacao &e) {
@@ -239,7 +239,7 @@ int32_t comandos::ack_getNotificacaoKorvanNaoConcluidas(tcpClient *origem, uint1
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getNotificacaoKorvanNaoConcluidas", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getNotificacaoKorvanNaoConcluidas()");
     QElapsedTimer relogio;
     relogio.start();
@@ -279,7 +279,7 @@ int32_t comandos::ack_getNotificacaoKorvanNaoConcluidas(tcpClient *origem, uint1
 
 int32_t comandos::ack_relatorioPosicoes(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_relatorioPosicoes", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_relatorioPosicoes()");
     // Rows are added: the grid empties the table before it asks for a report.
     leitorLista lista(origem, "comandos::ack_relatorioPosicoes");

@@ -118,7 +118,7 @@ int32_t comandos::lerRegras(tcpClient *origem, const char *metodo, uint8_t tpEqu
         },
         [&](int32_t) {
             if (eveoid == 0) {
-                VELTO_LOG(metodo, SDebug::Rede, "%s\n", " alerta sem id ignorado");
+                VELTO_LOG_EM(metodo, SDebug::Rede, "%s\n", " alerta sem id ignorado");
                 return;
             }
             regras.append({eveoid, QString::fromLatin1(condicao), QString::fromLatin1(acao),
@@ -152,7 +152,7 @@ int32_t comandos::lerVinculosRegras(tcpClient *origem, const char *metodo,
         },
         [&](int32_t) {
             if (eveoid == 0 || veioid == 0) {
-                VELTO_LOG(metodo, SDebug::Rede, " vínculo incompleto ignorado (%u, %u)\n", eveoid,
+                VELTO_LOG_EM(metodo, SDebug::Rede, " vínculo incompleto ignorado (%u, %u)\n", eveoid,
                           veioid);
                 return;
             }
@@ -184,7 +184,7 @@ int32_t comandos::ack_getEventosEntidade(tcpClient *origem, uint16_t nrComando, 
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getEventosEntidade", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getEventosEntidade()");
     return lerRegras(origem, "comandos::ack_getEventosEntidade", TIPO_GERAL);
 }
@@ -194,7 +194,7 @@ int32_t comandos::ack_getEventosEntidadeKRV410(tcpClient *origem, uint16_t nrCom
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getEventosEntidadeKRV410", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getEventosEntidadeKRV410()");
     return lerRegras(origem, "comandos::ack_getEventosEntidadeKRV410", TIPO_KRV410);
 }
@@ -203,7 +203,7 @@ int32_t comandos::ack_getEventosEntidadeDlx(tcpClient *origem, uint16_t nrComand
                                             uint16_t nrTicket)
 {
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getEventosEntidadeDlx", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getEventosEntidadeDlx()");
     return lerRegras(origem, "comandos::ack_getEventosEntidadeDlx",
                      linhaDoCodigo(nrComando, &linhaDlx::listar).tipo);
@@ -213,7 +213,7 @@ int32_t comandos::ack_getAssociacaoEventoVeiculo(tcpClient *origem, uint16_t nrC
                                                  uint16_t nrTicket)
 {
     Q_UNUSED(nrComando)
-    VELTO_LOG("comandos::ack_getAssociacaoEventoVeiculo", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getAssociacaoEventoVeiculo()");
     const int32_t resultado =
         lerVinculosRegras(origem, "comandos::ack_getAssociacaoEventoVeiculo", {TIPO_GERAL});
@@ -227,7 +227,7 @@ int32_t comandos::ack_getAssociacaoEventoVeiculoKRV410(tcpClient *origem, uint16
                                                        uint16_t nrTicket)
 {
     Q_UNUSED(nrComando)
-    VELTO_LOG("comandos::ack_getAssociacaoEventoVeiculoKRV410", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getAssociacaoEventoVeiculoKRV410()");
     const int32_t resultado =
         lerVinculosRegras(origem, "comandos::ack_getAssociacaoEventoVeiculoKRV410",
@@ -241,7 +241,7 @@ int32_t comandos::ack_getAssociacaoEventoVeiculoKRV410(tcpClient *origem, uint16
 int32_t comandos::ack_getAssociacaoEventoVeiculoDlx(tcpClient *origem, uint16_t nrComando,
                                                     uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_getAssociacaoEventoVeiculoDlx", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getAssociacaoEventoVeiculoDlx()");
     const linhaDlx &linha = linhaDoCodigo(nrComando, &linhaDlx::vinculos);
     const int32_t resultado =
@@ -256,11 +256,11 @@ int32_t comandos::ack_getAssociacaoEventoVeiculoDlx(tcpClient *origem, uint16_t 
 
 int32_t comandos::ack_inserirEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_inserirEvento", SDebug::Rede, "%s\n", " > ack_inserirEvento()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_inserirEvento()");
     uint32_t eveoid = 0;
     const int32_t lidos = origem->parser({eveoid});
     if (lidos < 1 || origem->fluxoPerdido()) {
-        VELTO_LOG("comandos::ack_inserirEvento", SDebug::Rede, " erro ret = %d\n", lidos);
+        VELTO_LOG(SDebug::Rede, " erro ret = %d\n", lidos);
         return -1;
     }
     emit inserirEventoOk(eveoid, nrTicket);
@@ -270,11 +270,11 @@ int32_t comandos::ack_inserirEvento(tcpClient *origem, uint16_t nrComando, uint1
 
 int32_t comandos::ack_inserirEventoDlx(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_inserirEventoDlx", SDebug::Rede, "%s\n", " > ack_inserirEventoDlx()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_inserirEventoDlx()");
     uint32_t eveoid = 0;
     const int32_t lidos = origem->parser({eveoid});
     if (lidos < 1 || origem->fluxoPerdido()) {
-        VELTO_LOG("comandos::ack_inserirEventoDlx", SDebug::Rede, " erro ret = %d\n", lidos);
+        VELTO_LOG(SDebug::Rede, " erro ret = %d\n", lidos);
         return -1;
     }
     emit(this->*linhaDoCodigo(nrComando, &linhaDlx::inserir).inserirOk)(eveoid, nrTicket);
@@ -284,7 +284,7 @@ int32_t comandos::ack_inserirEventoDlx(tcpClient *origem, uint16_t nrComando, ui
 
 int32_t comandos::ack_excluirEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_excluirEvento", SDebug::Rede, "%s\n", " > ack_excluirEvento()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_excluirEvento()");
     if (!descartarBloco(origem, "comandos::ack_excluirEvento"))
         return -1;
     emit comandoAceito(nrComando, nrTicket);
@@ -294,7 +294,7 @@ int32_t comandos::ack_excluirEvento(tcpClient *origem, uint16_t nrComando, uint1
 
 int32_t comandos::ack_excluirEventoDlx(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_excluirEventoDlx", SDebug::Rede, "%s\n", " > ack_excluirEventoDlx()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_excluirEventoDlx()");
     if (!descartarBloco(origem, "comandos::ack_excluirEventoDlx"))
         return -1;
     emit comandoAceito(nrComando, nrTicket);
@@ -304,7 +304,7 @@ int32_t comandos::ack_excluirEventoDlx(tcpClient *origem, uint16_t nrComando, ui
 
 int32_t comandos::ack_atualizarEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_atualizarEvento", SDebug::Rede, "%s\n", " > ack_atualizarEvento()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_atualizarEvento()");
     if (!descartarBloco(origem, "comandos::ack_atualizarEvento"))
         return -1;
     emit comandoAceito(nrComando, nrTicket);
@@ -315,7 +315,7 @@ int32_t comandos::ack_atualizarEvento(tcpClient *origem, uint16_t nrComando, uin
 int32_t comandos::ack_atualizarEventoKRV410(tcpClient *origem, uint16_t nrComando,
                                             uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_atualizarEventoKRV410", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_atualizarEventoKRV410()");
     if (!descartarBloco(origem, "comandos::ack_atualizarEventoKRV410"))
         return -1;
@@ -326,7 +326,7 @@ int32_t comandos::ack_atualizarEventoKRV410(tcpClient *origem, uint16_t nrComand
 
 int32_t comandos::ack_atualizarEventoDlx(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_atualizarEventoDlx", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_atualizarEventoDlx()");
     if (!descartarBloco(origem, "comandos::ack_atualizarEventoDlx"))
         return -1;
@@ -338,7 +338,7 @@ int32_t comandos::ack_atualizarEventoDlx(tcpClient *origem, uint16_t nrComando, 
 int32_t comandos::ack_associarEventoVeiculo(tcpClient *origem, uint16_t nrComando,
                                             uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_associarEventoVeiculo", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_associarEventoVeiculo()");
     if (!descartarBloco(origem, "comandos::ack_associarEventoVeiculo"))
         return -1;
@@ -350,7 +350,7 @@ int32_t comandos::ack_associarEventoVeiculo(tcpClient *origem, uint16_t nrComand
 int32_t comandos::ack_associarEventoVeiculoDlx(tcpClient *origem, uint16_t nrComando,
                                                uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_associarEventoVeiculoDlx", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_associarEventoVeiculoDlx()");
     if (!descartarBloco(origem, "comandos::ack_associarEventoVeiculoDlx"))
         return -1;

@@ -65,7 +65,7 @@ int32_t comandos::ack_isLoginGerenciadora(tcpClient *origem, uint16_t nrComando,
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_isLoginGerenciadora", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_isLoginGerenciadora()");
     // Without the value the login is a customer's.
     uint32_t valor = 0;
@@ -81,7 +81,7 @@ int32_t comandos::ack_getVeiculosGerenciadora(tcpClient *origem, uint16_t nrComa
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getVeiculosGerenciadora", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getVeiculosGerenciadora()");
     // The operator-login register empties the table before it asks.
     leitorLista lista(origem, "comandos::ack_getVeiculosGerenciadora");
@@ -97,7 +97,7 @@ int32_t comandos::ack_getPermObriFinanceira(tcpClient *origem, uint16_t nrComand
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getPermObriFinanceira", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getPermObriFinanceira()");
     leitorLista lista(origem, "comandos::ack_getPermObriFinanceira");
     const bool lida = lista.lerTudo<elementoPermObriFinanceira>(
@@ -112,7 +112,7 @@ int32_t comandos::ack_getVeiculoObriFinanceira(tcpClient *origem, uint16_t nrCom
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getVeiculoObriFinanceira", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getVeiculoObriFinanceira()");
     leitorLista lista(origem, "comandos::ack_getVeiculoObriFinanceira");
     const bool lida = lista.lerTudo<elementoVeiculoObriFinanceira>(
@@ -129,7 +129,7 @@ int32_t comandos::ack_getListaIdiomas(tcpClient *origem, uint16_t nrComando, uin
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getListaIdiomas", SDebug::Rede, "%s\n", " > ack_getListaIdiomas()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getListaIdiomas()");
     // The list replaces the table: read whole first, then swapped in one transaction, so a
     // list cut short keeps the languages there were and leaves no transaction open.
     leitorLista lista(origem, "comandos::ack_getListaIdiomas");
@@ -151,7 +151,7 @@ int32_t comandos::ack_getUserConfigs(tcpClient *origem, uint16_t nrComando, uint
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getUserConfigs", SDebug::Rede, "%s\n", " > ack_getUserConfigs()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getUserConfigs()");
     uint16_t idioma = 0;
     char fuso[TAM_TEXTO] = {};
     const int32_t lidos = origem->parser({idioma, fuso});
@@ -171,7 +171,7 @@ int32_t comandos::ack_getContexto(tcpClient *origem, uint16_t nrComando, uint16_
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG("comandos::ack_getContexto", SDebug::Rede, "%s\n", " > ack_getContexto()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getContexto()");
     constexpr uint16_t CONTEXTO_MISTO = 4;
     constexpr uint16_t LOOK_AND_FEEL_PADRAO = 3;
     uint16_t contexto = 0;
@@ -190,7 +190,7 @@ int32_t comandos::ack_getContexto(tcpClient *origem, uint16_t nrComando, uint16_
 int32_t comandos::ack_getTokenVideoOcorrencia(tcpClient *origem, uint16_t nrComando,
                                               uint16_t nrTicket)
 {
-    VELTO_LOG("comandos::ack_getTokenVideoOcorrencia", SDebug::Rede, "%s\n",
+    VELTO_LOG(SDebug::Rede, "%s\n",
               " > ack_getTokenVideoOcorrencia()");
     // One byte beyond each field for the terminator: a value that fills its field whole is
     // taken whole.
@@ -207,15 +207,15 @@ int32_t comandos::ack_getTokenVideoOcorrencia(tcpClient *origem, uint16_t nrComa
     const QString textoTipo = latin1(tipo);
     const QString textoEndpoint = latin1(endpoint);
     // The token is a credential: the log gets its length only.
-    VELTO_LOG("comandos::ack_getTokenVideoOcorrencia", SDebug::Rede, " recebido ticket=%u\n",
+    VELTO_LOG(SDebug::Rede, " recebido ticket=%u\n",
               static_cast<unsigned>(nrTicket));
-    VELTO_LOG("comandos::ack_getTokenVideoOcorrencia", SDebug::Rede, " token(len=%u)=%s\n",
+    VELTO_LOG(SDebug::Rede, " token(len=%u)=%s\n",
               static_cast<unsigned>(textoToken.size()), "<omitido>");
-    VELTO_LOG("comandos::ack_getTokenVideoOcorrencia", SDebug::Rede, " tipo(len=%u)=%s\n",
+    VELTO_LOG(SDebug::Rede, " tipo(len=%u)=%s\n",
               static_cast<unsigned>(textoTipo.size()), tipo);
-    VELTO_LOG("comandos::ack_getTokenVideoOcorrencia", SDebug::Rede, " expira=%u\n",
+    VELTO_LOG(SDebug::Rede, " expira=%u\n",
               static_cast<unsigned>(expira));
-    VELTO_LOG("comandos::ack_getTokenVideoOcorrencia", SDebug::Rede, " endpoint(len=%u)=%s\n",
+    VELTO_LOG(SDebug::Rede, " endpoint(len=%u)=%s\n",
               static_cast<unsigned>(textoEndpoint.size()), endpoint);
     m_conf->setVideoToken(textoToken, textoTipo, static_cast<int32_t>(expira), textoEndpoint);
     emit comandoAceito(nrComando, nrTicket);

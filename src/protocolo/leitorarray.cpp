@@ -42,7 +42,7 @@ int32_t leitorArray::get_next_element(const destinoParametro *destinos, size_t q
     if (m_contador >= m_quantidade)
         return -1;
     if (!m_inicio || m_cursor < m_inicio || m_cursor >= m_fim) {
-        VELTO_LOG("leitorArray::get_next_element", SDebug::Rede, "%s\n",
+        VELTO_LOG(SDebug::Rede, "%s\n",
                   "Array inconsistente: elemento fora dos limites.");
         m_inconsistente = true;
         return -1;

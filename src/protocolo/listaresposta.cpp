@@ -8,12 +8,12 @@ int32_t listaResposta::ler(tcpClient *origem, const char *metodo, const destinoP
 {
     uint8_t chunks = 0;
     if (origem->leia(&chunks, 1) != 1) {
-        VELTO_LOG(metodo, SDebug::Rede, "%s\n", " Erro ao obter quantidade de arrays.");
+        VELTO_LOG_EM(metodo, SDebug::Rede, "%s\n", " Erro ao obter quantidade de arrays.");
         return 1;
     }
     for (uint8_t i = 0; i < chunks; ++i) {
         if (origem->parser_array() == 255) {
-            VELTO_LOG(metodo, SDebug::Rede, "%s\n", " Erro ao obter dados do array.");
+            VELTO_LOG_EM(metodo, SDebug::Rede, "%s\n", " Erro ao obter dados do array.");
             return 1;
         }
         origem->get_array_count(0);

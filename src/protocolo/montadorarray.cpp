@@ -35,7 +35,7 @@ int32_t montadorArray::adicionar_elemento(const char *formato,
     const int32_t escritos = codecParametros::montar_parametros(
         formato, m_area.get() + m_tamanho, CAPACIDADE - m_tamanho, true, valores);
     if (escritos < 0) {
-        VELTO_LOG("montadorArray::adicionar_elemento", SDebug::Rede, "%s\n",
+        VELTO_LOG(SDebug::Rede, "%s\n",
                   " Elemento não cabe no array.");
         m_estourou = true;
         return -1;

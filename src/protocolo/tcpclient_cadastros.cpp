@@ -6,48 +6,48 @@
 
 void tcpClient::getGrupoAtual(QObject *solicitante, uint32_t veioid)
 {
-    TCP_LOG("tcpClient::getGrupoAtual", SDebug::Rede, "%s\n", " > getGrupoAtual()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getGrupoAtual()");
     enviarRequisicao(Comando::GetGrupoAtual, veioid, solicitante, "U", {{veioid, 0}});
 }
 
 void tcpClient::getAcaoEmbarcadaAtual(QObject *solicitante, uint32_t veioid)
 {
-    TCP_LOG("tcpClient::getAcaoEmbarcadaAtual", SDebug::Rede, "%s\n", " > getAcaoEmbarcadaAtual()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getAcaoEmbarcadaAtual()");
     enviarRequisicao(Comando::GetAcaoEmbarcadaAtual, veioid, solicitante, "U", {{veioid, 0}});
 }
 
 void tcpClient::getRotas(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getRotas", SDebug::Rede, "%s\n", " > getRotas()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getRotas()");
     enviarVazia(Comando::GetRotas, solicitante);
 }
 
 void tcpClient::getAreas(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getAreas", SDebug::Rede, "%s\n", " > getAreas()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getAreas()");
     enviarVazia(Comando::GetAreas, solicitante);
 }
 
 void tcpClient::getAcaoEmbarcada(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getAcaoEmbarcada", SDebug::Rede, "%s\n", " > getAcaoEmbarcada()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getAcaoEmbarcada()");
     enviarVazia(Comando::GetAcaoEmbarcada, solicitante);
 }
 
 void tcpClient::getMensagensKB60(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getMensagensKB60", SDebug::Rede, "%s\n", " > getMensagensKB60()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getMensagensKB60()");
     enviarVazia(Comando::GetMensagensKB60, solicitante);
 }
 
 void tcpClient::getMensagensVLQR(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getMensagensVLQR", SDebug::Rede, "%s\n", " > getMensagensVLQR()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getMensagensVLQR()");
     enviarVazia(Comando::GetMensagensVLQR, solicitante);
 }
 
 void tcpClient::getMacroKb70(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getMacroKb70", SDebug::Rede, "%s\n", " > getMacroKb70()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getMacroKb70()");
     enviarVazia(Comando::GetMacroKb70, solicitante);
 }

@@ -55,7 +55,7 @@ int64_t tcpClient::leia(void *destino, uint32_t quantidade)
     while (total < quantidade) {
         const qint64 lidos = read(alvo + total, quantidade - total);
         if (lidos < 0) {
-            TCP_LOG("tcpClient::leia", SDebug::Rede, "%s\n",
+            TCP_LOG(SDebug::Rede, "%s\n",
                     " Erro grave na leitura dos dados na rede!");
             perderFluxo("erro de leitura");
             return total;
@@ -72,7 +72,7 @@ int64_t tcpClient::leia(void *destino, uint32_t quantidade)
         if (!esperarBytes()) {
             if (!vivo)
                 return total;
-            TCP_LOG("tcpClient::leia", SDebug::Rede, " Faltam %u bytes: %s\n", quantidade - total,
+            TCP_LOG(SDebug::Rede, " Faltam %u bytes: %s\n", quantidade - total,
                     state() == ConnectedState ? "tempo esgotado" : "conexão fechada");
             perderFluxo("leitura incompleta");
             return total;
@@ -94,7 +94,7 @@ bool tcpClient::descartarBytes(uint32_t quantidade)
 
 int32_t tcpClient::parser(const destinoParametro *destinos, size_t quantidade)
 {
-    TCP_LOG("tcpClient::parser", SDebug::Rede, "%s\n", "parser()");
+    TCP_LOG(SDebug::Rede, "%s\n", "parser()");
     int32_t guardados = 0;
     if (!m_fluxoPerdido && lerBlocoJaRecebido(destinos, quantidade, &guardados))
         return guardados;
@@ -103,7 +103,7 @@ int32_t tcpClient::parser(const destinoParametro *destinos, size_t quantidade)
     if (leia(&contagem, 1) != 1)
         return 0;
     if (contagem == 0) {
-        TCP_LOG("tcpClient::parser", SDebug::Rede, "%s\n", "não existem parâmetros");
+        TCP_LOG(SDebug::Rede, "%s\n", "não existem parâmetros");
         return 0;
     }
     codecParametros::casador casa(quantidade);
@@ -151,7 +151,7 @@ bool tcpClient::lerBlocoJaRecebido(const destinoParametro *destinos, size_t quan
                                                     quantidade, &completo);
         if (completo) {
             if (usados == 1)
-                TCP_LOG("tcpClient::parser", SDebug::Rede, "%s\n", "não existem parâmetros");
+                TCP_LOG(SDebug::Rede, "%s\n", "não existem parâmetros");
             if (skip(usados) != static_cast<qint64>(usados))
                 perderFluxo("bloco não consumido");
             return true;
@@ -170,18 +170,18 @@ uint8_t tcpClient::parser_array()
     m_array.definirRegiao(buffer, 0);
     uint8_t id = 0;
     if (leia(&id, 1) != 1) {
-        TCP_LOG("tcpClient::parser_array", SDebug::Rede, "%s\n", "Erro ao obter parâmetro.");
+        TCP_LOG(SDebug::Rede, "%s\n", "Erro ao obter parâmetro.");
         return 255;
     }
     uint8_t tamanhoBytes[2];
     if (leia(tamanhoBytes, 2) != 2) {
-        TCP_LOG("tcpClient::parser_array", SDebug::Rede, "%s\n",
+        TCP_LOG(SDebug::Rede, "%s\n",
                 "Erro ao obter tamanho do parâmetro.");
         return 255;
     }
     const uint16_t tamanho = codecParametros::ler16(tamanhoBytes);
     if (leia(buffer, tamanho) != tamanho) {
-        TCP_LOG("tcpClient::parser_array", SDebug::Rede, "%s\n",
+        TCP_LOG(SDebug::Rede, "%s\n",
                 "Erro ao obter tamanho do parâmetro.");
         return 255;
     }
@@ -218,7 +218,7 @@ bool tcpClient::lerConteudoBruto(QByteArray &destino, uint32_t tamanho, uint32_t
 {
     destino.clear();
     if (tamanho > limite || tamanho > static_cast<uint32_t>(std::numeric_limits<int>::max())) {
-        TCP_LOG("tcpClient::lerConteudoBruto", SDebug::Rede | SDebug::Erros,
+        TCP_LOG(SDebug::Rede | SDebug::Erros,
                 " Conteúdo de %u bytes recusado (limite %u).\n", tamanho, limite);
         perderFluxo("conteúdo bruto acima do limite");
         return false;

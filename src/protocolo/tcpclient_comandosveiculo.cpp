@@ -40,14 +40,14 @@ QByteArray textoInformacao(const QString &texto)
 
 void tcpClient::logRequisicao(const char *requisicao)
 {
-    TCP_LOG(nomeMetodo(requisicao).constData(), SDebug::Rede, " > %s()\n", requisicao);
+    TCP_LOG_EM(nomeMetodo(requisicao).constData(), SDebug::Rede, " > %s()\n", requisicao);
 }
 
 bool tcpClient::temPermissaoComando(uint64_t bit)
 {
     if (m_conf->getPermComando() & bit)
         return true;
-    TCP_LOG("tcpClient::temPermissaoComando", SDebug::Rede,
+    TCP_LOG(SDebug::Rede,
             " Permissão de comando 0x%llx ausente; nada enviado.\n",
             static_cast<unsigned long long>(bit));
     Notificador::critico(tr("Restrição"), tr("Permissão negada!"));
@@ -65,7 +65,7 @@ bool tcpClient::idInformado(const char *requisicao, const char *oque, uint32_t i
 {
     if (id != 0)
         return true;
-    TCP_LOG(nomeMetodo(requisicao).constData(), SDebug::Rede | SDebug::Erros,
+    TCP_LOG_EM(nomeMetodo(requisicao).constData(), SDebug::Rede | SDebug::Erros,
             " %s(): %s 0; nada enviado.\n", requisicao, oque);
     return false;
 }
@@ -168,7 +168,7 @@ void tcpClient::logDtDownload(QObject *solicitante, uint32_t reloid)
 void tcpClient::recusarMascaramento(const char *requisicao, const QString &texto)
 {
     logRequisicao(requisicao);
-    TCP_LOG(nomeMetodo(requisicao).constData(), SDebug::Rede | SDebug::Erros,
+    TCP_LOG_EM(nomeMetodo(requisicao).constData(), SDebug::Rede | SDebug::Erros,
             " %s(): comando sem formato definido; nada enviado.\n", requisicao);
     Notificador::aviso(tr("Comando indisponível"), texto);
 }
@@ -238,7 +238,7 @@ void tcpClient::setAtuador(QObject *solicitante, uint32_t veioid, uint8_t atuado
 void tcpClient::setModoSeguroEntrada(QObject *solicitante, uint32_t veioid, uint8_t entrada,
                                      uint8_t estado)
 {
-    TCP_LOG("tcpClient::setModoSeguroEntrada", SDebug::Rede, "%s\n", "setModoSeguroEntrada()");
+    TCP_LOG(SDebug::Rede, "%s\n", "setModoSeguroEntrada()");
     tabelaAtuadores linhas{};
     linhas[0][0] = entrada;
     linhas[0][1] = estado;
@@ -248,7 +248,7 @@ void tcpClient::setModoSeguroEntrada(QObject *solicitante, uint32_t veioid, uint
 void tcpClient::setModoSeguroSaida(QObject *solicitante, uint32_t veioid, uint8_t saida,
                                    uint8_t estado)
 {
-    TCP_LOG("tcpClient::setModoSeguroSaida", SDebug::Rede, "%s\n", "setModoSeguroSaida()");
+    TCP_LOG(SDebug::Rede, "%s\n", "setModoSeguroSaida()");
     tabelaAtuadores linhas{};
     linhas[0][0] = saida;
     linhas[0][1] = estado;
@@ -402,7 +402,7 @@ void tcpClient::configurarCorIconeVeiculos(QObject *solicitante, uint8_t cor,
         parametros.append(veioid);
     }
     if (array.finalizar_array() < 0) {
-        TCP_LOG("tcpClient::configurarCorIconeVeiculos", SDebug::Rede | SDebug::Erros,
+        TCP_LOG(SDebug::Rede | SDebug::Erros,
                 " %d veículos não cabem em um pacote; nada enviado.\n", int(veioids.size()));
         return;
     }
@@ -426,7 +426,7 @@ int32_t tcpClient::listVeiculosPanicoTeste(QObject *solicitante, uint16_t nrComa
         parametros.append(id);
     }
     if (array.finalizar_array() < 0) {
-        TCP_LOG("tcpClient::listVeiculosPanicoTeste", SDebug::Rede | SDebug::Erros,
+        TCP_LOG(SDebug::Rede | SDebug::Erros,
                 " %d veículos não cabem em um pacote; nada enviado.\n", int(veioids.size()));
         return 0;
     }

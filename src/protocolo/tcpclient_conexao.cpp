@@ -73,7 +73,7 @@ tcpClient::tcpClient(QObject *parent, cliConf *conf, comandos *cmd, int tipo, QT
       m_nomeLog(m_nome.toLatin1()), m_tipo(tipo), m_conf(conf), m_comandos(cmd),
       m_timer(tipo == Principal ? timer : nullptr)
 {
-    TCP_LOG("tcpClient::tcpClient", SDebug::Rede, "%s\n", " > Criando objeto");
+    TCP_LOG(SDebug::Rede, "%s\n", " > Criando objeto");
     tiposProtocolo::registrar();
 
     m_executores.fill(&tcpClient::stub_comando);
@@ -93,9 +93,9 @@ tcpClient::tcpClient(QObject *parent, cliConf *conf, comandos *cmd, int tipo, QT
 
 tcpClient::~tcpClient()
 {
-    TCP_LOG("tcpClient::~tcpClient", SDebug::Rede, "%s\n", " > Destruindo objeto");
+    TCP_LOG(SDebug::Rede, "%s\n", " > Destruindo objeto");
     if (m_lendo)
-        TCP_LOG("tcpClient::~tcpClient", SDebug::Erros, "%s\n",
+        TCP_LOG(SDebug::Erros, "%s\n",
                 " Conexão destruída com o leitor ativo; use descartar().");
     // ~QAbstractSocket closes a live connection itself and emits stateChanged() and
     // disconnected() when the members of this class are gone: close it while they are
@@ -117,7 +117,7 @@ bool tcpClient::event(QEvent *evento)
 
 void tcpClient::descartar()
 {
-    TCP_LOG("tcpClient::descartar", SDebug::Rede, "%s\n", " > descartar()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > descartar()");
     abort();
     close();
     deleteLater();
@@ -131,7 +131,7 @@ void tcpClient::setServPorta(const QString &servidor, uint16_t porta)
 
 bool tcpClient::conectar()
 {
-    TCP_LOG("tcpClient::conectar", SDebug::Rede, "%s\n", "conectar()");
+    TCP_LOG(SDebug::Rede, "%s\n", "conectar()");
     abort();
     m_fluxoPerdido = false;
     m_encerradaPeloCliente = false;
@@ -143,7 +143,7 @@ bool tcpClient::conectar()
 void tcpClient::login(const QString &usuario, const QString &login, const QString &senha,
                       const QTimeZone &fusoHorario)
 {
-    TCP_LOG("tcpClient::login", SDebug::Rede, "%s\n", " > login()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > login()");
 
     QString ip;
     bool ipv4 = false;
@@ -172,7 +172,7 @@ void tcpClient::login(const QString &usuario, const QString &login, const QStrin
          {uint8_t(0), 8},
          {m_conf->getInformacoesSistema(), 9}});
     if (bloco < 0) {
-        TCP_LOG("tcpClient::login", SDebug::Rede, "%s\n", " Login não cabe no pacote.");
+        TCP_LOG(SDebug::Rede, "%s\n", " Login não cabe no pacote.");
         return;
     }
     enviar(pacote, antesDoBloco + static_cast<uint32_t>(bloco));
@@ -180,7 +180,7 @@ void tcpClient::login(const QString &usuario, const QString &login, const QStrin
 
 void tcpClient::keepAlive(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::keepAlive", SDebug::Rede, "%s\n", " > keepAlive()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > keepAlive()");
     // Only the main connection keeps the session alive.
     if (m_tipo != Principal)
         return;
@@ -196,7 +196,7 @@ void tcpClient::keepAlive(QObject *solicitante)
 
 void tcpClient::report(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::report", SDebug::Rede, "%s\n", " > report()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > report()");
     const uint16_t ticket = m_conf->novoComando(Comando::Report, QVariant(), solicitante);
     uint8_t *pacote = m_envio.get();
     codecParametros::montar_cabecalho(pacote, codecParametros::PKT_REPORT, Comando::Report, ticket);
@@ -208,14 +208,14 @@ void tcpClient::report(QObject *solicitante)
 
 void tcpClient::executarComando(QObject *solicitante, uint16_t nrComando, uint32_t veioid)
 {
-    TCP_LOG("tcpClient::executarComando", SDebug::Rede, "%s\n", " > executarComando()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > executarComando()");
     if (nrComando < NUM_COMANDOS)
         (this->*m_executores[nrComando])(solicitante, nrComando, veioid);
 }
 
 int32_t tcpClient::stub_comando(QObject *solicitante, uint16_t nrComando, uint32_t veioid)
 {
-    TCP_LOG("tcpClient::stub_comando", SDebug::Rede, " %s solicitante=%p comando = %u veioid=%u\n",
+    TCP_LOG(SDebug::Rede, " %s solicitante=%p comando = %u veioid=%u\n",
             "stub_comando()", static_cast<void *>(solicitante), nrComando, veioid);
     return -1;
 }
@@ -247,11 +247,11 @@ void tcpClient::receberPacote()
         return;
     QPointer<tcpClient> vivo(this);
     m_lendo = true;
-    TCP_LOG("tcpClient::receberPacote", SDebug::Rede, "%s\n", " > receberPacote()");
-    TCP_LOG("tcpClient::receberPacote", SDebug::Rede, "%s\n", " inicio:");
+    TCP_LOG(SDebug::Rede, "%s\n", " > receberPacote()");
+    TCP_LOG(SDebug::Rede, "%s\n", " inicio:");
 
     while (bytesAvailable() > 0 && !m_fluxoPerdido) {
-        TCP_LOG("tcpClient::receberPacote", SDebug::Rede, "%s\n", " inicio:");
+        TCP_LOG(SDebug::Rede, "%s\n", " inicio:");
         uint8_t cabecalho[codecParametros::TAM_CABECALHO] = {};
         if (leia(cabecalho, sizeof cabecalho) != static_cast<int64_t>(sizeof cabecalho)) {
             if (!vivo)
@@ -266,7 +266,7 @@ void tcpClient::receberPacote()
             return;
         if (m_fluxoPerdido)
             break;
-        TCP_LOG("tcpClient::receberPacote", SDebug::Testes, "DEB_PACOTE:  %d %d %d\n", tipo,
+        TCP_LOG(SDebug::Testes, "DEB_PACOTE:  %d %d %d\n", tipo,
                 nrComando, static_cast<int>(bytesAvailable()));
         QCoreApplication::processEvents();
         if (!vivo)
@@ -292,7 +292,7 @@ void tcpClient::tratarPacote(uint8_t tipo, uint16_t nrComando, uint16_t nrTicket
         m_ultimoComando = nrComando;
         resultado = m_comandos->despacharAck(this, nrComando, nrTicket);
         if (resultado == 0)
-            TCP_LOG("tcpClient::receberPacote", SDebug::Rede, "%s\n", "PKT_ACK ok");
+            TCP_LOG(SDebug::Rede, "%s\n", "PKT_ACK ok");
         break;
     case codecParametros::PKT_NACK:
         if (nrComando >= NUM_COMANDOS)
@@ -300,7 +300,7 @@ void tcpClient::tratarPacote(uint8_t tipo, uint16_t nrComando, uint16_t nrTicket
         m_ultimoComando = nrComando;
         resultado = m_comandos->despacharNack(this, nrComando, nrTicket);
         if (resultado == 0)
-            TCP_LOG("tcpClient::receberPacote", SDebug::Rede, "%s\n", "PKT_NACK ok");
+            TCP_LOG(SDebug::Rede, "%s\n", "PKT_NACK ok");
         break;
     case codecParametros::PKT_EVENTO:
         if (nrComando >= NUM_EVENTOS)
@@ -308,7 +308,7 @@ void tcpClient::tratarPacote(uint8_t tipo, uint16_t nrComando, uint16_t nrTicket
         m_ultimoComando = nrComando;
         resultado = m_comandos->despacharEvento(this, nrComando, nrTicket);
         if (resultado == 0)
-            TCP_LOG("tcpClient::receberPacote", SDebug::Rede, "%s\n", "PKT_EVENTO ok");
+            TCP_LOG(SDebug::Rede, "%s\n", "PKT_EVENTO ok");
         break;
     case codecParametros::PKT_KEEPALIVE: {
         if (nrComando != Comando::KeepAlive)
@@ -327,9 +327,9 @@ void tcpClient::tratarPacote(uint8_t tipo, uint16_t nrComando, uint16_t nrTicket
 
 void tcpClient::tratarComandoDesconhecido(uint8_t tipo)
 {
-    TCP_LOG("tcpClient::tratarComandoDesconhecido", SDebug::Testes, "%s%d\n",
+    TCP_LOG(SDebug::Testes, "%s%d\n",
             " XXXXXXXXXXXXXXXXXXXX bytesAvailable = ", static_cast<int>(bytesAvailable()));
-    TCP_LOG("tcpClient::tratarComandoDesconhecido", SDebug::Testes, "%s%d\n",
+    TCP_LOG(SDebug::Testes, "%s%d\n",
             "PKT_DESCONHECIDO XXXXXXXXXXXXXXXXXXXX bytesAvailable = ", tipo);
     // Packets carry no length, so nothing after an unknown header can be trusted.
     perderFluxo("pacote desconhecido");
@@ -338,14 +338,14 @@ void tcpClient::tratarComandoDesconhecido(uint8_t tipo)
 void tcpClient::perderFluxo(const char *motivo)
 {
     if (!m_fluxoPerdido)
-        TCP_LOG("tcpClient::perderFluxo", SDebug::Rede | SDebug::Erros, " Fluxo perdido: %s\n",
+        TCP_LOG(SDebug::Rede | SDebug::Erros, " Fluxo perdido: %s\n",
                 motivo ? motivo : "");
     m_fluxoPerdido = true;
 }
 
 void tcpClient::encerrarFluxoPerdido()
 {
-    TCP_LOG("tcpClient::encerrarFluxoPerdido", SDebug::Rede, "%s\n",
+    TCP_LOG(SDebug::Rede, "%s\n",
             " Encerrando a conexão: fluxo de dados perdido.");
     abort();
     // Reported as a lost connection; the flag tells the operator's messages and the
@@ -359,7 +359,7 @@ void tcpClient::encerrarFluxoPerdido()
 void tcpClient::erroComando(uint16_t nrComando)
 {
     const QString descricao = comandos::getDescricaoComando(nrComando);
-    TCP_LOG("tcpClient::erroComando", SDebug::Rede, "erroComando( ) %s\n",
+    TCP_LOG(SDebug::Rede, "erroComando( ) %s\n",
             descricao.toLatin1().constData());
     if (nrComando == Comando::KeepAlive)
         return;
@@ -373,17 +373,17 @@ void tcpClient::displayError(QAbstractSocket::SocketError erro)
 {
     emit fecharJanelaAguardeQZT();
     emit fecharJanelaAguardeDLX();
-    TCP_LOG("tcpClient::displayError", SDebug::Rede, "displayError() %d\n", static_cast<int>(erro));
+    TCP_LOG(SDebug::Rede, "displayError() %d\n", static_cast<int>(erro));
     // A stream this client closed itself carries its own reason.
     const QString mensagem
         = m_encerradaPeloCliente ? errorString() : textoErroSocket(erro, errorString());
-    TCP_LOG("tcpClient::displayError", SDebug::Rede, "%s\n", mensagem.toLatin1().constData());
+    TCP_LOG(SDebug::Rede, "%s\n", mensagem.toLatin1().constData());
 }
 
 void tcpClient::status(QAbstractSocket::SocketState estado)
 {
-    TCP_LOG("tcpClient::status", SDebug::Rede, "%s\n", "status()");
-    TCP_LOG("tcpClient::status", SDebug::Rede, "socketState=%s\n", nomeEstado(estado));
+    TCP_LOG(SDebug::Rede, "%s\n", "status()");
+    TCP_LOG(SDebug::Rede, "socketState=%s\n", nomeEstado(estado));
 }
 
 void tcpClient::onProxyAuthenticationRequired(const QNetworkProxy &proxy,
@@ -391,7 +391,7 @@ void tcpClient::onProxyAuthenticationRequired(const QNetworkProxy &proxy,
 {
     if (!m_conf
         || !entregarCredenciaisProxy(*m_conf, proxy.hostName(), proxy.port(), autenticador))
-        TCP_LOG("tcpClient::onProxyAuthenticationRequired", SDebug::Rede,
+        TCP_LOG(SDebug::Rede,
                 " credenciais negadas ao proxy %s:%u\n", proxy.hostName().toLocal8Bit().constData(),
                 unsigned(proxy.port()));
 }

@@ -7,7 +7,7 @@
 
 void tcpClient::getGrupoComando(QObject *solicitante, uint32_t ultimoGrupo)
 {
-    TCP_LOG("tcpClient::getGrupoComando", SDebug::Rede, "%s\n", " > getGrupoComando()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getGrupoComando()");
     enviarRequisicao(Comando::GetGrupoComando, 0, solicitante, "U", {{ultimoGrupo, 0}});
 }
 

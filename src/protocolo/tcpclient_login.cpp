@@ -48,7 +48,7 @@ int64_t tcpClient::enviarContando(uint16_t nrComando, const QVariant &parametros
         formato, pacote + codecParametros::TAM_CABECALHO,
         TAM_BUFFER - codecParametros::TAM_CABECALHO, true, valores);
     if (bloco < 0) {
-        TCP_LOG("tcpClient::enviarContando", SDebug::Rede | SDebug::Erros,
+        TCP_LOG(SDebug::Rede | SDebug::Erros,
                 " Requisição %u não cabe no pacote; nada enviado.\n", nrComando);
         return -1;
     }
@@ -67,7 +67,7 @@ bool tcpClient::permissaoComando(uint64_t bit)
 {
     if (m_conf->getPermComando() & bit)
         return true;
-    TCP_LOG("tcpClient::permissaoComando", SDebug::Rede, " Permissão negada (bit 0x%llx).\n",
+    TCP_LOG(SDebug::Rede, " Permissão negada (bit 0x%llx).\n",
             static_cast<unsigned long long>(bit));
     Notificador::critico(tr("Restrição"), tr("Permissão negada!"));
     return false;
@@ -75,7 +75,7 @@ bool tcpClient::permissaoComando(uint64_t bit)
 
 void tcpClient::getClientes(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getClientes", SDebug::Rede, "%s\n", " > getClientes()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getClientes()");
     perfil("tcp.getClientes.begin");
     // The grid stops repainting until the chain's last answer.
     emit disableUpdateGrid();
@@ -84,21 +84,21 @@ void tcpClient::getClientes(QObject *solicitante)
 
 void tcpClient::getAtuadores(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getAtuadores", SDebug::Rede, "%s\n", " > getAtuadores()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getAtuadores()");
     perfil("tcp.getAtuadores.begin");
     perfil("tcp.getAtuadores.sent", QString(), enviarVazia(Comando::GetAtuadores, solicitante));
 }
 
 void tcpClient::getVeiculos(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getVeiculos", SDebug::Rede, "%s\n", " > getVeiculos()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getVeiculos()");
     perfil("tcp.getVeiculos.begin");
     perfil("tcp.getVeiculos.sent", QString(), enviarVazia(Comando::GetVeiculos, solicitante));
 }
 
 void tcpClient::getLastVeiculos(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getLastVeiculos", SDebug::Rede, "%s\n", " > getLastVeiculos()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getLastVeiculos()");
     // Configuration mode loads no live data: neither positions nor occurrences.
     if (m_conf->getLoginAdministrador()) {
         perfil("tcp.getLastVeiculos.skip", QStringLiteral("admin=1"));
@@ -112,25 +112,25 @@ void tcpClient::getLastVeiculos(QObject *solicitante)
 
 void tcpClient::getAutorizacaoChat(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getAutorizacaoChat", SDebug::Rede, "%s\n", " > getAutorizacaoChat()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getAutorizacaoChat()");
     enviarVazia(Comando::GetAutorizacaoChat, solicitante);
 }
 
 void tcpClient::getRelatorios2(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getRelatorios2", SDebug::Rede, "%s\n", " > getRelatorios2()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getRelatorios2()");
     perfil("tcp.getRelatorios2.begin");
     perfil("tcp.getRelatorios2.sent", QString(), enviarVazia(Comando::GetRelatorios2, solicitante));
 }
 
 void tcpClient::getPontosReferencia(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getPontosReferencia", SDebug::Rede, "%s\n", " > getPontosReferencia()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getPontosReferencia()");
     enviarVazia(Comando::GetPontosReferencia, solicitante);
 }
 
 void tcpClient::getMotoristas(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getMotoristas", SDebug::Rede, "%s\n", " > getMotoristas()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getMotoristas()");
     enviarVazia(Comando::GetMotoristas, solicitante);
 }

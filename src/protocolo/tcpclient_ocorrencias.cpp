@@ -31,7 +31,7 @@ void tcpClient::getOcorrenciasPendentes(QObject *solicitante)
         getRelatorios2(solicitante);
         return;
     }
-    TCP_LOG("tcpClient::getOcorrenciasPendentes", SDebug::Rede, "%s\n",
+    TCP_LOG(SDebug::Rede, "%s\n",
             " > getOcorrenciasPendentes()");
     LoginProfiler::instancia().registrar(QStringLiteral("tcp.getOcorrenciasPendentes.begin"),
                                          QStringLiteral("load_occurrences=1"));
@@ -55,7 +55,7 @@ void tcpClient::getOcorrenciasPendentes(QObject *solicitante)
 
 void tcpClient::getOcoPendVeiooid(QObject *solicitante, uint32_t veioid)
 {
-    TCP_LOG("tcpClient::getOcoPendVeiooid", SDebug::Rede, "%s\n", " > getOcoPendVeiooid()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getOcoPendVeiooid()");
     enviarContando(Comando::GetOcoPendVeiooid, QVariant(), solicitante, "UUU",
                    {{m_conf->getOrdemFiltro(), 0}, {m_conf->getNumOcorrencias(), 1}, {veioid, 2}});
 }
@@ -63,7 +63,7 @@ void tcpClient::getOcoPendVeiooid(QObject *solicitante, uint32_t veioid)
 void tcpClient::atualizarOcorrencias(QObject *solicitante, uint64_t ocooid, uint32_t eveoid,
                                      uint32_t veioid, uint8_t modo, QString eventoConf)
 {
-    TCP_LOG("tcpClient::atualizarOcorrencias", SDebug::Rede, "%s\n", " > atualizarOcorrencias()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > atualizarOcorrencias()");
     const QVariantList parametros{static_cast<qint64>(ocooid), eveoid, veioid, int(modo),
                                   eventoConf};
     enviarContando(Comando::AtualizarOcorrencias, parametros, solicitante, "LUUus",
@@ -73,7 +73,7 @@ void tcpClient::atualizarOcorrencias(QObject *solicitante, uint64_t ocooid, uint
 void tcpClient::iniOperacao(QObject *solicitante, uint32_t veioid, uint32_t rotoid,
                             uint32_t grupoAlvo, QString operacao)
 {
-    TCP_LOG("tcpClient::iniOperacao", SDebug::Rede, "%s\n", " > iniOperacao()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > iniOperacao()");
     if (!permissaoComando(PERM_OCORRENCIAS))
         return;
     enviarContando(Comando::IniOperacao, QVariant(), solicitante, "UUUs",
@@ -83,7 +83,7 @@ void tcpClient::iniOperacao(QObject *solicitante, uint32_t veioid, uint32_t roto
 void tcpClient::iniOperacaoDlx(QObject *solicitante, uint32_t veioid, uint32_t rotoid,
                                uint32_t grupoAlvo)
 {
-    TCP_LOG("tcpClient::iniOperacaoDlx", SDebug::Rede, "%s\n", " > iniOperacaoDlx()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > iniOperacaoDlx()");
     if (!permissaoComando(PERM_OCORRENCIAS))
         return;
     enviarContando(Comando::IniOperacao, QVariant(), solicitante, "UUUs",
@@ -92,7 +92,7 @@ void tcpClient::iniOperacaoDlx(QObject *solicitante, uint32_t veioid, uint32_t r
 
 void tcpClient::fimOperacao(QObject *solicitante, uint32_t veioid)
 {
-    TCP_LOG("tcpClient::fimOperacao", SDebug::Rede, "%s\n", " > fimOperacao()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > fimOperacao()");
     if (!permissaoComando(PERM_OCORRENCIAS))
         return;
     enviarContando(Comando::FimOperacao, QVariant(), solicitante, "U", {{veioid, 0}});
@@ -100,7 +100,7 @@ void tcpClient::fimOperacao(QObject *solicitante, uint32_t veioid)
 
 void tcpClient::last(QObject *solicitante, uint32_t veioid)
 {
-    TCP_LOG("tcpClient::last", SDebug::Rede, "%s\n", " > last()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > last()");
     if (!permissaoComando(PERM_POSICAO))
         return;
     enviarContando(Comando::Last, QVariantList{veioid}, solicitante, "U", {{veioid, 0}});
@@ -109,14 +109,14 @@ void tcpClient::last(QObject *solicitante, uint32_t veioid)
 void tcpClient::getNotificacaoKorvan(QObject *solicitante, QString inicio, QString fim,
                                      QString placa)
 {
-    TCP_LOG("tcpClient::getNotificacaoKorvan", SDebug::Rede, "%s\n", " > getNotificacaoKorvan()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getNotificacaoKorvan()");
     enviarContando(Comando::GetNotificacaoKorvan, QVariant(), solicitante, "sss",
                    {{inicio, 0}, {fim, 1}, {placa, 2}});
 }
 
 void tcpClient::getNotificacaoKorvanNaoConcluidas(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getNotificacaoKorvanNaoConcluidas", SDebug::Rede, "%s\n",
+    TCP_LOG(SDebug::Rede, "%s\n",
             " > getNotificacaoKorvanNaoConcluidas()");
     LoginProfiler::instancia().registrar(
         QStringLiteral("tcp.getNotificacaoKorvanNaoConcluidas.begin"));
@@ -127,14 +127,14 @@ void tcpClient::getNotificacaoKorvanNaoConcluidas(QObject *solicitante)
 
 void tcpClient::concluirNotificacoes(QObject *solicitante, uint32_t id)
 {
-    TCP_LOG("tcpClient::concluirNotificacoes", SDebug::Rede, "%s\n", " > concluirNotificacoes()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > concluirNotificacoes()");
     enviarContando(Comando::ConcluirNotificacoes, QVariant(), solicitante, "U", {{id, 0}});
 }
 
 void tcpClient::relatorioPosicoes(QObject *solicitante, uint32_t veioid, QString inicio,
                                   QString fim, uint16_t quantidade)
 {
-    TCP_LOG("tcpClient::relatorioPosicoes", SDebug::Rede, "%s\n", " > relatorioPosicoes()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > relatorioPosicoes()");
     enviarContando(Comando::RelatorioPosicoes, QVariant(), solicitante, "UssH",
                    {{veioid, 0},
                     {inicio.toLatin1().left(MAX_DATA), 1},

@@ -72,7 +72,7 @@ void tcpClient::associarRegra(const char *requisicao, uint16_t nrComando, QObjec
     if (array.finalizar_array() < 0
         || !enviarRequisicao(nrComando, parametros, solicitante, "Ux",
                              {{eveoid, 0}, array.comoParametro(1)}))
-        TCP_LOG("tcpClient::associarRegra", SDebug::Rede | SDebug::Erros,
+        TCP_LOG(SDebug::Rede | SDebug::Erros,
                 " %s(): %d veículos não cabem em um pacote; nada enviado.\n", requisicao,
                 int(veioids.size()));
 }

@@ -6,7 +6,7 @@
 
 void tcpClient::relatorioLoginOnline(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::relatorioLoginOnline", SDebug::Rede, "%s\n", " > relatorioLoginOnline()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > relatorioLoginOnline()");
     enviarRequisicao(Comando::RelatorioLoginOnline, QVariant(), solicitante, "0",
                      {valorParametro::vazio(0)});
 }

@@ -22,45 +22,45 @@ QByteArray latin1Cortado(const QString &texto, int maximo)
 
 void tcpClient::isLoginGerenciadora(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::isLoginGerenciadora", SDebug::Rede, "%s\n", " > isLoginGerenciadora()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > isLoginGerenciadora()");
     enviarVazia(Comando::IsLoginGerenciadora, solicitante);
 }
 
 void tcpClient::getVeiculosGerenciadora(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getVeiculosGerenciadora", SDebug::Rede, "%s\n",
+    TCP_LOG(SDebug::Rede, "%s\n",
             " > getVeiculosGerenciadora()");
     enviarVazia(Comando::GetVeiculosGerenciadora, solicitante);
 }
 
 void tcpClient::getPermObriFinanceira(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getPermObriFinanceira", SDebug::Rede, "%s\n", " > getPermObriFinanceira()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getPermObriFinanceira()");
     enviarVazia(Comando::GetPermObriFinanceira, solicitante);
 }
 
 void tcpClient::getVeiculoObriFinanceira(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getVeiculoObriFinanceira", SDebug::Rede, "%s\n",
+    TCP_LOG(SDebug::Rede, "%s\n",
             " > getVeiculoObriFinanceira()");
     enviarVazia(Comando::GetVeiculoObriFinanceira, solicitante);
 }
 
 void tcpClient::getListaIdiomas(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getListaIdiomas", SDebug::Rede, "%s\n", " > getListaIdiomas()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getListaIdiomas()");
     enviarVazia(Comando::GetListaIdiomas, solicitante);
 }
 
 void tcpClient::getUserConfigs(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getUserConfigs", SDebug::Rede, "%s\n", " > getUserConfigs()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getUserConfigs()");
     enviarVazia(Comando::GetUserConfigs, solicitante);
 }
 
 void tcpClient::setUserConfigs(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::setUserConfigs", SDebug::Rede, "%s\n", " > setUserConfigs()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > setUserConfigs()");
     const UserConfigs &config = UserConfigs::instancia();
     enviarContando(
         Comando::SetUserConfigs, QVariant(), solicitante, "Hs",
@@ -69,24 +69,24 @@ void tcpClient::setUserConfigs(QObject *solicitante)
 
 void tcpClient::getContexto(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getContexto", SDebug::Rede, "%s\n", " > getContexto()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getContexto()");
     enviarContando(Comando::GetContexto, QVariant(0), solicitante, "H", {{uint16_t(1), 0}});
 }
 
 void tcpClient::getTokenVideoOcorrencia(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::getTokenVideoOcorrencia", SDebug::Rede, "%s\n",
+    TCP_LOG(SDebug::Rede, "%s\n",
             " > getTokenVideoOcorrencia()");
     if (enviarVazia(Comando::GetTokenVideoOcorrencia, solicitante) < 0)
         return;
     // The entry just added is the table's last: its index is the ticket.
-    TCP_LOG("tcpClient::getTokenVideoOcorrencia", SDebug::Rede, " enviando comando=%u ticket=%u\n",
+    TCP_LOG(SDebug::Rede, " enviando comando=%u ticket=%u\n",
             466u, static_cast<unsigned>(m_conf->quantidadeComandos() - 1));
 }
 
 void tcpClient::registraLogout(QObject *solicitante)
 {
-    TCP_LOG("tcpClient::registraLogout", SDebug::Rede, "%s\n", " > registraLogout()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > registraLogout()");
     enviarVazia(Comando::RegistraLogout, solicitante);
     // The program is closing: the packet must leave before the socket goes.
     flush();
@@ -97,7 +97,7 @@ void tcpClient::logDesconexao(QObject *solicitante, QString logdusuario, QString
                               QString logddt_desconexao, uint8_t logdmotivo,
                               QString logdiplocal)
 {
-    TCP_LOG("tcpClient::logDesconexao", SDebug::Rede, "%s\n", " > logDesconexao()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > logDesconexao()");
     enviarContando(Comando::LogDesconexao, QVariant(), solicitante, "ssUUsus",
                    {{logdusuario, 0},
                     {logdlogin, 1},

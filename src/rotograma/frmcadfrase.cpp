@@ -14,12 +14,12 @@ frmCadFrase::frmCadFrase(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , m_conf(conf)
 {
-    VELTO_LOG("frmCadFrase::frmCadFrase", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 bool frmCadFrase::mostra_janela()
 {
-    VELTO_LOG("frmCadFrase::mostra_janela", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     if (!m_conf || !(m_conf->getPermVisualizacao() & PERMISSAO_ROTOGRAMA_FALADO)) {
         QMessageBox::critical(this, tr("Restrição de acesso"), tr("Permissão negada!"));
         return false;

@@ -5,82 +5,82 @@
 frmRotogramaFalado::frmRotogramaFalado(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmRotogramaFalado::frmRotogramaFalado", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmRotogramaFalado::iuLayoutRotogramaOk(uint32_t, QString)
 {
-    VELTO_LOG("frmRotogramaFalado::iuLayoutRotogramaOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRotogramaFalado::getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea> &)
 {
-    VELTO_LOG("frmRotogramaFalado::getPontosAreasRotogramaOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRotogramaFalado::getAreasQztOk(uint16_t)
 {
-    VELTO_LOG("frmRotogramaFalado::getAreasQztOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRotogramaFalado::getPontosReferenciaOk(uint16_t)
 {
-    VELTO_LOG("frmRotogramaFalado::getPontosReferenciaOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRotogramaFalado::comandoAceito(uint16_t, uint16_t)
 {
-    VELTO_LOG("frmRotogramaFalado::comandoAceito", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRotogramaFalado::getAreaSetasOK(QList<areaSeta> &)
 {
-    VELTO_LOG("frmRotogramaFalado::getAreaSetasOK", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRotogramaFalado::getAreasOk(uint16_t)
 {
-    VELTO_LOG("frmRotogramaFalado::getAreasOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRotogramaFalado::getAreaCircularOk(uint16_t)
 {
-    VELTO_LOG("frmRotogramaFalado::getAreaCircularOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRotogramaFalado::autenticacaoAreaSetasOk(uint16_t, uint32_t, QString, QString)
 {
-    VELTO_LOG("frmRotogramaFalado::autenticacaoAreaSetasOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRotogramaFalado::ackGetRotogramas(MapIntStr &)
 {
-    VELTO_LOG("frmRotogramaFalado::ackGetRotogramas", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRotogramaFalado::ackGetMensagensRotogramas(MapIntStr &, MapIntStr &)
 {
-    VELTO_LOG("frmRotogramaFalado::ackGetMensagensRotogramas", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRotogramaFalado::ackGetGruposRotograma(GruposRotograma &)
 {
-    VELTO_LOG("frmRotogramaFalado::ackGetGruposRotograma", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRotogramaFalado::iuGrupoOk(grupoRotograma &)
 {
-    VELTO_LOG("frmRotogramaFalado::iuGrupoOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRotogramaFalado::updateDadosDeRotograma()
 {
-    VELTO_LOG("frmRotogramaFalado::updateDadosDeRotograma", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRotogramaFalado::exibir()
 {
-    VELTO_LOG("frmRotogramaFalado::exibir", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmrotogramafalado.cpp"

@@ -50,7 +50,7 @@ cliConf::cliConf(QObject *parent)
     , m_servidor(QString::fromLatin1(SERVIDOR_PADRAO))
 {
     registrarTipos();
-    VELTO_LOG("cliConf::cliConf", SDebug::Testes, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Testes, "> Criando objeto\n");
 }
 
 cliConf::~cliConf()
@@ -70,7 +70,7 @@ void cliConf::setPorta(const QString &p)
 uint16_t cliConf::novoComando(int32_t nrComando, const QVariant &parametros, QObject *solicitante)
 {
     if (m_comandos.size() >= 0xFFFF) {
-        VELTO_LOG("cliConf::novoComando", SDebug::Testes, " %s\n", "Zerando ticket");
+        VELTO_LOG(SDebug::Testes, " %s\n", "Zerando ticket");
         m_comandos.clear();
     }
     const auto ticket = static_cast<uint16_t>(m_comandos.size());
@@ -80,7 +80,7 @@ uint16_t cliConf::novoComando(int32_t nrComando, const QVariant &parametros, QOb
 
 stComando cliConf::getComando(uint16_t ticket) const
 {
-    VELTO_LOG("cliConf::getComando", SDebug::Metodos, "cliConf::getComando()\n");
+    VELTO_LOG(SDebug::Metodos, "cliConf::getComando()\n");
     if (ticket < m_comandos.size())
         return m_comandos.at(ticket);
     return stComando();
@@ -149,15 +149,15 @@ bool cliConf::videoTokenExpirado() const
 
 void cliConf::setVeiImagem(uint32_t veioid, const QPixmap &imagem, const QString &data)
 {
-    VELTO_LOG("cliConf::setVeiImagem", SDebug::Metodos, " setVeiImagem()\n");
+    VELTO_LOG(SDebug::Metodos, " setVeiImagem()\n");
     const int pos = m_imagemVeiculos.indexOf(veioid);
     if (pos < 0) {
-        VELTO_LOG("cliConf::setVeiImagem", SDebug::Metodos, " nova\n");
+        VELTO_LOG(SDebug::Metodos, " nova\n");
         m_imagemVeiculos.append(veioid);
         m_imagemDatas.append(data);
         m_imagens.append(imagem);
     } else {
-        VELTO_LOG("cliConf::setVeiImagem", SDebug::Metodos, " atualizando\n");
+        VELTO_LOG(SDebug::Metodos, " atualizando\n");
         m_imagemDatas[pos] = data;
         m_imagens[pos] = imagem;
     }
@@ -165,25 +165,25 @@ void cliConf::setVeiImagem(uint32_t veioid, const QPixmap &imagem, const QString
 
 QPixmap cliConf::getVeiImagem(uint32_t veioid) const
 {
-    VELTO_LOG("cliConf::getVeiImagem", SDebug::Metodos, " getVeiImagem()\n");
+    VELTO_LOG(SDebug::Metodos, " getVeiImagem()\n");
     const int pos = m_imagemVeiculos.indexOf(veioid);
     if (pos < 0) {
-        VELTO_LOG("cliConf::getVeiImagem", SDebug::Metodos, " nao achou\n");
+        VELTO_LOG(SDebug::Metodos, " nao achou\n");
         return QPixmap();
     }
-    VELTO_LOG("cliConf::getVeiImagem", SDebug::Metodos, " achou\n");
+    VELTO_LOG(SDebug::Metodos, " achou\n");
     return m_imagens.at(pos);
 }
 
 QString cliConf::getVeiImagemData(uint32_t veioid) const
 {
-    VELTO_LOG("cliConf::getVeiImagemData", SDebug::Metodos, " getVeiImagemData()\n");
+    VELTO_LOG(SDebug::Metodos, " getVeiImagemData()\n");
     const int pos = m_imagemVeiculos.indexOf(veioid);
     if (pos < 0) {
-        VELTO_LOG("cliConf::getVeiImagemData", SDebug::Metodos, " nao achou\n");
+        VELTO_LOG(SDebug::Metodos, " nao achou\n");
         return QString();
     }
-    VELTO_LOG("cliConf::getVeiImagemData", SDebug::Metodos, " achou\n");
+    VELTO_LOG(SDebug::Metodos, " achou\n");
     return m_imagemDatas.at(pos);
 }
 

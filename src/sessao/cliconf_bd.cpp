@@ -30,7 +30,7 @@ void cliConf::finalizarBd()
         return;
     const QString conexao = m_bd->getNomeConexao();
     m_bd.reset();
-    VELTO_LOG("cliConf::finalizarBd", SDebug::Testes, " %s%s\n", "removendo base",
+    VELTO_LOG(SDebug::Testes, " %s%s\n", "removendo base",
               conexao.toLatin1().constData());
     if (QSqlDatabase::contains(conexao))
         QSqlDatabase::removeDatabase(conexao);
@@ -122,13 +122,13 @@ bool cliConf::descartarErro(const char *metodo)
     const QString erro = m_bd ? m_bd->getErro() : QString();
     if (erro.isEmpty())
         return true;
-    VELTO_LOG(metodo, SDebug::Erros, " %s%s\n", "erro=", textoParaLog(erro).constData());
+    VELTO_LOG_EM(metodo, SDebug::Erros, " %s%s\n", "erro=", textoParaLog(erro).constData());
     return false;
 }
 
 void cliConf::semLoja(const char *metodo) const
 {
-    VELTO_LOG("cliConf", SDebug::Erros, " %s %s\n", "sem base local:", metodo);
+    VELTO_LOG(SDebug::Erros, " %s %s\n", "sem base local:", metodo);
 }
 
 void cliConf::mostrarErro(const char *titulo, const QString &texto)
@@ -160,7 +160,7 @@ void cliConf::mostrarErrosAdiados()
 void cliConf::descartarErrosAdiados()
 {
     for (const ErroAdiado &adiado : std::exchange(m_errosAdiados, {}))
-        VELTO_LOG("cliConf::descartarErrosAdiados", SDebug::Erros, " %s: %s\n", adiado.titulo,
+        VELTO_LOG(SDebug::Erros, " %s: %s\n", adiado.titulo,
                   textoParaLog(adiado.texto).constData());
     m_transacoesAbertas = 0;
 }

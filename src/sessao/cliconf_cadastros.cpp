@@ -236,7 +236,7 @@ QList<dadosAreaCircular> cliConf::getAreasCircular()
 
 void cliConf::insLayoutGrupoPonto(const QList<uint32_t> &ids, const QStringList &nomes)
 {
-    VELTO_LOG("cliConf::insLayoutGrupoPonto", SDebug::Testes, " %s\n", "insLayoutGrupoPonto");
+    VELTO_LOG(SDebug::Testes, " %s\n", "insLayoutGrupoPonto");
     naLoja(TITULO_ERRO, [&](dados &bd) { bd.insLayoutGrupoPonto(ids, nomes); });
 }
 
@@ -287,13 +287,13 @@ void cliConf::limparMacroKb70()
 
 QList<QStringList> cliConf::getMacroKb70()
 {
-    VELTO_LOG("cliConf::getMacroKb70", SDebug::Metodos, "getMacroKb70() ");
+    VELTO_LOG(SDebug::Metodos, "getMacroKb70() ");
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getMacroKb70(); });
 }
 
 dadosMacroKb70 cliConf::getMacroKb70(uint32_t mttdoid)
 {
-    VELTO_LOG("cliConf::getMacroKb70", SDebug::Metodos, "getMacroKb70() ");
+    VELTO_LOG(SDebug::Metodos, "getMacroKb70() ");
     return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getMacroKb70(mttdoid); });
 }
 
@@ -404,7 +404,7 @@ QStringList cliConf::getMensagensTeclado(int32_t menttipo)
 
 void cliConf::inserirLayoutMacroPWX7(int32_t ltmsoid, QString ltmsnome, QString ltmloglogin)
 {
-    VELTO_LOG("cliConf::inserirLayoutMacroPWX7", SDebug::BancoDeDados, " %s\n",
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
               "criarMacro_PWX7");
     naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro inserirLayoutMacroPWX7"), [&](dados &bd) {
         bd.inserirLayoutMacroPWX7(ltmsoid, ltmsnome, ltmloglogin);
@@ -414,7 +414,7 @@ void cliConf::inserirLayoutMacroPWX7(int32_t ltmsoid, QString ltmsnome, QString 
 void cliConf::inserirDetalheMacroPWX7(int32_t ltmdltmsoid, int32_t ltmdnr_tecla,
                                       int32_t ltmdnr_macro, QString ltmdtexto)
 {
-    VELTO_LOG("cliConf::inserirDetalheMacroPWX7", SDebug::BancoDeDados, " %s\n",
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
               "inserirDetalheMacroPWX7");
     naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro inserirDetalheMacroPWX7"), [&](dados &bd) {
         bd.inserirDetalheMacroPWX7(ltmdltmsoid, ltmdnr_tecla, ltmdnr_macro, ltmdtexto);
@@ -423,7 +423,7 @@ void cliConf::inserirDetalheMacroPWX7(int32_t ltmdltmsoid, int32_t ltmdnr_tecla,
 
 void cliConf::apagarLayoutMacroPWX7()
 {
-    VELTO_LOG("cliConf::apagarLayoutMacroPWX7", SDebug::BancoDeDados, " %s\n",
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
               "criarMacro_PWX7");
     naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro apagarLayoutMacroPWX7"),
            [](dados &bd) { bd.apagarLayoutMacroPWX7(); });
@@ -431,7 +431,7 @@ void cliConf::apagarLayoutMacroPWX7()
 
 void cliConf::apagarDetalheMacroPWX7(int32_t ltmdltmsoid)
 {
-    VELTO_LOG("cliConf::apagarDetalheMacroPWX7", SDebug::BancoDeDados, " %s\n",
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
               "apagarDetalheMacroPWX7");
     naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro apagarDetalheMacroPWX7"),
            [&](dados &bd) { bd.apagarDetalheMacroPWX7(ltmdltmsoid); });
@@ -439,7 +439,7 @@ void cliConf::apagarDetalheMacroPWX7(int32_t ltmdltmsoid)
 
 QList<QStringList> cliConf::getLayoutMacroPWX7()
 {
-    VELTO_LOG("cliConf::getLayoutMacroPWX7", SDebug::BancoDeDados, " %s\n",
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
               "getLayoutMacroPWX7");
     return naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro getLayoutMacroPWX7"),
                   [](dados &bd) { return bd.getLayoutMacroPWX7(); });
@@ -447,7 +447,7 @@ QList<QStringList> cliConf::getLayoutMacroPWX7()
 
 QList<QStringList> cliConf::getDetalheMacroPWX7(int32_t idLayout)
 {
-    VELTO_LOG("cliConf::getDetalheMacroPWX7", SDebug::BancoDeDados, " %s\n",
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
               "getDetalheMacroPWX7");
     return naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro getDetalheMacroPWX7"),
                   [&](dados &bd) { return bd.getDetalheMacroPWX7(idLayout); });
@@ -457,7 +457,7 @@ void cliConf::carregarLayoutsMacroPWX7(const QList<uint32_t> &ltmsoid,
                                        const QStringList &ltmsnome,
                                        const QStringList &ltmloglogin)
 {
-    VELTO_LOG("cliConf::carregarLayoutsMacroPWX7", SDebug::BancoDeDados, " %s\n",
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
               "criarMacro_PWX7");
     naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro inserirLayoutMacroPWX7"), [&](dados &bd) {
         bd.carregarLayoutsMacroPWX7(ltmsoid, ltmsnome, ltmloglogin);
@@ -469,7 +469,7 @@ void cliConf::carregarDetalheMacroPWX7(const QStringList &ltmdltmsoid,
                                        const QStringList &ltmdnr_macro,
                                        const QStringList &ltmdtexto)
 {
-    VELTO_LOG("cliConf::carregarDetalheMacroPWX7", SDebug::BancoDeDados, " %s\n",
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
               "carregarDetalheMacroPWX7");
     naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro inserirDetalheMacroPWX7"), [&](dados &bd) {
         bd.carregarDetalheMacroPWX7(ltmdltmsoid, ltmdnr_tecla, ltmdnr_macro, ltmdtexto);
@@ -503,7 +503,7 @@ void cliConf::insAcaoEmbarcadaKRV410(uint32_t lamlaemoid, uint32_t aemoid,
                                      const QString &aemnome, uint16_t aemtempo,
                                      const QString &aemcondicao, const QString &aemacao)
 {
-    VELTO_LOG("cliConf::insAcaoEmbarcadaKRV410", SDebug::Testes, " %s\n",
+    VELTO_LOG(SDebug::Testes, " %s\n",
               "insAcaoEmbarcadaKRV410");
     naLoja(TITULO_ERRO, [&](dados &bd) {
         bd.insAcaoEmbarcadaKRV410(lamlaemoid, aemoid, aemnome, aemtempo, aemcondicao, aemacao);
@@ -527,14 +527,14 @@ QStringList cliConf::getAcaoEmbarcadaKRV410(uint32_t aemoid)
 
 void cliConf::insLayoutAcaoEmbarcadaKRV410(uint32_t laemoid, const QString &laemnome)
 {
-    VELTO_LOG("cliConf::insLayoutAcaoEmbarcadaKRV410", SDebug::Testes, " %s\n",
+    VELTO_LOG(SDebug::Testes, " %s\n",
               "insLayoutAcaoEmbarcadaKRV410");
     naLoja(TITULO_ERRO, [&](dados &bd) { bd.insLayoutAcaoEmbarcadaKRV410(laemoid, laemnome); });
 }
 
 void cliConf::exlcuirLayoutAcaoEmbarcadaKRV410O(uint32_t laemoid)
 {
-    VELTO_LOG("cliConf::exlcuirLayoutAcaoEmbarcadaKRV410O", SDebug::Testes, " %s\n",
+    VELTO_LOG(SDebug::Testes, " %s\n",
               "exlcuirLayoutAcaoEmbarcadaKRV410O");
     naLoja(TITULO_ERRO, [&](dados &bd) { bd.excluirLayoutAcaoEmbarcadaKRV410(laemoid); });
 }
@@ -703,7 +703,7 @@ void cliConf::insMotorista(uint32_t motoid, const QString &motonome, const QStri
                            const QString &motodt_invalidacao, const QString &mototp_doc,
                            const QString &moto_doc)
 {
-    VELTO_LOG("cliConf::insMotorista", SDebug::Testes, " %s\n", "insMotorista");
+    VELTO_LOG(SDebug::Testes, " %s\n", "insMotorista");
     naLoja(TITULO_ERRO, [&](dados &bd) {
         bd.insMotorista(motoid, motonome, mototp_cnh, motodt_admissao, mototp_moto, mototp_tipo,
                         filinome, motoclioid, motologin, motogenerico, motodt_invalidacao,
@@ -879,7 +879,7 @@ void cliConf::insTipoTempoDirecao(const QString &tmttoid, const QString &tmttdes
 
 QList<QStringList> cliConf::getTiposTempoDirecao()
 {
-    VELTO_LOG("cliConf::getTiposTempoDirecao", SDebug::Metodos, "getTiposTempoDirecao() ");
+    VELTO_LOG(SDebug::Metodos, "getTiposTempoDirecao() ");
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getTiposTempoDirecao(); });
 }
 

@@ -10,7 +10,7 @@ bool cliConf::classeDeVeiculo(const char *metodo, bool (dados::*predicado)(), bo
 {
     // The log line is the predicate's name: the method name without "cliConf::".
     if (comLog)
-        VELTO_LOG(metodo, SDebug::Testes, " %s()\n", metodo + qstrlen("cliConf::"));
+        VELTO_LOG_EM(metodo, SDebug::Testes, " %s()\n", metodo + qstrlen("cliConf::"));
     return semCaixa(metodo, [predicado](dados &bd) { return (bd.*predicado)(); });
 }
 

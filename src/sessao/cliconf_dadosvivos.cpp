@@ -152,7 +152,7 @@ void cliConf::remVeiculo(uint32_t veioid)
 
 void cliConf::remTodosVeiculos()
 {
-    VELTO_LOG("cliConf::remTodosVeiculos", SDebug::Testes, " remTodosVeiculos()\n");
+    VELTO_LOG(SDebug::Testes, " remTodosVeiculos()\n");
     semCaixa("cliConf::remTodosVeiculos", [](dados &bd) { bd.remTodosVeiculos(); });
     m_cacheVeiculos.clear();
 }
@@ -432,7 +432,7 @@ void cliConf::remOcorrencia(uint64_t ocooid, uint64_t eveoid, char modo)
 
 void cliConf::remOcorrenciasComandoExpirado(uint64_t ocooid)
 {
-    VELTO_LOG("cliConf::remOcorrenciasComandoExpirado", SDebug::Testes, " %s\n",
+    VELTO_LOG(SDebug::Testes, " %s\n",
               "remOcorrenciasComandoExpirado()");
     dadosOcorrencia ocorrencia = getOcorrencia(ocooid);
     if (naLoja(TITULO_ERRO, [&](dados &bd) { bd.remOcorrenciasComandoExpirado(ocorrencia); }))
@@ -470,7 +470,7 @@ QPair<QString, int> cliConf::getUltimoVideoEventoRiscoInfo(uint32_t veioid)
 void cliConf::insObrigacaoFinanceira(uint32_t veioid, uint32_t obroid, uint32_t atgoid,
                                      uint8_t obagpermitido)
 {
-    VELTO_LOG("cliConf::insObrigacaoFinanceira", SDebug::BancoDeDados, " %s\n",
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
               "insObrigacaoFinanceira");
     naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro insObrigacaoFinanceira"), [&](dados &bd) {
         bd.insObrigacaoFinanceira(veioid, obroid, atgoid, obagpermitido);

@@ -66,13 +66,13 @@ bool cliConf::parametrosDaResposta(const char *slot, uint16_t ticket,
 {
     const stComando comando = getComando(ticket);
     if (std::find(codigos.begin(), codigos.end(), comando.nrComando) == codigos.end()) {
-        VELTO_LOG(slot, SDebug::Testes, " ticket %u do comando %d ignorado\n", unsigned(ticket),
+        VELTO_LOG_EM(slot, SDebug::Testes, " ticket %u do comando %d ignorado\n", unsigned(ticket),
                   comando.nrComando);
         return false;
     }
     parametros = comando.parametros.toList();
     if (parametros.size() < minimo) {
-        VELTO_LOG(slot, SDebug::Testes, " ticket %u com %d parametros ignorado\n",
+        VELTO_LOG_EM(slot, SDebug::Testes, " ticket %u com %d parametros ignorado\n",
                   unsigned(ticket), int(parametros.size()));
         return false;
     }
@@ -129,7 +129,7 @@ void cliConf::associarEventoVeiculo(const char *slot, std::initializer_list<int3
     for (const QVariant &valor : qAsConst(p)) {
         uint32_t id = 0;
         if (!numero(valor, id)) {
-            VELTO_LOG(slot, SDebug::Testes, " ticket %u com parametro invalido ignorado\n",
+            VELTO_LOG_EM(slot, SDebug::Testes, " ticket %u com parametro invalido ignorado\n",
                       unsigned(ticket));
             return;
         }
@@ -288,11 +288,11 @@ void cliConf::inserirAreaOk(uint32_t areoid, uint16_t ticket)
 void cliConf::recarregarMensagens(const char *slot, int32_t codigo, uint16_t ticket,
                                   const QStringList &mensagens, int32_t menttipo)
 {
-    VELTO_LOG(slot, SDebug::Testes, " %s()\n", slot + qstrlen("cliConf::"));
+    VELTO_LOG_EM(slot, SDebug::Testes, " %s()\n", slot + qstrlen("cliConf::"));
     const stComando comando = getComando(ticket);
     if (comando.solicitante != this || comando.nrComando != codigo)
         return;
-    VELTO_LOG(slot, SDebug::Testes, "continuando\n");
+    VELTO_LOG_EM(slot, SDebug::Testes, "continuando\n");
     if (!naLoja(TITULO_ERRO, [&](dados &bd) { bd.limparMensagem_teclado(menttipo); }))
         return;
     naLoja(TITULO_ERRO, [&](dados &bd) {
@@ -323,14 +323,14 @@ void cliConf::getMensagensKB70Ok(uint16_t ticket, QStringList mensagens)
 
 void cliConf::getDispositivosInibidosOk(uint16_t ticket, QList<uint32_t> dispositivos)
 {
-    VELTO_LOG("cliConf::getDispositivosInibidosOk", SDebug::Testes,
+    VELTO_LOG(SDebug::Testes,
               " > getDispositivosInibidosOk()\n");
     const stComando comando = getComando(ticket);
     uint32_t veioid = 0;
     if (comando.solicitante != this || comando.nrComando != Comando::GetDispositivosInibidos
         || !numero(comando.parametros, veioid))
         return;
-    VELTO_LOG("cliConf::getDispositivosInibidosOk", SDebug::Testes, "continuando\n");
+    VELTO_LOG(SDebug::Testes, "continuando\n");
     emit sigMostrarVeiculo(veioid, dispositivos);
 }
 
@@ -346,7 +346,7 @@ void cliConf::getMotoristasOk(uint16_t ticket, QList<QStringList> motoristas)
     linhas.reserve(motoristas.size());
     for (const QStringList &linha : qAsConst(motoristas)) {
         if (linha.size() < COLUNAS_MOTORISTA) {
-            VELTO_LOG("cliConf::getMotoristasOk", SDebug::Erros,
+            VELTO_LOG(SDebug::Erros,
                       " linha de motorista com %d textos ignorada: %s\n", int(linha.size()),
                       linha.join(QLatin1Char('|')).toLatin1().left(200).constData());
             continue;

@@ -151,7 +151,7 @@ bool LoginProfiler::abrirArquivo(const QString &sessao)
 {
     const QString pasta = diretorio();
     if (!QDir().mkpath(pasta)) {
-        VELTO_LOG("LoginProfiler::abrirArquivo", SDebug::Erros,
+        VELTO_LOG(SDebug::Erros,
                   "cannot create profile directory %s\n", qUtf8Printable(pasta));
         m_ativo = false;
         m_caminhoArquivo.clear();
@@ -182,7 +182,7 @@ bool LoginProfiler::abrirArquivo(const QString &sessao)
             break;
     }
 
-    VELTO_LOG("LoginProfiler::abrirArquivo", SDebug::Erros, "cannot create %s: %s\n",
+    VELTO_LOG(SDebug::Erros, "cannot create %s: %s\n",
               qUtf8Printable(m_caminhoArquivo), qUtf8Printable(m_file.errorString()));
     m_ativo = false;
     m_caminhoArquivo.clear();

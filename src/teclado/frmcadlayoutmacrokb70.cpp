@@ -5,7 +5,7 @@
 frmCadLayoutMacroKb70::frmCadLayoutMacroKb70(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadLayoutMacroKb70::frmCadLayoutMacroKb70", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 
@@ -13,38 +13,38 @@ void frmCadLayoutMacroKb70::getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>,
                                                       QList<uint32_t>, QStringList, QStringList,
                                                       char, QString)
 {
-    VELTO_LOG("frmCadLayoutMacroKb70::getMotoristasEmbarcadosOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadLayoutMacroKb70::insLayoutKb70Ok(uint16_t, uint32_t)
 {
-    VELTO_LOG("frmCadLayoutMacroKb70::insLayoutKb70Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadLayoutMacroKb70::blockLayoutKb70Ok(uint16_t)
 {
-    VELTO_LOG("frmCadLayoutMacroKb70::blockLayoutKb70Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadLayoutMacroKb70::getLayoutKb70Ok(uint16_t)
 {
-    VELTO_LOG("frmCadLayoutMacroKb70::getLayoutKb70Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadLayoutMacroKb70::getDetalheLayoutKb70Ok(uint16_t)
 {
-    VELTO_LOG("frmCadLayoutMacroKb70::getDetalheLayoutKb70Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadLayoutMacroKb70::show()
 {
-    VELTO_LOG("frmCadLayoutMacroKb70::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 
 void frmCadLayoutMacroKb70::limpar()
 {
-    VELTO_LOG("frmCadLayoutMacroKb70::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmcadlayoutmacrokb70.cpp"

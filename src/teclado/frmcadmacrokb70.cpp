@@ -5,32 +5,32 @@
 frmCadMacroKb70::frmCadMacroKb70(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadMacroKb70::frmCadMacroKb70", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadMacroKb70::insMacroKb70Ok(uint16_t, uint32_t)
 {
-    VELTO_LOG("frmCadMacroKb70::insMacroKb70Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadMacroKb70::getMacroKb70Ok(uint16_t)
 {
-    VELTO_LOG("frmCadMacroKb70::getMacroKb70Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadMacroKb70::delMacroOk(uint16_t)
 {
-    VELTO_LOG("frmCadMacroKb70::delMacroOk", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadMacroKb70::getDetalheMacroKb70Ok(uint16_t)
 {
-    VELTO_LOG("frmCadMacroKb70::getDetalheMacroKb70Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadMacroKb70::show()
 {
-    VELTO_LOG("frmCadMacroKb70::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 

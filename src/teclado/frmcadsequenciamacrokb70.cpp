@@ -5,45 +5,45 @@
 frmCadSequenciaMacroKb70::frmCadSequenciaMacroKb70(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmCadSequenciaMacroKb70::frmCadSequenciaMacroKb70", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 
 void frmCadSequenciaMacroKb70::uploadSequenciaMacroKb70Ok(uint16_t)
 {
-    VELTO_LOG("frmCadSequenciaMacroKb70::uploadSequenciaMacroKb70Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadSequenciaMacroKb70::getSequenciaMacroKb70Ok(uint16_t)
 {
-    VELTO_LOG("frmCadSequenciaMacroKb70::getSequenciaMacroKb70Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadSequenciaMacroKb70::getDetalheSequenciaMacroKb70Ok(uint16_t, uint32_t, QString,
                                                               QList<uint32_t>)
 {
-    VELTO_LOG("frmCadSequenciaMacroKb70::getDetalheSequenciaMacroKb70Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadSequenciaMacroKb70::embarcarSequenciaMacroKb70Ok(uint16_t)
 {
-    VELTO_LOG("frmCadSequenciaMacroKb70::embarcarSequenciaMacroKb70Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadSequenciaMacroKb70::desembarcarSequenciaMacroKb70Ok(uint16_t)
 {
-    VELTO_LOG("frmCadSequenciaMacroKb70::desembarcarSequenciaMacroKb70Ok", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadSequenciaMacroKb70::show()
 {
-    VELTO_LOG("frmCadSequenciaMacroKb70::show", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
     QDialog::show();
 }
 
 void frmCadSequenciaMacroKb70::limpar()
 {
-    VELTO_LOG("frmCadSequenciaMacroKb70::limpar", SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmcadsequenciamacrokb70.cpp"

@@ -5,7 +5,7 @@
 frmEnviarFormularioKB70::frmEnviarFormularioKB70(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmEnviarFormularioKB70::frmEnviarFormularioKB70", SDebug::Metodos,
+    VELTO_LOG(SDebug::Metodos,
               "> Criando objeto\n");
 }
 

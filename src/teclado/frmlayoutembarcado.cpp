@@ -5,7 +5,7 @@
 frmLayoutEmbarcado::frmLayoutEmbarcado(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG("frmLayoutEmbarcado::frmLayoutEmbarcado", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 #include "moc_frmlayoutembarcado.cpp"

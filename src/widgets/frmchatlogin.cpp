@@ -10,16 +10,16 @@ frmChatLogin::frmChatLogin(QWidget *parent, const QString &enderecoChat, cliConf
     , m_enderecoChat(enderecoChat)
     , m_conf(conf)
 {
-    VELTO_LOG("frmChatLogin::frmChatLogin", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
 }
 
 void frmChatLogin::mostraTelaLogin(const QString &)
 {
-    VELTO_LOG("frmChatLogin::mostraTelaLogin", SDebug::Metodos, "> mostraTelaLogin()\n");
+    VELTO_LOG(SDebug::Metodos, "> mostraTelaLogin()\n");
     const QUrl url(m_enderecoChat, QUrl::TolerantMode);
     if (!url.isValid() || !QDesktopServices::openUrl(url))
-        VELTO_LOG("frmChatLogin::mostraTelaLogin", SDebug::Erros,
+        VELTO_LOG(SDebug::Erros,
                   "Falha ao abrir a página do chat: %s\n", qPrintable(url.toDisplayString()));
 }
 

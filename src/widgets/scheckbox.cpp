@@ -8,7 +8,7 @@ SCheckBox::SCheckBox(const QString &texto, QWidget *parent)
     : QCheckBox(texto, parent)
     , m_nomeClasse(QStringLiteral("SCheckBox"))
 {
-    VELTO_LOG("SCheckBox::SCheckBox", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     connect(this, &QCheckBox::stateChanged, this, &SCheckBox::alterado);
 }
 

@@ -16,13 +16,13 @@ SFrameIcones::SFrameIcones(QWidget *parent, int32_t orientacao, int32_t modoExib
     , m_orientacao(orientacao)
     , m_modoExibicao(modoExibicao)
 {
-    VELTO_LOG("SFrameIcones::SFrameIcones", SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     criarGrade();
 }
 
 SFrameIcones::~SFrameIcones()
 {
-    VELTO_LOG("SFrameIcones::~SFrameIcones", SDebug::Metodos, "> Destruindo objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Destruindo objeto\n");
     apagarItens();
 }
 
@@ -34,7 +34,7 @@ void SFrameIcones::criarGrade()
 
 void SFrameIcones::addItem(const QString &texto, QPixmap icone)
 {
-    VELTO_LOG("SFrameIcones::addItem", SDebug::Metodos, "> addItem() %s\n", qPrintable(texto));
+    VELTO_LOG(SDebug::Metodos, "> addItem() %s\n", qPrintable(texto));
     if (texto.isEmpty())
         return;
     if (icone.isNull())
@@ -77,7 +77,7 @@ void SFrameIcones::adicionarEmLinha(QLabel *icone, QLabel *legenda)
 
 void SFrameIcones::limpar()
 {
-    VELTO_LOG("SFrameIcones::limpar", SDebug::Metodos, "> limpar()\n");
+    VELTO_LOG(SDebug::Metodos, "> limpar()\n");
     apagarItens();
     // A grid never shrinks its row and column counts, and the per-row boxes would be left
     // behind empty: start again from a fresh grid so new items begin at the first cell.

@@ -21,9 +21,9 @@ private slots:
         Notificador::aviso(QStringLiteral("Aviso"), QStringLiteral("Cuidado"));
         Notificador::informacao(QStringLiteral("Conexão"), QStringLiteral("Tente novamente."));
 
-        QVERIFY(log.temLinha("Notificador::notificar", QStringLiteral("erro Erro: Tabela ausente")));
-        QVERIFY(log.temLinha("Notificador::notificar", QStringLiteral("aviso Aviso: Cuidado")));
-        QVERIFY(log.temLinha("Notificador::notificar",
+        QVERIFY(log.temLinha("NotificadorLog::notificar", QStringLiteral("erro Erro: Tabela ausente")));
+        QVERIFY(log.temLinha("NotificadorLog::notificar", QStringLiteral("aviso Aviso: Cuidado")));
+        QVERIFY(log.temLinha("NotificadorLog::notificar",
                              QStringLiteral("informacao Conexão: Tente novamente.")));
         QCOMPARE(QApplication::topLevelWidgets().size(), janelas);
     }
@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(&Notificador::atual(), antes);
         CapturaLog log;
         Notificador::critico(QStringLiteral("Erro"), QStringLiteral("depois"));
-        QVERIFY(log.temLinha("Notificador::notificar", QStringLiteral("Erro: depois")));
+        QVERIFY(log.temLinha("NotificadorLog::notificar", QStringLiteral("Erro: depois")));
     }
 };
 

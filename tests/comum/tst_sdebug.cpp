@@ -190,6 +190,58 @@ private slots:
         logger.log("src/h.cpp", "h", 1, 1, "na tela\n");
         QVERIFY(tela.conteudo().endsWith("na tela\n"));
     }
+
+    // GCC's and clang's spellings of a function signature, down to "Class::method".
+    void nomeDoMetodo_data()
+    {
+        QTest::addColumn<QByteArray>("assinatura");
+        QTest::addColumn<QByteArray>("nome");
+        const auto linha = [](const char *a, const char *n) {
+            QTest::newRow(a) << QByteArray(a) << QByteArray(n);
+        };
+        linha("void tcpClient::status(QAbstractSocket::SocketState)", "tcpClient::status");
+        linha("tcpClient::tcpClient(tcpClient::Papel, cliConf*, QObject*)", "tcpClient::tcpClient");
+        linha("virtual tcpClient::~tcpClient()", "tcpClient::~tcpClient");
+        linha("QList<QPair<int, QString> > dados::getPares(const QMap<int, int>&) const",
+              "dados::getPares");
+        linha("const char* comandos::descricao(uint16_t)", "comandos::descricao");
+        linha("QString& cliConf::nome()", "cliConf::nome");
+        linha("dadosOcorrencia {anonymous}::LeitorOcorrencia::ler(const QSqlQuery&) const",
+              "LeitorOcorrencia::ler");
+        linha("dadosOcorrencia (anonymous namespace)::LeitorOcorrencia::ler(const QSqlQuery &) const",
+              "LeitorOcorrencia::ler");
+        linha("cliConf::iniciarBd()::<lambda(const QString&, const QString&)>",
+              "cliConf::iniciarBd");
+        linha("auto cliConf::iniciarBd()::(anonymous class)::operator()(const QString &) const",
+              "cliConf::iniciarBd");
+        linha("void velto::esperar(T) [with T = int]", "velto::esperar");
+        linha("int main(int, char**)", "main");
+        linha("bool tabela::operator()(int) const", "tabela::operator()");
+        linha("cliConf::isKRV", "cliConf::isKRV");
+        linha("", "");
+    }
+
+    void nomeDoMetodo()
+    {
+        QFETCH(QByteArray, assinatura);
+        QFETCH(QByteArray, nome);
+        QCOMPARE(SDebug::nomeMetodo(assinatura.constData()), nome);
+    }
+
+    void linhaNomeiaAFuncaoQueRegistra()
+    {
+        Tela tela;
+        SDebug logger;
+        logger.setSaidaTela(tela.arquivo());
+        logger.iniciaDebug(64 | 1, QString());
+        logger.log(__FILE__, Q_FUNC_INFO, __LINE__, 1, "x\n");
+        QVERIFY2(tela.conteudo().contains(") TesteSDebug::linhaNomeiaAFuncaoQueRegistra | x\n"),
+                 tela.conteudo().constData());
+        // The file line names the source from the project's root, whatever path the compiler
+        // was handed (ccache passes paths relative to the build folder).
+        QVERIFY2(tela.conteudo().contains("\ntests\\comum\\tst_sdebug\n"), tela.conteudo().constData());
+        QVERIFY2(!tela.conteudo().contains(".."), tela.conteudo().constData());
+    }
 };
 
 VELTO_REGISTRAR_TESTE(TesteSDebug)

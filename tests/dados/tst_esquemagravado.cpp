@@ -144,7 +144,8 @@ QStringList linhasDoEsquema(const QString &log)
         if (barra < 0)
             continue;
         const QString metodo = linha.left(barra).trimmed().section(QLatin1Char(' '), -1);
-        if (metodo.startsWith(QLatin1String("dados::criarTabela")))
+        if (metodo.startsWith(QLatin1String("dados::criarTabela"))
+            || metodo == QLatin1String("dados::verificarColunaVideovigilancia"))
             linhas << metodo + QLatin1Char('\t') + linha.mid(barra + 3);
     }
     return linhas;

@@ -102,11 +102,11 @@ private slots:
         // The receivers that leave no line of their own are made visible in the log.
         auto *rota = m_objetos->obj<frmCadRotaEmbarcada>();
         connect(rota, &frmCadRotaEmbarcada::embarqueOK, this,
-                [] { VELTO_LOG("frmCadRotaEmbarcada::embarqueOK", SDebug::Testes, ">\n"); });
+                [] { VELTO_LOG_EM("frmCadRotaEmbarcada::embarqueOK", SDebug::Testes, ">\n"); });
         connect(&m_conf, &cliConf::getLoginsOk, this,
-                [] { VELTO_LOG("cliConf::emit_getLoginsOk", SDebug::Testes, ">\n"); });
+                [] { VELTO_LOG_EM("cliConf::emit_getLoginsOk", SDebug::Testes, ">\n"); });
         connect(&m_conf, &cliConf::carregarGrupoVeiculosOk, this,
-                [] { VELTO_LOG("cliConf::emit_carregarGrupoVeiculosOk", SDebug::Testes, ">\n"); });
+                [] { VELTO_LOG_EM("cliConf::emit_carregarGrupoVeiculosOk", SDebug::Testes, ">\n"); });
     }
 
     void cleanupTestCase()
