@@ -2,8 +2,8 @@
 // login chain does it (one transaction per list), against the same rows written through the
 // SQLite C API with one prepared statement per table inside one transaction (the floor).
 
-#include "dados/dados.h"
 #include "comum/sdebug.h"
+#include "dados/dados.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -130,41 +130,41 @@ void passo(sqlite3 *db, sqlite3_stmt *stmt)
     sqlite3_reset(stmt);
 }
 
-const char SQL_VEICULO[] =
-    "INSERT INTO veiculo (veioid, veiclioid, veiplaca, veimodelo_marca, veicor, veidescricao, "
-    "porta_panico, porta_bloqueio, veiserial0, veiserial1, veisensor1, veisensor2, veisensor3, "
-    "veisensor4, veisensor5, veisensor6, veisensor7, veisensor8, veisensor9, veisensor10, "
-    "veisensor11, veisensor12, veiatuador1, veiatuador2, veiatuador3, veiatuador4, veiatuador5, "
-    "veiatuador6, veiatuador7, veiatuador8, veisatelital, veioperacao, veirota, veinota1, "
-    "veinota2, veidescr1, veidescr2, veifrota, veigrupo, veiEquipModelo, veicameras, "
-    "veiEquipClasse, mpba, veiCorIcone, veivideovigilancia, veidtcriacao, veiEquipClasseNova) "
-    "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
-    "?,?,?,?,?)";
+const char SQL_VEICULO[]
+    = "INSERT INTO veiculo (veioid, veiclioid, veiplaca, veimodelo_marca, veicor, veidescricao, "
+      "porta_panico, porta_bloqueio, veiserial0, veiserial1, veisensor1, veisensor2, veisensor3, "
+      "veisensor4, veisensor5, veisensor6, veisensor7, veisensor8, veisensor9, veisensor10, "
+      "veisensor11, veisensor12, veiatuador1, veiatuador2, veiatuador3, veiatuador4, veiatuador5, "
+      "veiatuador6, veiatuador7, veiatuador8, veisatelital, veioperacao, veirota, veinota1, "
+      "veinota2, veidescr1, veidescr2, veifrota, veigrupo, veiEquipModelo, veicameras, "
+      "veiEquipClasse, mpba, veiCorIcone, veivideovigilancia, veidtcriacao, veiEquipClasseNova) "
+      "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
+      "?,?,?,?,?)";
 
-const char SQL_POSICAO[] =
-    "INSERT INTO veiculo_posicao(veipveioid, veipdata, veipvelocidade, veipignicao, "
-    "veipbloqueio, veipbateria, veiplatitude, veiplongitude, veipestado, veipmunicipio, "
-    "veiprua, veipbairro, veipnumero, veipsatelite, veipmemoria, veipporenome, sensor1, "
-    "sensor2, sensor3, sensor4, sensor5, sensor6, sensor7, sensor8, sensor9, sensor10, "
-    "sensor11, sensor12, atuador1, atuador2, atuador3, atuador4, atuador5, atuador6, atuador7, "
-    "atuador8, gps, veiphodometro, veiphorimetro, veiprpm, veiptemperatura1, veiptemperatura2, "
-    "veiptemperatura3, veippontoreferencia_cod, veippontoreferencia_dist, "
-    "veippontoreferencia_graus, veipmotoristalogin, veipGps2, veipBateria2, veippais, "
-    "tempDig1, tempDig2, tempDig3, umidDig1, umidDig2, umidDig3) VALUES "
-    "(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,?17,?18,?19,?20,?21,?22,?23,?24,"
-    "?25,?26,?27,?28,?29,?30,?31,?32,?33,?34,?35,?36,?37,?38,?39,?40,?41,?42,?43,?44,?45,?46,"
-    "?47,?48,?49,?50,?51,?52,?53,?54,?55,?56) ON CONFLICT(veipveioid) DO UPDATE SET "
-    "veipdata=?2, veipvelocidade=?3, veipignicao=?4, veipbloqueio=?5, veipbateria=?6, "
-    "veiplatitude=?7, veiplongitude=?8, veipestado=?9, veipmunicipio=?10, veiprua=?11, "
-    "veipbairro=?12, veipnumero=?13, veipsatelite=?14, veipmemoria=?15, veipporenome=?16, "
-    "sensor1=?17, sensor2=?18, sensor3=?19, sensor4=?20, sensor5=?21, sensor6=?22, "
-    "sensor7=?23, sensor8=?24, sensor9=?25, sensor10=?26, sensor11=?27, sensor12=?28, "
-    "atuador1=?29, atuador2=?30, atuador3=?31, atuador4=?32, atuador5=?33, atuador6=?34, "
-    "atuador7=?35, atuador8=?36, gps=?37, veiphodometro=?38, veiphorimetro=?39, veiprpm=?40, "
-    "veiptemperatura1=?41, veiptemperatura2=?42, veiptemperatura3=?43, "
-    "veippontoreferencia_cod=?44, veippontoreferencia_dist=?45, veippontoreferencia_graus=?46, "
-    "veipmotoristalogin=?47, veipGps2=?48, veipBateria2=?49, veippais=?50, tempDig1=?51, "
-    "tempDig2=?52, tempDig3=?53, umidDig1=?54, umidDig2=?55, umidDig3=?56";
+const char SQL_POSICAO[]
+    = "INSERT INTO veiculo_posicao(veipveioid, veipdata, veipvelocidade, veipignicao, "
+      "veipbloqueio, veipbateria, veiplatitude, veiplongitude, veipestado, veipmunicipio, "
+      "veiprua, veipbairro, veipnumero, veipsatelite, veipmemoria, veipporenome, sensor1, "
+      "sensor2, sensor3, sensor4, sensor5, sensor6, sensor7, sensor8, sensor9, sensor10, "
+      "sensor11, sensor12, atuador1, atuador2, atuador3, atuador4, atuador5, atuador6, atuador7, "
+      "atuador8, gps, veiphodometro, veiphorimetro, veiprpm, veiptemperatura1, veiptemperatura2, "
+      "veiptemperatura3, veippontoreferencia_cod, veippontoreferencia_dist, "
+      "veippontoreferencia_graus, veipmotoristalogin, veipGps2, veipBateria2, veippais, "
+      "tempDig1, tempDig2, tempDig3, umidDig1, umidDig2, umidDig3) VALUES "
+      "(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,?17,?18,?19,?20,?21,?22,?23,?24,"
+      "?25,?26,?27,?28,?29,?30,?31,?32,?33,?34,?35,?36,?37,?38,?39,?40,?41,?42,?43,?44,?45,?46,"
+      "?47,?48,?49,?50,?51,?52,?53,?54,?55,?56) ON CONFLICT(veipveioid) DO UPDATE SET "
+      "veipdata=?2, veipvelocidade=?3, veipignicao=?4, veipbloqueio=?5, veipbateria=?6, "
+      "veiplatitude=?7, veiplongitude=?8, veipestado=?9, veipmunicipio=?10, veiprua=?11, "
+      "veipbairro=?12, veipnumero=?13, veipsatelite=?14, veipmemoria=?15, veipporenome=?16, "
+      "sensor1=?17, sensor2=?18, sensor3=?19, sensor4=?20, sensor5=?21, sensor6=?22, "
+      "sensor7=?23, sensor8=?24, sensor9=?25, sensor10=?26, sensor11=?27, sensor12=?28, "
+      "atuador1=?29, atuador2=?30, atuador3=?31, atuador4=?32, atuador5=?33, atuador6=?34, "
+      "atuador7=?35, atuador8=?36, gps=?37, veiphodometro=?38, veiphorimetro=?39, veiprpm=?40, "
+      "veiptemperatura1=?41, veiptemperatura2=?42, veiptemperatura3=?43, "
+      "veippontoreferencia_cod=?44, veippontoreferencia_dist=?45, veippontoreferencia_graus=?46, "
+      "veipmotoristalogin=?47, veipGps2=?48, veipBateria2=?49, veippais=?50, tempDig1=?51, "
+      "tempDig2=?52, tempDig3=?53, umidDig1=?54, umidDig2=?55, umidDig3=?56";
 
 QString temperatura(const QString &valor)
 {

@@ -2,13 +2,13 @@
 // decoded in memory by the codec and read off a socket by the connection, beside a plain
 // memcpy of the same bytes (the floor). Prints packets per second and the ratio.
 
-#include "sessao/cliconf.h"
+#include "comum/sdebug.h"
 #include "protocolo/codecparametros.h"
 #include "protocolo/comandos.h"
 #include "protocolo/leitorarray.h"
 #include "protocolo/montadorarray.h"
-#include "comum/sdebug.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -39,7 +39,8 @@ void eventoPosicao(std::vector<uint8_t> &fluxo, uint32_t veiculo)
     codecParametros::montar_cabecalho(pacote, codecParametros::PKT_EVENTO, EventoServidor::Posicao,
                                       static_cast<uint16_t>(veiculo));
     std::vector<valorParametro> v;
-    const char *formato = "UsuuuuddsssssHuusHHHHHHHHuss" "ssUUHHHHHHHHHHHHHUsUssdddddd";
+    const char *formato = "UsuuuuddsssssHuusHHHHHHHHuss"
+                          "ssUUHHHHHHHHHHHHHUsUssdddddd";
     v.emplace_back(veiculo, 0);
     v.emplace_back(QStringLiteral("2024-05-17 14:32:07"), 1);
     for (uint8_t id = 2; id <= 5; ++id)
@@ -83,7 +84,8 @@ void respostaLista(std::vector<uint8_t> &fluxo, uint16_t ticket)
 {
     montadorArray array;
     for (uint32_t i = 0; i < ELEMENTOS_POR_LISTA; ++i)
-        array.adicionar_elemento("Us", {{i, 0}, {QStringLiteral("Grupo de comandos %1").arg(i), 1}});
+        array.adicionar_elemento("Us",
+                                 {{i, 0}, {QStringLiteral("Grupo de comandos %1").arg(i), 1}});
     const auto tamanho = static_cast<uint16_t>(array.finalizar_array());
     uint8_t cabecalho[9];
     codecParametros::montar_cabecalho(cabecalho, codecParametros::PKT_ACK, Comando::GetGrupoComando,
@@ -109,16 +111,27 @@ struct posicao
     posicao()
     {
         std::memset(textos, 0, sizeof textos);
-        const char *formato = "UsuuuuddsssssHuusHHHHHHHHuss" "ssUUHHHHHHHHHHHHHUsUssdddddd";
+        const char *formato = "UsuuuuddsssssHuusHHHHHHHHuss"
+                              "ssUUHHHHHHHHHHHHHUsUssdddddd";
         int t = 0, p = 0, r = 0, m = 0, g = 1;
         destinos.emplace_back(veiculo);
         for (const char *c = formato + 1; *c; ++c) {
             switch (*c) {
-            case 's': destinos.emplace_back(textos[t++]); break;
-            case 'u': destinos.emplace_back(pequenos[p++]); break;
-            case 'd': destinos.emplace_back(reais[r++]); break;
-            case 'H': destinos.emplace_back(medios[m++]); break;
-            default: destinos.emplace_back(grandes[g++]); break;
+            case 's':
+                destinos.emplace_back(textos[t++]);
+                break;
+            case 'u':
+                destinos.emplace_back(pequenos[p++]);
+                break;
+            case 'd':
+                destinos.emplace_back(reais[r++]);
+                break;
+            case 'H':
+                destinos.emplace_back(medios[m++]);
+                break;
+            default:
+                destinos.emplace_back(grandes[g++]);
+                break;
             }
         }
     }
@@ -130,7 +143,10 @@ struct linha
     char nome[512] = {};
 };
 
-double segundos(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e9; }
+double segundos(const QElapsedTimer &t)
+{
+    return t.nsecsElapsed() / 1e9;
+}
 
 int decodificarEmMemoria(const std::vector<uint8_t> &fluxo, posicao &pos, linha &l)
 {
@@ -143,7 +159,8 @@ int decodificarEmMemoria(const std::vector<uint8_t> &fluxo, posicao &pos, linha 
         p += 5;
         if (tipo == codecParametros::PKT_EVENTO) {
             uint32_t usados = 0;
-            codecParametros::parser_buffer(p, fim, &usados, pos.destinos.data(), pos.destinos.size());
+            codecParametros::parser_buffer(p, fim, &usados, pos.destinos.data(),
+                                           pos.destinos.size());
             p += usados;
         } else {
             const uint8_t chunks = *p++;
@@ -259,7 +276,7 @@ int main(int argc, char **argv)
     t.restart();
     const int doSocket = decodificarDoSocket(fluxo, conf, cmd, *pos, l);
     const double socketPps = doSocket / segundos(t);
-    std::printf("conexão (socket)       %12.0f pacotes/s  %8.1fx o piso  (%d pacotes)\n",
-                socketPps, pisoPps / socketPps, doSocket);
+    std::printf("conexão (socket)       %12.0f pacotes/s  %8.1fx o piso  (%d pacotes)\n", socketPps,
+                pisoPps / socketPps, doSocket);
     return 0;
 }

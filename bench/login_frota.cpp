@@ -6,9 +6,9 @@
 //
 //   bench_login_frota [VEHICLES] [OCCURRENCES] [ROUNDS]
 
-#include "protocolo/chicotelogin.h"
-#include "esperar.h"
 #include "comum/sdebug.h"
+#include "esperar.h"
+#include "protocolo/chicotelogin.h"
 #include "suporte/simuladorservidor.h"
 
 #include <QCoreApplication>
@@ -26,8 +26,8 @@
 namespace {
 
 // The lists of the chain, in the order they arrive.
-const char *const TABELAS[] = {"cliente", "atuador", "veiculo", "veiculo_posicao", "ocorrencia",
-                               "relatorio"};
+const char *const TABELAS[]
+    = {"cliente", "atuador", "veiculo", "veiculo_posicao", "ocorrencia", "relatorio"};
 
 struct Tabela
 {
@@ -97,10 +97,10 @@ double pisoSqlite(const QList<Tabela> &tabelas, QList<double> *porTabela = nullp
         QStringList marcas;
         for (int i = 0; i < t.colunas.size(); ++i)
             marcas << QStringLiteral("?");
-        const QByteArray sql = QStringLiteral("insert into %1 (%2) values (%3)")
-                                   .arg(t.nome, t.colunas.join(QLatin1Char(',')),
-                                        marcas.join(QLatin1Char(',')))
-                                   .toUtf8();
+        const QByteArray sql
+            = QStringLiteral("insert into %1 (%2) values (%3)")
+                  .arg(t.nome, t.colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')))
+                  .toUtf8();
         verificar(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
         sqlite3_stmt *stmt = nullptr;
         verificar(sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr), db);
@@ -163,8 +163,8 @@ int main(int argc, char **argv)
         return 1;
     }
     // Every packet reported as a line would cost this process its parsing.
-    servidor.comando({{QStringLiteral("cmd"), QStringLiteral("relatar")},
-                      {QStringLiteral("pacotes"), false}});
+    servidor.comando(
+        {{QStringLiteral("cmd"), QStringLiteral("relatar")}, {QStringLiteral("pacotes"), false}});
 
     std::vector<double> cadeia;
     std::vector<double> login;

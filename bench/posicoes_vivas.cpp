@@ -6,9 +6,9 @@
 //
 //   bench_posicoes_vivas [EVENTS] [WINDOW] [VEHICLES]
 
-#include "protocolo/chicotelogin.h"
-#include "esperar.h"
 #include "comum/sdebug.h"
+#include "esperar.h"
+#include "protocolo/chicotelogin.h"
 #include "suporte/simuladorservidor.h"
 
 #include <QCoreApplication>
@@ -32,8 +32,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "o servidor simulado não subiu\n");
         return 1;
     }
-    servidor.comando({{QStringLiteral("cmd"), QStringLiteral("relatar")},
-                      {QStringLiteral("pacotes"), false}});
+    servidor.comando(
+        {{QStringLiteral("cmd"), QStringLiteral("relatar")}, {QStringLiteral("pacotes"), false}});
 
     chicoteLogin chicote(servidor.porta());
     if (!chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo"))

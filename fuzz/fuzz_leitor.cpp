@@ -2,12 +2,12 @@
 // in-memory codec. Whatever arrives, the reader must never crash, leak or read out of
 // bounds: it either handles the packets or reports the connection lost.
 
-#include "sessao/cliconf.h"
+#include "comum/sdebug.h"
 #include "protocolo/codecparametros.h"
 #include "protocolo/comandos.h"
 #include "protocolo/leitorarray.h"
-#include "comum/sdebug.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,8 +31,9 @@ struct ambiente
     // VELTO_FUZZ_LOG=1 shows the connection's log, to see what an input does.
     ambiente()
     {
-        SDebug::instancia().iniciaDebug(qEnvironmentVariableIsSet("VELTO_FUZZ_LOG") ? SDebug::EscreverTela | 0x1F : 0,
-                                        QString());
+        SDebug::instancia().iniciaDebug(
+            qEnvironmentVariableIsSet("VELTO_FUZZ_LOG") ? SDebug::EscreverTela | 0x1F : 0,
+            QString());
         conf.iniciarBd();
         // Ticket t is a pending request of code t, in the session model's name: an answer
         // whose ticket is its own code finds the request it answers and acts on it.

@@ -1,9 +1,9 @@
-#include "sessao/cliconf.h"
-#include "principal/frmmain.h"
-#include "sessao/inicializacao.h"
-#include "widgets/notificadorcaixas.h"
 #include "comum/sdebug.h"
 #include "comum/versao.h"
+#include "principal/frmmain.h"
+#include "sessao/cliconf.h"
+#include "sessao/inicializacao.h"
+#include "widgets/notificadorcaixas.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -49,11 +49,12 @@ int main(int argc, char *argv[])
     conf.setVersaoMenor(Versao::MENOR);
     conf.setVersaoRevisao(Versao::REVISAO);
     conf.setVersaoCompilacao(Versao::COMPILACAO);
-    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath()
+                                     + QStringLiteral("/plugins"));
 
     uint8_t mascara = 0;
-    if (const auto codigo = Inicializacao::processarOpcoes(QCoreApplication::arguments(), conf,
-                                                          mascara, arquivoLog))
+    if (const auto codigo
+        = Inicializacao::processarOpcoes(QCoreApplication::arguments(), conf, mascara, arquivoLog))
         return *codigo;
 
     SDebug::instancia().iniciaDebug(mascara, arquivoLog);

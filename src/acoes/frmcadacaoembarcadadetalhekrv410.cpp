@@ -6,8 +6,7 @@ frmCadAcaoEmbarcadaDetalheKRV410::frmCadAcaoEmbarcadaDetalheKRV410(QWidget *pare
                                                                    const QString &, int)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadAcaoEmbarcadaDetalheKRV410::getDetalheLayoutKb70Ok(uint16_t)

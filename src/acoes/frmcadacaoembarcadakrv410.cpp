@@ -6,8 +6,7 @@ frmCadAcaoEmbarcadaKRV410::frmCadAcaoEmbarcadaKRV410(QWidget *parent, cliConf *,
                                                      frmCadAcaoEmbarcadaDetalheKRV410 *)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadAcaoEmbarcadaKRV410::insAcaoEmbarcadaKRV410Ok(uint16_t, uint32_t)

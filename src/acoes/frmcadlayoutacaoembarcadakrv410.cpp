@@ -5,8 +5,7 @@
 frmCadLayoutAcaoEmbarcadaKRV410::frmCadLayoutAcaoEmbarcadaKRV410(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadLayoutAcaoEmbarcadaKRV410::getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>,
@@ -24,8 +23,7 @@ void frmCadLayoutAcaoEmbarcadaKRV410::getAcaoEmbarcadaKRV410Ok(uint16_t)
 
 void frmCadLayoutAcaoEmbarcadaKRV410::getLayoutAcaoEmbarcadaKRV410Ok(uint16_t)
 {
-    VELTO_LOG(SDebug::Metodos,
-              ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadLayoutAcaoEmbarcadaKRV410::getLayoutAcaoEmbarcadaDetalheKRV410Ok(uint16_t)

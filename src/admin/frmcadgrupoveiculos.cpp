@@ -20,8 +20,7 @@ void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosOk(uint16_t, QList<QStri
 
 void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t, QList<QStringList>)
 {
-    VELTO_LOG(SDebug::Metodos,
-              ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadGrupoVeiculos::checkloginsOk(uint32_t)

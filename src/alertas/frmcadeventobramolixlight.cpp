@@ -5,8 +5,7 @@
 frmCadEventoBramolixLight::frmCadEventoBramolixLight(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadEventoBramolixLight::getAssociacaoEventoVeiculoBramolixLightOk(uint16_t)

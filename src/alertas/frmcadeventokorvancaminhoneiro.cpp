@@ -5,8 +5,7 @@
 frmCadEventoKorvanCaminhoneiro::frmCadEventoKorvanCaminhoneiro(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadEventoKorvanCaminhoneiro::getLayoutPWX7Ok(uint16_t, QList<uint32_t>, QStringList,

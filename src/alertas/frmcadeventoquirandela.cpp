@@ -5,14 +5,12 @@
 frmCadEventoQuirandela::frmCadEventoQuirandela(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadEventoQuirandela::getAssociacaoEventoVeiculoQuirandelaOk(uint16_t)
 {
-    VELTO_LOG(SDebug::Metodos,
-              ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmCadEventoQuirandela::show()

@@ -5,8 +5,7 @@
 frmCadSequenciaPontos::frmCadSequenciaPontos(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadSequenciaPontos::embarcarSequenciaPontosQztOk(uint16_t)

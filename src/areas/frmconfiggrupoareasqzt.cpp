@@ -5,8 +5,7 @@
 frmConfigGrupoAreasQzt::frmConfigGrupoAreasQzt(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmConfigGrupoAreasQzt::getConfigGrupoAreasQztOk(uint16_t, QStringList)

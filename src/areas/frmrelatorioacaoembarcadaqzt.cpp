@@ -5,14 +5,12 @@
 frmRelatorioAcaoEmbarcadaQzt::frmRelatorioAcaoEmbarcadaQzt(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmRelatorioAcaoEmbarcadaQzt::getAcaoEmbarcadaAtualKRV410Ok(uint16_t, QString)
 {
-    VELTO_LOG(SDebug::Metodos,
-              ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 void frmRelatorioAcaoEmbarcadaQzt::limpar()

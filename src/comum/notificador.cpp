@@ -26,8 +26,8 @@ public:
     void notificar(Tipo tipo, const QString &titulo, const QString &texto) override
     {
         // Long texts (a store error with its details) are cut to keep log lines short.
-        VELTO_LOG(SDebug::Erros, " %s %s: %s\n", nomeTipo(tipo),
-                  titulo.toLatin1().constData(), texto.toLatin1().left(1000).constData());
+        VELTO_LOG(SDebug::Erros, " %s %s: %s\n", nomeTipo(tipo), titulo.toLatin1().constData(),
+                  texto.toLatin1().left(1000).constData());
     }
 };
 
@@ -39,8 +39,7 @@ Notificador::~Notificador() = default;
 
 Notificador::Instalacao::Instalacao(Notificador &notificador)
     : m_anterior(std::exchange(g_instalado, &notificador))
-{
-}
+{}
 
 Notificador::Instalacao::~Instalacao()
 {

@@ -14,7 +14,7 @@ public:
     ponto(double longitude, double latitude)
         : m_longitude(longitude)
         , m_latitude(latitude)
-    { }
+    {}
 
     QString getNome() const { return m_nome; }
     void setNome(const QString &nome) { m_nome = nome; }

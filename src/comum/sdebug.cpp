@@ -46,8 +46,7 @@ QByteArray nomeExibido(const QByteArray &arquivo)
 
 SDebug::SDebug(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 SDebug::~SDebug()
 {

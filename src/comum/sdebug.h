@@ -60,11 +60,20 @@ public:
     // on stderr, a line break, a flush.
     static void imprimir(const QString &texto);
 
-    uint8_t mascara() const { return m_mascara; }
-    QString arquivo() const { return m_arquivo; }
+    uint8_t mascara() const
+    {
+        return m_mascara;
+    }
+    QString arquivo() const
+    {
+        return m_arquivo;
+    }
 
     // Where screen lines go; standard output unless a test redirects it.
-    void setSaidaTela(FILE *saida) { m_saidaTela = saida; }
+    void setSaidaTela(FILE *saida)
+    {
+        m_saidaTela = saida;
+    }
 
 private:
     void vlog(const char *arquivo, const char *metodo, int32_t linha, uint8_t categoria,
@@ -81,9 +90,9 @@ private:
 
 // Logs through the global logger with this file's project-relative name, the enclosing
 // function's name and the line.
-#define VELTO_LOG(categoria, ...) \
+#define VELTO_LOG(categoria, ...)                                                                  \
     SDebug::instancia().log(__FILE__, Q_FUNC_INFO, __LINE__, categoria, __VA_ARGS__)
 
 // The same on behalf of a caller whose name a helper was given.
-#define VELTO_LOG_EM(metodo, categoria, ...) \
+#define VELTO_LOG_EM(metodo, categoria, ...)                                                       \
     SDebug::instancia().log(__FILE__, metodo, __LINE__, categoria, __VA_ARGS__)

@@ -13,9 +13,10 @@ public:
 
     stIdioma() = default;
     stIdioma(uint16_t id, const QString &locale, const QString &nome)
-        : m_id(id), m_locale(locale), m_nome(nome)
-    {
-    }
+        : m_id(id)
+        , m_locale(locale)
+        , m_nome(nome)
+    {}
 
     void setId(uint16_t id) { m_id = id; }
     void setLocale(const QString &locale) { m_locale = locale; }

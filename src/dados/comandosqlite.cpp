@@ -27,7 +27,8 @@ bool ComandoSqlite::preparar(const QSqlDatabase &db, const QString &sql)
         return false;
     }
     const QByteArray texto = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, texto.constData(), texto.size() + 1, &m_stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(m_db, texto.constData(), texto.size() + 1, &m_stmt, nullptr)
+        != SQLITE_OK) {
         m_erro = QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
@@ -51,7 +52,7 @@ void ComandoSqlite::vincular(const QString &valor)
     // utf16() of a null text still points at an empty string, so nothing is bound as NULL.
     m_falhaVinculo |= sqlite3_bind_text16(m_stmt, ++m_posicao, valor.utf16(),
                                           valor.size() * int(sizeof(ushort)), SQLITE_TRANSIENT)
-        != SQLITE_OK;
+                      != SQLITE_OK;
 }
 
 bool ComandoSqlite::executar()
@@ -64,7 +65,7 @@ bool ComandoSqlite::executar()
         static const char *const contextoDriver = "QSQLiteResult";
         static const char *const textoDriver = "Unable to fetch row";
         m_erro = QString::fromUtf8(sqlite3_errmsg(m_db)) + QLatin1Char(' ')
-            + QCoreApplication::translate(contextoDriver, textoDriver);
+                 + QCoreApplication::translate(contextoDriver, textoDriver);
     }
     sqlite3_reset(m_stmt);
     m_posicao = 0;

@@ -54,8 +54,7 @@ dados::dados(const ConversorDataHora *dono, QObject *parent)
         QString texto;
         if (versao.exec(QStringLiteral("SELECT sqlite_version()")) && versao.next())
             texto = versao.value(0).toString();
-        VELTO_LOG(SDebug::BancoDeDados, "> Versao SQLITE %s\n",
-                  textoParaLog(texto).constData());
+        VELTO_LOG(SDebug::BancoDeDados, "> Versao SQLITE %s\n", textoParaLog(texto).constData());
     }
 
     // The page size only takes effect before the first table exists.
@@ -63,8 +62,7 @@ dados::dados(const ConversorDataHora *dono, QObject *parent)
         QSqlQuery query(m_db);
         if (!query.exec(QString::fromLatin1(pragma))) {
             anexarErro(tr("Erro\nDetalhes: "), query.lastError().text());
-            VELTO_LOG(SDebug::BancoDeDados, " %s%s\n",
-                      "erro=", m_erro.toLatin1().constData());
+            VELTO_LOG(SDebug::BancoDeDados, " %s%s\n", "erro=", m_erro.toLatin1().constData());
         }
     }
 
@@ -148,8 +146,7 @@ void dados::openSqliteTransaction()
         return;
     }
     const QString detalhes = m_db.lastError().text();
-    VELTO_LOG(SDebug::BancoDeDados, "%s\n",
-              textoParaLog(detalhes).constData());
+    VELTO_LOG(SDebug::BancoDeDados, "%s\n", textoParaLog(detalhes).constData());
     anexarErro(tr("Erro ao iniciar transação na base local.\nDetalhes: "), detalhes);
 }
 
@@ -161,8 +158,7 @@ void dados::commitSqliteTransaction()
     }
     const QString detalhes = m_db.lastError().text();
     m_db.rollback();
-    VELTO_LOG(SDebug::BancoDeDados, "%s\n",
-              textoParaLog(detalhes).constData());
+    VELTO_LOG(SDebug::BancoDeDados, "%s\n", textoParaLog(detalhes).constData());
     anexarErro(tr("Erro ao gravar transação na base local; os dados dela foram "
                   "descartados.\nDetalhes: "),
                detalhes);
@@ -175,8 +171,7 @@ void dados::rollbackSqliteTransaction()
         return;
     }
     const QString detalhes = m_db.lastError().text();
-    VELTO_LOG(SDebug::BancoDeDados, "%s\n",
-              textoParaLog(detalhes).constData());
+    VELTO_LOG(SDebug::BancoDeDados, "%s\n", textoParaLog(detalhes).constData());
     anexarErro(tr("Erro ao desfazer transação na base local.\nDetalhes: "), detalhes);
 }
 
@@ -205,8 +200,7 @@ void dados::limparTabela(const QString &tabela)
     if (!query.exec(comandoApagar(tabela))) {
         anexarErro(QStringLiteral("Erro ao limpar a tabela %1.\nDetalhes: ").arg(tabela),
                    query.lastError().text());
-        VELTO_LOG(SDebug::BancoDeDados, " %s%s\n",
-                  "erro = ", m_erro.toLatin1().constData());
+        VELTO_LOG(SDebug::BancoDeDados, " %s%s\n", "erro = ", m_erro.toLatin1().constData());
     }
 }
 

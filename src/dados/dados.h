@@ -3,20 +3,20 @@
 #include "dados/dadosatuador.h"
 #include "dados/dadoscliente.h"
 #include "dados/dadosevento.h"
-#include "dados/dadosocorrencia.h"
-#include "dados/dadosrelatorioposicoes.h"
-#include "dados/dadosveiculo.h"
-#include "dados/dadosveiculo_posicao.h"
 #include "dados/dadoslayoutkb70.h"
 #include "dados/dadoslogin.h"
 #include "dados/dadosmacrokb70.h"
+#include "dados/dadosocorrencia.h"
+#include "dados/dadosrelatorioposicoes.h"
 #include "dados/dadossequenciamacrokb70.h"
+#include "dados/dadosveiculo.h"
+#include "dados/dadosveiculo_posicao.h"
 
+#include "comum/stidioma.h"
+#include "comum/stjustificativa.h"
 #include "dados/dadosareacircular.h"
 #include "dados/dadosareaqzt.h"
 #include "dados/dadospontoreferencia.h"
-#include "comum/stidioma.h"
-#include "comum/stjustificativa.h"
 
 #include <QList>
 #include <QObject>
@@ -141,8 +141,8 @@ public:
 
     // KB70 keyboard layouts and their button entries
     void insLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, const QString &lttmnome,
-                           uint8_t lttmpos, uint32_t lttmmttdoidprox, uint16_t atalho,
-                           uint8_t tipo, uint32_t prox_default, uint8_t enviar);
+                           uint8_t lttmpos, uint32_t lttmmttdoidprox, uint16_t atalho, uint8_t tipo,
+                           uint32_t prox_default, uint8_t enviar);
     void remLayoutKb70Menus(uint32_t lttmlttdoid);
     bool remLayoutKb70MacroMenu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, int32_t lttmpos,
                                 uint32_t mttdoidPrincipal);
@@ -175,9 +175,8 @@ public:
     void insMotorista(uint32_t motoid, const QString &motonome, const QString &mototp_cnh,
                       const QString &motodt_admissao, const QString &mototp_moto,
                       const QString &mototp_tipo, const QString &filinome, uint32_t motoclioid,
-                      uint32_t motologin, uint32_t motogenerico,
-                      const QString &motodt_invalidacao, const QString &mototp_doc,
-                      const QString &moto_doc);
+                      uint32_t motologin, uint32_t motogenerico, const QString &motodt_invalidacao,
+                      const QString &mototp_doc, const QString &moto_doc);
     // The driver-list answer: thirteen texts a row, in insMotorista's order. The table is
     // replaced inside one transaction; on a failure it keeps the drivers it had.
     void carregarMotoristas(const QList<QStringList> &linhas);

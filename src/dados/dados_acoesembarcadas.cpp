@@ -6,21 +6,21 @@ namespace {
 const QStringList COLUNAS_ACAO{QStringLiteral("acemoid"), QStringLiteral("acemnome"),
                                QStringLiteral("acemlogin")};
 
-const char *const ERRO_LER_ACAO =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela acao_embarcada.\nDetalhes: ");
+const char *const ERRO_LER_ACAO
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela acao_embarcada.\nDetalhes: ");
 } // namespace
 
 void dados::insAcaoEmbarcada(uint32_t acemoid, const QString &acemnome, const QString &acemlogin)
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("insert into acao_embarcada (acemoid, acemnome, acemlogin) values "
-                               "(:acemoid, :acemnome, :acemlogin)"),
-                {{":acemoid", acemoid},
-                 {":acemnome", textoSql(acemnome)},
-                 {":acemlogin", textoSql(acemlogin)}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao inserir dados na tabela acao_embarcada.\nDetalhes: "));
+    executarSql(
+        query,
+        QStringLiteral("insert into acao_embarcada (acemoid, acemnome, acemlogin) values "
+                       "(:acemoid, :acemnome, :acemlogin)"),
+        {{":acemoid", acemoid},
+         {":acemnome", textoSql(acemnome)},
+         {":acemlogin", textoSql(acemlogin)}},
+        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela acao_embarcada.\nDetalhes: "));
 }
 
 void dados::limparAcaoEmbarcada()

@@ -5,8 +5,8 @@
 #include <QSqlQuery>
 
 namespace {
-const char *const ERRO_LER_ACAO =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela acao_embarcada_krv410.\nDetalhes: ");
+const char *const ERRO_LER_ACAO = QT_TRANSLATE_NOOP(
+    "dados", "Erro ao obter dados da tabela acao_embarcada_krv410.\nDetalhes: ");
 } // namespace
 
 // The table has no key: this read is what keeps one row per action.
@@ -18,32 +18,31 @@ void dados::insAcaoEmbarcadaKRV410(uint32_t lamlaemoid, uint32_t aemoid, const Q
 
     QSqlQuery acao(m_db);
     if (existe)
-        executarSql(acao,
-                    QStringLiteral(
-                        "update acao_embarcada_krv410 set aemtempo = :aemtempo, aemnome = "
-                        ":aemnome, aemcondicao = :aemcondicao, aemacao = :aemacao where "
-                        "aemoid = :aemoid"),
-                    {{":aemtempo", int(aemtempo)},
-                     {":aemnome", textoSql(aemnome)},
-                     {":aemcondicao", textoSql(aemcondicao)},
-                     {":aemacao", textoSql(aemacao)},
-                     {":aemoid", aemoid}},
-                    QT_TRANSLATE_NOOP(
-                        "dados",
-                        "Erro ao alterar dados na tabela acao_embarcada_krv410.\nDetalhes: "));
+        executarSql(
+            acao,
+            QStringLiteral("update acao_embarcada_krv410 set aemtempo = :aemtempo, aemnome = "
+                           ":aemnome, aemcondicao = :aemcondicao, aemacao = :aemacao where "
+                           "aemoid = :aemoid"),
+            {{":aemtempo", int(aemtempo)},
+             {":aemnome", textoSql(aemnome)},
+             {":aemcondicao", textoSql(aemcondicao)},
+             {":aemacao", textoSql(aemacao)},
+             {":aemoid", aemoid}},
+            QT_TRANSLATE_NOOP(
+                "dados", "Erro ao alterar dados na tabela acao_embarcada_krv410.\nDetalhes: "));
     else
-        executarSql(acao,
-                    QStringLiteral("insert into acao_embarcada_krv410 (aemoid, aemtempo, aemnome, "
-                                   "aemcondicao, aemacao) values (:aemoid, :aemtempo, :aemnome, "
-                                   ":aemcondicao, :aemacao)"),
-                    {{":aemoid", aemoid},
-                     {":aemtempo", int(aemtempo)},
-                     {":aemnome", textoSql(aemnome)},
-                     {":aemcondicao", textoSql(aemcondicao)},
-                     {":aemacao", textoSql(aemacao)}},
-                    QT_TRANSLATE_NOOP(
-                        "dados",
-                        "Erro ao inserir dados na tabela acao_embarcada_krv410.\nDetalhes: "));
+        executarSql(
+            acao,
+            QStringLiteral("insert into acao_embarcada_krv410 (aemoid, aemtempo, aemnome, "
+                           "aemcondicao, aemacao) values (:aemoid, :aemtempo, :aemnome, "
+                           ":aemcondicao, :aemacao)"),
+            {{":aemoid", aemoid},
+             {":aemtempo", int(aemtempo)},
+             {":aemnome", textoSql(aemnome)},
+             {":aemcondicao", textoSql(aemcondicao)},
+             {":aemacao", textoSql(aemacao)}},
+            QT_TRANSLATE_NOOP(
+                "dados", "Erro ao inserir dados na tabela acao_embarcada_krv410.\nDetalhes: "));
 
     // A layout's detail links each of its actions; the link is added on every call.
     if (lamlaemoid == 0)
@@ -64,9 +63,8 @@ void dados::insLayoutAcaoEmbarcadaKRV410(uint32_t laemoid, const QString &laemno
                 QStringLiteral("insert into layout_acao_embarcada_krv410(laemoid, laemnome) "
                                "values (:laemoid, :laemnome)"),
                 {{":laemoid", laemoid}, {":laemnome", textoSql(laemnome)}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao inserir dados na tabela "
-                                  "layout_acao_embarcada_krv410.\nDetalhes: "));
+                QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
+                                           "layout_acao_embarcada_krv410.\nDetalhes: "));
 }
 
 // The actions stay: other layouts may hold them, and the action list is their own.
@@ -83,20 +81,17 @@ void dados::excluirLayoutAcaoEmbarcadaKRV410(uint32_t laemoid)
     executarSql(layout,
                 QStringLiteral("delete from layout_acao_embarcada_krv410 where laemoid = :laemoid"),
                 {{":laemoid", laemoid}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao excluir dados na tabela "
-                                  "layout_acao_embarcada_krv410.\nDetalhes: "));
+                QT_TRANSLATE_NOOP("dados", "Erro ao excluir dados na tabela "
+                                           "layout_acao_embarcada_krv410.\nDetalhes: "));
 }
 
 void dados::limparAcaoEmbarcadaKRV410()
 {
     QSqlQuery query(m_db);
     if (!executarSql(query, QStringLiteral("delete from acao_embarcada_krv410"), {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Não foi possível excluir de "
-                                       "acao_embarcada_krv410.\nDetalhes: ")))
-        VELTO_LOG(SDebug::BancoDeDados, "erro=%s\n",
-                  m_erro.toLatin1().constData());
+                     QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de "
+                                                "acao_embarcada_krv410.\nDetalhes: ")))
+        VELTO_LOG(SDebug::BancoDeDados, "erro=%s\n", m_erro.toLatin1().constData());
 }
 
 // A new layout list makes every stored link stale, so the links go with the layouts.
@@ -104,11 +99,9 @@ void dados::limparLayoutAcaoEmbarcadaKRV410()
 {
     QSqlQuery query(m_db);
     if (!executarSql(query, QStringLiteral("delete from layout_acao_embarcada_krv410"), {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Não foi possível excluir de "
-                                       "layout_acao_embarcada_krv410.\nDetalhes: ")))
-        VELTO_LOG(SDebug::BancoDeDados, "erro=%s\n",
-                  m_erro.toLatin1().constData());
+                     QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de "
+                                                "layout_acao_embarcada_krv410.\nDetalhes: ")))
+        VELTO_LOG(SDebug::BancoDeDados, "erro=%s\n", m_erro.toLatin1().constData());
     limparLayoutAcaoKRV410();
 }
 
@@ -147,9 +140,8 @@ QList<QStringList> dados::getLayoutAcaoEmbarcadaKRV410()
     QSqlQuery query(m_db);
     executarSql(query, QStringLiteral("select laemoid, laemnome from layout_acao_embarcada_krv410"),
                 {},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados da tabela "
-                                  "layout_acao_embarcada_krv410.\nDetalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela "
+                                           "layout_acao_embarcada_krv410.\nDetalhes: "),
                 "dados::getLayoutAcaoEmbarcadaKRV410");
     return linhasDeTexto(query, {QStringLiteral("laemoid"), QStringLiteral("laemnome")});
 }

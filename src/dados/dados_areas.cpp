@@ -8,8 +8,7 @@ const QStringList COLUNAS_AREA{QStringLiteral("areoid"),          QStringLiteral
                                QStringLiteral("aredt_alteracao"), QStringLiteral("areregra"),
                                QStringLiteral("areclasse")};
 const QStringList COLUNAS_AREA_CHAVE{QStringLiteral("areoid"), QStringLiteral("arenome"),
-                                     QStringLiteral("arequantpontos"),
-                                     QStringLiteral("arelogin")};
+                                     QStringLiteral("arequantpontos"), QStringLiteral("arelogin")};
 const QStringList COLUNAS_PONTO_AREA{QStringLiteral("ponindice"), QStringLiteral("ponlatitude"),
                                      QStringLiteral("ponlongitude")};
 const QStringList COORDENADAS{QStringLiteral("ponlatitude"), QStringLiteral("ponlongitude")};
@@ -19,37 +18,37 @@ const QString SQL_INS_AREA = QStringLiteral(
     "areclasse ) values (:areoid, :arenome, :arequantpontos, :arelogin, :aredt_alteracao, "
     ":areregra, :areclasse)");
 
-const char *const ERRO_LER_AREA =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area.\nDetalhes: ");
+const char *const ERRO_LER_AREA
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area.\nDetalhes: ");
 } // namespace
 
 void dados::insArea(uint32_t areoid, const QString &arenome, uint16_t arequantpontos,
                     const QString &arelogin, const QString &aredt_alteracao, uint8_t areregra,
                     uint32_t areclasse)
 {
-    executarSqlGuardado(m_insArea, SQL_INS_AREA,
-                        {{":areoid", areoid},
-                         {":arenome", textoSql(arenome)},
-                         {":arequantpontos", int(arequantpontos)},
-                         {":arelogin", textoSql(arelogin)},
-                         {":aredt_alteracao", textoSql(aredt_alteracao)},
-                         {":areregra", int(areregra)},
-                         {":areclasse", areclasse}},
-                        QT_TRANSLATE_NOOP("dados",
-                                          "Erro ao inserir dados na tabela area.\nDetalhes: "));
+    executarSqlGuardado(
+        m_insArea, SQL_INS_AREA,
+        {{":areoid", areoid},
+         {":arenome", textoSql(arenome)},
+         {":arequantpontos", int(arequantpontos)},
+         {":arelogin", textoSql(arelogin)},
+         {":aredt_alteracao", textoSql(aredt_alteracao)},
+         {":areregra", int(areregra)},
+         {":areclasse", areclasse}},
+        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela area.\nDetalhes: "));
 }
 
 void dados::insPontoArea(uint16_t ponindice, double ponlatitude, double ponlongitude)
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("insert into pontos_area (ponindice, ponlatitude, ponlongitude) "
-                               "values (:ponindice, :ponlatitude, :ponlongitude)"),
-                {{":ponindice", int(ponindice)},
-                 {":ponlatitude", ponlatitude},
-                 {":ponlongitude", ponlongitude}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao inserir dados na tabela pontos_area.\nDetalhes: "));
+    executarSql(
+        query,
+        QStringLiteral("insert into pontos_area (ponindice, ponlatitude, ponlongitude) "
+                       "values (:ponindice, :ponlatitude, :ponlongitude)"),
+        {{":ponindice", int(ponindice)},
+         {":ponlatitude", ponlatitude},
+         {":ponlongitude", ponlongitude}},
+        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela pontos_area.\nDetalhes: "));
 }
 
 void dados::limparAreas()
@@ -82,13 +81,12 @@ QList<QStringList> dados::getAreas()
 QList<QStringList> dados::getPontosArea()
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("select ponindice, ponlatitude, ponlongitude from "
-                               "pontos_area order by ponindice"),
-                {},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados da tabela pontos_area.\nDetalhes: "),
-                "dados::getPontosArea");
+    executarSql(
+        query,
+        QStringLiteral("select ponindice, ponlatitude, ponlongitude from "
+                       "pontos_area order by ponindice"),
+        {}, QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela pontos_area.\nDetalhes: "),
+        "dados::getPontosArea");
     return linhasDeTexto(query, COLUNAS_PONTO_AREA, COORDENADAS);
 }
 

@@ -13,8 +13,8 @@ const QString SQL_SELECT_AREAS_QZT = QStringLiteral(
     "areqztlatitude2, areqztlongitude2, areqztlogin, areqztdt_alteracao, areqztregra, "
     "areqztclasse from area_qzt ");
 
-const char *const ERRO_LER_AREA_QZT =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area_qzt.\nDetalhes: ");
+const char *const ERRO_LER_AREA_QZT
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area_qzt.\nDetalhes: ");
 
 const QStringList COLUNAS_AUDIO{QStringLiteral("mesgoid"), QStringLiteral("mesgnome")};
 const QStringList COLUNAS_PONTO_EMBARCADO{QStringLiteral("lgpdporeoid"),
@@ -23,10 +23,10 @@ const QStringList COLUNAS_PONTO_EMBARCADO{QStringLiteral("lgpdporeoid"),
 QList<dadosAreaQzt> areasQztDoResultado(QSqlQuery &query, int maximo = -1)
 {
     static const QStringList colunas{
-        QStringLiteral("areqztoid"),        QStringLiteral("areqztnome"),
-        QStringLiteral("areqztdescricao"),  QStringLiteral("areqztlatitude1"),
-        QStringLiteral("areqztlongitude1"), QStringLiteral("areqztlatitude2"),
-        QStringLiteral("areqztlongitude2"), QStringLiteral("areqztlogin"),
+        QStringLiteral("areqztoid"),          QStringLiteral("areqztnome"),
+        QStringLiteral("areqztdescricao"),    QStringLiteral("areqztlatitude1"),
+        QStringLiteral("areqztlongitude1"),   QStringLiteral("areqztlatitude2"),
+        QStringLiteral("areqztlongitude2"),   QStringLiteral("areqztlogin"),
         QStringLiteral("areqztdt_alteracao"), QStringLiteral("areqztregra"),
         QStringLiteral("areqztclasse")};
     QList<dadosAreaQzt> areas;
@@ -110,23 +110,23 @@ dadosAreaQzt dados::getAreaQzt(uint32_t areqztoid)
 void dados::insAreaCircular(const dadosAreaCircular &area)
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("insert into area_circular (id_area, nome, descricao, latitude, "
-                               "longitude,  raio, login, data_alteracao, regra, classe ) values "
-                               "(:id_area, :nome, :descricao, :latitude, :longitude,  :raio, "
-                               ":login, :data, :regra , :classe)"),
-                {{":id_area", area.getIdArea()},
-                 {":nome", textoSql(area.getNome())},
-                 {":descricao", textoSql(area.getDescricao())},
-                 {":latitude", area.getLatitude()},
-                 {":longitude", area.getLongitude()},
-                 {":raio", area.getRaio()},
-                 {":login", textoSql(area.getLogin())},
-                 {":data", textoSql(area.getDataAlteracao())},
-                 {":regra", area.getRegra()},
-                 {":classe", area.getClasse()}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao inserir dados na tabela circular.\nDetalhes: "));
+    executarSql(
+        query,
+        QStringLiteral("insert into area_circular (id_area, nome, descricao, latitude, "
+                       "longitude,  raio, login, data_alteracao, regra, classe ) values "
+                       "(:id_area, :nome, :descricao, :latitude, :longitude,  :raio, "
+                       ":login, :data, :regra , :classe)"),
+        {{":id_area", area.getIdArea()},
+         {":nome", textoSql(area.getNome())},
+         {":descricao", textoSql(area.getDescricao())},
+         {":latitude", area.getLatitude()},
+         {":longitude", area.getLongitude()},
+         {":raio", area.getRaio()},
+         {":login", textoSql(area.getLogin())},
+         {":data", textoSql(area.getDataAlteracao())},
+         {":regra", area.getRegra()},
+         {":classe", area.getClasse()}},
+        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela circular.\nDetalhes: "));
 }
 
 void dados::limparAreasCircular()
@@ -141,14 +141,13 @@ void dados::limparAreasCircular()
 QList<dadosAreaCircular> dados::getAreasCircular()
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral(" select id_area, nome, descricao, latitude, longitude, raio, "
-                               "login, data_alteracao, regra, classe  from area_circular "
-                               "order by upper(nome) "),
-                {},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados da tabela area_circular.\nDetalhes: "),
-                "dados::getAreasCircular");
+    executarSql(
+        query,
+        QStringLiteral(" select id_area, nome, descricao, latitude, longitude, raio, "
+                       "login, data_alteracao, regra, classe  from area_circular "
+                       "order by upper(nome) "),
+        {}, QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area_circular.\nDetalhes: "),
+        "dados::getAreasCircular");
 
     QList<dadosAreaCircular> areas;
     if (!query.isActive())
@@ -156,16 +155,16 @@ QList<dadosAreaCircular> dados::getAreasCircular()
     const QSqlRecord r = query.record();
     const auto coluna = [&r](const char *nome) { return r.indexOf(QLatin1String(nome)); };
     const int id = coluna("id_area"), nome = coluna("nome"), descricao = coluna("descricao"),
-              latitude = coluna("latitude"), longitude = coluna("longitude"),
-              raio = coluna("raio"), login = coluna("login"), data = coluna("data_alteracao"),
-              regra = coluna("regra"), classe = coluna("classe");
+              latitude = coluna("latitude"), longitude = coluna("longitude"), raio = coluna("raio"),
+              login = coluna("login"), data = coluna("data_alteracao"), regra = coluna("regra"),
+              classe = coluna("classe");
     while (query.next()) {
-        areas.append(dadosAreaCircular(
-            query.value(id).toUInt(), query.value(nome).toString(),
-            query.value(descricao).toString(), query.value(latitude).toDouble(),
-            query.value(longitude).toDouble(), query.value(raio).toDouble(),
-            query.value(login).toString(), query.value(data).toString(),
-            query.value(regra).toUInt(), query.value(classe).toUInt()));
+        areas.append(
+            dadosAreaCircular(query.value(id).toUInt(), query.value(nome).toString(),
+                              query.value(descricao).toString(), query.value(latitude).toDouble(),
+                              query.value(longitude).toDouble(), query.value(raio).toDouble(),
+                              query.value(login).toString(), query.value(data).toString(),
+                              query.value(regra).toUInt(), query.value(classe).toUInt()));
     }
     return areas;
 }
@@ -173,12 +172,12 @@ QList<dadosAreaCircular> dados::getAreasCircular()
 void dados::insAudioQzt(uint16_t mesgoid, const QString &mesgnome)
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("insert into audioQzt (mesgoid, mesgnome) values (:mesgoid, "
-                               ":mesgnome)"),
-                {{":mesgoid", int(mesgoid)}, {":mesgnome", textoSql(mesgnome)}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao inserir dados na tabela audioQzt.\nDetalhes: "));
+    executarSql(
+        query,
+        QStringLiteral("insert into audioQzt (mesgoid, mesgnome) values (:mesgoid, "
+                       ":mesgnome)"),
+        {{":mesgoid", int(mesgoid)}, {":mesgnome", textoSql(mesgnome)}},
+        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela audioQzt.\nDetalhes: "));
 }
 
 void dados::limparAudioQzt()
@@ -186,19 +185,16 @@ void dados::limparAudioQzt()
     QSqlQuery query(m_db);
     if (!executarSql(query, QStringLiteral("delete from audioQzt"), {},
                      QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela audioQzt.\nDetalhes: ")))
-        VELTO_LOG(SDebug::BancoDeDados, "erro = %s",
-                  m_erro.toLatin1().constData());
+        VELTO_LOG(SDebug::BancoDeDados, "erro = %s", m_erro.toLatin1().constData());
 }
 
 QList<QStringList> dados::getAudioQzt()
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("select mesgoid, mesgnome from audioQzt order by mesgoid"), {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao obter dados da tabela audioQzt.\nDetalhes: ")))
-        VELTO_LOG(SDebug::BancoDeDados, "erro=%s",
-                  m_erro.toLatin1().constData());
+    if (!executarSql(
+            query, QStringLiteral("select mesgoid, mesgnome from audioQzt order by mesgoid"), {},
+            QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela audioQzt.\nDetalhes: ")))
+        VELTO_LOG(SDebug::BancoDeDados, "erro=%s", m_erro.toLatin1().constData());
     return linhasDeTexto(query, COLUNAS_AUDIO);
 }
 
@@ -219,8 +215,7 @@ void dados::limparPontosReferenciaEmbarcadosQzt()
     if (!executarSql(query, QStringLiteral("delete from pontosReferenciaEmbarcadosQzt"), {},
                      QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela "
                                                 "pontosReferenciaEmbarcadosQzt.\nDetalhes: ")))
-        VELTO_LOG(SDebug::BancoDeDados,
-                  "erro = %s", m_erro.toLatin1().constData());
+        VELTO_LOG(SDebug::BancoDeDados, "erro = %s", m_erro.toLatin1().constData());
 }
 
 QList<QStringList> dados::getPontosReferenciaEmbarcadosQzt()
@@ -232,7 +227,6 @@ QList<QStringList> dados::getPontosReferenciaEmbarcadosQzt()
                      {},
                      QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela "
                                                 "pontosReferenciaEmbarcadosQzt.\nDetalhes: ")))
-        VELTO_LOG(SDebug::BancoDeDados, "erro=%s",
-                  m_erro.toLatin1().constData());
+        VELTO_LOG(SDebug::BancoDeDados, "erro=%s", m_erro.toLatin1().constData());
     return linhasDeTexto(query, COLUNAS_PONTO_EMBARCADO);
 }

@@ -3,8 +3,8 @@
 #include <QSqlQuery>
 
 namespace {
-const char *const ERRO_LEITURA =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela atuador.\nDetalhes: ");
+const char *const ERRO_LEITURA
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela atuador.\nDetalhes: ");
 } // namespace
 
 // The id is the key: storing it again replaces the item.

@@ -10,10 +10,10 @@ bool dados::existeVeiculo(const char *metodo, const char *nome, const QString &s
 {
     VELTO_LOG_EM(metodo, SDebug::BancoDeDados, " %s\n", nome);
     QSqlQuery query(m_db);
-    if (!executarSql(query, sql, {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao obter dados da tabela veiculo.\nDetalhes: "),
-                     metodo))
+    if (!executarSql(
+            query, sql, {},
+            QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo.\nDetalhes: "),
+            metodo))
         return false;
     return query.next();
 }

@@ -30,8 +30,8 @@ QString textoFixo102(double valor)
 {
     // The largest double has 309 integer digits: sign, digits, point and decimals fit.
     char texto[512];
-    const auto resultado =
-        std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, 102);
+    const auto resultado
+        = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, 102);
     if (resultado.ec != std::errc())
         return QString();
     return QString::fromLatin1(texto, int(resultado.ptr - texto));
@@ -44,8 +44,8 @@ bool dados::executarSql(QSqlQuery &query, const QString &sql, const ValoresSql &
     if (preparar(query, sql, mensagemErro) && executar(query, valores, mensagemErro))
         return true;
     if (metodoLog)
-        VELTO_LOG_EM(metodoLog, SDebug::BancoDeDados, " %s%s\n", "erro=",
-                  m_erro.toLatin1().constData());
+        VELTO_LOG_EM(metodoLog, SDebug::BancoDeDados, " %s%s\n",
+                     "erro=", m_erro.toLatin1().constData());
     return false;
 }
 

@@ -5,12 +5,12 @@
 #include <QSqlQuery>
 
 namespace {
-const char *const ERRO_CLIENTE =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela cliente.\nDetalhes: ");
-const char *const ERRO_VEICULO =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo.\nDetalhes: ");
-const char *const ERRO_POSICAO =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo_posicao.\nDetalhes: ");
+const char *const ERRO_CLIENTE
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela cliente.\nDetalhes: ");
+const char *const ERRO_VEICULO
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo.\nDetalhes: ");
+const char *const ERRO_POSICAO
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo_posicao.\nDetalhes: ");
 
 // The server joins the ids with commas. Anything that is not such a list is refused whole:
 // the ids become numbers before they reach the statement.
@@ -146,9 +146,8 @@ bool dados::isVeiculoVideovigilancia(uint32_t veioid)
     if (!executarSql(
             query, QStringLiteral("SELECT veivideovigilancia FROM veiculo WHERE veioid = :veioid"),
             {{":veioid", veioid}},
-            QT_TRANSLATE_NOOP("dados",
-                              "Erro ao obter dados da coluna veivideovigilancia "
-                              "da tabela veiculo.\nDetalhes: "),
+            QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da coluna veivideovigilancia "
+                                       "da tabela veiculo.\nDetalhes: "),
             "dados::isVeiculoVideovigilancia"))
         return false;
     return query.next() && query.value(0).toBool();

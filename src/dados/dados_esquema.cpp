@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QVariant>
 #include <QStringList>
+#include <QVariant>
 
 #include <cstdint>
 
@@ -173,13 +173,14 @@ const TabelaEsquema TABELAS[] = {
      "criarTabelaMacroPWX7"},
     {"criarTabelaMacroPWX7", "macros_detalhe_PWX7",
      "create table macros_detalhe_PWX7(ltmdltmsoid INTEGER, ltmdnr_tecla INTEGER, ltmdnr_macro "
-     "INTEGER, ltmdtexto TEXT)", "criarTabelaMacroPWX7"},
+     "INTEGER, ltmdtexto TEXT)",
+     "criarTabelaMacroPWX7"},
     {"criarTabelaObrigacaoFinanceira", "obrigacao_financeira",
      "create table obrigacao_financeira( veioid INTEGER, obroid INTEGER, atgoid INTEGER, "
      "obagpermitido INTEGER )"},
     {"criarTabelaFeriados", "feriado_grupo",
-     "CREATE TABLE feriado_grupo(fegoid integer, fegdescricao text)",
-     nullptr, Particular::ConferirDepois},
+     "CREATE TABLE feriado_grupo(fegoid integer, fegdescricao text)", nullptr,
+     Particular::ConferirDepois},
     {"criarTabelaFeriados", "feriado",
      "CREATE TABLE feriado(feroid integer, ferfegoid integer, fernome text, ferdt_feriado "
      "timestamp)"},
@@ -188,7 +189,8 @@ const TabelaEsquema TABELAS[] = {
      "longitude REAL, raio REAL, login TEXT, data_alteracao TEXT, regra BOOL, classe INTEGER)"},
     {"criarTabelaIdioma", "idioma",
      "CREATE TABLE IF NOT EXISTS idioma(idioid integer PRIMARY KEY ON CONFLICT REPLACE, "
-     "idilocale text NOT NULL, idinome text NOT NULL)", "IDIOMA"},
+     "idilocale text NOT NULL, idinome text NOT NULL)",
+     "IDIOMA"},
     {"criarTabelaJustificativa", "justificativa",
      "CREATE table justificativa(jusoid INTEGER, jusnome TEXT)"},
 };
@@ -243,7 +245,7 @@ bool dados::existeTabela(const char *passo, const QString &tabela, const QString
     if (m_db.tables(QSql::AllTables).contains(tabela, Qt::CaseSensitive))
         return true;
     VELTO_LOG_EM(passo, SDebug::BancoDeDados, " %s %s\n", tabela.toLatin1().constData(),
-              erroSql.toLatin1().constData());
+                 erroSql.toLatin1().constData());
     m_erro += tr("Erro ao criar tabela %1").arg(nomeNoErro);
     return false;
 }
@@ -264,8 +266,7 @@ void dados::verificarColunaVideovigilancia()
     if (!query.exec(QStringLiteral(
             "ALTER TABLE veiculo ADD COLUMN veivideovigilancia INTEGER NOT NULL DEFAULT 0"))) {
         anexarErro(tr("Erro ao atualizar a tabela veiculo.\nDetalhes: "), query.lastError().text());
-        VELTO_LOG(SDebug::BancoDeDados, " %s%s\n",
-                  "erro=", m_erro.toLatin1().constData());
+        VELTO_LOG(SDebug::BancoDeDados, " %s%s\n", "erro=", m_erro.toLatin1().constData());
     }
 }
 
@@ -302,8 +303,7 @@ void dados::criarIndices()
         QSqlQuery query(m_db);
         if (!query.exec(QString::fromLatin1(sql))) {
             ultimoErro = query.lastError().text();
-            VELTO_LOG(SDebug::BancoDeDados, " %s %s\n", sql,
-                      ultimoErro.toLatin1().constData());
+            VELTO_LOG(SDebug::BancoDeDados, " %s %s\n", sql, ultimoErro.toLatin1().constData());
         }
     }
     if (!ultimoErro.isEmpty())

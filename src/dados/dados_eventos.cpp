@@ -5,14 +5,14 @@
 #include <QSqlQuery>
 
 namespace {
-const char *const ERRO_INSERIR_EVENTO =
-    QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela evento.\nDetalhes: ");
-const char *const ERRO_EXCLUIR_EVENTO =
-    QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o evento.\nDetalhes: ");
-const char *const ERRO_EXCLUIR_VINCULO =
-    QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de evento_veiculo.\nDetalhes: ");
-const char *const ERRO_VEICULOS_EVENTO =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados na consulta Eventos_veículos.\nDetalhes: ");
+const char *const ERRO_INSERIR_EVENTO
+    = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela evento.\nDetalhes: ");
+const char *const ERRO_EXCLUIR_EVENTO
+    = QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o evento.\nDetalhes: ");
+const char *const ERRO_EXCLUIR_VINCULO
+    = QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de evento_veiculo.\nDetalhes: ");
+const char *const ERRO_VEICULOS_EVENTO
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados na consulta Eventos_veículos.\nDetalhes: ");
 
 const QStringList COLUNAS_EVENTO{QStringLiteral("eveoid"), QStringLiteral("eveevento"),
                                  QStringLiteral("eveacao"), QStringLiteral("evelogin"),
@@ -83,12 +83,12 @@ void dados::insEvento(const dadosEvento &evento)
 void dados::insEvento_veiculo(uint32_t eveoid, uint32_t veioid)
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("insert into evento_veiculo (evveveoid, evvveioid) values "
-                               "(:eveoid, :veioid)"),
-                {{":eveoid", eveoid}, {":veioid", veioid}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao inserir dados na tabela evento_veiculo.\nDetalhes: "));
+    executarSql(
+        query,
+        QStringLiteral("insert into evento_veiculo (evveveoid, evvveioid) values "
+                       "(:eveoid, :veioid)"),
+        {{":eveoid", eveoid}, {":veioid", veioid}},
+        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela evento_veiculo.\nDetalhes: "));
 }
 
 void dados::remEvento(uint32_t eveoid)
@@ -111,16 +111,14 @@ void dados::remEvento_veiculo(uint32_t eveoid)
     QSqlQuery query(m_db);
     if (!executarSql(query, QStringLiteral("delete from evento_veiculo where evveveoid = :eveoid"),
                      {{":eveoid", eveoid}}, ERRO_EXCLUIR_VINCULO))
-        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n",
-                  "erro=", m_erro.toLatin1().constData());
+        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n", "erro=", m_erro.toLatin1().constData());
 }
 
 void dados::remEvento_veiculo_Todos()
 {
     QSqlQuery query(m_db);
     if (!executarSql(query, QStringLiteral("delete from evento_veiculo"), {}, ERRO_EXCLUIR_VINCULO))
-        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n",
-                  "erro=", m_erro.toLatin1().constData());
+        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n", "erro=", m_erro.toLatin1().constData());
 }
 
 // A header row of column names, then the rules of the type, highest id first; types 2 and 6
@@ -190,13 +188,13 @@ QList<QStringList> dados::eventoVeiculos(uint32_t eveoid, uint8_t tpEquipamento,
 dadosEvento dados::getEvento(uint32_t eveoid)
 {
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("select eveevento, eveacao, evelogin, evetpequipamento, "
-                                    "evetimezone from evento where eveoid = :eveoid"),
-                     {{":eveoid", eveoid}},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao obter dados da tabela evento.\nDetalhes: "),
-                     "dados::getEvento")
+    if (!executarSql(
+            query,
+            QStringLiteral("select eveevento, eveacao, evelogin, evetpequipamento, "
+                           "evetimezone from evento where eveoid = :eveoid"),
+            {{":eveoid", eveoid}},
+            QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela evento.\nDetalhes: "),
+            "dados::getEvento")
         || !query.next())
         return dadosEvento();
     return dadosEvento(
@@ -210,11 +208,10 @@ dadosEvento dados::getEvento(uint32_t eveoid)
 QStringList dados::getEvento_veiculo(uint32_t eveoid)
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("select evvveioid from evento_veiculo where evveveoid = :eveoid"),
-                {{":eveoid", eveoid}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados da tabela evento_veiculo.\nDetalhes: "),
-                "dados::getEvento_veiculo");
+    executarSql(
+        query, QStringLiteral("select evvveioid from evento_veiculo where evveveoid = :eveoid"),
+        {{":eveoid", eveoid}},
+        QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela evento_veiculo.\nDetalhes: "),
+        "dados::getEvento_veiculo");
     return textosEmLinha(query, {QStringLiteral("evvveioid")});
 }

@@ -3,10 +3,10 @@
 #include <QSqlQuery>
 
 namespace {
-const char *const ERRO_INS_FERIADO =
-    QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela feriado.\nDetalhes: ");
-const char *const ERRO_INS_GRUPO =
-    QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela feriado_grupo.\nDetalhes: ");
+const char *const ERRO_INS_FERIADO
+    = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela feriado.\nDetalhes: ");
+const char *const ERRO_INS_GRUPO
+    = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela feriado_grupo.\nDetalhes: ");
 
 const QStringList COLUNAS_GRUPO{QStringLiteral("fegoid"), QStringLiteral("fegdescricao")};
 const QStringList COLUNAS_FERIADO{QStringLiteral("feroid"), QStringLiteral("fernome"),
@@ -67,10 +67,10 @@ void dados::insGrupoFeriado(const QString &fegoid, const QString &fegdescricao)
 QList<QStringList> dados::getGruposFeriado()
 {
     QSqlQuery query(m_db);
-    executarSql(query, QStringLiteral("select * from feriado_grupo"), {},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados da tabela feriado_grupo.\nDetalhes: "),
-                "dados::getGruposFeriado");
+    executarSql(
+        query, QStringLiteral("select * from feriado_grupo"), {},
+        QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela feriado_grupo.\nDetalhes: "),
+        "dados::getGruposFeriado");
     return linhasDeTexto(query, COLUNAS_GRUPO);
 }
 

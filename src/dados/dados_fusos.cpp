@@ -24,8 +24,8 @@ void dados::insTimezonesSuportados()
         ok = query.execBatch();
     }
     if (!ok) {
-        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n",
-                  "insTimezonesSuportados", query.lastError().text().toLatin1().constData());
+        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n", "insTimezonesSuportados",
+                  query.lastError().text().toLatin1().constData());
         m_erro += tr("Erro ao popular tabela timezone");
     }
 }

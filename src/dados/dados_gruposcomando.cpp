@@ -6,22 +6,22 @@ namespace {
 const QStringList COLUNAS_GRUPO{QStringLiteral("grcooid"), QStringLiteral("grconome"),
                                 QStringLiteral("grcoconfiguracao")};
 
-const char *const ERRO_LER_GRUPO =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela grupo_comando.\nDetalhes: ");
+const char *const ERRO_LER_GRUPO
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela grupo_comando.\nDetalhes: ");
 } // namespace
 
 void dados::insGrupoComando(uint32_t grcooid, const QString &grconome,
                             const QString &grcoconfiguracao)
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("insert into grupo_comando (grcooid, grconome, grcoconfiguracao) "
-                               "values (:grcooid, :grconome, :grcoconfiguracao)"),
-                {{":grcooid", grcooid},
-                 {":grconome", textoSql(grconome)},
-                 {":grcoconfiguracao", textoSql(grcoconfiguracao)}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao inserir dados na tabela grupo_comando.\nDetalhes: "));
+    executarSql(
+        query,
+        QStringLiteral("insert into grupo_comando (grcooid, grconome, grcoconfiguracao) "
+                       "values (:grcooid, :grconome, :grcoconfiguracao)"),
+        {{":grcooid", grcooid},
+         {":grconome", textoSql(grconome)},
+         {":grcoconfiguracao", textoSql(grcoconfiguracao)}},
+        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela grupo_comando.\nDetalhes: "));
 }
 
 void dados::limparGrupoComando()

@@ -11,8 +11,8 @@
 namespace {
 void registrarFalha(const char *metodo, const QSqlQuery &query)
 {
-    VELTO_LOG_EM(metodo, SDebug::BancoDeDados, " %s%s\n", "erro=",
-              query.lastError().text().toLatin1().constData());
+    VELTO_LOG_EM(metodo, SDebug::BancoDeDados, " %s%s\n",
+                 "erro=", query.lastError().text().toLatin1().constData());
 }
 
 stIdioma idiomaDaLinha(const QSqlQuery &query)
@@ -87,8 +87,8 @@ stIdioma dados::getIdiomaById(uint16_t idioid)
 {
     VELTO_LOG(SDebug::BancoDeDados, " %s\n", "getIdiomaById");
     QSqlQuery query(m_db);
-    bool ok = query.prepare(QStringLiteral(
-        "SELECT idioid, idilocale, idinome FROM idioma WHERE idioid = :ididioma"));
+    bool ok = query.prepare(
+        QStringLiteral("SELECT idioid, idilocale, idinome FROM idioma WHERE idioid = :ididioma"));
     if (ok) {
         query.bindValue(QStringLiteral(":ididioma"), int(idioid));
         ok = query.exec();

@@ -4,8 +4,8 @@
 #include <QSqlQuery>
 
 namespace {
-const char *const ERRO_INS_JUSTIFICATIVA =
-    QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela JUSTIFICATIVA.\nDetalhes: ");
+const char *const ERRO_INS_JUSTIFICATIVA
+    = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela JUSTIFICATIVA.\nDetalhes: ");
 } // namespace
 
 // One batch for the whole answer. The lists are pairs: the driver's batch would read past the
@@ -49,10 +49,10 @@ void dados::limparJustificativas()
 QList<stJustificativa> dados::getJustificativas()
 {
     QSqlQuery query(m_db);
-    executarSql(query, QStringLiteral("SELECT jusoid, jusnome from justificativa"), {},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados da tabela justificativa.\nDetalhes: "),
-                "dados::getJustificativas");
+    executarSql(
+        query, QStringLiteral("SELECT jusoid, jusnome from justificativa"), {},
+        QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela justificativa.\nDetalhes: "),
+        "dados::getJustificativas");
     QList<stJustificativa> justificativas;
     while (query.next())
         justificativas.append(stJustificativa{query.value(0).toInt(), query.value(1).toString()});

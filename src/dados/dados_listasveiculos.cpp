@@ -6,8 +6,8 @@
 #include <array>
 
 namespace {
-const char *const ERRO_VEICULO =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo.\nDetalhes: ");
+const char *const ERRO_VEICULO
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo.\nDetalhes: ");
 
 // The 46 columns of a vehicle record in the order of its constructor, the video flag apart.
 const QString COLUNAS_VEICULO = QStringLiteral(
@@ -115,9 +115,9 @@ QList<dadosVeiculo> dados::listarVeiculos(const QString &sql, const ValoresSql &
 
 dadosVeiculo dados::getVeiculo(uint32_t veioid)
 {
-    const QList<dadosVeiculo> veiculos =
-        listarVeiculos(SELECT_VEICULO + QStringLiteral(" where veioid = :veioid"),
-                       {{":veioid", veioid}}, true, "dados::getVeiculo");
+    const QList<dadosVeiculo> veiculos
+        = listarVeiculos(SELECT_VEICULO + QStringLiteral(" where veioid = :veioid"),
+                         {{":veioid", veioid}}, true, "dados::getVeiculo");
     return veiculos.isEmpty() ? dadosVeiculo() : veiculos.first();
 }
 

@@ -25,35 +25,38 @@ uint64_t mascaraDoTexto(const QString &texto)
     return ok ? mascara : 0;
 }
 
-const QStringList COLUNAS_LOGIN = {
-    QStringLiteral("logoid"), QStringLiteral("loglogin"), QStringLiteral("lognome"),
-    QStringLiteral("logemail"), QStringLiteral("logsenha"),
-    QStringLiteral("logpermissao_visualizacao"), QStringLiteral("logpermissao_comando"),
-    QStringLiteral("logpermissao_especial")};
+const QStringList COLUNAS_LOGIN = {QStringLiteral("logoid"),
+                                   QStringLiteral("loglogin"),
+                                   QStringLiteral("lognome"),
+                                   QStringLiteral("logemail"),
+                                   QStringLiteral("logsenha"),
+                                   QStringLiteral("logpermissao_visualizacao"),
+                                   QStringLiteral("logpermissao_comando"),
+                                   QStringLiteral("logpermissao_especial")};
 
-const QStringList COLUNAS_VEICULO_GERENCIADORA = {
-    QStringLiteral("veigoid"), QStringLiteral("veigclinome"), QStringLiteral("veigplaca")};
+const QStringList COLUNAS_VEICULO_GERENCIADORA
+    = {QStringLiteral("veigoid"), QStringLiteral("veigclinome"), QStringLiteral("veigplaca")};
 } // namespace
 
 void dados::insLogin(const dadosLogin &login)
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral(
-                    "insert into login (logoid, loglogin, lognome, logemail, logsenha, "
-                    "logpermissao_visualizacao, logpermissao_comando, logpermissao_especial) "
-                    "values (:logoid, :loglogin, :lognome, :logemail, :logsenha, "
-                    ":logpermissao_visualizacao, :logpermissao_comando, "
-                    ":logpermissao_especial)"),
-                {{":logoid", login.getLogoid()},
-                 {":loglogin", textoSql(login.getLogin())},
-                 {":lognome", textoSql(login.getNome())},
-                 {":logemail", textoSql(login.getEmail())},
-                 {":logsenha", textoSql(login.getSenha())},
-                 {":logpermissao_visualizacao", textoMascara(login.getPermissaoVisualizacao())},
-                 {":logpermissao_comando", textoMascara(login.getPermissaoComando())},
-                 {":logpermissao_especial", textoMascara(login.getPermissaoEspecial())}},
-                QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela login.\nDetalhes: "));
+    executarSql(
+        query,
+        QStringLiteral("insert into login (logoid, loglogin, lognome, logemail, logsenha, "
+                       "logpermissao_visualizacao, logpermissao_comando, logpermissao_especial) "
+                       "values (:logoid, :loglogin, :lognome, :logemail, :logsenha, "
+                       ":logpermissao_visualizacao, :logpermissao_comando, "
+                       ":logpermissao_especial)"),
+        {{":logoid", login.getLogoid()},
+         {":loglogin", textoSql(login.getLogin())},
+         {":lognome", textoSql(login.getNome())},
+         {":logemail", textoSql(login.getEmail())},
+         {":logsenha", textoSql(login.getSenha())},
+         {":logpermissao_visualizacao", textoMascara(login.getPermissaoVisualizacao())},
+         {":logpermissao_comando", textoMascara(login.getPermissaoComando())},
+         {":logpermissao_especial", textoMascara(login.getPermissaoEspecial())}},
+        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela login.\nDetalhes: "));
 }
 
 // The login name is the operator's identity: an update never changes it.
@@ -62,22 +65,21 @@ void dados::atuLogin(uint32_t logoid, const QString &lognome, const QString &log
                      uint64_t logpermissao_comando, uint64_t logpermissao_especial)
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral(
-                    "update login set lognome = :lognome, logemail = :logemail, logsenha = "
-                    ":logsenha, logpermissao_visualizacao = :logpermissao_visualizacao, "
-                    "logpermissao_comando = :logpermissao_comando, logpermissao_especial "
-                    "= :logpermissao_especial where logoid = :logoid"),
-                {{":lognome", textoSql(lognome)},
-                 {":logemail", textoSql(logemail)},
-                 {":logsenha", textoSql(logsenha)},
-                 {":logpermissao_visualizacao", textoMascara(logpermissao_visualizacao)},
-                 {":logpermissao_comando", textoMascara(logpermissao_comando)},
-                 {":logpermissao_especial", textoMascara(logpermissao_especial)},
-                 {":logoid", logoid}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Não foi possível atualizar o login em memória.\nDetalhes: "),
-                "dados::atuLogin");
+    executarSql(
+        query,
+        QStringLiteral("update login set lognome = :lognome, logemail = :logemail, logsenha = "
+                       ":logsenha, logpermissao_visualizacao = :logpermissao_visualizacao, "
+                       "logpermissao_comando = :logpermissao_comando, logpermissao_especial "
+                       "= :logpermissao_especial where logoid = :logoid"),
+        {{":lognome", textoSql(lognome)},
+         {":logemail", textoSql(logemail)},
+         {":logsenha", textoSql(logsenha)},
+         {":logpermissao_visualizacao", textoMascara(logpermissao_visualizacao)},
+         {":logpermissao_comando", textoMascara(logpermissao_comando)},
+         {":logpermissao_especial", textoMascara(logpermissao_especial)},
+         {":logoid", logoid}},
+        QT_TRANSLATE_NOOP("dados", "Não foi possível atualizar o login em memória.\nDetalhes: "),
+        "dados::atuLogin");
 }
 
 // The login's vehicle links stay; the links answer replaces them.
@@ -125,9 +127,8 @@ dadosLogin dados::getLogin(uint32_t logoid)
                 "dados::getLogin");
     if (!query.first())
         return dadosLogin();
-    const auto texto = [&query](const char *coluna) {
-        return query.value(QLatin1String(coluna)).toString();
-    };
+    const auto texto
+        = [&query](const char *coluna) { return query.value(QLatin1String(coluna)).toString(); };
     return dadosLogin(logoid, texto("loglogin"), texto("lognome"), texto("logemail"),
                       texto("logsenha"), mascaraDoTexto(texto("logpermissao_visualizacao")),
                       mascaraDoTexto(texto("logpermissao_comando")),
@@ -137,12 +138,12 @@ dadosLogin dados::getLogin(uint32_t logoid)
 void dados::insLogin_veiculo(uint32_t logvlogoid, uint32_t logvveioid)
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("insert into login_veiculo (logvlogoid, logvveioid) values "
-                               "(:logvlogoid, :logvveioid)"),
-                {{":logvlogoid", logvlogoid}, {":logvveioid", logvveioid}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao inserir dados na tabela login_veiculo.\nDetalhes: "));
+    executarSql(
+        query,
+        QStringLiteral("insert into login_veiculo (logvlogoid, logvveioid) values "
+                       "(:logvlogoid, :logvveioid)"),
+        {{":logvlogoid", logvlogoid}, {":logvveioid", logvveioid}},
+        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela login_veiculo.\nDetalhes: "));
 }
 
 void dados::remLogin_veiculo(uint32_t logvlogoid)
@@ -152,9 +153,8 @@ void dados::remLogin_veiculo(uint32_t logvlogoid)
                 QStringLiteral("delete from login_veiculo where logvlogoid = "
                                ":logvlogoid"),
                 {{":logvlogoid", logvlogoid}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Não foi possível excluir de "
-                                  "login_veiculo.\nDetalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de "
+                                           "login_veiculo.\nDetalhes: "),
                 "dados::remLogin_veiculo");
 }
 
@@ -173,9 +173,8 @@ QStringList dados::getLogin_veiculo(uint32_t logvlogoid)
                 QStringLiteral("select logvveioid from login_veiculo where logvlogoid "
                                "= :logvlogoid"),
                 {{":logvlogoid", logvlogoid}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados da tabela "
-                                  "login_veiculo.\nDetalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela "
+                                           "login_veiculo.\nDetalhes: "),
                 "dados::getLogin_veiculo");
     return textosEmLinha(query, {QStringLiteral("logvveioid")});
 }
@@ -190,20 +189,17 @@ void dados::insVeiculoGerenciadora(uint32_t veigoid, const QString &veigplaca,
                 {{":veigoid", veigoid},
                  {":veigplaca", textoSql(veigplaca)},
                  {":veigclinome", textoSql(veigclinome)}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao inserir dados na tabela "
-                                  "veiculo_gerenciadora.\nDetalhes: "));
+                QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
+                                           "veiculo_gerenciadora.\nDetalhes: "));
 }
 
 void dados::limparVeiculoGerenciadora()
 {
     QSqlQuery query(m_db);
     if (!executarSql(query, QStringLiteral("delete from veiculo_gerenciadora"), {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao limpar a tabela "
-                                       "veiculo_gerenciadora.\nDetalhes: ")))
-        VELTO_LOG(SDebug::BancoDeDados, "erro = %s",
-                  m_erro.toLatin1().constData());
+                     QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela "
+                                                "veiculo_gerenciadora.\nDetalhes: ")))
+        VELTO_LOG(SDebug::BancoDeDados, "erro = %s", m_erro.toLatin1().constData());
 }
 
 // The managing company's vehicles not linked to the login.
@@ -216,9 +212,8 @@ QList<QStringList> dados::getLoginVeiculosFora(uint32_t logoid)
                                "logvveioid from login_veiculo where logvlogoid = "
                                ":logoid ) order by upper(veigclinome), veigplaca"),
                 {{":logoid", logoid}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados na consulta "
-                                  "login_veiculo.\nDetalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Erro ao obter dados na consulta "
+                                           "login_veiculo.\nDetalhes: "),
                 "dados::getLoginVeiculosFora");
     return linhasDeTexto(query, COLUNAS_VEICULO_GERENCIADORA);
 }
@@ -233,9 +228,8 @@ QList<QStringList> dados::getLoginVeiculosDentro(uint32_t logoid)
                                "= veigoid and logvlogoid = :logoid order by "
                                "upper(veigclinome), veigplaca"),
                 {{":logoid", logoid}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados na consulta "
-                                  "login_veiculos.\nDetalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Erro ao obter dados na consulta "
+                                           "login_veiculos.\nDetalhes: "),
                 "dados::getLoginVeiculosDentro");
     return linhasDeTexto(query, COLUNAS_VEICULO_GERENCIADORA);
 }

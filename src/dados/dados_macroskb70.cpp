@@ -5,14 +5,14 @@
 #include <QSqlQuery>
 
 namespace {
-const char *const ERRO_INS_MACRO =
-    QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela macro_teclado_kb70.\nDetalhes: ");
-const char *const ERRO_LER_MACRO =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela macro_teclado_kb70.\nDetalhes: ");
+const char *const ERRO_INS_MACRO
+    = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela macro_teclado_kb70.\nDetalhes: ");
+const char *const ERRO_LER_MACRO
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela macro_teclado_kb70.\nDetalhes: ");
 const char *const ERRO_DEL_CAMPOS = QT_TRANSLATE_NOOP(
     "dados", "Não foi possível excluir de detalhe_macro_teclado_kb70.\nDetalhes: ");
-const char *const ERRO_LER_SEQUENCIA =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela sequenciamento_macros.\nDetalhes: ");
+const char *const ERRO_LER_SEQUENCIA = QT_TRANSLATE_NOOP(
+    "dados", "Erro ao obter dados da tabela sequenciamento_macros.\nDetalhes: ");
 } // namespace
 
 // The table has no key: the delete keeps one row per macro.
@@ -54,9 +54,8 @@ void dados::insMacroKb70Campo(uint32_t dttdmttdoid, uint16_t dttdtipo, uint8_t d
                  {":dttdfuncao", int(dttdfuncao)},
                  {":dttdcoluna", int(dttdcoluna)},
                  {":dttdobrigatorio", int(dttdobrigatorio)}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao inserir dados na tabela "
-                                  "detalhe_macro_teclado_kb70.\nDetalhes: "));
+                QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
+                                           "detalhe_macro_teclado_kb70.\nDetalhes: "));
 }
 
 void dados::remMacroKb70Campos(uint32_t dttdmttdoid)
@@ -75,9 +74,8 @@ void dados::limparMacroKb70()
                 ERRO_DEL_CAMPOS, "dados::limparMacroKb70");
     QSqlQuery macros(m_db);
     executarSql(macros, QStringLiteral("delete from macro_teclado_kb70"), {},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Não foi possível excluir de "
-                                  "macro_teclado_kb70.\nDetalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de "
+                                           "macro_teclado_kb70.\nDetalhes: "),
                 "dados::limparMacroKb70");
 }
 
@@ -107,12 +105,9 @@ dadosMacroKb70 dados::getMacroKb70(uint32_t mttdoid)
     if (!query.first())
         return dadosMacroKb70();
 
-    const auto coluna = [&query](const char *nome) {
-        return query.value(QLatin1String(nome));
-    };
-    dadosMacroKb70 macro(mttdoid, coluna("mttdnome").toString(),
-                         coluna("mttdconteudo").toString(), coluna("mttdmacro").toString(),
-                         uint8_t(coluna("mttdinicial").toUInt()));
+    const auto coluna = [&query](const char *nome) { return query.value(QLatin1String(nome)); };
+    dadosMacroKb70 macro(mttdoid, coluna("mttdnome").toString(), coluna("mttdconteudo").toString(),
+                         coluna("mttdmacro").toString(), uint8_t(coluna("mttdinicial").toUInt()));
 
     QSqlQuery campos(m_db);
     executarSql(campos,
@@ -121,19 +116,16 @@ dadosMacroKb70 dados::getMacroKb70(uint32_t mttdoid)
                                "detalhe_macro_teclado_kb70 where dttdmttdoid = "
                                ":dttdmttdoid order by dttdoid "),
                 {{":dttdmttdoid", mttdoid}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados da tabela "
-                                  "detalhe_macro_teclado_kb70.\nDetalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela "
+                                           "detalhe_macro_teclado_kb70.\nDetalhes: "),
                 "dados::getMacroKb70");
     while (campos.next()) {
-        const auto campo = [&campos](const char *nome) {
-            return campos.value(QLatin1String(nome)).toUInt();
-        };
-        macro.insCampo(dadosMacroKb70Campo(campo("dttdoid"), campo("dttdmttdoid"),
-                                           uint16_t(campo("dttdtipo")),
-                                           uint8_t(campo("dttdfuncao")),
-                                           uint16_t(campo("dttdcoluna")),
-                                           uint8_t(campo("dttdobrigatorio"))));
+        const auto campo
+            = [&campos](const char *nome) { return campos.value(QLatin1String(nome)).toUInt(); };
+        macro.insCampo(
+            dadosMacroKb70Campo(campo("dttdoid"), campo("dttdmttdoid"), uint16_t(campo("dttdtipo")),
+                                uint8_t(campo("dttdfuncao")), uint16_t(campo("dttdcoluna")),
+                                uint8_t(campo("dttdobrigatorio"))));
     }
     return macro;
 }
@@ -158,9 +150,8 @@ int32_t dados::getTipoMacroKb70(int32_t mttdoid)
                 QStringLiteral("select mttdtmttoid from macro_teclado_kb70 where "
                                "mttdoid = :mttdoid"),
                 {{":mttdoid", mttdoid}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter mttdtmttoid da tabela "
-                                  "macro_teclado_kb70.\nDetalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Erro ao obter mttdtmttoid da tabela "
+                                           "macro_teclado_kb70.\nDetalhes: "),
                 "dados::getTipoMacroKb70");
     return query.first() ? query.value(0).toInt() : 0;
 }
@@ -172,20 +163,17 @@ void dados::insSequenciaMacroKb70(uint32_t sqmoid, const QString &sqmnome)
                 QStringLiteral("insert into sequenciamento_macros (sqmoid, sqmnome) values "
                                "(:sqmoid, :sqmnome)"),
                 {{":sqmoid", sqmoid}, {":sqmnome", textoSql(sqmnome)}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao inserir dados na tabela "
-                                  "sequenciamento_macros.\nDetalhes: "));
+                QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
+                                           "sequenciamento_macros.\nDetalhes: "));
 }
 
 void dados::limparSequenciaMacroKb70()
 {
     QSqlQuery query(m_db);
     if (!executarSql(query, QStringLiteral("delete from sequenciamento_macros"), {},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao limpar a tabela "
-                                       "sequenciamento_macros.\nDetalhes: ")))
-        VELTO_LOG(SDebug::BancoDeDados, "erro = %s",
-                  m_erro.toLatin1().constData());
+                     QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela "
+                                                "sequenciamento_macros.\nDetalhes: ")))
+        VELTO_LOG(SDebug::BancoDeDados, "erro = %s", m_erro.toLatin1().constData());
 }
 
 QList<dadosSequenciaMacroKb70> dados::getSequenciaMacroKb70()
@@ -197,8 +185,9 @@ QList<dadosSequenciaMacroKb70> dados::getSequenciaMacroKb70()
                 {}, ERRO_LER_SEQUENCIA, "dados::getSequenciaMacroKb70");
     QList<dadosSequenciaMacroKb70> sequencias;
     while (query.next())
-        sequencias.append(dadosSequenciaMacroKb70(query.value(QStringLiteral("sqmoid")).toUInt(),
-                                                  query.value(QStringLiteral("sqmnome")).toString()));
+        sequencias.append(
+            dadosSequenciaMacroKb70(query.value(QStringLiteral("sqmoid")).toUInt(),
+                                    query.value(QStringLiteral("sqmnome")).toString()));
     return sequencias;
 }
 
@@ -221,31 +210,27 @@ void dados::insMacroKb70Atual(uint32_t mttdaoid, const QString &mttdanome)
                 QStringLiteral("delete from macro_teclado_kb70_atual where mttdaoid = "
                                ":mttdaoid"),
                 {{":mttdaoid", mttdaoid}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao inserir/apagar dados na tabela "
-                                  "macro_teclado_kb70_atual.\nDetalhes: "));
+                QT_TRANSLATE_NOOP("dados", "Erro ao inserir/apagar dados na tabela "
+                                           "macro_teclado_kb70_atual.\nDetalhes: "));
     QSqlQuery inserir(m_db);
     executarSql(inserir,
                 QStringLiteral("insert into macro_teclado_kb70_atual (mttdaoid, mttdanome) "
                                "values (:mttdaoid, :mttdanome)"),
                 {{":mttdaoid", mttdaoid}, {":mttdanome", textoSql(mttdanome)}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao inserir dados na tabela "
-                                  "macro_teclado_kb70_atual.\nDetalhes: "));
+                QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
+                                           "macro_teclado_kb70_atual.\nDetalhes: "));
 }
 
 bool dados::getMacroKb70Atual(uint32_t mttdaoid, QString &mttdanome)
 {
-    VELTO_LOG(SDebug::Metodos, "getMacroKb70() mttdaoid = %u",
-              mttdaoid);
+    VELTO_LOG(SDebug::Metodos, "getMacroKb70() mttdaoid = %u", mttdaoid);
     QSqlQuery query(m_db);
     executarSql(query,
                 QStringLiteral("select mttdanome from macro_teclado_kb70_atual where "
                                "mttdaoid = :mttdaoid"),
                 {{":mttdaoid", mttdaoid}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados da tabela "
-                                  "macro_teclado_kb70_atual.\nDetalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela "
+                                           "macro_teclado_kb70_atual.\nDetalhes: "),
                 "dados::getMacroKb70Atual");
     if (!query.first())
         return false;

@@ -7,14 +7,14 @@
 #include <algorithm>
 
 namespace {
-const char *const ERRO_INS_LAYOUT =
-    QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela macros_PWX7.\nDetalhes: ");
-const char *const ERRO_INS_DETALHE =
-    QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela macros_detalhe_PWX7.\nDetalhes: ");
-const char *const ERRO_DEL_LAYOUT =
-    QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de macros_PWX7.\nDetalhes: ");
-const char *const ERRO_DEL_DETALHE =
-    QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de macros_detalhe_PWX7.\nDetalhes: ");
+const char *const ERRO_INS_LAYOUT
+    = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela macros_PWX7.\nDetalhes: ");
+const char *const ERRO_INS_DETALHE = QT_TRANSLATE_NOOP(
+    "dados", "Erro ao inserir dados na tabela macros_detalhe_PWX7.\nDetalhes: ");
+const char *const ERRO_DEL_LAYOUT
+    = QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de macros_PWX7.\nDetalhes: ");
+const char *const ERRO_DEL_DETALHE
+    = QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de macros_detalhe_PWX7.\nDetalhes: ");
 const char *const ERRO_INS_TIPO = QT_TRANSLATE_NOOP(
     "dados", "Erro ao inserir dados na tabela tipo_macro_tempo_direcao.\nDetalhes: ");
 } // namespace
@@ -36,11 +36,10 @@ bool dados::inserirLayoutMacroPWX7(int32_t ltmsoid, const QString &ltmsnome,
                        ERRO_INS_LAYOUT, "dados::inserirLayoutMacroPWX7");
 }
 
-bool dados::inserirDetalheMacroPWX7(int32_t ltmdltmsoid, int32_t ltmdnr_tecla,
-                                    int32_t ltmdnr_macro, const QString &ltmdtexto)
+bool dados::inserirDetalheMacroPWX7(int32_t ltmdltmsoid, int32_t ltmdnr_tecla, int32_t ltmdnr_macro,
+                                    const QString &ltmdtexto)
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
-              "inserirDetalheMacroPWX7");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "inserirDetalheMacroPWX7");
     QSqlQuery query(m_db);
     return executarSql(query,
                        QStringLiteral("insert into macros_detalhe_PWX7( ltmdltmsoid, ltmdnr_tecla, "
@@ -67,8 +66,7 @@ bool dados::apagarLayoutMacroPWX7()
 
 bool dados::apagarDetalheMacroPWX7(int32_t ltmdltmsoid)
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
-              "apagarDetalheMacroPWX7");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "apagarDetalheMacroPWX7");
     QSqlQuery query(m_db);
     return executarSql(query,
                        QStringLiteral("delete from macros_detalhe_PWX7 where ltmdltmsoid = "
@@ -85,7 +83,7 @@ bool dados::carregarLayoutsMacroPWX7(const QList<uint32_t> &ltmsoid, const QStri
     bool ok = apagarLayoutMacroPWX7();
     for (int i = 0; i < total; ++i)
         ok = inserirLayoutMacroPWX7(int32_t(ltmsoid.at(i)), ltmsnome.at(i), ltmloglogin.at(i))
-            && ok;
+             && ok;
     return ok;
 }
 
@@ -93,8 +91,7 @@ bool dados::carregarLayoutsMacroPWX7(const QList<uint32_t> &ltmsoid, const QStri
 // the layout whose keys are replaced.
 bool dados::carregarDetalheMacroPWX7(const QStringList &ltmdltmsoid,
                                      const QStringList &ltmdnr_tecla,
-                                     const QStringList &ltmdnr_macro,
-                                     const QStringList &ltmdtexto)
+                                     const QStringList &ltmdnr_macro, const QStringList &ltmdtexto)
 {
     const int total = std::min(
         {ltmdltmsoid.size(), ltmdnr_tecla.size(), ltmdnr_macro.size(), ltmdtexto.size()});
@@ -104,7 +101,7 @@ bool dados::carregarDetalheMacroPWX7(const QStringList &ltmdltmsoid,
     for (int i = 0; i < total; ++i)
         ok = inserirDetalheMacroPWX7(ltmdltmsoid.at(i).toInt(), ltmdnr_tecla.at(i).toInt(),
                                      ltmdnr_macro.at(i).toInt(), ltmdtexto.at(i))
-            && ok;
+             && ok;
     return ok;
 }
 
@@ -113,9 +110,8 @@ QList<QStringList> dados::getLayoutMacroPWX7()
     VELTO_LOG(SDebug::BancoDeDados, " %s\n", "criarMacro_PWX7");
     QSqlQuery query(m_db);
     executarSql(query, QStringLiteral("select ltmsoid, ltmsnome from macros_PWX7 "), {},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados da tabela "
-                                  "macros_PWX7.\nDetalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela "
+                                           "macros_PWX7.\nDetalhes: "),
                 "dados::getLayoutMacroPWX7");
     return linhasDeTexto(query, {QStringLiteral("ltmsoid"), QStringLiteral("ltmsnome")});
 }
@@ -128,9 +124,8 @@ QList<QStringList> dados::getDetalheMacroPWX7(int32_t idLayout)
                 QStringLiteral("select ltmdnr_tecla, ltmdnr_macro, ltmdtexto from "
                                "macros_detalhe_PWX7 where ltmdltmsoid = :idLayout "),
                 {{":idLayout", idLayout}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados da tabela "
-                                  "macros_detalhe_PWX7.\nDetalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela "
+                                           "macros_detalhe_PWX7.\nDetalhes: "),
                 "dados::getDetalheMacroPWX7");
     return linhasDeTexto(query, {QStringLiteral("ltmdnr_tecla"), QStringLiteral("ltmdnr_macro"),
                                  QStringLiteral("ltmdtexto")});
@@ -161,9 +156,8 @@ QList<QStringList> dados::getTiposTempoDirecao()
     QSqlQuery query(m_db);
     executarSql(query, QStringLiteral("select tmttoid,tmttdescricao from tipo_macro_tempo_direcao"),
                 {},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados da tabela "
-                                  "tipo_macro_tempo_direcao.\nDetalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela "
+                                           "tipo_macro_tempo_direcao.\nDetalhes: "),
                 "dados::getTiposTempoDirecao");
     return linhasDeTexto(query, {QStringLiteral("tmttoid"), QStringLiteral("tmttdescricao")});
 }

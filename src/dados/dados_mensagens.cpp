@@ -40,9 +40,9 @@ QStringList dados::getMensagensTeclado(int32_t menttipo)
     sql += QStringLiteral(" order by upper(mentmensagem) ");
 
     QSqlQuery query(m_db);
-    executarSql(query, sql, valores,
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados da tabela mensagem_teclado.\nDetalhes: "),
-                "dados::getMensagensTeclado");
+    executarSql(
+        query, sql, valores,
+        QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela mensagem_teclado.\nDetalhes: "),
+        "dados::getMensagensTeclado");
     return textosEmLinha(query, QStringList{QStringLiteral("mentmensagem")});
 }

@@ -12,14 +12,14 @@ const QString SQL_INS_MOTORISTA = QStringLiteral(
     ":motodt_invalidacao, :mototp_doc, :moto_doc);");
 const int COLUNAS_MOTORISTA = 13;
 
-const char *const ERRO_INS_MOTORISTA =
-    QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela motorista.\nDetalhes: ");
-const char *const ERRO_DELETAR_MOTORISTAS = QT_TRANSLATE_NOOP(
-    "dados", "Erro ao deletar motoristas da tabela motorista.\nDetalhes: ");
-const char *const ERRO_LER_MOTORISTA =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela motorista.\nDetalhes: ");
-const char *const ERRO_LER_GRUPO =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela grupoMotorista.\nDetalhes: ");
+const char *const ERRO_INS_MOTORISTA
+    = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela motorista.\nDetalhes: ");
+const char *const ERRO_DELETAR_MOTORISTAS
+    = QT_TRANSLATE_NOOP("dados", "Erro ao deletar motoristas da tabela motorista.\nDetalhes: ");
+const char *const ERRO_LER_MOTORISTA
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela motorista.\nDetalhes: ");
+const char *const ERRO_LER_GRUPO
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela grupoMotorista.\nDetalhes: ");
 
 const QString TEXTO_LOGIN = QStringLiteral("LOGIN");
 const QString TEXTO_DOCUMENTO = QStringLiteral("DOCUMENTO");
@@ -29,11 +29,11 @@ const QString SAVEPOINT = QStringLiteral("carregarMotoristas");
 
 // The insert's placeholders in the order of a row of the driver-list answer; the texts of
 // motoid, motoclioid, motologin and motogenerico are numbers.
-const char *const CAMPOS_MOTORISTA[COLUNAS_MOTORISTA] = {
-    ":motoid",      ":motonome",     ":mototp_cnh",         ":motodt_admissao",
-    ":mototp_moto", ":mototp_tipo",  ":filinome",           ":motoclioid",
-    ":motologin",   ":motogenerico", ":motodt_invalidacao", ":mototp_doc",
-    ":moto_doc"};
+const char *const CAMPOS_MOTORISTA[COLUNAS_MOTORISTA]
+    = {":motoid",      ":motonome",     ":mototp_cnh",         ":motodt_admissao",
+       ":mototp_moto", ":mototp_tipo",  ":filinome",           ":motoclioid",
+       ":motologin",   ":motogenerico", ":motodt_invalidacao", ":mototp_doc",
+       ":moto_doc"};
 
 bool campoNumerico(int campo)
 {
@@ -126,9 +126,8 @@ void dados::limparMotoristas()
 {
     QSqlQuery query(m_db);
     executarSql(query, QStringLiteral("delete from motorista;"), {},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao excluir dados na tabela "
-                                  "motorista.\nDetalhes: "));
+                QT_TRANSLATE_NOOP("dados", "Erro ao excluir dados na tabela "
+                                           "motorista.\nDetalhes: "));
 }
 
 void dados::apagaMotorista(uint32_t motoid)
@@ -136,16 +135,14 @@ void dados::apagaMotorista(uint32_t motoid)
     QSqlQuery query(m_db);
     executarSql(query, QStringLiteral("DELETE FROM motorista WHERE motoid = :motoid"),
                 {{":motoid", motoid}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao deletar motorista da tabela "
-                                  "motorista.\nDetalhes: "));
+                QT_TRANSLATE_NOOP("dados", "Erro ao deletar motorista da tabela "
+                                           "motorista.\nDetalhes: "));
 }
 
 // Only the first clashing row is reported. Login 0 means "no terminal login" and clashes with
 // nobody; a failed query is not "no clash", so the caller learns of it through ok.
 QStringList dados::validaMotorista(const QString &moto_doc, const QString &mototp_doc,
-                                   uint32_t motologin, uint32_t motoid, uint32_t filioid,
-                                   bool *ok)
+                                   uint32_t motologin, uint32_t motoid, uint32_t filioid, bool *ok)
 {
     QString sql = QStringLiteral("select motonome, mototp_doc, moto_doc, motologin from "
                                  "motorista where ((mototp_doc = :mototp_doc and moto_doc = "
@@ -165,10 +162,10 @@ QStringList dados::validaMotorista(const QString &moto_doc, const QString &motot
     valores.append({":filioid", filioid});
 
     QSqlQuery query(m_db);
-    const bool executou =
-        executarSql(query, sql, valores,
-                    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela.\nDetalhes: "),
-                    "dados::validaMotorista");
+    const bool executou
+        = executarSql(query, sql, valores,
+                      QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela.\nDetalhes: "),
+                      "dados::validaMotorista");
     if (ok)
         *ok = executou;
     if (!executou)
@@ -246,13 +243,12 @@ QString dados::getNomeMotoristaBylogin(int32_t motologin, int32_t veioid)
 void dados::insFilial(uint32_t filioid, const QString &filinome, uint32_t filiclioid)
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("insert into filial (filioid, filinome, filiclioid) values "
-                               "(:filioid, :filinome, :filiclioid)"),
-                {{":filioid", filioid},
-                 {":filinome", textoSql(filinome)},
-                 {":filiclioid", filiclioid}},
-                QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela filial.\nDetalhes: "));
+    executarSql(
+        query,
+        QStringLiteral("insert into filial (filioid, filinome, filiclioid) values "
+                       "(:filioid, :filinome, :filiclioid)"),
+        {{":filioid", filioid}, {":filinome", textoSql(filinome)}, {":filiclioid", filiclioid}},
+        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela filial.\nDetalhes: "));
 }
 
 void dados::limparFiliais()
@@ -267,8 +263,8 @@ void dados::limparFiliais()
 QList<QStringList> dados::getFiliais(int32_t motoid)
 {
     QSqlQuery query(m_db);
-    const char *const erro =
-        QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela filial.\nDetalhes: ");
+    const char *const erro
+        = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela filial.\nDetalhes: ");
     if (motoid > 0)
         executarSql(query,
                     QStringLiteral("SELECT f.filioid, f.filinome FROM filial f JOIN motorista m "
@@ -297,18 +293,16 @@ void dados::insGrupoMotorista(uint32_t mogroid, const QString &mogrnome, uint32_
                  {":mogrnome", textoSql(mogrnome)},
                  {":mogrclioid", mogrclioid},
                  {":mogrexcluido", mogrexcluido}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao inserir dados na tabela "
-                                  "grupoMotorista.\nDetalhes: "));
+                QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
+                                           "grupoMotorista.\nDetalhes: "));
 }
 
 void dados::limparGrupoMotorista()
 {
     QSqlQuery query(m_db);
     executarSql(query, QStringLiteral("delete from grupoMotorista"), {},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao limpar a tabela "
-                                  "grupoMotorista.\nDetalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela "
+                                           "grupoMotorista.\nDetalhes: "),
                 "dados::limparGrupoMotorista");
 }
 

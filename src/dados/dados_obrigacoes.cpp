@@ -5,8 +5,8 @@
 #include <QSqlQuery>
 
 namespace {
-const char *const ERRO_LEITURA =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela obrigacao_financeira.\nDetalhes: ");
+const char *const ERRO_LEITURA
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela obrigacao_financeira.\nDetalhes: ");
 } // namespace
 
 // One row per vehicle, item and alert group: an item may cover several groups, and the
@@ -14,8 +14,7 @@ const char *const ERRO_LEITURA =
 bool dados::insObrigacaoFinanceira(uint32_t veioid, uint32_t obroid, uint32_t atgoid,
                                    uint8_t obagpermitido)
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
-              "insObrigacaoFinanceira");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "insObrigacaoFinanceira");
     QSqlQuery query(m_db);
     return executarSql(
         query,
@@ -47,16 +46,14 @@ QList<QStringList> dados::getVeiculosObrigacaoFinanceira(uint32_t obroid, uint32
     // The vehicles a managing company watches are the ones the server gave this session,
     // which is all the store holds: there is nothing further to narrow by.
     if (clioid == 0 && gerenciadora != 0)
-        VELTO_LOG(SDebug::BancoDeDados,
-                  " gerenciadora %u: veiculos da sessao\n", gerenciadora);
+        VELTO_LOG(SDebug::BancoDeDados, " gerenciadora %u: veiculos da sessao\n", gerenciadora);
     return veiculosDaObrigacao(obroid, clioid);
 }
 
 // A vehicle comes once, however many alert groups the item covers for it.
 QList<QStringList> dados::veiculosDaObrigacao(int64_t obroid, uint32_t clioid)
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
-              "getVeiculosObrigacaoFinanceira");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "getVeiculosObrigacaoFinanceira");
     QString sql = QStringLiteral("select veioid, veiplaca from veiculo where veioid in (select "
                                  "veioid from obrigacao_financeira where obroid = :obroid)");
     ValoresSql valores{{":obroid", qlonglong(obroid)}};
@@ -73,8 +70,7 @@ QList<QStringList> dados::veiculosDaObrigacao(int64_t obroid, uint32_t clioid)
 // only for the vehicles allowed it.
 bool dados::getPermObrigacaoFinanceira(uint32_t veioid, uint32_t atgoid)
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
-              "getPermObrigacaoFinanceira");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "getPermObrigacaoFinanceira");
     QSqlQuery governado(m_db);
     if (!executarSql(governado,
                      QStringLiteral("select count(*) as qtde from obrigacao_financeira where "
@@ -97,8 +93,7 @@ bool dados::getPermObrigacaoFinanceira(uint32_t veioid, uint32_t atgoid)
 
 bool dados::isVeiculoObrigacaoFinanceira(uint32_t veioid, uint32_t obroid)
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
-              "isVeiculoObrigacaoFinanceira");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "isVeiculoObrigacaoFinanceira");
     QSqlQuery query(m_db);
     if (!executarSql(query,
                      QStringLiteral("select veioid from obrigacao_financeira where veioid = "

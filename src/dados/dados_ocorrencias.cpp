@@ -1,8 +1,8 @@
 #include "dados/dados.h"
 
+#include "comum/sdebug.h"
 #include "dados/comandosqlite.h"
 #include "dados/conversordatahora.h"
-#include "comum/sdebug.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -10,17 +10,17 @@
 #include <array>
 
 namespace {
-const char *const ERRO_OCORRENCIA =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ocorrencia.\nDetalhes: ");
-const char *const ERRO_EXCLUIR =
-    QT_TRANSLATE_NOOP("dados", "Não foi possível excluir a ocorrencia.\nDetalhes: ");
+const char *const ERRO_OCORRENCIA
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ocorrencia.\nDetalhes: ");
+const char *const ERRO_EXCLUIR
+    = QT_TRANSLATE_NOOP("dados", "Não foi possível excluir a ocorrencia.\nDetalhes: ");
 
 const QString FORMATO_DATA = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-const QString SELECT_OCORRENCIA =
-    QStringLiteral("SELECT ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, ocodt_ocorrencia, "
-                   "ocologinvisualizador, ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, "
-                   "ocovideostatus FROM ocorrencia ");
+const QString SELECT_OCORRENCIA = QStringLiteral(
+    "SELECT ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, ocodt_ocorrencia, "
+    "ocologinvisualizador, ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, "
+    "ocovideostatus FROM ocorrencia ");
 
 // Reads the twelve columns by name; with an owner, the two dates are turned from the
 // server's time zone into the session's.
@@ -31,19 +31,18 @@ public:
                               const ConversorDataHora *conversor = nullptr)
         : m_conversor(conversor)
     {
-        static const char *const nomes[] = {
-            "ocooid",    "ocoveioid",        "ocoeventoconf",        "ocoevento",
-            "ocoacao",   "ocodt_ocorrencia", "ocologinvisualizador", "ocodt_visualizado",
-            "ocoeveoid", "ocotextomacro",    "ocovideoid",           "ocovideostatus"};
+        static const char *const nomes[]
+            = {"ocooid",    "ocoveioid",        "ocoeventoconf",        "ocoevento",
+               "ocoacao",   "ocodt_ocorrencia", "ocologinvisualizador", "ocodt_visualizado",
+               "ocoeveoid", "ocotextomacro",    "ocovideoid",           "ocovideostatus"};
         for (size_t i = 0; i < m_indices.size(); ++i)
             m_indices[i] = registro.indexOf(QLatin1String(nomes[i]));
     }
 
     dadosOcorrencia ler(const QSqlQuery &q) const
     {
-        const auto v = [&](size_t i) {
-            return m_indices[i] < 0 ? QVariant() : q.value(m_indices[i]);
-        };
+        const auto v
+            = [&](size_t i) { return m_indices[i] < 0 ? QVariant() : q.value(m_indices[i]); };
         return dadosOcorrencia(v(0).toULongLong(), v(1).toUInt(), v(2).toString(), v(3).toString(),
                                v(4).toString(), data(v(5).toString()), v(6).toString(),
                                data(v(7).toString()), v(8).toUInt(), v(9).toString(),
@@ -73,8 +72,8 @@ QString comparacao(char modo, char modoAteId)
 // Prepared once per store: the login's pending occurrences come by the thousand.
 void dados::insOcorrencia(const dadosOcorrencia &o)
 {
-    static const char *const ERRO_INSERIR =
-        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela ocorrencia.\nDetalhes: ");
+    static const char *const ERRO_INSERIR
+        = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela ocorrencia.\nDetalhes: ");
     ComandoSqlite *c = comandoPreparado(
         m_insOcorrencia,
         QStringLiteral("INSERT INTO ocorrencia (ocooid, ocoveioid, ocoeventoconf, ocoevento, "
@@ -108,9 +107,8 @@ bool dados::isOcorrenciaVisualizada(const QString &eventoConf)
                      QStringLiteral("select ocodt_visualizado from ocorrencia where ocoeventoconf "
                                     "= :conf"),
                      {{":conf", textoSql(eventoConf)}},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao obter dados da tabela ocorrencia para "
-                                       "verificar se está visualizada.\nDetalhes: "),
+                     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ocorrencia para "
+                                                "verificar se está visualizada.\nDetalhes: "),
                      "dados::isOcorrenciaVisualizada"))
         return true;
     while (query.next()) {
@@ -125,11 +123,9 @@ void dados::remOcorrenciaVeiculo(uint32_t veioid)
     QSqlQuery query(m_db);
     if (!executarSql(query, QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :veioid"),
                      {{":veioid", veioid}},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Não foi possível excluir as ocorrencia do "
-                                       "veículo.\nDetalhes: ")))
-        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n",
-                  "erro=", m_erro.toLatin1().constData());
+                     QT_TRANSLATE_NOOP("dados", "Não foi possível excluir as ocorrencia do "
+                                                "veículo.\nDetalhes: ")))
+        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n", "erro=", m_erro.toLatin1().constData());
 }
 
 bool dados::veiculoDaOcorrencia(uint64_t ocooid, uint32_t &veioid)
@@ -220,9 +216,8 @@ void dados::atuOcorrenciaVideo(uint64_t ocooid, const QString &videoId, uint32_t
                 QStringLiteral("UPDATE ocorrencia SET ocovideoid = :videoid, ocovideostatus = "
                                ":status WHERE ocooid = :ocooid"),
                 {{":videoid", textoSql(videoId)}, {":status", status}, {":ocooid", idSql(ocooid)}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Nao foi possivel atualizar o status de video da "
-                                  "ocorrencia.\nDetalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Nao foi possivel atualizar o status de video da "
+                                           "ocorrencia.\nDetalhes: "),
                 "dados::atuOcorrenciaVideo");
 }
 
@@ -248,16 +243,15 @@ QList<QStringList> dados::getOcorrenciasResumo()
 QList<QStringList> dados::getOcorrenciasNaoVisualizadas(uint64_t veioid)
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral(
-                    "SELECT MAX(ocooid) AS ocooid, ocoeveoid, ocoeventoconf FROM "
-                    "ocorrencia WHERE ocoveioid = :veioid AND COALESCE(ocodt_visualizado, "
-                    "'') = '' GROUP BY ocoeventoconf, ocoeveoid"),
-                {{":veioid", idSql(veioid)}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados da tabela ocorrencia para "
-                                  "getOcorrenciasNaoVisualizadas.\nDetalhes: "),
-                "dados::getOcorrenciasNaoVisualizadas");
+    executarSql(
+        query,
+        QStringLiteral("SELECT MAX(ocooid) AS ocooid, ocoeveoid, ocoeventoconf FROM "
+                       "ocorrencia WHERE ocoveioid = :veioid AND COALESCE(ocodt_visualizado, "
+                       "'') = '' GROUP BY ocoeventoconf, ocoeveoid"),
+        {{":veioid", idSql(veioid)}},
+        QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ocorrencia para "
+                                   "getOcorrenciasNaoVisualizadas.\nDetalhes: "),
+        "dados::getOcorrenciasNaoVisualizadas");
     return linhasDeTexto(query, {QStringLiteral("ocooid"), QStringLiteral("ocoeveoid"),
                                  QStringLiteral("ocoeventoconf")});
 }
@@ -267,15 +261,15 @@ QPair<QString, int> dados::getUltimoVideoEventoRiscoInfo(uint32_t veioid)
 {
     QPair<QString, int> video(QString(), 0);
     QSqlQuery query(m_db);
-    if (executarSql(query,
-                    QStringLiteral("SELECT COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) "
-                                   "FROM ocorrencia WHERE ocoveioid = :veioid AND (ocovideoid IS "
-                                   "NOT NULL AND ocovideoid NOT IN ('', '0')) ORDER BY "
-                                   "ocodt_ocorrencia DESC LIMIT 1"),
-                    {{":veioid", veioid}},
-                    QT_TRANSLATE_NOOP("dados",
-                                      "Erro ao obter ultimo video de ocorrencia.\nDetalhes: "),
-                    "dados::getUltimoVideoEventoRiscoInfo")
+    if (executarSql(
+            query,
+            QStringLiteral("SELECT COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) "
+                           "FROM ocorrencia WHERE ocoveioid = :veioid AND (ocovideoid IS "
+                           "NOT NULL AND ocovideoid NOT IN ('', '0')) ORDER BY "
+                           "ocodt_ocorrencia DESC LIMIT 1"),
+            {{":veioid", veioid}},
+            QT_TRANSLATE_NOOP("dados", "Erro ao obter ultimo video de ocorrencia.\nDetalhes: "),
+            "dados::getUltimoVideoEventoRiscoInfo")
         && query.next()) {
         video.first = query.value(0).toString();
         video.second = query.value(1).toInt();
@@ -293,16 +287,15 @@ QList<dadosOcorrencia> dados::getOcorrencias(uint64_t veioid)
 {
     QList<dadosOcorrencia> ocorrencias;
     QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     SELECT_OCORRENCIA
-                         + QStringLiteral(
-                             "WHERE ocoveioid = :veioid ORDER BY ocoeventoconf, ocooid "
-                             "DESC"),
-                     {{":veioid", idSql(veioid)}},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao obter dados da tabela ocorrencia em "
+    if (!executarSql(
+            query,
+            SELECT_OCORRENCIA
+                + QStringLiteral("WHERE ocoveioid = :veioid ORDER BY ocoeventoconf, ocooid "
+                                 "DESC"),
+            {{":veioid", idSql(veioid)}},
+            QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ocorrencia em "
                                        "getOcorrencias.\nDetalhes: "),
-                     "dados::getOcorrencias"))
+            "dados::getOcorrencias"))
         return ocorrencias;
     const LeitorOcorrencia leitor(query.record(), m_dono);
     while (query.next())
@@ -342,9 +335,8 @@ bool dados::emPanico(uint32_t veioid)
                      QStringLiteral("SELECT COUNT(ocoeveoid) AS count FROM ocorrencia where "
                                     "ocoeveoid = 0 and ocoveioid = :veioid"),
                      {{":veioid", veioid}},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao obter dados da tabela ocorrencia para "
-                                       "verificar se há pânico.\nDetalhes: "),
+                     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ocorrencia para "
+                                                "verificar se há pânico.\nDetalhes: "),
                      "dados::emPanico"))
         return false;
     return query.next() && query.value(0).toLongLong() != 0;
@@ -358,9 +350,8 @@ QList<uint32_t> dados::getOcorrenciasResumoFiltro(const QString &eventoConf)
                      QStringLiteral("SELECT DISTINCT ocoveioid FROM ocorrencia WHERE ocoeventoconf "
                                     "= :conf ORDER BY ocoveioid"),
                      {{":conf", textoSql(eventoConf)}},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Erro ao obter dados da tabela ocorrencia para "
-                                       "getOcorrenciasResumoFiltro.\nDetalhes: "),
+                     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ocorrencia para "
+                                                "getOcorrenciasResumoFiltro.\nDetalhes: "),
                      "dados::getOcorrenciasResumoFiltro"))
         return veiculos;
     while (query.next())

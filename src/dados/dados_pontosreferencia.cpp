@@ -7,12 +7,12 @@
 
 namespace {
 const QStringList COLUNAS_PONTO{
-    QStringLiteral("poreoid"),        QStringLiteral("poreid_embarcado"),
-    QStringLiteral("porenome"),       QStringLiteral("poredescricao"),
-    QStringLiteral("porelatitude1"),  QStringLiteral("porelongitude1"),
-    QStringLiteral("porelatitude2"),  QStringLiteral("porelongitude2"),
-    QStringLiteral("poreacao"),       QStringLiteral("poreembarcado"),
-    QStringLiteral("porelogin"),      QStringLiteral("porejafoiembarcado")};
+    QStringLiteral("poreoid"),       QStringLiteral("poreid_embarcado"),
+    QStringLiteral("porenome"),      QStringLiteral("poredescricao"),
+    QStringLiteral("porelatitude1"), QStringLiteral("porelongitude1"),
+    QStringLiteral("porelatitude2"), QStringLiteral("porelongitude2"),
+    QStringLiteral("poreacao"),      QStringLiteral("poreembarcado"),
+    QStringLiteral("porelogin"),     QStringLiteral("porejafoiembarcado")};
 const QStringList COLUNAS_LAYOUT{QStringLiteral("lgpoid"), QStringLiteral("lgpnome")};
 
 const QString SQL_SELECT_PONTOS = QStringLiteral(
@@ -29,12 +29,12 @@ const QString SQL_INS_PONTO = QStringLiteral(
 
 constexpr int LIMITE_PONTOS = 600;
 
-const char *const ERRO_LER_PONTO =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ponto_referencia.\nDetalhes: ");
-const char *const ERRO_INS_LAYOUT =
-    QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela layout_grupo_ponto.\nDetalhes: ");
-const char *const ERRO_LER_LAYOUT =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela layout_grupo_ponto.\nDetalhes: ");
+const char *const ERRO_LER_PONTO
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ponto_referencia.\nDetalhes: ");
+const char *const ERRO_INS_LAYOUT
+    = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela layout_grupo_ponto.\nDetalhes: ");
+const char *const ERRO_LER_LAYOUT
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela layout_grupo_ponto.\nDetalhes: ");
 
 // The record of every row of an executed query; the columns are found by name once.
 QList<dadosPontoReferencia> pontosDoResultado(QSqlQuery &query, int maximo = -1)
@@ -49,12 +49,12 @@ QList<dadosPontoReferencia> pontosDoResultado(QSqlQuery &query, int maximo = -1)
         c[i] = registro.indexOf(COLUNAS_PONTO.at(int(i)));
     while ((maximo < 0 || pontos.size() < maximo) && query.next()) {
         pontos.append(dadosPontoReferencia(
-            query.value(c[0]).toUInt(), query.value(c[1]).toUInt(),
-            query.value(c[2]).toString(), query.value(c[3]).toString(),
-            query.value(c[4]).toDouble(), query.value(c[5]).toDouble(),
-            query.value(c[6]).toDouble(), query.value(c[7]).toDouble(),
-            query.value(c[8]).toString(), uint8_t(query.value(c[9]).toUInt() & 0xFF),
-            query.value(c[10]).toString(), query.value(c[11]).toInt()));
+            query.value(c[0]).toUInt(), query.value(c[1]).toUInt(), query.value(c[2]).toString(),
+            query.value(c[3]).toString(), query.value(c[4]).toDouble(),
+            query.value(c[5]).toDouble(), query.value(c[6]).toDouble(),
+            query.value(c[7]).toDouble(), query.value(c[8]).toString(),
+            uint8_t(query.value(c[9]).toUInt() & 0xFF), query.value(c[10]).toString(),
+            query.value(c[11]).toInt()));
     }
     return pontos;
 }
@@ -86,9 +86,8 @@ void dados::remPontoReferencia(uint32_t poreoid)
     QSqlQuery query(m_db);
     executarSql(query, QStringLiteral("DELETE FROM ponto_referencia WHERE poreoid == :poreoid"),
                 {{":poreoid", poreoid}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Não foi possível excluir a ponto_referencia.\n"
-                                  "Detalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Não foi possível excluir a ponto_referencia.\n"
+                                           "Detalhes: "),
                 "dados::remPontoReferencia");
 }
 
@@ -139,9 +138,8 @@ bool dados::existePontosReferenciaEmb()
                 QStringLiteral("SELECT EXISTS(SELECT null FROM ponto_referencia WHERE "
                                "poreembarcado = 1) as existe"),
                 {},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao verificar se existe ponto de referencia "
-                                  "embarcado.\nDetalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Erro ao verificar se existe ponto de referencia "
+                                           "embarcado.\nDetalhes: "),
                 "dados::existePontosReferenciaEmb");
     bool existe = false;
     while (query.next())
@@ -176,10 +174,10 @@ void dados::insLayoutGrupoPonto(const QList<uint32_t> &ids, const QStringList &n
 void dados::limparLayoutGrupoPonto()
 {
     QSqlQuery query(m_db);
-    executarSql(query, QStringLiteral("delete from layout_grupo_ponto"), {},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao limpar a tabela layout_grupo_ponto.\nDetalhes: "),
-                "dados::limparLayoutGrupoPonto");
+    executarSql(
+        query, QStringLiteral("delete from layout_grupo_ponto"), {},
+        QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela layout_grupo_ponto.\nDetalhes: "),
+        "dados::limparLayoutGrupoPonto");
 }
 
 QList<QStringList> dados::getLayoutGrupoPonto()

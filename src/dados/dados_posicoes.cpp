@@ -57,8 +57,8 @@ const QString SQL_UPSERT_POSICAO = QStringLiteral(
     "tempDig2=excluded.tempDig2, tempDig3=excluded.tempDig3, umidDig1=excluded.umidDig1, "
     "umidDig2=excluded.umidDig2, umidDig3=excluded.umidDig3;");
 
-const char *const ERRO_POSICAO =
-    QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: ");
+const char *const ERRO_POSICAO
+    = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: ");
 
 constexpr int NUM_VALORES_POSICAO = 56;
 constexpr int TEMPERATURA_SEM_LEITURA = -125;
@@ -127,7 +127,8 @@ void dados::vincularPosicao(ComandoSqlite &c, const dadosVeiculo_posicao &p) con
 
 void dados::insVeiculo_posicao(const dadosVeiculo_posicao &posicao)
 {
-    ComandoSqlite *comando = comandoPreparado(m_insVeiculoPosicao, SQL_UPSERT_POSICAO, ERRO_POSICAO);
+    ComandoSqlite *comando
+        = comandoPreparado(m_insVeiculoPosicao, SQL_UPSERT_POSICAO, ERRO_POSICAO);
     if (!comando)
         return;
     vincularPosicao(*comando, posicao);
@@ -140,7 +141,8 @@ void dados::insVeiculo_posicao_carga_inicial(const QList<dadosVeiculo_posicao> &
 {
     if (posicoes.isEmpty())
         return;
-    ComandoSqlite *comando = comandoPreparado(m_insVeiculoPosicao, SQL_UPSERT_POSICAO, ERRO_POSICAO);
+    ComandoSqlite *comando
+        = comandoPreparado(m_insVeiculoPosicao, SQL_UPSERT_POSICAO, ERRO_POSICAO);
     if (!comando)
         return;
     for (const dadosVeiculo_posicao &posicao : posicoes) {

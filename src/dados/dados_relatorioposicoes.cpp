@@ -89,34 +89,35 @@ void dados::insRelatorioPosicoes(const dadosRelatorioPosicoes &p)
 void dados::limparRelatorioPosicoes()
 {
     QSqlQuery query(m_db);
-    executarSql(query, QStringLiteral("delete from relatorio_posicoes"), {},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao limpar a tabela relatorio_posicoes.\nDetalhes: "),
-                "dados::limparRelatorioPosicoes");
+    executarSql(
+        query, QStringLiteral("delete from relatorio_posicoes"), {},
+        QT_TRANSLATE_NOOP("dados", "Erro ao limpar a tabela relatorio_posicoes.\nDetalhes: "),
+        "dados::limparRelatorioPosicoes");
 }
 
 QList<QStringList> dados::getRelatorioPosicoes()
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
-              "getRelatorioPosicoes()");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "getRelatorioPosicoes()");
 
     QList<QStringList> linhas;
     linhas.append(QStringList{tr("Data"), tr("Velocidade"), tr("Ignição"), tr("Bloqueio"),
                               tr("Bateria"), tr("Latitude"), tr("Longitude"), tr("Estado"),
-                              tr("Municí\u00AD" "pio"), tr("Rua"), tr("Bairro"), tr("Número"),
-                              tr("Satélite"), tr("Memória"), tr("GPS"), tr("Ponto Ref. Emb."),
-                              tr("Temp. 1"), tr("Temp. 2"), tr("Temp. 3")});
+                              tr("Municí\u00AD"
+                                 "pio"),
+                              tr("Rua"), tr("Bairro"), tr("Número"), tr("Satélite"), tr("Memória"),
+                              tr("GPS"), tr("Ponto Ref. Emb."), tr("Temp. 1"), tr("Temp. 2"),
+                              tr("Temp. 3")});
 
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("select data, velocidade, ignicao, bloqueio, bateria2, latitude, "
-                               "longitude, estado, municipio, rua, bairro, numero, satelite, "
-                               "memoria, gps2, ponto_referencia, temperatura1, temperatura2, "
-                               "temperatura3 from relatorio_posicoes"),
-                {},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados da tabela relatorio_posicoes.\nDetalhes: "),
-                "dados::getRelatorioPosicoes");
+    executarSql(
+        query,
+        QStringLiteral("select data, velocidade, ignicao, bloqueio, bateria2, latitude, "
+                       "longitude, estado, municipio, rua, bairro, numero, satelite, "
+                       "memoria, gps2, ponto_referencia, temperatura1, temperatura2, "
+                       "temperatura3 from relatorio_posicoes"),
+        {},
+        QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela relatorio_posicoes.\nDetalhes: "),
+        "dados::getRelatorioPosicoes");
     for (QStringList &linha : linhasDeTexto(query, COLUNAS_RELATORIO)) {
         linha[0] = dataDoRelatorio(linha.at(0));
         linhas.append(linha);

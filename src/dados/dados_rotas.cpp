@@ -18,12 +18,12 @@ const QString SQL_INS_PONTO_ROTA = QStringLiteral(
     "insert into pontos_rota (ponindice, ponnome, ponraio, ponlatitude, ponlongitude) "
     "values (:ponindice, :ponnome, :ponraio, :ponlatitude, :ponlongitude)");
 
-const char *const ERRO_INS_ROTA =
-    QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela rota.\nDetalhes: ");
-const char *const ERRO_INS_PONTO_ROTA =
-    QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela pontos_rota.\nDetalhes: ");
-const char *const ERRO_LER_ROTA =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela rota.\nDetalhes: ");
+const char *const ERRO_INS_ROTA
+    = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela rota.\nDetalhes: ");
+const char *const ERRO_INS_PONTO_ROTA
+    = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela pontos_rota.\nDetalhes: ");
+const char *const ERRO_LER_ROTA
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela rota.\nDetalhes: ");
 } // namespace
 
 void dados::insRota(uint32_t rotoid, const QString &rotnome, uint32_t rotraio,
@@ -82,13 +82,12 @@ QList<QStringList> dados::getRotas()
 QList<QStringList> dados::getPontosRota()
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("select ponindice, ponnome, ponraio, ponlatitude, "
-                               "ponlongitude from  pontos_rota order by ponindice desc"),
-                {},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao obter dados da tabela pontos_rota.\nDetalhes: "),
-                "dados::getPontosRota");
+    executarSql(
+        query,
+        QStringLiteral("select ponindice, ponnome, ponraio, ponlatitude, "
+                       "ponlongitude from  pontos_rota order by ponindice desc"),
+        {}, QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela pontos_rota.\nDetalhes: "),
+        "dados::getPontosRota");
     return linhasDeTexto(query, COLUNAS_PONTO_ROTA, COORDENADAS);
 }
 
@@ -102,7 +101,7 @@ QStringList dados::getRota(uint32_t rotoid)
     QStringList rota = textosEmLinha(query, COLUNAS_ROTA);
     // A route removed meanwhile still gets a row to show.
     if (rota.isEmpty())
-        rota = QStringList{QString::number(rotoid), tr("[excluído]"), QStringLiteral("0"),
-                           QStringLiteral("0"), QStringLiteral("0"), tr("[login]")};
+        rota = QStringList{QString::number(rotoid), tr("[excluído]"),    QStringLiteral("0"),
+                           QStringLiteral("0"),     QStringLiteral("0"), tr("[login]")};
     return rota;
 }

@@ -6,12 +6,12 @@
 #include <QVariant>
 
 namespace {
-const char *const ERRO_LER_LAYOUT =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela layout_teclado_kb70.\nDetalhes: ");
-const char *const ERRO_LER_ENTRADA =
-    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela layout_macro_kb70.\nDetalhes: ");
-const char *const ERRO_DEL_ENTRADAS =
-    QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de layout_macro_kb70.\nDetalhes: ");
+const char *const ERRO_LER_LAYOUT
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela layout_teclado_kb70.\nDetalhes: ");
+const char *const ERRO_LER_ENTRADA
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela layout_macro_kb70.\nDetalhes: ");
+const char *const ERRO_DEL_ENTRADAS
+    = QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de layout_macro_kb70.\nDetalhes: ");
 
 const QString COLUNAS_ENTRADA = QStringLiteral(
     "select lttmlttdoid, lttmmttdoid, lttmnome, lttmpos, lttmmttdoidprox, atalho, tipo, "
@@ -19,9 +19,8 @@ const QString COLUNAS_ENTRADA = QStringLiteral(
 
 dadosLayoutKb70Menu entradaDaLinha(const QSqlQuery &query)
 {
-    const auto numero = [&query](const char *nome) {
-        return query.value(QLatin1String(nome)).toUInt();
-    };
+    const auto numero
+        = [&query](const char *nome) { return query.value(QLatin1String(nome)).toUInt(); };
     return dadosLayoutKb70Menu(numero("lttmlttdoid"), numero("lttmmttdoid"),
                                query.value(QStringLiteral("lttmnome")).toString(),
                                uint8_t(numero("lttmpos")), numero("lttmmttdoidprox"),
@@ -58,11 +57,11 @@ void dados::insLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, const 
 {
     dadosLayoutKb70Menu guardada;
     const bool existe = lerLayoutKb70Menu(lttmlttdoid, lttmmttdoid, lttmpos, guardada)
-        && guardada.getTipo() == tipo;
+                        && guardada.getTipo() == tipo;
 
     QSqlQuery query(m_db);
-    const char *const erro =
-        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela layout_macro_kb70.\nDetalhes: ");
+    const char *const erro = QT_TRANSLATE_NOOP(
+        "dados", "Erro ao inserir dados na tabela layout_macro_kb70.\nDetalhes: ");
     if (existe)
         executarSql(query,
                     QStringLiteral("update layout_macro_kb70 set lttmnome = :lttmnome, "
@@ -117,11 +116,9 @@ bool dados::remLayoutKb70MacroMenu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, i
                      QStringLiteral("delete from layout_macro_kb70 where lttmlttdoid = "
                                     ":lttmlttdoid and lttmmttdoid = :lttmmttdoid"),
                      {{":lttmlttdoid", lttmlttdoid}, {":lttmmttdoid", lttmmttdoid}},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Não foi possível excluir de macro "
-                                       "relacionada com o botão.\nDetalhes: "))) {
-        VELTO_LOG(SDebug::BancoDeDados, " %s%s\n", "Erro = ",
-                  m_erro.toLatin1().constData());
+                     QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de macro "
+                                                "relacionada com o botão.\nDetalhes: "))) {
+        VELTO_LOG(SDebug::BancoDeDados, " %s%s\n", "Erro = ", m_erro.toLatin1().constData());
         return false;
     }
     if (mttdoidPrincipal == 0)
@@ -135,11 +132,9 @@ bool dados::remLayoutKb70MacroMenu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, i
                      {{":lttmlttdoid", lttmlttdoid},
                       {":lttmmttdoid", mttdoidPrincipal},
                       {":lttmpos", lttmpos}},
-                     QT_TRANSLATE_NOOP("dados",
-                                       "Não foi possível excluir de macro principal "
-                                       "relacionada com o botão.\nDetalhes: "))) {
-        VELTO_LOG(SDebug::BancoDeDados, " %s%s\n", "Erro = ",
-                  m_erro.toLatin1().constData());
+                     QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de macro principal "
+                                                "relacionada com o botão.\nDetalhes: "))) {
+        VELTO_LOG(SDebug::BancoDeDados, " %s%s\n", "Erro = ", m_erro.toLatin1().constData());
         return false;
     }
     return true;
@@ -152,9 +147,8 @@ void dados::limparLayoutKb70()
                 "dados::limparLayoutKb70");
     QSqlQuery layouts(m_db);
     executarSql(layouts, QStringLiteral("delete from layout_teclado_kb70"), {},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Não foi possível excluir de "
-                                  "layout_teclado_kb70.\nDetalhes: "),
+                QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de "
+                                           "layout_teclado_kb70.\nDetalhes: "),
                 "dados::limparLayoutKb70");
 }
 
@@ -205,15 +199,14 @@ bool dados::lerLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, uint8_
                               dadosLayoutKb70Menu &entrada)
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                COLUNAS_ENTRADA
-                    + QStringLiteral("where lttmlttdoid = :lttmlttdoid and "
-                                     "lttmmttdoid = :lttmmttdoid and lttmpos = "
-                                     ":lttmpos"),
-                {{":lttmlttdoid", lttmlttdoid},
-                 {":lttmmttdoid", lttmmttdoid},
-                 {":lttmpos", int(lttmpos)}},
-                ERRO_LER_ENTRADA, "dados::getLayoutKb70Menu");
+    executarSql(
+        query,
+        COLUNAS_ENTRADA
+            + QStringLiteral("where lttmlttdoid = :lttmlttdoid and "
+                             "lttmmttdoid = :lttmmttdoid and lttmpos = "
+                             ":lttmpos"),
+        {{":lttmlttdoid", lttmlttdoid}, {":lttmmttdoid", lttmmttdoid}, {":lttmpos", int(lttmpos)}},
+        ERRO_LER_ENTRADA, "dados::getLayoutKb70Menu");
     if (!query.first())
         return false;
     entrada = entradaDaLinha(query);

@@ -31,8 +31,8 @@ const QString SQL_INS_VEICULO = QStringLiteral(
 
 void dados::insCliente(const dadosCliente &cliente)
 {
-    const char *const erro =
-        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela cliente.\nDetalhes: ");
+    const char *const erro
+        = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela cliente.\nDetalhes: ");
     QSqlQuery apagar(m_db);
     executarSql(apagar, QStringLiteral("delete from cliente where clioid = :clioid"),
                 {{":clioid", cliente.getClioid()}}, erro);
@@ -56,8 +56,8 @@ void dados::insCliente(const dadosCliente &cliente)
 // vehicle load stores thousands of rows through here, inside one transaction.
 void dados::insVeiculo(const dadosVeiculo &veiculo)
 {
-    const char *const erro =
-        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela veiculo.\nDetalhes: ");
+    const char *const erro
+        = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela veiculo.\nDetalhes: ");
     ComandoSqlite *comando = comandoPreparado(m_insVeiculo, SQL_INS_VEICULO, erro);
     if (!comando)
         return;
@@ -106,8 +106,7 @@ void dados::remVeiculo(uint32_t veioid)
     if (!executarSql(query, QStringLiteral("delete from veiculo where veioid = :veioid"),
                      {{":veioid", veioid}},
                      QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o veículo.\nDetalhes: ")))
-        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n",
-                  "erro=", m_erro.toLatin1().constData());
+        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n", "erro=", m_erro.toLatin1().constData());
 }
 
 void dados::remTodosVeiculos()
@@ -115,8 +114,7 @@ void dados::remTodosVeiculos()
     QSqlQuery query(m_db);
     if (!executarSql(query, QStringLiteral("delete from veiculo"), {},
                      QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o veículo.\nDetalhes: ")))
-        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n",
-                  "erro=", m_erro.toLatin1().constData());
+        VELTO_LOG(SDebug::BancoDeDados, " %s %s\n", "erro=", m_erro.toLatin1().constData());
 }
 
 void dados::remCliente(uint32_t clioid)
@@ -131,9 +129,8 @@ void dados::remCliente(uint32_t clioid)
 void dados::atuCorIcone(uint8_t cor, uint32_t veioid)
 {
     QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("update veiculo set veiCorIcone = :cor where veioid = :veioid"),
-                {{":cor", int(cor)}, {":veioid", veioid}},
-                QT_TRANSLATE_NOOP("dados",
-                                  "Erro ao atualizar dados na tabela veiculo.\nDetalhes: "));
+    executarSql(
+        query, QStringLiteral("update veiculo set veiCorIcone = :cor where veioid = :veioid"),
+        {{":cor", int(cor)}, {":veioid", veioid}},
+        QT_TRANSLATE_NOOP("dados", "Erro ao atualizar dados na tabela veiculo.\nDetalhes: "));
 }

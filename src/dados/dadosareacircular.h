@@ -21,8 +21,7 @@ public:
         , m_data_alteracao(std::move(data_alteracao))
         , m_regra(regra)
         , m_classe(classe)
-    {
-    }
+    {}
     dadosAreaCircular(const dadosAreaCircular &) = default;
     dadosAreaCircular &operator=(const dadosAreaCircular &) = default;
     virtual ~dadosAreaCircular() = default;

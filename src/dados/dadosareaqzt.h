@@ -27,8 +27,7 @@ public:
         , m_areqztlongitude2(areqztlongitude2)
         , m_areqztregra(areqztregra)
         , m_areqztclasse(areqztclasse)
-    {
-    }
+    {}
 
     QString nomeClasse() const { return m_classe; }
     uint32_t getAreqztoid() const { return m_areqztoid; }

@@ -16,8 +16,7 @@ public:
         , m_atudescricao(atudescricao)
         , m_atutipo(atutipo)
         , m_atutpequipamento(atutpequipamento)
-    {
-    }
+    {}
 
     QString nomeClasse() const { return m_classe; }
     uint16_t getAtuoid() const { return m_atuoid; }

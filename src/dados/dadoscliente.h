@@ -16,8 +16,7 @@ public:
         , m_clinome(clinome)
         , m_clitelefone(clitelefone)
         , m_cliendereco(cliendereco)
-    {
-    }
+    {}
 
     QString nomeClasse() const { return m_classe; }
     uint32_t getClioid() const { return m_clioid; }

@@ -18,8 +18,7 @@ public:
         , m_evelogin(evelogin)
         , m_evetpequipamento(evetpequipamento)
         , m_evetimezone(evetimezone)
-    {
-    }
+    {}
 
     QString nomeClasse() const { return m_classe; }
     uint32_t getEveoid() const { return m_eveoid; }

@@ -17,8 +17,7 @@ public:
         : m_lttdoid(lttdoid)
         , m_lttdnome(lttdnome)
         , m_lttdtravado(lttdtravado)
-    {
-    }
+    {}
 
     // Appends a copy of the entry at the end of the list.
     void insMenu(dadosLayoutKb70Menu menu) { m_menus.append(std::move(menu)); }

@@ -22,8 +22,7 @@ public:
         , m_tipo(tipo)
         , m_prox_default(prox_default)
         , m_enviar(enviar)
-    {
-    }
+    {}
     dadosLayoutKb70Menu(const dadosLayoutKb70Menu &) = default;
     dadosLayoutKb70Menu &operator=(const dadosLayoutKb70Menu &) = default;
 

@@ -21,8 +21,7 @@ public:
         , m_logpermissao_visualizacao(logpermissao_visualizacao)
         , m_logpermissao_comando(logpermissao_comando)
         , m_logpermissao_especial(logpermissao_especial)
-    {
-    }
+    {}
 
     QString nomeClasse() const { return m_classe; }
     uint32_t getLogoid() const { return m_logoid; }

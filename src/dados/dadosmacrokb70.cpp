@@ -11,8 +11,7 @@ dadosMacroKb70::dadosMacroKb70(uint32_t mttdoid, const QString &mttdnome,
     , m_mttdmacro(mttdmacro)
     , m_mttdinicial(mttdinicial)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "dadosMacroKb70::dadosMacroKb70(5)\n");
+    VELTO_LOG(SDebug::Metodos, "dadosMacroKb70::dadosMacroKb70(5)\n");
 }
 
 void dadosMacroKb70::insCampo(dadosMacroKb70Campo campo)

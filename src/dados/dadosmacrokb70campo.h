@@ -18,8 +18,7 @@ public:
         , m_dttdfuncao(dttdfuncao)
         , m_dttdcoluna(dttdcoluna)
         , m_dttdobrigatorio(dttdobrigatorio)
-    {
-    }
+    {}
     dadosMacroKb70Campo(const dadosMacroKb70Campo &) = default;
     dadosMacroKb70Campo &operator=(const dadosMacroKb70Campo &) = default;
 

@@ -28,8 +28,7 @@ public:
         , m_ocotextomacro(ocotextomacro)
         , m_ocovideoid(ocovideoid)
         , m_ocovideostatus(ocovideostatus)
-    {
-    }
+    {}
 
     QString nomeClasse() const { return m_classe; }
     uint64_t getOcooid() const { return m_ocooid; }

@@ -27,8 +27,7 @@ public:
         , m_poreembarcado(poreembarcado)
         , m_porelogin(porelogin)
         , m_porejafoiembarcado(porejafoiembarcado)
-    {
-    }
+    {}
 
     QString nomeClasse() const { return m_classe; }
     uint32_t getPoreoid() const { return m_poreoid; }

@@ -30,5 +30,4 @@ dadosRelatorioPosicoes::dadosRelatorioPosicoes(
     , m_bateria2(bateria2)
     , m_gps2(gps2)
     , m_temperatura3(temperatura3)
-{
-}
+{}

@@ -13,8 +13,7 @@ public:
     dadosSequenciaMacroKb70(uint32_t sqmoid, const QString &sqmnome)
         : m_sqmoid(sqmoid)
         , m_sqmnome(sqmnome)
-    {
-    }
+    {}
 
     QString nomeClasse() const { return m_classe; }
     uint32_t getSqmoid() const { return m_sqmoid; }

@@ -83,8 +83,7 @@ dadosVeiculo::dadosVeiculo(
     , m_veivideovigilancia(veivideovigilancia)
     , m_veidtcriacao(dataCriacao(veidtcriacao))
     , m_veiEquipClasseNova(veiEquipClasseNova)
-{
-}
+{}
 
 uint8_t dadosVeiculo::getSensor(int numero) const
 {

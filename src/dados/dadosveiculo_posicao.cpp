@@ -55,8 +55,7 @@ dadosVeiculo_posicao::dadosVeiculo_posicao(
     , m_umidDig1(umidDig1)
     , m_umidDig2(umidDig2)
     , m_umidDig3(umidDig3)
-{
-}
+{}
 
 int16_t dadosVeiculo_posicao::getSensor(int numero) const
 {

@@ -23,8 +23,7 @@ public:
         , m_data(data)
         , m_dataConclusao(dataConclusao)
         , m_loginConclusao(loginConclusao)
-    {
-    }
+    {}
 
     // In a live event an id below 1 removes the notification whose id is its negation.
     int32_t getId() const { return m_id; }

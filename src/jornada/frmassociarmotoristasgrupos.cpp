@@ -5,8 +5,7 @@
 frmassociarmotoristasgrupos::frmassociarmotoristasgrupos(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmassociarmotoristasgrupos::getDadosMotoristasOk(uint16_t, QList<QStringList>)

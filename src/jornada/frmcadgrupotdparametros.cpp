@@ -5,8 +5,7 @@
 frmCadGrupoTDParametros::frmCadGrupoTDParametros(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadGrupoTDParametros::getRegrasTempoDirecaoOk(uint16_t, QList<stTempoDirecaoRegra> *)

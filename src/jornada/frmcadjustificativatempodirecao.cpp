@@ -5,8 +5,7 @@
 FrmCadJustificativaTempoDirecao::FrmCadJustificativaTempoDirecao(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void FrmCadJustificativaTempoDirecao::mostra_janela()
@@ -16,8 +15,7 @@ void FrmCadJustificativaTempoDirecao::mostra_janela()
 
 void FrmCadJustificativaTempoDirecao::getJustificativaTempoDirecaoOk(uint16_t)
 {
-    VELTO_LOG(SDebug::Metodos,
-              ">\n");
+    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmcadjustificativatempodirecao.cpp"

@@ -5,8 +5,7 @@
 frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 #include "moc_frmfiltroajustetempodirecao.cpp"

@@ -5,8 +5,7 @@
 frmRelatoriosTDgerados::frmRelatoriosTDgerados(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmRelatoriosTDgerados::getRelatoriosTDgeradosOK(uint16_t, QList<stRelatoriosGerados> *)

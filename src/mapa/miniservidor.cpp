@@ -1,7 +1,7 @@
 #include "mapa/miniservidor.h"
 
-#include "sessao/cliconf.h"
 #include "comum/sdebug.h"
+#include "sessao/cliconf.h"
 
 #include <QWidget>
 

@@ -3,11 +3,11 @@
 #include "areas/frmareaqzt.h"
 #include "areas/frmcadarea.h"
 #include "areas/frmcadareaqzt.h"
+#include "comum/sdebug.h"
 #include "pontos/frmcadpontoreferencia.h"
 #include "pontos/frmcadrota.h"
 #include "pontos/frmlocalizarendereco.h"
 #include "pontos/frmpontoreferencia.h"
-#include "comum/sdebug.h"
 
 #include <QAction>
 
@@ -27,7 +27,8 @@ sMapa::sMapa(QWidget *parent, cliConf *conf)
     new frmCadAreaQzt(this, conf);
     new frmAreaQzt(this, conf);
     m_acaoVisPontosReferencia->setCheckable(true);
-    connect(m_acaoVisPontosReferencia, &QAction::toggled, this, &sMapa::actVisPontosReferencia_clicked);
+    connect(m_acaoVisPontosReferencia, &QAction::toggled, this,
+            &sMapa::actVisPontosReferencia_clicked);
     m_acaoVisBotDirecao->setObjectName(QStringLiteral("actVisBotDirecao"));
     m_acaoVisBotDirecao->setCheckable(true);
     m_acaoVisBotDirecao->setChecked(true);

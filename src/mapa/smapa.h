@@ -1,9 +1,9 @@
 #pragma once
 
+#include "comum/ponto.h"
 #include "dados/dadosareaqzt.h"
 #include "dados/dadospontoreferencia.h"
 #include "dados/dadosveiculo_posicao.h"
-#include "comum/ponto.h"
 
 #include <QList>
 #include <QPixmap>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "comum/mapintstr.h"
 #include "dados/dadosocorrencia.h"
 #include "dados/dadosveiculo.h"
 #include "dados/dadosveiculo_posicao.h"
-#include "comum/mapintstr.h"
 
 #include <QList>
 #include <QString>

@@ -5,8 +5,7 @@
 frmCadPontoReferencia::frmCadPontoReferencia(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadPontoReferencia::getPontosReferenciaOk(uint16_t)

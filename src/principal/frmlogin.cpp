@@ -1,7 +1,7 @@
 #include "principal/frmlogin.h"
 
-#include "sessao/cliconf.h"
 #include "comum/sdebug.h"
+#include "sessao/cliconf.h"
 #include "ui_frmlogin.h"
 
 #include <QGuiApplication>

@@ -1,23 +1,26 @@
 #include "principal/frmmain.h"
 
-#include "principal/nomesacoes.h"
-#include "sessao/cliconf.h"
-#include "protocolo/comandos.h"
-#include "rotograma/frmcadfrase.h"
+#include "admin/frmconfig.h"
+#include "comum/sdebug.h"
 #include "jornada/frmcadgrupoferiado.h"
 #include "jornada/frmcadgrupotdparametros.h"
 #include "jornada/frmcadjustificativatempodirecao.h"
-#include "pontos/frmcadrotaembarcada.h"
-#include "admin/frmconfig.h"
 #include "jornada/frmregrasxmotgrupo.h"
 #include "jornada/frmrelatoriostdgerados.h"
 #include "jornada/frmrotinasagendadas.h"
-#include "comum/sdebug.h"
+#include "pontos/frmcadrotaembarcada.h"
+#include "principal/nomesacoes.h"
+#include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
+#include "rotograma/frmcadfrase.h"
+#include "sessao/cliconf.h"
 
 #include "acoes/frmcadacaoembarcada.h"
 #include "acoes/frmcadacaoembarcadakrv410.h"
-#include "areas/frmcadareaonline.h"
+#include "acoes/frmcadlayoutacaoembarcadakrv410.h"
+#include "admin/frmcadgrupoveiculos.h"
+#include "admin/frmcadlogin.h"
+#include "admin/frmnotificacaokorvan.h"
 #include "alertas/frmcadevento.h"
 #include "alertas/frmcadeventobramolixlight.h"
 #include "alertas/frmcadeventodlx.h"
@@ -25,34 +28,31 @@
 #include "alertas/frmcadeventokrv410.h"
 #include "alertas/frmcadeventomotos.h"
 #include "alertas/frmcadeventoquirandela.h"
-#include "jornada/frmcadgrpmotorista.h"
-#include "pontos/frmcadgrupo.h"
-#include "areas/frmcadgrupoareasqzt.h"
 #include "alertas/frmcadgrupocomando.h"
-#include "admin/frmcadgrupoveiculos.h"
-#include "acoes/frmcadlayoutacaoembarcadakrv410.h"
+#include "areas/frmcadareaonline.h"
+#include "areas/frmcadgrupoareasqzt.h"
+#include "areas/frmcadsequenciapontos.h"
+#include "areas/frmconfiggrupoareasqzt.h"
+#include "areas/frmlayoutareasqzt.h"
+#include "jornada/frmcadgrpmotorista.h"
+#include "jornada/frmcadtipomacrokb70.h"
+#include "monitor/tabelamonitor.h"
+#include "motoristas/frmcadmotorista.h"
+#include "motoristas/frmembarquemultiplosmotoristas.h"
+#include "pontos/frmcadgrupo.h"
+#include "pontos/frmconfiggrupoponto.h"
+#include "pontos/frmconfigurariconeveiculo.h"
+#include "pontos/frmlayoutponto.h"
+#include "principal/frmsenha.h"
+#include "rotograma/frmrotogramafalado.h"
 #include "teclado/frmcadlayoutavl.h"
 #include "teclado/frmcadlayoutmacro.h"
 #include "teclado/frmcadlayoutmacrokb70.h"
 #include "teclado/frmcadlayoutteclado.h"
-#include "admin/frmcadlogin.h"
 #include "teclado/frmcadmacrokb70.h"
-#include "motoristas/frmcadmotorista.h"
 #include "teclado/frmcadsequenciamacrokb70.h"
-#include "areas/frmcadsequenciapontos.h"
 #include "teclado/frmcadtecladopwx7.h"
-#include "jornada/frmcadtipomacrokb70.h"
-#include "areas/frmconfiggrupoareasqzt.h"
-#include "pontos/frmconfiggrupoponto.h"
-#include "pontos/frmconfigurariconeveiculo.h"
-#include "motoristas/frmembarquemultiplosmotoristas.h"
-#include "areas/frmlayoutareasqzt.h"
-#include "pontos/frmlayoutponto.h"
-#include "admin/frmnotificacaokorvan.h"
-#include "rotograma/frmrotogramafalado.h"
-#include "principal/frmsenha.h"
 #include "widgets/sdockwidget.h"
-#include "monitor/tabelamonitor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -205,7 +205,7 @@ namespace {
 
 // Connects an entry to the window it opens. The call goes through the window's own type
 // because several windows declare a show() of their own that QWidget's would bypass.
-template<class Janela>
+template <class Janela>
 void abrirCom(QAction *acao, Janela *janela)
 {
     QObject::connect(acao, &QAction::triggered, janela, [janela] { janela->show(); });
@@ -216,10 +216,10 @@ void abrirCom(QAction *acao, Janela *janela)
 QAction *frmMain::novaAcao(const char *nome, const char *icone, const char *texto,
                            const char *atalho, const char *dica)
 {
-    auto *acao = icone ? new QAction(QIcon(QStringLiteral(":/main/imagens/")
-                                           + QString::fromUtf8(icone)),
-                                     tr(texto), this)
-                       : new QAction(tr(texto), this);
+    auto *acao
+        = icone ? new QAction(QIcon(QStringLiteral(":/main/imagens/") + QString::fromUtf8(icone)),
+                              tr(texto), this)
+                : new QAction(tr(texto), this);
     acao->setObjectName(QLatin1String(nome));
     // The key sequence is translated too, so that a language may choose its own keys.
     if (atalho)
@@ -248,21 +248,28 @@ void frmMain::criarAcoesPrograma()
                      QT_TR_NOOP("Configurações do sistema")),
             &QAction::triggered, m_frmConfig, &frmConfig::exec);
     connect(novaAcao(NomeAcao::ConfigurarIconeVeiculo, "veiculo_0.png",
-                     QT_TR_NOOP("&Configurar í\u00AD" "cone veí\u00AD" "culo"),
+                     QT_TR_NOOP("&Configurar í\u00AD"
+                                "cone veí\u00AD"
+                                "culo"),
                      nullptr,
-                     QT_TR_NOOP("Configurações do í\u00AD" "cone do veí\u00AD" "culo")),
+                     QT_TR_NOOP("Configurações do í\u00AD"
+                                "cone do veí\u00AD"
+                                "culo")),
             &QAction::triggered, m_frmConfigurarIconeVeiculo, &frmConfigurarIconeVeiculo::exec);
     connect(novaAcao(NomeAcao::GoogleEarth, "earth.png",
-                     QT_TR_NOOP("&Ver veí\u00AD" "culos no Google Earth"),
+                     QT_TR_NOOP("&Ver veí\u00AD"
+                                "culos no Google Earth"),
                      QT_TR_NOOP("Ctrl+P"),
-                     QT_TR_NOOP("Visualizar veí\u00AD" "culos no Google Earth")),
+                     QT_TR_NOOP("Visualizar veí\u00AD"
+                                "culos no Google Earth")),
             &QAction::triggered, this, &frmMain::chamarGoogleEarth);
 }
 
 void frmMain::criarAcoesExibir()
 {
     // Tool-bar and filter switches; the tool bars and the grid filters bind them later.
-    static const struct {
+    static const struct
+    {
         const char *nome;
         const char *texto;
         const char *dica;
@@ -289,7 +296,8 @@ void frmMain::criarAcoesExibir()
 
     // Dock switches, bound both ways so that closing a dock by its own button unchecks them.
     // Their icon texts hold the summary counters.
-    static const struct {
+    static const struct
+    {
         const char *nome;
         const char *icone;
         const char *texto;
@@ -516,20 +524,25 @@ void frmMain::abrirRegras()
 void frmMain::criarAcoesLogs()
 {
     // The log viewer reads the data to choose the log, whatever the menu's order.
-    static const struct {
+    static const struct
+    {
         const char *nome;
         const char *texto;
         int log;
         const char *dica;
     } logs[] = {
         {NomeAcao::LogAssociacaoGruposVeiculos,
-         QT_TR_NOOP("De associação de Grupos de veí\u00AD" "culos"),
+         QT_TR_NOOP("De associação de Grupos de veí\u00AD"
+                    "culos"),
          46,
-         QT_TR_NOOP("Janela para log de associação de Grupos de veí\u00AD" "culos")},
+         QT_TR_NOOP("Janela para log de associação de Grupos de veí\u00AD"
+                    "culos")},
         {NomeAcao::LogAssociacaoVeiculos,
-         QT_TR_NOOP("De associação de veí\u00AD" "culos"),
+         QT_TR_NOOP("De associação de veí\u00AD"
+                    "culos"),
          27,
-         QT_TR_NOOP("Janela para log de associação de veí\u00AD" "culos")},
+         QT_TR_NOOP("Janela para log de associação de veí\u00AD"
+                    "culos")},
         {NomeAcao::LogErroEmbarqueQzt, QT_TR_NOOP("De erro ao embarcar ação embarcada QZT"), 28,
          QT_TR_NOOP("Janela para log de erro ao embarcar ação embarcada QZT")},
         {NomeAcao::LogExpiracaoComando,
@@ -560,8 +573,7 @@ void frmMain::criarAtalhos()
             &tabelaMonitor::ultimosComandos);
     connect(atalho(tr("Ctrl+D")), &QShortcut::activated, m_tabelaMonitor,
             &tabelaMonitor::ultimasPosicoes);
-    connect(atalho(tr("Ctrl+G")), &QShortcut::activated, this,
-            [this] { mostrarVeiculo(); });
+    connect(atalho(tr("Ctrl+G")), &QShortcut::activated, this, [this] { mostrarVeiculo(); });
     connect(atalho(tr("Ctrl+I")), &QShortcut::activated, this, &frmMain::mostrarVeiculoImagem);
     connect(atalho(tr("Ctrl+H")), &QShortcut::activated, this, &frmMain::mostrarVeiculoAlerta);
     connect(atalho(tr("Ctrl+J")), &QShortcut::activated, this, &frmMain::mostrarVeiculoTexto);

@@ -1,16 +1,16 @@
 #include "principal/frmmain.h"
 
-#include "principal/nomesacoes.h"
-#include "sessao/cliconf.h"
-#include "dados/dadospontoreferencia.h"
 #include "admin/frmconfig.h"
-#include "principal/frmprogresso.h"
-#include "sessao/loginprofiler.h"
-#include "principal/ordenacaomenu.h"
 #include "comum/sdebug.h"
+#include "dados/dadospontoreferencia.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
+#include "principal/frmprogresso.h"
+#include "principal/nomesacoes.h"
+#include "principal/ordenacaomenu.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+#include "sessao/loginprofiler.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -44,19 +44,12 @@ const QSet<QString> &relatoriosForaDoModoConfiguracao()
 // Report ids that go to the driving-time report menu.
 const QSet<QString> &relatoriosDeJornada()
 {
-    static const QSet<QString> ids{QStringLiteral("47"), QStringLiteral("48"),
-                                   QStringLiteral("50"), QStringLiteral("45"),
-                                   QStringLiteral("43")};
+    static const QSet<QString> ids{QStringLiteral("47"), QStringLiteral("48"), QStringLiteral("50"),
+                                   QStringLiteral("45"), QStringLiteral("43")};
     return ids;
 }
 
-enum ColunaRelatorio {
-    RelOid = 0,
-    RelNome = 1,
-    RelIcone = 3,
-    RelMenu = 5,
-    ColunasRelatorio = 8
-};
+enum ColunaRelatorio { RelOid = 0, RelNome = 1, RelIcone = 3, RelMenu = 5, ColunasRelatorio = 8 };
 
 void perfil(const char *evento, const QString &detalhe = QString())
 {
@@ -115,19 +108,15 @@ void frmMain::loginVeiculosOk(QObject *)
     incluir(motos, {NomeAcao::AlertasMotos});
     incluir(krv, {NomeAcao::AcaoEmbarcada});
     incluir(krv || dlx, {NomeAcao::GrupoPontosEmbarcados});
-    incluir(krv, {NomeAcao::LayoutAvl, NomeAcao::LayoutTecladoKb60,
-                  NomeAcao::LayoutMacroVlqr});
-    incluir(qzt, {NomeAcao::MacrosKb70, NomeAcao::LayoutMacroKb70,
-                  NomeAcao::AcaoEmbarcadaQzt, NomeAcao::LayoutAcaoEmbarcadaQzt,
-                  NomeAcao::GrupoAreasQzt,
-                  NomeAcao::ConfigGrupoPontos,
-                  NomeAcao::ConfigGrupoAreasQzt});
+    incluir(krv, {NomeAcao::LayoutAvl, NomeAcao::LayoutTecladoKb60, NomeAcao::LayoutMacroVlqr});
+    incluir(qzt, {NomeAcao::MacrosKb70, NomeAcao::LayoutMacroKb70, NomeAcao::AcaoEmbarcadaQzt,
+                  NomeAcao::LayoutAcaoEmbarcadaQzt, NomeAcao::GrupoAreasQzt,
+                  NomeAcao::ConfigGrupoPontos, NomeAcao::ConfigGrupoAreasQzt});
     incluir(krv, {NomeAcao::GrupoComandos});
     incluir(algumDosCinco,
-            {NomeAcao::EmbarqueMotoristas, NomeAcao::LayoutPontos,
-             NomeAcao::Motorista, NomeAcao::SequenciaMacroKb70,
-             NomeAcao::LayoutAreasQzt, NomeAcao::UploadPontosReferencia,
-             NomeAcao::GrupoMotoristas});
+            {NomeAcao::EmbarqueMotoristas, NomeAcao::LayoutPontos, NomeAcao::Motorista,
+             NomeAcao::SequenciaMacroKb70, NomeAcao::LayoutAreasQzt,
+             NomeAcao::UploadPontosReferencia, NomeAcao::GrupoMotoristas});
 
     if (m_menuCadastro) {
         if (algumDosCinco)
@@ -136,15 +125,13 @@ void frmMain::loginVeiculosOk(QObject *)
                 {NomeAcao::DesenharAreaOnline});
 
         QMenu *rotograma = m_menuCadastro->addMenu(icone("211.png"), tr("&Rotograma Falado"));
-        for (const char *nome : {NomeAcao::RotogramaFalado,
-                                  NomeAcao::FrasesPersonalizadas}) {
+        for (const char *nome : {NomeAcao::RotogramaFalado, NomeAcao::FrasesPersonalizadas}) {
             if (QAction *acao = acaoComando(nome))
                 rotograma->addAction(acao);
         }
         if (QAction *rota = acaoComando(NomeAcao::RotaEmbarcavel))
             m_menuCadastro->addAction(rota);
-        incluir(true, {NomeAcao::Logins, NomeAcao::GruposVeiculos,
-                       NomeAcao::AlterarSenha});
+        incluir(true, {NomeAcao::Logins, NomeAcao::GruposVeiculos, NomeAcao::AlterarSenha});
         // A menu holds an action once, however often it is added.
         m_menuCadastro->addActions(m_acoesCadastro);
     }
@@ -159,18 +146,17 @@ void frmMain::montarMenuJornada()
 {
     QMenu *jornada = m_menuCadastro->addMenu(icone("tempoDirecao.png"), tr("&Jornada"));
     QMenu *configuracoes = jornada->addMenu(icone("settings.gif"), tr("&Configurações"));
-    m_menuRelatoriosJornada = jornada->addMenu(icone("cadastro_layout_macro.png"),
-                                               tr("&Relatórios"));
+    m_menuRelatoriosJornada
+        = jornada->addMenu(icone("cadastro_layout_macro.png"), tr("&Relatórios"));
     if (m_conf->getLoginAdministrador())
         m_menuRelatoriosJornada->setEnabled(false);
     connect(m_menuRelatoriosJornada, &QMenu::triggered, this, &frmMain::checkIfRelatoriosGerados);
 
-    QList<const char *> nomesConfiguracao{
-        NomeAcao::AgendamentoMensal, NomeAcao::CadastroFeriados,
-        NomeAcao::ConfiguracaoMacro, NomeAcao::Regras};
+    QList<const char *> nomesConfiguracao{NomeAcao::AgendamentoMensal, NomeAcao::CadastroFeriados,
+                                          NomeAcao::ConfiguracaoMacro, NomeAcao::Regras};
     if (!m_conf->isLoginGerenciadora()) {
-        QMenu *administracao = jornada->addMenu(icone("relatorio_login_online.png"),
-                                                tr("&Administração"));
+        QMenu *administracao
+            = jornada->addMenu(icone("relatorio_login_online.png"), tr("&Administração"));
         for (const char *nome : {NomeAcao::Justificativas, NomeAcao::ManutencaoPonto}) {
             if (QAction *acao = acaoComando(nome))
                 administracao->addAction(acao);
@@ -193,8 +179,7 @@ void frmMain::loginFinalizado(bool erro)
     LoginProfiler &perfilador = LoginProfiler::instancia();
     if (m_loginCancelado) {
         // The login was already ended by a cancel, a refusal or an error.
-        VELTO_LOG(SDebug::Testes,
-                  "***************** erro no login ********************\n");
+        VELTO_LOG(SDebug::Testes, "***************** erro no login ********************\n");
         perfilador.finalizar(QStringLiteral("login.cancelled"));
         return;
     }
@@ -214,8 +199,7 @@ void frmMain::loginFinalizado(bool erro)
     }
     if (m_frmProgresso)
         m_frmProgresso->hide();
-    VELTO_LOG(SDebug::Testes,
-              "***************** logado com sucesso ********************\n");
+    VELTO_LOG(SDebug::Testes, "***************** logado com sucesso ********************\n");
     mensagemNova(tr("Logado com sucesso"), true);
 
     QElapsedTimer relogio;
@@ -234,8 +218,7 @@ void frmMain::loginFinalizado(bool erro)
     habilitarAcoes({NomeAcao::JanelaMapa}, true);
     if (!modoConfiguracao)
         habilitarAcoes({NomeAcao::GoogleEarth}, true);
-    habilitarAcoes({NomeAcao::VinculoMotoristasGrupo, NomeAcao::Logins,
-                    NomeAcao::AlterarSenha},
+    habilitarAcoes({NomeAcao::VinculoMotoristasGrupo, NomeAcao::Logins, NomeAcao::AlterarSenha},
                    true);
 
     enviarPedidosPosLogin();

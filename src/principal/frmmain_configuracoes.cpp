@@ -1,50 +1,50 @@
 #include "principal/frmmain.h"
 
-#include "principal/nomesacoes.h"
-#include "sessao/cliconf.h"
-#include "protocolo/comandos.h"
-#include "widgets/filteredtablewidget.h"
-#include "jornada/frmassociarmotoristasgrupos.h"
-#include "areas/frmcadarea.h"
-#include "pontos/frmcadpontoreferencia.h"
-#include "pontos/frmcadrota.h"
-#include "mapa/smapa.h"
-#include "sessao/userconfigs.h"
 #include "acoes/frmcadacaoembarcada.h"
 #include "acoes/frmcadacaoembarcadakrv410.h"
+#include "acoes/frmcadlayoutacaoembarcadakrv410.h"
+#include "admin/frmcadlogin.h"
+#include "admin/frmconfig.h"
 #include "alertas/frmcadevento.h"
 #include "alertas/frmcadeventodlx.h"
 #include "alertas/frmcadeventokrv410.h"
-#include "pontos/frmcadgrupo.h"
-#include "areas/frmcadgrupoareasqzt.h"
 #include "alertas/frmcadgrupocomando.h"
+#include "alertas/frmcancelarcomando.h"
+#include "areas/frmcadarea.h"
+#include "areas/frmcadgrupoareasqzt.h"
+#include "areas/frmcadsequenciapontos.h"
+#include "comum/sdebug.h"
+#include "jornada/frmassociarmotoristasgrupos.h"
 #include "jornada/frmcadgrupoferiado.h"
-#include "acoes/frmcadlayoutacaoembarcadakrv410.h"
+#include "jornada/frmcadtipomacrokb70.h"
+#include "jornada/frmrelatoriostdgerados.h"
+#include "jornada/frmrotinasagendadas.h"
+#include "mapa/smapa.h"
+#include "monitor/tabelamonitor.h"
+#include "motoristas/frmcadmotorista.h"
+#include "pontos/frmcadgrupo.h"
+#include "pontos/frmcadpontoreferencia.h"
+#include "pontos/frmcadrota.h"
+#include "pontos/frmconfigurariconeveiculo.h"
+#include "principal/frmlogin.h"
+#include "principal/frmsenha.h"
+#include "principal/nomesacoes.h"
+#include "protocolo/comandos.h"
+#include "protocolo/credenciaisproxy.h"
+#include "protocolo/senhaproxy.h"
+#include "relatorios/frmrelatorioposicoes.h"
+#include "sessao/cliconf.h"
+#include "sessao/inicializacao.h"
+#include "sessao/userconfigs.h"
 #include "teclado/frmcadlayoutavl.h"
 #include "teclado/frmcadlayoutmacro.h"
 #include "teclado/frmcadlayoutmacrokb70.h"
 #include "teclado/frmcadlayoutteclado.h"
-#include "admin/frmcadlogin.h"
 #include "teclado/frmcadmacrokb70.h"
-#include "motoristas/frmcadmotorista.h"
 #include "teclado/frmcadsequenciamacrokb70.h"
-#include "areas/frmcadsequenciapontos.h"
-#include "jornada/frmcadtipomacrokb70.h"
-#include "alertas/frmcancelarcomando.h"
-#include "admin/frmconfig.h"
-#include "pontos/frmconfigurariconeveiculo.h"
-#include "principal/frmlogin.h"
-#include "relatorios/frmrelatorioposicoes.h"
-#include "jornada/frmrelatoriostdgerados.h"
-#include "jornada/frmrotinasagendadas.h"
-#include "principal/frmsenha.h"
 #include "veiculo/frmveiculo.h"
+#include "widgets/filteredtablewidget.h"
 #include "widgets/scheckcoluna.h"
-#include "comum/sdebug.h"
-#include "protocolo/credenciaisproxy.h"
-#include "protocolo/senhaproxy.h"
-#include "sessao/inicializacao.h"
-#include "monitor/tabelamonitor.h"
 
 #include <QAction>
 #include <QAuthenticator>
@@ -110,7 +110,7 @@ void lerTamanho(QSettings &loja, const JanelaGuardada &j)
 }
 
 // The registers of the map in the dock, which the map makes for itself.
-template<class Registro>
+template <class Registro>
 QWidget *registroDoMapa(const sMapa *mapa)
 {
     return mapa ? mapa->findChild<Registro *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
@@ -129,39 +129,41 @@ void gravarTamanho(QSettings &loja, const JanelaGuardada &j)
 } // namespace
 
 // The windows the main window owns that keep their size between runs.
-#define VELTO_JANELAS_GUARDADAS                                                                  \
-    {                                                                                            \
-        {"janCadEvento", m_frmCadEvento, TAMANHO_PEQUENO},                                       \
-        {"janCadEventoKRV410", m_frmCadEventoKRV410, TAMANHO_PEQUENO},                           \
-        {"janCadEventoDlx", m_frmCadEventoDlx, TAMANHO_PEQUENO},                                 \
-        {"janCadRota", registroDoMapa<frmCadRota>(m_mapa), TAMANHO_PEQUENO},                     \
-        {"janCadArea", registroDoMapa<frmCadArea>(m_mapa), TAMANHO_PEQUENO},                     \
-        {"janCadPontoReferencia", registroDoMapa<frmCadPontoReferencia>(m_mapa), TAMANHO_PEQUENO}, \
-        {"janRelatorioPosicoes", m_frmRelatorioPosicoes, TAMANHO_GRANDE},                        \
-        {"janCadLayoutTeclado", m_frmCadLayoutTeclado, TAMANHO_PEQUENO},                         \
-        {"janCadGrupo", m_frmCadGrupo, TAMANHO_PEQUENO},                                         \
-        {"janSenha", m_frmSenha, TAMANHO_PEQUENO},                                               \
-        {"janAssociarMotGrupos", m_frmAssociarMotoristasGrupos, TAMANHO_PEQUENO},                \
-        {"janCadLogin", m_frmCadLogin, TAMANHO_PEQUENO},                                         \
-        {"janCadAcaoEmbarcada", m_frmCadAcaoEmbarcada, TAMANHO_PEQUENO},                         \
-        {"janCadLayoutMacro", m_frmCadLayoutMacro, TAMANHO_PEQUENO},                             \
-        {"janCancelarComando", m_frmCancelarComando, TAMANHO_PEQUENO},                           \
-        {"janCadLayoutAvl", m_frmCadLayoutAvl, TAMANHO_PEQUENO},                                 \
-        {"janCadGrupoComando", m_frmCadGrupoComando, TAMANHO_PEQUENO},                           \
-        {"janCadMacroKb70", m_frmCadMacroKb70, TAMANHO_PEQUENO},                                 \
-        {"janCadTipoMacroKb70", m_frmCadTipoMacroKb70, TAMANHO_PEQUENO},                         \
-        {"janCadGrupoFeriado", m_frmCadGrupoFeriado, TAMANHO_GRANDE},                            \
-        {"janRotinasAgendadas", m_frmRotinasAgendadas, TAMANHO_GRANDE},                          \
-        {"janRelatoriosTDgerados", m_frmRelatoriosTDgerados, QSize(897, 352)},                   \
-        {"janCadLayoutMacroKb70", m_frmCadLayoutMacroKb70, TAMANHO_PEQUENO},                     \
-        {"janCadAcaoEmbarcadaKRV410", m_frmCadAcaoEmbarcadaKRV410, TAMANHO_PEQUENO},             \
-        {"janCadLayoutAcaoEmbarcadaKRV410", m_frmCadLayoutAcaoEmbarcadaKRV410, TAMANHO_PEQUENO}, \
-        {"janVeiculo", m_frmVeiculo, TAMANHO_PEQUENO},                                           \
-        {"janCadGrupoAreasQzt", m_frmCadGrupoAreasQZT, TAMANHO_PEQUENO},                         \
-        {"janCadMotorista", m_frmCadMotorista, TAMANHO_PEQUENO},                                 \
-        {"janCadSequenciaMacroKb70", m_frmCadSequenciaMacroKb70, TAMANHO_PEQUENO},               \
-        {"janCadSequenciaPontos", m_frmCadSequenciaPontos, TAMANHO_PEQUENO},                     \
-        {"janConfigurarIconeVeiculo", m_frmConfigurarIconeVeiculo, TAMANHO_PEQUENO},             \
+#define VELTO_JANELAS_GUARDADAS                                                                    \
+    {                                                                                              \
+        {"janCadEvento", m_frmCadEvento, TAMANHO_PEQUENO},                                         \
+            {"janCadEventoKRV410", m_frmCadEventoKRV410, TAMANHO_PEQUENO},                         \
+            {"janCadEventoDlx", m_frmCadEventoDlx, TAMANHO_PEQUENO},                               \
+            {"janCadRota", registroDoMapa<frmCadRota>(m_mapa), TAMANHO_PEQUENO},                   \
+            {"janCadArea", registroDoMapa<frmCadArea>(m_mapa), TAMANHO_PEQUENO},                   \
+            {"janCadPontoReferencia", registroDoMapa<frmCadPontoReferencia>(m_mapa),               \
+             TAMANHO_PEQUENO},                                                                     \
+            {"janRelatorioPosicoes", m_frmRelatorioPosicoes, TAMANHO_GRANDE},                      \
+            {"janCadLayoutTeclado", m_frmCadLayoutTeclado, TAMANHO_PEQUENO},                       \
+            {"janCadGrupo", m_frmCadGrupo, TAMANHO_PEQUENO},                                       \
+            {"janSenha", m_frmSenha, TAMANHO_PEQUENO},                                             \
+            {"janAssociarMotGrupos", m_frmAssociarMotoristasGrupos, TAMANHO_PEQUENO},              \
+            {"janCadLogin", m_frmCadLogin, TAMANHO_PEQUENO},                                       \
+            {"janCadAcaoEmbarcada", m_frmCadAcaoEmbarcada, TAMANHO_PEQUENO},                       \
+            {"janCadLayoutMacro", m_frmCadLayoutMacro, TAMANHO_PEQUENO},                           \
+            {"janCancelarComando", m_frmCancelarComando, TAMANHO_PEQUENO},                         \
+            {"janCadLayoutAvl", m_frmCadLayoutAvl, TAMANHO_PEQUENO},                               \
+            {"janCadGrupoComando", m_frmCadGrupoComando, TAMANHO_PEQUENO},                         \
+            {"janCadMacroKb70", m_frmCadMacroKb70, TAMANHO_PEQUENO},                               \
+            {"janCadTipoMacroKb70", m_frmCadTipoMacroKb70, TAMANHO_PEQUENO},                       \
+            {"janCadGrupoFeriado", m_frmCadGrupoFeriado, TAMANHO_GRANDE},                          \
+            {"janRotinasAgendadas", m_frmRotinasAgendadas, TAMANHO_GRANDE},                        \
+            {"janRelatoriosTDgerados", m_frmRelatoriosTDgerados, QSize(897, 352)},                 \
+            {"janCadLayoutMacroKb70", m_frmCadLayoutMacroKb70, TAMANHO_PEQUENO},                   \
+            {"janCadAcaoEmbarcadaKRV410", m_frmCadAcaoEmbarcadaKRV410, TAMANHO_PEQUENO},           \
+            {"janCadLayoutAcaoEmbarcadaKRV410", m_frmCadLayoutAcaoEmbarcadaKRV410,                 \
+             TAMANHO_PEQUENO},                                                                     \
+            {"janVeiculo", m_frmVeiculo, TAMANHO_PEQUENO},                                         \
+            {"janCadGrupoAreasQzt", m_frmCadGrupoAreasQZT, TAMANHO_PEQUENO},                       \
+            {"janCadMotorista", m_frmCadMotorista, TAMANHO_PEQUENO},                               \
+            {"janCadSequenciaMacroKb70", m_frmCadSequenciaMacroKb70, TAMANHO_PEQUENO},             \
+            {"janCadSequenciaPontos", m_frmCadSequenciaPontos, TAMANHO_PEQUENO},                   \
+            {"janConfigurarIconeVeiculo", m_frmConfigurarIconeVeiculo, TAMANHO_PEQUENO},           \
     }
 
 namespace {
@@ -170,10 +172,9 @@ void lerLogin(QSettings &loja, frmLogin *login, cliConf *conf)
 {
     loja.beginGroup(QStringLiteral("janLogin"));
     const QSize tamanho = loja.value(QStringLiteral("size"), TAMANHO_PEQUENO).toSize();
-    const QString textoLogin =
-        loja.value(QStringLiteral("login"), frmMain::tr("login")).toString();
-    const QString textoUsuario =
-        loja.value(QStringLiteral("usuario"), frmMain::tr("usuario")).toString();
+    const QString textoLogin = loja.value(QStringLiteral("login"), frmMain::tr("login")).toString();
+    const QString textoUsuario
+        = loja.value(QStringLiteral("usuario"), frmMain::tr("usuario")).toString();
     loja.endGroup();
     if (login) {
         login->resize(tamanho);
@@ -193,10 +194,10 @@ void gravarLogin(QSettings &loja, frmLogin *login, const cliConf *conf)
         loja.setValue(QStringLiteral("size"), login->size());
         loja.setValue(QStringLiteral("pos"), login->pos());
     }
-    const auto *campoLogin =
-        login ? login->findChild<QLineEdit *>(QStringLiteral("txtLogin")) : nullptr;
-    const auto *campoUsuario =
-        login ? login->findChild<QLineEdit *>(QStringLiteral("txtUsuario")) : nullptr;
+    const auto *campoLogin
+        = login ? login->findChild<QLineEdit *>(QStringLiteral("txtLogin")) : nullptr;
+    const auto *campoUsuario
+        = login ? login->findChild<QLineEdit *>(QStringLiteral("txtUsuario")) : nullptr;
     loja.setValue(QStringLiteral("login"),
                   campoLogin ? campoLogin->text() : conf->getLoginSessao());
     loja.setValue(QStringLiteral("usuario"),
@@ -216,8 +217,8 @@ void lerConfiguracoes(QSettings &loja, cliConf *conf, frmConfig *config, tabelaM
         conf->setPorta(loja.value(QStringLiteral("porta"), QStringLiteral("8515")).toString());
     conf->setPortaPadraoGoogle(
         baixos16(loja.value(QStringLiteral("vlrPortaPadraoGoogle"), QStringLiteral("0"))));
-    conf->setEstilo(loja.value(QStringLiteral("estiloString"), QStringLiteral("WindowsXP"))
-                        .toString());
+    conf->setEstilo(
+        loja.value(QStringLiteral("estiloString"), QStringLiteral("WindowsXP")).toString());
     conf->setCorOcorrencia(
         loja.value(QStringLiteral("corOcorrencia"), QStringLiteral("16777152")).toUInt());
     conf->setCorSemSinal(
@@ -239,7 +240,8 @@ void lerConfiguracoes(QSettings &loja, cliConf *conf, frmConfig *config, tabelaM
     if (config) {
         config->setAjustarColunas(ajustarColunas);
         config->setAjustarLinhas(ajustarLinhas);
-        config->setTempoUpdateGoogle(loja.value(QStringLiteral("tempoUpdateGoogle"), QTime()).toTime());
+        config->setTempoUpdateGoogle(
+            loja.value(QStringLiteral("tempoUpdateGoogle"), QTime()).toTime());
     }
     conf->setKeepAlive(true);
     conf->setEnviarLogConexao(loja.value(QStringLiteral("enviarLogConexao"), false).toBool());
@@ -467,8 +469,8 @@ void frmMain::readSettings(bool inicial)
     loja.beginGroup(QStringLiteral("regiaoIdioma"));
     if (m_conf->getTimeZone().id().isEmpty()) {
         const QTimeZone sistema = m_conf->getTimeZoneSistema();
-        m_conf->setTimeZone(fusoDoId(
-            loja.value(QStringLiteral("timeZone"), sistema.id()).toByteArray(), sistema));
+        m_conf->setTimeZone(
+            fusoDoId(loja.value(QStringLiteral("timeZone"), sistema.id()).toByteArray(), sistema));
     }
     m_conf->setIdioma(loja.value(QStringLiteral("idioma"), QString()).toString());
     loja.endGroup();
@@ -542,8 +544,7 @@ void frmMain::aplicarConfiguracaoProxy()
         QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
         return;
     }
-    QNetworkProxy proxy(QNetworkProxy::HttpProxy, m_conf->getProxyHost(),
-                        m_conf->getProxyPorta());
+    QNetworkProxy proxy(QNetworkProxy::HttpProxy, m_conf->getProxyHost(), m_conf->getProxyPorta());
     if (!m_conf->getProxyUsuario().isEmpty()) {
         proxy.setUser(m_conf->getProxyUsuario());
         proxy.setPassword(m_conf->getProxySenha());
@@ -563,10 +564,10 @@ void frmMain::slotWebEngineProxyAuthenticationRequired(QUrl, QAuthenticator *aut
         return;
     const QNetworkProxy motor = Inicializacao::proxyNavegador();
     const bool doMotor = motor.type() == QNetworkProxy::HttpProxy
-        && motor.hostName().compare(proxy.trimmed(), Qt::CaseInsensitive) == 0;
+                         && motor.hostName().compare(proxy.trimmed(), Qt::CaseInsensitive) == 0;
     if (!entregarCredenciaisProxy(*m_conf, proxy, doMotor ? motor.port() : 0, autenticador))
-        VELTO_LOG(SDebug::Metodos,
-                  " credenciais negadas ao proxy %s\n", proxy.toLocal8Bit().constData());
+        VELTO_LOG(SDebug::Metodos, " credenciais negadas ao proxy %s\n",
+                  proxy.toLocal8Bit().constData());
 }
 
 void frmMain::slotProxyAlterado()
@@ -574,8 +575,9 @@ void frmMain::slotProxyAlterado()
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (m_estadoLogin != Logado)
         return;
-    if (!perguntar(tr("Para aplicar as novas configurações de proxy é necessário realizar um novo login.")
-                   + QStringLiteral("\r\n") + tr("Deseja fazer logoff agora?")))
+    if (!perguntar(
+            tr("Para aplicar as novas configurações de proxy é necessário realizar um novo login.")
+            + QStringLiteral("\r\n") + tr("Deseja fazer logoff agora?")))
         return;
     emit registraLogout(this);
     mensagemNova(tr("Logoff"), true);

@@ -1,8 +1,8 @@
 #include "principal/frmmain.h"
 
 #include "comum/sdebug.h"
-#include "widgets/sdockwidget.h"
 #include "mapa/smapa.h"
+#include "widgets/sdockwidget.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "principal/frmmain.h"
 
-#include "sessao/cliconf.h"
 #include "comum/sdebug.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -33,7 +33,7 @@ bool frmMain::confirmarSaida()
 {
     return QMessageBox::question(this, windowTitle(), tr("Tem certeza que deseja sair do sistema?"),
                                  tr("&Sim"), tr("&Não"), QString(), 0, -1)
-        == 0;
+           == 0;
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

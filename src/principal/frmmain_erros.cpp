@@ -1,9 +1,9 @@
 #include "principal/frmmain.h"
 
-#include "sessao/cliconf.h"
-#include "principal/registrodesconexao.h"
 #include "comum/sdebug.h"
+#include "principal/registrodesconexao.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
 
 #include <QDateTime>
 #include <QMessageBox>
@@ -67,8 +67,7 @@ void frmMain::loginErroRec(QAbstractSocket::SocketError erro)
 
 void frmMain::criarArquivoLogDesconexao()
 {
-    VELTO_LOG(SDebug::Metodos,
-              "criarArquivoLogDesconexao()\n");
+    VELTO_LOG(SDebug::Metodos, "criarArquivoLogDesconexao()\n");
     // The first ending since the last completed login is the one the server hears about.
     if (!m_conf->getEnviarLogConexao() || m_logDesconexaoGravado)
         return;
@@ -78,8 +77,7 @@ void frmMain::criarArquivoLogDesconexao()
         m_tcpClientEventos->getUltimoComando(), QDateTime::currentDateTime(), m_motivoDesconexao);
     m_motivoDesconexao = 0;
     if (!registroDesconexao::gravar(registroDesconexao::nomeArquivo(login), linha))
-        VELTO_LOG(SDebug::Erros,
-                  " registro de desconexão não gravado\n");
+        VELTO_LOG(SDebug::Erros, " registro de desconexão não gravado\n");
     m_logDesconexaoGravado = true;
 }
 

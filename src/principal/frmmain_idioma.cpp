@@ -34,12 +34,13 @@ void frmMain::slotExibirEscolhaReiniciarVeltoIdioma(char origem)
     UserConfigs &config = UserConfigs::instancia();
     const QString idiomaSessao = m_conf->getIdioma();
     const QString localeConfig = config.getIdioma().getLocale();
-    const bool idiomaMudou = idiomaSessao != localeConfig
-        && (!idiomaSessao.isEmpty() || localeConfig != QLatin1String("default"));
+    const bool idiomaMudou
+        = idiomaSessao != localeConfig
+          && (!idiomaSessao.isEmpty() || localeConfig != QLatin1String("default"));
     const QString fusoSessao = QString::fromLatin1(m_conf->getTimeZone().id());
     const bool fusoMudou = fusoSessao != config.getTimeZone()
-        && (m_conf->getTimeZone() != QTimeZone::systemTimeZone()
-            || !config.getTimeZone().isEmpty());
+                           && (m_conf->getTimeZone() != QTimeZone::systemTimeZone()
+                               || !config.getTimeZone().isEmpty());
 
     if (!idiomaMudou && !fusoMudou) {
         aplicarConfiguracaoUsuario();
@@ -54,10 +55,12 @@ void frmMain::slotExibirEscolhaReiniciarVeltoIdioma(char origem)
     else
         mudanca = tr("fuso horário");
 
-    QString texto = origem == 'c'
-        ? tr("Para aplicar as configurações de %0 é necessário reinicializar o sistema.")
-        : tr("Identificamos que seu usuário já possui uma configuração de %0, para aplicá-la será "
-             "necessário reinicializar o sistema.");
+    QString texto
+        = origem == 'c'
+              ? tr("Para aplicar as configurações de %0 é necessário reinicializar o sistema.")
+              : tr(
+                  "Identificamos que seu usuário já possui uma configuração de %0, para aplicá-la será "
+                  "necessário reinicializar o sistema.");
     texto.replace(QLatin1String("%0"), mudanca);
     texto += QStringLiteral("\r\n") + tr("Gostaria de reinicializar agora?");
 

@@ -1,12 +1,12 @@
 #include "principal/frmmain.h"
 
-#include "sessao/cliconf.h"
-#include "protocolo/comandos.h"
+#include "comum/sdebug.h"
 #include "jornada/frmassociarmotoristasgrupos.h"
 #include "jornada/frmfiltroajustetempodirecao.h"
 #include "jornada/frmfiltrocadausencia.h"
-#include "comum/sdebug.h"
+#include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
 
 #include <QMessageBox>
 

@@ -1,17 +1,17 @@
 #include "principal/frmmain.h"
 
-#include "principal/nomesacoes.h"
-#include "sessao/cliconf.h"
-#include "principal/frmlogin.h"
-#include "principal/frmprogresso.h"
-#include "sessao/loginprofiler.h"
-#include "mapa/miniservidor.h"
-#include "widgets/scheckcoluna.h"
 #include "comum/sdebug.h"
 #include "comum/stidioma.h"
+#include "mapa/miniservidor.h"
 #include "monitor/tabelamonitor.h"
+#include "principal/frmlogin.h"
+#include "principal/frmprogresso.h"
+#include "principal/nomesacoes.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+#include "sessao/loginprofiler.h"
 #include "sessao/userconfigs.h"
+#include "widgets/scheckcoluna.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -56,7 +56,7 @@ bool frmMain::perguntar(const QString &texto)
 {
     return QMessageBox::question(this, windowTitle(), texto, tr("&Sim"), tr("&Não"), QString(), 0,
                                  -1)
-        == 0;
+           == 0;
 }
 
 QAction *frmMain::acaoComando(const char *nome) const
@@ -101,9 +101,9 @@ void frmMain::iniciarLogin(int resultado)
 
     const bool carregarOcorrencias = m_conf->getCarregarOcorrencias();
     const bool modoConfiguracao = m_conf->getLoginAdministrador();
-    LoginProfiler::instancia().iniciarSessao(QStringLiteral("load_occurrences_%1_admin_%2")
-                                                 .arg(simNao(carregarOcorrencias),
-                                                      simNao(modoConfiguracao)));
+    LoginProfiler::instancia().iniciarSessao(
+        QStringLiteral("load_occurrences_%1_admin_%2")
+            .arg(simNao(carregarOcorrencias), simNao(modoConfiguracao)));
     perfil("frmMain.iniciarLogin.accepted", QStringLiteral("load_occurrences=%1 admin=%2")
                                                 .arg(int(carregarOcorrencias))
                                                 .arg(int(modoConfiguracao)));
@@ -174,10 +174,11 @@ void frmMain::loginAceito(uint16_t, QString mensagem)
 
     if (!mensagem.isEmpty()) {
         const uint16_t aparencia = m_conf->getLookAndFeel();
-        const QString texto = aparencia == 2
-            ? tr("Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais "
-                 "oficiais da Vondreli.")
-            : mensagem;
+        const QString texto
+            = aparencia == 2 ? tr(
+                  "Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais "
+                  "oficiais da Vondreli.")
+                             : mensagem;
         QMessageBox caixa(this);
         caixa.setWindowTitle(tr("Aviso"));
         caixa.setTextFormat(Qt::PlainText);
@@ -255,8 +256,7 @@ void frmMain::iniciarSegundaConexao()
 
 void frmMain::tratarConfiguracoesLogin(uint16_t idioma, QString fusoHorario)
 {
-    VELTO_LOG(SDebug::Metodos, "> idioma=%u\n",
-              unsigned(idioma));
+    VELTO_LOG(SDebug::Metodos, "> idioma=%u\n", unsigned(idioma));
     UserConfigs &configuracao = UserConfigs::instancia();
     if (idioma == 1) {
         // Id 1 follows the operating system's language.
@@ -292,8 +292,7 @@ void frmMain::exibirDocaResumo(const char *acao, const char *doca, bool exibir)
 
 void frmMain::telaModoAdministrador(bool administrador)
 {
-    VELTO_LOG(SDebug::Metodos, "> administrador=%d\n",
-              int(administrador));
+    VELTO_LOG(SDebug::Metodos, "> administrador=%d\n", int(administrador));
     // Columns 0 and 1 always stay.
     for (int coluna = 2; coluna < m_tabelaMonitor->columnCount(); ++coluna) {
         m_tabelaMonitor->ocultarColuna(coluna, administrador);
@@ -310,14 +309,11 @@ void frmMain::telaModoAdministrador(bool administrador)
     exibirDocaResumo(NomeAcao::ResumoAlertas, "dockAlertas", exibir);
     exibirDocaResumo(NomeAcao::ResumoMensagens, "dockMensagens", exibir);
     exibirDocaResumo(NomeAcao::ResumoMacros, "dockMacros", exibir);
-    habilitarAcoes({NomeAcao::ConfigurarIconeVeiculo,
-                    NomeAcao::GoogleEarth, NomeAcao::BarraResumos,
+    habilitarAcoes({NomeAcao::ConfigurarIconeVeiculo, NomeAcao::GoogleEarth, NomeAcao::BarraResumos,
                     NomeAcao::FiltroColunas},
                    exibir);
-    habilitarAcoes({NomeAcao::LogRestricao,
-                    NomeAcao::LogErroEmbarqueQzt,
-                    NomeAcao::UploadPontosReferencia,
-                    NomeAcao::EmbarqueMotoristas},
+    habilitarAcoes({NomeAcao::LogRestricao, NomeAcao::LogErroEmbarqueQzt,
+                    NomeAcao::UploadPontosReferencia, NomeAcao::EmbarqueMotoristas},
                    true);
     if (administrador && m_acaoChat) {
         m_acaoChat->setEnabled(false);

@@ -1,60 +1,60 @@
 #include "principal/frmmain.h"
 
-#include "principal/nomesacoes.h"
-#include "sessao/cliconf.h"
-#include "areas/frmareaqzt.h"
-#include "jornada/frmassociarmotoristasgrupos.h"
 #include "acoes/frmcadacaoembarcada.h"
 #include "acoes/frmcadacaoembarcadakrv410.h"
-#include "areas/frmcadarea.h"
-#include "areas/frmcadareaonline.h"
-#include "areas/frmcadareaqzt.h"
+#include "acoes/frmcadlayoutacaoembarcadakrv410.h"
+#include "admin/frmcadlogin.h"
+#include "admin/frmconfig.h"
 #include "alertas/frmcadevento.h"
 #include "alertas/frmcadeventodlx.h"
 #include "alertas/frmcadeventokrv410.h"
 #include "alertas/frmcadeventomotos.h"
 #include "alertas/frmcadeventoquirandela.h"
-#include "pontos/frmcadgrupo.h"
-#include "areas/frmcadgrupoareasqzt.h"
 #include "alertas/frmcadgrupocomando.h"
+#include "alertas/frmcancelarcomando.h"
+#include "areas/frmareaqzt.h"
+#include "areas/frmcadarea.h"
+#include "areas/frmcadareaonline.h"
+#include "areas/frmcadareaqzt.h"
+#include "areas/frmcadgrupoareasqzt.h"
+#include "areas/frmcadsequenciapontos.h"
+#include "areas/frmconfiggrupoareasqzt.h"
+#include "areas/frmlayoutareasqzt.h"
+#include "areas/frmrelatorioacaoembarcadaqzt.h"
+#include "comum/sdebug.h"
+#include "jornada/frmassociarmotoristasgrupos.h"
 #include "jornada/frmcadgrupoferiado.h"
-#include "acoes/frmcadlayoutacaoembarcadakrv410.h"
-#include "teclado/frmcadlayoutavl.h"
-#include "teclado/frmcadlayoutmacro.h"
-#include "teclado/frmcadlayoutmacrokb70.h"
-#include "teclado/frmcadlayoutteclado.h"
-#include "admin/frmcadlogin.h"
-#include "teclado/frmcadmacrokb70.h"
+#include "jornada/frmcadtipomacrokb70.h"
+#include "jornada/frmrelatoriostdgerados.h"
+#include "jornada/frmrotinasagendadas.h"
+#include "mapa/smapa.h"
+#include "monitor/tabelamonitor.h"
 #include "motoristas/frmcadmotorista.h"
+#include "motoristas/frmembarquemultiplosmotoristas.h"
+#include "pontos/frmcadgrupo.h"
 #include "pontos/frmcadpontoreferencia.h"
 #include "pontos/frmcadrota.h"
 #include "pontos/frmcadrotaembarcada.h"
-#include "teclado/frmcadsequenciamacrokb70.h"
-#include "areas/frmcadsequenciapontos.h"
-#include "teclado/frmcadtecladopwx7.h"
-#include "jornada/frmcadtipomacrokb70.h"
-#include "alertas/frmcancelarcomando.h"
-#include "admin/frmconfig.h"
-#include "areas/frmconfiggrupoareasqzt.h"
 #include "pontos/frmconfiggrupoponto.h"
 #include "pontos/frmconfigurariconeveiculo.h"
-#include "motoristas/frmembarquemultiplosmotoristas.h"
-#include "areas/frmlayoutareasqzt.h"
 #include "pontos/frmlayoutponto.h"
 #include "pontos/frmlocalizarendereco.h"
 #include "pontos/frmpontoreferencia.h"
 #include "principal/frmprogresso.h"
-#include "areas/frmrelatorioacaoembarcadaqzt.h"
-#include "relatorios/frmrelatorioposicoes.h"
-#include "jornada/frmrelatoriostdgerados.h"
-#include "jornada/frmrotinasagendadas.h"
-#include "rotograma/frmrotogramafalado.h"
 #include "principal/frmsenha.h"
-#include "veiculo/frmveiculo.h"
-#include "comum/sdebug.h"
-#include "mapa/smapa.h"
-#include "monitor/tabelamonitor.h"
+#include "principal/nomesacoes.h"
 #include "protocolo/tcpclient.h"
+#include "relatorios/frmrelatorioposicoes.h"
+#include "rotograma/frmrotogramafalado.h"
+#include "sessao/cliconf.h"
+#include "teclado/frmcadlayoutavl.h"
+#include "teclado/frmcadlayoutmacro.h"
+#include "teclado/frmcadlayoutmacrokb70.h"
+#include "teclado/frmcadlayoutteclado.h"
+#include "teclado/frmcadmacrokb70.h"
+#include "teclado/frmcadsequenciamacrokb70.h"
+#include "teclado/frmcadtecladopwx7.h"
+#include "veiculo/frmveiculo.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -110,8 +110,7 @@ void frmMain::cancelarLogin(bool erro)
 
     for (QListWidget *lista : {m_listaAlertas, m_listaMensagens, m_listaMacros})
         lista->clear();
-    for (const char *contador : {NomeAcao::ResumoAlertas,
-                                 NomeAcao::ResumoMensagens,
+    for (const char *contador : {NomeAcao::ResumoAlertas, NomeAcao::ResumoMensagens,
                                  NomeAcao::ResumoMacros, NomeAcao::Notificacoes}) {
         if (QAction *acao = acaoComando(contador))
             acao->setIconText(QStringLiteral("0"));
@@ -124,9 +123,8 @@ void frmMain::cancelarLogin(bool erro)
 
     m_tabelaMonitor->limpar();
     esvaziarMapa();
-    habilitarAcoes({NomeAcao::JanelaMapa, NomeAcao::GoogleEarth,
-                    NomeAcao::VinculoMotoristasGrupo, NomeAcao::Logins,
-                    NomeAcao::AlterarSenha},
+    habilitarAcoes({NomeAcao::JanelaMapa, NomeAcao::GoogleEarth, NomeAcao::VinculoMotoristasGrupo,
+                    NomeAcao::Logins, NomeAcao::AlterarSenha},
                    false);
 
     m_conf->limparAreas();
@@ -207,7 +205,8 @@ void frmMain::esvaziarMenuCadastro()
     if (!m_menuCadastro)
         return;
     // The sub-menus belong to the session that made them; clear() alone would keep them.
-    const auto submenus = m_menuCadastro->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    const auto submenus
+        = m_menuCadastro->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
     m_menuCadastro->clear();
     qDeleteAll(submenus);
     m_menuRelatoriosJornada = nullptr;

@@ -1,7 +1,7 @@
 #include "principal/frmmain.h"
 
-#include "sessao/cliconf.h"
 #include "comum/sdebug.h"
+#include "sessao/cliconf.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -21,9 +21,10 @@ constexpr int LIMITE_PAINEL = 10000;
 void frmMain::mensagemNova(QString texto, bool negrito)
 {
     const QString hora = m_conf->getDataHoraAtual().time().toString(Qt::TextDate);
-    const QString linha = hora + QLatin1Char(' ')
-        + (negrito ? QStringLiteral("<b>") + texto + QStringLiteral("</b>") : texto)
-        + QStringLiteral("<br>");
+    const QString linha
+        = hora + QLatin1Char(' ')
+          + (negrito ? QStringLiteral("<b>") + texto + QStringLiteral("</b>") : texto)
+          + QStringLiteral("<br>");
     m_painelMensagens->setHtml(m_painelMensagens->toHtml().left(LIMITE_PAINEL));
     m_painelMensagens->setHtml(linha + m_painelMensagens->toHtml());
 }
@@ -32,10 +33,10 @@ void frmMain::criarStatusBar()
 {
     VELTO_LOG(SDebug::Metodos, "criarStatusBar()\n");
     statusBar()->showMessage(tr("Pronto"));
-    m_rotuloFusoHorario = new QLabel(m_conf->getNomeFusoHorario(m_conf->getTimeZone())
-                                         + QStringLiteral(" (") + m_conf->getTextoFusoHorario()
-                                         + QLatin1Char(')'),
-                                     statusBar());
+    m_rotuloFusoHorario
+        = new QLabel(m_conf->getNomeFusoHorario(m_conf->getTimeZone()) + QStringLiteral(" (")
+                         + m_conf->getTextoFusoHorario() + QLatin1Char(')'),
+                     statusBar());
     m_rotuloFusoHorario->setObjectName(QStringLiteral("rotuloFusoHorario"));
     m_rotuloLogin = new QLabel(tr("Login:"), statusBar());
     m_rotuloLogin->setObjectName(QStringLiteral("rotuloLogin"));

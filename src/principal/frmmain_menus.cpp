@@ -1,18 +1,18 @@
 #include "principal/frmmain.h"
 
-#include "principal/nomesacoes.h"
-#include "sessao/cliconf.h"
-#include "widgets/frmchatlogin.h"
 #include "admin/frmlog.h"
-#include "principal/ordenacaomenu.h"
 #include "comum/sdebug.h"
 #include "monitor/tabelamonitor.h"
+#include "principal/nomesacoes.h"
+#include "principal/ordenacaomenu.h"
+#include "sessao/cliconf.h"
+#include "widgets/frmchatlogin.h"
 
 #include <QAction>
 
-#include <algorithm>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 // The two menus that a session fills, and which of their report entries a login may see.
 
@@ -56,10 +56,9 @@ void frmMain::criarMenus()
     exibir->addActions(ordenadas(m_acoesDocas));
 
     QMenu *ferramentas = novoMenu(menuBar(), tr("&Ferramentas"), "menuFerramentas");
-    ferramentas->addActions(ordenadas({acaoComando(NomeAcao::JanelaMapa),
-                                       acaoComando(NomeAcao::ConfigurarSistema),
-                                       acaoComando(NomeAcao::ConfigurarIconeVeiculo),
-                                       acaoComando(NomeAcao::GoogleEarth)}));
+    ferramentas->addActions(ordenadas(
+        {acaoComando(NomeAcao::JanelaMapa), acaoComando(NomeAcao::ConfigurarSistema),
+         acaoComando(NomeAcao::ConfigurarIconeVeiculo), acaoComando(NomeAcao::GoogleEarth)}));
 
     // Both start empty: the login completion fills them, a logout empties them.
     m_menuCadastro = novoMenu(menuBar(), tr("&Cadastro"), "menuCadastro");

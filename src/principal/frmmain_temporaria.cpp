@@ -1,14 +1,14 @@
 #include "principal/frmmain.h"
 
-#include "sessao/cliconf.h"
 #include "admin/frmconfig.h"
-#include "relatorios/frmrelatorioimagens.h"
-#include "veiculo/frmveiculo.h"
-#include "principal/linkgoogleearth.h"
-#include "mapa/miniservidor.h"
 #include "comum/sdebug.h"
+#include "mapa/miniservidor.h"
 #include "monitor/tabelamonitor.h"
+#include "principal/linkgoogleearth.h"
 #include "protocolo/tcpclient.h"
+#include "relatorios/frmrelatorioimagens.h"
+#include "sessao/cliconf.h"
+#include "veiculo/frmveiculo.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -84,22 +84,17 @@ void frmMain::chamarGoogleEarth()
 {
     // The feed exists once a login has been accepted; before that there is nothing to show.
     if (!m_miniServidor) {
-        VELTO_LOG(SDebug::Metodos,
-                  "sem servidor local: nada a abrir\n");
+        VELTO_LOG(SDebug::Metodos, "sem servidor local: nada a abrir\n");
         return;
     }
     const QString documento = linkGoogleEarth::documento(m_miniServidor->getPorta(),
                                                          m_frmConfig->getTempoUpdateGoogle());
-    VELTO_LOG(SDebug::Metodos, "Escreveu sKml inicial = %s\n",
-              qPrintable(documento));
+    VELTO_LOG(SDebug::Metodos, "Escreveu sKml inicial = %s\n", qPrintable(documento));
     const QString arquivo = QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO);
     linkGoogleEarth::gravar(arquivo, documento);
     const QFileInfo info(arquivo);
-    VELTO_LOG(SDebug::Metodos, " Filename = %s\n",
-              qPrintable(info.fileName()));
-    VELTO_LOG(SDebug::Metodos, " absoluteFilePath = %s\n",
-              qPrintable(info.absoluteFilePath()));
+    VELTO_LOG(SDebug::Metodos, " Filename = %s\n", qPrintable(info.fileName()));
+    VELTO_LOG(SDebug::Metodos, " absoluteFilePath = %s\n", qPrintable(info.absoluteFilePath()));
     QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
-    VELTO_LOG(SDebug::Metodos,
-              "Criou o arquivo abriu-o com QDesktopServices - Sairá da funcao\n");
+    VELTO_LOG(SDebug::Metodos, "Criou o arquivo abriu-o com QDesktopServices - Sairá da funcao\n");
 }

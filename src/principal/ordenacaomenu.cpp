@@ -9,7 +9,8 @@
 QString ordenacaoMenu::removerAcentos(const QString &texto)
 {
     static const QRegularExpression foraDoAscii(QStringLiteral("[^\\x00-\\x7F]"));
-    QString normalizado = QString::fromUtf8(texto.toUtf8()).normalized(QString::NormalizationForm_KD);
+    QString normalizado
+        = QString::fromUtf8(texto.toUtf8()).normalized(QString::NormalizationForm_KD);
     return normalizado.remove(foraDoAscii);
 }
 

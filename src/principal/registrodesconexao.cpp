@@ -81,9 +81,10 @@ QByteArray registroDesconexao::montarLinha(const QString &usuario, const QString
                                            const QDateTime &quando, uint32_t motivo)
 {
     const QString linha = usuario + QLatin1Char('|') + login + QLatin1Char('|')
-        + QString::number(ultimoComando) + QLatin1Char('|') + QString::number(ultimoEvento)
-        + QLatin1Char('|') + quando.toString(QStringLiteral("yyyy-MM-dd hh:mm"))
-        + QLatin1Char('|') + QString::number(motivo) + QLatin1Char('|');
+                          + QString::number(ultimoComando) + QLatin1Char('|')
+                          + QString::number(ultimoEvento) + QLatin1Char('|')
+                          + quando.toString(QStringLiteral("yyyy-MM-dd hh:mm")) + QLatin1Char('|')
+                          + QString::number(motivo) + QLatin1Char('|');
     return linha.toLatin1();
 }
 

@@ -21,8 +21,7 @@ public:
     void ligar(QWebEnginePage *pagina);
 
 signals:
-    void proxyAuthenticationRequired(QUrl endereco, QAuthenticator *autenticador,
-                                     QString proxy);
+    void proxyAuthenticationRequired(QUrl endereco, QAuthenticator *autenticador, QString proxy);
 
 private:
     RetransmissorProxyNavegador() = default;

@@ -75,9 +75,9 @@ void escreverValor(char letra, const valorParametro &v, uint8_t *destino, uint32
 
 } // namespace
 
-int32_t codecParametros::vmontar_parametros(const char *formato, uint8_t *onde,
-                                            uint32_t capacidade, bool contar,
-                                            const valorParametro *valores, size_t quantidade)
+int32_t codecParametros::vmontar_parametros(const char *formato, uint8_t *onde, uint32_t capacidade,
+                                            bool contar, const valorParametro *valores,
+                                            size_t quantidade)
 {
     if (!formato || !onde)
         return -1;
@@ -136,8 +136,8 @@ int32_t codecParametros::montar_nack(uint8_t *onde, uint32_t capacidade, uint16_
 {
     if (capacidade < TAM_CABECALHO)
         return -1;
-    const int32_t bloco = montar_parametros("s", onde + TAM_CABECALHO,
-                                            capacidade - TAM_CABECALHO, true, {{texto, 0}});
+    const int32_t bloco = montar_parametros("s", onde + TAM_CABECALHO, capacidade - TAM_CABECALHO,
+                                            true, {{texto, 0}});
     if (bloco < 0)
         return -1;
     montar_cabecalho(onde, PKT_NACK, codigo, ticket);

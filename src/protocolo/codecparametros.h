@@ -43,13 +43,12 @@ public:
                                   valores.size());
     }
 
-    static uint32_t montar_cabecalho(uint8_t *onde, uint8_t tipo, uint16_t codigo,
-                                     uint16_t ticket);
+    static uint32_t montar_cabecalho(uint8_t *onde, uint8_t tipo, uint16_t codigo, uint16_t ticket);
     // An 'A' reply to an event: 5 bytes.
     static uint32_t montar_ack(uint8_t *onde, uint16_t codigo, uint16_t ticket);
     // An 'N' reply to an event with its text under id 0; -1 when it does not fit.
-    static int32_t montar_nack(uint8_t *onde, uint32_t capacidade, uint16_t codigo,
-                               uint16_t ticket, const QString &texto);
+    static int32_t montar_nack(uint8_t *onde, uint32_t capacidade, uint16_t codigo, uint16_t ticket,
+                               const QString &texto);
 
     // Decodes the block at 'bloco' by the rules of the socket reader, never reading at or
     // past 'fim'. 'consumidos' receives the bytes used; 'completo' (optional) tells whether
@@ -64,9 +63,10 @@ public:
     class casador
     {
     public:
-        explicit casador(size_t quantidade) : m_quantidade(quantidade), m_esgotado(quantidade == 0)
-        {
-        }
+        explicit casador(size_t quantidade)
+            : m_quantidade(quantidade)
+            , m_esgotado(quantidade == 0)
+        {}
         // Index of the destination for this id, or -1 when the value is to be dropped.
         int32_t destinoDe(uint8_t id)
         {
@@ -109,11 +109,20 @@ public:
         // Numbers of their exact width are the common case: copies of a fixed size.
         if (!destino.texto && tamanho == destino.capacidade) {
             switch (tamanho) {
-            case 1: *alvo = *valor; return true;
-            case 2: std::memcpy(alvo, valor, 2); return true;
-            case 4: std::memcpy(alvo, valor, 4); return true;
-            case 8: std::memcpy(alvo, valor, 8); return true;
-            default: break;
+            case 1:
+                *alvo = *valor;
+                return true;
+            case 2:
+                std::memcpy(alvo, valor, 2);
+                return true;
+            case 4:
+                std::memcpy(alvo, valor, 4);
+                return true;
+            case 8:
+                std::memcpy(alvo, valor, 8);
+                return true;
+            default:
+                break;
             }
         }
         const uint32_t copiar = destino.cabem(tamanho);

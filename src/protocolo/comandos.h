@@ -10,16 +10,16 @@
 #include <QVariantList>
 #include <QVector>
 
-#include "dados/dadosmacrokb70.h"
 #include "comum/comando.h"
 #include "comum/eventoservidor.h"
 #include "comum/gruposrotograma.h"
 #include "comum/mapintstr.h"
-#include "dados/notificacaokorvan.h"
 #include "comum/stausencia.h"
 #include "comum/stfrase.h"
 #include "comum/stjustificativa.h"
 #include "comum/stmacroajustes.h"
+#include "dados/dadosmacrokb70.h"
+#include "dados/notificacaokorvan.h"
 
 #include <array>
 #include <cstdint>
@@ -48,8 +48,8 @@ public:
     // A handler: (connection that received the packet, command code, ticket) -> 0 when the
     // packet was handled. A handler that cannot read its body marks the connection's stream
     // as lost (tcpClient::perderFluxo); the connection then closes itself.
-    using tratador = int32_t (comandos::*)(tcpClient *origem, uint16_t nrComando,
-                                           uint16_t nrTicket);
+    using tratador
+        = int32_t (comandos::*)(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
 
     static constexpr uint16_t NUM_COMANDOS = Comando::LIMITE;
     static constexpr uint16_t NUM_EVENTOS = EventoServidor::LIMITE;
@@ -76,8 +76,7 @@ public:
     int32_t stub_comando(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_generico(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t nack_generico(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
-    int32_t nack_generico_erro_traduzido(tcpClient *origem, uint16_t nrComando,
-                                         uint16_t nrTicket);
+    int32_t nack_generico_erro_traduzido(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // Stands in for the handlers of command families that this build does not hold yet:
     // their bodies cannot be read, so the stream is lost.
     int32_t tratador_indisponivel(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
@@ -105,8 +104,7 @@ public:
     // is read whole before anything is stored, and a link list replaces the links of its own
     // line only.
     int32_t ack_getEventosEntidade(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
-    int32_t ack_getEventosEntidadeKRV410(tcpClient *origem, uint16_t nrComando,
-                                         uint16_t nrTicket);
+    int32_t ack_getEventosEntidadeKRV410(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getEventosEntidadeDlx(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getAssociacaoEventoVeiculo(tcpClient *origem, uint16_t nrComando,
                                            uint16_t nrTicket);
@@ -122,8 +120,7 @@ public:
     int32_t ack_atualizarEventoKRV410(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_atualizarEventoDlx(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_associarEventoVeiculo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
-    int32_t ack_associarEventoVeiculoDlx(tcpClient *origem, uint16_t nrComando,
-                                         uint16_t nrTicket);
+    int32_t ack_associarEventoVeiculoDlx(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of vehicle commands, command groups, alert rules
     // --- login chain, session services, events, occurrences
     int32_t ack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
@@ -138,8 +135,7 @@ public:
     int32_t ack_isLoginGerenciadora(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getVeiculosGerenciadora(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getPermObriFinanceira(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
-    int32_t ack_getVeiculoObriFinanceira(tcpClient *origem, uint16_t nrComando,
-                                         uint16_t nrTicket);
+    int32_t ack_getVeiculoObriFinanceira(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getListaIdiomas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getUserConfigs(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getContexto(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
@@ -186,33 +182,33 @@ public:
 
 signals:
     // --- login, login chain and session
-    void logado(QObject*);
+    void logado(QObject *);
     void loginAceito(uint16_t, QString);
     void loginProgresso(int, int, QString);
     void loginFinalizado(bool);
     void loginRecusado(QString);
-    void loginClientesOk(QObject*);
-    void loginAtuadoresOk(QObject*);
-    void loginVeiculosOk(QObject*);
-    void loginLastVeiculosOk(QObject*);
-    void loginOcorrenciasPendentesOk(QObject*);
-    void loginPontosReferenciaOk(QObject*);
+    void loginClientesOk(QObject *);
+    void loginAtuadoresOk(QObject *);
+    void loginVeiculosOk(QObject *);
+    void loginLastVeiculosOk(QObject *);
+    void loginOcorrenciasPendentesOk(QObject *);
+    void loginPontosReferenciaOk(QObject *);
     void iniciarSegundaConexao();
     void requestUpdateOccurrences();
     void disableUpdateGrid();
     void enableUpdateGrid();
     void habilitarChat(bool);
-    void loginAutorizacaoChat(QObject*);
-    void loginIsGerenciadora(QObject*);
-    void getPermObriFinanceira(QObject*);
-    void getMotoristas(QObject*);
-    void getDadosMotoristas(QObject*);
-    void getVeiculoObriFinanceira(QObject*);
+    void loginAutorizacaoChat(QObject *);
+    void loginIsGerenciadora(QObject *);
+    void getPermObriFinanceira(QObject *);
+    void getMotoristas(QObject *);
+    void getDadosMotoristas(QObject *);
+    void getVeiculoObriFinanceira(QObject *);
     void getVeiculoObriFinanceiraOk();
-    void getNotificacaoKorvanNaoConcluidas(QObject*);
-    void getListaIdiomas(QObject*);
-    void getUserConfigs(QObject*);
-    void getTokenVideoOcorrencia(QObject*);
+    void getNotificacaoKorvanNaoConcluidas(QObject *);
+    void getListaIdiomas(QObject *);
+    void getUserConfigs(QObject *);
+    void getTokenVideoOcorrencia(QObject *);
     void tratarConfiguracoesLogin(uint16_t, QString);
     void tratarLookAndFeel(uint16_t);
     void notificarLookAndFeel();
@@ -231,7 +227,8 @@ signals:
     void getNotificacaoKorvanOk(notificacaoKorvan);
 
     // --- vehicle commands, images and device passwords
-    void getComandosPendentesOk(uint16_t, QList<uint64_t>, QList<uint32_t>, QStringList, QStringList, QStringList, QStringList);
+    void getComandosPendentesOk(uint16_t, QList<uint64_t>, QList<uint32_t>, QStringList,
+                                QStringList, QStringList, QStringList);
     void cancelarComandoOk(uint16_t, uint64_t);
     void getConfTempoExpOk(uint16_t, uint32_t, uint32_t, uint8_t);
     void inserirGrupoComandoOk(uint16_t, uint32_t);
@@ -243,9 +240,11 @@ signals:
     void getListaPosImagemOk(uint16_t, QString);
     void decodificaSenhaOk(uint16_t, double, double, uint8_t, QString, uint8_t, uint8_t, uint8_t);
     void contraSenhaOk(uint16_t, QString);
-    void decodificaSenhaTRAKONOk(uint16_t, uint8_t, QString, double, double, QVector<int32_t>, QVector<int32_t>, uint8_t);
+    void decodificaSenhaTRAKONOk(uint16_t, uint8_t, QString, double, double, QVector<int32_t>,
+                                 QVector<int32_t>, uint8_t);
     void gerarContraSenhaTRAKONOk(uint16_t, QString);
-    void decodificaSenhaHZL745Ok(uint16_t, uint8_t, QString, double, double, QVector<int32_t>, QVector<int32_t>, uint8_t);
+    void decodificaSenhaHZL745Ok(uint16_t, uint8_t, QString, double, double, QVector<int32_t>,
+                                 QVector<int32_t>, uint8_t);
     void gerarContraSenhaHZL745Ok(uint16_t, QString);
     void decodificaSenhaPWX7Ok(uint32_t, QString, uint32_t, QString, double, double, uint32_t);
     void sig_estadoVeiculoPanicoTeste(uint32_t, uint8_t);
@@ -289,10 +288,10 @@ signals:
     // --- routes, areas, reference points and point groups
     void getRotasOk(uint16_t);
     void getPontosRotaOk(uint16_t, uint32_t);
-    void delRotasEmbarcadasOk(uint32_t&);
-    void setRotasEmbarcadasOk(uint32_t&);
-    void embarcarRotaOk(uint32_t&);
-    void desembarcarRotaOk(uint32_t&);
+    void delRotasEmbarcadasOk(uint32_t &);
+    void setRotasEmbarcadasOk(uint32_t &);
+    void embarcarRotaOk(uint32_t &);
+    void desembarcarRotaOk(uint32_t &);
     void getAreasOk(uint16_t);
     void getPontosAreaOk(uint16_t, uint32_t, QList<double>, QList<double>);
     void inserirAreaOk(uint32_t, uint16_t);
@@ -309,7 +308,8 @@ signals:
     void getConfigGrupoPontoOk(uint16_t, QStringList);
     void getLayoutsGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>);
     void getDetalheLayoutGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>, QList<uint16_t>);
-    void getLayoutGruposPontoAtualOk(uint16_t, uint32_t, QString, QList<uint32_t>, QStringList, QStringList);
+    void getLayoutGruposPontoAtualOk(uint16_t, uint32_t, QString, QList<uint32_t>, QStringList,
+                                     QStringList);
     void embarcarGrupoPontosMultiOk(uint16_t, QString);
     void desembarcarGrupoPontosMultiOk(uint16_t, QString);
     void getAreasQztOk(uint16_t);
@@ -322,7 +322,8 @@ signals:
     void getLayoutsGrupoAreasQztOk(uint16_t, QStringList, QList<uint32_t>);
     void getDetalheLayoutGrupoAreasQztOk(uint16_t, QStringList, QList<uint32_t>, QList<uint16_t>);
     void getMapaImagemOk(uint16_t, QString, QString, QPixmap);
-    void getMapaEnderecoOk(uint16_t, QStringList, QStringList, QStringList, QList<uint32_t>, QList<double>, QList<double>);
+    void getMapaEnderecoOk(uint16_t, QStringList, QStringList, QStringList, QList<uint32_t>,
+                           QList<double>, QList<double>);
 
     // --- driver terminals: keypads, keyboards, macros and layouts
     void getLayoutTecladoOk(uint16_t, QList<uint32_t>, QStringList);
@@ -366,7 +367,8 @@ signals:
     void excluirAcaoEmbarcadaOk(uint16_t);
     void getAcaoEmbarcadaOk(uint16_t);
     void getAcaoEmbarcadaAtualKRV410Ok(uint16_t, QString);
-    void getAcaoEmbarcadaDetalheOk(uint16_t, QString, int, QString, QString, int, QString, QString, int, QString, QString, int, QString, QString);
+    void getAcaoEmbarcadaDetalheOk(uint16_t, QString, int, QString, QString, int, QString, QString,
+                                   int, QString, QString, int, QString, QString);
     void insAcaoEmbarcadaKRV410Ok(uint16_t, uint32_t);
     void getAcaoEmbarcadaKRV410Ok(uint16_t);
     void excluirAcaoEmbarcadaKRV410Ok(uint16_t);
@@ -385,10 +387,13 @@ signals:
     void setGrupoMotoristaOk(uint16_t, uint32_t, uint32_t);
     void getListaMotoristasOk(QList<QStringList>, uint16_t);
     void inserirAtualizarMotoristaOk(uint32_t, uint16_t);
-    void getDetalheMotoristaOk(uint16_t, QString, QString, QString, QString, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, QPixmap, bool, uint32_t, QString);
+    void getDetalheMotoristaOk(uint16_t, QString, QString, QString, QString, QString, QString,
+                               QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t,
+                               uint32_t, QPixmap, bool, uint32_t, QString);
     void getMotoristaOk(uint16_t, QString);
-    void getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, QStringList, QList<uint32_t>, QStringList, QStringList, char, QString);
-    void getSenhaMotoristaPadraoOk(uint16_t, QList<uint32_t>&, QList<uint32_t>&);
+    void getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, QStringList, QList<uint32_t>,
+                                   QStringList, QStringList, char, QString);
+    void getSenhaMotoristaPadraoOk(uint16_t, QList<uint32_t> &, QList<uint32_t> &);
 
     // --- driving time
     void getTiposTempoDirecaoOk(uint16_t);
@@ -422,9 +427,11 @@ signals:
 
     // --- reports
     void relatorioMensagensOk(uint16_t, QStringList, QStringList, QStringList);
-    void relatorioOperacaoOk(uint16_t, QList<uint32_t>, QStringList, QStringList, QStringList, QStringList, QList<uint32_t>, QStringList);
-    void relatorioLoginOnlineOk(uint16_t, QList<uint32_t>, QStringList, QStringList, QStringList, QStringList);
-    void reportOk(uint16_t, tcpClient*);
+    void relatorioOperacaoOk(uint16_t, QList<uint32_t>, QStringList, QStringList, QStringList,
+                             QStringList, QList<uint32_t>, QStringList);
+    void relatorioLoginOnlineOk(uint16_t, QList<uint32_t>, QStringList, QStringList, QStringList,
+                                QStringList);
+    void reportOk(uint16_t, tcpClient *);
     void carregarRelatorioPosicoes();
 
     // --- spoken route guide

@@ -68,9 +68,9 @@ struct elementoPontoReferencia
 
     std::array<destinoParametro, 12> destinos()
     {
-        return {{poreoid, poreid_embarcado, porenome, poredescricao, porelatitude1,
-                 porelongitude1, porelatitude2, porelongitude2, poreacao, poreembarcado,
-                 porelogin, porejafoiembarcado}};
+        return {{poreoid, poreid_embarcado, porenome, poredescricao, porelatitude1, porelongitude1,
+                 porelatitude2, porelongitude2, poreacao, poreembarcado, porelogin,
+                 porejafoiembarcado}};
     }
     dadosPontoReferencia registro() const
     {
@@ -105,8 +105,7 @@ struct elementoArea
 
     std::array<destinoParametro, 7> destinos()
     {
-        return {{areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra,
-                 areclasse}};
+        return {{areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra, areclasse}};
     }
     area registro() const
     {
@@ -159,8 +158,8 @@ QStringList textosDoBloco(const uint8_t *bytes, uint32_t tamanho)
     for (uint32_t i = 0; i < tamanho; ++i) {
         if (bytes[i] != 0)
             continue;
-        textos.append(QString::fromLatin1(reinterpret_cast<const char *>(bytes + inicio),
-                                          int(i - inicio)));
+        textos.append(
+            QString::fromLatin1(reinterpret_cast<const char *>(bytes + inicio), int(i - inicio)));
         inicio = i + 1;
     }
     return textos;
@@ -174,7 +173,7 @@ bool comandos::respondePedido(const char *metodo, uint16_t nrComando, uint16_t n
     if (pedido == nrComando)
         return true;
     VELTO_LOG_EM(metodo, SDebug::Rede, " ticket %u registrou o comando %d; resposta ignorada\n",
-              unsigned(nrTicket), pedido);
+                 unsigned(nrTicket), pedido);
     return false;
 }
 
@@ -201,7 +200,8 @@ int32_t comandos::anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, ui
         return 0;
     }
     if (tamanho > tcpClient::TAM_BUFFER) {
-        VELTO_LOG_EM(metodo, SDebug::Rede | SDebug::Erros, " bloco de %u bytes recusado\n", tamanho);
+        VELTO_LOG_EM(metodo, SDebug::Rede | SDebug::Erros, " bloco de %u bytes recusado\n",
+                     tamanho);
         origem->perderFluxo("bloco de textos acima do limite");
         return -1;
     }
@@ -215,8 +215,8 @@ int32_t comandos::anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, ui
 
 template <typename Elemento, typename Inserir>
 int32_t comandos::substituirTabela(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                                   const char *metodo, void (cliConf::*limpar)(),
-                                   Inserir &&inserir, void (comandos::*sinal)(uint16_t))
+                                   const char *metodo, void (cliConf::*limpar)(), Inserir &&inserir,
+                                   void (comandos::*sinal)(uint16_t))
 {
     using Registro = decltype(std::declval<const Elemento &>().registro());
     leitorLista lista(origem, metodo);
@@ -248,11 +248,9 @@ int32_t comandos::ack_getRota(tcpClient *origem, uint16_t nrComando, uint16_t nr
         &comandos::getRotasOk);
 }
 
-int32_t comandos::ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando,
-                                          uint16_t nrTicket)
+int32_t comandos::ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getPontosReferencia()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getPontosReferencia()");
     return substituirTabela<elementoPontoReferencia>(
         origem, nrComando, nrTicket, "comandos::ack_getPontosReferencia",
         &cliConf::limparPontosReferencia,
@@ -266,8 +264,8 @@ int32_t comandos::ack_getArea(tcpClient *origem, uint16_t nrComando, uint16_t nr
     return substituirTabela<elementoArea>(
         origem, nrComando, nrTicket, "comandos::ack_getArea", &cliConf::limparAreas,
         [this](const area &a) {
-            m_conf->insArea(a.areoid, a.arenome, a.arequantpontos, a.arelogin,
-                            a.aredt_alteracao, a.areregra ? 1 : 0, a.areclasse);
+            m_conf->insArea(a.areoid, a.arenome, a.arequantpontos, a.arelogin, a.aredt_alteracao,
+                            a.areregra ? 1 : 0, a.areclasse);
         },
         &comandos::getAreasOk);
 }
@@ -298,11 +296,9 @@ int32_t comandos::ack_getMensagensVLQR(tcpClient *origem, uint16_t nrComando, ui
                                 &comandos::getMensagensVLQROk);
 }
 
-int32_t comandos::ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando,
-                                          uint16_t nrTicket)
+int32_t comandos::ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " ack_getMacroComTipoKb70()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " ack_getMacroComTipoKb70()");
     // The destinations outlive the elements: an element without the initial flag is taken as
     // initial only when it is the answer's first.
     uint32_t mttdoid = 0;
@@ -314,8 +310,7 @@ int32_t comandos::ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando,
     uint8_t mttdinicial = 1;
     const std::array<destinoParametro, 7> destinos{
         {mttdoid, mttdnome, destinoParametro(mttdconteudo.get(), TAM_MACRO, true),
-         destinoParametro(mttdmacro.get(), TAM_MACRO, true), mttdtmttoid, mttdsqmoid,
-         mttdinicial}};
+         destinoParametro(mttdmacro.get(), TAM_MACRO, true), mttdtmttoid, mttdsqmoid, mttdinicial}};
 
     leitorLista lista(origem, "comandos::ack_getMacroComTipoKb70", leitorLista::Quantidade32);
     if (!lista.lerQuantidade())
@@ -329,10 +324,9 @@ int32_t comandos::ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando,
             mttdnome[0] = mttdconteudo[0] = mttdmacro[0] = '\0';
             if (origem->get_next_element(destinos.data(), destinos.size()) < 0)
                 break;
-            macros.append({mttdoid, QString::fromLatin1(mttdnome),
-                           QString::fromLatin1(mttdconteudo.get()),
-                           QString::fromLatin1(mttdmacro.get()), mttdinicial, mttdtmttoid,
-                           mttdsqmoid});
+            macros.append(
+                {mttdoid, QString::fromLatin1(mttdnome), QString::fromLatin1(mttdconteudo.get()),
+                 QString::fromLatin1(mttdmacro.get()), mttdinicial, mttdtmttoid, mttdsqmoid});
             mttdinicial = 0;
         }
     }

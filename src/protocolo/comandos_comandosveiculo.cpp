@@ -1,7 +1,7 @@
 #include "protocolo/comandos.h"
 
-#include "protocolo/listaresposta.h"
 #include "comum/sdebug.h"
+#include "protocolo/listaresposta.h"
 #include "protocolo/tcpclient.h"
 
 // Answers of the vehicle commands that carry data: the panic tests and the icon colours.
@@ -51,8 +51,7 @@ int32_t comandos::ack_listVeiculosPanicoTeste(tcpClient *origem, uint16_t nrComa
                                               uint16_t nrTicket)
 {
     Q_UNUSED(nrComando)
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_listVeiculosPanicoTeste()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_listVeiculosPanicoTeste()");
     uint32_t veioid = 0;
     uint8_t emTeste = 0;
     QString veiculos;
@@ -76,8 +75,7 @@ int32_t comandos::ack_listVeiculosPanicoTeste(tcpClient *origem, uint16_t nrComa
 int32_t comandos::ack_configurarCorIconeVeiculos(tcpClient *origem, uint16_t nrComando,
                                                  uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_configurarCorIconeVeiculos()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_configurarCorIconeVeiculos()");
     if (!descartarBloco(origem, "comandos::ack_configurarCorIconeVeiculos"))
         return 1;
     emit comandoAceito(nrComando, nrTicket);

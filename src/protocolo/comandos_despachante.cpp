@@ -1,15 +1,17 @@
 #include "protocolo/comandos.h"
 
-#include "sessao/cliconf.h"
 #include "comum/sdebug.h"
 #include "protocolo/tcpclient.h"
 #include "protocolo/tiposprotocolo.h"
+#include "sessao/cliconf.h"
 
 namespace {
 constexpr uint32_t TAM_TEXTO_RECUSA = 512;
 }
 
-comandos::comandos(QObject *parent, cliConf *conf) : QObject(parent), m_conf(conf)
+comandos::comandos(QObject *parent, cliConf *conf)
+    : QObject(parent)
+    , m_conf(conf)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > Criando objeto");
     tiposProtocolo::registrar();
@@ -77,8 +79,7 @@ int32_t comandos::despacharEvento(tcpClient *origem, uint16_t nrComando, uint16_
 
 int32_t comandos::stub_comando(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, " stub_comando() nrComando %u nrTicket %u\n",
-              nrComando, nrTicket);
+    VELTO_LOG(SDebug::Rede, " stub_comando() nrComando %u nrTicket %u\n", nrComando, nrTicket);
     // Code 0 is the keep-alive's, whose acknowledgement carries no body. Any other packet
     // that lands here has a body nobody knows how to read: the stream cannot go on.
     if (nrComando != Comando::KeepAlive)
@@ -88,8 +89,8 @@ int32_t comandos::stub_comando(tcpClient *origem, uint16_t nrComando, uint16_t n
 
 int32_t comandos::tratador_indisponivel(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede,
-              " tratador_indisponivel() nrComando %u nrTicket %u\n", nrComando, nrTicket);
+    VELTO_LOG(SDebug::Rede, " tratador_indisponivel() nrComando %u nrTicket %u\n", nrComando,
+              nrTicket);
     origem->perderFluxo("tratador indisponível");
     return -1;
 }

@@ -1,11 +1,11 @@
 #include "protocolo/comandos.h"
 
-#include "sessao/cliconf.h"
+#include "comum/sdebug.h"
 #include "protocolo/codecparametros.h"
 #include "protocolo/elementoposicao.h"
 #include "protocolo/elementoveiculo.h"
-#include "comum/sdebug.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
 
 #include <QDebug>
 
@@ -36,12 +36,11 @@ bool comandos::lerEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicke
         return false;
     uint8_t resposta[64];
     if (lidos < static_cast<int32_t>(quantidade)) {
-        VELTO_LOG(SDebug::Rede,
-                  " evento %u com %d de %u parametros: recusado\n", nrComando, lidos,
+        VELTO_LOG(SDebug::Rede, " evento %u com %d de %u parametros: recusado\n", nrComando, lidos,
                   static_cast<unsigned>(quantidade));
-        const int32_t tamanho = codecParametros::montar_nack(
-            resposta, sizeof resposta, nrComando, nrTicket,
-            QStringLiteral("Erro na quantidade de parametros"));
+        const int32_t tamanho
+            = codecParametros::montar_nack(resposta, sizeof resposta, nrComando, nrTicket,
+                                           QStringLiteral("Erro na quantidade de parametros"));
         if (tamanho > 0)
             origem->enviar(resposta, static_cast<uint32_t>(tamanho));
         return false;
@@ -149,8 +148,8 @@ int32_t comandos::evt_ocorrencia(tcpClient *origem, uint16_t nrComando, uint16_t
     uint32_t eveoid = 0;
     char videoId[TAM_TEXTO] = {};
     uint32_t videoStatus = 0;
-    const destinoParametro destinos[] = {ocooid, veioid,  configuracao, evento,     acao,
-                                         data,   eveoid, videoId,      videoStatus};
+    const destinoParametro destinos[]
+        = {ocooid, veioid, configuracao, evento, acao, data, eveoid, videoId, videoStatus};
     if (!lerEvento(origem, nrComando, nrTicket, destinos, 9))
         return -1;
     if (m_conf->getLoginAdministrador())
@@ -183,8 +182,8 @@ int32_t comandos::evt_atuOcorrencia(tcpClient *origem, uint16_t nrComando, uint1
     uint32_t eveoid = 0;
     char videoId[TAM_TEXTO + 1] = {};
     uint32_t videoStatus = 0;
-    const destinoParametro destinos[] = {ocooid, modo,   configuracao, login,
-                                         data,   eveoid, videoId,      videoStatus};
+    const destinoParametro destinos[]
+        = {ocooid, modo, configuracao, login, data, eveoid, videoId, videoStatus};
     if (!lerEvento(origem, nrComando, nrTicket, destinos, 8))
         return -1;
     if (m_conf->getLoginAdministrador())
@@ -230,11 +229,9 @@ int32_t comandos::evt_popup(tcpClient *origem, uint16_t nrComando, uint16_t nrTi
     return 0;
 }
 
-int32_t comandos::evt_notificacao_korvan(tcpClient *origem, uint16_t nrComando,
-                                         uint16_t nrTicket)
+int32_t comandos::evt_notificacao_korvan(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > evt_notificacao_korvan()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > evt_notificacao_korvan()");
     char texto[TAM_MENSAGEM] = {};
     const destinoParametro destinos[] = {texto};
     if (!lerEvento(origem, nrComando, nrTicket, destinos, 1))
@@ -248,9 +245,8 @@ int32_t comandos::evt_notificacao_korvan(tcpClient *origem, uint16_t nrComando,
     // Fields are taken by position: a short notification cannot be told apart and is only
     // logged, after the server had its acknowledgement.
     if (campos.size() < CAMPOS_NOTIFICACAO) {
-        VELTO_LOG(SDebug::Rede | SDebug::Erros,
-                  " notificacao com %d de %d campos ignorada\n", campos.size(),
-                  CAMPOS_NOTIFICACAO);
+        VELTO_LOG(SDebug::Rede | SDebug::Erros, " notificacao com %d de %d campos ignorada\n",
+                  campos.size(), CAMPOS_NOTIFICACAO);
         return 0;
     }
     const notificacaoKorvan notificacao(campos.at(0).toInt(), campos.at(1).toInt(), campos.at(2),

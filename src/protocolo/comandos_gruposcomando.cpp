@@ -1,9 +1,9 @@
 #include "protocolo/comandos.h"
 
-#include "sessao/cliconf.h"
-#include "protocolo/listaresposta.h"
 #include "comum/sdebug.h"
+#include "protocolo/listaresposta.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
 
 #include <QVector>
 
@@ -30,8 +30,7 @@ struct grupoComando
 int32_t comandos::ack_getComandosPendentes(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     Q_UNUSED(nrComando)
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getComandosPendentes()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getComandosPendentes()");
     uint64_t comando = 0;
     uint32_t logoid = 0;
     char login[TAM_TEXTO];
@@ -82,9 +81,8 @@ int32_t comandos::ack_cancelarComando(tcpClient *origem, uint16_t nrComando, uin
     bool ok = false;
     const uint64_t comando = pedido.parametros.toULongLong(&ok);
     if (pedido.nrComando != Comando::CancelarComando || !ok) {
-        VELTO_LOG(SDebug::Rede,
-                  " ticket %u registrou o comando %d; nada cancelado\n", unsigned(nrTicket),
-                  pedido.nrComando);
+        VELTO_LOG(SDebug::Rede, " ticket %u registrou o comando %d; nada cancelado\n",
+                  unsigned(nrTicket), pedido.nrComando);
         return 0;
     }
     emit cancelarComandoOk(nrTicket, comando);
@@ -110,8 +108,7 @@ int32_t comandos::ack_getConfTempoExp(tcpClient *origem, uint16_t nrComando, uin
 
 int32_t comandos::ack_inserirGrupoComando(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_inserirGrupoComando( )");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_inserirGrupoComando( )");
     uint32_t grcooid = 0;
     const int32_t lidos = origem->parser({grcooid});
     if (lidos < 1 || origem->fluxoPerdido()) {
@@ -141,8 +138,7 @@ int32_t comandos::ack_getGrupoComando(tcpClient *origem, uint16_t nrComando, uin
         },
         [&](int32_t) {
             if (grcooid == 0) {
-                VELTO_LOG(SDebug::Rede, "%s\n",
-                          " grupo sem id ignorado");
+                VELTO_LOG(SDebug::Rede, "%s\n", " grupo sem id ignorado");
                 return;
             }
             grupos.append(
@@ -164,8 +160,7 @@ int32_t comandos::ack_getDispositivosInibidos(tcpClient *origem, uint16_t nrComa
                                               uint16_t nrTicket)
 {
     Q_UNUSED(nrComando)
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getDispositivosInibidos()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getDispositivosInibidos()");
     uint32_t dispositivo = 0;
     QList<uint32_t> dispositivos;
     const int32_t resultado = listaResposta::ler(

@@ -1,14 +1,14 @@
 #include "protocolo/comandos.h"
 
-#include "sessao/cliconf.h"
+#include "comum/notificador.h"
+#include "comum/sdebug.h"
 #include "protocolo/elementoposicao.h"
 #include "protocolo/elementoveiculo.h"
 #include "protocolo/leitorlista.h"
-#include "sessao/loginprofiler.h"
-#include "comum/notificador.h"
-#include "comum/sdebug.h"
 #include "protocolo/tcpclient.h"
 #include "protocolo/transacaoloja.h"
+#include "sessao/cliconf.h"
+#include "sessao/loginprofiler.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,9 +24,9 @@ constexpr uint32_t TAM_TEXTO = 512;
 
 // The server's sentence for a client version it no longer accepts; the version number that
 // follows it is kept as the server sent it.
-const char FRASE_VERSAO[] =
-    QT_TRANSLATE_NOOP("comandos", "A versao corrente do software nao e mais aceita. Por favor "
-                                  "atualize para a versao ");
+const char FRASE_VERSAO[]
+    = QT_TRANSLATE_NOOP("comandos", "A versao corrente do software nao e mais aceita. Por favor "
+                                    "atualize para a versao ");
 
 void perfil(const char *evento, const QString &detalhe = QString(), qint64 contagem = -1)
 {
@@ -184,10 +184,9 @@ int32_t comandos::ack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrTi
         emit getNotificacaoKorvanNaoConcluidas(this);
     emit getListaIdiomas(this);
     emit getUserConfigs(this);
-    perfil("ack_login.principal.signals.sent",
-           QStringLiteral("load_occurrences=%1 duration_ms=%2")
-               .arg(carregarOcorrencias ? 1 : 0)
-               .arg(relogio.elapsed()));
+    perfil("ack_login.principal.signals.sent", QStringLiteral("load_occurrences=%1 duration_ms=%2")
+                                                   .arg(carregarOcorrencias ? 1 : 0)
+                                                   .arg(relogio.elapsed()));
     return 0;
 }
 
@@ -203,8 +202,8 @@ int32_t comandos::nack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrT
         return -1;
     }
     if (origem->getTipoConexao() == tcpClient::Temporaria) {
-        Notificador::informacao(tr("Conexão"),
-                                tr("Não foi possí\u00AD" "vel fazer a conexão. Tente novamente."));
+        Notificador::informacao(tr("Conexão"), tr("Não foi possí\u00AD"
+                                                  "vel fazer a conexão. Tente novamente."));
         return 0;
     }
     emit loginRecusado(textoRecusaLogin(QByteArray(texto)));
@@ -245,9 +244,10 @@ int32_t comandos::ack_getClientes(tcpClient *origem, uint16_t nrComando, uint16_
     });
     if (!lida)
         return 1;
-    perfil("ack_getClientes.done",
-           QStringLiteral("arrays=%1 duration_ms=%2").arg(lista.quantidade()).arg(relogio.elapsed()),
-           elementos);
+    perfil(
+        "ack_getClientes.done",
+        QStringLiteral("arrays=%1 duration_ms=%2").arg(lista.quantidade()).arg(relogio.elapsed()),
+        elementos);
     emit loginClientesOk(this);
     return 0;
 }
@@ -388,20 +388,19 @@ int32_t comandos::ack_getRelatorios2(tcpClient *origem, uint16_t nrComando, uint
     });
     if (!lida)
         return 1;
-    perfil("ack_getRelatorios2.done",
-           QStringLiteral("arrays=%1 duration_ms=%2").arg(lista.quantidade()).arg(relogio.elapsed()),
-           elementos);
+    perfil(
+        "ack_getRelatorios2.done",
+        QStringLiteral("arrays=%1 duration_ms=%2").arg(lista.quantidade()).arg(relogio.elapsed()),
+        elementos);
     emit loginAutorizacaoChat(this);
     return 0;
 }
 
-int32_t comandos::ack_getAutorizacaoChat(tcpClient *origem, uint16_t nrComando,
-                                         uint16_t nrTicket)
+int32_t comandos::ack_getAutorizacaoChat(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getAutorizacaoChat()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAutorizacaoChat()");
     perfil("ack_getAutorizacaoChat.begin");
     QElapsedTimer relogio;
     relogio.start();

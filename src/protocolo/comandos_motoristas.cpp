@@ -32,18 +32,23 @@ struct elementoMotorista
 
     std::array<destinoParametro, 13> destinos()
     {
-        return {{motoid, motonome, mototp_cnh, motodt_admissao, mototp_moto, mototp_tipo,
-                 filinome, motoclioid, motologin, motogenerico, motodt_invalidacao, mototp_doc,
-                 moto_doc}};
+        return {{motoid, motonome, mototp_cnh, motodt_admissao, mototp_moto, mototp_tipo, filinome,
+                 motoclioid, motologin, motogenerico, motodt_invalidacao, mototp_doc, moto_doc}};
     }
     QStringList linha() const
     {
-        return {QString::number(motoid),          QString::fromLatin1(motonome),
-                QString::fromLatin1(mototp_cnh),  QString::fromLatin1(motodt_admissao),
-                QString::fromLatin1(mototp_moto), QString::fromLatin1(mototp_tipo),
-                QString::fromLatin1(filinome),    QString::number(motoclioid),
-                QString::number(motologin),       QString::number(motogenerico),
-                QString::fromLatin1(motodt_invalidacao), QString::fromLatin1(mototp_doc),
+        return {QString::number(motoid),
+                QString::fromLatin1(motonome),
+                QString::fromLatin1(mototp_cnh),
+                QString::fromLatin1(motodt_admissao),
+                QString::fromLatin1(mototp_moto),
+                QString::fromLatin1(mototp_tipo),
+                QString::fromLatin1(filinome),
+                QString::number(motoclioid),
+                QString::number(motologin),
+                QString::number(motogenerico),
+                QString::fromLatin1(motodt_invalidacao),
+                QString::fromLatin1(mototp_doc),
                 QString::fromLatin1(moto_doc)};
     }
 };

@@ -1,11 +1,11 @@
 #include "protocolo/comandos.h"
 
-#include "sessao/cliconf.h"
-#include "protocolo/leitorlista.h"
-#include "sessao/loginprofiler.h"
 #include "comum/sdebug.h"
+#include "protocolo/leitorlista.h"
 #include "protocolo/tcpclient.h"
 #include "protocolo/transacaoloja.h"
+#include "sessao/cliconf.h"
+#include "sessao/loginprofiler.h"
 
 #include <QElapsedTimer>
 
@@ -51,11 +51,10 @@ struct elementoOcorrencia
     // Texts Latin-1, but the video id, which the server writes in UTF-8.
     dadosOcorrencia registro(const QPair<QString, QString> &configuracaoSeparada) const
     {
-        return dadosOcorrencia(ocooid, ocoveioid, configuracaoSeparada.first, latin1(ocoevento),
-                               latin1(ocoacao), latin1(ocodt_ocorrencia),
-                               latin1(ocologinvisualizador), latin1(ocodt_visualizado), ocoeveoid,
-                               configuracaoSeparada.second, QString::fromUtf8(ocovideoid),
-                               ocovideostatus);
+        return dadosOcorrencia(
+            ocooid, ocoveioid, configuracaoSeparada.first, latin1(ocoevento), latin1(ocoacao),
+            latin1(ocodt_ocorrencia), latin1(ocologinvisualizador), latin1(ocodt_visualizado),
+            ocoeveoid, configuracaoSeparada.second, QString::fromUtf8(ocovideoid), ocovideostatus);
     }
 };
 
@@ -117,12 +116,11 @@ struct elementoRelatorioPosicao
 
     std::array<destinoParametro, 26> destinos()
     {
-        return {{data,       velocidade,   ignicao,      bloqueio,        bateria,
-                 latitude,   longitude,    estado,       municipio,       rua,
-                 bairro,     numero,       satelite,     memoria,         gps,
-                 rpm,        pontoReferencia, hodometro, naoGuardado1,    naoGuardado2,
-                 bateria2,   gps2,         naoGuardado3, temperatura1,    temperatura2,
-                 temperatura3}};
+        return {{data,         velocidade,   ignicao,   bloqueio, bateria,         latitude,
+                 longitude,    estado,       municipio, rua,      bairro,          numero,
+                 satelite,     memoria,      gps,       rpm,      pontoReferencia, hodometro,
+                 naoGuardado1, naoGuardado2, bateria2,  gps2,     naoGuardado3,    temperatura1,
+                 temperatura2, temperatura3}};
     }
 };
 
@@ -133,8 +131,7 @@ int32_t comandos::ack_getOcorrenciasPendentes(tcpClient *origem, uint16_t nrComa
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getOcorrenciasPendentes()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getOcorrenciasPendentes()");
     QElapsedTimer relogio;
     relogio.start();
     const bool carregar = m_conf->getCarregarOcorrencias();
@@ -220,17 +217,14 @@ int32_t comandos::ack_getOcoPendVeiooid(tcpClient *origem, uint16_t nrComando, u
     return 0;
 }
 
-int32_t comandos::ack_getNotificacaoKorvan(tcpClient *origem, uint16_t nrComando,
-                                           uint16_t nrTicket)
+int32_t comandos::ack_getNotificacaoKorvan(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getNotificacaoKorvan()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getNotificacaoKorvan()");
     leitorLista lista(origem, "comandos::ack_getNotificacaoKorvan");
-    const bool lida = lista.lerTudo<elementoNotificacao>([&](const elementoNotificacao &e) {
-        emit getNotificacaoKorvanOk(e.registro(m_conf));
-    });
+    const bool lida = lista.lerTudo<elementoNotificacao>(
+        [&](const elementoNotificacao &e) { emit getNotificacaoKorvanOk(e.registro(m_conf)); });
     return lida ? 0 : 1;
 }
 
@@ -239,8 +233,7 @@ int32_t comandos::ack_getNotificacaoKorvanNaoConcluidas(tcpClient *origem, uint1
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getNotificacaoKorvanNaoConcluidas()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getNotificacaoKorvanNaoConcluidas()");
     QElapsedTimer relogio;
     relogio.start();
     perfil("ack_getNotificacaoKorvanNaoConcluidas.begin");
@@ -258,9 +251,8 @@ int32_t comandos::ack_getNotificacaoKorvanNaoConcluidas(tcpClient *origem, uint1
     QElapsedTimer leitura;
     leitura.start();
     QList<notificacaoKorvan> notificacoes;
-    if (!lista.lerTudo<elementoNotificacao>([&](const elementoNotificacao &e) {
-            notificacoes.append(e.registro(m_conf));
-        }))
+    if (!lista.lerTudo<elementoNotificacao>(
+            [&](const elementoNotificacao &e) { notificacoes.append(e.registro(m_conf)); }))
         return 1;
     perfil("ack_getNotificacaoKorvanNaoConcluidas.parsed",
            QStringLiteral("arrays=%1 parse_ms=%2 duration_ms=%3")
@@ -279,19 +271,17 @@ int32_t comandos::ack_getNotificacaoKorvanNaoConcluidas(tcpClient *origem, uint1
 
 int32_t comandos::ack_relatorioPosicoes(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_relatorioPosicoes()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_relatorioPosicoes()");
     // Rows are added: the grid empties the table before it asks for a report.
     leitorLista lista(origem, "comandos::ack_relatorioPosicoes");
     const bool lida = lista.lerTudo<elementoRelatorioPosicao>(
         [&](const elementoRelatorioPosicao &e) {
             m_conf->insRelatorioPosicoes(
                 latin1(e.data), e.velocidade, e.ignicao, e.bloqueio, e.bateria, e.latitude,
-                e.longitude, latin1(e.estado), latin1(e.municipio), latin1(e.rua),
-                latin1(e.bairro), e.numero, e.satelite, e.memoria, e.gps, e.rpm,
-                latin1(e.pontoReferencia), e.hodometro, latin1(e.temperatura1),
-                latin1(e.temperatura2), latin1(e.bateria2), latin1(e.gps2),
-                latin1(e.temperatura3));
+                e.longitude, latin1(e.estado), latin1(e.municipio), latin1(e.rua), latin1(e.bairro),
+                e.numero, e.satelite, e.memoria, e.gps, e.rpm, latin1(e.pontoReferencia),
+                e.hodometro, latin1(e.temperatura1), latin1(e.temperatura2), latin1(e.bateria2),
+                latin1(e.gps2), latin1(e.temperatura3));
         });
     if (!lida)
         return 1;

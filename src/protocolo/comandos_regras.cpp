@@ -1,9 +1,9 @@
 #include "protocolo/comandos.h"
 
-#include "sessao/cliconf.h"
-#include "protocolo/listaresposta.h"
 #include "comum/sdebug.h"
+#include "protocolo/listaresposta.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
 
 #include <QPair>
 #include <QSet>
@@ -152,8 +152,8 @@ int32_t comandos::lerVinculosRegras(tcpClient *origem, const char *metodo,
         },
         [&](int32_t) {
             if (eveoid == 0 || veioid == 0) {
-                VELTO_LOG_EM(metodo, SDebug::Rede, " vínculo incompleto ignorado (%u, %u)\n", eveoid,
-                          veioid);
+                VELTO_LOG_EM(metodo, SDebug::Rede, " vínculo incompleto ignorado (%u, %u)\n",
+                             eveoid, veioid);
                 return;
             }
             vinculos.append({eveoid, veioid});
@@ -184,8 +184,7 @@ int32_t comandos::ack_getEventosEntidade(tcpClient *origem, uint16_t nrComando, 
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getEventosEntidade()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getEventosEntidade()");
     return lerRegras(origem, "comandos::ack_getEventosEntidade", TIPO_GERAL);
 }
 
@@ -194,8 +193,7 @@ int32_t comandos::ack_getEventosEntidadeKRV410(tcpClient *origem, uint16_t nrCom
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getEventosEntidadeKRV410()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getEventosEntidadeKRV410()");
     return lerRegras(origem, "comandos::ack_getEventosEntidadeKRV410", TIPO_KRV410);
 }
 
@@ -203,8 +201,7 @@ int32_t comandos::ack_getEventosEntidadeDlx(tcpClient *origem, uint16_t nrComand
                                             uint16_t nrTicket)
 {
     Q_UNUSED(nrTicket)
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getEventosEntidadeDlx()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getEventosEntidadeDlx()");
     return lerRegras(origem, "comandos::ack_getEventosEntidadeDlx",
                      linhaDoCodigo(nrComando, &linhaDlx::listar).tipo);
 }
@@ -213,10 +210,9 @@ int32_t comandos::ack_getAssociacaoEventoVeiculo(tcpClient *origem, uint16_t nrC
                                                  uint16_t nrTicket)
 {
     Q_UNUSED(nrComando)
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getAssociacaoEventoVeiculo()");
-    const int32_t resultado =
-        lerVinculosRegras(origem, "comandos::ack_getAssociacaoEventoVeiculo", {TIPO_GERAL});
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAssociacaoEventoVeiculo()");
+    const int32_t resultado
+        = lerVinculosRegras(origem, "comandos::ack_getAssociacaoEventoVeiculo", {TIPO_GERAL});
     if (resultado != 0)
         return resultado;
     emit getAssociacaoEventoVeiculoOk(nrTicket);
@@ -227,11 +223,10 @@ int32_t comandos::ack_getAssociacaoEventoVeiculoKRV410(tcpClient *origem, uint16
                                                        uint16_t nrTicket)
 {
     Q_UNUSED(nrComando)
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getAssociacaoEventoVeiculoKRV410()");
-    const int32_t resultado =
-        lerVinculosRegras(origem, "comandos::ack_getAssociacaoEventoVeiculoKRV410",
-                          {TIPO_KRV410, TIPO_KRV410_ANTIGO});
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAssociacaoEventoVeiculoKRV410()");
+    const int32_t resultado
+        = lerVinculosRegras(origem, "comandos::ack_getAssociacaoEventoVeiculoKRV410",
+                            {TIPO_KRV410, TIPO_KRV410_ANTIGO});
     if (resultado != 0)
         return resultado;
     emit getAssociacaoEventoVeiculoKRV410Ok(nrTicket);
@@ -241,11 +236,10 @@ int32_t comandos::ack_getAssociacaoEventoVeiculoKRV410(tcpClient *origem, uint16
 int32_t comandos::ack_getAssociacaoEventoVeiculoDlx(tcpClient *origem, uint16_t nrComando,
                                                     uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getAssociacaoEventoVeiculoDlx()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAssociacaoEventoVeiculoDlx()");
     const linhaDlx &linha = linhaDoCodigo(nrComando, &linhaDlx::vinculos);
-    const int32_t resultado =
-        lerVinculosRegras(origem, "comandos::ack_getAssociacaoEventoVeiculoDlx", {linha.tipo});
+    const int32_t resultado
+        = lerVinculosRegras(origem, "comandos::ack_getAssociacaoEventoVeiculoDlx", {linha.tipo});
     if (resultado != 0)
         return resultado;
     emit(this->*linha.vinculosOk)(nrTicket);
@@ -315,8 +309,7 @@ int32_t comandos::ack_atualizarEvento(tcpClient *origem, uint16_t nrComando, uin
 int32_t comandos::ack_atualizarEventoKRV410(tcpClient *origem, uint16_t nrComando,
                                             uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_atualizarEventoKRV410()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_atualizarEventoKRV410()");
     if (!descartarBloco(origem, "comandos::ack_atualizarEventoKRV410"))
         return -1;
     emit comandoAceito(nrComando, nrTicket);
@@ -326,8 +319,7 @@ int32_t comandos::ack_atualizarEventoKRV410(tcpClient *origem, uint16_t nrComand
 
 int32_t comandos::ack_atualizarEventoDlx(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_atualizarEventoDlx()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_atualizarEventoDlx()");
     if (!descartarBloco(origem, "comandos::ack_atualizarEventoDlx"))
         return -1;
     emit comandoAceito(nrComando, nrTicket);
@@ -338,8 +330,7 @@ int32_t comandos::ack_atualizarEventoDlx(tcpClient *origem, uint16_t nrComando, 
 int32_t comandos::ack_associarEventoVeiculo(tcpClient *origem, uint16_t nrComando,
                                             uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_associarEventoVeiculo()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_associarEventoVeiculo()");
     if (!descartarBloco(origem, "comandos::ack_associarEventoVeiculo"))
         return -1;
     emit comandoAceito(nrComando, nrTicket);
@@ -350,8 +341,7 @@ int32_t comandos::ack_associarEventoVeiculo(tcpClient *origem, uint16_t nrComand
 int32_t comandos::ack_associarEventoVeiculoDlx(tcpClient *origem, uint16_t nrComando,
                                                uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_associarEventoVeiculoDlx()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_associarEventoVeiculoDlx()");
     if (!descartarBloco(origem, "comandos::ack_associarEventoVeiculoDlx"))
         return -1;
     emit comandoAceito(nrComando, nrTicket);

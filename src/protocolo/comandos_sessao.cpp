@@ -1,10 +1,10 @@
 #include "protocolo/comandos.h"
 
-#include "sessao/cliconf.h"
-#include "protocolo/leitorlista.h"
 #include "comum/sdebug.h"
+#include "protocolo/leitorlista.h"
 #include "protocolo/tcpclient.h"
 #include "protocolo/transacaoloja.h"
+#include "sessao/cliconf.h"
 
 #include <array>
 
@@ -35,10 +35,7 @@ struct elementoPermObriFinanceira
     uint32_t atgoid = 0;
     uint8_t obagpermitido = 0;
 
-    std::array<destinoParametro, 4> destinos()
-    {
-        return {{veioid, obroid, atgoid, obagpermitido}};
-    }
+    std::array<destinoParametro, 4> destinos() { return {{veioid, obroid, atgoid, obagpermitido}}; }
 };
 
 struct elementoVeiculoObriFinanceira
@@ -60,13 +57,11 @@ struct elementoIdioma
 
 } // namespace
 
-int32_t comandos::ack_isLoginGerenciadora(tcpClient *origem, uint16_t nrComando,
-                                          uint16_t nrTicket)
+int32_t comandos::ack_isLoginGerenciadora(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_isLoginGerenciadora()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_isLoginGerenciadora()");
     // Without the value the login is a customer's.
     uint32_t valor = 0;
     origem->parser({valor});
@@ -81,14 +76,13 @@ int32_t comandos::ack_getVeiculosGerenciadora(tcpClient *origem, uint16_t nrComa
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getVeiculosGerenciadora()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getVeiculosGerenciadora()");
     // The operator-login register empties the table before it asks.
     leitorLista lista(origem, "comandos::ack_getVeiculosGerenciadora");
-    const bool lida = lista.lerTudo<elementoVeiculoGerenciadora>(
-        [&](const elementoVeiculoGerenciadora &e) {
-            m_conf->insVeiculoGerenciadora(e.veigoid, latin1(e.veigplaca), latin1(e.veigclinome));
-        });
+    const bool lida
+        = lista.lerTudo<elementoVeiculoGerenciadora>([&](const elementoVeiculoGerenciadora &e) {
+              m_conf->insVeiculoGerenciadora(e.veigoid, latin1(e.veigplaca), latin1(e.veigclinome));
+          });
     return lida ? 0 : 1;
 }
 
@@ -97,13 +91,12 @@ int32_t comandos::ack_getPermObriFinanceira(tcpClient *origem, uint16_t nrComand
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getPermObriFinanceira()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getPermObriFinanceira()");
     leitorLista lista(origem, "comandos::ack_getPermObriFinanceira");
-    const bool lida = lista.lerTudo<elementoPermObriFinanceira>(
-        [&](const elementoPermObriFinanceira &e) {
-            m_conf->insObrigacaoFinanceira(e.veioid, e.obroid, e.atgoid, e.obagpermitido);
-        });
+    const bool lida
+        = lista.lerTudo<elementoPermObriFinanceira>([&](const elementoPermObriFinanceira &e) {
+              m_conf->insObrigacaoFinanceira(e.veioid, e.obroid, e.atgoid, e.obagpermitido);
+          });
     return lida ? 0 : 1;
 }
 
@@ -112,13 +105,12 @@ int32_t comandos::ack_getVeiculoObriFinanceira(tcpClient *origem, uint16_t nrCom
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getVeiculoObriFinanceira()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getVeiculoObriFinanceira()");
     leitorLista lista(origem, "comandos::ack_getVeiculoObriFinanceira");
-    const bool lida = lista.lerTudo<elementoVeiculoObriFinanceira>(
-        [&](const elementoVeiculoObriFinanceira &e) {
-            m_conf->insObrigacaoFinanceira(e.veioid, e.obroid, 0, 0);
-        });
+    const bool lida
+        = lista.lerTudo<elementoVeiculoObriFinanceira>([&](const elementoVeiculoObriFinanceira &e) {
+              m_conf->insObrigacaoFinanceira(e.veioid, e.obroid, 0, 0);
+          });
     if (!lida)
         return 1;
     emit getVeiculoObriFinanceiraOk();
@@ -190,8 +182,7 @@ int32_t comandos::ack_getContexto(tcpClient *origem, uint16_t nrComando, uint16_
 int32_t comandos::ack_getTokenVideoOcorrencia(tcpClient *origem, uint16_t nrComando,
                                               uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n",
-              " > ack_getTokenVideoOcorrencia()");
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getTokenVideoOcorrencia()");
     // One byte beyond each field for the terminator: a value that fills its field whole is
     // taken whole.
     char token[2048 + 1] = {};
@@ -207,16 +198,13 @@ int32_t comandos::ack_getTokenVideoOcorrencia(tcpClient *origem, uint16_t nrComa
     const QString textoTipo = latin1(tipo);
     const QString textoEndpoint = latin1(endpoint);
     // The token is a credential: the log gets its length only.
-    VELTO_LOG(SDebug::Rede, " recebido ticket=%u\n",
-              static_cast<unsigned>(nrTicket));
-    VELTO_LOG(SDebug::Rede, " token(len=%u)=%s\n",
-              static_cast<unsigned>(textoToken.size()), "<omitido>");
-    VELTO_LOG(SDebug::Rede, " tipo(len=%u)=%s\n",
-              static_cast<unsigned>(textoTipo.size()), tipo);
-    VELTO_LOG(SDebug::Rede, " expira=%u\n",
-              static_cast<unsigned>(expira));
-    VELTO_LOG(SDebug::Rede, " endpoint(len=%u)=%s\n",
-              static_cast<unsigned>(textoEndpoint.size()), endpoint);
+    VELTO_LOG(SDebug::Rede, " recebido ticket=%u\n", static_cast<unsigned>(nrTicket));
+    VELTO_LOG(SDebug::Rede, " token(len=%u)=%s\n", static_cast<unsigned>(textoToken.size()),
+              "<omitido>");
+    VELTO_LOG(SDebug::Rede, " tipo(len=%u)=%s\n", static_cast<unsigned>(textoTipo.size()), tipo);
+    VELTO_LOG(SDebug::Rede, " expira=%u\n", static_cast<unsigned>(expira));
+    VELTO_LOG(SDebug::Rede, " endpoint(len=%u)=%s\n", static_cast<unsigned>(textoEndpoint.size()),
+              endpoint);
     m_conf->setVideoToken(textoToken, textoTipo, static_cast<int32_t>(expira), textoEndpoint);
     emit comandoAceito(nrComando, nrTicket);
     return 0;

@@ -17,27 +17,31 @@ struct destinoParametro
     destinoParametro() = default;
 
     template <typename T, std::enable_if_t<std::is_arithmetic_v<T>, int> = 0>
-    destinoParametro(T &numero) : endereco(&numero), capacidade(sizeof(T))
-    {
-    }
+    destinoParametro(T &numero)
+        : endereco(&numero)
+        , capacidade(sizeof(T))
+    {}
 
     template <size_t N>
     destinoParametro(char (&textoDestino)[N])
-        : endereco(textoDestino), capacidade(static_cast<uint32_t>(N)), texto(true)
+        : endereco(textoDestino)
+        , capacidade(static_cast<uint32_t>(N))
+        , texto(true)
     {
         static_assert(N > 1, "a text destination needs room for its terminator");
     }
 
     template <size_t N>
     destinoParametro(uint8_t (&bytesDestino)[N])
-        : endereco(bytesDestino), capacidade(static_cast<uint32_t>(N))
-    {
-    }
+        : endereco(bytesDestino)
+        , capacidade(static_cast<uint32_t>(N))
+    {}
 
     destinoParametro(void *area, uint32_t tamanho, bool ehTexto)
-        : endereco(area), capacidade(area ? tamanho : 0), texto(ehTexto && area && tamanho > 0)
-    {
-    }
+        : endereco(area)
+        , capacidade(area ? tamanho : 0)
+        , texto(ehTexto && area && tamanho > 0)
+    {}
 
     bool vazio() const { return endereco == nullptr || capacidade == 0; }
 

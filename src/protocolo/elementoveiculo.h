@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocolo/destinoparametro.h"
 #include "dados/dadosveiculo.h"
+#include "protocolo/destinoparametro.h"
 
 #include <array>
 #include <cstddef>

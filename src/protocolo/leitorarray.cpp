@@ -1,7 +1,7 @@
 #include "protocolo/leitorarray.h"
 
-#include "protocolo/codecparametros.h"
 #include "comum/sdebug.h"
+#include "protocolo/codecparametros.h"
 
 void leitorArray::definirRegiao(const uint8_t *inicio, uint32_t tamanho)
 {
@@ -42,15 +42,14 @@ int32_t leitorArray::get_next_element(const destinoParametro *destinos, size_t q
     if (m_contador >= m_quantidade)
         return -1;
     if (!m_inicio || m_cursor < m_inicio || m_cursor >= m_fim) {
-        VELTO_LOG(SDebug::Rede, "%s\n",
-                  "Array inconsistente: elemento fora dos limites.");
+        VELTO_LOG(SDebug::Rede, "%s\n", "Array inconsistente: elemento fora dos limites.");
         m_inconsistente = true;
         return -1;
     }
     uint32_t consumidos = 0;
     bool completo = true;
-    const int32_t guardados = codecParametros::parser_buffer(m_cursor, m_fim, &consumidos,
-                                                             destinos, quantidade, &completo);
+    const int32_t guardados = codecParametros::parser_buffer(m_cursor, m_fim, &consumidos, destinos,
+                                                             quantidade, &completo);
     if (!completo)
         m_inconsistente = true;
     ++m_contador;

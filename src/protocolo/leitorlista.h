@@ -15,9 +15,10 @@ public:
     enum LarguraQuantidade : uint8_t { Quantidade8 = 1, Quantidade32 = 4 };
 
     leitorLista(tcpClient *origem, const char *metodo, LarguraQuantidade largura = Quantidade8)
-        : m_origem(origem), m_metodo(metodo), m_largura(largura)
-    {
-    }
+        : m_origem(origem)
+        , m_metodo(metodo)
+        , m_largura(largura)
+    {}
 
     // Reads the chunk count; false when it cannot be read.
     bool lerQuantidade();

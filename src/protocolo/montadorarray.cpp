@@ -1,7 +1,7 @@
 #include "protocolo/montadorarray.h"
 
-#include "protocolo/codecparametros.h"
 #include "comum/sdebug.h"
+#include "protocolo/codecparametros.h"
 
 #include <cstring>
 
@@ -9,7 +9,8 @@ namespace {
 constexpr uint32_t TAM_CABECALHO_ARRAY = 6;
 }
 
-montadorArray::montadorArray() : m_area(new uint8_t[CAPACIDADE])
+montadorArray::montadorArray()
+    : m_area(new uint8_t[CAPACIDADE])
 {
     iniciar_array();
 }
@@ -35,8 +36,7 @@ int32_t montadorArray::adicionar_elemento(const char *formato,
     const int32_t escritos = codecParametros::montar_parametros(
         formato, m_area.get() + m_tamanho, CAPACIDADE - m_tamanho, true, valores);
     if (escritos < 0) {
-        VELTO_LOG(SDebug::Rede, "%s\n",
-                  " Elemento não cabe no array.");
+        VELTO_LOG(SDebug::Rede, "%s\n", " Elemento não cabe no array.");
         m_estourou = true;
         return -1;
     }

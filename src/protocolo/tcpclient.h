@@ -1,14 +1,14 @@
 #pragma once
 
-#include "protocolo/codecparametros.h"
-#include "protocolo/destinoparametro.h"
-#include "protocolo/leitorarray.h"
 #include "comum/comando.h"
 #include "comum/eventoservidor.h"
 #include "comum/ponto.h"
 #include "comum/stferiado.h"
 #include "comum/strotinaagendada.h"
 #include "comum/sttempodirecaoregra.h"
+#include "protocolo/codecparametros.h"
+#include "protocolo/destinoparametro.h"
+#include "protocolo/leitorarray.h"
 #include "protocolo/valorparametro.h"
 
 #include <QByteArray>
@@ -134,8 +134,7 @@ public:
     void setAtuadores(QObject *solicitante, uint32_t veioid, const tabelaAtuadores &linhas);
     void setModoSeguroEntradas(QObject *solicitante, uint32_t veioid,
                                const tabelaAtuadores &linhas);
-    void setModoSeguroSaidas(QObject *solicitante, uint32_t veioid,
-                             const tabelaAtuadores &linhas);
+    void setModoSeguroSaidas(QObject *solicitante, uint32_t veioid, const tabelaAtuadores &linhas);
     // --- end of vehicle commands, command groups, alert rules
 
 public slots:
@@ -212,8 +211,7 @@ public slots:
 
     // Command groups, command expiry, pending commands and inhibited devices.
     void getComandosPendentes(QObject *solicitante, uint32_t veioid);
-    void cancelarComando(QObject *solicitante, uint64_t comando, uint32_t logoid,
-                         uint32_t veioid);
+    void cancelarComando(QObject *solicitante, uint64_t comando, uint32_t logoid, uint32_t veioid);
     void getConfTempoExp(QObject *solicitante);
     void setConfTempoExp(QObject *solicitante, uint32_t minutosCelular, uint32_t minutosSatelite,
                          uint8_t popUp);
@@ -259,8 +257,8 @@ public slots:
     void getAssociacaoEventoVeiculoQuirandela(QObject *solicitante);
     void inserirEventoQuirandela(QObject *solicitante, const QString &condicao,
                                  const QString &acao);
-    void atualizarEventoQuirandela(QObject *solicitante, uint32_t eveoid,
-                                   const QString &condicao, const QString &acao);
+    void atualizarEventoQuirandela(QObject *solicitante, uint32_t eveoid, const QString &condicao,
+                                   const QString &acao);
     void associarEventoVeiculosQuirandela(QObject *solicitante, uint32_t eveoid,
                                           const QList<uint32_t> &veioids);
     void getEventosEntidadeBramolixLight(QObject *solicitante);
@@ -311,8 +309,7 @@ public slots:
                               uint32_t veioid, uint8_t modo, QString eventoConf);
     void iniOperacao(QObject *solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grupoAlvo,
                      QString operacao);
-    void iniOperacaoDlx(QObject *solicitante, uint32_t veioid, uint32_t rotoid,
-                        uint32_t grupoAlvo);
+    void iniOperacaoDlx(QObject *solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grupoAlvo);
     void fimOperacao(QObject *solicitante, uint32_t veioid);
     void last(QObject *solicitante, uint32_t veioid);
     void getNotificacaoKorvan(QObject *solicitante, QString inicio, QString fim, QString placa);
@@ -346,8 +343,8 @@ private:
     bool permissaoComando(uint64_t bit);
     std::function<QDateTime()> m_relogio;
 
-    using executor = int32_t (tcpClient::*)(QObject *solicitante, uint16_t nrComando,
-                                            uint32_t veioid);
+    using executor
+        = int32_t (tcpClient::*)(QObject *solicitante, uint16_t nrComando, uint32_t veioid);
 
     // Composes a 'C' request (the block first, so that one that does not fit takes no
     // ticket and sends nothing) and sends it. Returns whether it went out.
@@ -378,8 +375,8 @@ private:
                            QObject *solicitante, uint32_t veioid, uint64_t permissao = 0);
     // The vehicle id, then one value under id 1.
     void requisicaoVeiculoValor(const char *requisicao, uint16_t nrComando,
-                                const QVariant &parametros, QObject *solicitante,
-                                uint32_t veioid, const char *formato, const valorParametro &valor,
+                                const QVariant &parametros, QObject *solicitante, uint32_t veioid,
+                                const char *formato, const valorParametro &valor,
                                 bool registrar = true);
     void enviarLinhasAtuadores(uint16_t nrComando, QObject *solicitante, uint32_t veioid,
                                const tabelaAtuadores &linhas);
@@ -426,16 +423,21 @@ public slots:
     void associarGruposVeiculosLogin(QObject *solicitante, uint32_t, QList<uint32_t>);
     void associarLoginVeiculos(QObject *solicitante, uint32_t, QList<uint32_t>);
     void associarMotoristasVeiculo(QObject *solicitante, uint32_t, QList<uint32_t>);
-    void associarPontoAreaGrupoRotograma(QObject *solicitante, uint32_t, QList<uint32_t>, QList<uint32_t>, QList<uint32_t>, QList<uint32_t>);
+    void associarPontoAreaGrupoRotograma(QObject *solicitante, uint32_t, QList<uint32_t>,
+                                         QList<uint32_t>, QList<uint32_t>, QList<uint32_t>);
     void associarVeiculosGruposVeiculos(QObject *solicitante, uint32_t, QList<uint32_t>);
     void atualizaFrases(QObject *solicitante, int32_t, QString, QString, QString);
     void atualizaJustificativas(QObject *solicitante, int32_t, QString);
-    void atualizaMacroAjuste(QObject *solicitante, int32_t, int32_t, QDateTime, int32_t, int32_t, int32_t, int32_t);
+    void atualizaMacroAjuste(QObject *solicitante, int32_t, int32_t, QDateTime, int32_t, int32_t,
+                             int32_t, int32_t);
     void atualizarArea(QObject *solicitante, uint32_t, QString, QList<ponto>, bool, uint32_t);
     void atualizarGrupoVeiculos(QObject *solicitante, QString, uint64_t);
-    void atualizarLayoutTeclado(QObject *solicitante, uint32_t, QString, QStringList, QStringList, QStringList);
-    void atualizarLogin(QObject *solicitante, uint32_t, QString, QString, QString, uint64_t, uint64_t, uint64_t);
-    void atualizarPontoReferencia(QObject *solicitante, uint32_t, QString, QString, double, double, double, double, QString, uint8_t);
+    void atualizarLayoutTeclado(QObject *solicitante, uint32_t, QString, QStringList, QStringList,
+                                QStringList);
+    void atualizarLogin(QObject *solicitante, uint32_t, QString, QString, QString, uint64_t,
+                        uint64_t, uint64_t);
+    void atualizarPontoReferencia(QObject *solicitante, uint32_t, QString, QString, double, double,
+                                  double, double, QString, uint8_t);
     void atualizarRota2(QObject *solicitante, uint32_t, QString, uint32_t, QList<ponto>);
     void atualizarTecladoPWX7(QObject *solicitante, uint32_t, QString, QString);
     void autenticacaoAreaOnline(QObject *solicitante);
@@ -520,8 +522,10 @@ public slots:
     void exibirSenhaMotorista(QObject *solicitante, uint32_t);
     void fusoHorarioKB70(QObject *solicitante, uint32_t, int32_t);
     void fusoHorarioPWX7(QObject *solicitante, uint32_t, int32_t);
-    void gerarContraSenhaHZL745(QObject *solicitante, uint32_t, QString, uint32_t, QVector<int32_t>, QVector<int32_t>);
-    void gerarContraSenhaTRAKON(QObject *solicitante, uint32_t, QString, uint32_t, QVector<int32_t>, QVector<int32_t>);
+    void gerarContraSenhaHZL745(QObject *solicitante, uint32_t, QString, uint32_t, QVector<int32_t>,
+                                QVector<int32_t>);
+    void gerarContraSenhaTRAKON(QObject *solicitante, uint32_t, QString, uint32_t, QVector<int32_t>,
+                                QVector<int32_t>);
     void getAcaoEmbarcadaAtualKRV410(QObject *solicitante, uint32_t, uint32_t);
     void getAcaoEmbarcadaDetalheKRV410(QObject *solicitante, uint32_t);
     void getAcaoEmbarcadaKRV410(QObject *solicitante);
@@ -600,14 +604,18 @@ public slots:
     void getTiposTempoDirecao(QObject *solicitante);
     void getUltimaImagem(QObject *solicitante, uint32_t, uint32_t);
     void iniOperacaoSequenciamentoMacroKb70(QObject *solicitante, uint32_t, uint32_t, uint32_t);
-    void insAcaoEmbarcada(QObject *solicitante, uint32_t, QString, int, QString, QString, int, QString, QString, int, QString, QString, int, QString, QString);
-    void insAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t, QString, uint16_t, QString, QString);
+    void insAcaoEmbarcada(QObject *solicitante, uint32_t, QString, int, QString, QString, int,
+                          QString, QString, int, QString, QString, int, QString, QString);
+    void insAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t, QString, uint16_t, QString,
+                                QString);
     void insConfigGrupoAreasQzt(QObject *solicitante, QString);
     void insConfigGrupoPonto(QObject *solicitante, QString);
     void insLayoutAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t, QString, QString);
     void insLayoutAvl(QObject *solicitante, uint32_t, QString, QStringList);
-    void insLayoutGrupoAreasQzt(QObject *solicitante, uint32_t, QString, QList<uint32_t>, QList<uint16_t>);
-    void insLayoutGrupoPonto(QObject *solicitante, uint32_t, QString, QList<uint32_t>, QList<uint16_t>);
+    void insLayoutGrupoAreasQzt(QObject *solicitante, uint32_t, QString, QList<uint32_t>,
+                                QList<uint16_t>);
+    void insLayoutGrupoPonto(QObject *solicitante, uint32_t, QString, QList<uint32_t>,
+                             QList<uint16_t>);
     void insLayoutKb70(QObject *solicitante, uint32_t);
     void insLayoutMacro(QObject *solicitante, uint32_t, QString, QString);
     void insMacroKb70(QObject *solicitante, uint32_t);
@@ -616,15 +624,23 @@ public slots:
     void insereRegraTempoDirecao(QObject *solicitante, int, stTempoDirecaoRegra *);
     void inserirArea(QObject *solicitante, QString, QList<ponto>, bool, uint32_t);
     void inserirAtualizaRotinaAgendada(QObject *solicitante, int, stRotinaAgendada *);
-    void inserirAtualizarAreaCircular(QObject *solicitante, uint32_t, QString, QString, double, double, uint32_t, bool, uint32_t);
-    void inserirAtualizarAreaComDescricao(QObject *solicitante, uint32_t, QString, QString, QList<ponto>, bool, uint32_t);
-    void inserirAtualizarAreaQzt(QObject *solicitante, uint32_t, QString, QString, double, double, double, double, bool, uint32_t);
-    void inserirAtualizarMotorista(QObject *solicitante, uint32_t, QString, uint8_t, QString, uint8_t, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, uint32_t, QByteArray, uint8_t, uint32_t, uint32_t);
+    void inserirAtualizarAreaCircular(QObject *solicitante, uint32_t, QString, QString, double,
+                                      double, uint32_t, bool, uint32_t);
+    void inserirAtualizarAreaComDescricao(QObject *solicitante, uint32_t, QString, QString,
+                                          QList<ponto>, bool, uint32_t);
+    void inserirAtualizarAreaQzt(QObject *solicitante, uint32_t, QString, QString, double, double,
+                                 double, double, bool, uint32_t);
+    void inserirAtualizarMotorista(QObject *solicitante, uint32_t, QString, uint8_t, QString,
+                                   uint8_t, QString, QString, QString, QString, QString, uint32_t,
+                                   uint32_t, uint64_t, uint32_t, uint32_t, uint32_t, QByteArray,
+                                   uint8_t, uint32_t, uint32_t);
     void inserirAtualizarSeta(QObject *solicitante, uint32_t, uint8_t, QList<areaSeta> &);
     void inserirGrupoAreasQzt(QObject *solicitante, uint32_t, QString, QList<uint32_t>);
     void inserirGrupoVeiculos(QObject *solicitante, QString, uint64_t);
-    void inserirLogin(QObject *solicitante, QString, QString, QString, QString, uint64_t, uint64_t, uint64_t);
-    void inserirPontoReferencia(QObject *solicitante, QString, QString, double, double, double, double, QString, uint8_t);
+    void inserirLogin(QObject *solicitante, QString, QString, QString, QString, uint64_t, uint64_t,
+                      uint64_t);
+    void inserirPontoReferencia(QObject *solicitante, QString, QString, double, double, double,
+                                double, QString, uint8_t);
     void inserirRota2(QObject *solicitante, QString, uint32_t, QList<ponto>, bool);
     void insertGrupoRegra(QObject *solicitante, int32_t, int32_t);
     void insertUpdatePerfilRestracaoIP(QObject *solicitante, uint32_t, QString, QList<QString>);
@@ -634,8 +650,10 @@ public slots:
     void relatorioMensagens(QObject *solicitante, uint32_t, QString, QString, uint16_t);
     void relatorioOperacao(QObject *solicitante, uint32_t, QString, QString, uint16_t);
     void removePerfilRestricao(QObject *solicitante, uint32_t);
-    void requisitarImagem(QObject *solicitante, uint32_t, uint32_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t);
-    void salvarEditarExcluirAusencia(QObject *solicitante, int32_t, int32_t, int32_t, int32_t, QDate, QDate);
+    void requisitarImagem(QObject *solicitante, uint32_t, uint32_t, uint8_t, uint8_t, uint8_t,
+                          uint8_t, uint8_t);
+    void salvarEditarExcluirAusencia(QObject *solicitante, int32_t, int32_t, int32_t, int32_t,
+                                     QDate, QDate);
     void salvarEditarGrupoMotorista(QObject *solicitante, int32_t, int32_t, QString, QDateTime);
     void senhaOffline(QObject *solicitante, uint32_t, QString);
     void setAcoesRotograma(QObject *solicitante, uint32_t, acoesEmbarcadas &);

@@ -1,7 +1,7 @@
 #include "protocolo/tcpclient.h"
 
-#include "sessao/cliconf.h"
 #include "protocolo/tcpclientlog.h"
+#include "sessao/cliconf.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -55,8 +55,7 @@ int64_t tcpClient::leia(void *destino, uint32_t quantidade)
     while (total < quantidade) {
         const qint64 lidos = read(alvo + total, quantidade - total);
         if (lidos < 0) {
-            TCP_LOG(SDebug::Rede, "%s\n",
-                    " Erro grave na leitura dos dados na rede!");
+            TCP_LOG(SDebug::Rede, "%s\n", " Erro grave na leitura dos dados na rede!");
             perderFluxo("erro de leitura");
             return total;
         }
@@ -175,14 +174,12 @@ uint8_t tcpClient::parser_array()
     }
     uint8_t tamanhoBytes[2];
     if (leia(tamanhoBytes, 2) != 2) {
-        TCP_LOG(SDebug::Rede, "%s\n",
-                "Erro ao obter tamanho do parâmetro.");
+        TCP_LOG(SDebug::Rede, "%s\n", "Erro ao obter tamanho do parâmetro.");
         return 255;
     }
     const uint16_t tamanho = codecParametros::ler16(tamanhoBytes);
     if (leia(buffer, tamanho) != tamanho) {
-        TCP_LOG(SDebug::Rede, "%s\n",
-                "Erro ao obter tamanho do parâmetro.");
+        TCP_LOG(SDebug::Rede, "%s\n", "Erro ao obter tamanho do parâmetro.");
         return 255;
     }
     // A chunk id of 255 stands for a failure; its list is left unread, so the rest of the
@@ -218,8 +215,8 @@ bool tcpClient::lerConteudoBruto(QByteArray &destino, uint32_t tamanho, uint32_t
 {
     destino.clear();
     if (tamanho > limite || tamanho > static_cast<uint32_t>(std::numeric_limits<int>::max())) {
-        TCP_LOG(SDebug::Rede | SDebug::Erros,
-                " Conteúdo de %u bytes recusado (limite %u).\n", tamanho, limite);
+        TCP_LOG(SDebug::Rede | SDebug::Erros, " Conteúdo de %u bytes recusado (limite %u).\n",
+                tamanho, limite);
         perderFluxo("conteúdo bruto acima do limite");
         return false;
     }

@@ -1,9 +1,9 @@
 #include "protocolo/tcpclient.h"
 
-#include "sessao/cliconf.h"
-#include "protocolo/montadorarray.h"
 #include "comum/notificador.h"
+#include "protocolo/montadorarray.h"
 #include "protocolo/tcpclientlog.h"
+#include "sessao/cliconf.h"
 
 // Requests that act on the vehicles' equipment. Every one names a single vehicle, except the
 // icon colours and the panic-test list, which carry theirs in an array.
@@ -47,8 +47,7 @@ bool tcpClient::temPermissaoComando(uint64_t bit)
 {
     if (m_conf->getPermComando() & bit)
         return true;
-    TCP_LOG(SDebug::Rede,
-            " Permissão de comando 0x%llx ausente; nada enviado.\n",
+    TCP_LOG(SDebug::Rede, " Permissão de comando 0x%llx ausente; nada enviado.\n",
             static_cast<unsigned long long>(bit));
     Notificador::critico(tr("Restrição"), tr("Permissão negada!"));
     return false;
@@ -66,7 +65,7 @@ bool tcpClient::idInformado(const char *requisicao, const char *oque, uint32_t i
     if (id != 0)
         return true;
     TCP_LOG_EM(nomeMetodo(requisicao).constData(), SDebug::Rede | SDebug::Erros,
-            " %s(): %s 0; nada enviado.\n", requisicao, oque);
+               " %s(): %s 0; nada enviado.\n", requisicao, oque);
     return false;
 }
 
@@ -169,7 +168,7 @@ void tcpClient::recusarMascaramento(const char *requisicao, const QString &texto
 {
     logRequisicao(requisicao);
     TCP_LOG_EM(nomeMetodo(requisicao).constData(), SDebug::Rede | SDebug::Erros,
-            " %s(): comando sem formato definido; nada enviado.\n", requisicao);
+               " %s(): comando sem formato definido; nada enviado.\n", requisicao);
     Notificador::aviso(tr("Comando indisponível"), texto);
 }
 

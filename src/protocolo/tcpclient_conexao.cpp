@@ -1,10 +1,10 @@
 #include "protocolo/tcpclient.h"
 
-#include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
 #include "protocolo/credenciaisproxy.h"
 #include "protocolo/tcpclientlog.h"
 #include "protocolo/tiposprotocolo.h"
+#include "sessao/cliconf.h"
 
 #include <QAuthenticator>
 #include <QCoreApplication>
@@ -68,10 +68,16 @@ const char *nomeEstado(QAbstractSocket::SocketState estado)
 } // namespace
 
 tcpClient::tcpClient(QObject *parent, cliConf *conf, comandos *cmd, int tipo, QTimer *timer)
-    : QTcpSocket(parent), m_envio(new uint8_t[TAM_BUFFER]), m_recepcao(new uint8_t[TAM_BUFFER]),
-      m_descarte(new uint8_t[TAM_BUFFER]), m_nome(nomePorTipo(tipo)),
-      m_nomeLog(m_nome.toLatin1()), m_tipo(tipo), m_conf(conf), m_comandos(cmd),
-      m_timer(tipo == Principal ? timer : nullptr)
+    : QTcpSocket(parent)
+    , m_envio(new uint8_t[TAM_BUFFER])
+    , m_recepcao(new uint8_t[TAM_BUFFER])
+    , m_descarte(new uint8_t[TAM_BUFFER])
+    , m_nome(nomePorTipo(tipo))
+    , m_nomeLog(m_nome.toLatin1())
+    , m_tipo(tipo)
+    , m_conf(conf)
+    , m_comandos(cmd)
+    , m_timer(tipo == Principal ? timer : nullptr)
 {
     TCP_LOG(SDebug::Rede, "%s\n", " > Criando objeto");
     tiposProtocolo::registrar();
@@ -95,8 +101,7 @@ tcpClient::~tcpClient()
 {
     TCP_LOG(SDebug::Rede, "%s\n", " > Destruindo objeto");
     if (m_lendo)
-        TCP_LOG(SDebug::Erros, "%s\n",
-                " Conexão destruída com o leitor ativo; use descartar().");
+        TCP_LOG(SDebug::Erros, "%s\n", " Conexão destruída com o leitor ativo; use descartar().");
     // ~QAbstractSocket closes a live connection itself and emits stateChanged() and
     // disconnected() when the members of this class are gone: close it while they are
     // whole, and let no later signal of the socket reach a slot of this class.
@@ -215,8 +220,8 @@ void tcpClient::executarComando(QObject *solicitante, uint16_t nrComando, uint32
 
 int32_t tcpClient::stub_comando(QObject *solicitante, uint16_t nrComando, uint32_t veioid)
 {
-    TCP_LOG(SDebug::Rede, " %s solicitante=%p comando = %u veioid=%u\n",
-            "stub_comando()", static_cast<void *>(solicitante), nrComando, veioid);
+    TCP_LOG(SDebug::Rede, " %s solicitante=%p comando = %u veioid=%u\n", "stub_comando()",
+            static_cast<void *>(solicitante), nrComando, veioid);
     return -1;
 }
 
@@ -266,8 +271,8 @@ void tcpClient::receberPacote()
             return;
         if (m_fluxoPerdido)
             break;
-        TCP_LOG(SDebug::Testes, "DEB_PACOTE:  %d %d %d\n", tipo,
-                nrComando, static_cast<int>(bytesAvailable()));
+        TCP_LOG(SDebug::Testes, "DEB_PACOTE:  %d %d %d\n", tipo, nrComando,
+                static_cast<int>(bytesAvailable()));
         QCoreApplication::processEvents();
         if (!vivo)
             return;
@@ -338,15 +343,13 @@ void tcpClient::tratarComandoDesconhecido(uint8_t tipo)
 void tcpClient::perderFluxo(const char *motivo)
 {
     if (!m_fluxoPerdido)
-        TCP_LOG(SDebug::Rede | SDebug::Erros, " Fluxo perdido: %s\n",
-                motivo ? motivo : "");
+        TCP_LOG(SDebug::Rede | SDebug::Erros, " Fluxo perdido: %s\n", motivo ? motivo : "");
     m_fluxoPerdido = true;
 }
 
 void tcpClient::encerrarFluxoPerdido()
 {
-    TCP_LOG(SDebug::Rede, "%s\n",
-            " Encerrando a conexão: fluxo de dados perdido.");
+    TCP_LOG(SDebug::Rede, "%s\n", " Encerrando a conexão: fluxo de dados perdido.");
     abort();
     // Reported as a lost connection; the flag tells the operator's messages and the
     // disconnection log that the client, not the server, closed it.
@@ -359,8 +362,7 @@ void tcpClient::encerrarFluxoPerdido()
 void tcpClient::erroComando(uint16_t nrComando)
 {
     const QString descricao = comandos::getDescricaoComando(nrComando);
-    TCP_LOG(SDebug::Rede, "erroComando( ) %s\n",
-            descricao.toLatin1().constData());
+    TCP_LOG(SDebug::Rede, "erroComando( ) %s\n", descricao.toLatin1().constData());
     if (nrComando == Comando::KeepAlive)
         return;
     emit novoEvento(EventoServidor::Popup,
@@ -389,9 +391,7 @@ void tcpClient::status(QAbstractSocket::SocketState estado)
 void tcpClient::onProxyAuthenticationRequired(const QNetworkProxy &proxy,
                                               QAuthenticator *autenticador)
 {
-    if (!m_conf
-        || !entregarCredenciaisProxy(*m_conf, proxy.hostName(), proxy.port(), autenticador))
-        TCP_LOG(SDebug::Rede,
-                " credenciais negadas ao proxy %s:%u\n", proxy.hostName().toLocal8Bit().constData(),
-                unsigned(proxy.port()));
+    if (!m_conf || !entregarCredenciaisProxy(*m_conf, proxy.hostName(), proxy.port(), autenticador))
+        TCP_LOG(SDebug::Rede, " credenciais negadas ao proxy %s:%u\n",
+                proxy.hostName().toLocal8Bit().constData(), unsigned(proxy.port()));
 }

@@ -1,10 +1,10 @@
 #include "protocolo/tcpclient.h"
 
-#include "sessao/cliconf.h"
-#include "protocolo/comandos.h"
-#include "sessao/loginprofiler.h"
 #include "comum/notificador.h"
+#include "protocolo/comandos.h"
 #include "protocolo/tcpclientlog.h"
+#include "sessao/cliconf.h"
+#include "sessao/loginprofiler.h"
 
 // The requests of the login chain and the links between its steps.
 
@@ -48,8 +48,8 @@ int64_t tcpClient::enviarContando(uint16_t nrComando, const QVariant &parametros
         formato, pacote + codecParametros::TAM_CABECALHO,
         TAM_BUFFER - codecParametros::TAM_CABECALHO, true, valores);
     if (bloco < 0) {
-        TCP_LOG(SDebug::Rede | SDebug::Erros,
-                " Requisição %u não cabe no pacote; nada enviado.\n", nrComando);
+        TCP_LOG(SDebug::Rede | SDebug::Erros, " Requisição %u não cabe no pacote; nada enviado.\n",
+                nrComando);
         return -1;
     }
     const uint16_t ticket = m_conf->novoComando(nrComando, parametros, solicitante);
@@ -57,8 +57,7 @@ int64_t tcpClient::enviarContando(uint16_t nrComando, const QVariant &parametros
     return enviar(pacote, codecParametros::TAM_CABECALHO + static_cast<uint32_t>(bloco));
 }
 
-int64_t tcpClient::enviarVazia(uint16_t nrComando, QObject *solicitante,
-                               const QVariant &parametros)
+int64_t tcpClient::enviarVazia(uint16_t nrComando, QObject *solicitante, const QVariant &parametros)
 {
     return enviarContando(nrComando, parametros, solicitante, "0", {valorParametro::vazio(0)});
 }

@@ -1,8 +1,8 @@
 #include "protocolo/tcpclient.h"
 
+#include "protocolo/tcpclientlog.h"
 #include "sessao/cliconf.h"
 #include "sessao/loginprofiler.h"
-#include "protocolo/tcpclientlog.h"
 
 #include <QTimeZone>
 
@@ -31,16 +31,15 @@ void tcpClient::getOcorrenciasPendentes(QObject *solicitante)
         getRelatorios2(solicitante);
         return;
     }
-    TCP_LOG(SDebug::Rede, "%s\n",
-            " > getOcorrenciasPendentes()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getOcorrenciasPendentes()");
     LoginProfiler::instancia().registrar(QStringLiteral("tcp.getOcorrenciasPendentes.begin"),
                                          QStringLiteral("load_occurrences=1"));
     const uint32_t ordem = m_conf->getOrdemFiltro();
     const uint32_t limite = m_conf->getNumOcorrencias();
     const uint32_t horas = m_conf->getHorasOcorrencias();
 
-    const QDateTime agora =
-        (m_relogio ? m_relogio() : QDateTime::currentDateTimeUtc()).toTimeZone(zonaServidor());
+    const QDateTime agora
+        = (m_relogio ? m_relogio() : QDateTime::currentDateTimeUtc()).toTimeZone(zonaServidor());
     const QString formato = QStringLiteral("yyyy-MM-dd hh:mm:ss");
     const QString inicio = agora.addSecs(-static_cast<qint64>(horas) * 3600).toString(formato);
     const QString fim = agora.toString(formato);
@@ -116,8 +115,7 @@ void tcpClient::getNotificacaoKorvan(QObject *solicitante, QString inicio, QStri
 
 void tcpClient::getNotificacaoKorvanNaoConcluidas(QObject *solicitante)
 {
-    TCP_LOG(SDebug::Rede, "%s\n",
-            " > getNotificacaoKorvanNaoConcluidas()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getNotificacaoKorvanNaoConcluidas()");
     LoginProfiler::instancia().registrar(
         QStringLiteral("tcp.getNotificacaoKorvanNaoConcluidas.begin"));
     const int64_t bytes = enviarVazia(Comando::GetNotificacaoKorvanNaoConcluidas, solicitante);

@@ -12,8 +12,7 @@ void tcpClient::alteraRegraTempoDirecao(QObject *, int, stTempoDirecaoRegra *)
 
 void tcpClient::alteraRegraTempoDirecaoAtiva(QObject *, stTempoDirecaoRegra *)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::alterarSenha(QObject *, QString, QString)
@@ -33,8 +32,7 @@ void tcpClient::apagaJustificativas(QObject *, int32_t)
 
 void tcpClient::associarGruposVeiculosLogin(QObject *, uint32_t, QList<uint32_t>)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::associarLoginVeiculos(QObject *, uint32_t, QList<uint32_t>)
@@ -44,21 +42,18 @@ void tcpClient::associarLoginVeiculos(QObject *, uint32_t, QList<uint32_t>)
 
 void tcpClient::associarMotoristasVeiculo(QObject *, uint32_t, QList<uint32_t>)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::associarPontoAreaGrupoRotograma(QObject *, uint32_t, QList<uint32_t>,
                                                 QList<uint32_t>, QList<uint32_t>, QList<uint32_t>)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::associarVeiculosGruposVeiculos(QObject *, uint32_t, QList<uint32_t>)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::atualizaFrases(QObject *, int32_t, QString, QString, QString)
@@ -132,14 +127,12 @@ void tcpClient::blockLayoutKB70(QObject *, uint32_t, uint8_t)
 
 void tcpClient::buscaMacroAjusteTempoDirecao(QObject *, int32_t, QDateTime, QDateTime)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::buscarVeiculosEmbarcadosPWX7(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::carregaFrases(QObject *, QString)
@@ -149,8 +142,7 @@ void tcpClient::carregaFrases(QObject *, QString)
 
 void tcpClient::carregarFilhosGruposVeiculos(QObject *, uint32_t, uint32_t, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::carregarGrupoVeiculos(QObject *, uint64_t)
@@ -160,26 +152,22 @@ void tcpClient::carregarGrupoVeiculos(QObject *, uint64_t)
 
 void tcpClient::carregarGrupoVeiculosLogin(QObject *, uint64_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::carregarGrupoVeiculosRegra1(QObject *, int32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::carregarGrupoVeiculosRegra2(QObject *, int32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::carregarGrupoVeiculosSelecionadosLogin(QObject *, uint64_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::carregarJustificativas(QObject *)
@@ -189,20 +177,17 @@ void tcpClient::carregarJustificativas(QObject *)
 
 void tcpClient::carregarVeiculosGruposVeiculos(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::carregarVeiculosGruposVeiculosSelecionados(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::checkLoginsAntesDeExcluir(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::decodificaSenha(QObject *, uint32_t, QString)
@@ -247,8 +232,7 @@ void tcpClient::delRotasEmbarcadas(QObject *, uint32_t)
 
 void tcpClient::desassociarMotoristasVeiculo(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::desembarcarAcaoEmbarcada(QObject *, uint32_t)
@@ -268,14 +252,12 @@ void tcpClient::desembarcarGrupoAreasQZT(QObject *, uint32_t)
 
 void tcpClient::desembarcarGrupoPontosMulti(QObject *, QList<uint32_t>)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::desembarcarLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::desembarcarLayoutAvl(QObject *, uint32_t)
@@ -285,14 +267,12 @@ void tcpClient::desembarcarLayoutAvl(QObject *, uint32_t)
 
 void tcpClient::desembarcarLayoutGrupoAreasQzt(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::desembarcarLayoutGrupoPonto(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::desembarcarLayoutKb70(QObject *, uint32_t)
@@ -317,8 +297,7 @@ void tcpClient::desembarcarRota(QObject *, uint32_t, const QList<uint32_t> &)
 
 void tcpClient::desembarcarSequenciaMacroKb70(QObject *, QList<uint32_t>)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::disparoAudioQzt(QObject *, uint32_t, uint16_t)
@@ -348,8 +327,7 @@ void tcpClient::embarcarGrupoPontosMulti(QObject *, uint32_t, QList<uint32_t>)
 
 void tcpClient::embarcarLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::embarcarLayoutAvl(QObject *, uint32_t, uint32_t)
@@ -359,8 +337,7 @@ void tcpClient::embarcarLayoutAvl(QObject *, uint32_t, uint32_t)
 
 void tcpClient::embarcarLayoutGrupoAreasQzt(QObject *, uint32_t, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::embarcarLayoutGrupoPonto(QObject *, uint32_t, uint32_t)
@@ -390,14 +367,12 @@ void tcpClient::embarcarRota(QObject *, uint32_t, const QList<uint32_t> &)
 
 void tcpClient::embarcarSequenciaMacroKb70(QObject *, uint32_t, QList<uint32_t>)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::embarcarSequenciaPontosQzt(QObject *, uint32_t, QByteArray, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::embarcarTecladoPWX7(QObject *, uint32_t, uint32_t)
@@ -417,8 +392,7 @@ void tcpClient::enviarFormularioAvl(QObject *, uint32_t, uint8_t)
 
 void tcpClient::enviarFormularioMacroKb70(QObject *, uint32_t, uint32_t, uint32_t, QString)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::enviarFormularioVLQR(QObject *, uint32_t, uint32_t, QString)
@@ -433,8 +407,7 @@ void tcpClient::excluirAcaoEmbarcada(QObject *, uint32_t)
 
 void tcpClient::excluirAcaoEmbarcadaKRV410(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::excluirArea(QObject *, uint32_t)
@@ -479,14 +452,12 @@ void tcpClient::excluirGrupoVeiculos(QObject *, uint32_t)
 
 void tcpClient::excluirLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::excluirLayoutGrupoAreasQzt(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::excluirLayoutGrupoPonto(QObject *, uint32_t)
@@ -531,8 +502,7 @@ void tcpClient::excluirRota(QObject *, uint32_t)
 
 void tcpClient::excluirSequenciaMacroKb70(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::exibirSenhaMotorista(QObject *, uint32_t)
@@ -564,14 +534,12 @@ void tcpClient::gerarContraSenhaTRAKON(QObject *, uint32_t, QString, uint32_t, Q
 
 void tcpClient::getAcaoEmbarcadaAtualKRV410(QObject *, uint32_t, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getAcaoEmbarcadaDetalheKRV410(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getAcaoEmbarcadaKRV410(QObject *)
@@ -606,8 +574,7 @@ void tcpClient::getAreasQztGrupo(QObject *, uint32_t)
 
 void tcpClient::getAssociacaoLoginVeiculo(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getAusencias(QObject *, int32_t, QDate, QDate)
@@ -642,14 +609,12 @@ void tcpClient::getDetalheLayoutAvl(QObject *, uint32_t)
 
 void tcpClient::getDetalheLayoutGrupoAreasQzt(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getDetalheLayoutGrupoPonto(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getDetalheLayoutKb70(QObject *, uint32_t)
@@ -669,8 +634,7 @@ void tcpClient::getDetalheMotorista(QObject *, uint32_t)
 
 void tcpClient::getDetalheSequenciaMacroKb70(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getDetalhesAcaoEmbarcada(QObject *, uint32_t)
@@ -730,26 +694,22 @@ void tcpClient::getIpsRestricao(QObject *, uint32_t)
 
 void tcpClient::getJustificativasAusencia(QObject *)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getLayoutAcaoEmbarcadaAtualKRV410(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getLayoutAcaoEmbarcadaDetalheKRV410(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getLayoutAcaoEmbarcadaKRV410(QObject *)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getLayoutAtual(QObject *, uint32_t)
@@ -779,8 +739,7 @@ void tcpClient::getLayoutAvl(QObject *)
 
 void tcpClient::getLayoutGruposPontoAtual(QObject *, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getLayoutKb70(QObject *)
@@ -900,8 +859,7 @@ void tcpClient::getPontosGrupo(QObject *, uint32_t)
 
 void tcpClient::getPontosReferenciaEmbarcadosQzt(QObject *)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getPontosRota(QObject *, uint32_t, bool)
@@ -961,8 +919,7 @@ void tcpClient::getUltimaImagem(QObject *, uint32_t, uint32_t)
 
 void tcpClient::iniOperacaoSequenciamentoMacroKb70(QObject *, uint32_t, uint32_t, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::insAcaoEmbarcada(QObject *, uint32_t, QString, int, QString, QString, int, QString,
@@ -988,8 +945,7 @@ void tcpClient::insConfigGrupoPonto(QObject *, QString)
 
 void tcpClient::insLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t, QString, QString)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::insLayoutAvl(QObject *, uint32_t, QString, QStringList)
@@ -1025,8 +981,7 @@ void tcpClient::insMacroKb70(QObject *, uint32_t)
 
 void tcpClient::insereAtualizaGrupoFeriado(QObject *, int, int, QString, QList<stFeriado> *)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::insereMacroAjuste(QObject *, QDateTime, int32_t, int32_t, int32_t, int32_t)
@@ -1046,22 +1001,19 @@ void tcpClient::inserirArea(QObject *, QString, QList<ponto>, bool, uint32_t)
 
 void tcpClient::inserirAtualizaRotinaAgendada(QObject *, int, stRotinaAgendada *)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::inserirAtualizarAreaCircular(QObject *, uint32_t, QString, QString, double, double,
                                              uint32_t, bool, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::inserirAtualizarAreaComDescricao(QObject *, uint32_t, QString, QString,
                                                  QList<ponto>, bool, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::inserirAtualizarAreaQzt(QObject *, uint32_t, QString, QString, double, double,
@@ -1075,8 +1027,7 @@ void tcpClient::inserirAtualizarMotorista(QObject *, uint32_t, QString, uint8_t,
                                           uint32_t, uint64_t, uint32_t, uint32_t, uint32_t,
                                           QByteArray, uint8_t, uint32_t, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::inserirAtualizarSeta(QObject *, uint32_t, uint8_t, QList<areaSeta> &)
@@ -1118,8 +1069,7 @@ void tcpClient::insertGrupoRegra(QObject *, int32_t, int32_t)
 
 void tcpClient::insertUpdatePerfilRestracaoIP(QObject *, uint32_t, QString, QList<QString>)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::iuGrupoRotograma(QObject *, uint16_t, uint32_t, uint32_t, QString, uint32_t)
@@ -1161,14 +1111,12 @@ void tcpClient::requisitarImagem(QObject *, uint32_t, uint32_t, uint8_t, uint8_t
 void tcpClient::salvarEditarExcluirAusencia(QObject *, int32_t, int32_t, int32_t, int32_t, QDate,
                                             QDate)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::salvarEditarGrupoMotorista(QObject *, int32_t, int32_t, QString, QDateTime)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::senhaOffline(QObject *, uint32_t, QString)
@@ -1203,14 +1151,12 @@ void tcpClient::setRotasEmbarcadas(QObject *, uint32_t, char *, uint32_t, uint8_
 
 void tcpClient::setTipoTempoDirecaoMacroKb70(QObject *, int, int)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::trocarRotaVeiculoOperacao(QObject *, uint32_t, uint32_t)
 {
-    VELTO_LOG(SDebug::Rede,
-              " indisponivel: nada enviado\n");
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::uploadSequenciaMacroKb70(QObject *, QList<uint32_t>, QByteArray)

@@ -1,8 +1,8 @@
 #include "protocolo/tcpclient.h"
 
-#include "sessao/cliconf.h"
 #include "protocolo/montadorarray.h"
 #include "protocolo/tcpclientlog.h"
+#include "sessao/cliconf.h"
 
 // Requests of the alert-rule family. Every device line has the same six operations under
 // codes of its own; each slot below names its line's code and leaves the packet to the

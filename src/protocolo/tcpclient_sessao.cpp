@@ -1,7 +1,7 @@
 #include "protocolo/tcpclient.h"
 
-#include "sessao/cliconf.h"
 #include "protocolo/tcpclientlog.h"
+#include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
 
 // Requests of the session: managing-company flag, contracted services, languages, the
@@ -28,8 +28,7 @@ void tcpClient::isLoginGerenciadora(QObject *solicitante)
 
 void tcpClient::getVeiculosGerenciadora(QObject *solicitante)
 {
-    TCP_LOG(SDebug::Rede, "%s\n",
-            " > getVeiculosGerenciadora()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getVeiculosGerenciadora()");
     enviarVazia(Comando::GetVeiculosGerenciadora, solicitante);
 }
 
@@ -41,8 +40,7 @@ void tcpClient::getPermObriFinanceira(QObject *solicitante)
 
 void tcpClient::getVeiculoObriFinanceira(QObject *solicitante)
 {
-    TCP_LOG(SDebug::Rede, "%s\n",
-            " > getVeiculoObriFinanceira()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getVeiculoObriFinanceira()");
     enviarVazia(Comando::GetVeiculoObriFinanceira, solicitante);
 }
 
@@ -75,13 +73,12 @@ void tcpClient::getContexto(QObject *solicitante)
 
 void tcpClient::getTokenVideoOcorrencia(QObject *solicitante)
 {
-    TCP_LOG(SDebug::Rede, "%s\n",
-            " > getTokenVideoOcorrencia()");
+    TCP_LOG(SDebug::Rede, "%s\n", " > getTokenVideoOcorrencia()");
     if (enviarVazia(Comando::GetTokenVideoOcorrencia, solicitante) < 0)
         return;
     // The entry just added is the table's last: its index is the ticket.
-    TCP_LOG(SDebug::Rede, " enviando comando=%u ticket=%u\n",
-            466u, static_cast<unsigned>(m_conf->quantidadeComandos() - 1));
+    TCP_LOG(SDebug::Rede, " enviando comando=%u ticket=%u\n", 466u,
+            static_cast<unsigned>(m_conf->quantidadeComandos() - 1));
 }
 
 void tcpClient::registraLogout(QObject *solicitante)
@@ -93,9 +90,8 @@ void tcpClient::registraLogout(QObject *solicitante)
 }
 
 void tcpClient::logDesconexao(QObject *solicitante, QString logdusuario, QString logdlogin,
-                              uint32_t logdcomando, uint32_t logdevento,
-                              QString logddt_desconexao, uint8_t logdmotivo,
-                              QString logdiplocal)
+                              uint32_t logdcomando, uint32_t logdevento, QString logddt_desconexao,
+                              uint8_t logdmotivo, QString logdiplocal)
 {
     TCP_LOG(SDebug::Rede, "%s\n", " > logDesconexao()");
     enviarContando(Comando::LogDesconexao, QVariant(), solicitante, "ssUUsus",

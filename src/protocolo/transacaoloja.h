@@ -10,7 +10,11 @@
 class transacaoLoja
 {
 public:
-    explicit transacaoLoja(cliConf *conf) : m_conf(conf) { m_conf->openSqliteTransaction(); }
+    explicit transacaoLoja(cliConf *conf)
+        : m_conf(conf)
+    {
+        m_conf->openSqliteTransaction();
+    }
     ~transacaoLoja()
     {
         if (!m_encerrada)

@@ -17,8 +17,8 @@ struct valorParametro
     uint8_t id = 0;
     uint64_t inteiro = 0;
     double real = 0.0;
-    QByteArray texto;                 // Latin-1, cut at its first zero
-    const uint8_t *bytes = nullptr;   // 'x': not owned, must outlive the write
+    QByteArray texto;               // Latin-1, cut at its first zero
+    const uint8_t *bytes = nullptr; // 'x': not owned, must outlive the write
     uint32_t tamanho = 0;
 
     valorParametro() = default;
@@ -33,36 +33,42 @@ struct valorParametro
 
     template <typename T, std::enable_if_t<std::is_integral_v<T> || std::is_enum_v<T>, int> = 0>
     valorParametro(T valor, uint8_t idParametro)
-        : tipo(Tipo::Inteiro), id(idParametro), inteiro(static_cast<uint64_t>(valor))
-    {
-    }
+        : tipo(Tipo::Inteiro)
+        , id(idParametro)
+        , inteiro(static_cast<uint64_t>(valor))
+    {}
 
     valorParametro(double valor, uint8_t idParametro)
-        : tipo(Tipo::Real), id(idParametro), real(valor)
-    {
-    }
+        : tipo(Tipo::Real)
+        , id(idParametro)
+        , real(valor)
+    {}
 
     valorParametro(const QString &valor, uint8_t idParametro)
-        : tipo(Tipo::Texto), id(idParametro), texto(cortarNoZero(valor.toLatin1()))
-    {
-    }
+        : tipo(Tipo::Texto)
+        , id(idParametro)
+        , texto(cortarNoZero(valor.toLatin1()))
+    {}
 
     valorParametro(const char *valor, uint8_t idParametro)
-        : tipo(Tipo::Texto), id(idParametro), texto(valor ? QByteArray(valor) : QByteArray())
-    {
-    }
+        : tipo(Tipo::Texto)
+        , id(idParametro)
+        , texto(valor ? QByteArray(valor) : QByteArray())
+    {}
 
     valorParametro(const QByteArray &valor, uint8_t idParametro)
-        : tipo(Tipo::Texto), id(idParametro), texto(cortarNoZero(valor))
-    {
-    }
+        : tipo(Tipo::Texto)
+        , id(idParametro)
+        , texto(cortarNoZero(valor))
+    {}
 
     // 'x': a byte range sent as it is.
     valorParametro(const void *endereco, uint8_t idParametro, uint32_t quantidade)
-        : tipo(Tipo::Bytes), id(idParametro), bytes(static_cast<const uint8_t *>(endereco)),
-          tamanho(endereco ? quantidade : 0)
-    {
-    }
+        : tipo(Tipo::Bytes)
+        , id(idParametro)
+        , bytes(static_cast<const uint8_t *>(endereco))
+        , tamanho(endereco ? quantidade : 0)
+    {}
 
 private:
     static QByteArray cortarNoZero(const QByteArray &a)

@@ -1,7 +1,7 @@
 #include "rotograma/frmcadfrase.h"
 
-#include "sessao/cliconf.h"
 #include "comum/sdebug.h"
+#include "sessao/cliconf.h"
 
 #include <QMessageBox>
 

@@ -1,7 +1,7 @@
 #include "sessao/cliconf.h"
 
-#include "dados/dados.h"
 #include "comum/sdebug.h"
+#include "dados/dados.h"
 
 #include <QCoreApplication>
 

@@ -21,6 +21,13 @@
 #include <type_traits>
 #include <utility>
 
+#include "comum/stausencia.h"
+#include "comum/stferiado.h"
+#include "comum/stfrase.h"
+#include "comum/stidioma.h"
+#include "comum/stjustificativa.h"
+#include "comum/stmacroajustes.h"
+#include "comum/sttabelaferiado.h"
 #include "dados/conversordatahora.h"
 #include "dados/dadosareacircular.h"
 #include "dados/dadosareaqzt.h"
@@ -36,14 +43,7 @@
 #include "dados/dadossequenciamacrokb70.h"
 #include "dados/dadosveiculo.h"
 #include "dados/dadosveiculo_posicao.h"
-#include "comum/stausencia.h"
 #include "sessao/stcomando.h"
-#include "comum/stferiado.h"
-#include "comum/stfrase.h"
-#include "comum/stidioma.h"
-#include "comum/stjustificativa.h"
-#include "comum/stmacroajustes.h"
-#include "comum/sttabelaferiado.h"
 
 class dados;
 
@@ -268,8 +268,8 @@ public:
     QDateTime converterDeUtc(const QDateTime &dataHora) const;
 
     // --- datum conversion for the QZT area editor
-    static void converterWgs84ParaSad69(double latitude, double longitude,
-                                        double *sad69Latitude, double *sad69Longitude);
+    static void converterWgs84ParaSad69(double latitude, double longitude, double *sad69Latitude,
+                                        double *sad69Longitude);
 
     // --- the session's store. Windows and protocol handlers reach it only through the
     // operations below, each named after the store operation it calls. Each takes the store's
@@ -316,10 +316,10 @@ public:
     void insVeiculo_posicoesCargaInicial(const QList<dadosVeiculo_posicao> &posicoes);
     dadosVeiculo_posicao getVeiculo_posicao(uint32_t veioid);
     void insRelatorioPosicoes(const QString &data, uint8_t velocidade, uint8_t ignicao,
-                              uint8_t bloqueio, uint8_t bateria, double latitude,
-                              double longitude, const QString &estado, const QString &municipio,
-                              const QString &rua, const QString &bairro, uint16_t numero,
-                              uint8_t satelite, uint8_t memoria, uint8_t gps, uint16_t rpm,
+                              uint8_t bloqueio, uint8_t bateria, double latitude, double longitude,
+                              const QString &estado, const QString &municipio, const QString &rua,
+                              const QString &bairro, uint16_t numero, uint8_t satelite,
+                              uint8_t memoria, uint8_t gps, uint16_t rpm,
                               const QString &ponto_referencia, uint32_t hodometro,
                               const QString &temperatura1, const QString &temperatura2,
                               const QString &bateria2, const QString &gps2,
@@ -332,8 +332,7 @@ public:
     dadosAtuador getAtuador(uint16_t atuoid);
     QList<QStringList> getAtuadores(uint8_t grupo, uint8_t tpEquipamento);
     void insEvento(uint32_t eveoid, const QString &eveevento, const QString &eveacao,
-                   const QString &evelogin, uint8_t evetpequipamento,
-                   const QString &evetimezone);
+                   const QString &evelogin, uint8_t evetpequipamento, const QString &evetimezone);
     void insEvento_veiculo(uint32_t eveoid, uint32_t veioid);
     dadosEvento getEvento(uint32_t eveoid);
     QList<QStringList> getEventos(int tpEquipamento);
@@ -422,8 +421,8 @@ public:
     void limparPontosReferenciaEmbarcadosQzt();
     QList<QStringList> getPontosReferenciaEmbarcadosQzt();
     void inserirAreaCircular(uint32_t id_area, QString nome, QString descricao, double latitude,
-                             double longitude, double raio, QString login,
-                             QString data_alteracao, uint32_t regra, uint32_t classe);
+                             double longitude, double raio, QString login, QString data_alteracao,
+                             uint32_t regra, uint32_t classe);
     void limparAreasCircular();
     QList<dadosAreaCircular> getAreasCircular();
     void insLayoutGrupoPonto(const QList<uint32_t> &ids, const QStringList &nomes);
@@ -451,8 +450,8 @@ public:
     QString getSeqnomeBySqmoid(int32_t sqmoid);
     void insLayoutKb70(uint32_t lttdoid, const QString &lttdnome, uint8_t lttdtravado);
     void insLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, const QString &lttmnome,
-                           uint8_t lttmpos, uint32_t lttmmttdoidprox, uint16_t atalho,
-                           uint8_t tipo, uint32_t prox_default, uint8_t enviar);
+                           uint8_t lttmpos, uint32_t lttmmttdoidprox, uint16_t atalho, uint8_t tipo,
+                           uint32_t prox_default, uint8_t enviar);
     void remLayoutKb70Menus(uint32_t lttmlttdoid);
     bool remLayoutKb70MacroMenu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, int32_t lttmpos,
                                 uint32_t mttdoidPrincipal);
@@ -532,9 +531,8 @@ public:
     void insMotorista(uint32_t motoid, const QString &motonome, const QString &mototp_cnh,
                       const QString &motodt_admissao, const QString &mototp_moto,
                       const QString &mototp_tipo, const QString &filinome, uint32_t motoclioid,
-                      uint32_t motologin, uint32_t motogenerico,
-                      const QString &motodt_invalidacao, const QString &mototp_doc,
-                      const QString &moto_doc);
+                      uint32_t motologin, uint32_t motogenerico, const QString &motodt_invalidacao,
+                      const QString &mototp_doc, const QString &moto_doc);
     void limparMotoristas();
     QList<QStringList> getMotoristas(bool somenteValidos);
     QList<QStringList> getMotoristasLoginCache();
@@ -712,10 +710,10 @@ private:
     // after it and a non-empty one is shown under the title (a source text of the context
     // "cliConf"). Gives the operation's result, or for an operation without one whether it
     // left no error. Without a store nothing runs and the empty result comes back.
-    template<typename Operacao>
+    template <typename Operacao>
     auto naLoja(const char *titulo, Operacao &&operacao);
     // The same for the operations that show no box: the error text is taken and logged.
-    template<typename Operacao>
+    template <typename Operacao>
     auto semCaixa(const char *metodo, Operacao &&operacao);
     // Takes the store's error text; shows a non-empty one. True when there was none.
     bool tratarErro(const char *titulo);
@@ -734,12 +732,11 @@ private:
     bool parametrosDaResposta(const char *slot, uint16_t ticket,
                               std::initializer_list<int32_t> codigos, int minimo,
                               QVariantList &parametros) const;
-    void inserirEvento(const char *slot, std::initializer_list<int32_t> codigos,
-                       uint32_t eveoid, uint16_t ticket, uint8_t tpEquipamento);
-    void atualizarEvento(const char *slot, std::initializer_list<int32_t> codigos,
-                         uint16_t ticket, uint8_t tpEquipamento);
-    void excluirEvento(const char *slot, std::initializer_list<int32_t> codigos,
-                       uint16_t ticket);
+    void inserirEvento(const char *slot, std::initializer_list<int32_t> codigos, uint32_t eveoid,
+                       uint16_t ticket, uint8_t tpEquipamento);
+    void atualizarEvento(const char *slot, std::initializer_list<int32_t> codigos, uint16_t ticket,
+                         uint8_t tpEquipamento);
+    void excluirEvento(const char *slot, std::initializer_list<int32_t> codigos, uint16_t ticket);
     void associarEventoVeiculo(const char *slot, std::initializer_list<int32_t> codigos,
                                uint16_t ticket);
     void recarregarMensagens(const char *slot, int32_t codigo, uint16_t ticket,
@@ -841,7 +838,7 @@ private:
     QString m_videoEndpoint;
 };
 
-template<typename Operacao>
+template <typename Operacao>
 auto cliConf::naLoja(const char *titulo, Operacao &&operacao)
 {
     using Resultado = decltype(operacao(std::declval<dados &>()));
@@ -863,7 +860,7 @@ auto cliConf::naLoja(const char *titulo, Operacao &&operacao)
     }
 }
 
-template<typename Operacao>
+template <typename Operacao>
 auto cliConf::semCaixa(const char *metodo, Operacao &&operacao)
 {
     using Resultado = decltype(operacao(std::declval<dados &>()));

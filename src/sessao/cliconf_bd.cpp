@@ -1,8 +1,8 @@
 #include "sessao/cliconf.h"
 
-#include "dados/dados.h"
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
+#include "dados/dados.h"
 
 #include <QSqlDatabase>
 
@@ -30,8 +30,7 @@ void cliConf::finalizarBd()
         return;
     const QString conexao = m_bd->getNomeConexao();
     m_bd.reset();
-    VELTO_LOG(SDebug::Testes, " %s%s\n", "removendo base",
-              conexao.toLatin1().constData());
+    VELTO_LOG(SDebug::Testes, " %s%s\n", "removendo base", conexao.toLatin1().constData());
     if (QSqlDatabase::contains(conexao))
         QSqlDatabase::removeDatabase(conexao);
 

@@ -1,8 +1,7 @@
 #include "sessao/cliconf.h"
 
-#include "dados/dados.h"
 #include "comum/sdebug.h"
-
+#include "dados/dados.h"
 
 namespace {
 const char FORMATO_DATA_FERIADO[] = "dd/MM/yyyy";
@@ -66,8 +65,7 @@ void cliConf::insArea(uint32_t areoid, const QString &arenome, uint16_t arequant
                       uint32_t areclasse)
 {
     naLoja(TITULO_ERRO, [&](dados &bd) {
-        bd.insArea(areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra,
-                   areclasse);
+        bd.insArea(areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra, areclasse);
     });
 }
 
@@ -126,9 +124,8 @@ QList<QStringList> cliConf::getPontosReferenciaEmb()
 
 QList<dadosPontoReferencia> cliConf::getPontosReferencia(bool somenteEmbarcados, bool limitado)
 {
-    return naLoja(TITULO_ERRO, [&](dados &bd) {
-        return bd.getPontosReferencia(somenteEmbarcados, limitado);
-    });
+    return naLoja(TITULO_ERRO,
+                  [&](dados &bd) { return bd.getPontosReferencia(somenteEmbarcados, limitado); });
 }
 
 dadosPontoReferencia cliConf::getPontoReferencia(uint32_t poreoid)
@@ -257,9 +254,9 @@ QStringList cliConf::getLayoutGrupoPonto(uint32_t lgpoid)
 
 // --- KB70 macros, macro sequences, keyboard layouts and canned terminal messages
 
-void cliConf::insMacroKb70(uint32_t mttdoid, const QString &mttdnome,
-                           const QString &mttdconteudo, const QString &mttdmacro,
-                           uint8_t mttdinicial, int32_t mttdtmttoid, int32_t mttdsqmoid)
+void cliConf::insMacroKb70(uint32_t mttdoid, const QString &mttdnome, const QString &mttdconteudo,
+                           const QString &mttdmacro, uint8_t mttdinicial, int32_t mttdtmttoid,
+                           int32_t mttdsqmoid)
 {
     naLoja(TITULO_ERRO, [&](dados &bd) {
         bd.insMacroKb70(mttdoid, mttdnome, mttdconteudo, mttdmacro, mttdinicial, mttdtmttoid,
@@ -347,14 +344,13 @@ void cliConf::insLayoutKb70(uint32_t lttdoid, const QString &lttdnome, uint8_t l
     naLoja(TITULO_ERRO, [&](dados &bd) { bd.insLayoutKb70(lttdoid, lttdnome, lttdtravado); });
 }
 
-void cliConf::insLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid,
-                                const QString &lttmnome, uint8_t lttmpos,
-                                uint32_t lttmmttdoidprox, uint16_t atalho, uint8_t tipo,
-                                uint32_t prox_default, uint8_t enviar)
+void cliConf::insLayoutKb70Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, const QString &lttmnome,
+                                uint8_t lttmpos, uint32_t lttmmttdoidprox, uint16_t atalho,
+                                uint8_t tipo, uint32_t prox_default, uint8_t enviar)
 {
     naLoja(TITULO_ERRO, [&](dados &bd) {
-        bd.insLayoutKb70Menu(lttmlttdoid, lttmmttdoid, lttmnome, lttmpos, lttmmttdoidprox,
-                             atalho, tipo, prox_default, enviar);
+        bd.insLayoutKb70Menu(lttmlttdoid, lttmmttdoid, lttmnome, lttmpos, lttmmttdoidprox, atalho,
+                             tipo, prox_default, enviar);
     });
 }
 
@@ -364,8 +360,8 @@ void cliConf::remLayoutKb70Menus(uint32_t lttmlttdoid)
 }
 
 // The error text decides, not the store's own answer.
-bool cliConf::remLayoutKb70MacroMenu(uint32_t lttmlttdoid, uint32_t lttmmttdoid,
-                                     int32_t lttmpos, uint32_t mttdoidPrincipal)
+bool cliConf::remLayoutKb70MacroMenu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, int32_t lttmpos,
+                                     uint32_t mttdoidPrincipal)
 {
     return naLoja(TITULO_ERRO, [&](dados &bd) {
         bd.remLayoutKb70MacroMenu(lttmlttdoid, lttmmttdoid, lttmpos, mttdoidPrincipal);
@@ -404,18 +400,15 @@ QStringList cliConf::getMensagensTeclado(int32_t menttipo)
 
 void cliConf::inserirLayoutMacroPWX7(int32_t ltmsoid, QString ltmsnome, QString ltmloglogin)
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
-              "criarMacro_PWX7");
-    naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro inserirLayoutMacroPWX7"), [&](dados &bd) {
-        bd.inserirLayoutMacroPWX7(ltmsoid, ltmsnome, ltmloglogin);
-    });
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "criarMacro_PWX7");
+    naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro inserirLayoutMacroPWX7"),
+           [&](dados &bd) { bd.inserirLayoutMacroPWX7(ltmsoid, ltmsnome, ltmloglogin); });
 }
 
 void cliConf::inserirDetalheMacroPWX7(int32_t ltmdltmsoid, int32_t ltmdnr_tecla,
                                       int32_t ltmdnr_macro, QString ltmdtexto)
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
-              "inserirDetalheMacroPWX7");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "inserirDetalheMacroPWX7");
     naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro inserirDetalheMacroPWX7"), [&](dados &bd) {
         bd.inserirDetalheMacroPWX7(ltmdltmsoid, ltmdnr_tecla, ltmdnr_macro, ltmdtexto);
     });
@@ -423,45 +416,38 @@ void cliConf::inserirDetalheMacroPWX7(int32_t ltmdltmsoid, int32_t ltmdnr_tecla,
 
 void cliConf::apagarLayoutMacroPWX7()
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
-              "criarMacro_PWX7");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "criarMacro_PWX7");
     naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro apagarLayoutMacroPWX7"),
            [](dados &bd) { bd.apagarLayoutMacroPWX7(); });
 }
 
 void cliConf::apagarDetalheMacroPWX7(int32_t ltmdltmsoid)
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
-              "apagarDetalheMacroPWX7");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "apagarDetalheMacroPWX7");
     naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro apagarDetalheMacroPWX7"),
            [&](dados &bd) { bd.apagarDetalheMacroPWX7(ltmdltmsoid); });
 }
 
 QList<QStringList> cliConf::getLayoutMacroPWX7()
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
-              "getLayoutMacroPWX7");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "getLayoutMacroPWX7");
     return naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro getLayoutMacroPWX7"),
                   [](dados &bd) { return bd.getLayoutMacroPWX7(); });
 }
 
 QList<QStringList> cliConf::getDetalheMacroPWX7(int32_t idLayout)
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
-              "getDetalheMacroPWX7");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "getDetalheMacroPWX7");
     return naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro getDetalheMacroPWX7"),
                   [&](dados &bd) { return bd.getDetalheMacroPWX7(idLayout); });
 }
 
-void cliConf::carregarLayoutsMacroPWX7(const QList<uint32_t> &ltmsoid,
-                                       const QStringList &ltmsnome,
+void cliConf::carregarLayoutsMacroPWX7(const QList<uint32_t> &ltmsoid, const QStringList &ltmsnome,
                                        const QStringList &ltmloglogin)
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
-              "criarMacro_PWX7");
-    naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro inserirLayoutMacroPWX7"), [&](dados &bd) {
-        bd.carregarLayoutsMacroPWX7(ltmsoid, ltmsnome, ltmloglogin);
-    });
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "criarMacro_PWX7");
+    naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro inserirLayoutMacroPWX7"),
+           [&](dados &bd) { bd.carregarLayoutsMacroPWX7(ltmsoid, ltmsnome, ltmloglogin); });
 }
 
 void cliConf::carregarDetalheMacroPWX7(const QStringList &ltmdltmsoid,
@@ -469,8 +455,7 @@ void cliConf::carregarDetalheMacroPWX7(const QStringList &ltmdltmsoid,
                                        const QStringList &ltmdnr_macro,
                                        const QStringList &ltmdtexto)
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
-              "carregarDetalheMacroPWX7");
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "carregarDetalheMacroPWX7");
     naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro inserirDetalheMacroPWX7"), [&](dados &bd) {
         bd.carregarDetalheMacroPWX7(ltmdltmsoid, ltmdnr_tecla, ltmdnr_macro, ltmdtexto);
     });
@@ -478,8 +463,7 @@ void cliConf::carregarDetalheMacroPWX7(const QStringList &ltmdltmsoid,
 
 // --- embedded actions, KRV410 embedded actions and their layouts, command groups, reports
 
-void cliConf::insAcaoEmbarcada(uint32_t acemoid, const QString &acemnome,
-                               const QString &acemlogin)
+void cliConf::insAcaoEmbarcada(uint32_t acemoid, const QString &acemnome, const QString &acemlogin)
 {
     naLoja(TITULO_ERRO, [&](dados &bd) { bd.insAcaoEmbarcada(acemoid, acemnome, acemlogin); });
 }
@@ -499,12 +483,11 @@ QStringList cliConf::getAcaoEmbarcada(uint32_t acemoid)
     return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getAcaoEmbarcada(acemoid); });
 }
 
-void cliConf::insAcaoEmbarcadaKRV410(uint32_t lamlaemoid, uint32_t aemoid,
-                                     const QString &aemnome, uint16_t aemtempo,
-                                     const QString &aemcondicao, const QString &aemacao)
+void cliConf::insAcaoEmbarcadaKRV410(uint32_t lamlaemoid, uint32_t aemoid, const QString &aemnome,
+                                     uint16_t aemtempo, const QString &aemcondicao,
+                                     const QString &aemacao)
 {
-    VELTO_LOG(SDebug::Testes, " %s\n",
-              "insAcaoEmbarcadaKRV410");
+    VELTO_LOG(SDebug::Testes, " %s\n", "insAcaoEmbarcadaKRV410");
     naLoja(TITULO_ERRO, [&](dados &bd) {
         bd.insAcaoEmbarcadaKRV410(lamlaemoid, aemoid, aemnome, aemtempo, aemcondicao, aemacao);
     });
@@ -527,15 +510,13 @@ QStringList cliConf::getAcaoEmbarcadaKRV410(uint32_t aemoid)
 
 void cliConf::insLayoutAcaoEmbarcadaKRV410(uint32_t laemoid, const QString &laemnome)
 {
-    VELTO_LOG(SDebug::Testes, " %s\n",
-              "insLayoutAcaoEmbarcadaKRV410");
+    VELTO_LOG(SDebug::Testes, " %s\n", "insLayoutAcaoEmbarcadaKRV410");
     naLoja(TITULO_ERRO, [&](dados &bd) { bd.insLayoutAcaoEmbarcadaKRV410(laemoid, laemnome); });
 }
 
 void cliConf::exlcuirLayoutAcaoEmbarcadaKRV410O(uint32_t laemoid)
 {
-    VELTO_LOG(SDebug::Testes, " %s\n",
-              "exlcuirLayoutAcaoEmbarcadaKRV410O");
+    VELTO_LOG(SDebug::Testes, " %s\n", "exlcuirLayoutAcaoEmbarcadaKRV410O");
     naLoja(TITULO_ERRO, [&](dados &bd) { bd.excluirLayoutAcaoEmbarcadaKRV410(laemoid); });
 }
 
@@ -589,8 +570,7 @@ uint32_t cliConf::getGrupoComandoUltimo()
 
 void cliConf::insRelatorio(uint32_t reloid, const QString &relnome, const QString &relparametros,
                            const QString &relicone, uint8_t reltipo, uint32_t relmenu,
-                           uint16_t relcomando, const QString &reldispositivos,
-                           int32_t equipamento)
+                           uint16_t relcomando, const QString &reldispositivos, int32_t equipamento)
 {
     naLoja(TITULO_ERRO, [&](dados &bd) {
         bd.insRelatorio(reloid, relnome, relparametros, relicone, reltipo, relmenu, relcomando,
@@ -615,9 +595,8 @@ void cliConf::insLogin(uint32_t logoid, const QString &loglogin, const QString &
                        uint64_t logpermissao_visualizacao, uint64_t logpermissao_comando,
                        uint64_t logpermissao_especial)
 {
-    const dadosLogin login(logoid, loglogin, lognome, logemail, logsenha,
-                           logpermissao_visualizacao, logpermissao_comando,
-                           logpermissao_especial);
+    const dadosLogin login(logoid, loglogin, lognome, logemail, logsenha, logpermissao_visualizacao,
+                           logpermissao_comando, logpermissao_especial);
     naLoja(TITULO_ERRO, [&](dados &bd) { bd.insLogin(login); });
 }
 
@@ -698,8 +677,8 @@ void cliConf::limparVeiculoGerenciadora()
 
 void cliConf::insMotorista(uint32_t motoid, const QString &motonome, const QString &mototp_cnh,
                            const QString &motodt_admissao, const QString &mototp_moto,
-                           const QString &mototp_tipo, const QString &filinome,
-                           uint32_t motoclioid, uint32_t motologin, uint32_t motogenerico,
+                           const QString &mototp_tipo, const QString &filinome, uint32_t motoclioid,
+                           uint32_t motologin, uint32_t motogenerico,
                            const QString &motodt_invalidacao, const QString &mototp_doc,
                            const QString &moto_doc)
 {
@@ -824,8 +803,8 @@ void cliConf::insGrupoFeriado(const QString &fegoid, const QString &fegdescricao
 
 QMap<int, QString> cliConf::getGruposFeriado()
 {
-    const QList<QStringList> linhas = semCaixa("cliConf::getGruposFeriado",
-                                               [](dados &bd) { return bd.getGruposFeriado(); });
+    const QList<QStringList> linhas
+        = semCaixa("cliConf::getGruposFeriado", [](dados &bd) { return bd.getGruposFeriado(); });
     QMap<int, QString> grupos;
     for (const QStringList &linha : linhas)
         grupos.insert(linha.value(0).toInt(), linha.value(1));
@@ -845,8 +824,8 @@ QList<stFeriado> cliConf::getFeriadosByGrupo(int32_t ferfegoid)
 
 QList<stTabelaFeriado> cliConf::getTabelasFeriado()
 {
-    const QList<QStringList> grupos = semCaixa("cliConf::getTabelasFeriado",
-                                               [](dados &bd) { return bd.getGruposFeriado(); });
+    const QList<QStringList> grupos
+        = semCaixa("cliConf::getTabelasFeriado", [](dados &bd) { return bd.getGruposFeriado(); });
     QList<stTabelaFeriado> tabelas;
     tabelas.reserve(grupos.size());
     for (const QStringList &grupo : grupos) {
@@ -886,8 +865,8 @@ QList<QStringList> cliConf::getTiposTempoDirecao()
 QTimeZone cliConf::getTimeZoneSistema()
 {
     const QString id = m_featureToggles.timeZone
-        ? QString::fromLatin1(QTimeZone::systemTimeZoneId())
-        : QStringLiteral("America/Sao_Paulo");
+                           ? QString::fromLatin1(QTimeZone::systemTimeZoneId())
+                           : QStringLiteral("America/Sao_Paulo");
     return semCaixa("cliConf::getTimeZoneSistema",
                     [&](dados &bd) { return bd.getTimeZoneById(id); });
 }
@@ -910,6 +889,5 @@ QList<stIdioma> cliConf::getListaIdiomas()
 
 stIdioma cliConf::getIdiomaById(uint16_t idioid)
 {
-    return semCaixa("cliConf::getIdiomaById",
-                    [&](dados &bd) { return bd.getIdiomaById(idioid); });
+    return semCaixa("cliConf::getIdiomaById", [&](dados &bd) { return bd.getIdiomaById(idioid); });
 }

@@ -1,7 +1,7 @@
 #include "sessao/cliconf.h"
 
-#include "dados/dados.h"
 #include "comum/sdebug.h"
+#include "dados/dados.h"
 
 #include <array>
 
@@ -81,7 +81,7 @@ bool cliConf::isQvCAN()
 }
 
 namespace {
-template<std::size_t N>
+template <std::size_t N>
 bool algumIgual(const std::array<uint8_t, N> &campos, uint16_t codigo)
 {
     for (const uint8_t campo : campos)

@@ -1,8 +1,8 @@
 #include "sessao/cliconf.h"
 
+#include "comum/sdebug.h"
 #include "dados/dados.h"
 #include "sessao/loginprofiler.h"
-#include "comum/sdebug.h"
 
 #include <QElapsedTimer>
 
@@ -21,8 +21,8 @@ dadosCliente cliConf::getCliente(uint32_t clioid)
     const auto cache = m_cacheClientes.constFind(clioid);
     if (cache != m_cacheClientes.cend())
         return cache.value();
-    const dadosCliente cliente =
-        naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getCliente(clioid); });
+    const dadosCliente cliente
+        = naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getCliente(clioid); });
     if (cliente.getClioid() != 0)
         m_cacheClientes.insert(clioid, cliente);
     return cliente;
@@ -42,8 +42,8 @@ QList<QStringList> cliConf::cadClientes()
 // themselves stay in the store and in the cache.
 void cliConf::remCliente(uint32_t clioid)
 {
-    const QStringList veiculos =
-        naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getVeiculosCliente(clioid); });
+    const QStringList veiculos
+        = naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getVeiculosCliente(clioid); });
     for (const QString &veioid : veiculos)
         emit removerVeiculo(veioid.toUInt());
     naLoja(TITULO_ERRO, [&](dados &bd) { bd.remCliente(clioid); });
@@ -66,8 +66,8 @@ dadosVeiculo cliConf::getVeiculo(uint32_t veioid)
     const auto cache = m_cacheVeiculos.constFind(veioid);
     if (cache != m_cacheVeiculos.cend())
         return cache.value();
-    const dadosVeiculo veiculo =
-        naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getVeiculo(veioid); });
+    const dadosVeiculo veiculo
+        = naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getVeiculo(veioid); });
     if (veiculo.getVeioid() != 0)
         m_cacheVeiculos.insert(veioid, veiculo);
     return veiculo;
@@ -178,9 +178,8 @@ void cliConf::insVeiculo_posicao(const dadosVeiculo_posicao &posicao)
 {
     if (!naLoja(TITULO_ERRO, [&](dados &bd) { bd.insVeiculo_posicao(posicao); }))
         return;
-    const dadosVeiculo_posicao guardada = naLoja(TITULO_ERRO, [&](dados &bd) {
-        return bd.getVeiculo_posicao(posicao.getVeioid());
-    });
+    const dadosVeiculo_posicao guardada = naLoja(
+        TITULO_ERRO, [&](dados &bd) { return bd.getVeiculo_posicao(posicao.getVeioid()); });
     emit sigInsVeiculo_posicao(guardada);
 }
 
@@ -212,21 +211,18 @@ dadosVeiculo_posicao cliConf::getVeiculo_posicao(uint32_t veioid)
     return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getVeiculo_posicao(veioid); });
 }
 
-void cliConf::insRelatorioPosicoes(const QString &data, uint8_t velocidade, uint8_t ignicao,
-                                   uint8_t bloqueio, uint8_t bateria, double latitude,
-                                   double longitude, const QString &estado,
-                                   const QString &municipio, const QString &rua,
-                                   const QString &bairro, uint16_t numero, uint8_t satelite,
-                                   uint8_t memoria, uint8_t gps, uint16_t rpm,
-                                   const QString &ponto_referencia, uint32_t hodometro,
-                                   const QString &temperatura1, const QString &temperatura2,
-                                   const QString &bateria2, const QString &gps2,
-                                   const QString &temperatura3)
+void cliConf::insRelatorioPosicoes(
+    const QString &data, uint8_t velocidade, uint8_t ignicao, uint8_t bloqueio, uint8_t bateria,
+    double latitude, double longitude, const QString &estado, const QString &municipio,
+    const QString &rua, const QString &bairro, uint16_t numero, uint8_t satelite, uint8_t memoria,
+    uint8_t gps, uint16_t rpm, const QString &ponto_referencia, uint32_t hodometro,
+    const QString &temperatura1, const QString &temperatura2, const QString &bateria2,
+    const QString &gps2, const QString &temperatura3)
 {
     const dadosRelatorioPosicoes linha(data, velocidade, ignicao, bloqueio, bateria, latitude,
-                                       longitude, estado, municipio, rua, bairro, numero,
-                                       satelite, memoria, gps, rpm, ponto_referencia, hodometro,
-                                       temperatura1, temperatura2, bateria2, gps2, temperatura3);
+                                       longitude, estado, municipio, rua, bairro, numero, satelite,
+                                       memoria, gps, rpm, ponto_referencia, hodometro, temperatura1,
+                                       temperatura2, bateria2, gps2, temperatura3);
     naLoja(TITULO_ERRO, [&](dados &bd) { bd.insRelatorioPosicoes(linha); });
 }
 
@@ -261,8 +257,7 @@ void cliConf::insEvento(uint32_t eveoid, const QString &eveevento, const QString
                         const QString &evelogin, uint8_t evetpequipamento,
                         const QString &evetimezone)
 {
-    const dadosEvento evento(eveoid, eveevento, eveacao, evelogin, evetpequipamento,
-                             evetimezone);
+    const dadosEvento evento(eveoid, eveevento, eveacao, evelogin, evetpequipamento, evetimezone);
     naLoja(TITULO_ERRO, [&](dados &bd) { bd.insEvento(evento); });
 }
 
@@ -432,8 +427,7 @@ void cliConf::remOcorrencia(uint64_t ocooid, uint64_t eveoid, char modo)
 
 void cliConf::remOcorrenciasComandoExpirado(uint64_t ocooid)
 {
-    VELTO_LOG(SDebug::Testes, " %s\n",
-              "remOcorrenciasComandoExpirado()");
+    VELTO_LOG(SDebug::Testes, " %s\n", "remOcorrenciasComandoExpirado()");
     dadosOcorrencia ocorrencia = getOcorrencia(ocooid);
     if (naLoja(TITULO_ERRO, [&](dados &bd) { bd.remOcorrenciasComandoExpirado(ocorrencia); }))
         emit removerOcorrencia(ocorrencia);
@@ -470,11 +464,9 @@ QPair<QString, int> cliConf::getUltimoVideoEventoRiscoInfo(uint32_t veioid)
 void cliConf::insObrigacaoFinanceira(uint32_t veioid, uint32_t obroid, uint32_t atgoid,
                                      uint8_t obagpermitido)
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n",
-              "insObrigacaoFinanceira");
-    naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro insObrigacaoFinanceira"), [&](dados &bd) {
-        bd.insObrigacaoFinanceira(veioid, obroid, atgoid, obagpermitido);
-    });
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "insObrigacaoFinanceira");
+    naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro insObrigacaoFinanceira"),
+           [&](dados &bd) { bd.insObrigacaoFinanceira(veioid, obroid, atgoid, obagpermitido); });
 }
 
 QList<QStringList> cliConf::getVeiculosObrigacaoFinanceira(int32_t obroid)
@@ -483,8 +475,7 @@ QList<QStringList> cliConf::getVeiculosObrigacaoFinanceira(int32_t obroid)
                     [&](dados &bd) { return bd.getVeiculosObrigacaoFinanceira(obroid); });
 }
 
-QList<QStringList> cliConf::getVeiculosObrigacaoFinanceira(uint32_t obroid,
-                                                           uint32_t gerenciadora,
+QList<QStringList> cliConf::getVeiculosObrigacaoFinanceira(uint32_t obroid, uint32_t gerenciadora,
                                                            uint32_t clioid)
 {
     return semCaixa("cliConf::getVeiculosObrigacaoFinanceira", [&](dados &bd) {

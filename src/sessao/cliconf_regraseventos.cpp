@@ -71,10 +71,10 @@ bool portaCom(const dadosVeiculo &v, std::initializer_list<uint8_t> acessorios)
 
 bool sensorCom(const dadosVeiculo &v, uint32_t codigo)
 {
-    const std::array<uint8_t, 12> sensores{
-        v.getSensor1(), v.getSensor2(), v.getSensor3(),  v.getSensor4(),
-        v.getSensor5(), v.getSensor6(), v.getSensor7(),  v.getSensor8(),
-        v.getSensor9(), v.getSensor10(), v.getSensor11(), v.getSensor12()};
+    const std::array<uint8_t, 12> sensores{v.getSensor1(),  v.getSensor2(),  v.getSensor3(),
+                                           v.getSensor4(),  v.getSensor5(),  v.getSensor6(),
+                                           v.getSensor7(),  v.getSensor8(),  v.getSensor9(),
+                                           v.getSensor10(), v.getSensor11(), v.getSensor12()};
     return std::any_of(sensores.begin(), sensores.end(),
                        [codigo](uint8_t tipo) { return uint32_t(tipo) == codigo; });
 }
@@ -100,16 +100,16 @@ bool atendeCondicao(const dadosVeiculo &v, uint32_t codigo, char tipo)
     switch (tipo) {
     case 'E':
         return codigo == CODIGO_SEMPRE_234 || codigo == CODIGO_SEMPRE_517 || sensorCom(v, codigo)
-            || (codigo == CODIGO_ENTRADA_224 && portaCom(v, {ACESSORIO_224}));
+               || (codigo == CODIGO_ENTRADA_224 && portaCom(v, {ACESSORIO_224}));
     case 'M':
         return (codigo == CODIGO_MACRO_KB60 && portaCom(v, {ACESSORIO_KB60}))
-            || (codigo == CODIGO_MACRO_VLQR && portaCom(v, {ACESSORIO_VLQR}))
-            || (codigo == CODIGO_MACRO_224 && portaCom(v, {ACESSORIO_224}))
-            || (codigo == CODIGO_MACRO_PWX7 && portaCom(v, {ACESSORIO_PWX7}));
+               || (codigo == CODIGO_MACRO_VLQR && portaCom(v, {ACESSORIO_VLQR}))
+               || (codigo == CODIGO_MACRO_224 && portaCom(v, {ACESSORIO_224}))
+               || (codigo == CODIGO_MACRO_PWX7 && portaCom(v, {ACESSORIO_PWX7}));
     case 'O':
         return codigo != CODIGO_COM_SERVICO
-            || std::find(MODELOS_665.begin(), MODELOS_665.end(), v.getEquipModelo())
-            != MODELOS_665.end();
+               || std::find(MODELOS_665.begin(), MODELOS_665.end(), v.getEquipModelo())
+                      != MODELOS_665.end();
     case 'S':
         return atendeSaida(v, codigo);
     default:
@@ -147,10 +147,10 @@ bool cliConf::verificarEventoVeiculo(uint32_t veioid, uint32_t eveoid, bool veri
     for (const ItemRegra &item : condicoes) {
         if (item.codigo.toUInt() != CODIGO_COM_SERVICO)
             continue;
-        const bool temServico =
-            std::any_of(SERVICOS_665.begin(), SERVICOS_665.end(), [&](uint32_t servico) {
-                return isVeiculoObrigacaoFinanceira(veioid, servico);
-            });
+        const bool temServico
+            = std::any_of(SERVICOS_665.begin(), SERVICOS_665.end(), [&](uint32_t servico) {
+                  return isVeiculoObrigacaoFinanceira(veioid, servico);
+              });
         if (!temServico) {
             motivo = semServico;
             return false;
@@ -205,8 +205,8 @@ QString cliConf::montarDescricaoAcoes(const QString &acoes, bool comoComandos, b
     return montarDescricao(acoes, comoComandos, QString(), inibicao, false);
 }
 
-QString cliConf::montarDescricao(const QString &itens, bool comoComandos,
-                                 const QString &timeZoneId, bool inibicao, bool comFuso)
+QString cliConf::montarDescricao(const QString &itens, bool comoComandos, const QString &timeZoneId,
+                                 bool inibicao, bool comFuso)
 {
     const int modo = comoComandos ? 1 : 0;
     QString frase;
@@ -219,18 +219,18 @@ QString cliConf::montarDescricao(const QString &itens, bool comoComandos,
             frase += descricaoAtuador(codigo) + montarDescricaoCamera(item.valor);
         } else if (codigo == CODIGO_HORARIO && comFuso) {
             frase += descricaoAtuador(codigo)
-                + montarDescricaoParametro(tipo, item.valor, modo, inibicao)
-                + QStringLiteral(" (") + getTextoUtc(QTimeZone(timeZoneId.toUtf8()))
-                + QLatin1Char(')');
+                     + montarDescricaoParametro(tipo, item.valor, modo, inibicao)
+                     + QStringLiteral(" (") + getTextoUtc(QTimeZone(timeZoneId.toUtf8()))
+                     + QLatin1Char(')');
         } else if (codigo == CODIGO_SENSOR_56 || codigo == CODIGO_SENSOR_57) {
             frase += descricaoAtuador(codigo)
-                + montarDescricaoSensores(item.tipo, item.valor, comoComandos, inibicao);
+                     + montarDescricaoSensores(item.tipo, item.valor, comoComandos, inibicao);
         } else if (codigo == CODIGO_TODOS_SENSORES) {
             frase += tr("Todos os sensores")
-                + montarDescricaoParametro(tipo, item.valor, 2, inibicao);
+                     + montarDescricaoParametro(tipo, item.valor, 2, inibicao);
         } else {
             frase += descricaoAtuador(codigo)
-                + montarDescricaoParametro(tipo, item.valor, modo, inibicao);
+                     + montarDescricaoParametro(tipo, item.valor, modo, inibicao);
         }
     }
     return comEspacos(frase.isEmpty() ? itens : frase);
@@ -241,8 +241,7 @@ QString cliConf::descricaoAtuador(uint32_t codigo)
     return getAtuadorDaRegra(codigo).getDescricao();
 }
 
-QString cliConf::montarDescricaoParametro(char tipo, const QString &valor, int modo,
-                                          bool inibicao)
+QString cliConf::montarDescricaoParametro(char tipo, const QString &valor, int modo, bool inibicao)
 {
     if (tipo == 'E' && modo == 1)
         modo = 2;
@@ -327,17 +326,17 @@ QString cliConf::montarDescricaoParametro(char tipo, const QString &valor, int m
     case 'P':
     case 'p':
         texto = espaco + (virgula < 0 ? valor : valor.mid(virgula + 1)) + espaco
-            + (tipo == 'p' ? tr("FORA") : tr("DENTRO"));
+                + (tipo == 'p' ? tr("FORA") : tr("DENTRO"));
         break;
     case 'R':
     case 'r':
         texto = espaco + (virgula < 0 ? valor : valor.left(virgula)) + espaco
-            + (tipo == 'r' ? tr("FORA") : tr("DENTRO"));
+                + (tipo == 'r' ? tr("FORA") : tr("DENTRO"));
         break;
     case 'T': {
         const uint32_t acao = valor.toUInt();
-        texto = acao == 0 ? QStringLiteral(" Desembarcar")
-                          : espaco + getAcaoEmbarcada(acao).value(1);
+        texto
+            = acao == 0 ? QStringLiteral(" Desembarcar") : espaco + getAcaoEmbarcada(acao).value(1);
         break;
     }
     case 'c':
@@ -372,7 +371,7 @@ QString cliConf::montarDescricaoSensores(const QString &tipo, const QString &val
             primeiro += QLatin1Char(',') + pedacos.mid(1).join(QString());
         }
         return QLatin1Char(' ') + segundo + QLatin1Char(' ')
-            + montarDescricaoParametro(letra, primeiro, modo, inibicao);
+               + montarDescricaoParametro(letra, primeiro, modo, inibicao);
     }
     return QLatin1Char(' ') + montarDescricaoParametro(letra, valor, modo, inibicao);
 }
@@ -383,10 +382,10 @@ QString cliConf::montarDescricaoCamera(const QString &valor)
     const QStringList partes = valor.split(QLatin1Char(','));
     const QString camera = partes.value(2);
     QString texto = QStringLiteral(" de ");
-    texto += camera == QLatin1String("5") ? QStringLiteral("todas as cameras, ")
-                                           : QStringLiteral("camera ") + camera
-                                               + QStringLiteral(", ");
+    texto += camera == QLatin1String("5")
+                 ? QStringLiteral("todas as cameras, ")
+                 : QStringLiteral("camera ") + camera + QStringLiteral(", ");
     texto += partes.value(5) == QLatin1String("1") ? QStringLiteral(" enviar imediatamente")
-                                                    : QStringLiteral(" nao enviar imediatamente");
+                                                   : QStringLiteral(" nao enviar imediatamente");
     return texto;
 }

@@ -1,8 +1,8 @@
 #include "sessao/cliconf.h"
 
-#include "dados/dados.h"
 #include "comum/comando.h"
 #include "comum/sdebug.h"
+#include "dados/dados.h"
 
 #include <algorithm>
 #include <limits>
@@ -67,13 +67,13 @@ bool cliConf::parametrosDaResposta(const char *slot, uint16_t ticket,
     const stComando comando = getComando(ticket);
     if (std::find(codigos.begin(), codigos.end(), comando.nrComando) == codigos.end()) {
         VELTO_LOG_EM(slot, SDebug::Testes, " ticket %u do comando %d ignorado\n", unsigned(ticket),
-                  comando.nrComando);
+                     comando.nrComando);
         return false;
     }
     parametros = comando.parametros.toList();
     if (parametros.size() < minimo) {
         VELTO_LOG_EM(slot, SDebug::Testes, " ticket %u com %d parametros ignorado\n",
-                  unsigned(ticket), int(parametros.size()));
+                     unsigned(ticket), int(parametros.size()));
         return false;
     }
     return true;
@@ -130,7 +130,7 @@ void cliConf::associarEventoVeiculo(const char *slot, std::initializer_list<int3
         uint32_t id = 0;
         if (!numero(valor, id)) {
             VELTO_LOG_EM(slot, SDebug::Testes, " ticket %u com parametro invalido ignorado\n",
-                      unsigned(ticket));
+                         unsigned(ticket));
             return;
         }
         ids.append(id);
@@ -323,8 +323,7 @@ void cliConf::getMensagensKB70Ok(uint16_t ticket, QStringList mensagens)
 
 void cliConf::getDispositivosInibidosOk(uint16_t ticket, QList<uint32_t> dispositivos)
 {
-    VELTO_LOG(SDebug::Testes,
-              " > getDispositivosInibidosOk()\n");
+    VELTO_LOG(SDebug::Testes, " > getDispositivosInibidosOk()\n");
     const stComando comando = getComando(ticket);
     uint32_t veioid = 0;
     if (comando.solicitante != this || comando.nrComando != Comando::GetDispositivosInibidos
@@ -346,8 +345,8 @@ void cliConf::getMotoristasOk(uint16_t ticket, QList<QStringList> motoristas)
     linhas.reserve(motoristas.size());
     for (const QStringList &linha : qAsConst(motoristas)) {
         if (linha.size() < COLUNAS_MOTORISTA) {
-            VELTO_LOG(SDebug::Erros,
-                      " linha de motorista com %d textos ignorada: %s\n", int(linha.size()),
+            VELTO_LOG(SDebug::Erros, " linha de motorista com %d textos ignorada: %s\n",
+                      int(linha.size()),
                       linha.join(QLatin1Char('|')).toLatin1().left(200).constData());
             continue;
         }

@@ -72,10 +72,10 @@ double metrosParaGraus(double metros)
 QString grausParaDirecao(uint32_t graus)
 {
     static const char *const direcoes[] = {
-        QT_TRANSLATE_NOOP("cliConf", "N"),  QT_TRANSLATE_NOOP("cliConf", "NE"),
-        QT_TRANSLATE_NOOP("cliConf", "E"),  QT_TRANSLATE_NOOP("cliConf", "SE"),
-        QT_TRANSLATE_NOOP("cliConf", "S"),  QT_TRANSLATE_NOOP("cliConf", "SO"),
-        QT_TRANSLATE_NOOP("cliConf", "O"),  QT_TRANSLATE_NOOP("cliConf", "NO"),
+        QT_TRANSLATE_NOOP("cliConf", "N"), QT_TRANSLATE_NOOP("cliConf", "NE"),
+        QT_TRANSLATE_NOOP("cliConf", "E"), QT_TRANSLATE_NOOP("cliConf", "SE"),
+        QT_TRANSLATE_NOOP("cliConf", "S"), QT_TRANSLATE_NOOP("cliConf", "SO"),
+        QT_TRANSLATE_NOOP("cliConf", "O"), QT_TRANSLATE_NOOP("cliConf", "NO"),
     };
     // Sectors of 45 degrees centred on each direction: 338..22 is north, 23..67 north-east...
     const uint32_t setor = ((graus % 360u) + 22u) / 45u % 8u;
@@ -108,8 +108,8 @@ QString textoDeslocamento(int32_t segundos)
 QString textoUtcAtual(const QTimeZone &zona, bool contarHorarioVerao)
 {
     const QDateTime agora = QDateTime::currentDateTimeUtc();
-    const int deslocamento =
-        contarHorarioVerao ? zona.offsetFromUtc(agora) : zona.standardTimeOffset(agora);
+    const int deslocamento
+        = contarHorarioVerao ? zona.offsetFromUtc(agora) : zona.standardTimeOffset(agora);
     return QStringLiteral("UTC") + textoDeslocamento(deslocamento);
 }
 

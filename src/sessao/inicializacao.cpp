@@ -1,8 +1,8 @@
 #include "sessao/inicializacao.h"
 
-#include "sessao/cliconf.h"
 #include "comum/sdebug.h"
 #include "comum/versao.h"
+#include "sessao/cliconf.h"
 #include "sessao/tradutor.h"
 
 #include <QApplication>
@@ -37,30 +37,32 @@ QString Inicializacao::textoVersao()
 QString Inicializacao::textoAjuda()
 {
     return QStringLiteral(" -h, --help\t")
-        + QCoreApplication::translate("QApplication", "Exibe a ajuda")
-        + QStringLiteral("\n -v, --versao\t")
-        + QCoreApplication::translate("QApplication", "Exibe a versão")
-        + QStringLiteral("\n -a, --arquivo\t")
-        + QCoreApplication::translate("QApplication", "Arquivo a ser usado para escrever o log")
-        + QStringLiteral("\n -p, --porta\t")
-        + QCoreApplication::translate("QApplication", "Porta de conexão no servidor")
-        + QStringLiteral("\n -d, --debug\t")
-        + QCoreApplication::translate("QApplication",
-                                      "Inicia debug:\n\t(1): Entrada e saí\u00AD" "da dos métodos e funções\n"
-                                      "\t(2): Erros encontrados\n\t(4): Manipulação de Bancos de Dados\n"
-                                      "\t(8): Testes\n\t(16): Comunicação de rede\n"
-                                      "\t(32): Escrever em arquivo\n\t(64): Escrever na tela\n")
-        + QStringLiteral("\t")
-        + QCoreApplication::translate("QApplication",
-                                      "A máscara vai de 1 a 255: some as categorias desejadas.")
-        + QStringLiteral("\n");
+           + QCoreApplication::translate("QApplication", "Exibe a ajuda")
+           + QStringLiteral("\n -v, --versao\t")
+           + QCoreApplication::translate("QApplication", "Exibe a versão")
+           + QStringLiteral("\n -a, --arquivo\t")
+           + QCoreApplication::translate("QApplication", "Arquivo a ser usado para escrever o log")
+           + QStringLiteral("\n -p, --porta\t")
+           + QCoreApplication::translate("QApplication", "Porta de conexão no servidor")
+           + QStringLiteral("\n -d, --debug\t")
+           + QCoreApplication::translate(
+               "QApplication", "Inicia debug:\n\t(1): Entrada e saí\u00AD"
+                               "da dos métodos e funções\n"
+                               "\t(2): Erros encontrados\n\t(4): Manipulação de Bancos de Dados\n"
+                               "\t(8): Testes\n\t(16): Comunicação de rede\n"
+                               "\t(32): Escrever em arquivo\n\t(64): Escrever na tela\n")
+           + QStringLiteral("\t")
+           + QCoreApplication::translate("QApplication",
+                                         "A máscara vai de 1 a 255: some as categorias desejadas.")
+           + QStringLiteral("\n");
 }
 
 std::optional<int> Inicializacao::processarOpcoes(const QStringList &args, cliConf &conf,
                                                   uint8_t &mascara, QString &arquivoLog)
 {
-    if (posicaoOpcao(args, {QStringLiteral("--versao"), QStringLiteral("--version"),
-                            QStringLiteral("-v")}) > 0) {
+    if (posicaoOpcao(
+            args, {QStringLiteral("--versao"), QStringLiteral("--version"), QStringLiteral("-v")})
+        > 0) {
         SDebug::imprimir(textoVersao());
         return 0;
     }
@@ -85,8 +87,8 @@ std::optional<int> Inicializacao::processarOpcoes(const QStringList &args, cliCo
             arquivoLog = args.at(pos + 1);
         QFile arquivo(arquivoLog);
         // An empty name cannot be opened; say so without asking the file engine.
-        const bool aberto = !arquivoLog.isEmpty()
-            && arquivo.open(QIODevice::WriteOnly | QIODevice::Text);
+        const bool aberto
+            = !arquivoLog.isEmpty() && arquivo.open(QIODevice::WriteOnly | QIODevice::Text);
         if (!aberto) {
             const int erro = arquivoLog.isEmpty() ? static_cast<int>(QFileDevice::OpenError)
                                                   : static_cast<int>(arquivo.error());
@@ -154,8 +156,10 @@ QLocale Inicializacao::escolherLocale(cliConf &conf, const QLocale &sistema)
 
     const Tradutor tradutor(QStringLiteral(":/translations/"), QStringLiteral("velto"));
     if (!tradutor.instalar(locale)) {
-        SDebug::imprimir(QCoreApplication::translate("QApplication", "Erro ao carregar o arquivo de idioma para o locale: %1")
-                             .arg(locale.name()));
+        SDebug::imprimir(
+            QCoreApplication::translate("QApplication",
+                                        "Erro ao carregar o arquivo de idioma para o locale: %1")
+                .arg(locale.name()));
     }
     QLocale::setDefault(locale);
     return locale;
@@ -169,7 +173,8 @@ int Inicializacao::executarLacoReinicio(cliConf &conf, QApplication &app, QSetti
     do {
         janela.reset();
         if (codigo != CODIGO_REINICIAR) {
-            conf.setIdioma(settings.value(QStringLiteral("regiaoIdioma/idioma"), QString()).toString());
+            conf.setIdioma(
+                settings.value(QStringLiteral("regiaoIdioma/idioma"), QString()).toString());
         }
         escolherLocale(conf, sistema);
         janela.reset(fabrica(&conf, &app));

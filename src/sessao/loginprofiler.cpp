@@ -1,7 +1,7 @@
 #include "sessao/loginprofiler.h"
 
-#include "plataforma/contadoresprocesso.h"
 #include "comum/sdebug.h"
+#include "plataforma/contadoresprocesso.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,9 +13,9 @@
 
 namespace {
 
-const char *const CABECALHO =
-    "wall_ts,elapsed_ms,delta_ms,event,detail,count,bytes,working_set_kb,private_kb,"
-    "user_cpu_ms,kernel_cpu_ms,thread_id\n";
+const char *const CABECALHO
+    = "wall_ts,elapsed_ms,delta_ms,event,detail,count,bytes,working_set_kb,private_kb,"
+      "user_cpu_ms,kernel_cpu_ms,thread_id\n";
 
 constexpr int TAMANHO_MAXIMO_NOME = 80;
 
@@ -95,8 +95,8 @@ QString LoginProfiler::caminhoArquivo() const
 
 bool LoginProfiler::habilitadoPorAmbiente()
 {
-    const QString perfil =
-        QString::fromLocal8Bit(qgetenv("VELTO_LOGIN_PROFILE")).trimmed().toLower();
+    const QString perfil
+        = QString::fromLocal8Bit(qgetenv("VELTO_LOGIN_PROFILE")).trimmed().toLower();
     if (!perfil.isEmpty())
         return perfil != QLatin1String("0") && perfil != QLatin1String("false")
                && perfil != QLatin1String("off");
@@ -115,8 +115,7 @@ QString LoginProfiler::nomeSeguro(const QString &sessao)
 {
     // Walks code points, not UTF-16 units, so a letter outside the BMP is kept whole and the
     // cut never splits a surrogate pair.
-    const QVector<uint> pontos =
-        (sessao.isEmpty() ? QStringLiteral("login") : sessao).toUcs4();
+    const QVector<uint> pontos = (sessao.isEmpty() ? QStringLiteral("login") : sessao).toUcs4();
     QString seguro;
     int mantidos = 0;
     for (const uint ponto : pontos) {
@@ -151,24 +150,21 @@ bool LoginProfiler::abrirArquivo(const QString &sessao)
 {
     const QString pasta = diretorio();
     if (!QDir().mkpath(pasta)) {
-        VELTO_LOG(SDebug::Erros,
-                  "cannot create profile directory %s\n", qUtf8Printable(pasta));
+        VELTO_LOG(SDebug::Erros, "cannot create profile directory %s\n", qUtf8Printable(pasta));
         m_ativo = false;
         m_caminhoArquivo.clear();
         return false;
     }
 
-    const QString base = QStringLiteral("velto_login_%1_pid%2_%3")
-                             .arg(QDateTime::currentDateTime().toString(
-                                      QStringLiteral("yyyyMMdd_hhmmss_zzz")),
-                                  QString::number(QCoreApplication::applicationPid()),
-                                  nomeSeguro(sessao));
+    const QString base
+        = QStringLiteral("velto_login_%1_pid%2_%3")
+              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")),
+                   QString::number(QCoreApplication::applicationPid()), nomeSeguro(sessao));
     const QDir dir(pasta);
     for (int tentativa = 1; tentativa <= TENTATIVAS_NOME; ++tentativa) {
-        const QString nome = tentativa == 1
-                                 ? base + QLatin1String(".csv")
-                                 : base + QLatin1Char('_') + QString::number(tentativa)
-                                       + QLatin1String(".csv");
+        const QString nome = tentativa == 1 ? base + QLatin1String(".csv")
+                                            : base + QLatin1Char('_') + QString::number(tentativa)
+                                                  + QLatin1String(".csv");
         m_caminhoArquivo = QDir::cleanPath(dir.absoluteFilePath(nome));
         m_file.setFileName(m_caminhoArquivo);
         if (m_file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate
@@ -182,15 +178,15 @@ bool LoginProfiler::abrirArquivo(const QString &sessao)
             break;
     }
 
-    VELTO_LOG(SDebug::Erros, "cannot create %s: %s\n",
-              qUtf8Printable(m_caminhoArquivo), qUtf8Printable(m_file.errorString()));
+    VELTO_LOG(SDebug::Erros, "cannot create %s: %s\n", qUtf8Printable(m_caminhoArquivo),
+              qUtf8Printable(m_file.errorString()));
     m_ativo = false;
     m_caminhoArquivo.clear();
     return false;
 }
 
-void LoginProfiler::escreverLinha(const QString &evento, const QString &detalhe,
-                                  qint64 contagem, qint64 bytes)
+void LoginProfiler::escreverLinha(const QString &evento, const QString &detalhe, qint64 contagem,
+                                  qint64 bytes)
 {
     const qint64 elapsed = m_timer.isValid() ? m_timer.elapsed() : 0;
     const qint64 delta = m_ultimoElapsed < 0 ? 0 : elapsed - m_ultimoElapsed;
@@ -200,9 +196,9 @@ void LoginProfiler::escreverLinha(const QString &evento, const QString &detalhe,
 
     QTextStream saida(&m_file);
     saida.setCodec("UTF-8");
-    saida << campoCsv(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)) << ','
-          << elapsed << ',' << delta << ',' << campoCsv(evento) << ',' << campoCsv(detalhe)
-          << ',' << numeroOpcional(contagem) << ',' << numeroOpcional(bytes) << ','
+    saida << campoCsv(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)) << ',' << elapsed
+          << ',' << delta << ',' << campoCsv(evento) << ',' << campoCsv(detalhe) << ','
+          << numeroOpcional(contagem) << ',' << numeroOpcional(bytes) << ','
           << contadores.workingSetKb() << ',' << contadores.privadoKb() << ','
           << contadores.cpuUsuarioMs() << ',' << contadores.cpuKernelMs() << ','
           << ContadoresProcesso::idThreadAtual() << '\n';

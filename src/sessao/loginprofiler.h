@@ -28,12 +28,12 @@ public:
 
     // Adds one row; opens a "lazy" profile first when none is open and the environment
     // says so. A negative count or byte size leaves its field empty.
-    void registrar(const QString &evento, const QString &detalhe = QString(),
-                   qint64 contagem = -1, qint64 bytes = -1);
+    void registrar(const QString &evento, const QString &detalhe = QString(), qint64 contagem = -1,
+                   qint64 bytes = -1);
 
     // Writes a last row and closes the profile; does nothing when no profile is open.
-    void finalizar(const QString &evento, const QString &detalhe = QString(),
-                   qint64 contagem = -1, qint64 bytes = -1);
+    void finalizar(const QString &evento, const QString &detalhe = QString(), qint64 contagem = -1,
+                   qint64 bytes = -1);
 
     bool isAtivo() const;
 

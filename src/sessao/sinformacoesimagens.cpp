@@ -13,5 +13,4 @@ SInformacoesImagens::SInformacoesImagens(QObject *parent, const QString &nome, u
     , m_entradas(entradas)
     , m_saidas(saidas)
     , m_dadosPosicao(dadosPosicao)
-{
-}
+{}

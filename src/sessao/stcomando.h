@@ -16,7 +16,9 @@ struct stComando
 
     stComando() = default;
     stComando(int32_t nr, uint16_t t, const QVariant &params, QObject *quem)
-        : nrComando(nr), ticket(t), parametros(params), solicitante(quem)
-    {
-    }
+        : nrComando(nr)
+        , ticket(t)
+        , parametros(params)
+        , solicitante(quem)
+    {}
 };

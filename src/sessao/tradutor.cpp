@@ -21,7 +21,8 @@ bool carregarEInstalar(const QString &nome, const QString &diretorio)
 
 bool Tradutor::instalar(const QLocale &locale) const
 {
-    const bool programa = carregarEInstalar(m_prefixo + QLatin1Char('_') + locale.name(), m_diretorio);
+    const bool programa
+        = carregarEInstalar(m_prefixo + QLatin1Char('_') + locale.name(), m_diretorio);
     const bool qt = carregarEInstalar(QStringLiteral("qt_") + locale.name(),
                                       QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     return programa && qt;

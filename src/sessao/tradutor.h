@@ -9,9 +9,9 @@ class Tradutor
 public:
     Tradutor() = default;
     Tradutor(const QString &diretorio, const QString &prefixo)
-        : m_diretorio(diretorio), m_prefixo(prefixo)
-    {
-    }
+        : m_diretorio(diretorio)
+        , m_prefixo(prefixo)
+    {}
 
     // True only when both the program's and Qt's translation loaded. Translators that load
     // stay installed for the rest of the process (the newest is searched first).

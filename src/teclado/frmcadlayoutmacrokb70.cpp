@@ -5,8 +5,7 @@
 frmCadLayoutMacroKb70::frmCadLayoutMacroKb70(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 void frmCadLayoutMacroKb70::getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, QStringList,

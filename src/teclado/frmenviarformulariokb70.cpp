@@ -5,8 +5,7 @@
 frmEnviarFormularioKB70::frmEnviarFormularioKB70(QWidget *parent, cliConf *)
     : QDialog(parent)
 {
-    VELTO_LOG(SDebug::Metodos,
-              "> Criando objeto\n");
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
 #include "moc_frmenviarformulariokb70.cpp"

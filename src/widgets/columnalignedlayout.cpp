@@ -6,8 +6,7 @@ ColumnAlignedLayout::ColumnAlignedLayout() = default;
 
 ColumnAlignedLayout::ColumnAlignedLayout(QWidget *parent)
     : QHBoxLayout(parent)
-{
-}
+{}
 
 void ColumnAlignedLayout::setHeaderView(QHeaderView *header)
 {
@@ -28,8 +27,8 @@ void ColumnAlignedLayout::setGeometry(const QRect &r)
         return;
 
     // Section positions are relative to the header; the items live in our parent widget.
-    const int deslocamento = m_headerView->mapToGlobal(QPoint(0, 0)).x()
-                             - pai->mapToGlobal(QPoint(0, 0)).x();
+    const int deslocamento
+        = m_headerView->mapToGlobal(QPoint(0, 0)).x() - pai->mapToGlobal(QPoint(0, 0)).x();
 
     for (int i = 0; i < count(); ++i) {
         QLayoutItem *item = itemAt(i);

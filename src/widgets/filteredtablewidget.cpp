@@ -9,8 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-FilteredTableWidget::FilteredTableWidget(QWidget *parent, QTableWidget *tabela,
-                                         QWidget *areaFiltro, QList<QLineEdit *> *filtros)
+FilteredTableWidget::FilteredTableWidget(QWidget *parent, QTableWidget *tabela, QWidget *areaFiltro,
+                                         QList<QLineEdit *> *filtros)
     : QWidget(parent)
     , m_layoutAlinhado(new ColumnAlignedLayout)
     , m_areaFiltro(areaFiltro ? areaFiltro : new QWidget(this))
@@ -60,8 +60,8 @@ QLineEdit *FilteredTableWidget::criarFiltro(int coluna)
 {
     auto *filtro = new QLineEdit(this);
     // The model's header text: a column without a header item shows its number.
-    const QString titulo =
-        m_tabela->model()->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QString titulo
+        = m_tabela->model()->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString();
     filtro->setPlaceholderText(QStringLiteral("(") + tr("Filtro") + QLatin1Char(' ') + titulo
                                + QLatin1Char(')'));
     filtro->setProperty("INDICE", coluna);

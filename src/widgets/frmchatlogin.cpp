@@ -19,8 +19,8 @@ void frmChatLogin::mostraTelaLogin(const QString &)
     VELTO_LOG(SDebug::Metodos, "> mostraTelaLogin()\n");
     const QUrl url(m_enderecoChat, QUrl::TolerantMode);
     if (!url.isValid() || !QDesktopServices::openUrl(url))
-        VELTO_LOG(SDebug::Erros,
-                  "Falha ao abrir a página do chat: %s\n", qPrintable(url.toDisplayString()));
+        VELTO_LOG(SDebug::Erros, "Falha ao abrir a página do chat: %s\n",
+                  qPrintable(url.toDisplayString()));
 }
 
 void frmChatLogin::mostraTelaLogin()

@@ -2,8 +2,7 @@
 
 sComboEvento::sComboEvento(QWidget *parent)
     : QComboBox(parent)
-{
-}
+{}
 
 void sComboEvento::setToolTip(const QString &texto)
 {

@@ -2,8 +2,7 @@
 
 sDockWidget::sDockWidget(const QString &titulo, QWidget *parent, Qt::WindowFlags flags)
     : QDockWidget(titulo, parent, flags)
-{
-}
+{}
 
 void sDockWidget::setVisible(bool visivel)
 {

@@ -3,8 +3,7 @@
 sToolBar::sToolBar(const QString &titulo, QWidget *parent, bool fixo)
     : QToolBar(titulo, parent)
     , m_fixo(fixo)
-{
-}
+{}
 
 void sToolBar::setVisible(bool visivel)
 {

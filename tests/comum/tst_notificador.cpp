@@ -1,7 +1,7 @@
+#include "comum/notificador.h"
 #include "suporte/capturalog.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
-#include "comum/notificador.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,7 +21,8 @@ private slots:
         Notificador::aviso(QStringLiteral("Aviso"), QStringLiteral("Cuidado"));
         Notificador::informacao(QStringLiteral("Conexão"), QStringLiteral("Tente novamente."));
 
-        QVERIFY(log.temLinha("NotificadorLog::notificar", QStringLiteral("erro Erro: Tabela ausente")));
+        QVERIFY(
+            log.temLinha("NotificadorLog::notificar", QStringLiteral("erro Erro: Tabela ausente")));
         QVERIFY(log.temLinha("NotificadorLog::notificar", QStringLiteral("aviso Aviso: Cuidado")));
         QVERIFY(log.temLinha("NotificadorLog::notificar",
                              QStringLiteral("informacao Conexão: Tente novamente.")));

@@ -1,5 +1,5 @@
-#include "suporte/executor.h"
 #include "comum/sdebug.h"
+#include "suporte/executor.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,7 +14,9 @@ namespace {
 class Tela
 {
 public:
-    Tela() : m_arquivo(std::tmpfile()) {}
+    Tela()
+        : m_arquivo(std::tmpfile())
+    {}
     ~Tela() { std::fclose(m_arquivo); }
     FILE *arquivo() const { return m_arquivo; }
     // What was written since the last mark (or since the start).
@@ -53,7 +55,8 @@ QByteArray lerArquivo(const QString &caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-const QByteArray INICIO_DEBUG("In\xed\xad" "cio do debug.\n");
+const QByteArray INICIO_DEBUG("In\xed\xad"
+                              "cio do debug.\n");
 
 } // namespace
 
@@ -75,13 +78,13 @@ private slots:
 #pragma GCC diagnostic ignored "-Wformat-zero-length"
         logger.log("src/b.cpp", "Classe::metodoComUmNomeMuitoMaiorQueTrintaECinco", 12345, 1, "");
 #pragma GCC diagnostic pop
-        const QByteArray esperado =
-            "\nsrc\\sessao\\a\n"
-            "(0163) main                                | " " iniciou o debug\n"
-            "(0007) cliConf::x                          | valor 42 ok\n"
-            "(0008) m                                   | \n"
-            "\nsrc\\b\n"
-            "(12345) Classe::metodoComUmNomeMuitoMaiorQueTrintaECinco | ";
+        const QByteArray esperado = "\nsrc\\sessao\\a\n"
+                                    "(0163) main                                | "
+                                    " iniciou o debug\n"
+                                    "(0007) cliConf::x                          | valor 42 ok\n"
+                                    "(0008) m                                   | \n"
+                                    "\nsrc\\b\n"
+                                    "(12345) Classe::metodoComUmNomeMuitoMaiorQueTrintaECinco | ";
         QCOMPARE(tela.conteudo(), esperado);
     }
 
@@ -152,7 +155,8 @@ private slots:
         QTemporaryDir dir;
         const QString caminho = dir.filePath(QStringLiteral("velto.log"));
         SDebug logger;
-        logger.iniciaDebug(static_cast<uint8_t>(mascara), QStringLiteral("  ") + caminho + QStringLiteral(" "));
+        logger.iniciaDebug(static_cast<uint8_t>(mascara),
+                           QStringLiteral("  ") + caminho + QStringLiteral(" "));
         QCOMPARE(logger.arquivo(), caminho);
         logger.log("src/e.cpp", "e", 1, SDebug::Metodos, "categoria um");
         logger.log("src/e.cpp", "e", 2, SDebug::BancoDeDados, "categoria quatro\n");
@@ -162,7 +166,9 @@ private slots:
         QVERIFY(conteudo.contains(" Debug bit 5(32)  ativo: Escrever em arquivo\n"));
         QCOMPARE(conteudo.contains("categoria um\n"), temCategoria1);
         QCOMPARE(conteudo.contains("categoria quatro\n"), temCategoria4);
-        QCOMPARE(conteudo.contains("Debug bit  0(1)  ativo: Entrada e sa\xed\xad" "da"), temCategoria1);
+        QCOMPARE(conteudo.contains("Debug bit  0(1)  ativo: Entrada e sa\xed\xad"
+                                   "da"),
+                 temCategoria1);
     }
 
     void cabecalhoPerdidoQuandoFiltrado()
@@ -178,7 +184,8 @@ private slots:
         const QByteArray conteudo = lerArquivo(caminho);
         QVERIFY(conteudo.contains("\nsrc\\f\n(0001) f"));
         QVERIFY(!conteudo.contains("src\\g"));
-        QVERIFY(conteudo.endsWith("primeiro\n(0002) g                                   | segundo\n"));
+        QVERIFY(
+            conteudo.endsWith("primeiro\n(0002) g                                   | segundo\n"));
     }
 
     void arquivoInacessivelNaoPara()
@@ -208,8 +215,9 @@ private slots:
         linha("QString& cliConf::nome()", "cliConf::nome");
         linha("dadosOcorrencia {anonymous}::LeitorOcorrencia::ler(const QSqlQuery&) const",
               "LeitorOcorrencia::ler");
-        linha("dadosOcorrencia (anonymous namespace)::LeitorOcorrencia::ler(const QSqlQuery &) const",
-              "LeitorOcorrencia::ler");
+        linha(
+            "dadosOcorrencia (anonymous namespace)::LeitorOcorrencia::ler(const QSqlQuery &) const",
+            "LeitorOcorrencia::ler");
         linha("cliConf::iniciarBd()::<lambda(const QString&, const QString&)>",
               "cliConf::iniciarBd");
         linha("auto cliConf::iniciarBd()::(anonymous class)::operator()(const QString &) const",
@@ -239,7 +247,8 @@ private slots:
                  tela.conteudo().constData());
         // The file line names the source from the project's root, whatever path the compiler
         // was handed (ccache passes paths relative to the build folder).
-        QVERIFY2(tela.conteudo().contains("\ntests\\comum\\tst_sdebug\n"), tela.conteudo().constData());
+        QVERIFY2(tela.conteudo().contains("\ntests\\comum\\tst_sdebug\n"),
+                 tela.conteudo().constData());
         QVERIFY2(!tela.conteudo().contains(".."), tela.conteudo().constData());
     }
 };

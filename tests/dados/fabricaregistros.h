@@ -14,13 +14,12 @@ inline dadosVeiculo veiculo(uint32_t veioid, const QString &placa = QStringLiter
                             bool video = true)
 {
     return dadosVeiculo(veioid, 900 + veioid, placa, QStringLiteral("Modelo/Marca"),
-                        QStringLiteral("Cor"), QStringLiteral("Descrição"), 7, 8, 9, 10,
-                        11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                        23, 24, 25, 26, 27, 28, 29, 30,
-                        31, 32, QStringLiteral("Rota"), QStringLiteral("Nota 1"),
-                        QStringLiteral("Nota 2"), QStringLiteral("Descr 1"),
-                        QStringLiteral("Descr 2"), QStringLiteral("Frota"),
-                        QStringLiteral("Grupo"), 40, 41, 42, 43, 44, criacao, 47000u, video);
+                        QStringLiteral("Cor"), QStringLiteral("Descrição"), 7, 8, 9, 10, 11, 12, 13,
+                        14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
+                        QStringLiteral("Rota"), QStringLiteral("Nota 1"), QStringLiteral("Nota 2"),
+                        QStringLiteral("Descr 1"), QStringLiteral("Descr 2"),
+                        QStringLiteral("Frota"), QStringLiteral("Grupo"), 40, 41, 42, 43, 44,
+                        criacao, 47000u, video);
 }
 
 inline dadosVeiculo_posicao posicao(uint32_t veioid,
@@ -31,12 +30,10 @@ inline dadosVeiculo_posicao posicao(uint32_t veioid,
     return dadosVeiculo_posicao(
         veioid, QStringLiteral("2024-05-06 07:08:09"), 3, 4, 5, 6, -23.5, -46.25, pais,
         QStringLiteral("SP"), QStringLiteral("São Paulo"), QStringLiteral("Rua"),
-        QStringLiteral("Bairro"), 14, 15, 16, QStringLiteral("Ponto"),
-        18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
-        30, 31, 32, 33, 34, 35, 36, 37,
-        38, hodometro, 40, QStringLiteral("41"), temperatura, QStringLiteral("-12"),
-        QStringLiteral("44"), -45, 46, 47, 48, QStringLiteral("Gps2"), QStringLiteral("Bat2"),
-        51.5, 52.5, 53.5, 54.5, 55.5, 56.5);
+        QStringLiteral("Bairro"), 14, 15, 16, QStringLiteral("Ponto"), 18, 19, 20, 21, 22, 23, 24,
+        25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, hodometro, 40, QStringLiteral("41"),
+        temperatura, QStringLiteral("-12"), QStringLiteral("44"), -45, 46, 47, 48,
+        QStringLiteral("Gps2"), QStringLiteral("Bat2"), 51.5, 52.5, 53.5, 54.5, 55.5, 56.5);
 }
 
 } // namespace fabrica

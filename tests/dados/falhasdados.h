@@ -56,8 +56,8 @@ inline bool mensagens(const QString &erro, const QStringList &esperadas)
             return false;
         posicao += esperadas.at(i).size();
         const int proxima = i + 1 < esperadas.size()
-            ? erro.indexOf(esperadas.at(i + 1), posicao + 1)
-            : erro.size();
+                                ? erro.indexOf(esperadas.at(i + 1), posicao + 1)
+                                : erro.size();
         if (proxima <= posicao)
             return false;
         posicao = proxima;

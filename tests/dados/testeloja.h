@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dados/dados.h"
 #include "comum/sdebug.h"
+#include "dados/dados.h"
 
 #include <QObject>
 #include <QTest>

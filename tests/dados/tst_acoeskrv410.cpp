@@ -1,8 +1,8 @@
 #include "dados/auxiliardados.h"
-#include "suporte/capturalog.h"
-#include "suporte/executor.h"
 #include "dados/falhasdados.h"
 #include "dados/testeloja.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -46,10 +46,11 @@ void TesteAcoesKRV410::acaoInseridaOuAtualizada()
     QCOMPARE(m_bd->getErro(), QString());
 
     QCOMPARE(auxiliar::valor(*m_bd, QStringLiteral("select count(*) from acao_embarcada_krv410 "
-                                                   "where aemoid = 3")).toInt(), 1);
-    QCOMPARE(m_bd->getAcaoEmbarcadaKRV410(3),
-             acao(3, QStringLiteral("Porta aberta"), 65535, QStringLiteral("c1;c2"),
-                  QStringLiteral("a1")));
+                                                   "where aemoid = 3"))
+                 .toInt(),
+             1);
+    QCOMPARE(m_bd->getAcaoEmbarcadaKRV410(3), acao(3, QStringLiteral("Porta aberta"), 65535,
+                                                   QStringLiteral("c1;c2"), QStringLiteral("a1")));
     QCOMPARE(m_bd->getAcaoEmbarcadaKRV410(),
              (QList<QStringList>{{"3", "Porta aberta"}, {"4", "Outra"}}));
     QCOMPARE(auxiliar::contar(*m_bd, QStringLiteral("layout_acao_krv410")), 0);
@@ -62,8 +63,8 @@ void TesteAcoesKRV410::vinculoRepetidoApareceDuasVezes()
     m_bd->insAcaoEmbarcadaKRV410(7, 3, QStringLiteral("A"), 10, QStringLiteral("c"),
                                  QStringLiteral("a"));
     QCOMPARE(m_bd->getErro(), QString());
-    const QStringList linha = acao(3, QStringLiteral("A"), 10, QStringLiteral("c"),
-                                   QStringLiteral("a"));
+    const QStringList linha
+        = acao(3, QStringLiteral("A"), 10, QStringLiteral("c"), QStringLiteral("a"));
     QCOMPARE(m_bd->getLayoutAcaoEmbarcadaDetalheKRV410(7), (QList<QStringList>{linha, linha}));
     QCOMPARE(auxiliar::contar(*m_bd, QStringLiteral("acao_embarcada_krv410")), 1);
 }
@@ -136,14 +137,15 @@ void TesteAcoesKRV410::falhas_data()
     // The start of the debug line, or empty where the operation writes none.
     QTest::addColumn<QByteArray>("log");
 
-    const QString lerAcao =
-        QStringLiteral("Erro ao obter dados da tabela acao_embarcada_krv410.\nDetalhes: ");
-    const QString excluirVinculos =
-        QStringLiteral("Erro ao excluir dados na tabela layout_acao_krv410.\nDetalhes: ");
+    const QString lerAcao
+        = QStringLiteral("Erro ao obter dados da tabela acao_embarcada_krv410.\nDetalhes: ");
+    const QString excluirVinculos
+        = QStringLiteral("Erro ao excluir dados na tabela layout_acao_krv410.\nDetalhes: ");
 
     QTest::newRow("ação nova: leitura e inserção")
         << "insAcao" << QStringList{"acao_embarcada_krv410"}
-        << QStringList{lerAcao, "Erro ao inserir dados na tabela acao_embarcada_krv410.\nDetalhes: "}
+        << QStringList{lerAcao,
+                       "Erro ao inserir dados na tabela acao_embarcada_krv410.\nDetalhes: "}
         << CapturaLog::linha("dados::getAcaoEmbarcadaKRV410", " erro=Erro ao obter");
     QTest::newRow("vínculo")
         << "insAcao" << QStringList{"layout_acao_krv410"}
@@ -189,7 +191,8 @@ void TesteAcoesKRV410::falhas()
         {"excluirLayout", [](dados &bd) { bd.excluirLayoutAcaoEmbarcadaKRV410(7); }},
         {"limparAcoes", [](dados &bd) { bd.limparAcaoEmbarcadaKRV410(); }},
         {"limparLayouts", [](dados &bd) { bd.limparLayoutAcaoEmbarcadaKRV410(); }},
-        {"detalhe", [](dados &bd) { QVERIFY(bd.getLayoutAcaoEmbarcadaDetalheKRV410(7).isEmpty()); }},
+        {"detalhe",
+         [](dados &bd) { QVERIFY(bd.getLayoutAcaoEmbarcadaDetalheKRV410(7).isEmpty()); }},
         {"layouts", [](dados &bd) { QVERIFY(bd.getLayoutAcaoEmbarcadaKRV410().isEmpty()); }},
     };
 

@@ -1,6 +1,6 @@
 #include "dados/auxiliardados.h"
-#include "suporte/executor.h"
 #include "dados/testeloja.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -111,10 +111,9 @@ void TesteAreasQzt::remAreaQztSoDaqueleId()
 
 void TesteAreasQzt::circularGravaCadaCampo()
 {
-    m_bd->insAreaCircular(dadosAreaCircular(4000000000u, QStringLiteral("Raio 'x'"),
-                                            QStringLiteral("Descrição"), -23.25, -46.75, 150.5,
-                                            QStringLiteral("op"), QStringLiteral("2024-01-02"), 1,
-                                            4000000001u));
+    m_bd->insAreaCircular(dadosAreaCircular(
+        4000000000u, QStringLiteral("Raio 'x'"), QStringLiteral("Descrição"), -23.25, -46.75, 150.5,
+        QStringLiteral("op"), QStringLiteral("2024-01-02"), 1, 4000000001u));
     QCOMPARE(m_bd->getErro(), QString());
     const QList<dadosAreaCircular> areas = m_bd->getAreasCircular();
     QCOMPARE(areas.size(), 1);

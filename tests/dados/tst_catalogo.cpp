@@ -1,6 +1,6 @@
 #include "dados/auxiliardados.h"
-#include "suporte/executor.h"
 #include "dados/testeloja.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -44,8 +44,8 @@ void TesteCatalogo::mensagensPorModelo_data()
     QTest::addColumn<QStringList>("mensagens");
 
     // Ordered as if every ASCII letter were upper case; accented initials come last.
-    QTest::newRow("todos") << -1 << QStringList{"Alfa",  "alfinete",  "beta",
-                                                "Bravo", "charlie's", "Ágil"};
+    QTest::newRow("todos") << -1
+                           << QStringList{"Alfa", "alfinete", "beta", "Bravo", "charlie's", "Ágil"};
     QTest::newRow("KB60") << 0 << QStringList{"beta", "Ágil"};
     QTest::newRow("VLQR") << 1 << QStringList{"Alfa"};
     QTest::newRow("KB70") << 2 << QStringList{"alfinete", "Bravo", "charlie's"};
@@ -70,9 +70,9 @@ void TesteCatalogo::recarregarUmModeloMantemOsOutros()
 
 void TesteCatalogo::relatorioGravaValoresExtremos()
 {
-    m_bd->insRelatorio(4294967295u, QStringLiteral("Posições 'do dia'"),
-                       QStringLiteral("a|b,c|d"), QStringLiteral("rel.png"), 255, 4294967295u,
-                       65535, QStringLiteral("1,2"), -1);
+    m_bd->insRelatorio(4294967295u, QStringLiteral("Posições 'do dia'"), QStringLiteral("a|b,c|d"),
+                       QStringLiteral("rel.png"), 255, 4294967295u, 65535, QStringLiteral("1,2"),
+                       -1);
     QCOMPARE(m_bd->getErro(), QString());
     QCOMPARE(auxiliar::linhas(*m_bd, "select * from relatorio"),
              (QList<QVariantList>{{4294967295ll, "Posições 'do dia'", "a|b,c|d", "rel.png", 255,

@@ -1,6 +1,6 @@
 #include "dados/auxiliardados.h"
-#include "suporte/executor.h"
 #include "dados/testeloja.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -49,163 +49,277 @@ void TesteEsquemaDados::colunasDasTabelas_data()
     // "name TYPE" followed by pk (key), nn (not null) and =default where the column has them.
     QTest::addColumn<QStringList>("colunas");
     QTest::newRow("timezone") << QStringLiteral("timezone")
-        << QStringList{"tzid INTEGER pk", "tznome TEXT nn"};
+                              << QStringList{"tzid INTEGER pk", "tznome TEXT nn"};
     QTest::newRow("cliente") << QStringLiteral("cliente")
-        << QStringList{"clioid INTEGER", "clinome TEXT", "clitelefone TEXT", "cliendereco TEXT"};
+                             << QStringList{"clioid INTEGER", "clinome TEXT", "clitelefone TEXT",
+                                            "cliendereco TEXT"};
     QTest::newRow("veiculo") << QStringLiteral("veiculo")
-        << QStringList{"veioid INTEGER pk", "veiclioid INTEGER", "veiplaca TEXT",
-            "veimodelo_marca TEXT", "veicor TEXT", "veidescricao TEXT", "porta_panico INTEGER",
-            "porta_bloqueio INTEGER", "veiserial0 INTEGER", "veiserial1 INTEGER",
-            "veisensor1 INTEGER", "veisensor2 INTEGER", "veisensor3 INTEGER",
-            "veisensor4 INTEGER", "veisensor5 INTEGER", "veisensor6 INTEGER",
-            "veisensor7 INTEGER", "veisensor8 INTEGER", "veisensor9 INTEGER",
-            "veisensor10 INTEGER", "veisensor11 INTEGER", "veisensor12 INTEGER",
-            "veiatuador1 INTEGER", "veiatuador2 INTEGER", "veiatuador3 INTEGER",
-            "veiatuador4 INTEGER", "veiatuador5 INTEGER", "veiatuador6 INTEGER",
-            "veiatuador7 INTEGER", "veiatuador8 INTEGER", "veisatelital INTEGER",
-            "veioperacao INTEGER", "veirota TEXT", "veinota1 TEXT", "veinota2 TEXT",
-            "veidescr1 TEXT", "veidescr2 TEXT", "veifrota TEXT", "veigrupo TEXT",
-            "veiEquipModelo INTEGER", "veicameras INTEGER", "veiEquipClasse INTEGER",
-            "mpba INTEGER", "veiCorIcone INTEGER", "veivideovigilancia INTEGER nn =0",
-            "veidtcriacao TEXT", "veiEquipClasseNova INTEGER"};
+                             << QStringList{"veioid INTEGER pk",
+                                            "veiclioid INTEGER",
+                                            "veiplaca TEXT",
+                                            "veimodelo_marca TEXT",
+                                            "veicor TEXT",
+                                            "veidescricao TEXT",
+                                            "porta_panico INTEGER",
+                                            "porta_bloqueio INTEGER",
+                                            "veiserial0 INTEGER",
+                                            "veiserial1 INTEGER",
+                                            "veisensor1 INTEGER",
+                                            "veisensor2 INTEGER",
+                                            "veisensor3 INTEGER",
+                                            "veisensor4 INTEGER",
+                                            "veisensor5 INTEGER",
+                                            "veisensor6 INTEGER",
+                                            "veisensor7 INTEGER",
+                                            "veisensor8 INTEGER",
+                                            "veisensor9 INTEGER",
+                                            "veisensor10 INTEGER",
+                                            "veisensor11 INTEGER",
+                                            "veisensor12 INTEGER",
+                                            "veiatuador1 INTEGER",
+                                            "veiatuador2 INTEGER",
+                                            "veiatuador3 INTEGER",
+                                            "veiatuador4 INTEGER",
+                                            "veiatuador5 INTEGER",
+                                            "veiatuador6 INTEGER",
+                                            "veiatuador7 INTEGER",
+                                            "veiatuador8 INTEGER",
+                                            "veisatelital INTEGER",
+                                            "veioperacao INTEGER",
+                                            "veirota TEXT",
+                                            "veinota1 TEXT",
+                                            "veinota2 TEXT",
+                                            "veidescr1 TEXT",
+                                            "veidescr2 TEXT",
+                                            "veifrota TEXT",
+                                            "veigrupo TEXT",
+                                            "veiEquipModelo INTEGER",
+                                            "veicameras INTEGER",
+                                            "veiEquipClasse INTEGER",
+                                            "mpba INTEGER",
+                                            "veiCorIcone INTEGER",
+                                            "veivideovigilancia INTEGER nn =0",
+                                            "veidtcriacao TEXT",
+                                            "veiEquipClasseNova INTEGER"};
     QTest::newRow("veiculo_posicao") << QStringLiteral("veiculo_posicao")
-        << QStringList{"veipveioid INTEGER pk", "veipdata TEXT", "veipvelocidade REAL",
-            "veipignicao INTEGER", "veipbloqueio INTEGER", "veipbateria INTEGER",
-            "veiplatitude REAL", "veiplongitude REAL", "veippais TEXT", "veipestado TEXT",
-            "veipmunicipio TEXT", "veiprua TEXT", "veipbairro TEXT", "veipnumero INTEGER",
-            "veipsatelite INTEGER", "veipmemoria INTEGER", "veipporenome TEXT", "sensor1 INTEGER",
-            "sensor2 INTEGER", "sensor3 INTEGER", "sensor4 INTEGER", "sensor5 INTEGER",
-            "sensor6 INTEGER", "sensor7 INTEGER", "sensor8 INTEGER", "sensor9 INTEGER",
-            "sensor10 INTEGER", "sensor11 INTEGER", "sensor12 INTEGER", "atuador1 INTEGER",
-            "atuador2 INTEGER", "atuador3 INTEGER", "atuador4 INTEGER", "atuador5 INTEGER",
-            "atuador6 INTEGER", "atuador7 INTEGER", "atuador8 INTEGER", "gps INTEGER",
-            "veiphodometro TEXT", "veiphorimetro INT", "veiprpm TEXT", "veiptemperatura1 TEXT",
-            "veiptemperatura2 TEXT", "veiptemperatura3 TEXT", "veippontoreferencia_cod INTEGER",
-            "veippontoreferencia_dist INTEGER", "veippontoreferencia_graus INTEGER",
-            "veipmotoristalogin INTEGER", "veipGps2 TEXT", "veipBateria2 TEXT", "tempDig1 REAL",
-            "tempDig2 REAL", "tempDig3 REAL", "umidDig1 REAL", "umidDig2 REAL", "umidDig3 REAL"};
+                                     << QStringList{"veipveioid INTEGER pk",
+                                                    "veipdata TEXT",
+                                                    "veipvelocidade REAL",
+                                                    "veipignicao INTEGER",
+                                                    "veipbloqueio INTEGER",
+                                                    "veipbateria INTEGER",
+                                                    "veiplatitude REAL",
+                                                    "veiplongitude REAL",
+                                                    "veippais TEXT",
+                                                    "veipestado TEXT",
+                                                    "veipmunicipio TEXT",
+                                                    "veiprua TEXT",
+                                                    "veipbairro TEXT",
+                                                    "veipnumero INTEGER",
+                                                    "veipsatelite INTEGER",
+                                                    "veipmemoria INTEGER",
+                                                    "veipporenome TEXT",
+                                                    "sensor1 INTEGER",
+                                                    "sensor2 INTEGER",
+                                                    "sensor3 INTEGER",
+                                                    "sensor4 INTEGER",
+                                                    "sensor5 INTEGER",
+                                                    "sensor6 INTEGER",
+                                                    "sensor7 INTEGER",
+                                                    "sensor8 INTEGER",
+                                                    "sensor9 INTEGER",
+                                                    "sensor10 INTEGER",
+                                                    "sensor11 INTEGER",
+                                                    "sensor12 INTEGER",
+                                                    "atuador1 INTEGER",
+                                                    "atuador2 INTEGER",
+                                                    "atuador3 INTEGER",
+                                                    "atuador4 INTEGER",
+                                                    "atuador5 INTEGER",
+                                                    "atuador6 INTEGER",
+                                                    "atuador7 INTEGER",
+                                                    "atuador8 INTEGER",
+                                                    "gps INTEGER",
+                                                    "veiphodometro TEXT",
+                                                    "veiphorimetro INT",
+                                                    "veiprpm TEXT",
+                                                    "veiptemperatura1 TEXT",
+                                                    "veiptemperatura2 TEXT",
+                                                    "veiptemperatura3 TEXT",
+                                                    "veippontoreferencia_cod INTEGER",
+                                                    "veippontoreferencia_dist INTEGER",
+                                                    "veippontoreferencia_graus INTEGER",
+                                                    "veipmotoristalogin INTEGER",
+                                                    "veipGps2 TEXT",
+                                                    "veipBateria2 TEXT",
+                                                    "tempDig1 REAL",
+                                                    "tempDig2 REAL",
+                                                    "tempDig3 REAL",
+                                                    "umidDig1 REAL",
+                                                    "umidDig2 REAL",
+                                                    "umidDig3 REAL"};
     QTest::newRow("atuador") << QStringLiteral("atuador")
-        << QStringList{"atuoid INTEGER pk", "atudescricao TEXT", "atutipo INTEGER",
-            "atutpequipamento INTEGER"};
-    QTest::newRow("relatorio_posicoes") << QStringLiteral("relatorio_posicoes")
-        << QStringList{"data TEXT", "velocidade INTEGER", "ignicao INTEGER", "bloqueio INTEGER",
-            "bateria INTEGER", "latitude REAL", "longitude REAL", "estado TEXT", "municipio TEXT",
-            "rua TEXT", "bairro TEXT", "numero INTEGER", "satelite INTEGER", "memoria INTEGER",
-            "gps INTEGER", "rpm INTEGER", "ponto_referencia TEXT", "hodometro INTEGER",
-            "temperatura1 TEXT", "temperatura2 TEXT", "bateria2 TEXT", "gps2 TEXT",
-            "temperatura3 TEXT"};
-    QTest::newRow("evento") << QStringLiteral("evento")
-        << QStringList{"eveoid INTEGER", "eveevento TEXT", "eveacao TEXT", "evelogin TEXT",
-            "evetpequipamento INTEGER", "evetimezone TEXT"};
+                             << QStringList{"atuoid INTEGER pk", "atudescricao TEXT",
+                                            "atutipo INTEGER", "atutpequipamento INTEGER"};
+    QTest::newRow("relatorio_posicoes")
+        << QStringLiteral("relatorio_posicoes")
+        << QStringList{"data TEXT",         "velocidade INTEGER",    "ignicao INTEGER",
+                       "bloqueio INTEGER",  "bateria INTEGER",       "latitude REAL",
+                       "longitude REAL",    "estado TEXT",           "municipio TEXT",
+                       "rua TEXT",          "bairro TEXT",           "numero INTEGER",
+                       "satelite INTEGER",  "memoria INTEGER",       "gps INTEGER",
+                       "rpm INTEGER",       "ponto_referencia TEXT", "hodometro INTEGER",
+                       "temperatura1 TEXT", "temperatura2 TEXT",     "bateria2 TEXT",
+                       "gps2 TEXT",         "temperatura3 TEXT"};
+    QTest::newRow("evento") << QStringLiteral(
+        "evento") << QStringList{"eveoid INTEGER", "eveevento TEXT",           "eveacao TEXT",
+                                 "evelogin TEXT",  "evetpequipamento INTEGER", "evetimezone TEXT"};
     QTest::newRow("evento_veiculo") << QStringLiteral("evento_veiculo")
-        << QStringList{"evveveoid INTEGER", "evvveioid INTEGER"};
+                                    << QStringList{"evveveoid INTEGER", "evvveioid INTEGER"};
     QTest::newRow("ocorrencia") << QStringLiteral("ocorrencia")
-        << QStringList{"ocooid INTEGER pk", "ocoveioid INTEGER", "ocoeventoconf TEXT",
-            "ocoevento TEXT", "ocoacao TEXT", "ocodt_ocorrencia TEXT",
-            "ocologinvisualizador TEXT", "ocodt_visualizado TEXT", "ocoeveoid INTEGER",
-            "ocotextomacro TEXT", "ocovideoid varchar", "ocovideostatus int"};
+                                << QStringList{"ocooid INTEGER pk",
+                                               "ocoveioid INTEGER",
+                                               "ocoeventoconf TEXT",
+                                               "ocoevento TEXT",
+                                               "ocoacao TEXT",
+                                               "ocodt_ocorrencia TEXT",
+                                               "ocologinvisualizador TEXT",
+                                               "ocodt_visualizado TEXT",
+                                               "ocoeveoid INTEGER",
+                                               "ocotextomacro TEXT",
+                                               "ocovideoid varchar",
+                                               "ocovideostatus int"};
     QTest::newRow("obrigacao_financeira") << QStringLiteral("obrigacao_financeira")
-        << QStringList{"veioid INTEGER", "obroid INTEGER", "atgoid INTEGER",
-            "obagpermitido INTEGER"};
+                                          << QStringList{"veioid INTEGER", "obroid INTEGER",
+                                                         "atgoid INTEGER", "obagpermitido INTEGER"};
     QTest::newRow("rota") << QStringLiteral("rota")
-        << QStringList{"rotoid INTEGER", "rotnome TEXT", "rotraio INTEGER",
-            "rotquantveiculos INTEGER", "rotquantpontos INTEGER", "rotlogin TEXT"};
+                          << QStringList{"rotoid INTEGER",         "rotnome TEXT",
+                                         "rotraio INTEGER",        "rotquantveiculos INTEGER",
+                                         "rotquantpontos INTEGER", "rotlogin TEXT"};
     QTest::newRow("pontos_rota") << QStringLiteral("pontos_rota")
-        << QStringList{"ponindice INTEGER", "ponnome TEXT", "ponraio INTEGER", "ponlatitude REAL",
-            "ponlongitude REAL"};
-    QTest::newRow("area") << QStringLiteral("area")
-        << QStringList{"areoid INTEGER", "arenome TEXT", "arequantpontos INTEGER",
-            "arelogin TEXT", "aredt_alteracao TEXT", "areregra BOOL", "areclasse INTEGER"};
-    QTest::newRow("pontos_area") << QStringLiteral("pontos_area")
-        << QStringList{"ponindice INTEGER", "ponlatitude REAL", "ponlongitude REAL"};
+                                 << QStringList{"ponindice INTEGER", "ponnome TEXT",
+                                                "ponraio INTEGER", "ponlatitude REAL",
+                                                "ponlongitude REAL"};
+    QTest::newRow("area") << QStringLiteral(
+        "area") << QStringList{"areoid INTEGER",   "arenome TEXT",         "arequantpontos INTEGER",
+                               "arelogin TEXT",    "aredt_alteracao TEXT", "areregra BOOL",
+                               "areclasse INTEGER"};
+    QTest::newRow("pontos_area") << QStringLiteral(
+        "pontos_area") << QStringList{"ponindice INTEGER", "ponlatitude REAL", "ponlongitude REAL"};
     QTest::newRow("area_qzt") << QStringLiteral("area_qzt")
-        << QStringList{"areqztoid INTEGER", "areqztnome TEXT", "areqztdescricao TEXT",
-            "areqztlatitude1 REAL", "areqztlongitude1 REAL", "areqztlatitude2 REAL",
-            "areqztlongitude2 REAL", "areqztlogin TEXT", "areqztdt_alteracao TEXT",
-            "areqztregra BOOL", "areqztclasse INTEGER"};
-    QTest::newRow("area_circular") << QStringLiteral("area_circular")
-        << QStringList{"id_area INTEGER", "nome TEXT", "descricao TEXT", "latitude REAL",
-            "longitude REAL", "raio REAL", "login TEXT", "data_alteracao TEXT", "regra BOOL",
-            "classe INTEGER"};
-    QTest::newRow("ponto_referencia") << QStringLiteral("ponto_referencia")
-        << QStringList{"poreoid INTEGER pk", "poreid_embarcado INTEGER", "porenome TEXT",
-            "poredescricao TEXT", "porelatitude1 REAL", "porelongitude1 REAL",
-            "porelatitude2 REAL", "porelongitude2 REAL", "poreacao TEXT", "poreembarcado INTEGER",
-            "porelogin TEXT", "porejafoiembarcado INTEGER"};
-    QTest::newRow("layout_grupo_ponto") << QStringLiteral("layout_grupo_ponto")
-        << QStringList{"lgpoid INTEGER", "lgpnome TEXT"};
+                              << QStringList{"areqztoid INTEGER",       "areqztnome TEXT",
+                                             "areqztdescricao TEXT",    "areqztlatitude1 REAL",
+                                             "areqztlongitude1 REAL",   "areqztlatitude2 REAL",
+                                             "areqztlongitude2 REAL",   "areqztlogin TEXT",
+                                             "areqztdt_alteracao TEXT", "areqztregra BOOL",
+                                             "areqztclasse INTEGER"};
+    QTest::newRow("area_circular")
+        << QStringLiteral("area_circular")
+        << QStringList{"id_area INTEGER", "nome TEXT",     "descricao TEXT", "latitude REAL",
+                       "longitude REAL",  "raio REAL",     "login TEXT",     "data_alteracao TEXT",
+                       "regra BOOL",      "classe INTEGER"};
+    QTest::newRow("ponto_referencia")
+        << QStringLiteral("ponto_referencia")
+        << QStringList{
+               "poreoid INTEGER pk",    "poreid_embarcado INTEGER", "porenome TEXT",
+               "poredescricao TEXT",    "porelatitude1 REAL",       "porelongitude1 REAL",
+               "porelatitude2 REAL",    "porelongitude2 REAL",      "poreacao TEXT",
+               "poreembarcado INTEGER", "porelogin TEXT",           "porejafoiembarcado INTEGER"};
+    QTest::newRow("layout_grupo_ponto")
+        << QStringLiteral("layout_grupo_ponto") << QStringList{"lgpoid INTEGER", "lgpnome TEXT"};
     QTest::newRow("pontosReferenciaEmbarcadosQzt")
         << QStringLiteral("pontosReferenciaEmbarcadosQzt")
         << QStringList{"lgpdporeoid INTEGER", "porenome TEXT"};
     QTest::newRow("audioQzt") << QStringLiteral("audioQzt")
-        << QStringList{"mesgoid INTEGER", "mesgnome TEXT"};
+                              << QStringList{"mesgoid INTEGER", "mesgnome TEXT"};
     QTest::newRow("login") << QStringLiteral("login")
-        << QStringList{"logoid INTEGER", "loglogin TEXT", "lognome TEXT", "logemail TEXT",
-            "logsenha TEXT", "logpermissao_visualizacao TEXT", "logpermissao_comando TEXT",
-            "logpermissao_especial TEXT"};
+                           << QStringList{"logoid INTEGER",
+                                          "loglogin TEXT",
+                                          "lognome TEXT",
+                                          "logemail TEXT",
+                                          "logsenha TEXT",
+                                          "logpermissao_visualizacao TEXT",
+                                          "logpermissao_comando TEXT",
+                                          "logpermissao_especial TEXT"};
     QTest::newRow("login_veiculo") << QStringLiteral("login_veiculo")
-        << QStringList{"logvlogoid INTEGER", "logvveioid INTEGER"};
-    QTest::newRow("veiculo_gerenciadora") << QStringLiteral("veiculo_gerenciadora")
+                                   << QStringList{"logvlogoid INTEGER", "logvveioid INTEGER"};
+    QTest::newRow("veiculo_gerenciadora")
+        << QStringLiteral("veiculo_gerenciadora")
         << QStringList{"veigoid INTEGER", "veigplaca TEXT", "veigclinome TEXT"};
     QTest::newRow("mensagem_teclado") << QStringLiteral("mensagem_teclado")
-        << QStringList{"mentmensagem TEXT", "menttipo INTEGER"};
-    QTest::newRow("macro_teclado_kb70") << QStringLiteral("macro_teclado_kb70")
-        << QStringList{"mttdoid INTEGER", "mttdnome TEXT", "mttdconteudo TEXT", "mttdmacro TEXT",
-            "mttdinicial INTEGER", "mttdtmttoid INTEGER", "mttdsqmoid INTEGER"};
-    QTest::newRow("detalhe_macro_teclado_kb70") << QStringLiteral("detalhe_macro_teclado_kb70")
+                                      << QStringList{"mentmensagem TEXT", "menttipo INTEGER"};
+    QTest::newRow("macro_teclado_kb70")
+        << QStringLiteral("macro_teclado_kb70")
+        << QStringList{"mttdoid INTEGER",   "mttdnome TEXT",       "mttdconteudo TEXT",
+                       "mttdmacro TEXT",    "mttdinicial INTEGER", "mttdtmttoid INTEGER",
+                       "mttdsqmoid INTEGER"};
+    QTest::newRow("detalhe_macro_teclado_kb70")
+        << QStringLiteral("detalhe_macro_teclado_kb70")
         << QStringList{"dttdoid INTEGER pk", "dttdmttdoid INTEGER", "dttdtipo INTEGER",
-            "dttdfuncao INTEGER", "dttdcoluna INTEGER", "dttdobrigatorio INTEGER"};
-    QTest::newRow("layout_teclado_kb70") << QStringLiteral("layout_teclado_kb70")
+                       "dttdfuncao INTEGER", "dttdcoluna INTEGER",  "dttdobrigatorio INTEGER"};
+    QTest::newRow("layout_teclado_kb70")
+        << QStringLiteral("layout_teclado_kb70")
         << QStringList{"lttdoid INTEGER", "lttdnome TEXT", "lttdlogin TEXT", "lttdtravado INTEGER"};
-    QTest::newRow("layout_macro_kb70") << QStringLiteral("layout_macro_kb70")
-        << QStringList{"lttmlttdoid INTEGER", "lttmmttdoid INTEGER", "lttmnome TEXT",
-            "lttmpos INTEGER", "lttmmttdoidprox INTEGER", "atalho INTEGER", "tipo INTEGER",
-            "prox_default INTEGER", "enviar INTEGER"};
+    QTest::newRow("layout_macro_kb70")
+        << QStringLiteral("layout_macro_kb70")
+        << QStringList{"lttmlttdoid INTEGER", "lttmmttdoid INTEGER",     "lttmnome TEXT",
+                       "lttmpos INTEGER",     "lttmmttdoidprox INTEGER", "atalho INTEGER",
+                       "tipo INTEGER",        "prox_default INTEGER",    "enviar INTEGER"};
     QTest::newRow("macro_teclado_kb70_atual") << QStringLiteral("macro_teclado_kb70_atual")
-        << QStringList{"mttdaoid INTEGER", "mttdanome TEXT"};
-    QTest::newRow("tipo_macro_tempo_direcao") << QStringLiteral("tipo_macro_tempo_direcao")
+                                              << QStringList{"mttdaoid INTEGER", "mttdanome TEXT"};
+    QTest::newRow("tipo_macro_tempo_direcao")
+        << QStringLiteral("tipo_macro_tempo_direcao")
         << QStringList{"tmttoid INTEGER", "tmttdescricao TEXT"};
-    QTest::newRow("sequenciamento_macros") << QStringLiteral("sequenciamento_macros")
-        << QStringList{"sqmoid INTEGER", "sqmnome TEXT"};
-    QTest::newRow("macros_PWX7") << QStringLiteral("macros_PWX7")
-        << QStringList{"ltmsoid INTEGER", "ltmsnome TEXT", "ltmloglogin TEXT"};
-    QTest::newRow("macros_detalhe_PWX7") << QStringLiteral("macros_detalhe_PWX7")
+    QTest::newRow("sequenciamento_macros")
+        << QStringLiteral("sequenciamento_macros") << QStringList{"sqmoid INTEGER", "sqmnome TEXT"};
+    QTest::newRow("macros_PWX7") << QStringLiteral(
+        "macros_PWX7") << QStringList{"ltmsoid INTEGER", "ltmsnome TEXT", "ltmloglogin TEXT"};
+    QTest::newRow("macros_detalhe_PWX7")
+        << QStringLiteral("macros_detalhe_PWX7")
         << QStringList{"ltmdltmsoid INTEGER", "ltmdnr_tecla INTEGER", "ltmdnr_macro INTEGER",
-            "ltmdtexto TEXT"};
+                       "ltmdtexto TEXT"};
     QTest::newRow("relatorio") << QStringLiteral("relatorio")
-        << QStringList{"reloid INTEGER", "relnome TEXT", "relparametros TEXT", "relicone TEXT",
-            "reltipo INTEGER", "relmenu INTEGER", "relcomando INTEGER", "reldispositivos TEXT",
-            "equipamento INTEGER"};
-    QTest::newRow("grupo_comando") << QStringLiteral("grupo_comando")
+                               << QStringList{"reloid INTEGER",     "relnome TEXT",
+                                              "relparametros TEXT", "relicone TEXT",
+                                              "reltipo INTEGER",    "relmenu INTEGER",
+                                              "relcomando INTEGER", "reldispositivos TEXT",
+                                              "equipamento INTEGER"};
+    QTest::newRow("grupo_comando")
+        << QStringLiteral("grupo_comando")
         << QStringList{"grcooid INTEGER", "grconome TEXT", "grcoconfiguracao TEXT"};
-    QTest::newRow("acao_embarcada") << QStringLiteral("acao_embarcada")
+    QTest::newRow("acao_embarcada")
+        << QStringLiteral("acao_embarcada")
         << QStringList{"acemoid INTEGER", "acemnome TEXT", "acemlogin TEXT"};
-    QTest::newRow("layout_acao_embarcada_krv410") << QStringLiteral("layout_acao_embarcada_krv410")
+    QTest::newRow("layout_acao_embarcada_krv410")
+        << QStringLiteral("layout_acao_embarcada_krv410")
         << QStringList{"laemoid INTEGER", "laemnome TEXT"};
     QTest::newRow("layout_acao_krv410") << QStringLiteral("layout_acao_krv410")
-        << QStringList{"lamlaemoid INTEGER", "lamaemoid INTEGER"};
-    QTest::newRow("acao_embarcada_krv410") << QStringLiteral("acao_embarcada_krv410")
+                                        << QStringList{"lamlaemoid INTEGER", "lamaemoid INTEGER"};
+    QTest::newRow("acao_embarcada_krv410")
+        << QStringLiteral("acao_embarcada_krv410")
         << QStringList{"aemoid INTEGER", "aemnome TEXT", "aemtempo INTEGER", "aemcondicao TEXT",
-            "aemacao TEXT"};
-    QTest::newRow("motorista") << QStringLiteral("motorista")
-        << QStringList{"motoid INTEGER pk", "motonome text", "mototp_cnh text",
-            "motodt_admissao text", "mototp_moto text", "mototp_tipo text", "filinome text",
-            "motoclioid INTEGER", "motologin INTEGER", "motogenerico INTEGER",
-            "motodt_invalidacao text", "mototp_doc text", "moto_doc text"};
-    QTest::newRow("filial") << QStringLiteral("filial")
-        << QStringList{"filioid INTEGER pk", "filinome TEXT", "filiclioid INTEGER"};
+                       "aemacao TEXT"};
+    QTest::newRow("motorista")
+        << QStringLiteral("motorista")
+        << QStringList{"motoid INTEGER pk",    "motonome text",           "mototp_cnh text",
+                       "motodt_admissao text", "mototp_moto text",        "mototp_tipo text",
+                       "filinome text",        "motoclioid INTEGER",      "motologin INTEGER",
+                       "motogenerico INTEGER", "motodt_invalidacao text", "mototp_doc text",
+                       "moto_doc text"};
+    QTest::newRow("filial") << QStringLiteral(
+        "filial") << QStringList{"filioid INTEGER pk", "filinome TEXT", "filiclioid INTEGER"};
     QTest::newRow("grupoMotorista") << QStringLiteral("grupoMotorista")
-        << QStringList{"mogroid INTEGER", "mogrnome TEXT", "mogrclioid INTEGER",
-            "mogrexcluido INTEGER"};
-    QTest::newRow("feriado_grupo") << QStringLiteral("feriado_grupo")
-        << QStringList{"fegoid integer", "fegdescricao text"};
+                                    << QStringList{"mogroid INTEGER", "mogrnome TEXT",
+                                                   "mogrclioid INTEGER", "mogrexcluido INTEGER"};
+    QTest::newRow("feriado_grupo")
+        << QStringLiteral("feriado_grupo") << QStringList{"fegoid integer", "fegdescricao text"};
     QTest::newRow("feriado") << QStringLiteral("feriado")
-        << QStringList{"feroid integer", "ferfegoid integer", "fernome text",
-            "ferdt_feriado timestamp"};
-    QTest::newRow("justificativa") << QStringLiteral("justificativa")
-        << QStringList{"jusoid INTEGER", "jusnome TEXT"};
-    QTest::newRow("idioma") << QStringLiteral("idioma")
-        << QStringList{"idioid integer pk", "idilocale text nn", "idinome text nn"};
+                             << QStringList{"feroid integer", "ferfegoid integer", "fernome text",
+                                            "ferdt_feriado timestamp"};
+    QTest::newRow("justificativa")
+        << QStringLiteral("justificativa") << QStringList{"jusoid INTEGER", "jusnome TEXT"};
+    QTest::newRow("idioma") << QStringLiteral(
+        "idioma") << QStringList{"idioid integer pk", "idilocale text nn", "idinome text nn"};
 }
 
 void TesteEsquemaDados::colunasDasTabelas()
@@ -214,8 +328,8 @@ void TesteEsquemaDados::colunasDasTabelas()
     QFETCH(QStringList, colunas);
 
     QStringList encontradas;
-    const auto info =
-        auxiliar::linhas(*m_bd, QStringLiteral("PRAGMA table_info(\"%1\")").arg(tabela));
+    const auto info
+        = auxiliar::linhas(*m_bd, QStringLiteral("PRAGMA table_info(\"%1\")").arg(tabela));
     for (const QVariantList &coluna : info) {
         QStringList partes{coluna.at(1).toString(), coluna.at(2).toString().toUpper()};
         if (coluna.at(5).toInt() != 0)
@@ -235,9 +349,10 @@ void TesteEsquemaDados::colunasDasTabelas()
     }
     QCOMPARE(encontradas, esperadas);
 
-    const QString criacao = auxiliar::valor(*m_bd, QStringLiteral("select sql from sqlite_master "
-                                                                  "where type = 'table' and "
-                                                                  "name = ?"),
+    const QString criacao = auxiliar::valor(*m_bd,
+                                            QStringLiteral("select sql from sqlite_master "
+                                                           "where type = 'table' and "
+                                                           "name = ?"),
                                             {tabela})
                                 .toString();
     for (const QString &coluna : colunas) {
@@ -263,8 +378,8 @@ void TesteEsquemaDados::fusosNumeradosSemLacunas()
 {
     const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
     QVERIFY(!ids.isEmpty());
-    const auto linhas =
-        auxiliar::linhas(*m_bd, QStringLiteral("select tzid, tznome from timezone order by tzid"));
+    const auto linhas = auxiliar::linhas(
+        *m_bd, QStringLiteral("select tzid, tznome from timezone order by tzid"));
     QCOMPARE(linhas.size(), ids.size());
     for (int i = 0; i < linhas.size(); ++i) {
         QCOMPARE(linhas.at(i).at(0).toInt(), i + 1);
@@ -310,10 +425,10 @@ void TesteEsquemaDados::indicesComNomesExatos()
     const QString sqlIndice = QStringLiteral("select sql from sqlite_master where name = ?");
     QCOMPARE(auxiliar::valor(*m_bd, sqlIndice, {QStringLiteral("idx_veiculo_clioid")}).toString(),
              QStringLiteral("CREATE INDEX idx_veiculo_clioid ON veiculo(veiclioid)"));
-    QCOMPARE(auxiliar::valor(*m_bd, sqlIndice, {QStringLiteral("idx_pontoref_porenome")})
-                 .toString(),
-             QStringLiteral("CREATE INDEX idx_pontoref_porenome ON "
-                            "ponto_referencia(porenome COLLATE NOCASE)"));
+    QCOMPARE(
+        auxiliar::valor(*m_bd, sqlIndice, {QStringLiteral("idx_pontoref_porenome")}).toString(),
+        QStringLiteral("CREATE INDEX idx_pontoref_porenome ON "
+                       "ponto_referencia(porenome COLLATE NOCASE)"));
 }
 
 void TesteEsquemaDados::indicesCriadosDuasVezesAnexamUmErro()
@@ -427,9 +542,9 @@ void TesteEsquemaDados::commitQueFalhaEhRelatadoEDescartado()
     // A deferred foreign key still broken at the end makes the commit fail.
     QVERIFY(auxiliar::executar(*m_bd, QStringLiteral("PRAGMA foreign_keys = ON")));
     QVERIFY(auxiliar::executar(*m_bd, QStringLiteral("create table pai(id INTEGER PRIMARY KEY)")));
-    QVERIFY(auxiliar::executar(
-        *m_bd, QStringLiteral("create table filho(pai INTEGER REFERENCES pai(id) "
-                              "DEFERRABLE INITIALLY DEFERRED)")));
+    QVERIFY(auxiliar::executar(*m_bd,
+                               QStringLiteral("create table filho(pai INTEGER REFERENCES pai(id) "
+                                              "DEFERRABLE INITIALLY DEFERRED)")));
 
     m_bd->openSqliteTransaction();
     m_bd->insCliente(dadosCliente(3, QStringLiteral("Três"), QString(), QString()));
@@ -438,7 +553,7 @@ void TesteEsquemaDados::commitQueFalhaEhRelatadoEDescartado()
 
     const QString erro = m_bd->getErro();
     QVERIFY2(erro.startsWith(QStringLiteral("Erro ao gravar transação na base local; os dados "
-                                           "dela foram descartados.\nDetalhes: ")),
+                                            "dela foram descartados.\nDetalhes: ")),
              qPrintable(erro));
     QVERIFY2(erro.contains(QLatin1String("FOREIGN KEY")), qPrintable(erro));
     // The load is rolled back and the connection takes the next rows normally.

@@ -2,8 +2,8 @@
 #include "suporte/capturalog.h"
 #include "suporte/executor.h"
 
-#include "dados/dados.h"
 #include "comum/sdebug.h"
+#include "dados/dados.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,12 +36,12 @@ void compararComGravado(const QString &nomeArquivo, const QStringList &linhas)
     int i = 0;
     while (i < linhas.size() && i < esperadas.size() && linhas.at(i) == esperadas.at(i))
         ++i;
-    const QString mensagem =
-        QStringLiteral("%1 differs from line %2 on:\n  recorded: %3\n  now:      %4\n"
-                       "what the store does now is in %5")
-            .arg(nomeArquivo)
-            .arg(i + 1)
-            .arg(esperadas.value(i), linhas.value(i), QFileInfo(novo).absoluteFilePath());
+    const QString mensagem
+        = QStringLiteral("%1 differs from line %2 on:\n  recorded: %3\n  now:      %4\n"
+                         "what the store does now is in %5")
+              .arg(nomeArquivo)
+              .arg(i + 1)
+              .arg(esperadas.value(i), linhas.value(i), QFileInfo(novo).absoluteFilePath());
     QFAIL(qPrintable(mensagem));
 }
 
@@ -49,12 +49,12 @@ void compararComGravado(const QString &nomeArquivo, const QStringList &linhas)
 QStringList catalogo(const dados &bd)
 {
     QStringList linhas;
-    for (const QVariantList &linha : auxiliar::linhas(
-             bd, QStringLiteral("select type, name, tbl_name, sql from sqlite_master "
-                                "order by rowid")))
+    for (const QVariantList &linha :
+         auxiliar::linhas(bd, QStringLiteral("select type, name, tbl_name, sql from sqlite_master "
+                                             "order by rowid")))
         linhas << QStringLiteral("%1\t%2\t%3\t%4")
-                      .arg(linha.at(0).toString(), linha.at(1).toString(),
-                           linha.at(2).toString(), linha.at(3).toString());
+                      .arg(linha.at(0).toString(), linha.at(1).toString(), linha.at(2).toString(),
+                           linha.at(3).toString());
     return linhas;
 }
 
@@ -117,8 +117,8 @@ private:
             notas << QStringLiteral("alter %1").arg(QLatin1String(arg2));
             return SQLITE_OK;
         case SQLITE_PRAGMA:
-            notas << QStringLiteral("pragma %1 %2").arg(QLatin1String(arg1),
-                                                        QLatin1String(arg2 ? arg2 : ""));
+            notas << QStringLiteral("pragma %1 %2")
+                         .arg(QLatin1String(arg1), QLatin1String(arg2 ? arg2 : ""));
             return SQLITE_OK;
         case SQLITE_SELECT:
             notas << QStringLiteral("select");

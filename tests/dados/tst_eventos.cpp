@@ -1,7 +1,7 @@
 #include "dados/auxiliardados.h"
-#include "suporte/executor.h"
 #include "dados/lojasemeada.h"
 #include "dados/testeloja.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -166,9 +166,9 @@ private:
             uint8_t modelo;
             uint8_t classe;
         };
-        const Linha frota[] = {{1, 0, 0},   {2, 0, 24},  {1, 3, 41},   {2, 12, 34},
-                               {1, 1, 0},   {2, 15, 0},  {1, 15, 108}, {1, 8, 116},
-                               {2, 10, 24}, {1, 2, 103}, {2, 4, 106},  {99, 0, 0}};
+        const Linha frota[]
+            = {{1, 0, 0},    {2, 0, 24},  {1, 3, 41},  {2, 12, 34}, {1, 1, 0},   {2, 15, 0},
+               {1, 15, 108}, {1, 8, 116}, {2, 10, 24}, {1, 2, 103}, {2, 4, 106}, {99, 0, 0}};
         uint32_t id = 0;
         for (const Linha &l : frota) {
             ++id;

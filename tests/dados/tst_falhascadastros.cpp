@@ -1,7 +1,7 @@
-#include "suporte/capturalog.h"
-#include "suporte/executor.h"
 #include "dados/falhasdados.h"
 #include "dados/testeloja.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
 
 #include <QSqlDatabase>
 #include <QTest>
@@ -111,8 +111,8 @@ private slots:
     void fusosEIdiomasSoRegistram();
 
 private:
-    void linha(const char *operacao, const char *tabela, const char *mensagem,
-               const char *registro, int vezes = 1);
+    void linha(const char *operacao, const char *tabela, const char *mensagem, const char *registro,
+               int vezes = 1);
 };
 
 void TesteFalhasCadastros::linha(const char *operacao, const char *tabela, const char *mensagem,
@@ -150,8 +150,8 @@ void TesteFalhasCadastros::operacaoQueFalha_data()
           "Erro ao inserir dados na tabela ponto_referencia", "");
     linha("remPontoReferencia", "ponto_referencia", "Não foi possível excluir a ponto_referencia",
           " erro=");
-    linha("limparPontosReferencia", "ponto_referencia",
-          "Erro ao limpar a tabela ponto_referencia", " erro=");
+    linha("limparPontosReferencia", "ponto_referencia", "Erro ao limpar a tabela ponto_referencia",
+          " erro=");
     for (const char *leitura :
          {"getPontosReferenciaEmb", "getPontosReferencia", "getPontoReferencia"})
         linha(leitura, "ponto_referencia", "Erro ao obter dados da tabela ponto_referencia",
@@ -321,8 +321,8 @@ void TesteFalhasCadastros::fusosEIdiomasSoRegistram()
     QCOMPARE(m_bd->getIdiomaById(2).getId(), uint16_t(0));
     QCOMPARE(m_bd->getErro(), QString());
     const QString texto = log.texto();
-    for (const char *entrada : {"getTimeZoneById", "getListTimezones", "getListaIdiomas",
-                                "getIdiomaById"})
+    for (const char *entrada :
+         {"getTimeZoneById", "getListTimezones", "getListaIdiomas", "getIdiomaById"})
         QVERIFY2(texto.contains(QStringLiteral(" ") + entrada + QLatin1Char('\n')),
                  qPrintable(texto));
     QCOMPARE(texto.count(QStringLiteral(" erro=no such table: ")), 4);

@@ -1,7 +1,7 @@
-#include "suporte/capturalog.h"
-#include "suporte/executor.h"
 #include "dados/falhasdados.h"
 #include "dados/lojasemeada.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -137,26 +137,26 @@ const std::vector<Caso> &casos()
              d.insCliente(dadosCliente(1, QStringLiteral("C"), QString(), QString()));
              return true;
          }},
-        {"remCliente", "cliente", "Não foi possível excluir o cliente.\nDetalhes: ",
-         "dados::remCliente", false,
+        {"remCliente", "cliente",
+         "Não foi possível excluir o cliente.\nDetalhes: ", "dados::remCliente", false,
          [](D &d) {
              d.remCliente(1);
              return true;
          }},
-        {"remVeiculo", "veiculo", "Não foi possível excluir o veículo.\nDetalhes: ",
-         "dados::remVeiculo", true,
+        {"remVeiculo", "veiculo",
+         "Não foi possível excluir o veículo.\nDetalhes: ", "dados::remVeiculo", true,
          [](D &d) {
              d.remVeiculo(1);
              return true;
          }},
-        {"remTodosVeiculos", "veiculo", "Não foi possível excluir o veículo.\nDetalhes: ",
-         "dados::remTodosVeiculos", true,
+        {"remTodosVeiculos", "veiculo",
+         "Não foi possível excluir o veículo.\nDetalhes: ", "dados::remTodosVeiculos", true,
          [](D &d) {
              d.remTodosVeiculos();
              return true;
          }},
-        {"atuCorIcone", "veiculo", "Erro ao atualizar dados na tabela veiculo.\nDetalhes: ",
-         nullptr, false,
+        {"atuCorIcone", "veiculo",
+         "Erro ao atualizar dados na tabela veiculo.\nDetalhes: ", nullptr, false,
          [](D &d) {
              d.atuCorIcone(2, 1);
              return true;

@@ -1,7 +1,7 @@
-#include "dados/auxiliardados.h"
-#include "suporte/executor.h"
 #include "comum/stferiado.h"
+#include "dados/auxiliardados.h"
 #include "dados/testeloja.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -67,9 +67,9 @@ void TesteFeriadosIdiomas::feriadoSubstituiPorId()
     m_bd->insFeriado("2", "10", "Ano Novo", "01/01/2025");
     m_bd->insFeriado("1", "10", "Natal (véspera)", "24/12/2024");
     QCOMPARE(m_bd->getErro(), QString());
-    QCOMPARE(m_bd->getFeriadosByGrupo(10), (QList<QStringList>{{"2", "Ano Novo", "01/01/2025"},
-                                                               {"1", "Natal (véspera)",
-                                                                "24/12/2024"}}));
+    QCOMPARE(m_bd->getFeriadosByGrupo(10),
+             (QList<QStringList>{{"2", "Ano Novo", "01/01/2025"},
+                                 {"1", "Natal (véspera)", "24/12/2024"}}));
     // The ids are stored as numbers, as the statement text did.
     QCOMPARE(auxiliar::valor(*m_bd, "select typeof(feroid) || typeof(ferfegoid) from feriado "
                                     "limit 1"),
@@ -201,10 +201,11 @@ void TesteFeriadosIdiomas::idiomas()
 
     QStringList lista;
     for (const stIdioma &idioma : m_bd->getListaIdiomas())
-        lista << QStringLiteral("%1 %2 %3").arg(idioma.getId()).arg(idioma.getLocale(),
-                                                                    idioma.getNome());
-    QCOMPARE(lista, (QStringList{"4 en_GB English", "3 es_AR Español (Argentina)",
-                                 "2 pt_BR Português"}));
+        lista << QStringLiteral("%1 %2 %3")
+                     .arg(idioma.getId())
+                     .arg(idioma.getLocale(), idioma.getNome());
+    QCOMPARE(lista,
+             (QStringList{"4 en_GB English", "3 es_AR Español (Argentina)", "2 pt_BR Português"}));
 
     const stIdioma encontrado = m_bd->getIdiomaById(1);
     QCOMPARE(encontrado.getId(), uint16_t(1));

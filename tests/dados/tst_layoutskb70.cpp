@@ -1,8 +1,8 @@
 #include "dados/auxiliardados.h"
-#include "suporte/capturalog.h"
-#include "suporte/executor.h"
 #include "dados/falhasdados.h"
 #include "dados/testeloja.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -10,9 +10,9 @@ namespace {
 // An entry as (layout, macro, name, position, next, shortcut, type, default next, send).
 QVariantList entrada(const dadosLayoutKb70Menu &menu)
 {
-    return {menu.getLttdoid(), menu.getMttdoid(), menu.getNome(), menu.getPos(),
-            menu.getMttdoidProx(), menu.getAtalho(), menu.getTipo(), menu.getProxDefault(),
-            menu.getEnviar()};
+    return {menu.getLttdoid(), menu.getMttdoid(),     menu.getNome(),
+            menu.getPos(),     menu.getMttdoidProx(), menu.getAtalho(),
+            menu.getTipo(),    menu.getProxDefault(), menu.getEnviar()};
 }
 
 const QString TODAS_AS_ENTRADAS = QStringLiteral(
@@ -183,8 +183,8 @@ void TesteLayoutsKb70::textosGuardadosSemMudanca()
 void TesteLayoutsKb70::falhas()
 {
     preencher();
-    const QString lerEntradas =
-        QStringLiteral("Erro ao obter dados da tabela layout_macro_kb70.\nDetalhes: ");
+    const QString lerEntradas
+        = QStringLiteral("Erro ao obter dados da tabela layout_macro_kb70.\nDetalhes: ");
     QVERIFY(falhas::derrubar(*m_bd, {QStringLiteral("layout_macro_kb70")}));
 
     // The first delete's failure ends the removal.
@@ -204,30 +204,30 @@ void TesteLayoutsKb70::falhas()
     QCOMPARE(m_bd->getLayoutKb70Menu(1, 10, 1).getTipo(), uint8_t(2));
     m_bd->insLayoutKb70Menu(1, 10, QStringLiteral("a"), 1, 0, 0, 1, 0, 0);
     erro = m_bd->getErro();
-    QVERIFY2(falhas::mensagens(
-                 erro, {lerEntradas, lerEntradas, lerEntradas,
-                        "Erro ao inserir dados na tabela layout_macro_kb70.\nDetalhes: "}),
-             qPrintable(erro));
+    QVERIFY2(
+        falhas::mensagens(erro, {lerEntradas, lerEntradas, lerEntradas,
+                                 "Erro ao inserir dados na tabela layout_macro_kb70.\nDetalhes: "}),
+        qPrintable(erro));
 
     QVERIFY(falhas::derrubar(*m_bd, {QStringLiteral("layout_teclado_kb70")}));
     m_bd->limparLayoutKb70();
     QCOMPARE(m_bd->getLayoutKb70(), QList<QStringList>());
     QCOMPARE(m_bd->getLayoutKb70(1).getLttdoid(), 0u);
     erro = m_bd->getErro();
-    const QString lerLayouts =
-        QStringLiteral("Erro ao obter dados da tabela layout_teclado_kb70.\nDetalhes: ");
-    QVERIFY2(falhas::mensagens(erro,
-                               {"Não foi possível excluir de layout_macro_kb70.\nDetalhes: ",
-                                "Não foi possível excluir de layout_teclado_kb70.\nDetalhes: ",
-                                lerLayouts, lerLayouts}),
+    const QString lerLayouts
+        = QStringLiteral("Erro ao obter dados da tabela layout_teclado_kb70.\nDetalhes: ");
+    QVERIFY2(falhas::mensagens(
+                 erro, {"Não foi possível excluir de layout_macro_kb70.\nDetalhes: ",
+                        "Não foi possível excluir de layout_teclado_kb70.\nDetalhes: ", lerLayouts,
+                        lerLayouts}),
              qPrintable(erro));
 
     // Each statement of a layout's replacement names the missing table, not a parameter
     // mismatch.
     m_bd->insLayoutKb70(3, QStringLiteral("Três"), 0);
     erro = m_bd->getErro();
-    const QString inserirLayout =
-        QStringLiteral("Erro ao inserir dados na tabela layout_teclado_kb70.\nDetalhes: ");
+    const QString inserirLayout
+        = QStringLiteral("Erro ao inserir dados na tabela layout_teclado_kb70.\nDetalhes: ");
     QVERIFY2(falhas::mensagens(erro, {inserirLayout, inserirLayout}), qPrintable(erro));
     QCOMPARE(erro.count(QStringLiteral("no such table: layout_teclado_kb70")), 2);
 }

@@ -1,8 +1,8 @@
 #include "dados/auxiliardados.h"
-#include "suporte/executor.h"
 #include "dados/fabricaregistros.h"
 #include "dados/lojasemeada.h"
 #include "dados/testeloja.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 

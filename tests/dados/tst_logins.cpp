@@ -1,8 +1,8 @@
 #include "dados/auxiliardados.h"
-#include "suporte/capturalog.h"
-#include "suporte/executor.h"
 #include "dados/falhasdados.h"
 #include "dados/testeloja.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -10,8 +10,13 @@
 #include <map>
 
 namespace {
-const QStringList CABECALHO{"logoid", "loglogin", "lognome", "logemail", "logsenha",
-                            "logpermissao_visualizacao", "logpermissao_comando",
+const QStringList CABECALHO{"logoid",
+                            "loglogin",
+                            "lognome",
+                            "logemail",
+                            "logsenha",
+                            "logpermissao_visualizacao",
+                            "logpermissao_comando",
                             "logpermissao_especial"};
 
 dadosLogin login(uint32_t id, const QString &nome, uint64_t mascara = 0)
@@ -22,8 +27,13 @@ dadosLogin login(uint32_t id, const QString &nome, uint64_t mascara = 0)
 
 QVariantList campos(const dadosLogin &l)
 {
-    return {l.getLogoid(), l.getLogin(), l.getNome(), l.getEmail(), l.getSenha(),
-            quint64(l.getPermissaoVisualizacao()), quint64(l.getPermissaoComando()),
+    return {l.getLogoid(),
+            l.getLogin(),
+            l.getNome(),
+            l.getEmail(),
+            l.getSenha(),
+            quint64(l.getPermissaoVisualizacao()),
+            quint64(l.getPermissaoComando()),
             quint64(l.getPermissaoEspecial())};
 }
 } // namespace
@@ -91,8 +101,8 @@ void TesteLogins::mascaraQueNaoEhNumero()
 {
     QFETCH(QString, texto);
     m_bd->insLogin(login(7, QStringLiteral("ana"), 5));
-    QVERIFY(auxiliar::executar(*m_bd, QStringLiteral("update login set logpermissao_especial = '%1'")
-                                          .arg(texto)));
+    QVERIFY(auxiliar::executar(
+        *m_bd, QStringLiteral("update login set logpermissao_especial = '%1'").arg(texto)));
     QCOMPARE(m_bd->getLogin(7).getPermissaoEspecial(), quint64(0));
     QCOMPARE(m_bd->getLogin(7).getPermissaoComando(), quint64(5));
     QCOMPARE(m_bd->getLogins().value(1).value(7), texto);
@@ -162,8 +172,8 @@ void TesteLogins::veiculosForaEDentro()
 
     // Without links every vehicle is outside, by client name in upper case, then plate.
     QCOMPARE(m_bd->getLoginVeiculosFora(7),
-             (QList<QStringList>{{"3", "Alfa", "CCC-3"}, {"2", "Beta", "AAA-1"},
-                                 {"1", "beta", "BBB-2"}}));
+             (QList<QStringList>{
+                 {"3", "Alfa", "CCC-3"}, {"2", "Beta", "AAA-1"}, {"1", "beta", "BBB-2"}}));
     QCOMPARE(m_bd->getLoginVeiculosDentro(7), QList<QStringList>());
 
     m_bd->insLogin_veiculo(7, 1);
@@ -200,42 +210,64 @@ void TesteLogins::falhas_data()
     QTest::addColumn<QString>("mensagem");
     QTest::addColumn<QByteArray>("log");
 
-    const auto linha = [](const char *metodo) {
-        return CapturaLog::linha(metodo, " erro=");
-    };
-    QTest::newRow("insLogin") << "insLogin" << "login"
-        << "Erro ao inserir dados na tabela login.\nDetalhes: " << QByteArray();
-    QTest::newRow("atuLogin") << "atuLogin" << "login"
-        << "Não foi possível atualizar o login em memória.\nDetalhes: " << linha("dados::atuLogin");
-    QTest::newRow("remLogin") << "remLogin" << "login"
-        << "Não foi possível excluir o login.\nDetalhes: " << linha("dados::remLogin");
-    QTest::newRow("limparLogins") << "limparLogins" << "login"
-        << "Erro ao limpar a tabela login.\nDetalhes: " << linha("dados::limparLogins");
-    QTest::newRow("getLogins") << "getLogins" << "login"
-        << "Erro ao obter dados da tabela logins.\nDetalhes: " << linha("dados::getLogins");
-    QTest::newRow("getLogin") << "getLogin" << "login"
-        << "Erro ao obter dados da tabela login.\nDetalhes: " << linha("dados::getLogin");
-    QTest::newRow("insLogin_veiculo") << "insLogin_veiculo" << "login_veiculo"
+    const auto linha = [](const char *metodo) { return CapturaLog::linha(metodo, " erro="); };
+    QTest::newRow("insLogin") << "insLogin"
+                              << "login"
+                              << "Erro ao inserir dados na tabela login.\nDetalhes: "
+                              << QByteArray();
+    QTest::newRow("atuLogin") << "atuLogin"
+                              << "login"
+                              << "Não foi possível atualizar o login em memória.\nDetalhes: "
+                              << linha("dados::atuLogin");
+    QTest::newRow("remLogin") << "remLogin"
+                              << "login"
+                              << "Não foi possível excluir o login.\nDetalhes: "
+                              << linha("dados::remLogin");
+    QTest::newRow("limparLogins") << "limparLogins"
+                                  << "login"
+                                  << "Erro ao limpar a tabela login.\nDetalhes: "
+                                  << linha("dados::limparLogins");
+    QTest::newRow("getLogins") << "getLogins"
+                               << "login"
+                               << "Erro ao obter dados da tabela logins.\nDetalhes: "
+                               << linha("dados::getLogins");
+    QTest::newRow("getLogin") << "getLogin"
+                              << "login"
+                              << "Erro ao obter dados da tabela login.\nDetalhes: "
+                              << linha("dados::getLogin");
+    QTest::newRow("insLogin_veiculo")
+        << "insLogin_veiculo"
+        << "login_veiculo"
         << "Erro ao inserir dados na tabela login_veiculo.\nDetalhes: " << QByteArray();
-    QTest::newRow("remLogin_veiculo") << "remLogin_veiculo" << "login_veiculo"
-        << "Não foi possível excluir de login_veiculo.\nDetalhes: "
-        << linha("dados::remLogin_veiculo");
-    QTest::newRow("limparLogin_veiculo") << "limparLogin_veiculo" << "login_veiculo"
-        << "Erro ao limpar a tabela login_veiculo.\nDetalhes: "
-        << linha("dados::limparLogin_veiculo");
-    QTest::newRow("getLogin_veiculo") << "getLogin_veiculo" << "login_veiculo"
-        << "Erro ao obter dados da tabela login_veiculo.\nDetalhes: "
-        << linha("dados::getLogin_veiculo");
-    QTest::newRow("insVeiculoGerenciadora") << "insVeiculoGerenciadora" << "veiculo_gerenciadora"
+    QTest::newRow("remLogin_veiculo") << "remLogin_veiculo"
+                                      << "login_veiculo"
+                                      << "Não foi possível excluir de login_veiculo.\nDetalhes: "
+                                      << linha("dados::remLogin_veiculo");
+    QTest::newRow("limparLogin_veiculo") << "limparLogin_veiculo"
+                                         << "login_veiculo"
+                                         << "Erro ao limpar a tabela login_veiculo.\nDetalhes: "
+                                         << linha("dados::limparLogin_veiculo");
+    QTest::newRow("getLogin_veiculo") << "getLogin_veiculo"
+                                      << "login_veiculo"
+                                      << "Erro ao obter dados da tabela login_veiculo.\nDetalhes: "
+                                      << linha("dados::getLogin_veiculo");
+    QTest::newRow("insVeiculoGerenciadora")
+        << "insVeiculoGerenciadora"
+        << "veiculo_gerenciadora"
         << "Erro ao inserir dados na tabela veiculo_gerenciadora.\nDetalhes: " << QByteArray();
-    QTest::newRow("limparVeiculoGerenciadora") << "limparVeiculoGerenciadora"
+    QTest::newRow("limparVeiculoGerenciadora")
+        << "limparVeiculoGerenciadora"
         << "veiculo_gerenciadora"
         << "Erro ao limpar a tabela veiculo_gerenciadora.\nDetalhes: "
         << CapturaLog::linha("dados::limparVeiculoGerenciadora", "erro = Erro ao limpar");
-    QTest::newRow("getLoginVeiculosFora") << "getLoginVeiculosFora" << "veiculo_gerenciadora"
+    QTest::newRow("getLoginVeiculosFora")
+        << "getLoginVeiculosFora"
+        << "veiculo_gerenciadora"
         << "Erro ao obter dados na consulta login_veiculo.\nDetalhes: "
         << linha("dados::getLoginVeiculosFora");
-    QTest::newRow("getLoginVeiculosDentro") << "getLoginVeiculosDentro" << "login_veiculo"
+    QTest::newRow("getLoginVeiculosDentro")
+        << "getLoginVeiculosDentro"
+        << "login_veiculo"
         << "Erro ao obter dados na consulta login_veiculos.\nDetalhes: "
         << linha("dados::getLoginVeiculosDentro");
 }

@@ -1,8 +1,8 @@
 #include "dados/auxiliardados.h"
-#include "suporte/capturalog.h"
-#include "suporte/executor.h"
 #include "dados/falhasdados.h"
 #include "dados/testeloja.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -43,8 +43,8 @@ void TesteMacrosKb70::registrosPadraoZerados()
     const dadosMacroKb70 macro;
     QCOMPARE(macro.getMttdoid(), 0u);
     QCOMPARE(macro.getInicial(), uint8_t(0));
-    QVERIFY(macro.getNome().isEmpty() && macro.getConteudo().isEmpty()
-            && macro.getMacro().isEmpty() && macro.getCampos().isEmpty());
+    QVERIFY(macro.getNome().isEmpty() && macro.getConteudo().isEmpty() && macro.getMacro().isEmpty()
+            && macro.getCampos().isEmpty());
     const dadosLayoutKb70 layout;
     QCOMPARE(layout.getLttdoid(), 0u);
     QCOMPARE(layout.getTravado(), uint8_t(0));
@@ -53,10 +53,10 @@ void TesteMacrosKb70::registrosPadraoZerados()
 
 void TesteMacrosKb70::macroMesmoIdSubstitui()
 {
-    m_bd->insMacroKb70(4, QStringLiteral("Antiga"), QStringLiteral("c"), QStringLiteral("m"), 0,
-                       1, 2);
-    m_bd->insMacroKb70(4, QStringLiteral("Nova"), QStringLiteral("c2"), QStringLiteral("m2"), 1,
-                       -3, 9);
+    m_bd->insMacroKb70(4, QStringLiteral("Antiga"), QStringLiteral("c"), QStringLiteral("m"), 0, 1,
+                       2);
+    m_bd->insMacroKb70(4, QStringLiteral("Nova"), QStringLiteral("c2"), QStringLiteral("m2"), 1, -3,
+                       9);
     QCOMPARE(m_bd->getErro(), QString());
     QCOMPARE(auxiliar::linhas(*m_bd, QStringLiteral("select * from macro_teclado_kb70")),
              (QList<QVariantList>{{4, "Nova", "c2", "m2", 1, -3, 9}}));
@@ -64,8 +64,7 @@ void TesteMacrosKb70::macroMesmoIdSubstitui()
 
 void TesteMacrosKb70::camposNaOrdemDeInsercao()
 {
-    m_bd->insMacroKb70(4, QStringLiteral("M"), QStringLiteral("c"), QStringLiteral("m"), 255, 0,
-                       0);
+    m_bd->insMacroKb70(4, QStringLiteral("M"), QStringLiteral("c"), QStringLiteral("m"), 255, 0, 0);
     m_bd->insMacroKb70Campo(4, 900, 3, 1, 1);
     m_bd->insMacroKb70Campo(4, 65535, 255, 65535, 0);
     m_bd->insMacroKb70Campo(4, 900, 3, 1, 1);
@@ -77,9 +76,9 @@ void TesteMacrosKb70::camposNaOrdemDeInsercao()
     QCOMPARE(macro.getMttdoid(), 4u);
     QCOMPARE(macro.getNome(), QStringLiteral("M"));
     QCOMPARE(macro.getInicial(), uint8_t(255));
-    QCOMPARE(campos(macro), (QList<QList<uint32_t>>{{1, 4, 900, 3, 1, 1},
-                                                    {2, 4, 65535, 255, 65535, 0},
-                                                    {3, 4, 900, 3, 1, 1}}));
+    QCOMPARE(campos(macro),
+             (QList<QList<uint32_t>>{
+                 {1, 4, 900, 3, 1, 1}, {2, 4, 65535, 255, 65535, 0}, {3, 4, 900, 3, 1, 1}}));
 }
 
 void TesteMacrosKb70::macroAusenteNaoBuscaCampos()
@@ -123,8 +122,7 @@ void TesteMacrosKb70::tipoDaMacro()
 void TesteMacrosKb70::listaSemCabecalho()
 {
     QCOMPARE(m_bd->getMacroKb70(), QList<QStringList>());
-    m_bd->insMacroKb70(4, QStringLiteral("M"), QStringLiteral("c"), QStringLiteral("m"), 1, 12,
-                       8);
+    m_bd->insMacroKb70(4, QStringLiteral("M"), QStringLiteral("c"), QStringLiteral("m"), 1, 12, 8);
     // The driving-time type is not part of the row.
     QCOMPARE(m_bd->getMacroKb70(), (QList<QStringList>{{"4", "M", "c", "m", "1", "8"}}));
     QCOMPARE(m_bd->getErro(), QString());
@@ -153,8 +151,8 @@ void TesteMacrosKb70::sequencias()
     QList<QPair<uint32_t, QString>> lidas;
     for (const dadosSequenciaMacroKb70 &sequencia : m_bd->getSequenciaMacroKb70())
         lidas.append({sequencia.getSqmoid(), sequencia.getNome()});
-    QCOMPARE(lidas, (QList<QPair<uint32_t, QString>>{
-                        {3, "Coleta"}, {1, "Entrega"}, {2, "Rota norte"}}));
+    QCOMPARE(lidas,
+             (QList<QPair<uint32_t, QString>>{{3, "Coleta"}, {1, "Entrega"}, {2, "Rota norte"}}));
     QCOMPARE(m_bd->getSeqnomeBySqmoid(1), QStringLiteral("Entrega"));
     QCOMPARE(m_bd->getSeqnomeBySqmoid(9), QString());
     QCOMPARE(m_bd->getErro(), QString());
@@ -196,8 +194,8 @@ void TesteMacrosKb70::textosGuardadosSemMudanca()
 
 void TesteMacrosKb70::falhas()
 {
-    const QString lerMacros =
-        QStringLiteral("Erro ao obter dados da tabela macro_teclado_kb70.\nDetalhes: ");
+    const QString lerMacros
+        = QStringLiteral("Erro ao obter dados da tabela macro_teclado_kb70.\nDetalhes: ");
 
     // The macro is returned without fields when only the fields cannot be read.
     m_bd->insMacroKb70(4, QStringLiteral("M"), QString(), QString(), 0, 0, 0);
@@ -219,9 +217,9 @@ void TesteMacrosKb70::falhas()
     QVERIFY(falhas::derrubar(*m_bd, {QStringLiteral("macro_teclado_kb70")}));
     m_bd->limparMacroKb70();
     erro = m_bd->getErro();
-    QVERIFY2(falhas::mensagens(erro,
-                               {"Não foi possível excluir de detalhe_macro_teclado_kb70.\nDetalhes: ",
-                                "Não foi possível excluir de macro_teclado_kb70.\nDetalhes: "}),
+    QVERIFY2(falhas::mensagens(
+                 erro, {"Não foi possível excluir de detalhe_macro_teclado_kb70.\nDetalhes: ",
+                        "Não foi possível excluir de macro_teclado_kb70.\nDetalhes: "}),
              qPrintable(erro));
 
     QCOMPARE(m_bd->getMacroKb70Inicial().getMttdoid(), 0u);
@@ -236,8 +234,8 @@ void TesteMacrosKb70::falhas()
 
     m_bd->insMacroKb70(4, QStringLiteral("M"), QString(), QString(), 0, 0, 0);
     erro = m_bd->getErro();
-    const QString inserir =
-        QStringLiteral("Erro ao inserir dados na tabela macro_teclado_kb70.\nDetalhes: ");
+    const QString inserir
+        = QStringLiteral("Erro ao inserir dados na tabela macro_teclado_kb70.\nDetalhes: ");
     QVERIFY2(falhas::mensagens(erro, {inserir, inserir}), qPrintable(erro));
 
     QVERIFY(falhas::derrubar(*m_bd, {QStringLiteral("sequenciamento_macros"),

@@ -1,8 +1,8 @@
 #include "dados/auxiliardados.h"
-#include "suporte/capturalog.h"
-#include "suporte/executor.h"
 #include "dados/falhasdados.h"
 #include "dados/testeloja.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -35,8 +35,7 @@ void TesteMacrosPWX7::escritasDevolvemSucesso()
     QVERIFY(m_bd->inserirLayoutMacroPWX7(5, QStringLiteral("Cinco'"), QStringLiteral("bia")));
     QVERIFY(m_bd->inserirDetalheMacroPWX7(5, 1, 10, QStringLiteral("Chegada'; --")));
     QCOMPARE(m_bd->getErro(), QString());
-    QCOMPARE(m_bd->getLayoutMacroPWX7(),
-             (QList<QStringList>{{"5", "Cinco"}, {"5", "Cinco'"}}));
+    QCOMPARE(m_bd->getLayoutMacroPWX7(), (QList<QStringList>{{"5", "Cinco"}, {"5", "Cinco'"}}));
     QCOMPARE(m_bd->getDetalheMacroPWX7(5), (QList<QStringList>{{"1", "10", "Chegada'; --"}}));
     QCOMPARE(auxiliar::linhas(*m_bd, QStringLiteral("select ltmloglogin from macros_PWX7")),
              (QList<QVariantList>{{"ana"}, {"bia"}}));
@@ -79,8 +78,7 @@ void TesteMacrosPWX7::carregarDetalhe_data()
     QTest::newRow("resposta vazia não apaga nada")
         << QStringList() << QStringList() << QStringList() << QStringList() << anteriores;
     QTest::newRow("uma lista vazia é uma resposta vazia")
-        << QStringList{"5"} << QStringList() << QStringList{"10"} << QStringList{"a"}
-        << anteriores;
+        << QStringList{"5"} << QStringList() << QStringList{"10"} << QStringList{"a"} << anteriores;
     QTest::newRow("listas desiguais até a menor")
         << QStringList{"5", "5", "5"} << QStringList{"1", "2"} << QStringList{"11", "22", "33"}
         << QStringList{"a", "b", "c"} << QList<QStringList>{{"1", "11", "a"}, {"2", "22", "b"}};
@@ -127,36 +125,41 @@ void TesteMacrosPWX7::falhasSaoRelatadas_data()
     QTest::addColumn<QByteArray>("log");
 
     QTest::newRow("inserir layout")
-        << "insLayout" << "macros_PWX7"
-        << QStringList{"Erro ao inserir dados na tabela macros_PWX7.\nDetalhes: "}
+        << "insLayout"
+        << "macros_PWX7" << QStringList{"Erro ao inserir dados na tabela macros_PWX7.\nDetalhes: "}
         << CapturaLog::linha("dados::inserirLayoutMacroPWX7", " erro=Erro ao inserir");
     QTest::newRow("inserir tecla")
-        << "insDetalhe" << "macros_detalhe_PWX7"
+        << "insDetalhe"
+        << "macros_detalhe_PWX7"
         << QStringList{"Erro ao inserir dados na tabela macros_detalhe_PWX7.\nDetalhes: "}
         << CapturaLog::linha("dados::inserirDetalheMacroPWX7", " erro=Erro ao inserir");
     QTest::newRow("apagar layouts para na primeira")
-        << "apagarLayouts" << "macros_PWX7"
-        << QStringList{"Não foi possível excluir de macros_PWX7.\nDetalhes: "}
+        << "apagarLayouts"
+        << "macros_PWX7" << QStringList{"Não foi possível excluir de macros_PWX7.\nDetalhes: "}
         << CapturaLog::linha("dados::apagarLayoutMacroPWX7", " erro=N");
     QTest::newRow("apagar layouts, segunda instrução")
-        << "apagarLayouts" << "macros_detalhe_PWX7"
+        << "apagarLayouts"
+        << "macros_detalhe_PWX7"
         << QStringList{"Não foi possível excluir de macros_detalhe_PWX7.\nDetalhes: "}
         << CapturaLog::linha("dados::apagarLayoutMacroPWX7", " erro=N");
     QTest::newRow("apagar teclas")
-        << "apagarDetalhe" << "macros_detalhe_PWX7"
+        << "apagarDetalhe"
+        << "macros_detalhe_PWX7"
         << QStringList{"Não foi possível excluir de macros_detalhe_PWX7.\nDetalhes: "}
         << CapturaLog::linha("dados::apagarDetalheMacroPWX7", " erro=N");
     QTest::newRow("carregar teclas")
-        << "carregarDetalhe" << "macros_detalhe_PWX7"
+        << "carregarDetalhe"
+        << "macros_detalhe_PWX7"
         << QStringList{"Não foi possível excluir de macros_detalhe_PWX7.\nDetalhes: ",
                        "Erro ao inserir dados na tabela macros_detalhe_PWX7.\nDetalhes: "}
         << CapturaLog::linha("dados::apagarDetalheMacroPWX7", " erro=N");
     QTest::newRow("ler layouts")
-        << "getLayouts" << "macros_PWX7"
-        << QStringList{"Erro ao obter dados da tabela macros_PWX7.\nDetalhes: "}
+        << "getLayouts"
+        << "macros_PWX7" << QStringList{"Erro ao obter dados da tabela macros_PWX7.\nDetalhes: "}
         << CapturaLog::linha("dados::getLayoutMacroPWX7", " erro=Erro ao obter");
     QTest::newRow("ler teclas")
-        << "getDetalhe" << "macros_detalhe_PWX7"
+        << "getDetalhe"
+        << "macros_detalhe_PWX7"
         << QStringList{"Erro ao obter dados da tabela macros_detalhe_PWX7.\nDetalhes: "}
         << CapturaLog::linha("dados::getDetalheMacroPWX7", " erro=Erro ao obter");
 }
@@ -200,11 +203,14 @@ void TesteMacrosPWX7::tipoTempoDirecaoSubstituiPeloId_data()
     QTest::addColumn<QString>("segundo");
     QTest::addColumn<QList<QStringList>>("tipos");
 
-    QTest::newRow("mesmo id") << "3" << "3" << QList<QStringList>{{"3", "Segunda"}};
+    QTest::newRow("mesmo id") << "3"
+                              << "3" << QList<QStringList>{{"3", "Segunda"}};
     QTest::newRow("mesmo número escrito de outro jeito")
-        << "3" << " 03" << QList<QStringList>{{"3", "Segunda"}};
+        << "3"
+        << " 03" << QList<QStringList>{{"3", "Segunda"}};
     QTest::newRow("ids diferentes")
-        << "3" << "4" << QList<QStringList>{{"3", "Primeira"}, {"4", "Segunda"}};
+        << "3"
+        << "4" << QList<QStringList>{{"3", "Primeira"}, {"4", "Segunda"}};
     const QString hostil = QStringLiteral("1); delete from tipo_macro_tempo_direcao; --");
     QTest::newRow("id que não é número não muda a instrução")
         << "3" << hostil << QList<QStringList>{{"3", "Primeira"}, {hostil, "Segunda"}};
@@ -225,8 +231,8 @@ void TesteMacrosPWX7::tipoTempoDirecaoSubstituiPeloId()
 void TesteMacrosPWX7::tipoTempoDirecaoFalhas()
 {
     QVERIFY(falhas::derrubar(*m_bd, {QStringLiteral("tipo_macro_tempo_direcao")}));
-    const QString inserir =
-        QStringLiteral("Erro ao inserir dados na tabela tipo_macro_tempo_direcao.\nDetalhes: ");
+    const QString inserir
+        = QStringLiteral("Erro ao inserir dados na tabela tipo_macro_tempo_direcao.\nDetalhes: ");
     m_bd->insTipoTempoDirecao(QStringLiteral("3"), QStringLiteral("x"));
     QString erro = m_bd->getErro();
     QVERIFY2(falhas::mensagens(erro, {inserir, inserir}), qPrintable(erro));

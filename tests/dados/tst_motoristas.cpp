@@ -1,9 +1,9 @@
 #include "dados/auxiliardados.h"
-#include "suporte/capturalog.h"
-#include "suporte/executor.h"
 #include "dados/fabricaregistros.h"
 #include "dados/falhasdados.h"
 #include "dados/testeloja.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -17,8 +17,8 @@ QStringList linhaMotorista(uint32_t id, const QString &nome, uint32_t cliente,
                            const QString &invalidacao = QString(),
                            const QString &documento = QString())
 {
-    return {QString::number(id), nome, "D", "2020-01-02", "moto", "tipo", "Filial",
-            QString::number(cliente), login, "0", invalidacao, "RG", documento};
+    return {QString::number(id),      nome,  "D", "2020-01-02", "moto", "tipo",   "Filial",
+            QString::number(cliente), login, "0", invalidacao,  "RG",   documento};
 }
 } // namespace
 
@@ -57,8 +57,8 @@ private:
                    const QString &documento = QString());
 };
 
-void TesteMotoristas::motorista(uint32_t id, const QString &nome, uint32_t cliente,
-                                uint32_t login, uint32_t generico, const QString &invalidacao,
+void TesteMotoristas::motorista(uint32_t id, const QString &nome, uint32_t cliente, uint32_t login,
+                                uint32_t generico, const QString &invalidacao,
                                 const QString &tipoDocumento, const QString &documento)
 {
     m_bd->insMotorista(id, nome, QStringLiteral("D"), QStringLiteral("2020-01-02"),
@@ -74,8 +74,8 @@ void TesteMotoristas::insMotoristaGravaCadaColuna()
               QStringLiteral("CPF"), QStringLiteral("456"));
     QCOMPARE(m_bd->getErro(), QString());
     QCOMPARE(auxiliar::linhas(*m_bd, QStringLiteral("select * from motorista")),
-             (QList<QVariantList>{{5, "Ana Maria", "D", "2020-01-02", "moto", "tipo", "Filial",
-                                   901, 77, 0, "2024-01-01", "CPF", "456"}}));
+             (QList<QVariantList>{{5, "Ana Maria", "D", "2020-01-02", "moto", "tipo", "Filial", 901,
+                                   77, 0, "2024-01-01", "CPF", "456"}}));
 }
 
 void TesteMotoristas::listaComCincoTextos()
@@ -83,10 +83,9 @@ void TesteMotoristas::listaComCincoTextos()
     motorista(2, QStringLiteral("bruno"), 900, 20, 1);
     motorista(1, QStringLiteral("Carla"), 901, 10);
     motorista(3, QStringLiteral("Ana"), 900);
-    QCOMPARE(m_bd->getMotoristas(false),
-             (QList<QStringList>{{"3", "Ana", "0", "0", "900"},
-                                 {"2", "bruno", "1", "20", "900"},
-                                 {"1", "Carla", "0", "10", "901"}}));
+    QCOMPARE(m_bd->getMotoristas(false), (QList<QStringList>{{"3", "Ana", "0", "0", "900"},
+                                                             {"2", "bruno", "1", "20", "900"},
+                                                             {"1", "Carla", "0", "10", "901"}}));
     QCOMPARE(m_bd->getErro(), QString());
 }
 
@@ -164,22 +163,28 @@ void TesteMotoristas::validaMotorista_data()
     // Branch 10 belongs to client 900: Ana (id 1, login 11, RG 111) and Bia (id 2, login 0,
     // RG 222); Caio (id 3, login 11, RG 111) is of client 901.
     QTest::newRow("login e documento")
-        << "111" << "RG" << 11u << 0u << 10u << QStringList{"Ana", "LOGIN", "DOCUMENTO"};
-    QTest::newRow("só o login") << "999" << "RG" << 11u << 0u << 10u << QStringList{"Ana", "LOGIN"};
-    QTest::newRow("só o documento")
-        << "222" << "RG" << 55u << 0u << 10u << QStringList{"Bia", "DOCUMENTO"};
-    QTest::newRow("tipo de documento diferente") << "222" << "CPF" << 55u << 0u << 10u
-                                                 << QStringList();
-    QTest::newRow("o próprio motorista não conflita")
-        << "111" << "RG" << 11u << 1u << 10u << QStringList();
+        << "111"
+        << "RG" << 11u << 0u << 10u << QStringList{"Ana", "LOGIN", "DOCUMENTO"};
+    QTest::newRow("só o login") << "999"
+                                << "RG" << 11u << 0u << 10u << QStringList{"Ana", "LOGIN"};
+    QTest::newRow("só o documento") << "222"
+                                    << "RG" << 55u << 0u << 10u << QStringList{"Bia", "DOCUMENTO"};
+    QTest::newRow("tipo de documento diferente") << "222"
+                                                 << "CPF" << 55u << 0u << 10u << QStringList();
+    QTest::newRow("o próprio motorista não conflita") << "111"
+                                                      << "RG" << 11u << 1u << 10u << QStringList();
     QTest::newRow("login 0 não conflita com outro login 0")
-        << "333" << "RG" << 0u << 0u << 10u << QStringList();
+        << "333"
+        << "RG" << 0u << 0u << 10u << QStringList();
     QTest::newRow("login 0 ainda confere o documento")
-        << "222" << "RG" << 0u << 0u << 10u << QStringList{"Bia", "DOCUMENTO"};
-    QTest::newRow("filial de outro cliente") << "111" << "RG" << 11u << 3u << 20u << QStringList();
-    QTest::newRow("filial ausente") << "111" << "RG" << 11u << 0u << 99u << QStringList();
-    QTest::newRow("documento hostil")
-        << "x') or 1=1 or ('" << "RG" << 0u << 0u << 10u << QStringList();
+        << "222"
+        << "RG" << 0u << 0u << 10u << QStringList{"Bia", "DOCUMENTO"};
+    QTest::newRow("filial de outro cliente") << "111"
+                                             << "RG" << 11u << 3u << 20u << QStringList();
+    QTest::newRow("filial ausente") << "111"
+                                    << "RG" << 11u << 0u << 99u << QStringList();
+    QTest::newRow("documento hostil") << "x') or 1=1 or ('"
+                                      << "RG" << 0u << 0u << 10u << QStringList();
 }
 
 void TesteMotoristas::validaMotorista()
@@ -201,8 +206,7 @@ void TesteMotoristas::validaMotorista()
               QStringLiteral("111"));
 
     bool ok = false;
-    QCOMPARE(m_bd->validaMotorista(documento, tipoDocumento, login, motoid, filial, &ok),
-             conflito);
+    QCOMPARE(m_bd->validaMotorista(documento, tipoDocumento, login, motoid, filial, &ok), conflito);
     QVERIFY(ok);
     QCOMPARE(m_bd->getErro(), QString());
 }
@@ -235,11 +239,11 @@ void TesteMotoristas::carregarMotoristasSubstituiATabela()
     m_bd->carregarMotoristas(resposta);
     QCOMPARE(m_bd->getErro(), QString());
     QCOMPARE(auxiliar::linhas(*m_bd, QStringLiteral("select * from motorista order by motoid")),
-             (QList<QVariantList>{
-                 {1, "Ana", "D", "2020-01-02", "moto", "tipo", "Filial", 900, 11, 0, "", "RG", "111"},
-                 {2, "Bia", "D", "2020-01-02", "moto", "tipo", "Filial", 901, 4294967295u, 0, "",
-                  "RG", ""},
-                 {3, "Curta", "", "", "", "", "", 0, 0, 0, "", "", ""}}));
+             (QList<QVariantList>{{1, "Ana", "D", "2020-01-02", "moto", "tipo", "Filial", 900, 11,
+                                   0, "", "RG", "111"},
+                                  {2, "Bia", "D", "2020-01-02", "moto", "tipo", "Filial", 901,
+                                   4294967295u, 0, "", "RG", ""},
+                                  {3, "Curta", "", "", "", "", "", 0, 0, 0, "", "", ""}}));
 
     m_bd->carregarMotoristas({});
     QCOMPARE(auxiliar::contar(*m_bd, QStringLiteral("motorista")), 0);
@@ -324,8 +328,8 @@ void TesteMotoristas::gruposDeMotoristas()
     QCOMPARE(m_bd->getErro(), QString());
 
     QCOMPARE(m_bd->getGrupoMotorista(),
-             (QList<QStringList>{cabecalho, {"4", "Alheio"}, {"2", "Diurno"}, {"2", "Diurno"},
-                                 {"1", "noturno"}}));
+             (QList<QStringList>{
+                 cabecalho, {"4", "Alheio"}, {"2", "Diurno"}, {"2", "Diurno"}, {"1", "noturno"}}));
     QCOMPARE(m_bd->getGrupoMotoristaFilioid(10),
              (QList<QStringList>{cabecalho, {"2", "Diurno"}, {"2", "Diurno"}, {"1", "noturno"}}));
     QCOMPARE(m_bd->getGrupoMotoristaFilioid(99), QList<QStringList>{cabecalho});
@@ -387,50 +391,78 @@ void TesteMotoristas::falhas_data()
     QTest::addColumn<QByteArray>("log");
 
     const auto linha = [](const char *metodo) { return CapturaLog::linha(metodo, " erro="); };
-    const QString lerMotorista =
-        QStringLiteral("Erro ao obter dados da tabela motorista.\nDetalhes: ");
-    const QString lerGrupo =
-        QStringLiteral("Erro ao obter dados da tabela grupoMotorista.\nDetalhes: ");
+    const QString lerMotorista
+        = QStringLiteral("Erro ao obter dados da tabela motorista.\nDetalhes: ");
+    const QString lerGrupo
+        = QStringLiteral("Erro ao obter dados da tabela grupoMotorista.\nDetalhes: ");
 
-    QTest::newRow("insMotorista") << "insMotorista" << "motorista"
-        << "Erro ao inserir dados na tabela motorista.\nDetalhes: " << QByteArray();
-    QTest::newRow("carregarMotoristas") << "carregarMotoristas" << "motorista"
+    QTest::newRow("insMotorista") << "insMotorista"
+                                  << "motorista"
+                                  << "Erro ao inserir dados na tabela motorista.\nDetalhes: "
+                                  << QByteArray();
+    QTest::newRow("carregarMotoristas")
+        << "carregarMotoristas"
+        << "motorista"
         << "Erro ao deletar motoristas da tabela motorista.\nDetalhes: " << QByteArray();
-    QTest::newRow("deletarMotoristas") << "deletarMotoristas" << "motorista"
+    QTest::newRow("deletarMotoristas")
+        << "deletarMotoristas"
+        << "motorista"
         << "Erro ao deletar motoristas da tabela motorista.\nDetalhes: " << QByteArray();
-    QTest::newRow("limparMotoristas") << "limparMotoristas" << "motorista"
+    QTest::newRow("limparMotoristas")
+        << "limparMotoristas"
+        << "motorista"
         << "Erro ao excluir dados na tabela motorista.\nDetalhes: " << QByteArray();
-    QTest::newRow("apagaMotorista") << "apagaMotorista" << "motorista"
+    QTest::newRow("apagaMotorista")
+        << "apagaMotorista"
+        << "motorista"
         << "Erro ao deletar motorista da tabela motorista.\nDetalhes: " << QByteArray();
-    QTest::newRow("getMotoristas") << "getMotoristas" << "motorista" << lerMotorista
-        << linha("dados::getMotoristas");
-    QTest::newRow("getMotoristasLoginCache") << "getMotoristasLoginCache" << "motorista"
-        << lerMotorista << linha("dados::getMotoristasLoginCache");
-    QTest::newRow("getNomeMotorista") << "getNomeMotorista" << "motorista" << lerMotorista
-        << linha("dados::getNomeMotorista");
-    QTest::newRow("getNomeMotoristaBylogin") << "getNomeMotoristaBylogin" << "veiculo"
-        << lerMotorista << linha("dados::getNomeMotoristaBylogin");
-    QTest::newRow("insFilial") << "insFilial" << "filial"
-        << "Erro ao inserir dados na tabela filial.\nDetalhes: " << QByteArray();
-    QTest::newRow("limparFiliais") << "limparFiliais" << "filial"
+    QTest::newRow("getMotoristas") << "getMotoristas"
+                                   << "motorista" << lerMotorista << linha("dados::getMotoristas");
+    QTest::newRow("getMotoristasLoginCache")
+        << "getMotoristasLoginCache"
+        << "motorista" << lerMotorista << linha("dados::getMotoristasLoginCache");
+    QTest::newRow("getNomeMotorista")
+        << "getNomeMotorista"
+        << "motorista" << lerMotorista << linha("dados::getNomeMotorista");
+    QTest::newRow("getNomeMotoristaBylogin")
+        << "getNomeMotoristaBylogin"
+        << "veiculo" << lerMotorista << linha("dados::getNomeMotoristaBylogin");
+    QTest::newRow("insFilial") << "insFilial"
+                               << "filial"
+                               << "Erro ao inserir dados na tabela filial.\nDetalhes: "
+                               << QByteArray();
+    QTest::newRow("limparFiliais")
+        << "limparFiliais"
+        << "filial"
         << "Erro ao limpar a tabela filial.\nDetalhes: " << linha("dados::limparFiliais");
-    QTest::newRow("getFiliais") << "getFiliais" << "filial"
+    QTest::newRow("getFiliais") << "getFiliais"
+                                << "filial"
+                                << "Erro ao obter dados da tabela filial.\nDetalhes: "
+                                << linha("dados::getFiliais");
+    QTest::newRow("getFiliais de um motorista")
+        << "getFiliaisMotorista"
+        << "motorista"
         << "Erro ao obter dados da tabela filial.\nDetalhes: " << linha("dados::getFiliais");
-    QTest::newRow("getFiliais de um motorista") << "getFiliaisMotorista" << "motorista"
-        << "Erro ao obter dados da tabela filial.\nDetalhes: " << linha("dados::getFiliais");
-    QTest::newRow("insGrupoMotorista") << "insGrupoMotorista" << "grupoMotorista"
+    QTest::newRow("insGrupoMotorista")
+        << "insGrupoMotorista"
+        << "grupoMotorista"
         << "Erro ao inserir dados na tabela grupoMotorista.\nDetalhes: " << QByteArray();
-    QTest::newRow("limparGrupoMotorista") << "limparGrupoMotorista" << "grupoMotorista"
-        << "Erro ao limpar a tabela grupoMotorista.\nDetalhes: "
-        << linha("dados::limparGrupoMotorista");
-    QTest::newRow("getGrupoMotorista") << "getGrupoMotorista" << "grupoMotorista" << lerGrupo
-        << linha("dados::getGrupoMotorista");
-    QTest::newRow("getGrupoMotoristaFilioid") << "getGrupoMotoristaFilioid" << "grupoMotorista"
-        << lerGrupo << linha("dados::getGrupoMotoristaFilioid");
-    QTest::newRow("getGrupoMotoristaClioid") << "getGrupoMotoristaClioid" << "grupoMotorista"
-        << lerGrupo << linha("dados::getGrupoMotoristaClioid");
-    QTest::newRow("getNomeGrupoMotorista") << "getNomeGrupoMotorista" << "grupoMotorista"
-        << lerGrupo << linha("dados::getNomeGrupoMotorista");
+    QTest::newRow("limparGrupoMotorista") << "limparGrupoMotorista"
+                                          << "grupoMotorista"
+                                          << "Erro ao limpar a tabela grupoMotorista.\nDetalhes: "
+                                          << linha("dados::limparGrupoMotorista");
+    QTest::newRow("getGrupoMotorista")
+        << "getGrupoMotorista"
+        << "grupoMotorista" << lerGrupo << linha("dados::getGrupoMotorista");
+    QTest::newRow("getGrupoMotoristaFilioid")
+        << "getGrupoMotoristaFilioid"
+        << "grupoMotorista" << lerGrupo << linha("dados::getGrupoMotoristaFilioid");
+    QTest::newRow("getGrupoMotoristaClioid")
+        << "getGrupoMotoristaClioid"
+        << "grupoMotorista" << lerGrupo << linha("dados::getGrupoMotoristaClioid");
+    QTest::newRow("getNomeGrupoMotorista")
+        << "getNomeGrupoMotorista"
+        << "grupoMotorista" << lerGrupo << linha("dados::getNomeGrupoMotorista");
 }
 
 void TesteMotoristas::falhas()

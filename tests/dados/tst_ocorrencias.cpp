@@ -1,8 +1,8 @@
 #include "dados/auxiliardados.h"
-#include "sessao/cliconf.h"
-#include "suporte/executor.h"
 #include "dados/lojasemeada.h"
 #include "dados/testeloja.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 

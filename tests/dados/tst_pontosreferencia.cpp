@@ -1,6 +1,6 @@
 #include "dados/falhasdados.h"
-#include "suporte/executor.h"
 #include "dados/testeloja.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -48,10 +48,9 @@ private slots:
 void TestePontosReferencia::gravaELeCadaCampo()
 {
     const QString nome = QStringLiteral("Posto 'Central'); delete from ponto_referencia; --");
-    m_bd->insPontoReferencia(dadosPontoReferencia(4000000000u, 4000000001u, nome,
-                                                  QStringLiteral("Descrição"), -23.25, -46.75,
-                                                  -23.5, -46.5, QStringLiteral("a b c"), 1,
-                                                  QStringLiteral("op"), -7));
+    m_bd->insPontoReferencia(dadosPontoReferencia(
+        4000000000u, 4000000001u, nome, QStringLiteral("Descrição"), -23.25, -46.75, -23.5, -46.5,
+        QStringLiteral("a b c"), 1, QStringLiteral("op"), -7));
     QCOMPARE(m_bd->getErro(), QString());
     const dadosPontoReferencia p = m_bd->getPontoReferencia(4000000000u);
     QCOMPARE(p.getPoreoid(), 4000000000u);
@@ -99,10 +98,14 @@ void TestePontosReferencia::filtroELimite_data()
     QTest::addColumn<QString>("ultimo");
 
     // 700 points named P000..P699, every third one on board (233 of them).
-    QTest::newRow("todos") << false << false << 700 << "P000" << "P699";
-    QTest::newRow("limitado") << false << true << 600 << "P000" << "P599";
-    QTest::newRow("embarcados") << true << false << 233 << "P002" << "P698";
-    QTest::newRow("embarcados limitado") << true << true << 233 << "P002" << "P698";
+    QTest::newRow("todos") << false << false << 700 << "P000"
+                           << "P699";
+    QTest::newRow("limitado") << false << true << 600 << "P000"
+                              << "P599";
+    QTest::newRow("embarcados") << true << false << 233 << "P002"
+                                << "P698";
+    QTest::newRow("embarcados limitado") << true << true << 233 << "P002"
+                                         << "P698";
 }
 
 void TestePontosReferencia::filtroELimite()
@@ -116,13 +119,13 @@ void TestePontosReferencia::filtroELimite()
     m_bd->openSqliteTransaction();
     // Inserted out of name order, so the order comes from the read.
     for (int i = 699; i >= 0; --i)
-        m_bd->insPontoReferencia(ponto(uint32_t(i + 1), QStringLiteral("P%1").arg(i, 3, 10,
-                                                                                  QLatin1Char('0')),
+        m_bd->insPontoReferencia(ponto(uint32_t(i + 1),
+                                       QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')),
                                        i % 3 == 2 ? 1 : 0));
     m_bd->commitSqliteTransaction();
 
-    const QList<dadosPontoReferencia> pontos = m_bd->getPontosReferencia(somenteEmbarcados,
-                                                                         limitado);
+    const QList<dadosPontoReferencia> pontos
+        = m_bd->getPontosReferencia(somenteEmbarcados, limitado);
     QCOMPARE(m_bd->getErro(), QString());
     QCOMPARE(pontos.size(), quantos);
     QCOMPARE(pontos.first().getNome(), primeiro);
@@ -156,10 +159,10 @@ void TestePontosReferencia::existeEmbarcado()
 
 void TestePontosReferencia::embarcadosComoTexto()
 {
-    const QStringList cabecalho{"poreoid",        "poreid_embarcado", "porenome",
-                                "poredescricao",  "porelatitude1",    "porelongitude1",
-                                "porelatitude2",  "porelongitude2",   "poreacao",
-                                "poreembarcado",  "porelogin",        "porejafoiembarcado"};
+    const QStringList cabecalho{"poreoid",       "poreid_embarcado", "porenome",
+                                "poredescricao", "porelatitude1",    "porelongitude1",
+                                "porelatitude2", "porelongitude2",   "poreacao",
+                                "poreembarcado", "porelogin",        "porejafoiembarcado"};
     QCOMPARE(m_bd->getPontosReferenciaEmb(), QList<QStringList>{cabecalho});
 
     m_bd->insPontoReferencia(ponto(30, QStringLiteral("A"), 1));
@@ -167,9 +170,8 @@ void TestePontosReferencia::embarcadosComoTexto()
     m_bd->insPontoReferencia(ponto(10, QStringLiteral("C"), 1));
     const QList<QStringList> linhas = m_bd->getPontosReferenciaEmb();
     QCOMPARE(linhas.size(), 3);
-    QCOMPARE(linhas.at(1),
-             (QStringList{"10", "100010", "C", "Descrição 10", "-23.25", "-46.75", "-23.5",
-                          "-46.5", "1 2 3", "1", "login'10", "-7"}));
+    QCOMPARE(linhas.at(1), (QStringList{"10", "100010", "C", "Descrição 10", "-23.25", "-46.75",
+                                        "-23.5", "-46.5", "1 2 3", "1", "login'10", "-7"}));
     QCOMPARE(linhas.at(2).value(0), QStringLiteral("30"));
 }
 
@@ -208,8 +210,8 @@ void TestePontosReferencia::layouts_data()
     QTest::addColumn<QList<QStringList>>("guardados");
     QTest::addColumn<QString>("erro");
 
-    const QString falha =
-        QStringLiteral("Erro ao inserir dados na tabela layout_grupo_ponto.\nDetalhes: ");
+    const QString falha
+        = QStringLiteral("Erro ao inserir dados na tabela layout_grupo_ponto.\nDetalhes: ");
     QTest::newRow("pares na ordem")
         << QList<uint32_t>{30, 10, 20} << QStringList{"Trinta", "D'ez", "Vinte"}
         << QList<QStringList>{{"30", "Trinta"}, {"10", "D'ez"}, {"20", "Vinte"}} << QString();

@@ -1,3 +1,4 @@
+#include "comum/sdebug.h"
 #include "dados/dadosareacircular.h"
 #include "dados/dadosareaqzt.h"
 #include "dados/dadosatuador.h"
@@ -10,10 +11,9 @@
 #include "dados/dadospontoreferencia.h"
 #include "dados/dadosrelatorioposicoes.h"
 #include "dados/dadossequenciamacrokb70.h"
-#include "suporte/executor.h"
 #include "dados/fabricaregistros.h"
 #include "dados/notificacaokorvan.h"
-#include "comum/sdebug.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -58,17 +58,16 @@ void TesteRegistros::veiculoOrdemDoConstrutor()
     QCOMPARE(v.getPortaBloqueio(), uint8_t(8));
     QCOMPARE(v.getSerial0(), uint8_t(9));
     QCOMPARE(v.getSerial1(), uint8_t(10));
-    const uint8_t sensores[] = {v.getSensor1(), v.getSensor2(), v.getSensor3(), v.getSensor4(),
-                                v.getSensor5(), v.getSensor6(), v.getSensor7(), v.getSensor8(),
-                                v.getSensor9(), v.getSensor10(), v.getSensor11(),
-                                v.getSensor12()};
+    const uint8_t sensores[] = {v.getSensor1(), v.getSensor2(),  v.getSensor3(),  v.getSensor4(),
+                                v.getSensor5(), v.getSensor6(),  v.getSensor7(),  v.getSensor8(),
+                                v.getSensor9(), v.getSensor10(), v.getSensor11(), v.getSensor12()};
     for (int i = 0; i < 12; ++i) {
         QCOMPARE(sensores[i], uint8_t(11 + i));
         QCOMPARE(v.getSensor(i + 1), uint8_t(11 + i));
     }
-    const uint8_t atuadores[] = {v.getAtuador1(), v.getAtuador2(), v.getAtuador3(),
-                                 v.getAtuador4(), v.getAtuador5(), v.getAtuador6(),
-                                 v.getAtuador7(), v.getAtuador8()};
+    const uint8_t atuadores[]
+        = {v.getAtuador1(), v.getAtuador2(), v.getAtuador3(), v.getAtuador4(),
+           v.getAtuador5(), v.getAtuador6(), v.getAtuador7(), v.getAtuador8()};
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(atuadores[i], uint8_t(23 + i));
         QCOMPARE(v.getAtuador(i + 1), uint8_t(23 + i));
@@ -94,8 +93,8 @@ void TesteRegistros::veiculoOrdemDoConstrutor()
     QCOMPARE(v.getEquipClasseNova(), 47000u);
     QCOMPARE(v.getVideovigilancia(), true);
 
-    const dadosVeiculo outro = fabrica::veiculo(1, QString(), QStringLiteral("2024-01-01 00:00:00"),
-                                                false);
+    const dadosVeiculo outro
+        = fabrica::veiculo(1, QString(), QStringLiteral("2024-01-01 00:00:00"), false);
     QCOMPARE(outro.getVideovigilancia(), false);
 }
 
@@ -136,8 +135,8 @@ void TesteRegistros::veiculoPadrao()
     QVERIFY(v.getNota2().isEmpty() && v.getDescr1().isEmpty() && v.getDescr2().isEmpty());
     QVERIFY(v.getFrota().isEmpty() && v.getGrupo().isEmpty());
     int soma = v.getPortaPanico() + v.getPortaBloqueio() + v.getSerial0() + v.getSerial1()
-        + v.getSatelital() + v.getOperacao() + v.getEquipModelo() + v.getCameras()
-        + v.getEquipClasse() + v.getMpba() + v.getCorIcone();
+               + v.getSatelital() + v.getOperacao() + v.getEquipModelo() + v.getCameras()
+               + v.getEquipClasse() + v.getMpba() + v.getCorIcone();
     for (int n = 1; n <= 12; ++n)
         soma += v.getSensor(n);
     for (int n = 1; n <= 8; ++n)
@@ -169,17 +168,16 @@ void TesteRegistros::posicaoOrdemDoConstrutor()
     QCOMPARE(p.getSatelite(), uint8_t(15));
     QCOMPARE(p.getMemoria(), uint8_t(16));
     QCOMPARE(p.getPoreNome(), QStringLiteral("Ponto"));
-    const int16_t sensores[] = {p.getSensor1(), p.getSensor2(), p.getSensor3(), p.getSensor4(),
-                                p.getSensor5(), p.getSensor6(), p.getSensor7(), p.getSensor8(),
-                                p.getSensor9(), p.getSensor10(), p.getSensor11(),
-                                p.getSensor12()};
+    const int16_t sensores[] = {p.getSensor1(), p.getSensor2(),  p.getSensor3(),  p.getSensor4(),
+                                p.getSensor5(), p.getSensor6(),  p.getSensor7(),  p.getSensor8(),
+                                p.getSensor9(), p.getSensor10(), p.getSensor11(), p.getSensor12()};
     for (int i = 0; i < 12; ++i) {
         QCOMPARE(sensores[i], int16_t(18 + i));
         QCOMPARE(p.getSensor(i + 1), int16_t(18 + i));
     }
-    const int16_t atuadores[] = {p.getAtuador1(), p.getAtuador2(), p.getAtuador3(),
-                                 p.getAtuador4(), p.getAtuador5(), p.getAtuador6(),
-                                 p.getAtuador7(), p.getAtuador8()};
+    const int16_t atuadores[]
+        = {p.getAtuador1(), p.getAtuador2(), p.getAtuador3(), p.getAtuador4(),
+           p.getAtuador5(), p.getAtuador6(), p.getAtuador7(), p.getAtuador8()};
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(atuadores[i], int16_t(30 + i));
         QCOMPARE(p.getAtuador(i + 1), int16_t(30 + i));
@@ -212,15 +210,15 @@ void TesteRegistros::posicaoPadrao()
     QCOMPARE(p.getVeioid(), 0u);
     for (const QString &texto :
          {p.getData(), p.getPais(), p.getEstado(), p.getMunicipio(), p.getRua(), p.getBairro(),
-          p.getPoreNome(), p.getHodometro(), p.getRpm(), p.getTemperatura1(),
-          p.getTemperatura2(), p.getTemperatura3(), p.getGps2(), p.getBateria2()})
+          p.getPoreNome(), p.getHodometro(), p.getRpm(), p.getTemperatura1(), p.getTemperatura2(),
+          p.getTemperatura3(), p.getGps2(), p.getBateria2()})
         QVERIFY(texto.isEmpty());
     double soma = p.getVelocidade() + p.getIgnicao() + p.getBloqueio() + p.getBateria()
-        + p.getLatitude() + p.getLongitude() + p.getNumero() + p.getSatelite() + p.getMemoria()
-        + p.getGps() + p.getHorimetro() + p.getPontoReferenciaCod()
-        + p.getPontoReferenciaDist() + p.getPontoReferenciaGraus() + p.getMotoristaLogin()
-        + p.getTempDig1() + p.getTempDig2() + p.getTempDig3() + p.getUmidDig1()
-        + p.getUmidDig2() + p.getUmidDig3();
+                  + p.getLatitude() + p.getLongitude() + p.getNumero() + p.getSatelite()
+                  + p.getMemoria() + p.getGps() + p.getHorimetro() + p.getPontoReferenciaCod()
+                  + p.getPontoReferenciaDist() + p.getPontoReferenciaGraus() + p.getMotoristaLogin()
+                  + p.getTempDig1() + p.getTempDig2() + p.getTempDig3() + p.getUmidDig1()
+                  + p.getUmidDig2() + p.getUmidDig3();
     for (int n = 1; n <= 12; ++n)
         soma += p.getSensor(n);
     for (int n = 1; n <= 8; ++n)
@@ -261,11 +259,10 @@ void TesteRegistros::registrosSimplesOrdemEPadrao()
     QCOMPARE(evento.getTimezone(), QStringLiteral("America/Sao_Paulo"));
     QCOMPARE(dadosEvento().getEveoid() + dadosEvento().getTpEquipamento(), 0u);
 
-    const dadosOcorrencia ocorrencia(0x1'0000'0001ull, 2, QStringLiteral("conf"),
-                                     QStringLiteral("evento"), QStringLiteral("acao"),
-                                     QStringLiteral("dt"), QStringLiteral("viu"),
-                                     QStringLiteral("dtv"), 6, QStringLiteral("macro"),
-                                     QStringLiteral("video"), 4);
+    const dadosOcorrencia ocorrencia(
+        0x1'0000'0001ull, 2, QStringLiteral("conf"), QStringLiteral("evento"),
+        QStringLiteral("acao"), QStringLiteral("dt"), QStringLiteral("viu"), QStringLiteral("dtv"),
+        6, QStringLiteral("macro"), QStringLiteral("video"), 4);
     QCOMPARE(ocorrencia.nomeClasse(), QStringLiteral("dadosOcorrencia"));
     QCOMPARE(ocorrencia.getOcooid(), 0x1'0000'0001ull);
     QCOMPARE(ocorrencia.getVeioid(), 2u);
@@ -332,8 +329,7 @@ void TesteRegistros::registrosSimplesOrdemEPadrao()
     QCOMPARE(campo.getObrigatorio(), uint8_t(1));
     const dadosMacroKb70Campo campoPadrao;
     QCOMPARE(campoPadrao.getDttdoid() + campoPadrao.getMttdoid() + campoPadrao.getTipo()
-                 + campoPadrao.getFuncao() + campoPadrao.getColuna()
-                 + campoPadrao.getObrigatorio(),
+                 + campoPadrao.getFuncao() + campoPadrao.getColuna() + campoPadrao.getObrigatorio(),
              0u);
 
     const dadosMacroKb70 macro(4, QStringLiteral("nome"), QStringLiteral("conteudo"),
@@ -404,8 +400,8 @@ void TesteRegistros::registrosSimplesOrdemEPadrao()
     QCOMPARE(relatorio.getGps2(), QStringLiteral("g2"));
     QCOMPARE(relatorio.getTemperatura3(), QStringLiteral("t3"));
     const dadosRelatorioPosicoes relatorioPadrao;
-    QCOMPARE(relatorioPadrao.getHodometro() + relatorioPadrao.getRpm()
-                 + relatorioPadrao.getNumero() + relatorioPadrao.getVelocidade(),
+    QCOMPARE(relatorioPadrao.getHodometro() + relatorioPadrao.getRpm() + relatorioPadrao.getNumero()
+                 + relatorioPadrao.getVelocidade(),
              0u);
     QCOMPARE(relatorioPadrao.getLatitude(), 0.0);
 

@@ -1,7 +1,7 @@
 #include "dados/auxiliardados.h"
-#include "suporte/executor.h"
 #include "dados/lojasemeada.h"
 #include "dados/testeloja.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 

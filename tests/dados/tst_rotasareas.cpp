@@ -1,12 +1,12 @@
 #include "dados/falhasdados.h"
-#include "suporte/executor.h"
 #include "dados/testeloja.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
 namespace {
-const QStringList CABECALHO_ROTAS{"rotoid", "rotnome", "rotraio", "rotquantveiculos",
-                                  "rotquantpontos", "rotlogin"};
+const QStringList CABECALHO_ROTAS{"rotoid",           "rotnome",        "rotraio",
+                                  "rotquantveiculos", "rotquantpontos", "rotlogin"};
 const QStringList CABECALHO_AREAS{"areoid",          "arenome",  "arequantpontos", "arelogin",
                                   "aredt_alteracao", "areregra", "areclasse"};
 
@@ -51,10 +51,8 @@ void TesteRotasAreas::ausenteDaLinhaSubstituta()
 {
     m_bd->insRota(1, QStringLiteral("Uma"), 10, 2, 3, QStringLiteral("op"));
     m_bd->insArea(1, QStringLiteral("Uma"), 4, QStringLiteral("op"), QString(), 0, 0);
-    QCOMPARE(m_bd->getRota(99),
-             (QStringList{"99", "[excluído]", "0", "0", "0", "[login]"}));
-    QCOMPARE(m_bd->getArea(4294967295u),
-             (QStringList{"4294967295", "[excluído]", "0", "[login]"}));
+    QCOMPARE(m_bd->getRota(99), (QStringList{"99", "[excluído]", "0", "0", "0", "[login]"}));
+    QCOMPARE(m_bd->getArea(4294967295u), (QStringList{"4294967295", "[excluído]", "0", "[login]"}));
     QCOMPARE(m_bd->getErro(), QString());
 }
 
@@ -82,8 +80,8 @@ void TesteRotasAreas::idRepetidoJuntaAsLinhas()
 {
     m_bd->insRota(5, QStringLiteral("A"), 1, 2, 3, QStringLiteral("x"));
     m_bd->insRota(5, QStringLiteral("B"), 4, 5, 6, QStringLiteral("y"));
-    QCOMPARE(m_bd->getRota(5), (QStringList{"5", "A", "1", "2", "3", "x", "5", "B", "4", "5",
-                                            "6", "y"}));
+    QCOMPARE(m_bd->getRota(5),
+             (QStringList{"5", "A", "1", "2", "3", "x", "5", "B", "4", "5", "6", "y"}));
 }
 
 void TesteRotasAreas::areasGravamCadaColuna()
@@ -91,9 +89,8 @@ void TesteRotasAreas::areasGravamCadaColuna()
     m_bd->insArea(70000, QStringLiteral("Pátio"), 12, QStringLiteral("operador"),
                   QStringLiteral("2024-03-01 10:11:12"), 1, 4000000000u);
     QCOMPARE(m_bd->getErro(), QString());
-    QCOMPARE(m_bd->getAreas().value(1),
-             (QStringList{"70000", "Pátio", "12", "operador", "2024-03-01 10:11:12", "1",
-                          "4000000000"}));
+    QCOMPARE(m_bd->getAreas().value(1), (QStringList{"70000", "Pátio", "12", "operador",
+                                                     "2024-03-01 10:11:12", "1", "4000000000"}));
     QCOMPARE(m_bd->getArea(70000), (QStringList{"70000", "Pátio", "12", "operador"}));
     // The rule is stored as a number, as the table's affinity did with the quoted text.
     QCOMPARE(auxiliar::valor(*m_bd, QStringLiteral("select typeof(areregra) from area")),
@@ -110,9 +107,9 @@ void TesteRotasAreas::coordenadasCom102Decimais_data()
     QTest::newRow("0.1") << 0.1
                          << com102Casas(QStringLiteral("0.1000000000000000055511151231257827021"
                                                        "181583404541015625"));
-    QTest::newRow("-46.633308")
-        << -46.633308
-        << com102Casas(QStringLiteral("-46.633307999999999537976691499352455139160156250"));
+    QTest::newRow("-46.633308") << -46.633308
+                                << com102Casas(QStringLiteral(
+                                       "-46.633307999999999537976691499352455139160156250"));
     QTest::newRow("sem expoente") << 1e20 << com102Casas(QStringLiteral("100000000000000000000."));
     QTest::newRow("zero") << 0.0 << com102Casas(QStringLiteral("0."));
     QTest::newRow("minúsculo") << 1e-300 << com102Casas(QStringLiteral("0."));
@@ -166,8 +163,7 @@ void TesteRotasAreas::textosGuardadosSemMudanca()
     QCOMPARE(m_bd->getRota(1).value(1), perigoso);
     QCOMPARE(m_bd->getRota(1).value(5), perigoso);
     QCOMPARE(m_bd->getPontosRota().value(0).value(1), perigoso);
-    QCOMPARE(m_bd->getAreas().value(1).mid(1, 4),
-             (QStringList{perigoso, "1", perigoso, perigoso}));
+    QCOMPARE(m_bd->getAreas().value(1).mid(1, 4), (QStringList{perigoso, "1", perigoso, perigoso}));
     // Empty texts are stored as texts.
     m_bd->insRota(2, QString(), 1, 1, 1, QString());
     QCOMPARE(auxiliar::valor(*m_bd, QStringLiteral("select typeof(rotnome) from rota where "

@@ -1,8 +1,8 @@
-#include "dados/auxiliardados.h"
-#include "suporte/executor.h"
-#include "dados/fabricaregistros.h"
 #include "comum/sdebug.h"
+#include "dados/auxiliardados.h"
+#include "dados/fabricaregistros.h"
 #include "dados/testeloja.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -47,21 +47,21 @@ void TesteVeiculosPosicoes::clienteTrocaAspasSomenteDoNome()
     QCOMPARE(m_bd->getErro(), QString());
     const auto linhas = auxiliar::linhas(*m_bd, QStringLiteral("select * from cliente"));
     QCOMPARE(linhas.size(), 1);
-    QCOMPARE(linhas.first(),
-             (QVariantList{12, QStringLiteral("D Ávila Transportes"),
-                           QStringLiteral("(11) 5555-'0'"),
-                           QStringLiteral("Rua 'A', 10'); delete from cliente; --")}));
+    QCOMPARE(
+        linhas.first(),
+        (QVariantList{12, QStringLiteral("D Ávila Transportes"), QStringLiteral("(11) 5555-'0'"),
+                      QStringLiteral("Rua 'A', 10'); delete from cliente; --")}));
 }
 
 void TesteVeiculosPosicoes::clienteMesmoIdSubstitui()
 {
     m_bd->insCliente(dadosCliente(1, QStringLiteral("Antigo"), QStringLiteral("1"), QString()));
     m_bd->insCliente(dadosCliente(2, QStringLiteral("Outro"), QString(), QString()));
-    m_bd->insCliente(dadosCliente(1, QStringLiteral("Novo"), QStringLiteral("2"),
-                                  QStringLiteral("Endereço")));
+    m_bd->insCliente(
+        dadosCliente(1, QStringLiteral("Novo"), QStringLiteral("2"), QStringLiteral("Endereço")));
     QCOMPARE(m_bd->getErro(), QString());
-    const auto linhas =
-        auxiliar::linhas(*m_bd, QStringLiteral("select * from cliente order by clioid"));
+    const auto linhas
+        = auxiliar::linhas(*m_bd, QStringLiteral("select * from cliente order by clioid"));
     QCOMPARE(linhas.size(), 2);
     QCOMPARE(linhas.first(), (QVariantList{1, QStringLiteral("Novo"), QStringLiteral("2"),
                                            QStringLiteral("Endereço")}));
@@ -85,8 +85,12 @@ void TesteVeiculosPosicoes::veiculoGravaCadaColuna()
     QCOMPARE(linhas.size(), 1);
 
     // In the table's column order, where the video flag stands before the creation date.
-    QVariantList esperado{5, 905, QStringLiteral("ABC-1234"), QStringLiteral("Modelo/Marca"),
-                          QStringLiteral("Cor"), QStringLiteral("Descrição")};
+    QVariantList esperado{5,
+                          905,
+                          QStringLiteral("ABC-1234"),
+                          QStringLiteral("Modelo/Marca"),
+                          QStringLiteral("Cor"),
+                          QStringLiteral("Descrição")};
     for (int i = 7; i <= 32; ++i)
         esperado << i;
     esperado << QStringLiteral("Rota") << QStringLiteral("Nota 1") << QStringLiteral("Nota 2")
@@ -101,15 +105,15 @@ void TesteVeiculosPosicoes::veiculoMesmoIdSubstituiTudo()
 {
     m_bd->insVeiculo(fabrica::veiculo(5));
     m_bd->atuCorIcone(99, 5);
-    const dadosVeiculo novo(5, 77, QStringLiteral("NOVA"), QString(), QString(), QString(), 0, 0,
+    const dadosVeiculo novo(5, 77, QStringLiteral("NOVA"), QString(), QString(), QString(), 0, 0, 0,
                             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                            0, QString(), QString(), QString(), QString(), QString(), QString(),
+                            QString(), QString(), QString(), QString(), QString(), QString(),
                             QString(), 0, 0, 0, 0, 3, QString(), 0, false);
     m_bd->insVeiculo(novo);
     QCOMPARE(m_bd->getErro(), QString());
-    const auto linhas = auxiliar::linhas(
-        *m_bd, QStringLiteral("select veiclioid, veiplaca, veicor, veiCorIcone, "
-                              "veivideovigilancia, veidtcriacao from veiculo"));
+    const auto linhas
+        = auxiliar::linhas(*m_bd, QStringLiteral("select veiclioid, veiplaca, veicor, veiCorIcone, "
+                                                 "veivideovigilancia, veidtcriacao from veiculo"));
     QCOMPARE(linhas.size(), 1);
     QCOMPARE(linhas.first(), (QVariantList{77, QStringLiteral("NOVA"), QStringLiteral(""), 3, 0,
                                            QStringLiteral("")}));
@@ -149,8 +153,8 @@ void TesteVeiculosPosicoes::textosComAspasGuardadosSemMudanca()
 {
     const QString placa = QStringLiteral("A'B-1\"2");
     const QString hostil = QStringLiteral("x'); drop table veiculo; --");
-    dadosVeiculo veiculo(3, 1, placa, hostil, QStringLiteral("'"), QStringLiteral("\\'"), 0, 0,
-                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    dadosVeiculo veiculo(3, 1, placa, hostil, QStringLiteral("'"), QStringLiteral("\\'"), 0, 0, 0,
+                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                          hostil, hostil, QString(), QString(), QString(), QString(),
                          QStringLiteral("%1 :veioid ?"), 0, 0, 0, 0, 0, QString(), 0, false);
     m_bd->insVeiculo(veiculo);
@@ -215,10 +219,23 @@ void TesteVeiculosPosicoes::posicaoGravaCadaColuna()
     QCOMPARE(linhas.size(), 1);
 
     // In the table's column order: the country stands after the longitude.
-    QVariantList esperado{5, QStringLiteral("2024-05-06 07:08:09"), 3.0, 4, 5, 6, -23.5, -46.25,
-                          QStringLiteral("Brasil"), QStringLiteral("SP"),
-                          QStringLiteral("São Paulo"), QStringLiteral("Rua"),
-                          QStringLiteral("Bairro"), 14, 15, 16, QStringLiteral("Ponto")};
+    QVariantList esperado{5,
+                          QStringLiteral("2024-05-06 07:08:09"),
+                          3.0,
+                          4,
+                          5,
+                          6,
+                          -23.5,
+                          -46.25,
+                          QStringLiteral("Brasil"),
+                          QStringLiteral("SP"),
+                          QStringLiteral("São Paulo"),
+                          QStringLiteral("Rua"),
+                          QStringLiteral("Bairro"),
+                          14,
+                          15,
+                          16,
+                          QStringLiteral("Ponto")};
     for (int i = 18; i <= 38; ++i)
         esperado << i;
     esperado << QStringLiteral("12345.6") << 40 << QStringLiteral("41") << QStringLiteral("25")
@@ -228,8 +245,8 @@ void TesteVeiculosPosicoes::posicaoGravaCadaColuna()
     QCOMPARE(esperado.size(), 56);
     const QVariantList &linha = linhas.first();
     for (int i = 0; i < esperado.size(); ++i) {
-        const QString mensagem =
-            QStringLiteral("coluna %1: %2").arg(i + 1).arg(linha.at(i).toString());
+        const QString mensagem
+            = QStringLiteral("coluna %1: %2").arg(i + 1).arg(linha.at(i).toString());
         QVERIFY2(linha.at(i).toString() == esperado.at(i).toString(), qPrintable(mensagem));
     }
 }
@@ -241,12 +258,30 @@ void TesteVeiculosPosicoes::posicaoTransformacoes_data()
     QTest::addColumn<QString>("hodometroGravado");
     QTest::addColumn<QString>("temperaturaGravada");
 
-    QTest::newRow("decimos") << "123456" << "-125" << "12345.6" << "";
-    QTest::newRow("vazio") << "" << "-12" << "0.0" << "-12";
-    QTest::newRow("zero") << "0" << "25" << "0.0" << "25";
-    QTest::newRow("quinze") << "15" << "0" << "1.5" << "0";
-    QTest::newRow("nao numerico") << "abc" << "quente" << "0.0" << "quente";
-    QTest::newRow("temperatura com decimal") << "7" << "-125.0" << "0.7" << "-125.0";
+    QTest::newRow("decimos") << "123456"
+                             << "-125"
+                             << "12345.6"
+                             << "";
+    QTest::newRow("vazio") << ""
+                           << "-12"
+                           << "0.0"
+                           << "-12";
+    QTest::newRow("zero") << "0"
+                          << "25"
+                          << "0.0"
+                          << "25";
+    QTest::newRow("quinze") << "15"
+                            << "0"
+                            << "1.5"
+                            << "0";
+    QTest::newRow("nao numerico") << "abc"
+                                  << "quente"
+                                  << "0.0"
+                                  << "quente";
+    QTest::newRow("temperatura com decimal") << "7"
+                                             << "-125.0"
+                                             << "0.7"
+                                             << "-125.0";
 }
 
 void TesteVeiculosPosicoes::posicaoTransformacoes()
@@ -256,31 +291,30 @@ void TesteVeiculosPosicoes::posicaoTransformacoes()
     QFETCH(QString, hodometroGravado);
     QFETCH(QString, temperaturaGravada);
 
-    const dadosVeiculo_posicao p(
-        1, QString(), 0, 0, 0, 0, 0, 0, QString(), QString(), QString(), QString(), QString(), 0,
-        0, 0, QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, hodometro,
-        0, QString(), temperatura, temperatura, temperatura, 0, 0, 0, 0, QString(), QString(), 0,
-        0, 0, 0, 0, 0);
+    const dadosVeiculo_posicao p(1, QString(), 0, 0, 0, 0, 0, 0, QString(), QString(), QString(),
+                                 QString(), QString(), 0, 0, 0, QString(), 0, 0, 0, 0, 0, 0, 0, 0,
+                                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, hodometro, 0, QString(),
+                                 temperatura, temperatura, temperatura, 0, 0, 0, 0, QString(),
+                                 QString(), 0, 0, 0, 0, 0, 0);
     m_bd->insVeiculo_posicao(p);
     QCOMPARE(m_bd->getErro(), QString());
     const auto linhas = auxiliar::linhas(
         *m_bd, QStringLiteral("select veiphodometro, veiptemperatura1, veiptemperatura2, "
                               "veiptemperatura3, typeof(veiptemperatura1) from veiculo_posicao"));
     QCOMPARE(linhas.size(), 1);
-    QCOMPARE(linhas.first(), (QVariantList{hodometroGravado, temperaturaGravada,
-                                           temperaturaGravada, temperaturaGravada,
-                                           QStringLiteral("text")}));
+    QCOMPARE(linhas.first(), (QVariantList{hodometroGravado, temperaturaGravada, temperaturaGravada,
+                                           temperaturaGravada, QStringLiteral("text")}));
 }
 
 void TesteVeiculosPosicoes::entradasESaidasComSinal()
 {
     const auto todosBits = static_cast<int16_t>(0xFFFF);
     const auto minimo = static_cast<int16_t>(0x8000);
-    const dadosVeiculo_posicao p(
-        1, QString(), 0, 0, 0, 0, 0, 0, QString(), QString(), QString(), QString(), QString(), 0,
-        0, 0, QString(), todosBits, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, minimo, 0, 0, 0, 0, 0, 0, 0,
-        todosBits, 0, QString(), 0, QString(), QString(), QString(), QString(), -1, 0, 0, 0,
-        QString(), QString(), 0, 0, 0, 0, 0, 0);
+    const dadosVeiculo_posicao p(1, QString(), 0, 0, 0, 0, 0, 0, QString(), QString(), QString(),
+                                 QString(), QString(), 0, 0, 0, QString(), todosBits, 0, 0, 0, 0, 0,
+                                 0, 0, 0, 0, 0, minimo, 0, 0, 0, 0, 0, 0, 0, todosBits, 0,
+                                 QString(), 0, QString(), QString(), QString(), QString(), -1, 0, 0,
+                                 0, QString(), QString(), 0, 0, 0, 0, 0, 0);
     m_bd->insVeiculo_posicao(p);
     QCOMPARE(m_bd->getErro(), QString());
     QCOMPARE(auxiliar::linhas(*m_bd, QStringLiteral("select sensor1, sensor12, atuador8, "
@@ -291,8 +325,8 @@ void TesteVeiculosPosicoes::entradasESaidasComSinal()
 
 void TesteVeiculosPosicoes::duasPosicoesDeixamUmaLinha()
 {
-    m_bd->insVeiculo_posicao(fabrica::posicao(9, QStringLiteral("10"), QStringLiteral("1"),
-                                              QStringLiteral("Brasil")));
+    m_bd->insVeiculo_posicao(
+        fabrica::posicao(9, QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("Brasil")));
     m_bd->insVeiculo_posicao(fabrica::posicao(8));
     m_bd->insVeiculo_posicao(fabrica::posicao(9, QStringLiteral("20"), QStringLiteral("-125"),
                                               QStringLiteral("Argentina")));
@@ -316,8 +350,8 @@ bool recusarVeiculo(const dados &bd, uint32_t veioid)
                 .arg(veioid));
 }
 
-const QString ERRO_POSICAO =
-    QStringLiteral("Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: ");
+const QString ERRO_POSICAO
+    = QStringLiteral("Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: ");
 } // namespace
 
 void TesteVeiculosPosicoes::posicaoQueFalhaMantemALinhaAnterior()

@@ -36,8 +36,7 @@ void TesteContadoresProcesso::memoriaDosTextos_data()
                              "Private_Dirty:      7000 kB\nPrivate_Hugetlb:    2048 kB\n";
 
     QTest::newRow("normal") << status << smaps << qint64(12345) << qint64(7100);
-    QTest::newRow("sem VmRSS") << QByteArray("Name:\tvelto\n") << smaps << qint64(-1)
-                               << qint64(-1);
+    QTest::newRow("sem VmRSS") << QByteArray("Name:\tvelto\n") << smaps << qint64(-1) << qint64(-1);
     QTest::newRow("sem smaps_rollup") << status << QByteArray() << qint64(-1) << qint64(-1);
     QTest::newRow("sem Private_Dirty")
         << status << QByteArray("Private_Clean: 1 kB\n") << qint64(-1) << qint64(-1);
@@ -47,8 +46,9 @@ void TesteContadoresProcesso::memoriaDosTextos_data()
         << QByteArray("VmRSS:\t5 MB\n") << smaps << qint64(-1) << qint64(-1);
     QTest::newRow("chave com o mesmo começo")
         << QByteArray("VmRSSX:\t1 kB\nVmRSS:\t2 kB\n") << smaps << qint64(2) << qint64(7100);
-    QTest::newRow("zeros") << QByteArray("VmRSS: 0 kB") << QByteArray("Private_Clean: 0 kB\n"
-                                                                       "Private_Dirty: 0 kB")
+    QTest::newRow("zeros") << QByteArray("VmRSS: 0 kB")
+                           << QByteArray("Private_Clean: 0 kB\n"
+                                         "Private_Dirty: 0 kB")
                            << qint64(0) << qint64(0);
 }
 
@@ -95,8 +95,8 @@ void TesteContadoresProcesso::memoriaAcompanhaAlocacao()
 
     constexpr qint64 minimoKb = 32 * 1024;
     QVERIFY2(depois.workingSetKb() - antes.workingSetKb() >= minimoKb,
-             qPrintable(QStringLiteral("%1 -> %2").arg(antes.workingSetKb())
-                            .arg(depois.workingSetKb())));
+             qPrintable(
+                 QStringLiteral("%1 -> %2").arg(antes.workingSetKb()).arg(depois.workingSetKb())));
     QVERIFY(depois.privadoKb() - antes.privadoKb() >= minimoKb);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sessao/cliconf.h"
 #include "principal/frmmain.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
 
 #include <QDockWidget>
 #include <QListWidget>
@@ -19,10 +19,11 @@ struct ObjetosJanela
         , conf(conf)
         , principal(janela->findChild<tcpClient *>(QStringLiteral("tcpClientPrincipal")))
         , eventos(janela->findChild<tcpClient *>(QStringLiteral("tcpClientEventos")))
-    { }
+    {}
 
     // The one object of that class the window holds (the map's registers are the dock map's).
-    template <typename T> T *obj() const
+    template <typename T>
+    T *obj() const
     {
         if constexpr (std::is_same_v<T, frmMain>)
             return janela;

@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-operadorLogin::operadorLogin(QObject *parent) : QObject(parent)
+operadorLogin::operadorLogin(QObject *parent)
+    : QObject(parent)
 {
     m_timer.setInterval(5);
     connect(&m_timer, &QTimer::timeout, this, &operadorLogin::verificar);
@@ -37,8 +38,8 @@ void operadorLogin::verificar()
             return;
         }
         const QList<QPair<const char *, QString>> campos{{"txtUsuario", entrada.usuario},
-                                                        {"txtLogin", entrada.login},
-                                                        {"txtSenha", entrada.senha}};
+                                                         {"txtLogin", entrada.login},
+                                                         {"txtSenha", entrada.senha}};
         for (const auto &[nome, texto] : campos) {
             if (texto.isNull())
                 continue;

@@ -8,8 +8,8 @@
 
 bool servidorDemo::iniciar(int veiculos, const QStringList &opcoes)
 {
-    return simuladorServidor::iniciar(QStringList{QStringLiteral("--frota"), QString::number(veiculos)}
-                                      + opcoes);
+    return simuladorServidor::iniciar(
+        QStringList{QStringLiteral("--frota"), QString::number(veiculos)} + opcoes);
 }
 
 QJsonObject servidorDemo::sessao() const
@@ -46,7 +46,8 @@ QByteArray servidorDemo::parametro(const QJsonObject &pacote, int id)
     for (const QJsonValue &valor : parametros) {
         const QJsonObject parametro = valor.toObject();
         if (parametro.value(QStringLiteral("id")).toInt() == id)
-            return QByteArray::fromHex(parametro.value(QStringLiteral("hex")).toString().toLatin1());
+            return QByteArray::fromHex(
+                parametro.value(QStringLiteral("hex")).toString().toLatin1());
     }
     return QByteArray();
 }

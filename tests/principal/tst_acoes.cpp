@@ -1,11 +1,11 @@
-#include "sessao/cliconf.h"
-#include "suporte/executor.h"
 #include "jornada/frmcadgrupotdparametros.h"
 #include "principal/frmmain.h"
 #include "principal/nomesacoes.h"
-#include "rotograma/frmcadfrase.h"
-#include "suporte/respondedordialogos.h"
 #include "principal/semlogin.h"
+#include "rotograma/frmcadfrase.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,8 +63,8 @@ private slots:
         QTest::addColumn<int>("alternancia"); // -1 not checkable, else the initial check
         QTest::addColumn<bool>("habilitada");
 
-        const auto linha = [](const char *texto, const char *atalho, const char *dica,
-                              bool icone, int alternancia, bool habilitada) {
+        const auto linha = [](const char *texto, const char *atalho, const char *dica, bool icone,
+                              int alternancia, bool habilitada) {
             QTest::newRow(texto) << u(texto) << u(atalho) << u(dica) << icone << alternancia
                                  << habilitada;
         };
@@ -74,10 +74,20 @@ private slots:
         linha("&Sobre Qt", "", "Sobre a biblioteca Qt", true, -1, true);
         linha("&Login", "Ctrl+L", "Efetuar login no sistema", true, -1, true);
         linha("&Configurar sistema", "Ctrl+O", "Configurações do sistema", true, -1, true);
-        linha("&Configurar í\u00AD" "cone veí\u00AD" "culo", "",
-              "Configurações do í\u00AD" "cone do veí\u00AD" "culo", true, -1, true);
-        linha("&Ver veí\u00AD" "culos no Google Earth", "Ctrl+P",
-              "Visualizar veí\u00AD" "culos no Google Earth", true, -1, false);
+        linha("&Configurar í\u00AD"
+              "cone veí\u00AD"
+              "culo",
+              "",
+              "Configurações do í\u00AD"
+              "cone do veí\u00AD"
+              "culo",
+              true, -1, true);
+        linha("&Ver veí\u00AD"
+              "culos no Google Earth",
+              "Ctrl+P",
+              "Visualizar veí\u00AD"
+              "culos no Google Earth",
+              true, -1, false);
         // Switches: no icon, "&Filtro de Colunas" alone starts unchecked.
         linha("&Arquivo", "", "Barra de ferramentas Arquivo", false, 1, true);
         linha("&Filtro de Colunas", "", "Barra de ferramentas Filtro de Colunas", false, 0, true);
@@ -85,8 +95,8 @@ private slots:
         linha("&Mapa do monitor", "Ctrl+M", "Janela do mapa do monitor", true, 1, true);
         linha("&Notificações", "", "", true, -1, true);
         // Registers: the five a session needs are disabled until its login.
-        linha("&Alterar senha", "Ctrl+=", "Janela para alterar a senha do usuário logado", true,
-              -1, false);
+        linha("&Alterar senha", "Ctrl+=", "Janela para alterar a senha do usuário logado", true, -1,
+              false);
         linha("&Logins", "Ctrl+-", "Janela para cadastro de logins", true, -1, false);
         linha("&Vínculo Motoristas Grupo", "",
               "Janela para associar motoristas a grupo de motoristas", true, -1, false);
@@ -94,15 +104,19 @@ private slots:
               true, -1, true);
         linha("&Layout de Áreas QZT", "Ctrl+Alt+1", "Janela para layout de áreas QZT", true, -1,
               true);
-        linha("&Embarque de Motoristas", "Ctrl+Shift+3", "Janela para embarque de motoristas",
-              true, -1, true);
+        linha("&Embarque de Motoristas", "Ctrl+Shift+3", "Janela para embarque de motoristas", true,
+              -1, true);
         linha("&Rota Embarcável", "", "", true, -1, true);
         // Driving time and logs.
         linha("&Regras", "", "", true, -1, true);
         linha("&Vinculo de Regras a Grupos", "", "", true, -1, true);
         linha("Justificativas", "", "", true, -1, true);
-        linha("De associação de veí\u00AD" "culos", "",
-              "Janela para log de associação de veí\u00AD" "culos", true, -1, true);
+        linha("De associação de veí\u00AD"
+              "culos",
+              "",
+              "Janela para log de associação de veí\u00AD"
+              "culos",
+              true, -1, true);
     }
 
     void acoes()
@@ -127,17 +141,27 @@ private slots:
         QCOMPARE(comando(u("&Resumo de Macros"))->iconText(), QStringLiteral("0"));
         QCOMPARE(comando(u("&Notificações"))->iconText(), QStringLiteral("0"));
         QCOMPARE(comando(u("&Colunas"))->iconText(), QStringLiteral(" "));
-        QCOMPARE(comando(u("De associação de Grupos de veí\u00AD" "culos"))->data().toInt(), 46);
-        QCOMPARE(comando(u("De associação de veí\u00AD" "culos"))->data().toInt(), 27);
+        QCOMPARE(comando(u("De associação de Grupos de veí\u00AD"
+                           "culos"))
+                     ->data()
+                     .toInt(),
+                 46);
+        QCOMPARE(comando(u("De associação de veí\u00AD"
+                           "culos"))
+                     ->data()
+                     .toInt(),
+                 27);
         QCOMPARE(comando(u("De erro ao embarcar ação embarcada QZT"))->data().toInt(), 28);
-        QCOMPARE(comando(u("De tempo de expiração de comando GPRS e satelital"))->data().toInt(), 29);
+        QCOMPARE(comando(u("De tempo de expiração de comando GPRS e satelital"))->data().toInt(),
+                 29);
     }
 
     // No two commands, nor a command and a bare shortcut, share a key sequence.
     void teclasUnicas()
     {
         QStringList teclas;
-        for (QAction *acao : m_janela->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QAction *acao :
+             m_janela->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (!acao->shortcut().isEmpty())
                 teclas.append(acao->shortcut().toString());
         }
@@ -147,9 +171,9 @@ private slots:
             semEntrada.append(atalho->key().toString());
         }
         semEntrada.sort();
-        QCOMPARE(semEntrada, (QStringList{"Ctrl+A", "Ctrl+D", "Ctrl+F", "Ctrl+G", "Ctrl+H",
-                                          "Ctrl+I", "Ctrl+J", "Ctrl+K", "Ctrl+Shift+G",
-                                          "Ctrl+Shift+R", "Ctrl+Shift+T"}));
+        QCOMPARE(semEntrada,
+                 (QStringList{"Ctrl+A", "Ctrl+D", "Ctrl+F", "Ctrl+G", "Ctrl+H", "Ctrl+I", "Ctrl+J",
+                              "Ctrl+K", "Ctrl+Shift+G", "Ctrl+Shift+R", "Ctrl+Shift+T"}));
         teclas += semEntrada;
         const int total = teclas.size();
         teclas.removeDuplicates();
@@ -184,7 +208,8 @@ private slots:
     void nomesUnicos()
     {
         QStringList nomes;
-        for (QAction *acao : m_janela->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QAction *acao :
+             m_janela->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
             QVERIFY2(acao->objectName().startsWith(QLatin1String("act")), qPrintable(acao->text()));
             nomes.append(acao->objectName());
         }
@@ -200,10 +225,15 @@ private slots:
         const auto linha = [](const char *nome, const char *texto) {
             QTest::newRow(nome) << QString::fromLatin1(nome) << u(texto);
         };
-        linha(NomeAcao::ConfigurarIconeVeiculo, "&Configurar í\u00AD" "cone veí\u00AD" "culo");
-        linha(NomeAcao::GoogleEarth, "&Ver veí\u00AD" "culos no Google Earth");
-        linha(NomeAcao::LogAssociacaoGruposVeiculos, "De associação de Grupos de veí\u00AD" "culos");
-        linha(NomeAcao::LogAssociacaoVeiculos, "De associação de veí\u00AD" "culos");
+        linha(NomeAcao::ConfigurarIconeVeiculo, "&Configurar í\u00AD"
+                                                "cone veí\u00AD"
+                                                "culo");
+        linha(NomeAcao::GoogleEarth, "&Ver veí\u00AD"
+                                     "culos no Google Earth");
+        linha(NomeAcao::LogAssociacaoGruposVeiculos, "De associação de Grupos de veí\u00AD"
+                                                     "culos");
+        linha(NomeAcao::LogAssociacaoVeiculos, "De associação de veí\u00AD"
+                                               "culos");
         linha(NomeAcao::Filtro, "&Filtro");
         linha(NomeAcao::FiltroColunas, "&Filtro de Colunas");
         linha(NomeAcao::BarraResumos, "&Resumos");
@@ -225,7 +255,8 @@ private slots:
     // A label shown otherwise does not lose its command: the window finds it by name.
     void rotuloTrocadoNaoPerdeAcao()
     {
-        auto *icone = m_janela->findChild<QAction *>(QLatin1String(NomeAcao::ConfigurarIconeVeiculo));
+        auto *icone
+            = m_janela->findChild<QAction *>(QLatin1String(NomeAcao::ConfigurarIconeVeiculo));
         auto *filtro = m_janela->findChild<QAction *>(QLatin1String(NomeAcao::FiltroColunas));
         QVERIFY(icone && filtro && icone->isEnabled() && filtro->isEnabled());
         icone->setText(QStringLiteral("&Configurar icone veiculo"));
@@ -290,19 +321,24 @@ private slots:
         QVERIFY(!barra.at(6)->isEnabled());
         QVERIFY(barra.at(3)->menu()->actions().isEmpty());
         QVERIFY(barra.at(4)->menu()->actions().isEmpty());
-        QCOMPARE(textos(barra.at(0)->menu()->actions()),
-                 (QStringList{"&Login", "-", "&Sair"}));
+        QCOMPARE(textos(barra.at(0)->menu()->actions()), (QStringList{"&Login", "-", "&Sair"}));
         QCOMPARE(textos(barra.at(1)->menu()->actions()),
                  (QStringList{"&Arquivo", "&Exibir", "&Ferramentas", "&Filtro",
-                              "&Filtro de Colunas", "&Resumos", "-", "&Colunas",
-                              "&Mapa do monitor", "&Mensagens", u("&Notificações"),
-                              "&Resumo de Alertas", "&Resumo de Macros", "&Resumo de Mensagens"}));
+                              "&Filtro de Colunas", "&Resumos", "-", "&Colunas", "&Mapa do monitor",
+                              "&Mensagens", u("&Notificações"), "&Resumo de Alertas",
+                              "&Resumo de Macros", "&Resumo de Mensagens"}));
         QCOMPARE(textos(barra.at(2)->menu()->actions()),
-                 (QStringList{u("&Configurar í\u00AD" "cone veí\u00AD" "culo"), "&Configurar sistema",
-                              "&Janela de mapa", u("&Ver veí\u00AD" "culos no Google Earth")}));
+                 (QStringList{u("&Configurar í\u00AD"
+                                "cone veí\u00AD"
+                                "culo"),
+                              "&Configurar sistema", "&Janela de mapa",
+                              u("&Ver veí\u00AD"
+                                "culos no Google Earth")}));
         QCOMPARE(textos(barra.at(5)->menu()->actions()),
-                 (QStringList{u("De associação de Grupos de veí\u00AD" "culos"),
-                              u("De associação de veí\u00AD" "culos"),
+                 (QStringList{u("De associação de Grupos de veí\u00AD"
+                                "culos"),
+                              u("De associação de veí\u00AD"
+                                "culos"),
                               u("De configuração de restrição de condição e ação de alerta e "
                                 "ação embarcada"),
                               u("De erro ao embarcar ação embarcada QZT"),
@@ -313,7 +349,8 @@ private slots:
 private:
     QAction *comando(const QString &texto) const
     {
-        for (QAction *acao : m_janela->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QAction *acao :
+             m_janela->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (acao->text() == texto)
                 return acao;
         }

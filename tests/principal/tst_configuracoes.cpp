@@ -1,18 +1,18 @@
-#include "sessao/cliconf.h"
-#include "suporte/executor.h"
+#include "mapa/smapa.h"
+#include "monitor/tabelamonitor.h"
 #include "principal/frmlogin.h"
 #include "principal/frmmain.h"
 #include "principal/semlogin.h"
-#include "mapa/smapa.h"
-#include "monitor/tabelamonitor.h"
-#include "widgets/filteredtablewidget.h"
+#include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
+#include "suporte/executor.h"
+#include "widgets/filteredtablewidget.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QAuthenticator>
-#include <QFile>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QNetworkProxy>
 #include <QSettings>
@@ -57,14 +57,38 @@ const QList<Chave> &chaves()
          [](const cliConf &c) { return c.getCorSemSinal() == 0xABCDEF; }},
         {"janConfig/tempoAnaliseSemSinal", [](cliConf &c) { c.setTempoAnaliseSemSinal(45); },
          [](const cliConf &c) { return c.getTempoAnaliseSemSinal() == 45; }},
-        {"janConfig/somAlerta", [](cliConf &c) { c.setSomAlerta("/s/a.wav"); c.setSomAlertaHabilitado(true); },
-         [](const cliConf &c) { return c.getSomAlerta() == "/s/a.wav" && c.getSomAlertaHabilitado(); }},
-        {"janConfig/somPanico", [](cliConf &c) { c.setSomPanico("/s/p.wav"); c.setSomPanicoHabilitado(true); },
-         [](const cliConf &c) { return c.getSomPanico() == "/s/p.wav" && c.getSomPanicoHabilitado(); }},
-        {"janConfig/somTextoLivre", [](cliConf &c) { c.setSomTextoLivre("/s/t.wav"); c.setSomTextoLivreHabilitado(true); },
-         [](const cliConf &c) { return c.getSomTextoLivre() == "/s/t.wav" && c.getSomTextoLivreHabilitado(); }},
-        {"janConfig/somMacro", [](cliConf &c) { c.setSomMacro("/s/m.wav"); c.setSomMacroHabilitado(true); },
-         [](const cliConf &c) { return c.getSomMacro() == "/s/m.wav" && c.getSomMacroHabilitado(); }},
+        {"janConfig/somAlerta",
+         [](cliConf &c) {
+             c.setSomAlerta("/s/a.wav");
+             c.setSomAlertaHabilitado(true);
+         },
+         [](const cliConf &c) {
+             return c.getSomAlerta() == "/s/a.wav" && c.getSomAlertaHabilitado();
+         }},
+        {"janConfig/somPanico",
+         [](cliConf &c) {
+             c.setSomPanico("/s/p.wav");
+             c.setSomPanicoHabilitado(true);
+         },
+         [](const cliConf &c) {
+             return c.getSomPanico() == "/s/p.wav" && c.getSomPanicoHabilitado();
+         }},
+        {"janConfig/somTextoLivre",
+         [](cliConf &c) {
+             c.setSomTextoLivre("/s/t.wav");
+             c.setSomTextoLivreHabilitado(true);
+         },
+         [](const cliConf &c) {
+             return c.getSomTextoLivre() == "/s/t.wav" && c.getSomTextoLivreHabilitado();
+         }},
+        {"janConfig/somMacro",
+         [](cliConf &c) {
+             c.setSomMacro("/s/m.wav");
+             c.setSomMacroHabilitado(true);
+         },
+         [](const cliConf &c) {
+             return c.getSomMacro() == "/s/m.wav" && c.getSomMacroHabilitado();
+         }},
         {"janConfig/enviarLogConexao", [](cliConf &c) { c.setEnviarLogConexao(true); },
          [](const cliConf &c) { return c.getEnviarLogConexao(); }},
         {"janConfig/mapaMapServerEnd", [](cliConf &c) { c.setMapaMapServerEnd("10.0.0.9"); },
@@ -85,22 +109,34 @@ const QList<Chave> &chaves()
          [](const cliConf &c) { return c.getLookAndFeel() == 3; }},
         {"janConfig/notificaLf", [](cliConf &c) { c.setNotificaLf(false); },
          [](const cliConf &c) { return !c.getNotificaLf(); }},
-        {"janProxy", [](cliConf &c) {
-             c.setProxyHabilitado(true); c.setProxyHost("proxy.exemplo"); c.setProxyPorta(3128);
-             c.setProxyUsuario("ana"); c.setProxySenha("s3cr3t-ç");
+        {"janProxy",
+         [](cliConf &c) {
+             c.setProxyHabilitado(true);
+             c.setProxyHost("proxy.exemplo");
+             c.setProxyPorta(3128);
+             c.setProxyUsuario("ana");
+             c.setProxySenha("s3cr3t-ç");
          },
          [](const cliConf &c) {
              return c.getProxyHabilitado() && c.getProxyHost() == "proxy.exemplo"
-                 && c.getProxyPorta() == 3128 && c.getProxyUsuario() == "ana"
-                 && c.getProxySenha() == QString::fromUtf8("s3cr3t-ç");
+                    && c.getProxyPorta() == 3128 && c.getProxyUsuario() == "ana"
+                    && c.getProxySenha() == QString::fromUtf8("s3cr3t-ç");
          }},
-        {"janRelatorio", [](cliConf &c) { c.setTamanhoJanRelatorio(QSize(811, 622)); c.setJanRelatorioMaximizada(true); },
-         [](const cliConf &c) { return c.getTamanhoJanRelatorio() == QSize(811, 622) && c.getJanRelatorioMaximizada(); }},
-        {"janRelUltimosComandos", [](cliConf &c) { c.setTamJanRelUltimosComandos(QSize(401, 302)); },
+        {"janRelatorio",
+         [](cliConf &c) {
+             c.setTamanhoJanRelatorio(QSize(811, 622));
+             c.setJanRelatorioMaximizada(true);
+         },
+         [](const cliConf &c) {
+             return c.getTamanhoJanRelatorio() == QSize(811, 622) && c.getJanRelatorioMaximizada();
+         }},
+        {"janRelUltimosComandos",
+         [](cliConf &c) { c.setTamJanRelUltimosComandos(QSize(401, 302)); },
          [](const cliConf &c) { return c.getTamJanRelUltimosComandos() == QSize(401, 302); }},
         {"janRelLoginOnline", [](cliConf &c) { c.setTamJanRelLoginOnline(QSize(403, 304)); },
          [](const cliConf &c) { return c.getTamJanRelLoginOnline() == QSize(403, 304); }},
-        {"regiaoIdioma/idioma", [](cliConf &c) {
+        {"regiaoIdioma/idioma",
+         [](cliConf &c) {
              c.setIdioma("es_AR");
              UserConfigs::instancia().setIdioma(stIdioma(3, "es_AR", "Español"));
          },
@@ -356,28 +392,73 @@ private slots:
         gravarCom(conf);
         QSettings guardada = loja();
         const QStringList grupos = guardada.childGroups();
-        for (const char *grupo :
-             {"config", "janMain", "dockColunas", "dockMapa", "janLogin", "janConfig", "janProxy",
-              "janCadEvento", "janCadEventoKRV410", "janCadEventoDlx", "janCadRota",
-              "janCadArea", "janCadPontoReferencia", "janRelatorioPosicoes", "janRelatorio",
-              "janCadLayoutTeclado", "janCadGrupo", "janSenha", "janAssociarMotGrupos",
-              "janCadLogin", "janCadAcaoEmbarcada", "janCadLayoutMacro", "janCancelarComando",
-              "janCadLayoutAvl", "execComando", "janRelUltimosComandos", "janRelLoginOnline",
-              "janCadGrupoComando", "janCadMacroKb70", "janCadTipoMacroKb70",
-              "janCadGrupoFeriado", "janRotinasAgendadas", "janRelatoriosTDgerados",
-              "janCadLayoutMacroKb70", "janCadAcaoEmbarcadaKRV410",
-              "janCadLayoutAcaoEmbarcadaKRV410", "janVeiculo", "janCadGrupoAreasQzt",
-              "janCadMotorista", "janCadSequenciaMacroKb70", "janCadSequenciaPontos",
-              "janConfigurarIconeVeiculo", "regiaoIdioma"})
+        for (const char *grupo : {"config",
+                                  "janMain",
+                                  "dockColunas",
+                                  "dockMapa",
+                                  "janLogin",
+                                  "janConfig",
+                                  "janProxy",
+                                  "janCadEvento",
+                                  "janCadEventoKRV410",
+                                  "janCadEventoDlx",
+                                  "janCadRota",
+                                  "janCadArea",
+                                  "janCadPontoReferencia",
+                                  "janRelatorioPosicoes",
+                                  "janRelatorio",
+                                  "janCadLayoutTeclado",
+                                  "janCadGrupo",
+                                  "janSenha",
+                                  "janAssociarMotGrupos",
+                                  "janCadLogin",
+                                  "janCadAcaoEmbarcada",
+                                  "janCadLayoutMacro",
+                                  "janCancelarComando",
+                                  "janCadLayoutAvl",
+                                  "execComando",
+                                  "janRelUltimosComandos",
+                                  "janRelLoginOnline",
+                                  "janCadGrupoComando",
+                                  "janCadMacroKb70",
+                                  "janCadTipoMacroKb70",
+                                  "janCadGrupoFeriado",
+                                  "janRotinasAgendadas",
+                                  "janRelatoriosTDgerados",
+                                  "janCadLayoutMacroKb70",
+                                  "janCadAcaoEmbarcadaKRV410",
+                                  "janCadLayoutAcaoEmbarcadaKRV410",
+                                  "janVeiculo",
+                                  "janCadGrupoAreasQzt",
+                                  "janCadMotorista",
+                                  "janCadSequenciaMacroKb70",
+                                  "janCadSequenciaPontos",
+                                  "janConfigurarIconeVeiculo",
+                                  "regiaoIdioma"})
             QVERIFY2(grupos.contains(QLatin1String(grupo)), grupo);
-        for (const char *chave :
-             {"config/resetar", "janMain/state", "dockColunas/menuFiltro", "dockColunas/menuFiltroColunas",
-              "dockColunas/filtroColunas", "dockMapa/direcoes", "dockMapa/statusBar",
-              "janLogin/size", "janLogin/pos", "janLogin/login", "janLogin/usuario",
-              "janConfig/ajustarColunas", "janConfig/ajustarLinhas", "janConfig/tempoUpdateGoogle",
-              "janConfig/keepAlive", "janCadRota/size", "janCadRota/pos", "janCadArea/pos",
-              "janCadPontoReferencia/size", "janRelatorio/maximizado",
-              "execComando/fileNamePdf", "regiaoIdioma/timeZone", "regiaoIdioma/idioma"})
+        for (const char *chave : {"config/resetar",
+                                  "janMain/state",
+                                  "dockColunas/menuFiltro",
+                                  "dockColunas/menuFiltroColunas",
+                                  "dockColunas/filtroColunas",
+                                  "dockMapa/direcoes",
+                                  "dockMapa/statusBar",
+                                  "janLogin/size",
+                                  "janLogin/pos",
+                                  "janLogin/login",
+                                  "janLogin/usuario",
+                                  "janConfig/ajustarColunas",
+                                  "janConfig/ajustarLinhas",
+                                  "janConfig/tempoUpdateGoogle",
+                                  "janConfig/keepAlive",
+                                  "janCadRota/size",
+                                  "janCadRota/pos",
+                                  "janCadArea/pos",
+                                  "janCadPontoReferencia/size",
+                                  "janRelatorio/maximizado",
+                                  "execComando/fileNamePdf",
+                                  "regiaoIdioma/timeZone",
+                                  "regiaoIdioma/idioma"})
             QVERIFY2(guardada.contains(QLatin1String(chave)), chave);
         QVERIFY(!guardada.contains(QStringLiteral("janRelatorio/pos")));
         SemLogin semLogin;
@@ -482,8 +563,7 @@ private slots:
         QSettings guardada = loja();
         QCOMPARE(guardada.value(QStringLiteral("regiaoIdioma/timeZone")).toByteArray(),
                  fusoGuardado);
-        QCOMPARE(guardada.value(QStringLiteral("regiaoIdioma/idioma")).toString(),
-                 idiomaGuardado);
+        QCOMPARE(guardada.value(QStringLiteral("regiaoIdioma/idioma")).toString(), idiomaGuardado);
     }
 
     // The engine names the asking proxy by host; its port is the one the engine was given,
@@ -548,10 +628,14 @@ private slots:
         QTest::addColumn<QString>("senhaAplicada");
         const int http = QNetworkProxy::HttpProxy;
         const int nenhum = QNetworkProxy::NoProxy;
-        QTest::newRow("desligado") << false << QStringLiteral("127.0.0.1") << QStringLiteral("ana") << nenhum << QString();
-        QTest::newRow("sem host") << true << QString() << QStringLiteral("ana") << nenhum << QString();
-        QTest::newRow("com usuario") << true << QStringLiteral("127.0.0.1") << QStringLiteral("ana") << http << QStringLiteral("pw");
-        QTest::newRow("sem usuario") << true << QStringLiteral("127.0.0.1") << QString() << http << QString();
+        QTest::newRow("desligado")
+            << false << QStringLiteral("127.0.0.1") << QStringLiteral("ana") << nenhum << QString();
+        QTest::newRow("sem host") << true << QString() << QStringLiteral("ana") << nenhum
+                                  << QString();
+        QTest::newRow("com usuario") << true << QStringLiteral("127.0.0.1") << QStringLiteral("ana")
+                                     << http << QStringLiteral("pw");
+        QTest::newRow("sem usuario")
+            << true << QStringLiteral("127.0.0.1") << QString() << http << QString();
     }
 
     void proxyAplicadoNoLogin()

@@ -1,14 +1,14 @@
-#include "sessao/cliconf.h"
-#include "protocolo/comandos.h"
-#include "suporte/executor.h"
-#include "principal/semlogin.h"
 #include "areas/frmcadarea.h"
-#include "widgets/frmchatlogin.h"
+#include "mapa/smapa.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
-#include "widgets/sdockwidget.h"
-#include "mapa/smapa.h"
+#include "principal/semlogin.h"
+#include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "widgets/frmchatlogin.h"
+#include "widgets/sdockwidget.h"
 
 #include <QApplication>
 #include <QFrame>

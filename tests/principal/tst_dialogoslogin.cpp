@@ -1,7 +1,7 @@
-#include "sessao/cliconf.h"
-#include "suporte/executor.h"
 #include "principal/frmlogin.h"
 #include "principal/frmprogresso.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -137,10 +137,10 @@ private slots:
         bool reiniciado = false;
         executarCom(dialogo, [&] {
             reiniciado = filho<QLineEdit>(&dialogo, "txtSenha")->text().isEmpty()
-                && !filho<QCheckBox>(&dialogo, "chkModoConfiguracao")->isChecked()
-                && !filho<QCheckBox>(&dialogo, "chkNaoCarregarOcorrencias")->isChecked()
-                && filho<QCheckBox>(&dialogo, "chkNaoCarregarOcorrencias")->isEnabled()
-                && filho<QLineEdit>(&dialogo, "txtLogin")->text() == QLatin1String("demo");
+                         && !filho<QCheckBox>(&dialogo, "chkModoConfiguracao")->isChecked()
+                         && !filho<QCheckBox>(&dialogo, "chkNaoCarregarOcorrencias")->isChecked()
+                         && filho<QCheckBox>(&dialogo, "chkNaoCarregarOcorrencias")->isEnabled()
+                         && filho<QLineEdit>(&dialogo, "txtLogin")->text() == QLatin1String("demo");
         });
         QVERIFY(reiniciado);
         QVERIFY(!conf.getLoginAdministrador());

@@ -1,14 +1,14 @@
-#include "sessao/cliconf.h"
-#include "suporte/executor.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
 #include "principal/operadorlogin.h"
 #include "principal/painel.h"
-#include "suporte/respondedordialogos.h"
 #include "principal/semlogin.h"
 #include "principal/servidordemo.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +84,8 @@ private slots:
         QCOMPARE(m_respondedor.vistos().last().texto, TEXTO_RECUSADA);
         QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
         const QStringList linhas = painel::linhas(*m_janela);
-        QCOMPARE(linhas.mid(0, 2), (QStringList{TEXTO_RECUSADA, QStringLiteral("Falha na conexão.")}));
+        QCOMPARE(linhas.mid(0, 2),
+                 (QStringList{TEXTO_RECUSADA, QStringLiteral("Falha na conexão.")}));
         QCOMPARE(linhas.count(QStringLiteral("Falha na conexão.")), 1);
         QVERIFY(painel::negrito(*m_janela, QStringLiteral("Falha na conexão.")));
         QVERIFY(painel::negrito(*m_janela, TEXTO_RECUSADA));
@@ -99,7 +100,8 @@ private slots:
         QCOMPARE(campos.at(1), QByteArray("demo"));
         QCOMPARE(campos.at(5), QByteArray("4"));
         QVERIFY(QDateTime::fromString(QString::fromLatin1(campos.at(4)),
-                                      QStringLiteral("yyyy-MM-dd hh:mm")).isValid());
+                                      QStringLiteral("yyyy-MM-dd hh:mm"))
+                    .isValid());
         m_registro = linha;
     }
 
@@ -231,8 +233,8 @@ private slots:
         QTest::addColumn<QByteArray>("eventos");
         QTest::newRow("recusada") << int(QAbstractSocket::ConnectionRefusedError) << TEXTO_RECUSADA
                                   << QByteArray("4") << QByteArray("64");
-        QTest::newRow("encerrada") << int(QAbstractSocket::RemoteHostClosedError)
-                                   << TEXTO_ENCERRADA << QByteArray("1") << QByteArray("16");
+        QTest::newRow("encerrada") << int(QAbstractSocket::RemoteHostClosedError) << TEXTO_ENCERRADA
+                                   << QByteArray("1") << QByteArray("16");
         QTest::newRow("naoEncontrado")
             << int(QAbstractSocket::HostNotFoundError)
             << QStringLiteral("Servidor não encontrado. Por favor verifique o servidor e a porta.")
@@ -316,10 +318,7 @@ private slots:
         QVERIFY(QDir(pasta.filePath(QStringLiteral("trabalho"))).entryList(QDir::Files).isEmpty());
     }
 
-    void cleanupTestCase()
-    {
-        m_janela.reset();
-    }
+    void cleanupTestCase() { m_janela.reset(); }
 
 private:
     void entrar()

@@ -1,9 +1,9 @@
-#include "sessao/cliconf.h"
-#include "suporte/executor.h"
 #include "principal/frmlogin.h"
 #include "principal/frmmain.h"
-#include "suporte/respondedordialogos.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
 
 #include <QApplication>
 #include <QSqlDatabase>

@@ -1,10 +1,10 @@
+#include "principal/frmmain.h"
+#include "principal/semlogin.h"
 #include "sessao/cliconf.h"
 #include "sessao/inicializacao.h"
-#include "suporte/executor.h"
-#include "principal/semlogin.h"
-#include "principal/frmmain.h"
-#include "suporte/respondedordialogos.h"
 #include "sessao/userconfigs.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +48,8 @@ private slots:
         respondedor.responder(QStringLiteral("Ruta Plena - 4.32.0"), QStringLiteral("&Não"));
         QVERIFY(!janela.close());
         QVERIFY(janela.isVisible());
-        QCOMPARE(respondedor.vistos().value(0).texto, QStringLiteral("Tem certeza que deseja sair do sistema?"));
+        QCOMPARE(respondedor.vistos().value(0).texto,
+                 QStringLiteral("Tem certeza que deseja sair do sistema?"));
 
         respondedor.responder(QStringLiteral("Ruta Plena - 4.32.0"), QStringLiteral("&Sim"));
         QTimer::singleShot(0, &janela, &QWidget::close);
@@ -60,17 +61,21 @@ private slots:
     {
         cliConf conf;
         conf.setTimeZone(QTimeZone::systemTimeZone());
-        UserConfigs::instancia().setIdioma(stIdioma(4, QStringLiteral("en_GB"), QStringLiteral("English")));
+        UserConfigs::instancia().setIdioma(
+            stIdioma(4, QStringLiteral("en_GB"), QStringLiteral("English")));
         SemLogin semLogin;
         frmMain janela(&conf, qApp);
         QSignalSpy escrever(&janela, &frmMain::signalWriteSettings);
         RespondedorDialogos respondedor;
         respondedor.responder(janela.windowTitle(), QStringLiteral("&Sim"));
-        QTimer::singleShot(0, &janela, [&janela] { janela.slotExibirEscolhaReiniciarVeltoIdioma('c'); });
+        QTimer::singleShot(0, &janela,
+                           [&janela] { janela.slotExibirEscolhaReiniciarVeltoIdioma('c'); });
         QCOMPARE(qApp->exec(), Inicializacao::CODIGO_REINICIAR);
-        QCOMPARE(respondedor.vistos().value(0).texto,
-                 QStringLiteral("Para aplicar as configurações de idioma é necessário reinicializar o sistema.\r\n"
-                                "Gostaria de reinicializar agora?"));
+        QCOMPARE(
+            respondedor.vistos().value(0).texto,
+            QStringLiteral(
+                "Para aplicar as configurações de idioma é necessário reinicializar o sistema.\r\n"
+                "Gostaria de reinicializar agora?"));
         QCOMPARE(conf.getIdioma(), QStringLiteral("en_GB"));
         QCOMPARE(escrever.count(), 1);
     }
@@ -79,7 +84,8 @@ private slots:
     {
         cliConf conf;
         conf.setTimeZone(QTimeZone::systemTimeZone());
-        UserConfigs::instancia().setIdioma(stIdioma(3, QStringLiteral("es_AR"), QStringLiteral("Español")));
+        UserConfigs::instancia().setIdioma(
+            stIdioma(3, QStringLiteral("es_AR"), QStringLiteral("Español")));
         UserConfigs::instancia().setTimeZone(QStringLiteral("America/Sao_Paulo"));
         SemLogin semLogin;
         frmMain janela(&conf, qApp);
@@ -87,8 +93,8 @@ private slots:
         RespondedorDialogos respondedor;
         respondedor.responder(janela.windowTitle(), QStringLiteral("&Não"));
         janela.slotExibirEscolhaReiniciarVeltoIdioma('m');
-        QVERIFY(respondedor.vistos().value(0).texto.startsWith(
-            QStringLiteral("Identificamos que seu usuário já possui uma configuração de idioma e fuso horário,")));
+        QVERIFY(respondedor.vistos().value(0).texto.startsWith(QStringLiteral(
+            "Identificamos que seu usuário já possui uma configuração de idioma e fuso horário,")));
         QCOMPARE(enviar.count(), 1);
         QCOMPARE(UserConfigs::instancia().getIdioma().getId(), uint16_t(1));
         QVERIFY(UserConfigs::instancia().getTimeZone().isEmpty());

@@ -1,5 +1,5 @@
-#include "suporte/executor.h"
 #include "principal/frmmain.h"
+#include "suporte/executor.h"
 
 #include <QMetaMethod>
 #include <QTest>

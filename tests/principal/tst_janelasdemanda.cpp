@@ -1,13 +1,13 @@
-#include "suporte/capturalog.h"
-#include "sessao/cliconf.h"
-#include "protocolo/comandos.h"
-#include "suporte/executor.h"
-#include "principal/semlogin.h"
 #include "jornada/frmassociarmotoristasgrupos.h"
 #include "jornada/frmfiltroajustetempodirecao.h"
 #include "jornada/frmfiltrocadausencia.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
+#include "principal/semlogin.h"
+#include "protocolo/comandos.h"
+#include "sessao/cliconf.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QApplication>
@@ -111,10 +111,9 @@ private slots:
 
         for (const char *resposta :
              {"getDadosMotoristasOk", "setGrupoMotoristaOk", "getListaMotoristasOk"})
-            QCOMPARE(
-                linhasDe(durante,
-                         QStringLiteral("frmassociarmotoristasgrupos::") + QLatin1String(resposta)),
-                1);
+            QCOMPARE(linhasDe(durante, QStringLiteral("frmassociarmotoristasgrupos::")
+                                           + QLatin1String(resposta)),
+                     1);
         QCOMPARE(linhasDe(durante, QStringLiteral("tcpClient::getListaMotoristas")), 1);
 
         CapturaLog depois;

@@ -1,19 +1,19 @@
-#include "suporte/capturalog.h"
-#include "sessao/cliconf.h"
-#include "protocolo/comandos.h"
-#include "suporte/executor.h"
-#include "principal/semlogin.h"
 #include "alertas/frmcadeventobramolixlight.h"
 #include "alertas/frmcadeventodlx.h"
 #include "alertas/frmcadeventokorvancaminhoneiro.h"
 #include "alertas/frmcadeventomotos.h"
 #include "alertas/frmcadeventoquirandela.h"
+#include "monitor/tabelamonitor.h"
 #include "pontos/frmcadrotaembarcada.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
-#include "monitor/tabelamonitor.h"
+#include "principal/semlogin.h"
 #include "principal/tabelasligacoes.h"
+#include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -105,8 +105,9 @@ private slots:
                 [] { VELTO_LOG_EM("frmCadRotaEmbarcada::embarqueOK", SDebug::Testes, ">\n"); });
         connect(&m_conf, &cliConf::getLoginsOk, this,
                 [] { VELTO_LOG_EM("cliConf::emit_getLoginsOk", SDebug::Testes, ">\n"); });
-        connect(&m_conf, &cliConf::carregarGrupoVeiculosOk, this,
-                [] { VELTO_LOG_EM("cliConf::emit_carregarGrupoVeiculosOk", SDebug::Testes, ">\n"); });
+        connect(&m_conf, &cliConf::carregarGrupoVeiculosOk, this, [] {
+            VELTO_LOG_EM("cliConf::emit_carregarGrupoVeiculosOk", SDebug::Testes, ">\n");
+        });
     }
 
     void cleanupTestCase()

@@ -1,5 +1,5 @@
-#include "suporte/executor.h"
 #include "principal/linkgoogleearth.h"
+#include "suporte/executor.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,21 +12,20 @@ class TesteLinkGoogleEarth : public QObject
 private slots:
     void documentoExato()
     {
-        const QString esperado = QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<kml xmlns=\"http://earth.google.com/kml/2.2\">\n"
-            "<NetworkLink>\n"
-            "<name>Posição dos veí\u00adculos</name>\n"
-            "<refreshVisibility>0</refreshVisibility>\n"
-            "<flyToView>0</flyToView>\n"
-            "<Link>\n"
-            "<href>http://127.0.0.1:8090/</href>\n"
-            "<refreshMode>onInterval</refreshMode>\n"
-            "<refreshInterval>90</refreshInterval>\n"
-            "<viewRefreshMode>never</viewRefreshMode>\n"
-            "</Link>\n"
-            "</NetworkLink>\n"
-            "</kml>\n");
+        const QString esperado = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                "<kml xmlns=\"http://earth.google.com/kml/2.2\">\n"
+                                                "<NetworkLink>\n"
+                                                "<name>Posição dos veí\u00adculos</name>\n"
+                                                "<refreshVisibility>0</refreshVisibility>\n"
+                                                "<flyToView>0</flyToView>\n"
+                                                "<Link>\n"
+                                                "<href>http://127.0.0.1:8090/</href>\n"
+                                                "<refreshMode>onInterval</refreshMode>\n"
+                                                "<refreshInterval>90</refreshInterval>\n"
+                                                "<viewRefreshMode>never</viewRefreshMode>\n"
+                                                "</Link>\n"
+                                                "</NetworkLink>\n"
+                                                "</kml>\n");
         QCOMPARE(linkGoogleEarth::documento(8090, QTime(0, 1, 30)), esperado);
     }
 
@@ -45,8 +44,9 @@ private slots:
         QFETCH(QTime, atualizacao);
         QFETCH(int, segundos);
         QCOMPARE(linkGoogleEarth::intervaloSegundos(atualizacao), segundos);
-        QVERIFY(linkGoogleEarth::documento(1, atualizacao)
-                    .contains(QStringLiteral("<refreshInterval>%1</refreshInterval>").arg(segundos)));
+        QVERIFY(
+            linkGoogleEarth::documento(1, atualizacao)
+                .contains(QStringLiteral("<refreshInterval>%1</refreshInterval>").arg(segundos)));
     }
 
     // UTF-8 on disk, replacing an older and longer document.
@@ -61,7 +61,8 @@ private slots:
         QVERIFY(lido.open(QIODevice::ReadOnly));
         const QByteArray bytes = lido.readAll();
         QCOMPARE(bytes, documento.toUtf8());
-        QVERIFY(bytes.contains("Posi\xc3\xa7\xc3\xa3o dos ve\xc3\xad\xc2\xad" "culos"));
+        QVERIFY(bytes.contains("Posi\xc3\xa7\xc3\xa3o dos ve\xc3\xad\xc2\xad"
+                               "culos"));
     }
 };
 

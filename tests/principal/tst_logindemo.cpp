@@ -1,13 +1,13 @@
-#include "sessao/cliconf.h"
-#include "suporte/executor.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
 #include "principal/operadorlogin.h"
 #include "principal/painel.h"
-#include "suporte/respondedordialogos.h"
 #include "principal/servidordemo.h"
 #include "protocolo/comandos.h"
+#include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
 
 #include <QDir>
 #include <QLabel>
@@ -43,7 +43,7 @@ bool prepararPerfilDemo(quint16 porta)
                  {QStringLiteral(VELTO_DIR_FONTES "/scripts/perfil_demo.py"), arquivo,
                   QString::number(porta)});
     return perfil.waitForFinished(10000) && perfil.exitStatus() == QProcess::NormalExit
-        && perfil.exitCode() == 0;
+           && perfil.exitCode() == 0;
 }
 
 } // namespace
@@ -116,8 +116,10 @@ private slots:
     // Every request the login and its completion sent has a reader for its answer.
     void cadaPedidoDoLoginTemLeitor()
     {
-        const int conexao = m_servidor.pacotes(QStringLiteral("L"), 1).first()
-                                .value(QStringLiteral("conexao")).toInt();
+        const int conexao = m_servidor.pacotes(QStringLiteral("L"), 1)
+                                .first()
+                                .value(QStringLiteral("conexao"))
+                                .toInt();
         const QList<int> codigos = m_servidor.codigos(conexao);
         for (const int codigo : {26, 41, 79, 88, 113, 317, 363, 410})
             QVERIFY2(codigos.contains(codigo), qPrintable(QString::number(codigo)));
@@ -134,8 +136,10 @@ private slots:
     // Idle time on the main connection sends a keep-alive: a 'K' packet with command 0.
     void keepAliveNaConexaoPrincipal()
     {
-        const int conexao = m_servidor.pacotes(QStringLiteral("L"), 1).first()
-                                .value(QStringLiteral("conexao")).toInt();
+        const int conexao = m_servidor.pacotes(QStringLiteral("L"), 1)
+                                .first()
+                                .value(QStringLiteral("conexao"))
+                                .toInt();
         QTRY_VERIFY_WITH_TIMEOUT(!m_servidor.pacotes(QStringLiteral("K"), 0).isEmpty(), 5000);
         const QJsonObject keepAlive = m_servidor.pacotes(QStringLiteral("K"), 0).first();
         QCOMPARE(keepAlive.value(QStringLiteral("conexao")).toInt(), conexao);
@@ -185,10 +189,7 @@ private slots:
         QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("C"), 271).size(), 2);
     }
 
-    void cleanupTestCase()
-    {
-        m_janela.reset();
-    }
+    void cleanupTestCase() { m_janela.reset(); }
 
 private:
     // The dialog, with the password alone, and the server's greeting in its two boxes.

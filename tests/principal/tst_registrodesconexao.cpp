@@ -1,5 +1,5 @@
-#include "suporte/executor.h"
 #include "principal/registrodesconexao.h"
+#include "suporte/executor.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,20 +52,32 @@ private slots:
     {
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("nome");
-        QTest::newRow("simples") << "demo" << "demo.log";
-        QTest::newRow("ponto") << "joao.silva" << "joao.silva.log";
+        QTest::newRow("simples") << "demo"
+                                 << "demo.log";
+        QTest::newRow("ponto") << "joao.silva"
+                               << "joao.silva.log";
         QTest::newRow("acento") << QStringLiteral("joão") << QStringLiteral("joão.log");
-        QTest::newRow("vazio") << "" << "";
-        QTest::newRow("barra") << "../../etc/passwd" << "";
-        QTest::newRow("subpasta") << "a/b" << "";
-        QTest::newRow("contrabarra") << "a\\b" << "";
-        QTest::newRow("pontos") << ".." << "";
-        QTest::newRow("pontosDentro") << "a..b" << "";
-        QTest::newRow("absoluto") << "/tmp/x" << "";
-        QTest::newRow("unidade") << "C:x" << "";
+        QTest::newRow("vazio") << ""
+                               << "";
+        QTest::newRow("barra") << "../../etc/passwd"
+                               << "";
+        QTest::newRow("subpasta") << "a/b"
+                                  << "";
+        QTest::newRow("contrabarra") << "a\\b"
+                                     << "";
+        QTest::newRow("pontos") << ".."
+                                << "";
+        QTest::newRow("pontosDentro") << "a..b"
+                                      << "";
+        QTest::newRow("absoluto") << "/tmp/x"
+                                  << "";
+        QTest::newRow("unidade") << "C:x"
+                                 << "";
         QTest::newRow("controle") << QStringLiteral("a\nb") << "";
-        QTest::newRow("barraVertical") << "a|b" << "";
-        QTest::newRow("asterisco") << "a*" << "";
+        QTest::newRow("barraVertical") << "a|b"
+                                       << "";
+        QTest::newRow("asterisco") << "a*"
+                                   << "";
     }
 
     void nomeArquivo()
@@ -77,9 +89,9 @@ private slots:
 
     void linhaLatin1ComSeteCampos()
     {
-        const QByteArray linha = registroDesconexao::montarLinha(
-            QStringLiteral("José"), QStringLiteral("demo"), 271, 3,
-            QDateTime(QDate(2024, 3, 9), QTime(7, 5, 59)), 4);
+        const QByteArray linha
+            = registroDesconexao::montarLinha(QStringLiteral("José"), QStringLiteral("demo"), 271,
+                                              3, QDateTime(QDate(2024, 3, 9), QTime(7, 5, 59)), 4);
         QCOMPARE(linha, QByteArray("Jos\xe9|demo|271|3|2024-03-09 07:05|4|"));
         QCOMPARE(linha.split('|').size(), registroDesconexao::CAMPOS);
     }
@@ -95,11 +107,11 @@ private slots:
                                   << QStringLiteral("José") << 271u << 3u << 4;
         QTest::newRow("somaGrande") << QByteArray("u|l|1|2|2024-03-09 07:05|260|")
                                     << QStringLiteral("u") << 1u << 2u << 255;
-        QTest::newRow("numerosInvalidos") << QByteArray("u|l|x|-1|d|y|")
-                                          << QStringLiteral("u") << 0u << 0u << 0;
+        QTest::newRow("numerosInvalidos")
+            << QByteArray("u|l|x|-1|d|y|") << QStringLiteral("u") << 0u << 0u << 0;
         QTest::newRow("seisCampos") << QByteArray("u|l|1|2|d|4") << QString() << 0u << 0u << 0;
-        QTest::newRow("barraNoUsuario") << QByteArray("u|x|l|1|2|d|4|") << QString() << 0u << 0u
-                                        << 0;
+        QTest::newRow("barraNoUsuario")
+            << QByteArray("u|x|l|1|2|d|4|") << QString() << 0u << 0u << 0;
         QTest::newRow("vazia") << QByteArray() << QString() << 0u << 0u << 0;
     }
 

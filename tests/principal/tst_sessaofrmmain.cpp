@@ -1,20 +1,20 @@
-#include "sessao/cliconf.h"
-#include "suporte/executor.h"
 #include "admin/frmconfig.h"
+#include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
-#include "veiculo/frmveiculo.h"
 #include "principal/linkgoogleearth.h"
 #include "principal/objetosjanela.h"
 #include "principal/operadorlogin.h"
 #include "principal/ordenacaomenu.h"
 #include "principal/painel.h"
-#include "suporte/respondedordialogos.h"
 #include "principal/semlogin.h"
 #include "principal/servidordemo.h"
-#include "monitor/tabelamonitor.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
+#include "veiculo/frmveiculo.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -61,7 +61,10 @@ public slots:
 
 // The commands that need a session: disabled before the login and after its end.
 const char *const COMANDOS_SESSAO[] = {
-    "&Janela de mapa", "&Vínculo Motoristas Grupo", "&Logins", "&Alterar senha",
+    "&Janela de mapa",
+    "&Vínculo Motoristas Grupo",
+    "&Logins",
+    "&Alterar senha",
 };
 
 QStringList textos(const QList<QAction *> &acoes)
@@ -197,28 +200,32 @@ private slots:
         responderSaudacoes(m_respondedor.get());
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
         QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
-        QCOMPARE(m_respondedor->vistos().value(0).texto,
-                 QStringLiteral("Modo configuração ativado, neste modo não há atualização de "
-                                "posições, os recursos são limitados a cadastros e configurações."));
+        QCOMPARE(
+            m_respondedor->vistos().value(0).texto,
+            QStringLiteral("Modo configuração ativado, neste modo não há atualização de "
+                           "posições, os recursos são limitados a cadastros e configurações."));
         auto *relatorios = m_janela->findChild<QMenu *>(QStringLiteral("menuRelatorios"));
         QStringList ids = idsRelatorios(relatorios);
         std::sort(ids.begin(), ids.end());
         QCOMPARE(ids, (QStringList{"1", "6", "7", "8"}));
         auto *chat = m_janela->findChild<QAction *>(QStringLiteral("actionChat"));
         QVERIFY(!chat->isVisible() && !chat->isEnabled());
-        for (const char *doca : {"dockMensagensSistema", "dockAlertas", "dockMensagens", "dockMacros"})
+        for (const char *doca :
+             {"dockMensagensSistema", "dockAlertas", "dockMensagens", "dockMacros"})
             QVERIFY2(m_janela->findChild<QDockWidget *>(QLatin1String(doca))->isHidden(), doca);
 
         // The post-login requests, in their order, then the disconnection record; the
         // reference points, asked for by the login chain, are not asked for again.
         const QList<int> esperados{26, 410, 125, 129, 88, 79, 113, 363, 317, 450, 258};
-        QTRY_COMPARE(codigosPrincipal().mid(codigosPrincipal().size() - esperados.size()), esperados);
+        QTRY_COMPARE(codigosPrincipal().mid(codigosPrincipal().size() - esperados.size()),
+                     esperados);
         QCOMPARE(codigosPrincipal().count(41), 1);
 
         // A logoff puts the normal view back.
         m_respondedor->responder(m_janela->windowTitle(), QStringLiteral("&Sim"));
         m_janela->logar();
-        for (const char *doca : {"dockMensagensSistema", "dockAlertas", "dockMensagens", "dockMacros"})
+        for (const char *doca :
+             {"dockMensagensSistema", "dockAlertas", "dockMensagens", "dockMacros"})
             QVERIFY2(!m_janela->findChild<QDockWidget *>(QLatin1String(doca))->isHidden(), doca);
         QVERIFY(relatorios->actions().isEmpty());
     }
@@ -298,7 +305,8 @@ private slots:
         QVERIFY(primeira);
         m_janela->report(grade);
         QTRY_VERIFY(!primeira);
-        QCOMPARE(m_janela->findChildren<tcpClient *>(QStringLiteral("tcpClientTemporaria")).size(), 1);
+        QCOMPARE(m_janela->findChildren<tcpClient *>(QStringLiteral("tcpClientTemporaria")).size(),
+                 1);
         QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("R"), 85).size(), 2);
     }
 
@@ -336,8 +344,8 @@ private slots:
         entrarSemJanelaDeLogin();
         m_janela->findChild<frmConfig *>()->setTempoUpdateGoogle(QTime(0, 1, 30));
         m_janela->chamarGoogleEarth();
-        const QString arquivo = QDir::current().absoluteFilePath(
-            QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO));
+        const QString arquivo
+            = QDir::current().absoluteFilePath(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO));
         QFile lido(arquivo);
         QVERIFY(lido.open(QIODevice::ReadOnly));
         QCOMPARE(lido.readAll(), linkGoogleEarth::documento(8090, QTime(0, 1, 30)).toUtf8());
@@ -354,14 +362,14 @@ private slots:
         QPixmap imagem(4, 4);
         imagem.fill(Qt::red);
 
-        const uint16_t outro =
-            m_conf->novoComando(Comando::GetUltimaImagem, QVariant(7u), m_janela.get());
+        const uint16_t outro
+            = m_conf->novoComando(Comando::GetUltimaImagem, QVariant(7u), m_janela.get());
         m_janela->getUltimaImagemOk(outro, QStringLiteral("2024-01-01 10:00:00"), imagem);
         QVERIFY(!veiculo->isAbrirAbaImagem());
 
         auto *grade = m_janela->findChild<tabelaMonitor *>();
-        const uint16_t outroComando =
-            m_conf->novoComando(Comando::RequisitarImagem, QVariant(7u), grade);
+        const uint16_t outroComando
+            = m_conf->novoComando(Comando::RequisitarImagem, QVariant(7u), grade);
         m_janela->getUltimaImagemOk(outroComando, QStringLiteral("2024-01-01 10:00:00"), imagem);
         QVERIFY(!veiculo->isAbrirAbaImagem());
 
@@ -389,14 +397,16 @@ private slots:
         QFETCH(QString, resposta);
         QFETCH(frmMain::EstadoLogin, estado);
         QFETCH(QString, hostGuardado);
-        QSettings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena")).remove(QStringLiteral("janProxy"));
+        QSettings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"))
+            .remove(QStringLiteral("janProxy"));
         entrarSemJanelaDeLogin();
         m_conf->setProxyHost(QStringLiteral("proxy.novo"));
         m_respondedor->responder(m_janela->windowTitle(), resposta);
         emit m_janela->findChild<frmConfig *>()->signalProxyAlterado();
-        QCOMPARE(m_respondedor->vistos().last().texto,
-                 QStringLiteral("Para aplicar as novas configurações de proxy é necessário realizar "
-                                "um novo login.\r\nDeseja fazer logoff agora?"));
+        QCOMPARE(
+            m_respondedor->vistos().last().texto,
+            QStringLiteral("Para aplicar as novas configurações de proxy é necessário realizar "
+                           "um novo login.\r\nDeseja fazer logoff agora?"));
         QCOMPARE(m_janela->estadoLogin(), estado);
         QCOMPARE(QSettings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"))
                      .value(QStringLiteral("janProxy/host"))
@@ -490,13 +500,13 @@ private:
     // The server holds its answer to the next login for a minute: the login stays under way.
     void segurarProximoLogin()
     {
-        QVERIFY(m_servidor.comando(
-            {{QStringLiteral("cmd"), QStringLiteral("regra")},
-             {QStringLiteral("codigo"), 1},
-             {QStringLiteral("resposta"), QJsonObject{{QStringLiteral("tipo"), QStringLiteral("bruto")},
-                                                      {QStringLiteral("hex"), QString()},
-                                                      {QStringLiteral("atraso_ms"), 60000}}},
-             {QStringLiteral("vezes"), 1}}));
+        QVERIFY(m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("regra")},
+                                    {QStringLiteral("codigo"), 1},
+                                    {QStringLiteral("resposta"),
+                                     QJsonObject{{QStringLiteral("tipo"), QStringLiteral("bruto")},
+                                                 {QStringLiteral("hex"), QString()},
+                                                 {QStringLiteral("atraso_ms"), 60000}}},
+                                    {QStringLiteral("vezes"), 1}}));
     }
 
     static void responderSaudacoes(RespondedorDialogos *respondedor)
@@ -516,7 +526,8 @@ private:
 
     QAction *acao(const char *texto) const
     {
-        for (QAction *acao : m_janela->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QAction *acao :
+             m_janela->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (acao->text() == QString::fromUtf8(texto))
                 return acao;
         }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -27,7 +27,8 @@ public:
         QString texto;
     };
 
-    explicit chicoteLogin(quint16 porta) : m_porta(porta)
+    explicit chicoteLogin(quint16 porta)
+        : m_porta(porta)
     {
         conf.setVersaoMaior(4);
         conf.setVersaoMenor(32);
@@ -119,11 +120,10 @@ private:
             eventos->login(conf.getUsuario(), conf.getLoginSessao(), conf.getSenha(),
                            conf.getTimeZone());
         });
-        QObject::connect(cmd.get(), &comandos::getNotificacaoKorvanNaoConcluidas,
-                         principal.get(), &tcpClient::getNotificacaoKorvanNaoConcluidas);
-        QObject::connect(cmd.get(), &comandos::loginFinalizado, [this](bool erro) {
-            (erro ? cancelado : finalizado) = true;
-        });
+        QObject::connect(cmd.get(), &comandos::getNotificacaoKorvanNaoConcluidas, principal.get(),
+                         &tcpClient::getNotificacaoKorvanNaoConcluidas);
+        QObject::connect(cmd.get(), &comandos::loginFinalizado,
+                         [this](bool erro) { (erro ? cancelado : finalizado) = true; });
         QObject::connect(cmd.get(), &comandos::loginRecusado,
                          [this](const QString &texto) { recusas << texto; });
         QObject::connect(cmd.get(), &comandos::loginProgresso,

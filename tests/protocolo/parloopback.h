@@ -32,10 +32,12 @@ public:
     // Waits until at least n bytes have come from the client and returns them all.
     QByteArray receber(int n, int ms = 5000)
     {
-        const bool chegou = QTest::qWaitFor([&] {
-            m_recebido += m_par->readAll();
-            return m_recebido.size() >= n;
-        }, ms);
+        const bool chegou = QTest::qWaitFor(
+            [&] {
+                m_recebido += m_par->readAll();
+                return m_recebido.size() >= n;
+            },
+            ms);
         Q_UNUSED(chegou) // the caller compares what came
         return m_recebido;
     }

@@ -1,9 +1,9 @@
+#include "comum/comando.h"
 #include "protocolo/bytes.h"
 #include "protocolo/chicotelogin.h"
-#include "comum/comando.h"
+#include "protocolo/parloopback.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
-#include "protocolo/parloopback.h"
 #include "suporte/simuladorservidor.h"
 
 #include <QJsonArray>
@@ -41,8 +41,9 @@ QJsonArray elementoVeiculo(uint32_t veioid, const QSet<int> &sem = {})
         if (sem.contains(id))
             continue;
         if (textos.contains(id))
-            elemento.append(QJsonArray{"s", id, id == 44 ? QStringLiteral("2020-01-02 03:04:05")
-                                                         : QStringLiteral("T%1").arg(id)});
+            elemento.append(QJsonArray{"s", id,
+                                       id == 44 ? QStringLiteral("2020-01-02 03:04:05")
+                                                : QStringLiteral("T%1").arg(id)});
         else if (id == 0)
             elemento.append(QJsonArray{"U", id, double(veioid)});
         else if (id == 1 || id == 45)
@@ -153,8 +154,7 @@ void TesteCadeiaLogin::cadeiaCompletaNaOrdemDoFio()
     QTRY_COMPARE(codigos(conexao + 1), QList<int>{Comando::Login});
     const QJsonObject sessao = m_servidor->relatos(QStringLiteral("sessao")).last();
     QCOMPARE(int(m_chicote->conf.getPid()), sessao.value("pid").toInt());
-    QCOMPARE(m_chicote->conf.getToken().toHex(),
-             sessao.value("token").toString().toLatin1());
+    QCOMPARE(m_chicote->conf.getToken().toHex(), sessao.value("token").toString().toLatin1());
     QJsonObject loginEventos;
     for (const QJsonObject &p : m_servidor->pacotes())
         if (p.value("conexao").toInt() == conexao + 1)
@@ -191,7 +191,8 @@ void TesteCadeiaLogin::cadeiaCompletaNaOrdemDoFio()
              QStringLiteral("São Paulo"));
 
     QCOMPARE(m_chicote->progresso.size(), 6);
-    const QStringList textos{"Obtendo dados: Clientes", "Obtendo dados: Atuadores",
+    const QStringList textos{"Obtendo dados: Clientes",
+                             "Obtendo dados: Atuadores",
                              "Obtendo dados: Veículos",
                              "Obtendo dados: últimas posições dos veículos",
                              "Obtendo dados: Ocorrências pendentes",
@@ -225,7 +226,8 @@ void TesteCadeiaLogin::pacotesDaCadeiaByteAByte()
 
     // The registration lists asked for after a login: nine bytes each, the empty block.
     par.tomar();
-    const struct {
+    const struct
+    {
         void (tcpClient::*pedir)(QObject *);
         const char *codigo;
     } listas[] = {{&tcpClient::getRotas, "1A 00"},         {&tcpClient::getAreas, "9A 01"},
@@ -235,7 +237,7 @@ void TesteCadeiaLogin::pacotesDaCadeiaByteAByte()
         const auto ticket = static_cast<uint16_t>(m_chicote->conf.quantidadeComandos());
         (principal.*lista.pedir)(this);
         const QByteArray esperado = hexa(QByteArray("43 ") + lista.codigo) + char(ticket & 0xFF)
-            + char(ticket >> 8) + hexa("01 00 00 00");
+                                    + char(ticket >> 8) + hexa("01 00 00 00");
         QCOMPARE(comoHexa(par.receber(9)), comoHexa(esperado));
         par.tomar();
     }
@@ -259,7 +261,8 @@ void TesteCadeiaLogin::modoConfiguracaoNaoPedePosicoesNemOcorrencias()
              (QList<int>{Comando::GetAtuadores, Comando::GetVeiculos, Comando::GetRelatorios2,
                          Comando::GetAutorizacaoChat}));
     QCOMPARE(m_chicote->progresso.last().passo, 4);
-    QCOMPARE(m_chicote->progresso.last().texto, QStringLiteral("Obtendo dados: Cadastro de relatórios"));
+    QCOMPARE(m_chicote->progresso.last().texto,
+             QStringLiteral("Obtendo dados: Cadastro de relatórios"));
     QCOMPARE(m_chicote->contar("veiculo_posicao"), 0);
     QCOMPARE(m_chicote->contar("ocorrencia"), 0);
     QCOMPARE(m_chicote->contar("veiculo"), VEICULOS);
@@ -283,15 +286,12 @@ void TesteCadeiaLogin::semOcorrenciasSegueParaORelatorio()
 
 void TesteCadeiaLogin::loginComSeteParametrosCancela()
 {
-    QVERIFY(m_servidor->regra(Comando::Login,
-                              {{"tipo", "aceitar"},
-                               {"parametros", QJsonArray{QJsonArray{"H", 0, 5},
-                                                         QJsonArray{"s", 1, "oi"},
-                                                         QJsonArray{"L", 2, 1},
-                                                         QJsonArray{"L", 3, 1},
-                                                         QJsonArray{"L", 4, 1},
-                                                         QJsonArray{"U", 5, 1},
-                                                         QJsonArray{"U", 6, 1}}}}));
+    QVERIFY(m_servidor->regra(
+        Comando::Login, {{"tipo", "aceitar"},
+                         {"parametros", QJsonArray{QJsonArray{"H", 0, 5}, QJsonArray{"s", 1, "oi"},
+                                                   QJsonArray{"L", 2, 1}, QJsonArray{"L", 3, 1},
+                                                   QJsonArray{"L", 4, 1}, QJsonArray{"U", 5, 1},
+                                                   QJsonArray{"U", 6, 1}}}}));
     QSignalSpy logado(m_chicote->cmd.get(), &comandos::logado);
     QSignalSpy evento(m_chicote->principal.get(), &tcpClient::novoEvento);
     const int conexao = logar(false);
@@ -372,8 +372,9 @@ void TesteCadeiaLogin::recusaDeUmaListaParaACadeia()
 
 void TesteCadeiaLogin::chatNegadoAindaAbreOsEventos()
 {
-    QVERIFY(m_servidor->regra(Comando::GetAutorizacaoChat, {{"tipo", "aceitar"},
-                                    {"parametros", simuladorServidor::listaDeListas({{"U", 0, 2}})}}));
+    QVERIFY(m_servidor->regra(
+        Comando::GetAutorizacaoChat,
+        {{"tipo", "aceitar"}, {"parametros", simuladorServidor::listaDeListas({{"U", 0, 2}})}}));
     QSignalSpy chat(m_chicote->cmd.get(), &comandos::habilitarChat);
     QSignalSpy grade(m_chicote->cmd.get(), &comandos::enableUpdateGrid);
     QVERIFY(logar());
@@ -386,13 +387,11 @@ void TesteCadeiaLogin::chatNegadoAindaAbreOsEventos()
 
 void TesteCadeiaLogin::listaVaziaEsvaziaVeiculos()
 {
-    m_chicote->conf.insVeiculo(dadosVeiculo(99, 1, "ZZZ-9999", "", "", "", 0, 0, 0, 0, 0, 0, 0, 0,
-                                            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                            "", "", "", "", "", "", "", 0, 0, 0, 0, 0, "", 0,
-                                            false));
+    m_chicote->conf.insVeiculo(dadosVeiculo(
+        99, 1, "ZZZ-9999", "", "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, "", "", "", "", "", "", "", 0, 0, 0, 0, 0, "", 0, false));
     QCOMPARE(m_chicote->contar("veiculo"), 1);
-    QVERIFY(
-        m_servidor->regra(Comando::GetVeiculos, {{"tipo", "lista"}, {"chunks", QJsonArray{}}}));
+    QVERIFY(m_servidor->regra(Comando::GetVeiculos, {{"tipo", "lista"}, {"chunks", QJsonArray{}}}));
     QSignalSpy veiculos(m_chicote->cmd.get(), &comandos::loginVeiculosOk);
     QVERIFY(logar());
     QCOMPARE(veiculos.count(), 1);
@@ -403,25 +402,26 @@ void TesteCadeiaLogin::listaVaziaEsvaziaVeiculos()
 void TesteCadeiaLogin::elementoSemCampoNaoHerdaDoAnterior()
 {
     // The second vehicle lacks its client (id 1), its satellite flag (26) and its plate (2).
-    QVERIFY(m_servidor->regra(Comando::GetVeiculos, {{"tipo", "lista"},
-                                  {"chunks", simuladorServidor::listaDeListas(
-                                                 {{elementoVeiculo(501),
-                                                   elementoVeiculo(502, {1, 2, 26})}})}}));
-    QVERIFY(m_servidor->regra(Comando::GetAtuadores, {{"tipo", "lista"},
-                                  {"chunks", simuladorServidor::listaDeListas(
-                                                 {{QJsonArray{QJsonArray{"H", 0, 1},
-                                                              QJsonArray{"s", 1, "Bloqueio"},
-                                                              QJsonArray{"u", 2, 65},
-                                                              QJsonArray{"u", 3, 7}},
-                                                   QJsonArray{QJsonArray{"H", 0, 2},
-                                                              QJsonArray{"s", 1, "Sirene"}}}})}}));
+    QVERIFY(m_servidor->regra(
+        Comando::GetVeiculos,
+        {{"tipo", "lista"},
+         {"chunks", simuladorServidor::listaDeListas(
+                        {{elementoVeiculo(501), elementoVeiculo(502, {1, 2, 26})}})}}));
+    QVERIFY(m_servidor->regra(
+        Comando::GetAtuadores,
+        {{"tipo", "lista"},
+         {"chunks", simuladorServidor::listaDeListas(
+                        {{QJsonArray{QJsonArray{"H", 0, 1}, QJsonArray{"s", 1, "Bloqueio"},
+                                     QJsonArray{"u", 2, 65}, QJsonArray{"u", 3, 7}},
+                          QJsonArray{QJsonArray{"H", 0, 2}, QJsonArray{"s", 1, "Sirene"}}}})}}));
     QVERIFY(logar());
     QCOMPARE(m_chicote->contar("veiculo"), 2);
     QCOMPARE(m_chicote->valor("select veiclioid from veiculo where veioid = 501").toInt(), 701);
     QCOMPARE(m_chicote->valor("select veisatelital from veiculo where veioid = 501").toInt(), 26);
     QCOMPARE(m_chicote->valor("select veiclioid from veiculo where veioid = 502").toInt(), 0);
     QCOMPARE(m_chicote->valor("select veisatelital from veiculo where veioid = 502").toInt(), 0);
-    QCOMPARE(m_chicote->valor("select veiplaca from veiculo where veioid = 502").toString(), QString());
+    QCOMPARE(m_chicote->valor("select veiplaca from veiculo where veioid = 502").toString(),
+             QString());
     QCOMPARE(m_chicote->valor("select veicor from veiculo where veioid = 502").toString(),
              QStringLiteral("T4"));
     QCOMPARE(m_chicote->valor("select atutipo from atuador where atuoid = 2").toInt(), 0);
@@ -440,10 +440,11 @@ void TesteCadeiaLogin::loginNaConexaoTemporariaNaoMudaNada()
     QSignalSpy logado(m_chicote->cmd.get(), &comandos::logado);
     QSignalSpy fim(m_chicote->cmd.get(), &comandos::loginFinalizado);
     QSignalSpy erro(&temporaria, &QAbstractSocket::errorOccurred);
-    QByteArray resposta = hexa("41 01 00 00 00 08 00 02 00 63 00 01 00 00 02 08 00") + QByteArray(8, 1)
-                          + hexa("03 08 00") + QByteArray(8, 1) + hexa("04 08 00")
-                          + QByteArray(8, 1) + hexa("05 04 00 01 00 00 00 06 04 00 01 00 00 00")
-                          + hexa("07 10 00") + QByteArray(16, 7);
+    QByteArray resposta = hexa("41 01 00 00 00 08 00 02 00 63 00 01 00 00 02 08 00")
+                          + QByteArray(8, 1) + hexa("03 08 00") + QByteArray(8, 1)
+                          + hexa("04 08 00") + QByteArray(8, 1)
+                          + hexa("05 04 00 01 00 00 00 06 04 00 01 00 00 00") + hexa("07 10 00")
+                          + QByteArray(16, 7);
     par.escrever(resposta + hexa("41 02 00 05 00 00"));
     QSignalSpy aceito(m_chicote->cmd.get(), &comandos::comandoAceito);
     QVERIFY(aceito.wait(5000));

@@ -1,10 +1,10 @@
+#include "comum/sdebug.h"
 #include "protocolo/bytes.h"
 #include "protocolo/codecparametros.h"
-#include "suporte/capturalog.h"
-#include "suporte/executor.h"
 #include "protocolo/leitorarray.h"
 #include "protocolo/montadorarray.h"
-#include "comum/sdebug.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -18,7 +18,10 @@ struct area
 {
     std::vector<uint8_t> bytes = std::vector<uint8_t>(256, 0xCC);
     uint8_t *dados() { return bytes.data(); }
-    QByteArray primeiros(int n) const { return QByteArray(reinterpret_cast<const char *>(bytes.data()), n); }
+    QByteArray primeiros(int n) const
+    {
+        return QByteArray(reinterpret_cast<const char *>(bytes.data()), n);
+    }
 };
 
 QByteArray bloco(const char *formato, std::initializer_list<valorParametro> valores,
@@ -28,7 +31,6 @@ QByteArray bloco(const char *formato, std::initializer_list<valorParametro> valo
     const int32_t n = codecParametros::montar_parametros(formato, a.dados(), 256, contar, valores);
     return n < 0 ? QByteArray("erro") : a.primeiros(n);
 }
-
 
 } // namespace
 
@@ -77,8 +79,8 @@ void TesteCodecParametros::pacotesDeExemplo_data()
     }
     {
         area a;
-        const int32_t n = codecParametros::montar_nack(a.dados(), 256, 2, 0x0010,
-                                                       QStringLiteral("Erro na quantidade de parametros"));
+        const int32_t n = codecParametros::montar_nack(
+            a.dados(), 256, 2, 0x0010, QStringLiteral("Erro na quantidade de parametros"));
         QTest::newRow("recusa do evento 2")
             << a.primeiros(n)
             << hexa("4E 02 00 10 00 01 00 20 00") + QByteArray("Erro na quantidade de parametros");
@@ -94,12 +96,12 @@ void TesteCodecParametros::pacotesDeExemplo_data()
         m.adicionar_elemento("U", {{uint32_t(10), 0}});
         m.adicionar_elemento("U", {{uint32_t(11), 0}});
         const int32_t n = m.finalizar_array();
-        const QByteArray array = hexa("01 00 02 00 02 00 01 00 04 00 0A 00 00 00 01 00 04 00 0B 00 00 00");
+        const QByteArray array
+            = hexa("01 00 02 00 02 00 01 00 04 00 0A 00 00 00 01 00 04 00 0B 00 00 00");
         QTest::newRow("array de dois elementos")
             << QByteArray(reinterpret_cast<const char *>(m.dados()), n) << array;
-        QTest::newRow("bloco Ux com o array")
-            << bloco("Ux", {{uint32_t(2), 0}, m.comoParametro(1)})
-            << hexa("02 00 04 00 02 00 00 00 01 16 00") + array;
+        QTest::newRow("bloco Ux com o array") << bloco("Ux", {{uint32_t(2), 0}, m.comoParametro(1)})
+                                              << hexa("02 00 04 00 02 00 00 00 01 16 00") + array;
     }
     QTest::newRow("letra desconhecida não conta")
         << bloco("U?U", {{uint32_t(1), 0}, {uint32_t(2), 1}})
@@ -125,15 +127,16 @@ void TesteCodecParametros::letras_data()
     QTest::newRow("c") << bloco("c", {{int8_t(-2), 1}}) << hexa("01 01 01 00 FE");
     QTest::newRow("H") << bloco("H", {{uint16_t(0xABCD), 0}}) << hexa("01 00 02 00 CD AB");
     QTest::newRow("h") << bloco("h", {{int16_t(-2), 0}}) << hexa("01 00 02 00 FE FF");
-    QTest::newRow("U") << bloco("U", {{uint32_t(0x01020304), 0}}) << hexa("01 00 04 00 04 03 02 01");
+    QTest::newRow("U") << bloco("U", {{uint32_t(0x01020304), 0}})
+                       << hexa("01 00 04 00 04 03 02 01");
     QTest::newRow("i") << bloco("i", {{int32_t(-1), 0}}) << hexa("01 00 04 00 FF FF FF FF");
     QTest::newRow("L") << bloco("L", {{uint64_t(0x0102030405060708ULL), 0}})
                        << hexa("01 00 08 00 08 07 06 05 04 03 02 01");
     QTest::newRow("d") << bloco("d", {{1.5, 0}}) << hexa("01 00 08 00 00 00 00 00 00 00 F8 3F");
     QTest::newRow("s latin-1") << bloco("s", {{QStringLiteral("ação"), 2}})
                                << hexa("01 02 04 00 61 E7 E3 6F");
-    QTest::newRow("s para no zero") << bloco("s", {{QByteArray("ab\0cd", 5), 0}})
-                                    << hexa("01 00 02 00 61 62");
+    QTest::newRow("s para no zero")
+        << bloco("s", {{QByteArray("ab\0cd", 5), 0}}) << hexa("01 00 02 00 61 62");
     const uint8_t bytes[] = {0x00, 0xFF, 0x10};
     QTest::newRow("x") << bloco("x", {{bytes, 4, 3}}) << hexa("01 04 03 00 00 FF 10");
     QTest::newRow("0") << bloco("0", {valorParametro::vazio(7)}) << hexa("01 07 00 00");
@@ -168,11 +171,11 @@ void TesteCodecParametros::blocoQueNaoCabeNaoEscreveNada()
     const QByteArray letras = formato.toLatin1();
     int32_t n;
     if (tamanhoX > 0)
-        n = codecParametros::montar_parametros(letras.constData(), destino.data(), capacidade,
-                                               true, {{grande.data(), 0, tamanhoX}});
+        n = codecParametros::montar_parametros(letras.constData(), destino.data(), capacidade, true,
+                                               {{grande.data(), 0, tamanhoX}});
     else
-        n = codecParametros::montar_parametros(letras.constData(), destino.data(), capacidade,
-                                               true, {{uint32_t(1), 0}, {uint32_t(2), 1}});
+        n = codecParametros::montar_parametros(letras.constData(), destino.data(), capacidade, true,
+                                               {{uint32_t(1), 0}, {uint32_t(2), 1}});
     QCOMPARE(n, -1);
     for (uint8_t b : destino)
         QCOMPARE(b, uint8_t(0xCC));
@@ -200,8 +203,8 @@ void TesteCodecParametros::leituraDeBloco_data()
     QTest::newRow("ids 0, 3, 1 em quatro destinos")
         << hexa("03 00 04 00 0A 00 00 00 03 04 00 0D 00 00 00 01 04 00 0B 00 00 00") << 4 << 2
         << QList<int>{10, -1, -1, 13};
-    QTest::newRow("sem destinos") << hexa("02 00 04 00 0A 00 00 00 01 04 00 0B 00 00 00") << 0
-                                  << 0 << QList<int>{};
+    QTest::newRow("sem destinos") << hexa("02 00 04 00 0A 00 00 00 01 04 00 0B 00 00 00") << 0 << 0
+                                  << QList<int>{};
     QTest::newRow("id além dos destinos derruba o resto")
         << hexa("03 05 01 00 01 00 04 00 0A 00 00 00 01 04 00 0B 00 00 00") << 2 << 0
         << QList<int>{-1, -1};
@@ -236,8 +239,9 @@ void TesteCodecParametros::valorMaiorQueODestinoECortado()
 {
     // A 600-byte text into a 512-byte destination, a 6-byte value into a 16-bit number,
     // and an empty destination: each copy stays in bounds and every byte is consumed.
-    QByteArray entrada = hexa("04 00 58 02") + QByteArray(600, 'a') + hexa("01 06 00 01 02 03 04 05 06")
-                         + hexa("02 01 00 99") + hexa("03 02 00 34 12");
+    QByteArray entrada = hexa("04 00 58 02") + QByteArray(600, 'a')
+                         + hexa("01 06 00 01 02 03 04 05 06") + hexa("02 01 00 99")
+                         + hexa("03 02 00 34 12");
     struct
     {
         char texto[512];
@@ -249,7 +253,8 @@ void TesteCodecParametros::valorMaiorQueODestinoECortado()
     const destinoParametro lista[] = {destino.texto, numero, {}, ultimo};
     uint32_t consumidos = 0;
     const auto *inicio = reinterpret_cast<const uint8_t *>(entrada.constData());
-    QCOMPARE(codecParametros::parser_buffer(inicio, inicio + entrada.size(), &consumidos, lista, 4), 3);
+    QCOMPARE(codecParametros::parser_buffer(inicio, inicio + entrada.size(), &consumidos, lista, 4),
+             3);
     QCOMPARE(consumidos, uint32_t(entrada.size()));
     QCOMPARE(qstrlen(destino.texto), 511u);
     QCOMPARE(destino.guarda[0], char(0x7F));
@@ -348,7 +353,8 @@ void TesteCodecParametros::arrayIdaEVolta()
     QCOMPARE(QString::fromLatin1(nome), QStringLiteral("Caminhão"));
 
     montadorArray outro;
-    outro.adicionar_elemento("UUUU", {{uint32_t(9), 0}, {uint32_t(9), 1}, {uint32_t(9), 2}, {uint32_t(9), 3}});
+    outro.adicionar_elemento(
+        "UUUU", {{uint32_t(9), 0}, {uint32_t(9), 1}, {uint32_t(9), 2}, {uint32_t(9), 3}});
     QVERIFY(outro.finalizar_array() > 0);
 
     std::memset(nome, 0, sizeof nome);

@@ -1,11 +1,11 @@
-#include "protocolo/bytes.h"
 #include "comum/comando.h"
 #include "comum/eventoservidor.h"
-#include "sessao/cliconf.h"
+#include "protocolo/bytes.h"
 #include "protocolo/comandos.h"
-#include "suporte/executor.h"
 #include "protocolo/parloopback.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -650,9 +650,9 @@ void TesteComandos::tratadoresDoLoginEDosEventos()
         QVERIFY(m_comandos->tratadorNack(static_cast<uint16_t>(codigo))
                 == &comandos::nack_processaLogin);
     const QList<comandos::tratador> eventos{
-        &comandos::stub_comando,      &comandos::evt_atuCliente,    &comandos::evt_atuVeiculo,
-        &comandos::evt_remCliente,    &comandos::evt_remVeiculo,    &comandos::evt_posicao,
-        &comandos::evt_ocorrencia,    &comandos::evt_atuOcorrencia, &comandos::evt_popup,
+        &comandos::stub_comando,          &comandos::evt_atuCliente,    &comandos::evt_atuVeiculo,
+        &comandos::evt_remCliente,        &comandos::evt_remVeiculo,    &comandos::evt_posicao,
+        &comandos::evt_ocorrencia,        &comandos::evt_atuOcorrencia, &comandos::evt_popup,
         &comandos::evt_notificacao_korvan};
     for (int e = 0; e < eventos.size(); ++e)
         QVERIFY2(m_comandos->tratadorEvento(static_cast<uint16_t>(e)) == eventos.at(e),
@@ -670,7 +670,8 @@ void TesteComandos::descricoes_data()
     QTest::newRow("129") << 129 << QStringLiteral("Solicitação de grupos de comandos");
     QTest::newRow("334") << 334 << QStringLiteral("Comando de alertas Bramolix Light");
     QTest::newRow("343") << 343 << QStringLiteral("Comando de alertas Korvan Caminhoneiro");
-    QTest::newRow("319 sem hífen") << 319
+    QTest::newRow("319 sem hífen")
+        << 319
         << QStringLiteral("Comando para obter as últimas senhas do motorista padrão do veículo.");
     QTest::newRow("466") << 466 << QStringLiteral("Comando token de video de ocorrencia");
     QTest::newRow("43") << 43 << SEM_DESCRICAO;
@@ -690,7 +691,7 @@ void TesteComandos::descricoes()
 
 void TesteComandos::descricoesComHifenSuave()
 {
-    const QList<int> comHifen{5,   6,   14,  20,  28,  29,  50,  67,  68,  95,
+    const QList<int> comHifen{5,   6,   14,  20,  28,  29,  50,  67,  68, 95,
                               156, 211, 212, 215, 222, 257, 269, 278, 284};
     int comTexto = 0;
     QList<int> achados;
@@ -711,7 +712,9 @@ void TesteComandos::descricoesComHifenSuave()
 void TesteComandos::descricaoTraduzidaPelaChaveExata()
 {
     tradutorMemoria tradutor;
-    tradutor.textos.insert(QByteArray("Comando de veí\xC2\xAD" "culos"), QStringLiteral("Vehicles command"));
+    tradutor.textos.insert(QByteArray("Comando de veí\xC2\xAD"
+                                      "culos"),
+                           QStringLiteral("Vehicles command"));
     tradutor.textos.insert(QByteArray("Resposta de comando não definida"),
                            QStringLiteral("Undefined command answer"));
     QCoreApplication::installTranslator(&tradutor);
@@ -728,8 +731,8 @@ void TesteComandos::recusaTraduzidaDoCodigo220_data()
     QTest::addColumn<QString>("esperado");
     QTest::newRow("texto do catálogo") << QByteArray("Erro na quantidade de parametros")
                                        << QStringLiteral("Wrong number of parameters");
-    QTest::newRow("fora do catálogo") << QByteArray("Macro inexistente")
-                                      << QStringLiteral("Macro inexistente");
+    QTest::newRow("fora do catálogo")
+        << QByteArray("Macro inexistente") << QStringLiteral("Macro inexistente");
     QTest::newRow("UTF-8") << QByteArray("Sequ\xC3\xAAncia inv\xC3\xA1lida")
                            << QStringLiteral("Sequência inválida");
 }

@@ -1,9 +1,9 @@
 #include "protocolo/bytes.h"
-#include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
+#include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
-#include "protocolo/tcpclient.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -113,7 +113,8 @@ void TesteConexaoSimulada::keepAliveComoOServidorLe()
     const QJsonObject pacote = m_servidor->pacotes().at(antes);
     QCOMPARE(pacote.value("tipo").toString(), QStringLiteral("K"));
     QCOMPARE(simuladorServidor::bytesDe(pacote).size(), 9);
-    QCOMPARE(pacote.value("parametros").toArray(), (QJsonArray{QJsonObject{{"id", 0}, {"hex", ""}}}));
+    QCOMPARE(pacote.value("parametros").toArray(),
+             (QJsonArray{QJsonObject{{"id", 0}, {"hex", ""}}}));
 }
 
 void TesteConexaoSimulada::recusaVoltaComOTicketDaRequisicao()
@@ -157,9 +158,8 @@ void TesteConexaoSimulada::anexarConexaoTemporaria()
     for (uint8_t i = 0; i < cliConf::TAMANHO_TOKEN; ++i)
         token[i] = static_cast<uint8_t>(0xA0 + i);
     m_conf->setToken(token);
-    QVERIFY(m_servidor->comando({{"cmd", "sessao"},
-                                 {"pid", 77},
-                                 {"token", "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf"}}));
+    QVERIFY(m_servidor->comando(
+        {{"cmd", "sessao"}, {"pid", 77}, {"token", "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf"}}));
     tcpClient *temporaria = novaConexao(tcpClient::Temporaria);
     QVERIFY(temporaria);
     QSignalSpy pronta(m_comandos.get(), &comandos::reportOk);

@@ -1,5 +1,5 @@
-#include "protocolo/chicotelogin.h"
 #include "comum/eventoservidor.h"
+#include "protocolo/chicotelogin.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -17,8 +17,8 @@ dadosOcorrencia ocorrencia(uint64_t ocooid, uint32_t veioid, const QString &even
                            uint32_t eveoid)
 {
     return dadosOcorrencia(ocooid, veioid, eventoConf, QStringLiteral("evento"),
-                           QStringLiteral("ação"), QStringLiteral("2024-05-10 10:00:00"),
-                           QString(), QString(), eveoid, QString(), QString(), 0);
+                           QStringLiteral("ação"), QStringLiteral("2024-05-10 10:00:00"), QString(),
+                           QString(), eveoid, QString(), QString(), 0);
 }
 
 } // namespace
@@ -95,14 +95,16 @@ bool TesteEventosServidor::evento(QJsonObject comando)
 QJsonObject TesteEventosServidor::resposta(int ticket)
 {
     QJsonObject achada;
-    const bool chegou = QTest::qWaitFor([&] {
-        for (const QJsonObject &p : m_servidor->pacotes()) {
-            const QString tipo = p.value("tipo").toString();
-            if ((tipo == "A" || tipo == "N") && p.value("ticket").toInt() == ticket)
-                achada = p;
-        }
-        return !achada.isEmpty();
-    }, 5000);
+    const bool chegou = QTest::qWaitFor(
+        [&] {
+            for (const QJsonObject &p : m_servidor->pacotes()) {
+                const QString tipo = p.value("tipo").toString();
+                if ((tipo == "A" || tipo == "N") && p.value("ticket").toInt() == ticket)
+                    achada = p;
+            }
+            return !achada.isEmpty();
+        },
+        5000);
     Q_UNUSED(chegou) // the caller compares what came
     return achada;
 }
@@ -110,16 +112,17 @@ QJsonObject TesteEventosServidor::resposta(int ticket)
 void TesteEventosServidor::posicaoGuardadaEConfirmada()
 {
     QVERIFY(logar());
-    const QString antes =
-        m_chicote->valor("select veiplatitude from veiculo_posicao where veipveioid = 3").toString();
+    const QString antes
+        = m_chicote->valor("select veiplatitude from veiculo_posicao where veipveioid = 3")
+              .toString();
     QSignalSpy guardada(&m_chicote->conf, &cliConf::sigInsVeiculo_posicao);
     QSignalSpy anuncio(m_chicote->cmd.get(), &comandos::novoEvento);
     QVERIFY(evento({{"tipo", "posicao"}, {"veioid", 3}}));
     QTRY_COMPARE(guardada.count(), 1);
     QCOMPARE(guardada.at(0).at(0).value<dadosVeiculo_posicao>().getVeioid(), 3u);
-    QVERIFY(m_chicote->valor("select veiplatitude from veiculo_posicao where veipveioid = 3")
-                .toString()
-            != antes);
+    QVERIFY(
+        m_chicote->valor("select veiplatitude from veiculo_posicao where veipveioid = 3").toString()
+        != antes);
     QCOMPARE(anuncio.count(), 1);
     QCOMPARE(anuncio.at(0).at(0).value<uint16_t>(), uint16_t(EventoServidor::Posicao));
     QCOMPARE(anuncio.at(0).at(1).toList(), (QVariantList{3u, 0}));
@@ -191,7 +194,8 @@ void TesteEventosServidor::veiculoAlteradoSemVideovigilancia()
     QSignalSpy anuncio(m_chicote->cmd.get(), &comandos::novoEvento);
     QVERIFY(evento({{"tipo", "veiculo"}, {"veioid", 5}}));
     QTRY_VERIFY(anuncio.count() > 0);
-    QCOMPARE(m_chicote->valor("select veivideovigilancia from veiculo where veioid = 5").toInt(), 0);
+    QCOMPARE(m_chicote->valor("select veivideovigilancia from veiculo where veioid = 5").toInt(),
+             0);
     const QVariantList lista = anuncio.at(0).at(1).toList();
     QCOMPARE(lista.size(), 4);
     QCOMPARE(lista.at(1).toString(),
@@ -221,11 +225,21 @@ void TesteEventosServidor::ocorrenciaSeparaConfiguracao_data()
     QTest::addColumn<QString>("configuracao");
     QTest::addColumn<QString>("eventoConf");
     QTest::addColumn<QString>("macro");
-    QTest::newRow("três partes") << "7 A|macro|x" << "7 A" << "macro";
-    QTest::newRow("56 guarda o texto") << "56 A|b" << "56 A|b" << "";
-    QTest::newRow("57 guarda o texto") << "57 A|b|c" << "57 A|b|c" << "";
-    QTest::newRow("começa por |") << "|x|y" << "|x|y" << "x";
-    QTest::newRow("sem |") << "12 Pânico" << "12 Pânico" << "";
+    QTest::newRow("três partes") << "7 A|macro|x"
+                                 << "7 A"
+                                 << "macro";
+    QTest::newRow("56 guarda o texto") << "56 A|b"
+                                       << "56 A|b"
+                                       << "";
+    QTest::newRow("57 guarda o texto") << "57 A|b|c"
+                                       << "57 A|b|c"
+                                       << "";
+    QTest::newRow("começa por |") << "|x|y"
+                                  << "|x|y"
+                                  << "x";
+    QTest::newRow("sem |") << "12 Pânico"
+                           << "12 Pânico"
+                           << "";
 }
 
 void TesteEventosServidor::ocorrenciaSeparaConfiguracao()
@@ -292,12 +306,24 @@ void TesteEventosServidor::atualizacaoDeOcorrencia_data()
     QTest::addColumn<QString>("videos");
     // Fixture: vehicle 7 has 100, 101, 102 of "7 A" (event 1) and 200, 201 (event 4);
     // vehicle 8 has 300 of "7 A".
-    QTest::newRow("V marca as anteriores") << "V" << 101 << 1 << "100,101" << "100,101,102,200,201,300" << "";
-    QTest::newRow("I marca só a dada") << "I" << 101 << 1 << "101" << "100,101,102,200,201,300" << "";
-    QTest::newRow("C conclui as anteriores") << "C" << 101 << 1 << "" << "102,200,201,300" << "";
-    QTest::newRow("O conclui só a dada") << "O" << 101 << 1 << "" << "100,102,200,201,300" << "";
-    QTest::newRow("C de comando expirado") << "C" << 200 << 4 << "" << "100,101,102,300" << "";
-    QTest::newRow("outra letra é vídeo") << "X" << 102 << 1 << "" << "100,101,102,200,201,300" << "102";
+    QTest::newRow("V marca as anteriores") << "V" << 101 << 1 << "100,101"
+                                           << "100,101,102,200,201,300"
+                                           << "";
+    QTest::newRow("I marca só a dada") << "I" << 101 << 1 << "101"
+                                       << "100,101,102,200,201,300"
+                                       << "";
+    QTest::newRow("C conclui as anteriores") << "C" << 101 << 1 << ""
+                                             << "102,200,201,300"
+                                             << "";
+    QTest::newRow("O conclui só a dada") << "O" << 101 << 1 << ""
+                                         << "100,102,200,201,300"
+                                         << "";
+    QTest::newRow("C de comando expirado") << "C" << 200 << 4 << ""
+                                           << "100,101,102,300"
+                                           << "";
+    QTest::newRow("outra letra é vídeo") << "X" << 102 << 1 << ""
+                                         << "100,101,102,200,201,300"
+                                         << "102";
 }
 
 void TesteEventosServidor::atualizacaoDeOcorrencia()
@@ -317,8 +343,8 @@ void TesteEventosServidor::atualizacaoDeOcorrencia()
     m_chicote->conf.insOcorrencia(ocorrencia(300, 8, QStringLiteral("7 A"), 1));
 
     QSignalSpy anuncio(m_chicote->cmd.get(), &comandos::novoEvento);
-    const QString configuracao = eveoid == 4 ? QStringLiteral("4 Comando expirado")
-                                             : QStringLiteral("7 A|macro");
+    const QString configuracao
+        = eveoid == 4 ? QStringLiteral("4 Comando expirado") : QStringLiteral("7 A|macro");
     QVERIFY(evento({{"tipo", "atu_ocorrencia"},
                     {"ocooid", ocooid},
                     {"modo", modo},
@@ -352,7 +378,8 @@ void TesteEventosServidor::notificacoes_data()
     QTest::addColumn<int>("inseridas");
     QTest::addColumn<int>("removidas");
     QTest::addColumn<int>("id");
-    const QString resto = QStringLiteral("|1|Manutenção|Revisão vencida|ABC1D23|10-05-2024 10:00:00");
+    const QString resto
+        = QStringLiteral("|1|Manutenção|Revisão vencida|ABC1D23|10-05-2024 10:00:00");
     QTest::newRow("nova") << QStringLiteral("5") + resto << 1 << 0 << 5;
     QTest::newRow("retirada") << QStringLiteral("-5") + resto << 0 << 1 << -5;
     QTest::newRow("id zero retira") << QStringLiteral("0") + resto << 0 << 1 << 0;
@@ -395,8 +422,9 @@ void TesteEventosServidor::popup()
     QVERIFY(evento({{"tipo", "popup"}, {"texto", "Atenção: manutenção às 22h"}}));
     QTRY_VERIFY(anuncio.count() > 0);
     QCOMPARE(anuncio.at(0).at(0).value<uint16_t>(), uint16_t(EventoServidor::Popup));
-    QCOMPARE(anuncio.at(0).at(1).toList(),
-             (QVariantList{QStringLiteral("Pop-up"), QStringLiteral("Atenção: manutenção às 22h")}));
+    QCOMPARE(
+        anuncio.at(0).at(1).toList(),
+        (QVariantList{QStringLiteral("Pop-up"), QStringLiteral("Atenção: manutenção às 22h")}));
 }
 
 VELTO_REGISTRAR_TESTE(TesteEventosServidor)

@@ -30,7 +30,8 @@ private slots:
         const auto confirmados = [&servidor] {
             int n = 0;
             for (const QJsonObject &p : servidor.pacotes())
-                n += p.value("tipo").toString() == QLatin1String("A") && p.value("codigo").toInt() == 5;
+                n += p.value("tipo").toString() == QLatin1String("A")
+                     && p.value("codigo").toInt() == 5;
             return n;
         };
         QTRY_VERIFY_WITH_TIMEOUT(confirmados() >= 5, 5000);

@@ -1,10 +1,10 @@
+#include "comum/comando.h"
 #include "protocolo/bytes.h"
 #include "protocolo/chicotelogin.h"
-#include "comum/comando.h"
-#include "suporte/executor.h"
-#include "suporte/gravadornotificacoes.h"
 #include "protocolo/montagemteste.h"
 #include "protocolo/parloopback.h"
+#include "suporte/executor.h"
+#include "suporte/gravadornotificacoes.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -17,15 +17,15 @@ namespace {
 
 QByteArray elementoOcorrencia(uint64_t ocooid, uint32_t veioid, const QByteArray &configuracao)
 {
-    return bloco({numero(ocooid), numero(veioid), configuracao, "evento", latin1(QStringLiteral("ação")),
-                  "2024-05-10 10:00:00", "", "", numero<uint32_t>(1), "vídeo-1",
-                  numero<uint32_t>(4)});
+    return bloco({numero(ocooid), numero(veioid), configuracao, "evento",
+                  latin1(QStringLiteral("ação")), "2024-05-10 10:00:00", "", "",
+                  numero<uint32_t>(1), "vídeo-1", numero<uint32_t>(4)});
 }
 
 QByteArray elementoNotificacao(int32_t id, const QByteArray &data, const QByteArray &conclusao)
 {
-    return bloco({numero(id), numero<int32_t>(2), latin1(QStringLiteral("Manutenção")), latin1(QStringLiteral("Troca de óleo")),
-                  data, conclusao, "fulano", "ABC1D23"});
+    return bloco({numero(id), numero<int32_t>(2), latin1(QStringLiteral("Manutenção")),
+                  latin1(QStringLiteral("Troca de óleo")), data, conclusao, "fulano", "ABC1D23"});
 }
 
 } // namespace
@@ -117,8 +117,9 @@ void TesteOcorrenciasNotificacoes::primeiraCargaSegueACadeia()
     QCOMPARE(segue.count(), 1);
     QCOMPARE(carga.count(), 1);
     QCOMPARE(m_chicote->contar("ocorrencia"), 2);
-    QCOMPARE(m_chicote->valor("select ocoeventoconf || '#' || ocotextomacro || '#' || ocovideoid "
-                              "from ocorrencia where ocooid = 7")
+    QCOMPARE(m_chicote
+                 ->valor("select ocoeventoconf || '#' || ocotextomacro || '#' || ocovideoid "
+                         "from ocorrencia where ocooid = 7")
                  .toString(),
              QStringLiteral("7 A#macro#vídeo-1"));
     QCOMPARE(m_chicote->valor("select ocoeventoconf from ocorrencia where ocooid = 8").toString(),
@@ -155,9 +156,9 @@ void TesteOcorrenciasNotificacoes::pendentesDeUmVeiculoSomam()
     m_chicote->conf.insOcorrencia(dadosOcorrencia(1, 1, "x", "", "", "", "", "", 0, "", "", 0));
     QSignalSpy atualizar(m_chicote->cmd.get(), &comandos::requestUpdateOccurrences);
     m_chicote->principal->getOcoPendVeiooid(this, 3);
-    const QByteArray pedido =
-        cabecalho('C', Comando::GetOcoPendVeiooid, 0)
-        + bloco({numero<uint32_t>(1), numero<uint32_t>(10), numero<uint32_t>(3)});
+    const QByteArray pedido
+        = cabecalho('C', Comando::GetOcoPendVeiooid, 0)
+          + bloco({numero<uint32_t>(1), numero<uint32_t>(10), numero<uint32_t>(3)});
     QCOMPARE(comoHexa(m_par->receber(pedido.size())), comoHexa(pedido));
     responder(cabecalho('A', Comando::GetOcoPendVeiooid, 0)
               + lista({{elementoOcorrencia(7, 3, "7 A")}}));
@@ -249,10 +250,18 @@ void TesteOcorrenciasNotificacoes::permissaoNegadaNaoEnvia()
     const auto pedir = [&] {
         tcpClient &c = *m_chicote->principal;
         switch (pedido) {
-        case 0: c.last(this, 42); break;
-        case 1: c.iniOperacao(this, 42, 3, 4, QStringLiteral("Operação")); break;
-        case 2: c.iniOperacaoDlx(this, 42, 3, 4); break;
-        case 3: c.fimOperacao(this, 42); break;
+        case 0:
+            c.last(this, 42);
+            break;
+        case 1:
+            c.iniOperacao(this, 42, 3, 4, QStringLiteral("Operação"));
+            break;
+        case 2:
+            c.iniOperacaoDlx(this, 42, 3, 4);
+            break;
+        case 3:
+            c.fimOperacao(this, 42);
+            break;
         }
     };
     m_chicote->conf.setPermComando(~bit);
@@ -277,12 +286,12 @@ void TesteOcorrenciasNotificacoes::pedidosByteAByte()
     c.atualizarOcorrencias(this, 9000000001ull, 4, 42, 'O', QStringLiteral("4 Comando expirado"));
     c.getNotificacaoKorvanNaoConcluidas(this);
     c.concluirNotificacoes(this, 17);
-    const QByteArray esperado =
-        cabecalho('C', Comando::AtualizarOcorrencias, 0)
-        + bloco({numero<uint64_t>(9000000001ull), numero<uint32_t>(4), numero<uint32_t>(42), "O",
-                 "4 Comando expirado"})
-        + cabecalho('C', Comando::GetNotificacaoKorvanNaoConcluidas, 1) + hexa("01 00 00 00")
-        + cabecalho('C', Comando::ConcluirNotificacoes, 2) + bloco({numero<uint32_t>(17)});
+    const QByteArray esperado
+        = cabecalho('C', Comando::AtualizarOcorrencias, 0)
+          + bloco({numero<uint64_t>(9000000001ull), numero<uint32_t>(4), numero<uint32_t>(42), "O",
+                   "4 Comando expirado"})
+          + cabecalho('C', Comando::GetNotificacaoKorvanNaoConcluidas, 1) + hexa("01 00 00 00")
+          + cabecalho('C', Comando::ConcluirNotificacoes, 2) + bloco({numero<uint32_t>(17)});
     QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
     QCOMPARE(m_chicote->conf.getComando(0).parametros.toList(),
              (QVariantList{qint64(9000000001ll), 4u, 42u, int('O'),
@@ -299,13 +308,32 @@ void TesteOcorrenciasNotificacoes::relatorioDePosicoes()
     QCOMPARE(comoHexa(m_par->receber(pedido.size())), comoHexa(pedido));
 
     QSignalSpy aceito(m_chicote->cmd.get(), &comandos::comandoAceito);
-    const QByteArray linha =
-        bloco({"2024-05-10 13:00:00", numero<uint8_t>(80), numero<uint8_t>(1), numero<uint8_t>(0),
-               numero<uint8_t>(90), real(-23.5), real(-46.6), "SP", latin1(QStringLiteral("São Paulo")),
-               "Avenida Paulista", "Bela Vista", numero<uint16_t>(1500), numero<uint8_t>(9),
-               numero<uint8_t>(0), numero<uint8_t>(1), numero<uint16_t>(1800), "Base",
-               numero<uint32_t>(123456), numero<uint32_t>(0), numero<uint32_t>(0), "12.6", "1",
-               numero<uint32_t>(0), "21", "22", "23"});
+    const QByteArray linha = bloco({"2024-05-10 13:00:00",
+                                    numero<uint8_t>(80),
+                                    numero<uint8_t>(1),
+                                    numero<uint8_t>(0),
+                                    numero<uint8_t>(90),
+                                    real(-23.5),
+                                    real(-46.6),
+                                    "SP",
+                                    latin1(QStringLiteral("São Paulo")),
+                                    "Avenida Paulista",
+                                    "Bela Vista",
+                                    numero<uint16_t>(1500),
+                                    numero<uint8_t>(9),
+                                    numero<uint8_t>(0),
+                                    numero<uint8_t>(1),
+                                    numero<uint16_t>(1800),
+                                    "Base",
+                                    numero<uint32_t>(123456),
+                                    numero<uint32_t>(0),
+                                    numero<uint32_t>(0),
+                                    "12.6",
+                                    "1",
+                                    numero<uint32_t>(0),
+                                    "21",
+                                    "22",
+                                    "23"});
     responder(cabecalho('A', Comando::RelatorioPosicoes, 0)
               + lista({{linha, bloco({"2024-05-10 13:01:00"})}}));
     QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::RelatorioPosicoes));
@@ -313,8 +341,9 @@ void TesteOcorrenciasNotificacoes::relatorioDePosicoes()
     QCOMPARE(m_chicote->valor("select municipio from relatorio_posicoes where velocidade = 80")
                  .toString(),
              QStringLiteral("São Paulo"));
-    QCOMPARE(m_chicote->valor("select count(*) from relatorio_posicoes where velocidade = 0 and "
-                              "municipio = ''")
+    QCOMPARE(m_chicote
+                 ->valor("select count(*) from relatorio_posicoes where velocidade = 0 and "
+                         "municipio = ''")
                  .toInt(),
              1);
 }

@@ -1,9 +1,9 @@
-#include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
+#include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/proxyautenticado.h"
 #include "suporte/simuladorservidor.h"
-#include "protocolo/tcpclient.h"
 
 #include <QNetworkProxy>
 #include <QSignalSpy>
@@ -71,8 +71,8 @@ std::unique_ptr<tcpClient> TesteProxyHttp::conexaoPeloProxy()
 {
     auto conexao = std::make_unique<tcpClient>(nullptr, m_conf.get(), m_comandos.get(),
                                                tcpClient::Principal);
-    conexao->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
-                                    m_proxy->porta()));
+    conexao->setProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_proxy->porta()));
     conexao->setServPorta(QStringLiteral("127.0.0.1"), m_servidor->porta());
     return conexao;
 }

@@ -1,11 +1,11 @@
 #include "dados/fabricaregistros.h"
 #include "protocolo/bytes.h"
-#include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
-#include "suporte/executor.h"
-#include "suporte/gravadornotificacoes.h"
 #include "protocolo/parloopback.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "suporte/gravadornotificacoes.h"
 
 #include <QPointer>
 #include <QTest>

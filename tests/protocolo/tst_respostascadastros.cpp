@@ -20,8 +20,8 @@ const QString INESPERADA = QStringLiteral("Resposta inesperada do servidor");
 // A 12-parameter reference point (ids 0 to 11, in the column order of ponto_referencia).
 elemento pontoReferencia(uint32_t id, const QByteArray &nome)
 {
-    return {U(0, id), U(1, 0), s(2, nome), s(3, "Rua Augusta"), L(4, 0), L(5, 0), L(6, 0),
-            L(7, 0), s(8, "Avisar"), u(9, 1), s(10, "ana"), u(11, 1)};
+    return {U(0, id), U(1, 0),        s(2, nome), s(3, "Rua Augusta"), L(4, 0), L(5, 0), L(6, 0),
+            L(7, 0),  s(8, "Avisar"), u(9, 1),    s(10, "ana"),        u(11, 1)};
 }
 
 } // namespace
@@ -103,8 +103,8 @@ void TesteRespostasCadastros::entregar(const QByteArray &pacotes)
 void TesteRespostasCadastros::guardarLinhasAntigas()
 {
     m_conf->insRota(99, QStringLiteral("velha"), 1, 0, 0, QStringLiteral("x"));
-    m_conf->insPontoReferencia(dadosPontoReferencia(99, 0, QStringLiteral("velho"), QString(), 0,
-                                                    0, 0, 0, QString(), 0, QString(), 0));
+    m_conf->insPontoReferencia(dadosPontoReferencia(99, 0, QStringLiteral("velho"), QString(), 0, 0,
+                                                    0, 0, QString(), 0, QString(), 0));
     m_conf->insArea(99, QStringLiteral("velha"), 0, QStringLiteral("x"), QString(), 0, 0);
     m_conf->insAcaoEmbarcada(99, QStringLiteral("velha"), QStringLiteral("x"));
     m_conf->insMacroKb70(99, QStringLiteral("velha"), QString(), QString(), 0, 0, 0);
@@ -165,15 +165,14 @@ void TesteRespostasCadastros::pontosDeReferenciaEmDoisChunks()
     QSignalSpy anunciado(m_comandos.get(), &comandos::getPontosReferenciaOk);
     elemento completo = pontoReferencia(5, "Posto S\xE9");
     completo[4] = parametro(4, hexa("00 00 00 00 00 00 F0 3F")); // 1.0
-    entregar(resposta(41, ticket,
-                      lista({{completo},
-                             {pontoReferencia(6, "Garagem"), pontoReferencia(7, "Base")}})));
+    entregar(
+        resposta(41, ticket,
+                 lista({{completo}, {pontoReferencia(6, "Garagem"), pontoReferencia(7, "Base")}})));
     QCOMPARE(anunciado.count(), 1);
     QList<dadosPontoReferencia> pontos = m_conf->getPontosReferencia(false, false);
     QCOMPARE(pontos.size(), 3);
-    std::sort(pontos.begin(), pontos.end(), [](const auto &a, const auto &b) {
-        return a.getPoreoid() < b.getPoreoid();
-    });
+    std::sort(pontos.begin(), pontos.end(),
+              [](const auto &a, const auto &b) { return a.getPoreoid() < b.getPoreoid(); });
     QCOMPARE(pontos.at(0).getNome(), QStringLiteral("Posto Sé"));
     QCOMPARE(pontos.at(0).getLatitude1(), 1.0);
     QCOMPARE(pontos.at(0).getDescricao(), QStringLiteral("Rua Augusta"));
@@ -194,9 +193,10 @@ void TesteRespostasCadastros::areasComRegraEClasse()
                              {{U(0, 4), s(1, "Aeroporto"), H(2, 3), s(3, "ana"),
                                s(4, "2026-01-02 03:04:05"), U(5, 0), U(6, 0)}}})));
     QCOMPARE(anunciado.count(), 1);
-    QCOMPARE(m_conf->getAreas().mid(1),
-             (QList<QStringList>{{"4", "Aeroporto", "3", "ana", "2026-01-02 03:04:05", "0", "0"},
-                                 {"3", "Zona Leste", "4", "ana", "2026-01-02 03:04:05", "1", "2"}}));
+    QCOMPARE(
+        m_conf->getAreas().mid(1),
+        (QList<QStringList>{{"4", "Aeroporto", "3", "ana", "2026-01-02 03:04:05", "0", "0"},
+                            {"3", "Zona Leste", "4", "ana", "2026-01-02 03:04:05", "1", "2"}}));
 }
 
 void TesteRespostasCadastros::acoesEmbarcadas()
@@ -208,8 +208,7 @@ void TesteRespostasCadastros::acoesEmbarcadas()
              + hexa("01 00 1A 00 01 00 02 00 01 00"
                     " 03 00 04 00 08 00 00 00 01 03 00 41 E7 E3 02 03 00 61 6E 61"));
     QCOMPARE(anunciado.count(), 1);
-    QCOMPARE(m_conf->getAcaoEmbarcada(),
-             (QList<QStringList>{{"8", QStringLiteral("Açã"), "ana"}}));
+    QCOMPARE(m_conf->getAcaoEmbarcada(), (QList<QStringList>{{"8", QStringLiteral("Açã"), "ana"}}));
 }
 
 // The count is 4 bytes; an element without the initial flag is initial only when first.
@@ -218,18 +217,18 @@ void TesteRespostasCadastros::macrosComContagemDe32Bits()
     guardarLinhasAntigas();
     const uint16_t ticket = pedido(363);
     QSignalSpy anunciado(m_comandos.get(), &comandos::getMacroKb70Ok);
-    entregar(resposta(363, ticket,
-                      lista({{{U(0, 1), s(1, "Entrega"), s(2, "Nota"), s(3, "ENT"), U(4, 3),
-                               U(5, 9)}},
-                             {{U(0, 2), s(1, "Parada"), s(2, ""), s(3, "PAR")},
-                              {U(0, 3), s(1, "Fim"), s(2, ""), s(3, "FIM"), u(6, 1)}}},
-                            4)));
+    entregar(
+        resposta(363, ticket,
+                 lista({{{U(0, 1), s(1, "Entrega"), s(2, "Nota"), s(3, "ENT"), U(4, 3), U(5, 9)}},
+                        {{U(0, 2), s(1, "Parada"), s(2, ""), s(3, "PAR")},
+                         {U(0, 3), s(1, "Fim"), s(2, ""), s(3, "FIM"), u(6, 1)}}},
+                       4)));
     QCOMPARE(anunciado.count(), 1);
     QList<QStringList> macros = m_conf->getMacroKb70();
     std::sort(macros.begin(), macros.end());
     QCOMPARE(macros, (QList<QStringList>{{"1", "Entrega", "Nota", "ENT", "1", "9"},
-                                          {"2", "Parada", "", "PAR", "0", "0"},
-                                          {"3", "Fim", "", "FIM", "1", "0"}}));
+                                         {"2", "Parada", "", "PAR", "0", "0"},
+                                         {"3", "Fim", "", "FIM", "1", "0"}}));
     QCOMPARE(m_conf->getTipoMacroKb70(1), 3);
     QCOMPARE(m_conf->getTipoMacroKb70(2), 0);
 }
@@ -243,18 +242,16 @@ void TesteRespostasCadastros::motoristasEm301Chunks()
     for (int i = 0; i < 300; ++i)
         corpo += hexa("00 06 00 01 00 02 00 00 00");
     const QByteArray array = hexa("01 00 02 00 01 00")
-                             + bloco({U(0, 12), s(1, "Jo\xE3o Dias"), s(2, "E"),
-                                      s(3, "2020-01-02"), s(4, "Agregado"), s(5, "A"),
-                                      s(6, "Filial"), U(7, 1), U(8, 1001), u(9, 1), s(10, ""),
-                                      s(11, "CPF"), s(12, "123")});
+                             + bloco({U(0, 12), s(1, "Jo\xE3o Dias"), s(2, "E"), s(3, "2020-01-02"),
+                                      s(4, "Agregado"), s(5, "A"), s(6, "Filial"), U(7, 1),
+                                      U(8, 1001), u(9, 1), s(10, ""), s(11, "CPF"), s(12, "123")});
     corpo += char(0) + le(uint64_t(array.size()), 2) + array;
     entregar(resposta(317, ticket, corpo));
     QCOMPARE(anunciado.count(), 1);
     QCOMPARE(anunciado.at(0).at(0).value<uint16_t>(), ticket);
     QCOMPARE(anunciado.at(0).at(1).value<QList<QStringList>>(),
-             (QList<QStringList>{{"12", QStringLiteral("João Dias"), "E", "2020-01-02",
-                                  "Agregado", "A", "Filial", "1", "1001", "1", "", "CPF",
-                                  "123"}}));
+             (QList<QStringList>{{"12", QStringLiteral("João Dias"), "E", "2020-01-02", "Agregado",
+                                  "A", "Filial", "1", "1001", "1", "", "CPF", "123"}}));
 }
 
 void TesteRespostasCadastros::mensagensDosTeclados_data()
@@ -267,8 +264,8 @@ void TesteRespostasCadastros::mensagensDosTeclados_data()
         QTest::newRow(nome + " dois textos, o último sem NUL perdido")
             << codigo << hexa("01 00 04 00 0E 00 00 00 50 E3 6F 00 00 53 6F 63 6F 72 72 6F 00 58")
             << QStringList{QStringLiteral("Pão"), QString(), QStringLiteral("Socorro")};
-        QTest::newRow(nome + " bloco vazio") << codigo << hexa("01 00 04 00 00 00 00 00")
-                                             << QStringList();
+        QTest::newRow(nome + " bloco vazio")
+            << codigo << hexa("01 00 04 00 00 00 00 00") << QStringList();
     }
 }
 
@@ -395,8 +392,7 @@ void TesteRespostasCadastros::respostaAOutroPedidoNaoGuarda()
              + resposta(79, grupos, hexa("01 00 04 00 02 00 00 00 41 00")));
     QCOMPARE(rotas.count(), 0);
     QCOMPARE(kb60.count(), 0);
-    QCOMPARE(m_conf->getRotas().mid(1),
-             (QList<QStringList>{{"99", "velha", "1", "0", "0", "x"}}));
+    QCOMPARE(m_conf->getRotas().mid(1), (QList<QStringList>{{"99", "velha", "1", "0", "0", "x"}}));
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasCadastros)

@@ -1,10 +1,10 @@
 #include "protocolo/bytes.h"
-#include "protocolo/escritorrespostas.h"
-#include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
-#include "suporte/executor.h"
+#include "protocolo/escritorrespostas.h"
 #include "protocolo/parloopback.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -381,8 +381,8 @@ void TesteRespostasComandos::listaDeGruposInterrompidaMantemOsGrupos()
     m_conf->insGrupoComando(1, QStringLiteral("antigo"), QStringLiteral("x"));
     QSignalSpy perdida(m_cliente.data(), &QAbstractSocket::errorOccurred);
     QSignalSpy anunciada(m_comandos.get(), &comandos::getGrupoComandoOk);
-    const QByteArray completa =
-        resposta(129, 3, lista({{{U(0, 7), s(1, "novo"), s(2, "c")}}, {{U(0, 8)}}}));
+    const QByteArray completa
+        = resposta(129, 3, lista({{{U(0, 7), s(1, "novo"), s(2, "c")}}, {{U(0, 8)}}}));
     m_par->escrever(completa.left(completa.size() - 5));
     m_par->fechar();
     QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, 5000);
@@ -445,8 +445,8 @@ void TesteRespostasComandos::listaDeAlertasPorLinha()
 void TesteRespostasComandos::listaDeAlertasInterrompidaNaoGuarda()
 {
     QSignalSpy perdida(m_cliente.data(), &QAbstractSocket::errorOccurred);
-    const QByteArray completa =
-        resposta(21, 1, lista({{{U(0, 60), s(1, "a"), s(2, "b")}}, {{U(0, 61)}}}));
+    const QByteArray completa
+        = resposta(21, 1, lista({{{U(0, 60), s(1, "a"), s(2, "b")}}, {{U(0, 61)}}}));
     m_par->escrever(completa.left(completa.size() - 3));
     m_par->fechar();
     QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, 5000);
@@ -493,8 +493,8 @@ void TesteRespostasComandos::vinculosRecarregadosSemDuplicar()
     m_conf->insEvento(2, "c", "a", "l", uint8_t(tipo), "UTC");
     m_conf->insEvento(3, "c", "a", "l", uint8_t(tipo == 1 ? 2 : 1), "UTC");
     m_conf->insEvento_veiculo(3, 300);
-    const QByteArray pacote =
-        resposta(uint16_t(codigo), 1, lista({{{U(0, 2), U(1, 201)}, {U(0, 2), U(1, 202)}}}));
+    const QByteArray pacote
+        = resposta(uint16_t(codigo), 1, lista({{{U(0, 2), U(1, 201)}, {U(0, 2), U(1, 202)}}}));
     entregar(pacote + pacote);
     QCOMPARE(sinaisAntesDaSentinela(), (QStringList{sinal, sinal}));
     QCOMPARE(vinculos({2, 3}), (QList<QStringList>{{"201", "202"}, {"300"}}));

@@ -1,6 +1,6 @@
-#include "suporte/executor.h"
 #include "plataforma/protecaodados.h"
 #include "protocolo/senhaproxy.h"
+#include "suporte/executor.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,8 +116,10 @@ void TesteSenhaProxy::valoresEstragados()
         break;
     }
     if (aviso)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-            "^\\[ProxyCrypto\\] Falha ao descriptografar senha do proxy \\(DPAPI\\), erro: [1-9]")));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral(
+                "^\\[ProxyCrypto\\] Falha ao descriptografar senha do proxy \\(DPAPI\\), erro: [1-9]")));
     QCOMPARE(descriptografarSenhaProxy(texto, m_pasta->path()), QString());
 }
 
@@ -125,13 +127,17 @@ void TesteSenhaProxy::valorDeOutroUsuario()
 {
     const QString protegido = criptografarSenhaProxy(QStringLiteral("senha"), m_pasta->path());
     QTemporaryDir outraConta;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-        "^\\[ProxyCrypto\\] Falha ao descriptografar senha do proxy \\(DPAPI\\), erro: 2$")));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral(
+            "^\\[ProxyCrypto\\] Falha ao descriptografar senha do proxy \\(DPAPI\\), erro: 2$")));
     QCOMPARE(descriptografarSenhaProxy(protegido, outraConta.path()), QString());
     // Another user's key of its own does not open it either.
     criptografarSenhaProxy(QStringLiteral("outra"), outraConta.path());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-        "^\\[ProxyCrypto\\] Falha ao descriptografar senha do proxy \\(DPAPI\\), erro: 4$")));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral(
+            "^\\[ProxyCrypto\\] Falha ao descriptografar senha do proxy \\(DPAPI\\), erro: 4$")));
     QCOMPARE(descriptografarSenhaProxy(protegido, outraConta.path()), QString());
 }
 
@@ -142,8 +148,8 @@ void TesteSenhaProxy::chaveSoDoUsuario()
     QFileInfo info(arquivo);
     QVERIFY(info.exists());
     QCOMPARE(info.size(), qint64(32));
-    QCOMPARE(info.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner
-                                    | QFile::WriteOwner),
+    QCOMPARE(info.permissions()
+                 & ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
              QFile::Permissions());
 
     // A key that others could read is made private again before use.
@@ -158,8 +164,10 @@ void TesteSenhaProxy::chaveSoDoUsuario()
     QVERIFY(chave.open(QIODevice::WriteOnly | QIODevice::Truncate));
     chave.write("curta");
     chave.close();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-        "^\\[ProxyCrypto\\] Falha ao criptografar senha do proxy \\(DPAPI\\), erro: 2$")));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral(
+            "^\\[ProxyCrypto\\] Falha ao criptografar senha do proxy \\(DPAPI\\), erro: 2$")));
     QCOMPARE(criptografarSenhaProxy(QStringLiteral("senha"), m_pasta->path()), QString());
 }
 

@@ -1,11 +1,11 @@
-#include "protocolo/bytes.h"
-#include "suporte/capturalog.h"
-#include "protocolo/chicotelogin.h"
 #include "comum/comando.h"
-#include "suporte/executor.h"
+#include "protocolo/bytes.h"
+#include "protocolo/chicotelogin.h"
 #include "protocolo/montagemteste.h"
 #include "protocolo/parloopback.h"
 #include "sessao/userconfigs.h"
+#include "suporte/capturalog.h"
+#include "suporte/executor.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -98,21 +98,36 @@ void TesteServicosSessao::pedidosByteAByte()
 {
     QFETCH(int, pedido);
     QFETCH(QByteArray, esperado);
-    UserConfigs::instancia().setIdioma(stIdioma(2, QStringLiteral("pt_BR"), QStringLiteral("Português")));
+    UserConfigs::instancia().setIdioma(
+        stIdioma(2, QStringLiteral("pt_BR"), QStringLiteral("Português")));
     UserConfigs::instancia().setTimeZone(QStringLiteral("America/Sao_Paulo"));
     tcpClient &c = *m_chicote->principal;
     switch (pedido) {
-    case 0: c.isLoginGerenciadora(this); break;
-    case 1: c.getVeiculosGerenciadora(this); break;
-    case 2: c.getListaIdiomas(this); break;
-    case 3: c.registraLogout(this); break;
-    case 4: c.setUserConfigs(this); break;
+    case 0:
+        c.isLoginGerenciadora(this);
+        break;
+    case 1:
+        c.getVeiculosGerenciadora(this);
+        break;
+    case 2:
+        c.getListaIdiomas(this);
+        break;
+    case 3:
+        c.registraLogout(this);
+        break;
+    case 4:
+        c.setUserConfigs(this);
+        break;
     case 5:
         c.logDesconexao(this, QStringLiteral("operador"), QStringLiteral("joão"), 5, 9,
                         QString(600, QLatin1Char('2')), 3, QStringLiteral("10.0.0.7"));
         break;
-    case 6: c.getInfoSemParametro(this, 394); break;
-    case 7: c.getTokenVideoOcorrencia(this); break;
+    case 6:
+        c.getInfoSemParametro(this, 394);
+        break;
+    case 7:
+        c.getTokenVideoOcorrencia(this);
+        break;
     }
     QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
     QCOMPARE(m_chicote->conf.getComando(0).solicitante, static_cast<QObject *>(this));
@@ -243,8 +258,9 @@ void TesteServicosSessao::servicosContratadosSemRepetir()
     QCOMPARE(pronto.count(), 1);
     // The store keeps one row per vehicle, item and action: the repeated item is not added.
     QCOMPARE(m_chicote->contar("obrigacao_financeira"), 3);
-    QCOMPARE(m_chicote->valor("select atgoid from obrigacao_financeira where veioid = 5 and "
-                              "obroid = 1")
+    QCOMPARE(m_chicote
+                 ->valor("select atgoid from obrigacao_financeira where veioid = 5 and "
+                         "obroid = 1")
                  .toInt(),
              10);
 }
@@ -253,10 +269,10 @@ void TesteServicosSessao::idiomasSubstituemATabela_data()
 {
     QTest::addColumn<QByteArray>("resposta");
     QTest::addColumn<int>("linhas");
-    QTest::newRow("duas linhas")
-        << lista({{bloco({numero<uint16_t>(2), "pt_BR", latin1(QStringLiteral("Português"))}),
-                   bloco({numero<uint16_t>(3), "es_AR"})}})
-        << 2;
+    QTest::newRow("duas linhas") << lista(
+        {{bloco({numero<uint16_t>(2), "pt_BR", latin1(QStringLiteral("Português"))}),
+          bloco({numero<uint16_t>(3), "es_AR"})}})
+                                 << 2;
     QTest::newRow("lista vazia") << lista({}) << 0;
 }
 

@@ -1,5 +1,5 @@
-#include "protocolo/bytes.h"
 #include "comum/comando.h"
+#include "protocolo/bytes.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -55,10 +55,12 @@ void TesteServidorSimulado::cleanup()
 QByteArray TesteServidorSimulado::receber(int n)
 {
     QByteArray dados;
-    const bool chegou = QTest::qWaitFor([&] {
-        dados += m_socket->readAll();
-        return dados.size() >= n;
-    }, 5000);
+    const bool chegou = QTest::qWaitFor(
+        [&] {
+            dados += m_socket->readAll();
+            return dados.size() >= n;
+        },
+        5000);
     return chegou ? dados : QByteArray();
 }
 
@@ -94,16 +96,17 @@ void TesteServidorSimulado::respondeConformeARegra_data()
     QTest::addColumn<QByteArray>("esperado");
 
     QTest::newRow("aceitar") << QJsonObject{{"tipo", "aceitar"}} << hexa("41 81 00 07 00 00");
-    QTest::newRow("recusar")
-        << QJsonObject{{"tipo", "recusar"}, {"texto", "não"}}
-        << hexa("4E 81 00 07 00 01 00 03 00 6E E3 6F");
+    QTest::newRow("recusar") << QJsonObject{{"tipo", "recusar"}, {"texto", "não"}}
+                             << hexa("4E 81 00 07 00 01 00 03 00 6E E3 6F");
     QTest::newRow("recusar com bloco vazio")
-        << QJsonObject{{"tipo", "recusar"}, {"parametros", QJsonArray()}} << hexa("4E 81 00 07 00 00");
+        << QJsonObject{{"tipo", "recusar"}, {"parametros", QJsonArray()}}
+        << hexa("4E 81 00 07 00 00");
     QTest::newRow("lista em dois chunks")
         << QJsonObject{{"tipo", "lista"},
-                       {"chunks", QJsonArray{simuladorServidor::listaDeListas(
-                                                 {simuladorServidor::listaDeListas({{"U", 0, 10}})}),
-                                             QJsonArray{}}}}
+                       {"chunks",
+                        QJsonArray{simuladorServidor::listaDeListas(
+                                       {simuladorServidor::listaDeListas({{"U", 0, 10}})}),
+                                   QJsonArray{}}}}
         << hexa("41 81 00 07 00 02 00 0E 00 01 00 02 00 01 00 01 00 04 00 0A 00 00 00"
                 " 01 06 00 01 00 02 00 00 00");
     QTest::newRow("bruto") << QJsonObject{{"tipo", "bruto"}, {"hex", "41 {codigo} {ticket} 00"}}
@@ -145,9 +148,11 @@ void TesteServidorSimulado::falhas()
     QFETCH(QString, falha);
     QFETCH(QByteArray, esperado);
     QFETCH(bool, fecha);
-    QVERIFY(m_servidor->regra(Comando::GetGrupoComando, {{"tipo", "aceitar"},
-                                    {"parametros", simuladorServidor::listaDeListas({{"U", 0, 0x04030201}})},
-                                    {"falha", falha}}));
+    QVERIFY(
+        m_servidor->regra(Comando::GetGrupoComando,
+                          {{"tipo", "aceitar"},
+                           {"parametros", simuladorServidor::listaDeListas({{"U", 0, 0x04030201}})},
+                           {"falha", falha}}));
     QSignalSpy desconectado(m_socket.get(), &QTcpSocket::disconnected);
     m_socket->write(hexa("43 81 00 07 00 01 00 04 00 E8 03 00 00"));
     QCOMPARE(comoHexa(receber(esperado.size())), comoHexa(esperado));

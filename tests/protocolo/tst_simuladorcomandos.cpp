@@ -1,10 +1,10 @@
 #include "dados/fabricaregistros.h"
 #include "protocolo/bytes.h"
-#include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
+#include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
-#include "protocolo/tcpclient.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -100,11 +100,10 @@ void TesteSimuladorComandos::simuladorRespondeByteAByte()
 {
     QFETCH(QByteArray, requisicao);
     QFETCH(QByteArray, esperado);
-    QVERIFY(m_servidor->comando(
-        {{"cmd", "comandos"},
-         {"regras",
-          simuladorServidor::listaDeListas({{"geral", 7, "1 E 1", "2 S 0", "op", "UTC"}})},
-         {"vinculos", simuladorServidor::listaDeListas({{7, 1234}})}}));
+    QVERIFY(m_servidor->comando({{"cmd", "comandos"},
+                                 {"regras", simuladorServidor::listaDeListas(
+                                                {{"geral", 7, "1 E 1", "2 S 0", "op", "UTC"}})},
+                                 {"vinculos", simuladorServidor::listaDeListas({{7, 1234}})}}));
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, m_servidor->porta());
     QVERIFY(socket.waitForConnected(5000));

@@ -1,9 +1,9 @@
 #include "protocolo/bytes.h"
-#include "sessao/cliconf.h"
 #include "protocolo/comandos.h"
-#include "suporte/executor.h"
 #include "protocolo/parloopback.h"
 #include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
 
 #include <QAuthenticator>
 #include <QJsonArray>
@@ -98,7 +98,8 @@ void TesteTcpClient::pacotesEnviados_data()
         << 0 << hexa("43 81 00 07 00 01 00 04 00 E8 03 00 00");
     QTest::newRow("keep-alive") << 1 << hexa("4B 00 00 07 00 01 00 00 00");
     QTest::newRow("anexar") << 2
-                            << hexa("52 55 00 07 00 34 12") + hexa("00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F");
+                            << hexa("52 55 00 07 00 34 12")
+                                   + hexa("00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F");
     QTest::newRow("executor 82") << 3 << hexa("43 52 00 07 00 01 00 04 00 15 00 00 00");
     QTest::newRow("executor 90") << 4 << hexa("43 5A 00 07 00 01 00 04 00 15 00 00 00");
     QTest::newRow("executor 81") << 5 << hexa("43 51 00 07 00 01 00 00 00");
@@ -148,7 +149,8 @@ void TesteTcpClient::pacotesEnviados()
 void TesteTcpClient::loginLevaVersaoECampos()
 {
     conectar();
-    m_conf->setInformacoesSistema(QStringLiteral("{\"os_info\":\"Debian\",\"os_arch\":\"x86_64\"}"));
+    m_conf->setInformacoesSistema(
+        QStringLiteral("{\"os_info\":\"Debian\",\"os_arch\":\"x86_64\"}"));
     m_cliente->login(QStringLiteral("João"), QStringLiteral("joao"), QStringLiteral("s3nh@"),
                      QTimeZone("America/Sao_Paulo"));
     QByteArray bytes = m_par->receber(8);
@@ -239,13 +241,16 @@ void TesteTcpClient::parserPeloSocket_data()
     QTest::addColumn<QList<int>>("valores");
     QTest::addColumn<int>("partida");
 
-    const QByteArray ids031 = hexa("03 00 04 00 0A 00 00 00 03 04 00 0D 00 00 00 01 04 00 0B 00 00 00");
+    const QByteArray ids031
+        = hexa("03 00 04 00 0A 00 00 00 03 04 00 0D 00 00 00 01 04 00 0B 00 00 00");
     const QByteArray ids02 = hexa("02 00 04 00 0A 00 00 00 02 04 00 0C 00 00 00");
     // Whole in the buffer, then split so that the reader must wait for the rest.
     for (const int partida : {0, 1, 4, 9}) {
-        const QByteArray sufixo = partida ? QByteArray(" partido em %1").replace("%1", QByteArray::number(partida))
-                                          : QByteArray(" inteiro");
-        QTest::newRow("ids 0, 3, 1" + sufixo) << ids031 << 4 << 2 << QList<int>{10, -1, -1, 13} << partida;
+        const QByteArray sufixo
+            = partida ? QByteArray(" partido em %1").replace("%1", QByteArray::number(partida))
+                      : QByteArray(" inteiro");
+        QTest::newRow("ids 0, 3, 1" + sufixo)
+            << ids031 << 4 << 2 << QList<int>{10, -1, -1, 13} << partida;
         QTest::newRow("ids 0 e 2" + sufixo) << ids02 << 3 << 2 << QList<int>{10, -1, 12} << partida;
     }
     QTest::newRow("bloco vazio") << hexa("00") << 2 << 0 << QList<int>{-1, -1} << 0;
@@ -263,7 +268,8 @@ void TesteTcpClient::parserPeloSocket()
     QFETCH(int, partida);
     conectar();
     // The test reads by hand, as a handler would.
-    disconnect(m_cliente.data(), &QIODevice::readyRead, m_cliente.data(), &tcpClient::receberPacote);
+    disconnect(m_cliente.data(), &QIODevice::readyRead, m_cliente.data(),
+               &tcpClient::receberPacote);
     const QByteArray seguinte = hexa("77");
     if (partida == 0) {
         m_par->escrever(bloco + seguinte);
@@ -309,7 +315,8 @@ void TesteTcpClient::doisPacotesNumaLeituraComEventosEntreEles()
             QTimer::singleShot(0, this, [&] { ordem << QStringLiteral("evento"); });
     });
     // The second answer's block holds parameters that nobody asked for.
-    m_par->escrever(hexa("41 02 00 01 00 00") + hexa("41 03 00 02 00 02 00 01 00 07 05 02 00 AB CD"));
+    m_par->escrever(hexa("41 02 00 01 00 00")
+                    + hexa("41 03 00 02 00 02 00 01 00 07 05 02 00 AB CD"));
     QTRY_COMPARE(ordem.size(), 3);
     QCOMPARE(ordem, (QStringList{"aceito 2", "evento", "aceito 3"}));
 }
@@ -338,7 +345,8 @@ void TesteTcpClient::recusas_data()
     QTest::addColumn<QString>("texto");
     QTest::addColumn<bool>("falha");
 
-    QTest::newRow("texto") << hexa("4E 02 00 03 00 01 00 03 00 6E E3 6F") << QStringLiteral("não") << false;
+    QTest::newRow("texto") << hexa("4E 02 00 03 00 01 00 03 00 6E E3 6F") << QStringLiteral("não")
+                           << false;
     QTest::newRow("texto vazio") << hexa("4E 02 00 03 00 01 00 00 00") << QString() << false;
     QTest::newRow("texto e mais parâmetros")
         << hexa("4E 02 00 03 00 02 00 02 00 6F 6B 01 01 00 09") << QStringLiteral("ok") << false;
@@ -527,11 +535,16 @@ void TesteTcpClient::autenticacaoNoProxy_data()
     QTest::addColumn<QString>("hostPedido");
     QTest::addColumn<int>("portaPedida");
     QTest::addColumn<bool>("entrega");
-    QTest::newRow("o configurado") << true << "operador" << "Proxy.Exemplo" << 3128 << true;
-    QTest::newRow("sem usuario") << true << "" << "proxy.exemplo" << 3128 << false;
-    QTest::newRow("desabilitado") << false << "operador" << "proxy.exemplo" << 3128 << false;
-    QTest::newRow("outro host") << true << "operador" << "intruso.exemplo" << 3128 << false;
-    QTest::newRow("outra porta") << true << "operador" << "proxy.exemplo" << 8080 << false;
+    QTest::newRow("o configurado") << true << "operador"
+                                   << "Proxy.Exemplo" << 3128 << true;
+    QTest::newRow("sem usuario") << true << ""
+                                 << "proxy.exemplo" << 3128 << false;
+    QTest::newRow("desabilitado") << false << "operador"
+                                  << "proxy.exemplo" << 3128 << false;
+    QTest::newRow("outro host") << true << "operador"
+                                << "intruso.exemplo" << 3128 << false;
+    QTest::newRow("outra porta") << true << "operador"
+                                 << "proxy.exemplo" << 8080 << false;
 }
 
 // Only the enabled, configured proxy is given the credentials; any other is left without.

@@ -1,5 +1,5 @@
-#include "suporte/executor.h"
 #include "sessao/sessaocomloja.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -76,26 +76,25 @@ private slots:
             << true << equipamento(6, 34) << QStringList{"isDLXGSM", "isQuirandela"};
         QTest::newRow("modelo 1 classe 34")
             << true << equipamento(1, 34) << QStringList{"isKRV410", "isQuirandela"};
-        QTest::newRow("modelo 23 classe 255") << true << equipamento(23, 255)
-                                              << QStringList{"isDLXGSM"};
+        QTest::newRow("modelo 23 classe 255")
+            << true << equipamento(23, 255) << QStringList{"isDLXGSM"};
         QTest::newRow("modelo 6 classe 35") << true << equipamento(6, 35) << QStringList();
         QTest::newRow("classe 103") << true << equipamento(255, 103) << QStringList{"isMotos"};
-        QTest::newRow("classe 106") << true << equipamento(255, 106)
-                                    << QStringList{"isQuirandela"};
+        QTest::newRow("classe 106") << true << equipamento(255, 106) << QStringList{"isQuirandela"};
         QTest::newRow("classe 172") << true << equipamento(255, 172) << QStringList{"isQvCAN"};
         QTest::newRow("classe 173") << true << equipamento(255, 173) << QStringList{"isQvCAN"};
-        QTest::newRow("classe 107") << true << equipamento(255, 107)
-                                    << QStringList{"isBramolixLight"};
-        QTest::newRow("classe 108") << true << equipamento(255, 108)
-                                    << QStringList{"isBramolixLight"};
-        QTest::newRow("classe 116") << true << equipamento(255, 116)
-                                    << QStringList{"isKorvanCaminhoneiro"};
-        QTest::newRow("classe 117") << true << equipamento(255, 117)
-                                    << QStringList{"isKorvanCaminhoneiro"};
-        QTest::newRow("PWX7 na serial 0") << true << equipamento(255, 0, 203)
-                                          << QStringList{"temTecladoPWX7"};
-        QTest::newRow("PWX7 so na serial 1") << true << equipamento(255, 0, 0, 203)
-                                             << QStringList{"temTecladoPWX7"};
+        QTest::newRow("classe 107")
+            << true << equipamento(255, 107) << QStringList{"isBramolixLight"};
+        QTest::newRow("classe 108")
+            << true << equipamento(255, 108) << QStringList{"isBramolixLight"};
+        QTest::newRow("classe 116")
+            << true << equipamento(255, 116) << QStringList{"isKorvanCaminhoneiro"};
+        QTest::newRow("classe 117")
+            << true << equipamento(255, 117) << QStringList{"isKorvanCaminhoneiro"};
+        QTest::newRow("PWX7 na serial 0")
+            << true << equipamento(255, 0, 203) << QStringList{"temTecladoPWX7"};
+        QTest::newRow("PWX7 so na serial 1")
+            << true << equipamento(255, 0, 0, 203) << QStringList{"temTecladoPWX7"};
     }
 
     void classesDaFrota()

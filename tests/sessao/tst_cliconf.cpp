@@ -1,8 +1,8 @@
-#include "sessao/cliconf.h"
 #include "comum/comando.h"
-#include "suporte/executor.h"
 #include "comum/stidioma.h"
+#include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
+#include "suporte/executor.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -97,8 +97,8 @@ private slots:
         QCOMPARE(conf.getPermEspecial(), uint64_t(0));
         QCOMPARE(conf.getClasseLocal(), 0u);
 
-        const uint8_t token[cliConf::TAMANHO_TOKEN] = {1, 2, 3, 4, 5, 6, 7, 8,
-                                                       9, 10, 11, 12, 13, 14, 15, 0xFF};
+        const uint8_t token[cliConf::TAMANHO_TOKEN]
+            = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0xFF};
         conf.setToken(token);
         QCOMPARE(conf.getToken().toHex(), QByteArray("0102030405060708090a0b0c0d0e0fff"));
         conf.setPermVisualizacao(1);
@@ -162,7 +162,8 @@ private slots:
         cliConf conf;
         QSignalSpy atualizado(&conf, &cliConf::sigVideoTokenAtualizado);
         QVERIFY(conf.videoTokenExpirado());
-        conf.setVideoToken(QStringLiteral("abc"), QStringLiteral("Bearer"), 3600, QStringLiteral("https://v"));
+        conf.setVideoToken(QStringLiteral("abc"), QStringLiteral("Bearer"), 3600,
+                           QStringLiteral("https://v"));
         QCOMPARE(atualizado.count(), 1);
         QVERIFY(!conf.videoTokenExpirado());
         conf.setVideoToken(QStringLiteral("abc"), QStringLiteral("Bearer"), 0, QString());
@@ -219,7 +220,8 @@ private slots:
 
     void idiomaParaOServidor()
     {
-        QCOMPARE(stIdioma(3, "es_AR", "Espanhol").getIdServidor(QLocale(QStringLiteral("en_US"))), uint16_t(3));
+        QCOMPARE(stIdioma(3, "es_AR", "Espanhol").getIdServidor(QLocale(QStringLiteral("en_US"))),
+                 uint16_t(3));
         QCOMPARE(stIdioma(1, "", "").getIdServidor(QLocale(QStringLiteral("en_US"))), uint16_t(4));
         QCOMPARE(stIdioma(1, "", "").getIdServidor(QLocale(QStringLiteral("es_MX"))), uint16_t(3));
         QCOMPARE(stIdioma(1, "", "").getIdServidor(QLocale(QStringLiteral("de_DE"))), uint16_t(2));

@@ -1,6 +1,6 @@
-#include "suporte/executor.h"
 #include "sessao/loginprofiler.h"
 #include "sessao/sessaocomloja.h"
+#include "suporte/executor.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -15,8 +15,8 @@ namespace {
 dadosOcorrencia ocorrencia(uint64_t ocooid, uint32_t veioid, uint32_t eveoid = 6)
 {
     return dadosOcorrencia(ocooid, veioid, QStringLiteral("conf"), QStringLiteral("evento"),
-                           QStringLiteral("acao"), QStringLiteral("2024-03-04 05:06:07"),
-                           QString(), QString(), eveoid, QString(), QString(), 0);
+                           QStringLiteral("acao"), QStringLiteral("2024-03-04 05:06:07"), QString(),
+                           QString(), eveoid, QString(), QString(), 0);
 }
 
 dadosVeiculo_posicao posicao(uint32_t veioid, double latitude)

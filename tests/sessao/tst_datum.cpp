@@ -1,6 +1,6 @@
 #include "sessao/cliconf.h"
-#include "suporte/executor.h"
 #include "sessao/fusohorario.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 
@@ -147,8 +147,10 @@ private slots:
         QFETCH(double, latitude);
         QFETCH(double, longitude);
         const Ponto sad = converter(latitude, longitude);
-        QVERIFY2(std::fabs(sad.longitude - longitude) < 0.01, qPrintable(QString::number(sad.longitude)));
-        QVERIFY2(std::fabs(sad.latitude - latitude) < 0.01, qPrintable(QString::number(sad.latitude)));
+        QVERIFY2(std::fabs(sad.longitude - longitude) < 0.01,
+                 qPrintable(QString::number(sad.longitude)));
+        QVERIFY2(std::fabs(sad.latitude - latitude) < 0.01,
+                 qPrintable(QString::number(sad.latitude)));
     }
 
     void saidasOpcionais()

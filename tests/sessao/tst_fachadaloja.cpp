@@ -1,6 +1,6 @@
+#include "sessao/sessaocomloja.h"
 #include "suporte/capturalog.h"
 #include "suporte/executor.h"
-#include "sessao/sessaocomloja.h"
 
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -24,16 +24,14 @@ const QList<CasoTitulo> &casosTitulo()
 {
     static const QList<CasoTitulo> casos{
         {"getRotas", "rota", "Erro", [](cliConf &c) { c.getRotas(); }},
-        {"insRota", "rota", "Erro",
-         [](cliConf &c) { c.insRota(1, "R", 10, 1, 2, "login"); }},
+        {"insRota", "rota", "Erro", [](cliConf &c) { c.insRota(1, "R", 10, 1, 2, "login"); }},
         {"getEventos", "evento", "Erro", [](cliConf &c) { c.getEventos(1); }},
         {"emPanico", "ocorrencia", "Erro", [](cliConf &c) { c.emPanico(1); }},
         {"existePontosReferenciaEmb", "ponto_referencia", "Erro",
          [](cliConf &c) { c.existePontosReferenciaEmb(); }},
         {"getPermObrigacaoFinanceira", "obrigacao_financeira", "Erro",
          [](cliConf &c) { c.getPermObrigacaoFinanceira(1, 2); }},
-        {"insAudioQzt", "audioQzt", "Erro insAudioQzt",
-         [](cliConf &c) { c.insAudioQzt(1, "a"); }},
+        {"insAudioQzt", "audioQzt", "Erro insAudioQzt", [](cliConf &c) { c.insAudioQzt(1, "a"); }},
         {"limparAudioQzt", "audioQzt", "Erro limparAudioQzt",
          [](cliConf &c) { c.limparAudioQzt(); }},
         {"getAudioQzt", "audioQzt", "Erro getAudioQzt", [](cliConf &c) { c.getAudioQzt(); }},
@@ -266,8 +264,7 @@ private slots:
         GravadorNotificacoes caixas;
         SessaoComLoja s;
         const QString excluido = QStringLiteral("[excluído]");
-        QCOMPARE(s.conf.getRota(41),
-                 (QStringList{"41", excluido, "0", "0", "0", "[login]"}));
+        QCOMPARE(s.conf.getRota(41), (QStringList{"41", excluido, "0", "0", "0", "[login]"}));
         QCOMPARE(s.conf.getArea(42), (QStringList{"42", excluido, "0", "[login]"}));
         QCOMPARE(s.conf.getGrupoComando(43), (QStringList{"43", excluido, ""}));
         QCOMPARE(s.conf.getAcaoEmbarcada(44), (QStringList{"44", excluido, "[login]"}));
@@ -285,8 +282,8 @@ private slots:
         connect(&s.conf, &cliConf::removerAreaQzt, this,
                 [&](uint32_t id) { removidas.append(id); });
 
-        s.conf.inserirAreaQzt(9, "Nome", "Descr", -23.5, -46.5, -23.6, -46.6, "login",
-                              "2024-01-02", true, 3);
+        s.conf.inserirAreaQzt(9, "Nome", "Descr", -23.5, -46.5, -23.6, -46.6, "login", "2024-01-02",
+                              true, 3);
         QCOMPARE(anunciadas.size(), 1);
         const dadosAreaQzt &area = anunciadas.first();
         QCOMPARE(area.getAreqztoid(), 9u);
@@ -418,8 +415,7 @@ private slots:
         SessaoComLoja s;
         s.conf.inserirLayoutMacroPWX7(9, "velho", "login");
         s.conf.carregarLayoutsMacroPWX7({1, 2}, {"Um", "Dois"}, {"a", "b"});
-        QCOMPARE(s.conf.getLayoutMacroPWX7(),
-                 (QList<QStringList>{{"1", "Um"}, {"2", "Dois"}}));
+        QCOMPARE(s.conf.getLayoutMacroPWX7(), (QList<QStringList>{{"1", "Um"}, {"2", "Dois"}}));
         s.conf.carregarDetalheMacroPWX7({"1", "1"}, {"3", "4"}, {"30", "40"}, {"T3", "T4"});
         QCOMPARE(s.conf.getDetalheMacroPWX7(1).size(), 2);
         QCOMPARE(caixas.quantidade(), 0);
@@ -441,9 +437,7 @@ private slots:
         GravadorNotificacoes caixas;
         SessaoComLoja s;
         bool foraDeTransacao = false;
-        caixas.aoNotificar([&] {
-            foraDeTransacao = s.executar("begin") && s.executar("commit");
-        });
+        caixas.aoNotificar([&] { foraDeTransacao = s.executar("begin") && s.executar("commit"); });
 
         QVERIFY(s.executar("create trigger recusar before insert on veiculo when new.veioid = 1 "
                            "begin select raise(fail, 'recusado'); end"));

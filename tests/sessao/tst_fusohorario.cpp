@@ -1,6 +1,6 @@
 #include "sessao/cliconf.h"
-#include "suporte/executor.h"
 #include "sessao/fusohorario.h"
+#include "suporte/executor.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -76,11 +76,15 @@ private slots:
     {
         QTest::addColumn<uint>("graus");
         QTest::addColumn<QString>("direcao");
-        const struct { uint graus; const char *direcao; } casos[] = {
-            {0, "N"},     {22, "N"},    {23, "NE"},   {67, "NE"},  {68, "E"},   {112, "E"},
-            {113, "SE"},  {157, "SE"},  {158, "S"},   {202, "S"},  {203, "SO"}, {247, "SO"},
-            {248, "O"},   {292, "O"},   {293, "NO"},  {337, "NO"}, {338, "N"},  {359, "N"},
-            {360, "N"},   {383, "NE"},  {719, "N"},   {4294967295u, "O"},
+        const struct
+        {
+            uint graus;
+            const char *direcao;
+        } casos[] = {
+            {0, "N"},    {22, "N"},   {23, "NE"},  {67, "NE"},         {68, "E"},   {112, "E"},
+            {113, "SE"}, {157, "SE"}, {158, "S"},  {202, "S"},         {203, "SO"}, {247, "SO"},
+            {248, "O"},  {292, "O"},  {293, "NO"}, {337, "NO"},        {338, "N"},  {359, "N"},
+            {360, "N"},  {383, "NE"}, {719, "N"},  {4294967295u, "O"},
         };
         for (const auto &c : casos)
             QTest::addRow("%u", c.graus) << c.graus << QString::fromLatin1(c.direcao);
@@ -143,8 +147,8 @@ private slots:
         QTest::newRow("+14") << 50400 << QStringLiteral("+14");
         QTest::newRow("-09:30") << -34200 << QStringLiteral("-09:30");
         QTest::newRow("seconds ignored") << -10859 << QStringLiteral("-03");
-        QTest::newRow("most negative") << std::numeric_limits<int32_t>::min()
-                                       << QStringLiteral("-596523:14");
+        QTest::newRow("most negative")
+            << std::numeric_limits<int32_t>::min() << QStringLiteral("-596523:14");
     }
     void textoDeslocamento()
     {
@@ -159,10 +163,10 @@ private slots:
         QTest::addColumn<bool>("contarHorarioVerao");
         QTest::addColumn<QString>("texto");
         // Brazil has kept no daylight time since 2019.
-        QTest::newRow("Sao Paulo") << QByteArray("America/Sao_Paulo") << false
-                                   << QStringLiteral("UTC-03");
-        QTest::newRow("Sao Paulo with daylight time") << QByteArray("America/Sao_Paulo") << true
-                                                      << QStringLiteral("UTC-03");
+        QTest::newRow("Sao Paulo")
+            << QByteArray("America/Sao_Paulo") << false << QStringLiteral("UTC-03");
+        QTest::newRow("Sao Paulo with daylight time")
+            << QByteArray("America/Sao_Paulo") << true << QStringLiteral("UTC-03");
         QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata") << false
                                  << QStringLiteral("UTC+05:30");
         QTest::newRow("UTC") << QByteArray("UTC") << true << QStringLiteral("UTC+00");
@@ -222,46 +226,47 @@ private slots:
 
         // Sao Paulo went from -03 to -02 at 2018-11-04 00:00 local (03:00 UTC) and back at
         // 2019-02-17 00:00 local (02:00 UTC).
-        QTest::newRow("SP before DST start") << "2018-11-03 23:30:00" << FORMATO << sp << utc
-                                             << "2018-11-04 02:30:00";
-        QTest::newRow("SP after DST start") << "2018-11-04 01:30:00" << FORMATO << sp << utc
-                                            << "2018-11-04 03:30:00";
-        QTest::newRow("SP during DST") << "2018-12-25 10:00:00" << FORMATO << sp << utc
-                                       << "2018-12-25 12:00:00";
-        QTest::newRow("SP before DST end") << "2019-02-16 22:30:00" << FORMATO << sp << utc
-                                           << "2019-02-17 00:30:00";
-        QTest::newRow("SP after DST end") << "2019-02-17 00:30:00" << FORMATO << sp << utc
-                                          << "2019-02-17 03:30:00";
-        QTest::newRow("UTC to SP before DST start") << "2018-11-04 02:59:59" << FORMATO << utc
-                                                    << sp << "2018-11-03 23:59:59";
-        QTest::newRow("UTC to SP at DST start") << "2018-11-04 03:00:00" << FORMATO << utc << sp
-                                                << "2018-11-04 01:00:00";
-        QTest::newRow("UTC to SP before DST end") << "2019-02-17 01:59:59" << FORMATO << utc
-                                                  << sp << "2019-02-16 23:59:59";
-        QTest::newRow("UTC to SP at DST end") << "2019-02-17 02:00:00" << FORMATO << utc << sp
-                                              << "2019-02-16 23:00:00";
+        QTest::newRow("SP before DST start")
+            << "2018-11-03 23:30:00" << FORMATO << sp << utc << "2018-11-04 02:30:00";
+        QTest::newRow("SP after DST start")
+            << "2018-11-04 01:30:00" << FORMATO << sp << utc << "2018-11-04 03:30:00";
+        QTest::newRow("SP during DST")
+            << "2018-12-25 10:00:00" << FORMATO << sp << utc << "2018-12-25 12:00:00";
+        QTest::newRow("SP before DST end")
+            << "2019-02-16 22:30:00" << FORMATO << sp << utc << "2019-02-17 00:30:00";
+        QTest::newRow("SP after DST end")
+            << "2019-02-17 00:30:00" << FORMATO << sp << utc << "2019-02-17 03:30:00";
+        QTest::newRow("UTC to SP before DST start")
+            << "2018-11-04 02:59:59" << FORMATO << utc << sp << "2018-11-03 23:59:59";
+        QTest::newRow("UTC to SP at DST start")
+            << "2018-11-04 03:00:00" << FORMATO << utc << sp << "2018-11-04 01:00:00";
+        QTest::newRow("UTC to SP before DST end")
+            << "2019-02-17 01:59:59" << FORMATO << utc << sp << "2019-02-16 23:59:59";
+        QTest::newRow("UTC to SP at DST end")
+            << "2019-02-17 02:00:00" << FORMATO << utc << sp << "2019-02-16 23:00:00";
 
         // Lisbon goes from +00 to +01 at 01:00 UTC on the last Sunday of March and back at
         // 01:00 UTC on the last Sunday of October.
-        QTest::newRow("Lisbon before DST start") << "2021-03-28 00:59:59" << FORMATO << lisboa
-                                                 << utc << "2021-03-28 00:59:59";
-        QTest::newRow("Lisbon after DST start") << "2021-03-28 02:00:00" << FORMATO << lisboa
-                                                << utc << "2021-03-28 01:00:00";
-        QTest::newRow("UTC to Lisbon at DST start") << "2021-03-28 01:00:00" << FORMATO << utc
-                                                    << lisboa << "2021-03-28 02:00:00";
-        QTest::newRow("UTC to Lisbon before DST end") << "2021-10-31 00:59:59" << FORMATO << utc
-                                                      << lisboa << "2021-10-31 01:59:59";
-        QTest::newRow("UTC to Lisbon at DST end") << "2021-10-31 01:00:00" << FORMATO << utc
-                                                  << lisboa << "2021-10-31 01:00:00";
-        QTest::newRow("Lisbon summer to SP 2021") << "2021-07-01 12:00:00" << FORMATO << lisboa
-                                                  << sp << "2021-07-01 08:00:00";
-        QTest::newRow("SP summer 2018 to Lisbon") << "2018-12-31 22:30:00" << FORMATO << sp
-                                                  << lisboa << "2019-01-01 00:30:00";
+        QTest::newRow("Lisbon before DST start")
+            << "2021-03-28 00:59:59" << FORMATO << lisboa << utc << "2021-03-28 00:59:59";
+        QTest::newRow("Lisbon after DST start")
+            << "2021-03-28 02:00:00" << FORMATO << lisboa << utc << "2021-03-28 01:00:00";
+        QTest::newRow("UTC to Lisbon at DST start")
+            << "2021-03-28 01:00:00" << FORMATO << utc << lisboa << "2021-03-28 02:00:00";
+        QTest::newRow("UTC to Lisbon before DST end")
+            << "2021-10-31 00:59:59" << FORMATO << utc << lisboa << "2021-10-31 01:59:59";
+        QTest::newRow("UTC to Lisbon at DST end")
+            << "2021-10-31 01:00:00" << FORMATO << utc << lisboa << "2021-10-31 01:00:00";
+        QTest::newRow("Lisbon summer to SP 2021")
+            << "2021-07-01 12:00:00" << FORMATO << lisboa << sp << "2021-07-01 08:00:00";
+        QTest::newRow("SP summer 2018 to Lisbon")
+            << "2018-12-31 22:30:00" << FORMATO << sp << lisboa << "2019-01-01 00:30:00";
 
-        QTest::newRow("other format") << "04/11/2018 01:30" << "dd/MM/yyyy HH:mm" << sp << utc
-                                      << "04/11/2018 03:30";
-        QTest::newRow("quoted literal") << "2018-11-04T01:30:00" << "yyyy-MM-dd'T'HH:mm:ss"
-                                        << sp << utc << "2018-11-04T03:30:00";
+        QTest::newRow("other format") << "04/11/2018 01:30"
+                                      << "dd/MM/yyyy HH:mm" << sp << utc << "04/11/2018 03:30";
+        QTest::newRow("quoted literal")
+            << "2018-11-04T01:30:00"
+            << "yyyy-MM-dd'T'HH:mm:ss" << sp << utc << "2018-11-04T03:30:00";
 
         QTest::newRow("invalid month") << "2018-13-01 00:00:00" << FORMATO << sp << utc << "";
         QTest::newRow("not a date") << "ontem" << FORMATO << sp << utc << "";
@@ -298,10 +303,12 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QByteArray>("id");
         QTest::addColumn<QDateTime>("momento");
-        QTest::newRow("SP after DST start") << "2018-11-04 01:30:00" << QByteArray("America/Sao_Paulo")
-                                            << QDateTime(QDate(2018, 11, 4), QTime(3, 30), Qt::UTC);
-        QTest::newRow("SP after DST end") << "2019-02-17 00:30:00" << QByteArray("America/Sao_Paulo")
-                                          << QDateTime(QDate(2019, 2, 17), QTime(3, 30), Qt::UTC);
+        QTest::newRow("SP after DST start")
+            << "2018-11-04 01:30:00" << QByteArray("America/Sao_Paulo")
+            << QDateTime(QDate(2018, 11, 4), QTime(3, 30), Qt::UTC);
+        QTest::newRow("SP after DST end")
+            << "2019-02-17 00:30:00" << QByteArray("America/Sao_Paulo")
+            << QDateTime(QDate(2019, 2, 17), QTime(3, 30), Qt::UTC);
         QTest::newRow("Kolkata") << "2021-01-01 05:30:00" << QByteArray("Asia/Kolkata")
                                  << QDateTime(QDate(2021, 1, 1), QTime(0, 0), Qt::UTC);
     }
@@ -372,13 +379,16 @@ private slots:
     {
         QTest::addColumn<QString>("produto");
         QTest::addColumn<QString>("arquitetura");
-        QTest::newRow("plain") << QStringLiteral("Windows 10 Version 2009") << QStringLiteral("x86_64");
-        QTest::newRow("quotes") << QStringLiteral("Debian \"bookworm\" 12") << QStringLiteral("arm64");
-        QTest::newRow("backslash and braces") << QStringLiteral("C:\\os} {\"x\":1")
-                                              << QStringLiteral("i386");
-        QTest::newRow("control characters") << QStringLiteral("line\nbreak\ttab\x01")
-                                            << QStringLiteral("x86_64");
-        QTest::newRow("non-Latin") << QStringLiteral("Системa ° ü 中文") << QStringLiteral("riscv64");
+        QTest::newRow("plain") << QStringLiteral("Windows 10 Version 2009")
+                               << QStringLiteral("x86_64");
+        QTest::newRow("quotes") << QStringLiteral("Debian \"bookworm\" 12")
+                                << QStringLiteral("arm64");
+        QTest::newRow("backslash and braces")
+            << QStringLiteral("C:\\os} {\"x\":1") << QStringLiteral("i386");
+        QTest::newRow("control characters")
+            << QStringLiteral("line\nbreak\ttab\x01") << QStringLiteral("x86_64");
+        QTest::newRow("non-Latin")
+            << QStringLiteral("Системa ° ü 中文") << QStringLiteral("riscv64");
         QTest::newRow("empty") << QString() << QString();
     }
     void informacoesSistemaOperacional_produtoQualquer()
@@ -391,7 +401,8 @@ private slots:
         QCOMPARE(erro.error, QJsonParseError::NoError);
         QVERIFY(doc.isObject());
         const QJsonObject objeto = doc.object();
-        QCOMPARE(objeto.keys(), (QStringList{QStringLiteral("os_arch"), QStringLiteral("os_info")}));
+        QCOMPARE(objeto.keys(),
+                 (QStringList{QStringLiteral("os_arch"), QStringLiteral("os_info")}));
         QCOMPARE(objeto.value(QStringLiteral("os_info")).toString(), produto);
         QCOMPARE(objeto.value(QStringLiteral("os_arch")).toString(), arquitetura);
     }
@@ -411,7 +422,8 @@ private slots:
         QTest::newRow("after DST start") << "2018-11-04 01:00:00" << FORMATO;
         QTest::newRow("repeated hour") << "2019-02-16 23:30:00" << FORMATO;
         QTest::newRow("after DST end") << "2019-02-17 00:00:00" << FORMATO;
-        QTest::newRow("other format") << "17-02-2019 00:00:00" << "dd-MM-yyyy HH:mm:ss";
+        QTest::newRow("other format") << "17-02-2019 00:00:00"
+                                      << "dd-MM-yyyy HH:mm:ss";
     }
     void converterDataHoraDoServidor_mesmaZonaNaoMuda()
     {
@@ -430,13 +442,15 @@ private slots:
         QTest::addColumn<QString>("local");
         QTest::newRow("Lisbon, SP in DST") << QByteArray("Europe/Lisbon") << "2018-11-04 01:30:00"
                                            << "2018-11-04 03:30:00";
-        QTest::newRow("Lisbon, SP before DST") << QByteArray("Europe/Lisbon")
-                                               << "2018-11-03 23:30:00" << "2018-11-04 02:30:00";
+        QTest::newRow("Lisbon, SP before DST")
+            << QByteArray("Europe/Lisbon") << "2018-11-03 23:30:00"
+            << "2018-11-04 02:30:00";
         QTest::newRow("Lisbon in DST") << QByteArray("Europe/Lisbon") << "2021-07-01 08:00:00"
                                        << "2021-07-01 12:00:00";
         QTest::newRow("Manaus") << QByteArray("America/Manaus") << "2018-12-01 12:00:00"
                                 << "2018-12-01 10:00:00";
-        QTest::newRow("UTC") << QByteArray("UTC") << "2019-02-17 00:30:00" << "2019-02-17 03:30:00";
+        QTest::newRow("UTC") << QByteArray("UTC") << "2019-02-17 00:30:00"
+                             << "2019-02-17 03:30:00";
     }
     void converterDataHoraServidor_idaEVolta()
     {
@@ -462,12 +476,10 @@ private slots:
     {
         QTest::addColumn<QDateTime>("local");
         QTest::addColumn<QDateTime>("utc");
-        QTest::newRow("after DST start")
-            << QDateTime(QDate(2018, 11, 4), QTime(1, 30, 15, 123))
-            << QDateTime(QDate(2018, 11, 4), QTime(3, 30, 15));
-        QTest::newRow("after DST end")
-            << QDateTime(QDate(2019, 2, 17), QTime(0, 30, 59, 999))
-            << QDateTime(QDate(2019, 2, 17), QTime(3, 30, 59));
+        QTest::newRow("after DST start") << QDateTime(QDate(2018, 11, 4), QTime(1, 30, 15, 123))
+                                         << QDateTime(QDate(2018, 11, 4), QTime(3, 30, 15));
+        QTest::newRow("after DST end") << QDateTime(QDate(2019, 2, 17), QTime(0, 30, 59, 999))
+                                       << QDateTime(QDate(2019, 2, 17), QTime(3, 30, 59));
     }
     void converterUtc()
     {
@@ -477,9 +489,8 @@ private slots:
         conf.setTimeZone(zona("America/Sao_Paulo"));
         // Seconds survive, milliseconds do not.
         QCOMPARE(conf.converterParaUtc(local), utc);
-        const QDateTime semMilissegundos(local.date(), QTime(local.time().hour(),
-                                                             local.time().minute(),
-                                                             local.time().second()));
+        const QDateTime semMilissegundos(
+            local.date(), QTime(local.time().hour(), local.time().minute(), local.time().second()));
         QCOMPARE(conf.converterDeUtc(utc), semMilissegundos);
     }
 
@@ -519,8 +530,8 @@ private slots:
         const QString nome = conf.getNomeFusoHorario(lisboa);
         QCoreApplication::removeTranslator(&tradutor);
 
-        QCOMPARE(texto, verao ? QStringLiteral("UTC+01 * <Horário de Verão>")
-                              : QStringLiteral("UTC+00"));
+        QCOMPARE(texto,
+                 verao ? QStringLiteral("UTC+01 * <Horário de Verão>") : QStringLiteral("UTC+00"));
         QCOMPARE(textoUtc, QStringLiteral("UTC+00"));
         QCOMPARE(nome, QStringLiteral("<Europe/Lisbon>"));
     }

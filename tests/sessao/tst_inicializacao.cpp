@@ -1,7 +1,7 @@
 #include "sessao/cliconf.h"
-#include "suporte/executor.h"
 #include "sessao/inicializacao.h"
 #include "sessao/tradutor.h"
+#include "suporte/executor.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -38,8 +38,7 @@ Saida executarPrograma(const QStringList &argumentos, const QString &diretorio,
     processo.start(QStringLiteral(VELTO_PROGRAMA), argumentos);
     if (!processo.waitForFinished(30000))
         return {};
-    return {processo.exitCode(), processo.readAllStandardError(),
-            processo.readAllStandardOutput()};
+    return {processo.exitCode(), processo.readAllStandardError(), processo.readAllStandardOutput()};
 }
 
 } // namespace
@@ -89,9 +88,11 @@ private slots:
         QCOMPARE(saida.codigo, 0);
         QVERIFY(saida.erro.startsWith(" -h, --help\tExibe a ajuda\n -v, --versao\t"));
         // "saída" with a soft hyphen between "í" and "da", in UTF-8
-        QVERIFY(saida.erro.contains(QByteArray("Entrada e sa\xc3\xad\xc2\xad" "da dos m\xc3\xa9todos")));
-        QVERIFY(saida.erro.endsWith("\t(64): Escrever na tela\n"
-                                    "\tA m\xc3\xa1scara vai de 1 a 255: some as categorias desejadas.\n\n"));
+        QVERIFY(saida.erro.contains(QByteArray("Entrada e sa\xc3\xad\xc2\xad"
+                                               "da dos m\xc3\xa9todos")));
+        QVERIFY(saida.erro.endsWith(
+            "\t(64): Escrever na tela\n"
+            "\tA m\xc3\xa1scara vai de 1 a 255: some as categorias desejadas.\n\n"));
         QVERIFY(!saida.erro.contains("Erro de sintaxe."));
     }
 
@@ -102,9 +103,11 @@ private slots:
         QTest::addColumn<QString>("arquivo");
         QTest::newRow("300 vira 44") << QStringList{"velto", "-d", "300"} << 44 << QString();
         QTest::newRow("forma longa") << QStringList{"velto", "--debug", "5"} << 5 << QString();
-        QTest::newRow("-d3 ignorado") << QStringList{"velto", "-d3", "--Debug", "3", "--debug=3"} << 0 << QString();
+        QTest::newRow("-d3 ignorado")
+            << QStringList{"velto", "-d3", "--Debug", "3", "--debug=3"} << 0 << QString();
         // values stay in the list: -a takes "-d" as its file name, -d still finds its mask
-        QTest::newRow("-a -d 5") << QStringList{"velto", "-a", "-d", "5"} << 5 << QStringLiteral("-d");
+        QTest::newRow("-a -d 5") << QStringList{"velto", "-a", "-d", "5"} << 5
+                                 << QStringLiteral("-d");
         QTest::newRow("posicao 0 ignorada") << QStringList{"-v"} << 0 << QString();
     }
 
@@ -155,7 +158,8 @@ private slots:
         cliConf conf;
         uint8_t mascara = 0;
         QString log;
-        QVERIFY(!Inicializacao::processarOpcoes({"velto", "-a", caminho}, conf, mascara, log).has_value());
+        QVERIFY(!Inicializacao::processarOpcoes({"velto", "-a", caminho}, conf, mascara, log)
+                     .has_value());
         QCOMPARE(QFileInfo(caminho).size(), 0);
         QCOMPARE(log, caminho);
     }
@@ -166,11 +170,16 @@ private slots:
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("porta");
         QTest::addColumn<QByteArray>("esperado");
-        QTest::newRow("completo") << true << "proxy.local" << "3128" << QByteArray("--proxy-server=proxy.local:3128");
-        QTest::newRow("desabilitado") << false << "proxy.local" << "3128" << QByteArray("antes");
-        QTest::newRow("host vazio") << true << "" << "3128" << QByteArray("antes");
-        QTest::newRow("porta 65536 vale 0") << true << "proxy.local" << "65536" << QByteArray("antes");
-        QTest::newRow("porta 70000 vale 4464") << true << "p" << "70000" << QByteArray("--proxy-server=p:4464");
+        QTest::newRow("completo") << true << "proxy.local"
+                                  << "3128" << QByteArray("--proxy-server=proxy.local:3128");
+        QTest::newRow("desabilitado") << false << "proxy.local"
+                                      << "3128" << QByteArray("antes");
+        QTest::newRow("host vazio") << true << ""
+                                    << "3128" << QByteArray("antes");
+        QTest::newRow("porta 65536 vale 0") << true << "proxy.local"
+                                            << "65536" << QByteArray("antes");
+        QTest::newRow("porta 70000 vale 4464") << true << "p"
+                                               << "70000" << QByteArray("--proxy-server=p:4464");
     }
 
     void proxyDoNavegador()
@@ -197,14 +206,14 @@ private slots:
         QTest::addColumn<bool>("proxyDaAplicacao");
         QTest::addColumn<QString>("host");
         QTest::addColumn<int>("porta");
-        QTest::newRow("linha de comando") << QByteArray("--proxy-server=p.local:3128") << false
-                                          << "p.local" << 3128;
+        QTest::newRow("linha de comando")
+            << QByteArray("--proxy-server=p.local:3128") << false << "p.local" << 3128;
         QTest::newRow("com esquema e outras opcoes")
-            << QByteArray("--no-sandbox --proxy-server=http://10.0.0.2:8080") << true
-            << "10.0.0.2" << 8080;
+            << QByteArray("--no-sandbox --proxy-server=http://10.0.0.2:8080") << true << "10.0.0.2"
+            << 8080;
         QTest::newRow("sem porta") << QByteArray("--proxy-server=p.local") << true << "" << 0;
-        QTest::newRow("proxy da aplicacao") << QByteArray("--no-sandbox") << true << "app.local"
-                                            << 3129;
+        QTest::newRow("proxy da aplicacao")
+            << QByteArray("--no-sandbox") << true << "app.local" << 3129;
         QTest::newRow("nenhum") << QByteArray() << false << "" << 0;
     }
 
@@ -251,11 +260,26 @@ private slots:
         QTest::addColumn<QString>("sistema");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("idiomaDepois");
-        QTest::newRow("vazio em sistema espanhol") << "" << "es_ES" << "es_AR" << "es_AR";
-        QTest::newRow("vazio em sistema ingles") << "" << "en_US" << "en_GB" << "";
-        QTest::newRow("vazio em outro sistema") << "" << "de_DE" << "pt_BR" << "";
-        QTest::newRow("en_US escolhido") << "en_US" << "de_DE" << "en_GB" << "en_US";
-        QTest::newRow("fr_FR escolhido") << "fr_FR" << "es_ES" << "pt_BR" << "fr_FR";
+        QTest::newRow("vazio em sistema espanhol") << ""
+                                                   << "es_ES"
+                                                   << "es_AR"
+                                                   << "es_AR";
+        QTest::newRow("vazio em sistema ingles") << ""
+                                                 << "en_US"
+                                                 << "en_GB"
+                                                 << "";
+        QTest::newRow("vazio em outro sistema") << ""
+                                                << "de_DE"
+                                                << "pt_BR"
+                                                << "";
+        QTest::newRow("en_US escolhido") << "en_US"
+                                         << "de_DE"
+                                         << "en_GB"
+                                         << "en_US";
+        QTest::newRow("fr_FR escolhido") << "fr_FR"
+                                         << "es_ES"
+                                         << "pt_BR"
+                                         << "fr_FR";
     }
 
     void escolhaDoIdioma()
@@ -311,11 +335,13 @@ private slots:
             passadas << QLocale().name() + QLatin1Char('/') + c->getIdioma();
             const int codigo = criadas == 1 ? Inicializacao::CODIGO_REINICIAR : 7;
             if (criadas == 1)
-                c->setIdioma(QStringLiteral("es_AR")); // what the main window stores before restarting
+                c->setIdioma(
+                    QStringLiteral("es_AR")); // what the main window stores before restarting
             QTimer::singleShot(0, [codigo] { QCoreApplication::exit(codigo); });
             return janela;
         };
-        const int codigo = Inicializacao::executarLacoReinicio(conf, *qApp, settings, QLocale::c(), fabrica);
+        const int codigo
+            = Inicializacao::executarLacoReinicio(conf, *qApp, settings, QLocale::c(), fabrica);
         QCOMPARE(codigo, 7);
         QCOMPARE(criadas, 2);
         QCOMPARE(passadas, (QStringList{"en_GB/en_US", "es_AR/es_AR"}));

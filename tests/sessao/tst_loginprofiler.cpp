@@ -187,12 +187,13 @@ void TesteLoginProfiler::cabecalhoENomeDoArquivo_data()
     QTest::newRow("sessão do login") << QStringLiteral("load_occurrences_yes_admin_no")
                                      << QStringLiteral("load_occurrences_yes_admin_no");
     QTest::newRow("vazia") << QString() << QStringLiteral("login");
-    QTest::newRow("separadores")
-        << QStringLiteral("a b/c\\d:e*f?\"g\"") << QStringLiteral("a_b_c_d_e_f__g_");
-    QTest::newRow("pontos e hífens") << QStringLiteral("v-4.32.0_x") << QStringLiteral("v-4.32.0_x");
+    QTest::newRow("separadores") << QStringLiteral("a b/c\\d:e*f?\"g\"")
+                                 << QStringLiteral("a_b_c_d_e_f__g_");
+    QTest::newRow("pontos e hífens")
+        << QStringLiteral("v-4.32.0_x") << QStringLiteral("v-4.32.0_x");
     QTest::newRow("caminho relativo") << QStringLiteral("../..") << QStringLiteral(".._..");
-    QTest::newRow("outras escritas") << QStringLiteral("São Paulo Ωμέγα 東京 ٣")
-                                     << QStringLiteral("São_Paulo_Ωμέγα_東京_٣");
+    QTest::newRow("outras escritas")
+        << QStringLiteral("São Paulo Ωμέγα 東京 ٣") << QStringLiteral("São_Paulo_Ωμέγα_東京_٣");
     QTest::newRow("quebras e tabulação") << QStringLiteral("a\r\nb\tc") << QStringLiteral("a__b_c");
     QTest::newRow("cortada em 80") << bmp80 + QStringLiteral("yz") << bmp80;
     QTest::newRow("80 exatos") << bmp80 << bmp80;
@@ -218,12 +219,12 @@ void TesteLoginProfiler::cabecalhoENomeDoArquivo()
     QCOMPARE(info.absolutePath(), QDir(pastaPerfis()).absolutePath());
     QCOMPARE(arquivosPerfil(pastaPerfis()), QStringList{info.fileName()});
 
-    const QRegularExpression padrao(QStringLiteral(
-        "^velto_login_(\\d{8}_\\d{6}_\\d{3})_pid(\\d+)_(.*)\\.csv$"));
+    const QRegularExpression padrao(
+        QStringLiteral("^velto_login_(\\d{8}_\\d{6}_\\d{3})_pid(\\d+)_(.*)\\.csv$"));
     const QRegularExpressionMatch partes = padrao.match(info.fileName());
     QVERIFY2(partes.hasMatch(), qPrintable(info.fileName()));
-    const QDateTime aberto =
-        QDateTime::fromString(partes.captured(1), QStringLiteral("yyyyMMdd_hhmmss_zzz"));
+    const QDateTime aberto
+        = QDateTime::fromString(partes.captured(1), QStringLiteral("yyyyMMdd_hhmmss_zzz"));
     QVERIFY(aberto.isValid());
     QVERIFY(aberto >= antes && aberto <= depois);
     QCOMPARE(partes.captured(2), QString::number(QCoreApplication::applicationPid()));
@@ -305,8 +306,8 @@ void TesteLoginProfiler::diretorioPadrao()
     perfilador.finalizar(QStringLiteral("login.ready"));
 
     // Leaves the build tree as it was, also when a check below fails.
-    const QString pasta =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("login-profile"));
+    const QString pasta
+        = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("login-profile"));
     const auto limpar = qScopeGuard([&] {
         if (!caminho.isEmpty())
             QFile::remove(caminho);
@@ -325,7 +326,8 @@ void TesteLoginProfiler::diretorioImpossivel()
     QFile bloqueio(m_temp->filePath(QStringLiteral("arquivo")));
     QVERIFY(bloqueio.open(QIODevice::WriteOnly));
     bloqueio.close();
-    qputenv("VELTO_LOGIN_PROFILE_DIR", (bloqueio.fileName() + QStringLiteral("/sub")).toLocal8Bit());
+    qputenv("VELTO_LOGIN_PROFILE_DIR",
+            (bloqueio.fileName() + QStringLiteral("/sub")).toLocal8Bit());
 
     LoginProfiler &perfilador = LoginProfiler::instancia();
     perfilador.iniciarSessao(QStringLiteral("sem_pasta"));
@@ -379,12 +381,14 @@ void TesteLoginProfiler::finalizarSemPerfil()
     LoginProfiler &perfilador = LoginProfiler::instancia();
     QVERIFY(!perfilador.isAtivo());
 
-    perfilador.finalizar(QStringLiteral("login.ready"), QStringLiteral("frmMain.loginFinalizado.end"));
+    perfilador.finalizar(QStringLiteral("login.ready"),
+                         QStringLiteral("frmMain.loginFinalizado.end"));
     QVERIFY(!perfilador.isAtivo());
     QVERIFY(arquivosPerfil(pastaPerfis()).isEmpty());
 
     perfilador.iniciarSessao(QStringLiteral("uma"));
-    perfilador.finalizar(QStringLiteral("login.ready"), QStringLiteral("frmMain.loginFinalizado.end"));
+    perfilador.finalizar(QStringLiteral("login.ready"),
+                         QStringLiteral("frmMain.loginFinalizado.end"));
     QVERIFY(!perfilador.isAtivo());
     const QString caminho = perfilador.caminhoArquivo();
     QCOMPARE(lerLinhas(caminho).size(), 3);
@@ -394,8 +398,7 @@ void TesteLoginProfiler::finalizarSemPerfil()
     const QStringList linhas = lerLinhas(caminho);
     QCOMPARE(linhas.size(), 3);
     QCOMPARE(camposCsv(linhas.at(2)).value(Evento), QStringLiteral("login.ready"));
-    QCOMPARE(camposCsv(linhas.at(2)).value(Detalhe),
-             QStringLiteral("frmMain.loginFinalizado.end"));
+    QCOMPARE(camposCsv(linhas.at(2)).value(Detalhe), QStringLiteral("frmMain.loginFinalizado.end"));
 }
 
 void TesteLoginProfiler::camposDasLinhas()
@@ -407,8 +410,8 @@ void TesteLoginProfiler::camposDasLinhas()
     perfilador.registrar(QStringLiteral("ack_getClientes.done"),
                          QStringLiteral("arrays=1 duration_ms=2"), 42, -1);
     perfilador.registrar(QStringLiteral("zeros"), QString(), 0, 0);
-    perfilador.finalizar(QStringLiteral("login.ready"), QStringLiteral("frmMain.loginFinalizado.end"),
-                         7, 1LL << 40);
+    perfilador.finalizar(QStringLiteral("login.ready"),
+                         QStringLiteral("frmMain.loginFinalizado.end"), 7, 1LL << 40);
     const QDateTime depois = QDateTime::currentDateTimeUtc().addMSecs(1);
     QVERIFY(!perfilador.isAtivo());
 
@@ -507,7 +510,8 @@ void TesteLoginProfiler::aspas_data()
     QTest::newRow("vírgula") << QStringLiteral("a,b") << QStringLiteral("\"a,b\"");
     QTest::newRow("quebras de linha")
         << QStringLiteral("l1\r\nl2\nl3\rl4") << QStringLiteral("\"l1  l2 l3 l4\"");
-    QTest::newRow("acentos") << QStringLiteral("São Paulo – ação") << QStringLiteral("\"São Paulo – ação\"");
+    QTest::newRow("acentos") << QStringLiteral("São Paulo – ação")
+                             << QStringLiteral("\"São Paulo – ação\"");
 }
 
 void TesteLoginProfiler::aspas()
@@ -547,8 +551,8 @@ void TesteLoginProfiler::perfisNoMesmoMilissegundo()
 
     QCOMPARE(QSet<QString>(caminhos.cbegin(), caminhos.cend()).size(), quantidade);
     QCOMPARE(arquivosPerfil(pastaPerfis()).size(), quantidade);
-    const QRegularExpression padrao(QStringLiteral(
-        "^velto_login_\\d{8}_\\d{6}_\\d{3}_pid\\d+_igual(_\\d+)?\\.csv$"));
+    const QRegularExpression padrao(
+        QStringLiteral("^velto_login_\\d{8}_\\d{6}_\\d{3}_pid\\d+_igual(_\\d+)?\\.csv$"));
     for (int i = 0; i < quantidade; ++i) {
         QVERIFY2(padrao.match(QFileInfo(caminhos.at(i)).fileName()).hasMatch(),
                  qPrintable(caminhos.at(i)));

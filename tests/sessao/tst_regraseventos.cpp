@@ -1,5 +1,5 @@
-#include "suporte/executor.h"
 #include "sessao/sessaocomloja.h"
+#include "suporte/executor.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -44,14 +44,14 @@ private slots:
             const char *descricao;
             char tipo;
         } catalogo[] = {
-            {12, "Porta", 'E'},       {13, "Sirene", 'S'},     {40, "Saída 40", 'S'},
-            {56, "Sensor A", 'E'},    {508, "Macro KB60", 'M'}, {514, "Texto", 'A'},
-            {516, "Horário", 'X'},    {528, "Satelital", 'A'}, {531, "Macro VLQR", 'M'},
-            {538, "Câmera", 'X'},     {541, "Entrada", 'E'},   {665, "Vídeo", 'O'},
+            {12, "Porta", 'E'},    {13, "Sirene", 'S'},      {40, "Saída 40", 'S'},
+            {56, "Sensor A", 'E'}, {508, "Macro KB60", 'M'}, {514, "Texto", 'A'},
+            {516, "Horário", 'X'}, {528, "Satelital", 'A'},  {531, "Macro VLQR", 'M'},
+            {538, "Câmera", 'X'},  {541, "Entrada", 'E'},    {665, "Vídeo", 'O'},
         };
         for (const auto &item : catalogo)
-            c.insAtuador(dadosAtuador(item.id, QString::fromUtf8(item.descricao),
-                                      uint8_t(item.tipo), 1));
+            c.insAtuador(
+                dadosAtuador(item.id, QString::fromUtf8(item.descricao), uint8_t(item.tipo), 1));
     }
 
     void cleanup() { m_sessao.reset(); }
@@ -71,74 +71,87 @@ private slots:
         const QList<int> nenhum;
         const QString semMotivo = QStringLiteral("antes");
 
-        QTest::newRow("regra vazia") << "" << "" << padrao << nenhum << nenhum << true << true
-                                     << true << semMotivo;
+        QTest::newRow("regra vazia")
+            << ""
+            << "" << padrao << nenhum << nenhum << true << true << true << semMotivo;
         QTest::newRow("665 sem servico, sem verificar")
-            << "665 O 1" << "" << comModelo(6) << nenhum << nenhum << false << false << false
-            << SEM_SERVICO;
-        QTest::newRow("665 com o servico 1119")
-            << "665 O 1" << "" << comModelo(1) << QList<int>{1119} << nenhum << false << false
-            << true << semMotivo;
-        QTest::newRow("665 com servico e modelo 6")
-            << "665 O 1" << "" << comModelo(6) << QList<int>{1120} << nenhum << true << false
-            << true << semMotivo;
+            << "665 O 1"
+            << "" << comModelo(6) << nenhum << nenhum << false << false << false << SEM_SERVICO;
+        QTest::newRow("665 com o servico 1119") << "665 O 1"
+                                                << "" << comModelo(1) << QList<int>{1119} << nenhum
+                                                << false << false << true << semMotivo;
+        QTest::newRow("665 com servico e modelo 6") << "665 O 1"
+                                                    << "" << comModelo(6) << QList<int>{1120}
+                                                    << nenhum << true << false << true << semMotivo;
         QTest::newRow("665 com servico e modelo 1")
-            << "665 O 1" << "" << comModelo(1) << QList<int>{1118} << nenhum << true << false
-            << false << semMotivo;
-        QTest::newRow("541 com 224 na serial 1")
-            << "541 E 1" << "" << comSeriais(0, 224) << nenhum << nenhum << true << false << true
+            << "665 O 1"
+            << "" << comModelo(1) << QList<int>{1118} << nenhum << true << false << false
             << semMotivo;
+        QTest::newRow("541 com 224 na serial 1")
+            << "541 E 1"
+            << "" << comSeriais(0, 224) << nenhum << nenhum << true << false << true << semMotivo;
         QTest::newRow("541 sem 224")
-            << "541 E 1" << "" << comSeriais(235, 0) << nenhum << nenhum << true << false
-            << false << semMotivo;
+            << "541 E 1"
+            << "" << comSeriais(235, 0) << nenhum << nenhum << true << false << false << semMotivo;
         QTest::newRow("541 sem 224, sem verificar")
-            << "541 E 1" << "" << comSeriais(235, 0) << nenhum << nenhum << false << false
-            << true << semMotivo;
+            << "541 E 1"
+            << "" << comSeriais(235, 0) << nenhum << nenhum << false << false << true << semMotivo;
         Equipamento sensor12;
         sensor12.sensores[9] = 12;
-        QTest::newRow("entrada 12 no sensor 10") << "1 E 1 12 E 1" << "" << sensor12 << nenhum
-                                                 << nenhum << true << false << true << semMotivo;
-        QTest::newRow("entrada 12 ausente") << "12 E 1" << "" << padrao << nenhum << nenhum
-                                            << true << false << false << semMotivo;
-        QTest::newRow("macro KB60 com 235") << "508 M x" << "" << comSeriais(235, 0) << nenhum
-                                            << nenhum << true << false << true << semMotivo;
-        QTest::newRow("macro KB60 com 238") << "508 M x" << "" << comSeriais(238, 0) << nenhum
-                                            << nenhum << true << false << false << semMotivo;
-        QTest::newRow("macro VLQR com 238") << "531 M x" << "" << comSeriais(0, 238) << nenhum
-                                            << nenhum << true << false << true << semMotivo;
-        QTest::newRow("condicao fora do catalogo") << "777 E 1" << "" << padrao << nenhum
-                                                   << nenhum << true << false << true << semMotivo;
+        QTest::newRow("entrada 12 no sensor 10")
+            << "1 E 1 12 E 1"
+            << "" << sensor12 << nenhum << nenhum << true << false << true << semMotivo;
+        QTest::newRow("entrada 12 ausente")
+            << "12 E 1"
+            << "" << padrao << nenhum << nenhum << true << false << false << semMotivo;
+        QTest::newRow("macro KB60 com 235")
+            << "508 M x"
+            << "" << comSeriais(235, 0) << nenhum << nenhum << true << false << true << semMotivo;
+        QTest::newRow("macro KB60 com 238")
+            << "508 M x"
+            << "" << comSeriais(238, 0) << nenhum << nenhum << true << false << false << semMotivo;
+        QTest::newRow("macro VLQR com 238")
+            << "531 M x"
+            << "" << comSeriais(0, 238) << nenhum << nenhum << true << false << true << semMotivo;
+        QTest::newRow("condicao fora do catalogo")
+            << "777 E 1"
+            << "" << padrao << nenhum << nenhum << true << false << true << semMotivo;
         QTest::newRow("entrada restrita a outro veiculo")
-            << "12 E 1" << "" << sensor12 << nenhum << QList<int>{12} << true << false << false
-            << SEM_SERVICO;
+            << "12 E 1"
+            << "" << sensor12 << nenhum << QList<int>{12} << true << false << false << SEM_SERVICO;
         QTest::newRow("entrada restrita, sem verificar")
-            << "12 E 1" << "" << sensor12 << nenhum << QList<int>{12} << false << false << true
-            << semMotivo;
+            << "12 E 1"
+            << "" << sensor12 << nenhum << QList<int>{12} << false << false << true << semMotivo;
         Equipamento saida40;
         saida40.saidas[7] = 40;
-        QTest::newRow("saida 40 na saida 8") << "" << "40 S 1" << saida40 << nenhum << nenhum
-                                             << false << true << true << semMotivo;
-        QTest::newRow("saida 40 ausente") << "" << "40 S 1" << padrao << nenhum << nenhum << false
-                                          << true << false << semMotivo;
+        QTest::newRow("saida 40 na saida 8")
+            << ""
+            << "40 S 1" << saida40 << nenhum << nenhum << false << true << true << semMotivo;
+        QTest::newRow("saida 40 ausente")
+            << ""
+            << "40 S 1" << padrao << nenhum << nenhum << false << true << false << semMotivo;
         QTest::newRow("saida 40 ausente, sem verificar")
-            << "" << "40 S 1" << padrao << nenhum << nenhum << false << false << true
-            << semMotivo;
-        QTest::newRow("texto com terminal 236") << "" << "514 A x" << comSeriais(0, 236)
-                                                << nenhum << nenhum << false << true << true
-                                                << semMotivo;
-        QTest::newRow("texto sem terminal") << "" << "514 A x" << comSeriais(204, 0) << nenhum
-                                            << nenhum << false << true << false << semMotivo;
+            << ""
+            << "40 S 1" << padrao << nenhum << nenhum << false << false << true << semMotivo;
+        QTest::newRow("texto com terminal 236") << ""
+                                                << "514 A x" << comSeriais(0, 236) << nenhum
+                                                << nenhum << false << true << true << semMotivo;
+        QTest::newRow("texto sem terminal") << ""
+                                            << "514 A x" << comSeriais(204, 0) << nenhum << nenhum
+                                            << false << true << false << semMotivo;
         Equipamento semSatelite;
         semSatelite.satelital = 0;
         QTest::newRow("528 sem satelite, sem verificar")
-            << "" << "528 A 1" << semSatelite << nenhum << nenhum << false << false << false
-            << semMotivo;
+            << ""
+            << "528 A 1" << semSatelite << nenhum << nenhum << false << false << false << semMotivo;
         Equipamento classe130;
         classe130.classe = 130;
-        QTest::newRow("529 na classe 130") << "" << "529 A 1" << classe130 << nenhum << nenhum
-                                           << false << false << false << semMotivo;
-        QTest::newRow("528 com satelite") << "" << "528 A 1" << padrao << nenhum << nenhum
-                                          << true << true << true << semMotivo;
+        QTest::newRow("529 na classe 130")
+            << ""
+            << "529 A 1" << classe130 << nenhum << nenhum << false << false << false << semMotivo;
+        QTest::newRow("528 com satelite")
+            << ""
+            << "528 A 1" << padrao << nenhum << nenhum << true << true << true << semMotivo;
     }
 
     void verificarEventoVeiculo()
@@ -187,49 +200,46 @@ private slots:
                                   << "Porta INIBIR _E_ Sirene DESATIVAR";
         QTest::newRow("inibicao") << "12 E 1 13 S 1" << false << false << true
                                   << "Porta INIBIDO _E_ Sirene ATIVADO";
-        QTest::newRow("todos os sensores") << "0 E 1" << false << false << false
-                                           << "Todos os sensores INIBIR";
-        QTest::newRow("todos os sensores, comandos") << "0 E 0" << true << true << false
-                                                     << "Todos os sensores DESINIBIR";
+        QTest::newRow("todos os sensores")
+            << "0 E 1" << false << false << false << "Todos os sensores INIBIR";
+        QTest::newRow("todos os sensores, comandos")
+            << "0 E 0" << true << true << false << "Todos os sensores DESINIBIR";
         QTest::newRow("camera de todas") << "538 X 1,2,5,4,0,1" << false << false << false
                                          << "Câmera de todas as cameras,  enviar imediatamente";
         QTest::newRow("camera curta") << "538 X 1,2,3" << false << false << false
                                       << "Câmera de camera 3,  nao enviar imediatamente";
         QTest::newRow("circunflexo") << "12 $ a^b" << false << false << false << "Porta a b";
         QTest::newRow("poucos itens") << "12 E" << false << false << false << "12 E";
-        QTest::newRow("poucos itens com circunflexo") << "a^b" << false << false << false
-                                                      << "a b";
+        QTest::newRow("poucos itens com circunflexo") << "a^b" << false << false << false << "a b";
         QTest::newRow("sensor com nome") << "56 E 1|Porta^traseira" << false << false << false
                                          << "Sensor A Porta traseira  ATIVADO";
-        QTest::newRow("sensor com nome e virgula") << "56 E 1|Porta,0,1" << false << false
-                                                   << false << "Sensor A Porta  DESATIVADO";
-        QTest::newRow("sensor sem nome") << "56 E 0" << false << true << false
-                                         << "Sensor A  DESINIBIR";
+        QTest::newRow("sensor com nome e virgula")
+            << "56 E 1|Porta,0,1" << false << false << false << "Sensor A Porta  DESATIVADO";
+        QTest::newRow("sensor sem nome")
+            << "56 E 0" << false << true << false << "Sensor A  DESINIBIR";
         QTest::newRow("fora do catalogo") << "999 E 1" << false << false << false << " ATIVADO";
-        QTest::newRow("desembarcar") << "12 T 0" << false << false << false
-                                     << "Porta Desembarcar";
-        QTest::newRow("acao embarcada") << "12 T 5" << false << false << false
-                                        << "Porta Acao Cinco";
-        QTest::newRow("acao embarcada ausente") << "12 T 6" << false << false << false
-                                                << "Porta [excluído]";
-        QTest::newRow("grupo de comando") << "12 y 3" << false << false << false
-                                          << "Porta Grupo Tres";
-        QTest::newRow("ponto dentro") << "12 P a,b,c" << false << false << false
-                                      << "Porta b,c DENTRO";
+        QTest::newRow("desembarcar") << "12 T 0" << false << false << false << "Porta Desembarcar";
+        QTest::newRow("acao embarcada")
+            << "12 T 5" << false << false << false << "Porta Acao Cinco";
+        QTest::newRow("acao embarcada ausente")
+            << "12 T 6" << false << false << false << "Porta [excluído]";
+        QTest::newRow("grupo de comando")
+            << "12 y 3" << false << false << false << "Porta Grupo Tres";
+        QTest::newRow("ponto dentro")
+            << "12 P a,b,c" << false << false << false << "Porta b,c DENTRO";
         QTest::newRow("rota fora") << "12 r a,b" << false << false << false << "Porta a FORA";
         QTest::newRow("cerca") << "12 c 1" << false << false << false << "Porta DENTRO";
-        QTest::newRow("gps invalido") << "12 G 2" << false << false << false
-                                      << "Porta INVALIDO";
+        QTest::newRow("gps invalido") << "12 G 2" << false << false << false << "Porta INVALIDO";
         QTest::newRow("gps desconhecido") << "12 G 7" << false << false << false << "Porta";
         QTest::newRow("menor que") << "12 < 5" << false << false << false << "Porta < 5";
         QTest::newRow("igual") << "12 I 5" << false << false << false << "Porta = 5";
         QTest::newRow("extra") << "12 2 a|b|c" << false << false << false << "Porta b";
         QTest::newRow("sem valor") << "12 F x" << false << false << false << "Porta";
         QTest::newRow("outro tipo") << "12 Q a|b" << false << false << false << "Porta Q a";
-        QTest::newRow("horario nas acoes") << "516 = 08:00" << true << false << false
-                                           << "Horário 08:00";
-        QTest::newRow("acoes como comandos") << "13 S 1" << true << true << false
-                                             << "Sirene ATIVAR";
+        QTest::newRow("horario nas acoes")
+            << "516 = 08:00" << true << false << false << "Horário 08:00";
+        QTest::newRow("acoes como comandos")
+            << "13 S 1" << true << true << false << "Sirene ATIVAR";
     }
 
     void descricoes()
@@ -244,9 +254,9 @@ private slots:
         c.insAcaoEmbarcada(5, "Acao Cinco", "login");
         c.insGrupoComando(3, "Grupo Tres", "cfg");
 
-        const QString descricao = acoes
-            ? c.montarDescricaoAcoes(texto, comoComandos, inibicao)
-            : c.montarDescricaoEventos(texto, comoComandos, QString(), inibicao);
+        const QString descricao
+            = acoes ? c.montarDescricaoAcoes(texto, comoComandos, inibicao)
+                    : c.montarDescricaoEventos(texto, comoComandos, QString(), inibicao);
         QCOMPARE(descricao, esperado);
         QCOMPARE(caixas.quantidade(), 0);
     }

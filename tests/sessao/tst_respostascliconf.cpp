@@ -1,6 +1,6 @@
 #include "comum/comando.h"
-#include "suporte/executor.h"
 #include "sessao/sessaocomloja.h"
+#include "suporte/executor.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -106,8 +106,8 @@ QList<QVariantList> parametrosInvalidos(Tipo tipo)
 
 QList<QStringList> motorista(const QString &id, int textos = 13)
 {
-    QStringList linha{id, "Nome " + id, "B", "2020-01-01", "M", "T", "Filial", "3", "44", "0",
-                      "", "CPF", "123" + id};
+    QStringList linha{id,  "Nome " + id, "B", "2020-01-01", "M",   "T",       "Filial",
+                      "3", "44",         "0", "",           "CPF", "123" + id};
     return {linha.mid(0, textos)};
 }
 } // namespace
@@ -241,10 +241,10 @@ private slots:
         QTest::newRow("rota 268") << true << 268 << rota << true;
         QTest::newRow("rota de outro comando") << true << 32 << rota << false;
         QTest::newRow("rota sem o login") << true << 23 << rota.mid(0, 4) << false;
-        QTest::newRow("rota com raio em texto") << true << 23
-                                                << QVariantList{"R", "x", 2, 3, "l"} << false;
-        QTest::newRow("rota com 70000 veiculos") << true << 23
-                                                 << QVariantList{"R", 5, 70000, 3, "l"} << false;
+        QTest::newRow("rota com raio em texto")
+            << true << 23 << QVariantList{"R", "x", 2, 3, "l"} << false;
+        QTest::newRow("rota com 70000 veiculos")
+            << true << 23 << QVariantList{"R", 5, 70000, 3, "l"} << false;
         QTest::newRow("area 32") << false << 32 << area << true;
         QTest::newRow("area de outro comando") << false << 23 << area << false;
         QTest::newRow("area sem a classe") << false << 32 << area.mid(0, 5) << false;
@@ -315,7 +315,7 @@ private slots:
 
         using Slot = void (cliConf::*)(uint16_t, QStringList);
         const Slot recebedores[] = {&cliConf::getMensagensKB60Ok, &cliConf::getMensagensVLQROk,
-                              &cliConf::getMensagensKB70Ok};
+                                    &cliConf::getMensagensKB70Ok};
         (conf.*recebedores[tipo])(ticket, novas);
 
         QCOMPARE(conf.getMensagensTeclado(tipo), guardadas ? novas : QStringList{"velha"});
@@ -360,7 +360,9 @@ private slots:
         cliConf &conf = m_sessao->conf;
         QList<QPair<uint32_t, QList<uint32_t>>> mostrados;
         connect(&conf, &cliConf::sigMostrarVeiculo, this,
-                [&](uint32_t veioid, QList<uint32_t> lista) { mostrados.append({veioid, lista}); });
+                [&](uint32_t veioid, QList<uint32_t> lista) {
+                    mostrados.append({veioid, lista});
+                });
         QObject janela;
         const uint16_t ticket = conf.novoComando(
             codigo, parametros, pelaSessao ? static_cast<QObject *>(&conf) : &janela);
@@ -384,7 +386,7 @@ private slots:
         QObject janela;
 
         QList<QStringList> linhas = motorista("1") + motorista("2", 12) + motorista("3")
-            + QList<QStringList>{QStringList()};
+                                    + QList<QStringList>{QStringList()};
         conf.getMotoristasOk(conf.novoComando(Comando::GetMotoristas, QVariant(), &janela), linhas);
 
         QCOMPARE(m_sessao->contar("motorista"), 2);

@@ -16,11 +16,10 @@ private slots:
 void TstSInformacoesImagens::guardaOQueRecebe()
 {
     auto dono = std::make_unique<QObject>();
-    const QStringList dadosPosicao{"05/03/2024 14:30:00", "1", "62", "SP", "Campinas",
-                                   "17", "350", "90"};
+    const QStringList dadosPosicao{
+        "05/03/2024 14:30:00", "1", "62", "SP", "Campinas", "17", "350", "90"};
     QPointer<SInformacoesImagens> registro = new SInformacoesImagens(
-        dono.get(), dadosPosicao.first(), 4000000000u, true, 3, 2, {"1", "7"}, {"4"},
-        dadosPosicao);
+        dono.get(), dadosPosicao.first(), 4000000000u, true, 3, 2, {"1", "7"}, {"4"}, dadosPosicao);
 
     QCOMPARE(registro->parent(), dono.get());
     QCOMPARE(registro->getNome(), QStringLiteral("05/03/2024 14:30:00"));

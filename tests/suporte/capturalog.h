@@ -3,8 +3,8 @@
 #include "comum/sdebug.h"
 
 #include <QByteArray>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -39,8 +39,8 @@ public:
         const long fim = std::ftell(m_arquivo);
         QByteArray texto(static_cast<int>(fim - m_inicio), '\0');
         std::fseek(m_arquivo, m_inicio, SEEK_SET);
-        const size_t lidos = std::fread(texto.data(), 1, static_cast<size_t>(texto.size()),
-                                        m_arquivo);
+        const size_t lidos
+            = std::fread(texto.data(), 1, static_cast<size_t>(texto.size()), m_arquivo);
         texto.truncate(static_cast<int>(lidos));
         std::fseek(m_arquivo, fim, SEEK_SET);
         return texto;

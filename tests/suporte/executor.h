@@ -25,5 +25,5 @@ struct RegistroTeste
     }
 };
 
-#define VELTO_REGISTRAR_TESTE(Classe) \
+#define VELTO_REGISTRAR_TESTE(Classe)                                                              \
     static const RegistroTeste registro_##Classe(#Classe, [] { return new Classe; });

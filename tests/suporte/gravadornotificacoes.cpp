@@ -4,8 +4,7 @@
 
 GravadorNotificacoes::GravadorNotificacoes()
     : m_instalacao(*this)
-{
-}
+{}
 
 void GravadorNotificacoes::notificar(Tipo tipo, const QString &titulo, const QString &texto)
 {

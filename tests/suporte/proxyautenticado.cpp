@@ -46,8 +46,9 @@ QString ProxyAutenticado::iniciar()
     const auto ligacao = QObject::connect(&m_processo, &QProcess::readyRead,
                                           [&] { saida += m_processo.readAll(); });
     m_processo.start(programa, {QStringLiteral("-d"), QStringLiteral("-c"), conf.fileName()});
-    const bool iniciou = m_processo.waitForStarted(5000)
-        && QTest::qWaitFor([&] { return saida.contains("listening on fd"); }, 10000);
+    const bool iniciou
+        = m_processo.waitForStarted(5000)
+          && QTest::qWaitFor([&] { return saida.contains("listening on fd"); }, 10000);
     QObject::disconnect(ligacao);
     return iniciou ? QString() : QString::fromLocal8Bit(saida);
 }

@@ -47,7 +47,8 @@ bool RespondedorDialogos::responderA(QWidget *janela)
     if (janela->windowTitle() != resposta.titulo)
         return false;
 
-    DialogoVisto visto{janela->windowTitle(), QString(), QString::fromLatin1(janela->metaObject()->className())};
+    DialogoVisto visto{janela->windowTitle(), QString(),
+                       QString::fromLatin1(janela->metaObject()->className())};
     if (auto *caixa = qobject_cast<QMessageBox *>(janela))
         visto.texto = caixa->text();
 

@@ -3,7 +3,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
-simuladorServidor::simuladorServidor(QObject *parent) : QObject(parent)
+simuladorServidor::simuladorServidor(QObject *parent)
+    : QObject(parent)
 {
     connect(&m_processo, &QProcess::readyReadStandardOutput, this, &simuladorServidor::lerSaida);
     m_processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);

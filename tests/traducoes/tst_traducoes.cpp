@@ -45,7 +45,8 @@ QList<Mensagem> lerTs(const QString &caminho)
     return mensagens;
 }
 
-const QStringList IDIOMAS{QStringLiteral("pt_BR"), QStringLiteral("es_AR"), QStringLiteral("en_GB")};
+const QStringList IDIOMAS{QStringLiteral("pt_BR"), QStringLiteral("es_AR"),
+                          QStringLiteral("en_GB")};
 
 } // namespace
 
@@ -60,7 +61,8 @@ private slots:
         QTemporaryDir dir;
         QStringList copias;
         for (const QString &idioma : IDIOMAS) {
-            const QString origem = QStringLiteral(VELTO_DIR_FONTES "/translations/velto_%1.ts").arg(idioma);
+            const QString origem
+                = QStringLiteral(VELTO_DIR_FONTES "/translations/velto_%1.ts").arg(idioma);
             const QString copia = dir.filePath(QFileInfo(origem).fileName());
             QVERIFY2(QFile::copy(origem, copia), qPrintable(origem));
             copias << copia;
@@ -68,8 +70,10 @@ private slots:
         // lupdate adds what the code has and the sources lack, and marks what they hold in vain.
         QProcess lupdate;
         lupdate.start(QStringLiteral(VELTO_LUPDATE),
-                      QStringList{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                                  QStringLiteral(VELTO_DIR_FONTES "/src"), QStringLiteral("-ts")} + copias);
+                      QStringList{QStringLiteral("-silent"), QStringLiteral("-locations"),
+                                  QStringLiteral("none"), QStringLiteral(VELTO_DIR_FONTES "/src"),
+                                  QStringLiteral("-ts")}
+                          + copias);
         QVERIFY(lupdate.waitForFinished(120000));
         QCOMPARE(lupdate.exitCode(), 0);
 
@@ -79,7 +83,8 @@ private slots:
             QVERIFY(!mensagens.isEmpty());
             for (const Mensagem &m : mensagens) {
                 if (m.tipo == QLatin1String("unfinished") || m.traducao.isEmpty())
-                    faltando << QStringLiteral("%1: [%2] %3").arg(QFileInfo(copia).baseName(), m.contexto, m.fonte);
+                    faltando << QStringLiteral("%1: [%2] %3")
+                                    .arg(QFileInfo(copia).baseName(), m.contexto, m.fonte);
                 else if (m.tipo == QLatin1String("obsolete") || m.tipo == QLatin1String("vanished"))
                     faltando << QStringLiteral("%1: no longer in the code: [%2] %3")
                                     .arg(QFileInfo(copia).baseName(), m.contexto, m.fonte);
@@ -92,7 +97,8 @@ private slots:
     {
         // A translation must keep the %N markers and line structure its source has.
         for (const QString &idioma : IDIOMAS) {
-            const auto mensagens = lerTs(QStringLiteral(VELTO_DIR_FONTES "/translations/velto_%1.ts").arg(idioma));
+            const auto mensagens
+                = lerTs(QStringLiteral(VELTO_DIR_FONTES "/translations/velto_%1.ts").arg(idioma));
             for (const Mensagem &m : mensagens) {
                 for (int n = 0; n <= 9; ++n) {
                     const QString marcador = QLatin1Char('%') + QString::number(n);

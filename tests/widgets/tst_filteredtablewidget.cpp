@@ -37,8 +37,8 @@ struct Fixture
     QStringList desalinhados() const
     {
         const QHeaderView *cabecalho = tabela->horizontalHeader();
-        const int deslocamento = cabecalho->mapTo(&widget, QPoint()).x()
-                                 - area->mapTo(&widget, QPoint()).x();
+        const int deslocamento
+            = cabecalho->mapTo(&widget, QPoint()).x() - area->mapTo(&widget, QPoint()).x();
         QStringList erros;
         for (const QLineEdit *filtro : filtros) {
             const int coluna = filtro->property("INDICE").toInt();
@@ -46,7 +46,11 @@ struct Fixture
             const int largura = cabecalho->sectionSize(coluna);
             if (filtro->x() != x || filtro->width() != largura)
                 erros << QStringLiteral("coluna %1: %2+%3, esperado %4+%5")
-                             .arg(coluna).arg(filtro->x()).arg(filtro->width()).arg(x).arg(largura);
+                             .arg(coluna)
+                             .arg(filtro->x())
+                             .arg(filtro->width())
+                             .arg(x)
+                             .arg(largura);
         }
         return erros;
     }

@@ -26,8 +26,12 @@ void lerEFecharCaixa(CaixaVista &vista, bool &aberta)
         auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!caixa)
             return;
-        vista = {caixa->windowTitle(), caixa->text(), caixa->icon(), caixa->windowModality(),
-                 caixa->parentWidget() == nullptr, int(caixa->buttons().size())};
+        vista = {caixa->windowTitle(),
+                 caixa->text(),
+                 caixa->icon(),
+                 caixa->windowModality(),
+                 caixa->parentWidget() == nullptr,
+                 int(caixa->buttons().size())};
         aberta = true;
         if (QAbstractButton *ok = caixa->button(QMessageBox::Ok))
             ok->click();
@@ -51,8 +55,8 @@ private slots:
     {
         QTest::addColumn<Notificador::Tipo>("tipo");
         QTest::addColumn<int>("icone");
-        QTest::newRow("informação") << Notificador::Tipo::Informacao
-                                    << int(QMessageBox::Information);
+        QTest::newRow("informação")
+            << Notificador::Tipo::Informacao << int(QMessageBox::Information);
         QTest::newRow("aviso") << Notificador::Tipo::Aviso << int(QMessageBox::Warning);
         QTest::newRow("crítico") << Notificador::Tipo::Critico << int(QMessageBox::Critical);
     }

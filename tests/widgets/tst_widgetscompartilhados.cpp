@@ -9,8 +9,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QLabel>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -147,9 +147,12 @@ void TstWidgetsCompartilhados::checkColunaIdentificaSe()
     QSignalSpy spy(&caixa, &sCheckColuna::statusAlterado);
     // Queued as well: the pointer type is known to the meta-type system.
     QList<QPair<sCheckColuna *, int>> enfileirados;
-    connect(&caixa, &sCheckColuna::statusAlterado, this,
-            [&enfileirados](sCheckColuna *item, int estado) { enfileirados.append({item, estado}); },
-            Qt::QueuedConnection);
+    connect(
+        &caixa, &sCheckColuna::statusAlterado, this,
+        [&enfileirados](sCheckColuna *item, int estado) {
+            enfileirados.append({item, estado});
+        },
+        Qt::QueuedConnection);
 
     caixa.click();
     caixa.click();
