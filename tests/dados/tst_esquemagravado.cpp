@@ -1,4 +1,5 @@
 #include "dados/auxiliardados.h"
+#include "suporte/caminhos.h"
 #include "suporte/capturalog.h"
 #include "suporte/executor.h"
 

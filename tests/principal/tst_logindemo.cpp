@@ -6,6 +6,7 @@
 #include "protocolo/comandos.h"
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
+#include "suporte/caminhos.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 

@@ -1,6 +1,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/inicializacao.h"
 #include "sessao/tradutor.h"
+#include "suporte/caminhos.h"
 #include "suporte/executor.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 #include "suporte/simuladorservidor.h"
+#include "suporte/caminhos.h"
 
 #include <QJsonDocument>
 #include <QTest>

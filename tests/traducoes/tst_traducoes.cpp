@@ -1,3 +1,4 @@
+#include "suporte/caminhos.h"
 #include "suporte/executor.h"
 
 #include <QDir>
