@@ -168,6 +168,14 @@ public:
     int32_t ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMotoristas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of registration lists, terminal messages and drivers
+    // --- routes and embedded routes
+    int32_t ack_inserirRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getPontosRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_delRotasEmbarcadas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_setRotasEmbarcadas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_embarcarRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_desembarcarRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // --- end of routes and embedded routes
 
     // The step of the login chain last reported (0 when a login answer was just accepted).
     int passoLogin() const { return m_passoLogin; }
@@ -477,6 +485,11 @@ private:
                              const char *metodo, void (cliConf::*limpar)(), Inserir &&inserir,
                              void (comandos::*sinal)(uint16_t));
     // --- end of registration lists, terminal messages and drivers
+    // --- routes and embedded routes
+    // Reads the acknowledgement list of an embedded-route request (the first element of
+    // each chunk, one number) and, when the ticket recorded this request, emits it.
+    int32_t lerConfirmacaoRotaEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                        const char *metodo, void (comandos::*sinal)(uint32_t &));
     // --- login chain, session services, events, occurrences
     // Advances the login chain's step and reports it with the list's text.
     void avancarLogin(const char *texto);

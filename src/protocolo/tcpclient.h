@@ -362,6 +362,17 @@ private:
     int32_t exec_getGrupoAtual(QObject *solicitante, uint16_t nrComando, uint32_t veioid);
     int32_t exec_getAcaoEmbarcadaAtual(QObject *solicitante, uint16_t nrComando, uint32_t veioid);
 
+    // --- routes and embedded routes
+    // Whether a route's points fit the raw records' bound; logs the refusal.
+    bool pontosRotaCabem(const QList<ponto> &pontos);
+    // Sends the request, then, if it went out, the points' raw records in one write.
+    bool enviarRotaComPontos(uint16_t nrComando, QObject *solicitante, const char *formato,
+                             std::initializer_list<valorParametro> valores,
+                             const QByteArray &registros);
+    // The embedded route's id, then one array element per vehicle.
+    void enviarVeiculosRotaEmbarcada(uint16_t nrComando, QObject *solicitante, uint32_t rtoid,
+                                     const QList<uint32_t> &lstVeioid);
+
     // --- vehicle commands, command groups, alert rules
     // The debug line " > name()" under the request's name.
     void logRequisicao(const char *requisicao);

@@ -44,9 +44,10 @@ int64_t tcpClient::enviarContando(uint16_t nrComando, const QVariant &parametros
                                   std::initializer_list<valorParametro> valores)
 {
     uint8_t *pacote = m_envio.get();
+    // The packet's length is counted in 16 bits: header and block stay below 65536 bytes.
     const int32_t bloco = codecParametros::montar_parametros(
         formato, pacote + codecParametros::TAM_CABECALHO,
-        TAM_BUFFER - codecParametros::TAM_CABECALHO, true, valores);
+        TAM_BUFFER - 1 - codecParametros::TAM_CABECALHO, true, valores);
     if (bloco < 0) {
         TCP_LOG(SDebug::Rede | SDebug::Erros, " Requisição %u não cabe no pacote; nada enviado.\n",
                 nrComando);

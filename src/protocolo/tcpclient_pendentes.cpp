@@ -100,11 +100,6 @@ void tcpClient::atualizarPontoReferencia(QObject *, uint32_t, QString, QString, 
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::atualizarRota2(QObject *, uint32_t, QString, uint32_t, QList<ponto>)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::atualizarTecladoPWX7(QObject *, uint32_t, QString, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -225,11 +220,6 @@ void tcpClient::delMacroKb70(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::delRotasEmbarcadas(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::desassociarMotoristasVeiculo(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -286,11 +276,6 @@ void tcpClient::desembarcarLayoutMacro(QObject *, uint32_t)
 }
 
 void tcpClient::desembarcarLayoutPWX7(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::desembarcarRota(QObject *, uint32_t, const QList<uint32_t> &)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -356,11 +341,6 @@ void tcpClient::embarcarLayoutMacro(QObject *, uint32_t, uint32_t)
 }
 
 void tcpClient::embarcarLayoutTeclado(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::embarcarRota(QObject *, uint32_t, const QList<uint32_t> &)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -491,11 +471,6 @@ void tcpClient::excluirMacroAjuste(QObject *, int32_t, int32_t, int32_t)
 }
 
 void tcpClient::excluirPontoReferencia(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::excluirRota(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -862,17 +837,7 @@ void tcpClient::getPontosReferenciaEmbarcadosQzt(QObject *)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getPontosRota(QObject *, uint32_t, bool)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getRelatoriosTDgerados(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getRotasEmbarcadas(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -1057,11 +1022,6 @@ void tcpClient::inserirPontoReferencia(QObject *, QString, QString, double, doub
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::inserirRota2(QObject *, QString, uint32_t, QList<ponto>, bool)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::insertGrupoRegra(QObject *, int32_t, int32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -1144,17 +1104,7 @@ void tcpClient::setPermissaoEspecial(QObject *, uint64_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::setRotasEmbarcadas(QObject *, uint32_t, char *, uint32_t, uint8_t, uint8_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::setTipoTempoDirecaoMacroKb70(QObject *, int, int)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::trocarRotaVeiculoOperacao(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }

@@ -65,6 +65,7 @@ import sys
 import threading
 
 import sim_comandos
+import sim_rotas
 import sim_sessao
 
 FALHAS = {
@@ -175,6 +176,11 @@ class Leitor:
                 pacote["token"] = self.pegar(16).hex()
             elif tipo in "CKN":
                 pacote["parametros"] = self.ler_bloco()
+            if tipo == "C":
+                # Raw records after the packet, announced by its block.
+                cauda = sim_rotas.tamanho_cauda(pacote["codigo"], pacote["parametros"])
+                if cauda:
+                    pacote["cauda"] = self.pegar(cauda).hex()
         else:
             self.pos = inicio
             return None

@@ -19,6 +19,7 @@ no scripted rule ("cmd": "regra") answers is answered from that state:
   rules of every line   list, list links, insert (answers the new id), delete, update,
                         associate (replaces the rule's links); an unknown rule is refused
   260                   accepted
+  routes and embedded routes: see sim_rotas.py
 
 Control command {"cmd": "comandos", ...} with any of:
   "limpar": true                  forget everything
@@ -33,6 +34,8 @@ Lines are named "geral", "KRV410", "Dlx", "Motos", "Quirandela", "BramolixLight"
 
 import datetime
 import struct
+
+import sim_rotas
 
 # The codes of each line's six operations (delete: the Dlx family deletes with code 18, and
 # the codes of their own are accepted too).
@@ -165,6 +168,7 @@ class Comandos:
             self.tratadores[codigo] = lambda _c, _v: aceitar()
 
     def limpar(self):
+        self.rotas = sim_rotas.Rotas()
         self.regras = {}
         self.vinculos = {}
         self.proxima_regra = 1
@@ -201,7 +205,7 @@ class Comandos:
         """The answer to a request, or None when these families do not know its code."""
         tratador = self.tratadores.get(pacote["codigo"])
         if tratador is None:
-            return None
+            return self.rotas.responder(pacote)
         return tratador(pacote["codigo"], _valores(pacote.get("parametros", [])))
 
     # --- vehicle commands and pending commands

@@ -34,6 +34,7 @@ private slots:
     void dispositivosInibidos();
     void testeDePanico();
     void tempoDeExpiracao();
+    void rotaInseridaVoltaComSeusPontos();
 
 private:
     std::unique_ptr<simuladorServidor> m_servidor;
@@ -94,6 +95,16 @@ void TesteSimuladorComandos::simuladorRespondeByteAByte_data()
                                      << hexa("41 13 01 02 00 01 00 04 00 08 00 00 00");
     QTest::newRow("estado de pânico") << hexa("43 50 01 03 00 01 00 04 00 D2 04 00 00")
                                       << hexa("41 50 01 03 00 02 00 04 00 D2 04 00 00 01 01 00 00");
+    QTest::newRow("excluir rota") << hexa("43 19 00 05 00 01 00 04 00 07 00 00 00")
+                                  << hexa("41 19 00 05 00 00");
+    QTest::newRow("nova rota com um ponto depois do pacote")
+        << hexa("43 0C 01 05 00 04 00 01 00 52 01 04 00 32 00 00 00 02 01 00 00"
+                " 03 04 00 14 02 00 00")
+               + QByteArray(532, '\0')
+        << hexa("41 0C 01 05 00 01 00 04 00 E8 03 00 00");
+    QTest::newRow("excluir rota embarcada")
+        << hexa("43 CD 01 05 00 01 00 04 00 01 00 00 00")
+        << hexa("41 CD 01 05 00 01 00 0E 00 01 00 02 00 01 00 01 00 04 00 01 00 00 00");
 }
 
 void TesteSimuladorComandos::simuladorRespondeByteAByte()
@@ -245,6 +256,33 @@ void TesteSimuladorComandos::tempoDeExpiracao()
     QCOMPARE(tempo.at(0).at(1).value<uint32_t>(), 10u);
     QCOMPARE(tempo.at(0).at(2).value<uint32_t>(), 20u);
     QCOMPARE(tempo.at(0).at(3).value<uint8_t>(), uint8_t(0));
+}
+
+void TesteSimuladorComandos::rotaInseridaVoltaComSeusPontos()
+{
+    QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+    QSignalSpy pontos(m_comandos.get(), &comandos::getPontosRotaOk);
+    ponto primeiro(-46.5, -23.25);
+    primeiro.setNome(QStringLiteral("Sé"));
+    primeiro.setRaio(40);
+    ponto segundo(-46.75, -23.5);
+    segundo.setNome(QStringLiteral("Fim"));
+    segundo.setRaio(60);
+    m_cliente->inserirRota2(this, QStringLiteral("Centro"), 50, {primeiro, segundo}, false);
+    QVERIFY(aceito.wait(5000));
+    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::InserirRota2));
+
+    // The first route the simulator inserts takes id 1000.
+    m_cliente->getPontosRota(this, 1000, false);
+    QVERIFY(pontos.wait(5000));
+    QCOMPARE(pontos.at(0).at(1).value<uint32_t>(), 1000u);
+    const QList<QStringList> linhas = m_conf->getPontosRota();
+    QCOMPARE(linhas.size(), 2);
+    QCOMPARE(linhas.at(1).mid(0, 3), (QStringList{"1", QStringLiteral("Sé"), "40"}));
+    QCOMPARE(linhas.at(1).at(3).toDouble(), -23.25);
+    QCOMPARE(linhas.at(1).at(4).toDouble(), -46.5);
+    QCOMPARE(linhas.at(0).mid(0, 3), (QStringList{"2", "Fim", "60"}));
+    QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorComandos)

@@ -1,0 +1,143 @@
+#include "protocolo/comandos.h"
+
+#include "comum/sdebug.h"
+#include "protocolo/leitorlista.h"
+#include "protocolo/tcpclient.h"
+#include "protocolo/transacaoloja.h"
+#include "sessao/cliconf.h"
+
+#include <QVector>
+
+#include <array>
+
+// Answers of the routes and embedded routes family.
+
+namespace {
+
+constexpr size_t TAM_TEXTO = 512;
+
+struct elementoPontoRota
+{
+    uint16_t ponindice = 0;
+    char ponnome[TAM_TEXTO] = {};
+    uint32_t ponraio = 0;
+    double ponlatitude = 0;
+    double ponlongitude = 0;
+
+    std::array<destinoParametro, 5> destinos()
+    {
+        return {{ponindice, ponnome, ponraio, ponlatitude, ponlongitude}};
+    }
+};
+
+struct pontoRotaLido
+{
+    uint16_t ponindice;
+    QString ponnome;
+    uint32_t ponraio;
+    double ponlatitude;
+    double ponlongitude;
+};
+
+struct elementoConfirmacao
+{
+    uint32_t resultado = 0;
+
+    std::array<destinoParametro, 1> destinos() { return {{resultado}}; }
+};
+
+} // namespace
+
+int32_t comandos::ack_inserirRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_inserirRota()");
+    uint32_t rotoid = 0;
+    const int32_t lidos = origem->parser({rotoid});
+    if (lidos < 1 || origem->fluxoPerdido()) {
+        VELTO_LOG(SDebug::Rede, " erro ret = %d\n", lidos);
+        return -1;
+    }
+    // The new id is not passed on: the register asks for the list again.
+    if (respondePedido("comandos::ack_inserirRota", nrComando, nrTicket))
+        emit comandoAceito(nrComando, nrTicket);
+    return 0;
+}
+
+int32_t comandos::ack_getPontosRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getPontosRota()");
+    const char *metodo = "comandos::ack_getPontosRota";
+    leitorLista lista(origem, metodo);
+    QVector<pontoRotaLido> pontos;
+    if (!lista.lerTudo<elementoPontoRota>([&](const elementoPontoRota &e) {
+            pontos.append({e.ponindice, QString::fromLatin1(e.ponnome), e.ponraio, e.ponlatitude,
+                           e.ponlongitude});
+        }))
+        return falhaLista(origem, nrComando);
+    if (!respondePedido(metodo, nrComando, nrTicket))
+        return 0;
+
+    // The route id is the first value its request kept.
+    const QVariantList guardados = m_conf->getComando(nrTicket).parametros.toList();
+    const uint32_t rotoid = guardados.isEmpty() ? 0 : guardados.first().toUInt();
+    // The window empties the table before asking; the answer only appends.
+    transacaoLoja transacao(m_conf);
+    for (const pontoRotaLido &p : qAsConst(pontos))
+        m_conf->insPontoRota(p.ponindice, p.ponnome, p.ponraio, p.ponlatitude, p.ponlongitude);
+    transacao.confirmar();
+    emit getPontosRotaOk(nrTicket, rotoid);
+    emit comandoAceito(nrComando, nrTicket);
+    return 0;
+}
+
+int32_t comandos::lerConfirmacaoRotaEmbarcada(tcpClient *origem, uint16_t nrComando,
+                                              uint16_t nrTicket, const char *metodo,
+                                              void (comandos::*sinal)(uint32_t &))
+{
+    leitorLista lista(origem, metodo);
+    uint32_t resultado = 0;
+    if (!lista.lerQuantidade())
+        return falhaLista(origem, nrComando);
+    for (uint32_t i = 0; i < lista.quantidade(); ++i) {
+        if (!lista.lerChunk())
+            return falhaLista(origem, nrComando);
+        // Only the chunk's first element counts; the chunk was read whole already.
+        elementoConfirmacao elemento;
+        auto destinos = elemento.destinos();
+        if (origem->get_next_element(destinos.data(), destinos.size()) >= 0)
+            resultado = elemento.resultado;
+    }
+    if (respondePedido(metodo, nrComando, nrTicket))
+        emit(this->*sinal)(resultado);
+    return 0;
+}
+
+int32_t comandos::ack_delRotasEmbarcadas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_delRotasEmbarcadas()");
+    return lerConfirmacaoRotaEmbarcada(origem, nrComando, nrTicket,
+                                       "comandos::ack_delRotasEmbarcadas",
+                                       &comandos::delRotasEmbarcadasOk);
+}
+
+int32_t comandos::ack_setRotasEmbarcadas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_setRotasEmbarcadas()");
+    return lerConfirmacaoRotaEmbarcada(origem, nrComando, nrTicket,
+                                       "comandos::ack_setRotasEmbarcadas",
+                                       &comandos::setRotasEmbarcadasOk);
+}
+
+int32_t comandos::ack_embarcarRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_embarcarRota()");
+    return lerConfirmacaoRotaEmbarcada(origem, nrComando, nrTicket, "comandos::ack_embarcarRota",
+                                       &comandos::embarcarRotaOk);
+}
+
+int32_t comandos::ack_desembarcarRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_desembarcarRota()");
+    return lerConfirmacaoRotaEmbarcada(origem, nrComando, nrTicket, "comandos::ack_desembarcarRota",
+                                       &comandos::desembarcarRotaOk);
+}

@@ -1,0 +1,169 @@
+#include "protocolo/tcpclient.h"
+
+#include "protocolo/montadorarray.h"
+#include "protocolo/tcpclientlog.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+// Requests of the routes and embedded routes family.
+
+namespace {
+
+// A route point as a raw record: the name field, the radius, the longitude, the latitude.
+constexpr uint32_t TAM_NOME_PONTO = 512;
+constexpr uint32_t TAM_REGISTRO_PONTO = TAM_NOME_PONTO + 4 + 8 + 8;
+// The records' length travels in 32 bits; a route is kept far below that.
+constexpr int MAX_PONTOS_ROTA = 100000;
+// An embedded route's name is a field of 512 bytes ended by a zero.
+constexpr size_t TAM_NOME_ROTA_EMBARCADA = 512;
+
+void escreverDouble(uint8_t *destino, double valor)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &valor, sizeof bits);
+    qToLittleEndian<quint64>(bits, destino);
+}
+
+// The raw records of the points, in list order.
+QByteArray registrosPontos(const QList<ponto> &pontos)
+{
+    QByteArray registros(pontos.size() * int(TAM_REGISTRO_PONTO), '\0');
+    auto *r = reinterpret_cast<uint8_t *>(registros.data());
+    for (const ponto &p : pontos) {
+        const QByteArray nome = p.getNome().toLatin1().left(int(TAM_NOME_PONTO));
+        std::memcpy(r, nome.constData(), size_t(nome.size()));
+        qToLittleEndian<quint32>(p.getRaio(), r + TAM_NOME_PONTO);
+        escreverDouble(r + TAM_NOME_PONTO + 4, p.getLongitude());
+        escreverDouble(r + TAM_NOME_PONTO + 12, p.getLatitude());
+        r += TAM_REGISTRO_PONTO;
+    }
+    return registros;
+}
+
+} // namespace
+
+void tcpClient::excluirRota(QObject *solicitante, uint32_t rotoid)
+{
+    logRequisicao("excluirRota");
+    enviarRequisicao(Comando::ExcluirRota, QVariantList{rotoid}, solicitante, "U", {{rotoid, 0}});
+}
+
+void tcpClient::getPontosRota(QObject *solicitante, uint32_t rotoid, bool editar)
+{
+    logRequisicao("getPontosRota");
+    // editar stays in the pending record for the answer's reader.
+    enviarRequisicao(Comando::GetPontosRota, QVariantList{rotoid, editar}, solicitante, "U",
+                     {{rotoid, 0}});
+}
+
+void tcpClient::trocarRotaVeiculoOperacao(QObject *solicitante, uint32_t veioid, uint32_t rotoid)
+{
+    logRequisicao("trocarRotaVeiculoOperacao");
+    if (!veiculoInformado("trocarRotaVeiculoOperacao", veioid))
+        return;
+    enviarRequisicao(Comando::TrocarRotaVeiculoOperacao, veioid, solicitante, "UU",
+                     {{veioid, 0}, {rotoid, 1}});
+}
+
+bool tcpClient::enviarRotaComPontos(uint16_t nrComando, QObject *solicitante, const char *formato,
+                                    std::initializer_list<valorParametro> valores,
+                                    const QByteArray &registros)
+{
+    if (!enviarRequisicao(nrComando, QVariant(), solicitante, formato, valores))
+        return false;
+    if (!registros.isEmpty())
+        enviar(reinterpret_cast<const uint8_t *>(registros.constData()),
+               uint32_t(registros.size()));
+    return true;
+}
+
+bool tcpClient::pontosRotaCabem(const QList<ponto> &pontos)
+{
+    if (pontos.size() <= MAX_PONTOS_ROTA)
+        return true;
+    TCP_LOG(SDebug::Rede | SDebug::Erros, " %d pontos, acima de %d; nada enviado.\n",
+            int(pontos.size()), MAX_PONTOS_ROTA);
+    return false;
+}
+
+void tcpClient::atualizarRota2(QObject *solicitante, uint32_t rotoid, QString rotnome,
+                               uint32_t rotraio, QList<ponto> lstPontos)
+{
+    logRequisicao("atualizarRota2");
+    if (!pontosRotaCabem(lstPontos))
+        return;
+    const QByteArray registros = registrosPontos(lstPontos);
+    enviarRotaComPontos(Comando::AtualizarRota2, solicitante, "UsUU",
+                        {{rotoid, 0}, {rotnome, 1}, {rotraio, 2}, {uint32_t(registros.size()), 3}},
+                        registros);
+}
+
+void tcpClient::inserirRota2(QObject *solicitante, QString rotnome, uint32_t rotraio,
+                             QList<ponto> lstPontos, bool forcar)
+{
+    logRequisicao("inserirRota2");
+    if (!pontosRotaCabem(lstPontos))
+        return;
+    const QByteArray registros = registrosPontos(lstPontos);
+    enviarRotaComPontos(
+        Comando::InserirRota2, solicitante, "sUuU",
+        {{rotnome, 0}, {rotraio, 1}, {uint8_t(forcar ? 1 : 0), 2}, {uint32_t(registros.size()), 3}},
+        registros);
+}
+
+// --- embedded routes
+
+void tcpClient::getRotasEmbarcadas(QObject *solicitante, uint32_t idRota)
+{
+    logRequisicao("getRotasEmbarcadas");
+    enviarRequisicao(Comando::GetRotasEmbarcadas, idRota, solicitante, "U", {{idRota, 0}});
+}
+
+void tcpClient::delRotasEmbarcadas(QObject *solicitante, uint32_t idRota)
+{
+    logRequisicao("delRotasEmbarcadas");
+    enviarRequisicao(Comando::DelRotasEmbarcadas, idRota, solicitante, "U", {{idRota, 0}});
+}
+
+void tcpClient::setRotasEmbarcadas(QObject *solicitante, uint32_t idRota, char *rtenome,
+                                   uint32_t rtetolerancia, uint8_t rtereacao, uint8_t rtedisponivel)
+{
+    logRequisicao("setRotasEmbarcadas");
+    // The window's bytes go out as they are, never read past their field.
+    const QByteArray nome
+        = rtenome ? QByteArray(rtenome, int(qstrnlen(rtenome, TAM_NOME_ROTA_EMBARCADA)))
+                  : QByteArray();
+    enviarRequisicao(
+        Comando::SetRotasEmbarcadas, idRota, solicitante, "UsUuu",
+        {{idRota, 0}, {nome, 1}, {rtetolerancia, 2}, {rtereacao, 3}, {rtedisponivel, 4}});
+}
+
+void tcpClient::enviarVeiculosRotaEmbarcada(uint16_t nrComando, QObject *solicitante,
+                                            uint32_t rtoid, const QList<uint32_t> &lstVeioid)
+{
+    montadorArray array;
+    for (const uint32_t veioid : lstVeioid)
+        array.adicionar_elemento("U", {{veioid, 0}});
+    if (array.finalizar_array() < 0) {
+        TCP_LOG(SDebug::Rede | SDebug::Erros,
+                " %d veículos não cabem em um pacote; nada enviado.\n", int(lstVeioid.size()));
+        return;
+    }
+    enviarRequisicao(nrComando, QVariant(), solicitante, "Ux",
+                     {{rtoid, 0}, array.comoParametro(1)});
+}
+
+void tcpClient::embarcarRota(QObject *solicitante, uint32_t rtoid, const QList<uint32_t> &lstVeioid)
+{
+    logRequisicao("embarcarRota");
+    enviarVeiculosRotaEmbarcada(Comando::EmbarcarRota, solicitante, rtoid, lstVeioid);
+}
+
+void tcpClient::desembarcarRota(QObject *solicitante, uint32_t rtoid,
+                                const QList<uint32_t> &lstVeioid)
+{
+    logRequisicao("desembarcarRota");
+    enviarVeiculosRotaEmbarcada(Comando::DesembarcarRota, solicitante, rtoid, lstVeioid);
+}

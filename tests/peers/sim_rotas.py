@@ -1,0 +1,175 @@
+"""The simulated server's side of the routes and embedded routes.
+
+The server keeps, per run, the routes inserted or updated by the client with their points
+(new ids from 1000, apart from the demo fleet's routes) and the embedded routes. A route it
+does not keep (the fleet's) has points made up from its id, always the same ones.
+
+  25          deletes a route: accepted
+  27          the route's points: index, name, radius, latitude, longitude
+  266         changes a vehicle's route in operation: accepted; vehicle 0 refused
+  267 / 268   updates a route / inserts one and answers its id; the points come as 532-byte
+              records after the packet (name, radius, longitude, latitude)
+  460         the embedded routes (id 0: all of them)
+  461 .. 464  delete / save / embark / disembark an embedded route: a list whose one element
+              is 1 (0 for an embedded route it does not know)
+"""
+
+import struct
+
+TAM_REGISTRO_PONTO = 532
+TAM_NOME_PONTO = 512
+PRIMEIRA_ROTA = 1000
+RUAS = ["Av. Paulista", "R. Augusta", "Av. Rebouças", "R. da Consolação", "Av. Brasil",
+        "Marginal Pinheiros", "Av. Ibirapuera", "R. Vergueiro"]
+
+
+def _numero(bytes_valor):
+    return int.from_bytes(bytes_valor or b"", "little")
+
+
+def _texto(bytes_valor):
+    return (bytes_valor or b"").decode("latin-1")
+
+
+def _valores(parametros):
+    return {p["id"]: bytes.fromhex(p["hex"]) for p in parametros}
+
+
+def _array(bytes_valor):
+    if len(bytes_valor) < 6:
+        return []
+    quantidade = struct.unpack_from("<H", bytes_valor, 4)[0]
+    pos, elementos = 6, []
+    for _ in range(quantidade):
+        contagem = bytes_valor[pos]
+        pos += 1
+        elemento = {}
+        for _ in range(contagem):
+            ident, tamanho = struct.unpack_from("<BH", bytes_valor, pos)
+            pos += 3
+            elemento[ident] = bytes_valor[pos:pos + tamanho]
+            pos += tamanho
+        elementos.append(elemento)
+    return elementos
+
+
+def tamanho_cauda(codigo, parametros):
+    """The byte count of the raw records that follow a request, 0 for most codes."""
+    if codigo not in (267, 268):
+        return 0
+    for p in parametros:
+        if p["id"] == 3:
+            return _numero(bytes.fromhex(p["hex"]))
+    return 0
+
+
+def pontos_da_cauda(cauda):
+    pontos = []
+    for inicio in range(0, len(cauda) - TAM_REGISTRO_PONTO + 1, TAM_REGISTRO_PONTO):
+        registro = cauda[inicio:inicio + TAM_REGISTRO_PONTO]
+        nome = registro[:TAM_NOME_PONTO].split(b"\x00", 1)[0].decode("latin-1")
+        raio, longitude, latitude = struct.unpack_from("<Idd", registro, TAM_NOME_PONTO)
+        pontos.append((nome, raio, latitude, longitude))
+    return pontos
+
+
+def _aceitar(parametros=None):
+    return {"tipo": "aceitar", "parametros": parametros or []}
+
+
+def _lista(elementos):
+    return {"tipo": "lista", "chunks": [elementos] if elementos else []}
+
+
+class Rotas:
+    def __init__(self):
+        self.limpar()
+        self.tratadores = {25: self.excluir, 27: self.pontos, 266: self.trocar,
+                           267: self.atualizar, 268: self.inserir, 460: self.embarcadas,
+                           461: self.excluir_embarcada, 462: self.salvar_embarcada,
+                           463: self.confirmar_embarcada, 464: self.confirmar_embarcada}
+
+    def limpar(self):
+        self.rotas = {}
+        self.proxima = PRIMEIRA_ROTA
+        self.embarcadas_por_id = {1: ["Entrega Centro", 50, 3, 1, 1, 1],
+                                  2: ["Coleta Zona Sul", 100, 1, 0, 1, 1]}
+        self.proxima_embarcada = 3
+
+    def responder(self, pacote):
+        tratador = self.tratadores.get(pacote["codigo"])
+        if tratador is None:
+            return None
+        return tratador(_valores(pacote.get("parametros", [])),
+                        bytes.fromhex(pacote.get("cauda", "")))
+
+    @staticmethod
+    def _inventados(rotoid):
+        quantidade = 2 + rotoid % 5
+        return [(RUAS[(rotoid + i) % len(RUAS)], 50 + 10 * (i % 3),
+                 -23.55 - 0.01 * i - 0.001 * (rotoid % 10), -46.63 + 0.01 * i)
+                for i in range(quantidade)]
+
+    def excluir(self, valores, _cauda):
+        self.rotas.pop(_numero(valores.get(0)), None)
+        return _aceitar()
+
+    def pontos(self, valores, _cauda):
+        rotoid = _numero(valores.get(0))
+        pontos = self.rotas[rotoid][2] if rotoid in self.rotas else self._inventados(rotoid)
+        return _lista([[["H", 0, i + 1], ["s", 1, nome], ["U", 2, raio], ["d", 3, latitude],
+                        ["d", 4, longitude]]
+                       for i, (nome, raio, latitude, longitude) in enumerate(pontos)])
+
+    def trocar(self, valores, _cauda):
+        if _numero(valores.get(0)) == 0:
+            return {"tipo": "recusar", "texto": "Veículo inválido"}
+        return _aceitar()
+
+    def atualizar(self, valores, cauda):
+        rotoid = _numero(valores.get(0))
+        self.rotas[rotoid] = (_texto(valores.get(1)), _numero(valores.get(2)),
+                              pontos_da_cauda(cauda))
+        return _aceitar()
+
+    def inserir(self, valores, cauda):
+        rotoid = self.proxima
+        self.proxima += 1
+        self.rotas[rotoid] = (_texto(valores.get(0)), _numero(valores.get(1)),
+                              pontos_da_cauda(cauda))
+        return _aceitar([["U", 0, rotoid]])
+
+    def embarcadas(self, valores, _cauda):
+        pedido = _numero(valores.get(0))
+        return _lista([[["U", 0, ident], ["s", 1, nome], ["U", 2, tolerancia],
+                        ["u", 3, reacao], ["u", 4, embarque], ["U", 5, cliente],
+                        ["U", 6, disponivel]]
+                       for ident, (nome, tolerancia, reacao, embarque, cliente, disponivel)
+                       in sorted(self.embarcadas_por_id.items())
+                       if pedido in (0, ident)])
+
+    @staticmethod
+    def _confirmacao(valor):
+        return _lista([[["U", 0, valor]]])
+
+    def excluir_embarcada(self, valores, _cauda):
+        existia = self.embarcadas_por_id.pop(_numero(valores.get(0)), None) is not None
+        return self._confirmacao(1 if existia else 0)
+
+    def salvar_embarcada(self, valores, _cauda):
+        ident = _numero(valores.get(0))
+        if ident == 0:
+            ident = self.proxima_embarcada
+            self.proxima_embarcada += 1
+        elif ident not in self.embarcadas_por_id:
+            return self._confirmacao(0)
+        self.embarcadas_por_id[ident] = [_texto(valores.get(1)), _numero(valores.get(2)),
+                                         _numero(valores.get(3)), 0, 1,
+                                         _numero(valores.get(4))]
+        return self._confirmacao(1)
+
+    def confirmar_embarcada(self, valores, _cauda):
+        ident = _numero(valores.get(0))
+        if ident not in self.embarcadas_por_id:
+            return self._confirmacao(0)
+        return self._confirmacao(1 if _array(valores.get(1, b"")) else 0)

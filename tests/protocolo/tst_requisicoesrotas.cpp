@@ -1,0 +1,253 @@
+#include "protocolo/bytes.h"
+#include "protocolo/comandos.h"
+#include "protocolo/parloopback.h"
+#include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using requisicao = std::function<void(tcpClient &, QObject *)>;
+
+struct CasoRota
+{
+    const char *nome;
+    requisicao enviar;
+    QByteArray esperado;
+    QVariant guardado;
+};
+
+ponto pontoRota(const QString &nome, uint32_t raio, double longitude, double latitude)
+{
+    ponto p(longitude, latitude);
+    p.setNome(nome);
+    p.setRaio(raio);
+    return p;
+}
+
+// The raw record of the point "Abc", radius 10, longitude -46.5, latitude -23.25.
+QByteArray registroAbc()
+{
+    return hexa("41 62 63") + QByteArray(509, '\0') + hexa("0A 00 00 00")
+           + hexa("00 00 00 00 00 40 47 C0") + hexa("00 00 00 00 00 40 37 C0");
+}
+
+// Every request of the family under ticket 7: C, code, ticket, the block, then any records.
+const QList<CasoRota> &casos()
+{
+    static const QList<CasoRota> lista{
+        {"getRotas", [](tcpClient &c, QObject *s) { c.getRotas(s); },
+         hexa("43 1A 00 07 00 01 00 00 00"), QVariant()},
+        {"excluirRota 7", [](tcpClient &c, QObject *s) { c.excluirRota(s, 7); },
+         hexa("43 19 00 07 00 01 00 04 00 07 00 00 00"), QVariantList{7u}},
+        {"getPontosRota: editar fica no registro",
+         [](tcpClient &c, QObject *s) { c.getPontosRota(s, 9, true); },
+         hexa("43 1B 00 07 00 01 00 04 00 09 00 00 00"), QVariantList{9u, true}},
+        {"trocarRotaVeiculoOperacao",
+         [](tcpClient &c, QObject *s) { c.trocarRotaVeiculoOperacao(s, 1234, 9); },
+         hexa("43 0A 01 07 00 02 00 04 00 D2 04 00 00 01 04 00 09 00 00 00"), QVariant(1234u)},
+        {"inserirRota2 sem pontos: comprimento 0 e nada depois",
+         [](tcpClient &c, QObject *s) { c.inserirRota2(s, QStringLiteral("R"), 50, {}, false); },
+         hexa("43 0C 01 07 00 04 00 01 00 52 01 04 00 32 00 00 00 02 01 00 00"
+              " 03 04 00 00 00 00 00"),
+         QVariant()},
+        {"inserirRota2 com um ponto: 532 bytes, longitude antes da latitude",
+         [](tcpClient &c, QObject *s) {
+             c.inserirRota2(s, QStringLiteral("R"), 50,
+                            {pontoRota(QStringLiteral("Abc"), 10, -46.5, -23.25)}, true);
+         },
+         hexa("43 0C 01 07 00 04 00 01 00 52 01 04 00 32 00 00 00 02 01 00 01"
+              " 03 04 00 14 02 00 00")
+             + registroAbc(),
+         QVariant()},
+        {"inserirRota2 com dois pontos: 2 x 532",
+         [](tcpClient &c, QObject *s) {
+             c.inserirRota2(s, QStringLiteral("R"), 50,
+                            {pontoRota(QStringLiteral("Abc"), 10, -46.5, -23.25),
+                             pontoRota(QStringLiteral("Abc"), 10, -46.5, -23.25)},
+                            false);
+         },
+         hexa("43 0C 01 07 00 04 00 01 00 52 01 04 00 32 00 00 00 02 01 00 00"
+              " 03 04 00 28 04 00 00")
+             + registroAbc() + registroAbc(),
+         QVariant()},
+        {"atualizarRota2 com um ponto",
+         [](tcpClient &c, QObject *s) {
+             c.atualizarRota2(s, 9, QStringLiteral("R"), 50,
+                              {pontoRota(QStringLiteral("Abc"), 10, -46.5, -23.25)});
+         },
+         hexa("43 0B 01 07 00 04 00 04 00 09 00 00 00 01 01 00 52 02 04 00 32 00 00 00"
+              " 03 04 00 14 02 00 00")
+             + registroAbc(),
+         QVariant()},
+        {"getRotasEmbarcadas todas", [](tcpClient &c, QObject *s) { c.getRotasEmbarcadas(s, 0); },
+         hexa("43 CC 01 07 00 01 00 04 00 00 00 00 00"), QVariant(0u)},
+        {"delRotasEmbarcadas", [](tcpClient &c, QObject *s) { c.delRotasEmbarcadas(s, 5); },
+         hexa("43 CD 01 07 00 01 00 04 00 05 00 00 00"), QVariant(5u)},
+        {"setRotasEmbarcadas: o nome sai como veio",
+         [](tcpClient &c, QObject *s) {
+             char nome[512] = "R\xE1";
+             c.setRotasEmbarcadas(s, 0, nome, 100, 3, 1);
+         },
+         hexa("43 CE 01 07 00 05 00 04 00 00 00 00 00 01 02 00 52 E1 02 04 00 64 00 00 00"
+              " 03 01 00 03 04 01 00 01"),
+         QVariant(0u)},
+        {"embarcarRota de dois veículos",
+         [](tcpClient &c, QObject *s) {
+             c.embarcarRota(s, 4, {5, 6});
+         },
+         hexa("43 CF 01 07 00 02 00 04 00 04 00 00 00 01 16 00 01 00 02 00 02 00"
+              " 01 00 04 00 05 00 00 00 01 00 04 00 06 00 00 00"),
+         QVariant()},
+        {"desembarcarRota sem veículos: array vazio",
+         [](tcpClient &c, QObject *s) { c.desembarcarRota(s, 4, {}); },
+         hexa("43 D0 01 07 00 02 00 04 00 04 00 00 00 01 06 00 01 00 02 00 00 00"), QVariant()},
+    };
+    return lista;
+}
+
+} // namespace
+
+// The request builders of the routes and embedded routes: the bytes they send, what they
+// record with their tickets, and the requests too long for the 16-bit packet length.
+class TesteRequisicoesRotas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pacotes_data();
+    void pacotes();
+    void nomeDoPontoCortadoEm512();
+    void nomeForaDoLatin1VaiComoInterrogacao();
+    void pacoteDe65535SaiDe65536Nao();
+    void veiculosAlemDoPacoteNaoSaem();
+
+private:
+    // Sends a request known to leave and checks that only it arrived, under the next ticket.
+    void verificarNadaEnviado(int comandosAntes);
+
+    std::unique_ptr<cliConf> m_conf;
+    std::unique_ptr<comandos> m_comandos;
+    QPointer<tcpClient> m_cliente;
+    std::unique_ptr<parLoopback> m_par;
+};
+
+void TesteRequisicoesRotas::init()
+{
+    m_conf = std::make_unique<cliConf>();
+    m_conf->setLogin(QStringLiteral("operador"));
+    m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
+    m_par = std::make_unique<parLoopback>();
+    QVERIFY(m_par->escutar());
+    m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
+    m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_par->porta());
+    QVERIFY(m_cliente->conectar());
+    QVERIFY(m_par->aceitar());
+}
+
+void TesteRequisicoesRotas::cleanup()
+{
+    delete m_cliente;
+    m_par.reset();
+    m_comandos.reset();
+    m_conf.reset();
+}
+
+void TesteRequisicoesRotas::verificarNadaEnviado(int comandosAntes)
+{
+    QCOMPARE(m_conf->quantidadeComandos(), comandosAntes);
+    m_cliente->getRotas(this);
+    QByteArray marcador = hexa("43 1A 00 00 00 01 00 00 00");
+    marcador[3] = char(comandosAntes & 0xFF);
+    marcador[4] = char(comandosAntes >> 8);
+    QCOMPARE(comoHexa(m_par->receber(marcador.size())), comoHexa(marcador));
+    m_par->tomar();
+}
+
+void TesteRequisicoesRotas::pacotes_data()
+{
+    QTest::addColumn<int>("caso");
+    for (int i = 0; i < casos().size(); ++i)
+        QTest::newRow(casos().at(i).nome) << i;
+}
+
+void TesteRequisicoesRotas::pacotes()
+{
+    QFETCH(int, caso);
+    const CasoRota &c = casos().at(caso);
+    for (int i = 0; i < 7; ++i)
+        m_conf->novoComando(999, QVariant(), nullptr);
+    c.enviar(*m_cliente, this);
+    QCOMPARE(comoHexa(m_par->receber(c.esperado.size())), comoHexa(c.esperado));
+    const auto registro = m_conf->getComando(7);
+    QCOMPARE(registro.solicitante, static_cast<QObject *>(this));
+    QCOMPARE(registro.nrComando, int(uint8_t(c.esperado[1]) | uint8_t(c.esperado[2]) << 8));
+    QCOMPARE(registro.parametros, c.guardado);
+    QCOMPARE(registro.parametros.userType(), c.guardado.userType());
+    // Nothing follows the request.
+    m_par->tomar();
+    verificarNadaEnviado(8);
+}
+
+void TesteRequisicoesRotas::nomeDoPontoCortadoEm512()
+{
+    const QString nome(600, QLatin1Char('n'));
+    m_cliente->inserirRota2(this, QStringLiteral("R"), 50, {pontoRota(nome, 1, 2.0, 3.0)}, false);
+    const int cabecalho = 28;
+    const QByteArray recebido = m_par->receber(cabecalho + 532);
+    QCOMPARE(recebido.size(), cabecalho + 532);
+    QCOMPARE(recebido.mid(cabecalho, 512), QByteArray(512, 'n'));
+    QCOMPARE(comoHexa(recebido.mid(cabecalho + 512, 4)), comoHexa(hexa("01 00 00 00")));
+}
+
+void TesteRequisicoesRotas::nomeForaDoLatin1VaiComoInterrogacao()
+{
+    m_cliente->atualizarRota2(this, 9, QStringLiteral("\u03A9"), 50,
+                              {pontoRota(QStringLiteral("\u03A9"), 1, 2.0, 3.0)});
+    const int cabecalho = 31;
+    const QByteArray recebido = m_par->receber(cabecalho + 532);
+    QCOMPARE(recebido.size(), cabecalho + 532);
+    QCOMPARE(recebido.mid(16, 1), QByteArray("?"));
+    QCOMPARE(recebido.mid(cabecalho, 2), QByteArray("?\0", 2));
+}
+
+void TesteRequisicoesRotas::pacoteDe65535SaiDe65536Nao()
+{
+    // "sUuU" with a name of L bytes makes a packet of 27 + L bytes.
+    m_cliente->inserirRota2(this, QString(65509, QLatin1Char('r')), 50, {}, false);
+    verificarNadaEnviado(0);
+
+    m_cliente->inserirRota2(this, QString(65508, QLatin1Char('r')), 50, {}, false);
+    const QByteArray recebido = m_par->receber(65535);
+    QCOMPARE(recebido.size(), 65535);
+    QCOMPARE(comoHexa(recebido.left(10)), comoHexa(hexa("43 0C 01 01 00 04 00 E4 FF 72")));
+    QCOMPARE(comoHexa(recebido.right(7)), comoHexa(hexa("03 04 00 00 00 00 00")));
+}
+
+void TesteRequisicoesRotas::veiculosAlemDoPacoteNaoSaem()
+{
+    QList<uint32_t> veiculos;
+    for (uint32_t i = 1; i <= 8190; ++i)
+        veiculos.append(i);
+    m_cliente->embarcarRota(this, 4, veiculos);
+    verificarNadaEnviado(0);
+
+    veiculos.removeLast();
+    m_cliente->desembarcarRota(this, 4, veiculos);
+    const QByteArray recebido = m_par->receber(22 + 8 * 8189);
+    QCOMPARE(recebido.size(), 22 + 8 * 8189);
+    QCOMPARE(comoHexa(recebido.left(5)), comoHexa(hexa("43 D0 01 01 00")));
+    QCOMPARE(comoHexa(recebido.right(4)), comoHexa(hexa("FD 1F 00 00")));
+}
+
+VELTO_REGISTRAR_TESTE(TesteRequisicoesRotas)
+#include "tst_requisicoesrotas.moc"

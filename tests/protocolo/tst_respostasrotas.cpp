@@ -1,0 +1,205 @@
+#include "protocolo/bytes.h"
+#include "protocolo/comandos.h"
+#include "protocolo/escritorrespostas.h"
+#include "protocolo/parloopback.h"
+#include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QByteArray d(uint8_t id, double valor)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &valor, sizeof bits);
+    return L(id, bits);
+}
+
+elemento pontoRota(uint16_t indice, const QByteArray &nome, uint32_t raio, double latitude,
+                   double longitude)
+{
+    return {H(0, indice), s(1, nome), U(2, raio), d(3, latitude), d(4, longitude)};
+}
+
+} // namespace
+
+// The answers of the routes and embedded routes, fed through a loopback connection into a
+// session with a store.
+class TesteRespostasRotas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pontosDaRotaEmDoisChunks();
+    void pontosSemElementosAnunciamARota();
+    void pontosDeOutroPedidoNaoGuardam();
+    void insercaoAceitaComONovoId_data();
+    void insercaoAceitaComONovoId();
+    void confirmacoesDasRotasEmbarcadas_data();
+    void confirmacoesDasRotasEmbarcadas();
+
+private:
+    uint16_t pedido(int codigo, const QVariant &guardados = QVariant())
+    {
+        return m_conf->novoComando(codigo, guardados, m_conf.get());
+    }
+    // Sends the packets, then the sentinel, and waits until the sentinel's refusal is seen.
+    void entregar(const QByteArray &pacotes);
+
+    std::unique_ptr<cliConf> m_conf;
+    std::unique_ptr<comandos> m_comandos;
+    QPointer<tcpClient> m_cliente;
+    std::unique_ptr<parLoopback> m_par;
+};
+
+void TesteRespostasRotas::init()
+{
+    m_conf = std::make_unique<cliConf>();
+    QCOMPARE(m_conf->iniciarBd(), QString());
+    m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
+    m_par = std::make_unique<parLoopback>();
+    QVERIFY(m_par->escutar());
+    m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
+    m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_par->porta());
+    m_cliente->setTempoLimiteLeitura(2000);
+    QVERIFY(m_cliente->conectar());
+    QVERIFY(m_par->aceitar());
+}
+
+void TesteRespostasRotas::cleanup()
+{
+    delete m_cliente;
+    m_par.reset();
+    m_comandos.reset();
+    m_conf->finalizarBd();
+    m_conf.reset();
+}
+
+void TesteRespostasRotas::entregar(const QByteArray &pacotes)
+{
+    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+    m_par->escrever(pacotes + SENTINELA);
+    QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, 5000);
+    QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+}
+
+void TesteRespostasRotas::pontosDaRotaEmDoisChunks()
+{
+    const uint16_t ticket = pedido(27, QVariantList{9u, true});
+    QSignalSpy anunciado(m_comandos.get(), &comandos::getPontosRotaOk);
+    QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+    entregar(resposta(27, ticket,
+                      lista({{pontoRota(1, "S\xE9", 50, -23.5, -46.25)},
+                             {pontoRota(2, "B", 60, -22.75, -43.5)}})));
+    QCOMPARE(anunciado.count(), 1);
+    QCOMPARE(anunciado.at(0).at(0).value<uint16_t>(), ticket);
+    QCOMPARE(anunciado.at(0).at(1).value<uint32_t>(), 9u);
+    QCOMPARE(aceito.count(), 1);
+    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(27));
+    const QList<QStringList> pontos = m_conf->getPontosRota();
+    QCOMPARE(pontos.size(), 2);
+    QCOMPARE(pontos.at(1).mid(0, 3), (QStringList{"1", QStringLiteral("Sé"), "50"}));
+    QCOMPARE(pontos.at(1).at(3).toDouble(), -23.5);
+    QCOMPARE(pontos.at(1).at(4).toDouble(), -46.25);
+    QCOMPARE(pontos.at(0).mid(0, 3), (QStringList{"2", "B", "60"}));
+}
+
+void TesteRespostasRotas::pontosSemElementosAnunciamARota()
+{
+    const uint16_t ticket = pedido(27, QVariantList{4u, false});
+    QSignalSpy anunciado(m_comandos.get(), &comandos::getPontosRotaOk);
+    QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+    entregar(resposta(27, ticket, lista({{}})));
+    QCOMPARE(anunciado.count(), 1);
+    QCOMPARE(anunciado.at(0).at(1).value<uint32_t>(), 4u);
+    QCOMPARE(aceito.count(), 1);
+    QVERIFY(m_conf->getPontosRota().isEmpty());
+}
+
+void TesteRespostasRotas::pontosDeOutroPedidoNaoGuardam()
+{
+    const uint16_t ticket = pedido(26);
+    QSignalSpy anunciado(m_comandos.get(), &comandos::getPontosRotaOk);
+    entregar(resposta(27, ticket, lista({{pontoRota(1, "A", 1, 0, 0)}})));
+    QCOMPARE(anunciado.count(), 0);
+    QVERIFY(m_conf->getPontosRota().isEmpty());
+}
+
+void TesteRespostasRotas::insercaoAceitaComONovoId_data()
+{
+    QTest::addColumn<int>("codigo");
+    QTest::newRow("23") << 23;
+    QTest::newRow("110") << 110;
+    QTest::newRow("268") << 268;
+}
+
+void TesteRespostasRotas::insercaoAceitaComONovoId()
+{
+    QFETCH(int, codigo);
+    const uint16_t ticket = pedido(codigo);
+    QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+    entregar(resposta(uint16_t(codigo), ticket, bloco({U(0, 55)})));
+    QCOMPARE(aceito.count(), 1);
+    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(codigo));
+    QCOMPARE(aceito.at(0).at(1).value<uint16_t>(), ticket);
+}
+
+void TesteRespostasRotas::confirmacoesDasRotasEmbarcadas_data()
+{
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QByteArray>("corpo");
+    QTest::addColumn<uint>("esperado");
+    const QByteArray umElemento = lista({{{U(0, 3)}, {U(0, 8)}}});
+    QTest::newRow("461") << 461 << umElemento << 3u;
+    QTest::newRow("462") << 462 << umElemento << 3u;
+    QTest::newRow("463") << 463 << umElemento << 3u;
+    QTest::newRow("464") << 464 << umElemento << 3u;
+    QTest::newRow("sem elemento: 0") << 461 << lista({{}}) << 0u;
+    QTest::newRow("o primeiro de cada chunk, o último vale")
+        << 463 << lista({{{U(0, 3)}}, {{U(0, 5)}}}) << 5u;
+}
+
+void TesteRespostasRotas::confirmacoesDasRotasEmbarcadas()
+{
+    QFETCH(int, codigo);
+    QFETCH(QByteArray, corpo);
+    QFETCH(uint, esperado);
+    const uint16_t ticket = pedido(codigo, 7u);
+    uint32_t recebido = 999;
+    int vezes = 0;
+    auto guardar = [&](uint32_t &valor) {
+        recebido = valor;
+        ++vezes;
+    };
+    QMetaObject::Connection ligacao;
+    switch (codigo) {
+    case 461:
+        ligacao = connect(m_comandos.get(), &comandos::delRotasEmbarcadasOk, this, guardar);
+        break;
+    case 462:
+        ligacao = connect(m_comandos.get(), &comandos::setRotasEmbarcadasOk, this, guardar);
+        break;
+    case 463:
+        ligacao = connect(m_comandos.get(), &comandos::embarcarRotaOk, this, guardar);
+        break;
+    default:
+        ligacao = connect(m_comandos.get(), &comandos::desembarcarRotaOk, this, guardar);
+    }
+    entregar(resposta(uint16_t(codigo), ticket, corpo));
+    disconnect(ligacao);
+    QCOMPARE(vezes, 1);
+    QCOMPARE(recebido, esperado);
+}
+
+VELTO_REGISTRAR_TESTE(TesteRespostasRotas)
+#include "tst_respostasrotas.moc"
