@@ -1,5 +1,6 @@
 #include "dados/dadospontoreferencia.h"
 #include "protocolo/bytes.h"
+#include "protocolo/clienteloopback.h"
 #include "protocolo/comandos.h"
 #include "protocolo/escritorrespostas.h"
 #include "protocolo/parloopback.h"
@@ -28,7 +29,7 @@ elemento pontoReferencia(uint32_t id, const QByteArray &nome)
 
 // The answers to the lists a session loads at login and once it is complete, fed through a
 // loopback connection into a session with a store.
-class TesteRespostasCadastros : public QObject
+class TesteRespostasCadastros : public QObject, protected ClienteLoopback
 {
     Q_OBJECT
 
@@ -55,49 +56,21 @@ private slots:
 
 private:
     uint16_t pedido(int codigo) { return m_conf->novoComando(codigo, QVariant(), m_conf.get()); }
-    // Sends the packets, then the sentinel, and waits until the sentinel's refusal is seen.
-    void entregar(const QByteArray &pacotes);
     // One stored row in each table the lists replace.
     void guardarLinhasAntigas();
     int linhas(int codigo);
     // The answer signal of a list code, with the ticket alone.
     void (comandos::*sinal(int codigo))(uint16_t);
-
-    std::unique_ptr<cliConf> m_conf;
-    std::unique_ptr<comandos> m_comandos;
-    QPointer<tcpClient> m_cliente;
-    std::unique_ptr<parLoopback> m_par;
 };
 
 void TesteRespostasCadastros::init()
 {
-    m_conf = std::make_unique<cliConf>();
-    QCOMPARE(m_conf->iniciarBd(), QString());
-    m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
-    m_par = std::make_unique<parLoopback>();
-    QVERIFY(m_par->escutar());
-    m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
-    m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_par->porta());
-    m_cliente->setTempoLimiteLeitura(2000);
-    QVERIFY(m_cliente->conectar());
-    QVERIFY(m_par->aceitar());
+    iniciarCliente();
 }
 
 void TesteRespostasCadastros::cleanup()
 {
-    delete m_cliente;
-    m_par.reset();
-    m_comandos.reset();
-    m_conf->finalizarBd();
-    m_conf.reset();
-}
-
-void TesteRespostasCadastros::entregar(const QByteArray &pacotes)
-{
-    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
-    m_par->escrever(pacotes + SENTINELA);
-    QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, 5000);
-    QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+    encerrarCliente();
 }
 
 void TesteRespostasCadastros::guardarLinhasAntigas()

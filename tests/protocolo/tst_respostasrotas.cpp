@@ -1,4 +1,5 @@
 #include "protocolo/bytes.h"
+#include "protocolo/clienteloopback.h"
 #include "protocolo/comandos.h"
 #include "protocolo/escritorrespostas.h"
 #include "protocolo/parloopback.h"
@@ -32,7 +33,7 @@ elemento pontoRota(uint16_t indice, const QByteArray &nome, uint32_t raio, doubl
 
 // The answers of the routes and embedded routes, fed through a loopback connection into a
 // session with a store.
-class TesteRespostasRotas : public QObject
+class TesteRespostasRotas : public QObject, protected ClienteLoopback
 {
     Q_OBJECT
 
@@ -53,44 +54,16 @@ private:
     {
         return m_conf->novoComando(codigo, guardados, m_conf.get());
     }
-    // Sends the packets, then the sentinel, and waits until the sentinel's refusal is seen.
-    void entregar(const QByteArray &pacotes);
-
-    std::unique_ptr<cliConf> m_conf;
-    std::unique_ptr<comandos> m_comandos;
-    QPointer<tcpClient> m_cliente;
-    std::unique_ptr<parLoopback> m_par;
 };
 
 void TesteRespostasRotas::init()
 {
-    m_conf = std::make_unique<cliConf>();
-    QCOMPARE(m_conf->iniciarBd(), QString());
-    m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
-    m_par = std::make_unique<parLoopback>();
-    QVERIFY(m_par->escutar());
-    m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
-    m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_par->porta());
-    m_cliente->setTempoLimiteLeitura(2000);
-    QVERIFY(m_cliente->conectar());
-    QVERIFY(m_par->aceitar());
+    iniciarCliente();
 }
 
 void TesteRespostasRotas::cleanup()
 {
-    delete m_cliente;
-    m_par.reset();
-    m_comandos.reset();
-    m_conf->finalizarBd();
-    m_conf.reset();
-}
-
-void TesteRespostasRotas::entregar(const QByteArray &pacotes)
-{
-    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
-    m_par->escrever(pacotes + SENTINELA);
-    QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, 5000);
-    QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+    encerrarCliente();
 }
 
 void TesteRespostasRotas::pontosDaRotaEmDoisChunks()

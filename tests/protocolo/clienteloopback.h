@@ -1,0 +1,58 @@
+#pragma once
+
+#include "protocolo/comandos.h"
+#include "protocolo/escritorrespostas.h"
+#include "protocolo/parloopback.h"
+#include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// A main connection of the client, with its store and its handlers, to a loopback peer that
+// writes the server's answers by hand: what the answer tests of each family start from.
+class ClienteLoopback
+{
+protected:
+    void iniciarCliente()
+    {
+        m_conf = std::make_unique<cliConf>();
+        QCOMPARE(m_conf->iniciarBd(), QString());
+        m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
+        m_par = std::make_unique<parLoopback>();
+        QVERIFY(m_par->escutar());
+        m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
+        m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_par->porta());
+        m_cliente->setTempoLimiteLeitura(2000);
+        QVERIFY(m_cliente->conectar());
+        QVERIFY(m_par->aceitar());
+    }
+
+    void encerrarCliente()
+    {
+        delete m_cliente;
+        m_par.reset();
+        m_comandos.reset();
+        if (m_conf)
+            m_conf->finalizarBd();
+        m_conf.reset();
+    }
+
+    // Sends the packets, then the sentinel, and waits until the sentinel's refusal is seen:
+    // everything before it was read, and the connection is still up.
+    void entregar(const QByteArray &pacotes)
+    {
+        QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+        m_par->escrever(pacotes + SENTINELA);
+        QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, 5000);
+        QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+    }
+
+    std::unique_ptr<cliConf> m_conf;
+    std::unique_ptr<comandos> m_comandos;
+    QPointer<tcpClient> m_cliente;
+    std::unique_ptr<parLoopback> m_par;
+};
