@@ -16,9 +16,17 @@ constexpr uint64_t PERMISSAO_ANALISE_REFERENCIA = 0x400;
 constexpr int TAMANHO_TEXTO_TECLADO = 1023;
 constexpr int TAMANHO_INFORMACAO = 511;
 
+// A request is named by its builder's signature (Q_FUNC_INFO) or by its bare name.
+QByteArray nomeRequisicao(const char *requisicao)
+{
+    const QByteArray nome = SDebug::nomeMetodo(requisicao);
+    const int separador = nome.lastIndexOf("::");
+    return separador < 0 ? nome : nome.mid(separador + 2);
+}
+
 QByteArray nomeMetodo(const char *requisicao)
 {
-    return QByteArray("tcpClient::") + requisicao;
+    return QByteArray("tcpClient::") + nomeRequisicao(requisicao);
 }
 
 // The vehicle fields take printable Latin-1 only: a control character, or one that Latin-1
@@ -40,7 +48,8 @@ QByteArray textoInformacao(const QString &texto)
 
 void tcpClient::logRequisicao(const char *requisicao)
 {
-    TCP_LOG_EM(nomeMetodo(requisicao).constData(), SDebug::Rede, " > %s()\n", requisicao);
+    TCP_LOG_EM(nomeMetodo(requisicao).constData(), SDebug::Rede, " > %s()\n",
+               nomeRequisicao(requisicao).constData());
 }
 
 bool tcpClient::temPermissaoComando(uint64_t bit)
@@ -65,7 +74,7 @@ bool tcpClient::idInformado(const char *requisicao, const char *oque, uint32_t i
     if (id != 0)
         return true;
     TCP_LOG_EM(nomeMetodo(requisicao).constData(), SDebug::Rede | SDebug::Erros,
-               " %s(): %s 0; nada enviado.\n", requisicao, oque);
+               " %s(): %s 0; nada enviado.\n", nomeRequisicao(requisicao).constData(), oque);
     return false;
 }
 
@@ -97,65 +106,64 @@ void tcpClient::requisicaoVeiculoValor(const char *requisicao, uint16_t nrComand
 
 void tcpClient::bloquear(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("bloquear", Comando::Bloquear, QVariant(), solicitante, veioid);
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::Bloquear, QVariant(), solicitante, veioid);
 }
 
 void tcpClient::desbloquear(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("desbloquear", Comando::Desbloquear, QVariant(), solicitante, veioid);
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::Desbloquear, QVariant(), solicitante, veioid);
 }
 
 void tcpClient::pausarGprs(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("pausarGprs", Comando::PausarGprs, QVariant(), solicitante, veioid);
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::PausarGprs, QVariant(), solicitante, veioid);
 }
 
 void tcpClient::tempoParadoDel(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("tempoParadoDel", Comando::TempoParadoDel, QVariant(), solicitante, veioid);
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::TempoParadoDel, QVariant(), solicitante, veioid);
 }
 
 void tcpClient::velMaxDel(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("velMaxDel", Comando::VelMaxDel, QVariant(), solicitante, veioid);
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::VelMaxDel, QVariant(), solicitante, veioid);
 }
 
 void tcpClient::atiAnaliseRef(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("atiAnaliseRef", Comando::AtiAnaliseRef, QVariantList{veioid}, solicitante,
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::AtiAnaliseRef, QVariantList{veioid}, solicitante,
                       veioid, PERMISSAO_ANALISE_REFERENCIA);
 }
 
 void tcpClient::desAnaliseRef(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("desAnaliseRef", Comando::DesAnaliseRef, QVariantList{veioid}, solicitante,
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::DesAnaliseRef, QVariantList{veioid}, solicitante,
                       veioid, PERMISSAO_ANALISE_REFERENCIA);
 }
 
 void tcpClient::bloquearGradual(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("bloquearGradual", Comando::BloquearGradual, QVariant(), solicitante, veioid);
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::BloquearGradual, QVariant(), solicitante, veioid);
 }
 
 void tcpClient::resetarEstadoAlarme(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("resetarEstadoAlarme", Comando::ResetarEstadoAlarme, veioid, solicitante,
-                      veioid);
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::ResetarEstadoAlarme, veioid, solicitante, veioid);
 }
 
 void tcpClient::undoEstadoAlarme(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("undoEstadoAlarme", Comando::UndoEstadoAlarme, veioid, solicitante, veioid);
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::UndoEstadoAlarme, veioid, solicitante, veioid);
 }
 
 void tcpClient::atuPanicoTeste(QObject *solicitante, uint32_t veioid)
 {
-    requisicaoVeiculo("atuPanicoTeste", Comando::AtuPanicoTeste, QVariant(), solicitante, veioid);
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::AtuPanicoTeste, QVariant(), solicitante, veioid);
 }
 
 void tcpClient::logDtDownload(QObject *solicitante, uint32_t reloid)
 {
-    logRequisicao("logDtDownload");
+    logRequisicao(Q_FUNC_INFO);
     enviarRequisicao(Comando::LogDtDownload, QVariant(), solicitante, "U", {{reloid, 0}});
 }
 
@@ -168,7 +176,8 @@ void tcpClient::recusarMascaramento(const char *requisicao, const QString &texto
 {
     logRequisicao(requisicao);
     TCP_LOG_EM(nomeMetodo(requisicao).constData(), SDebug::Rede | SDebug::Erros,
-               " %s(): comando sem formato definido; nada enviado.\n", requisicao);
+               " %s(): comando sem formato definido; nada enviado.\n",
+               nomeRequisicao(requisicao).constData());
     Notificador::aviso(tr("Comando indisponível"), texto);
 }
 
@@ -176,7 +185,7 @@ void tcpClient::mascaramentoEntradas(QObject *solicitante, uint32_t veioid)
 {
     Q_UNUSED(solicitante)
     Q_UNUSED(veioid)
-    recusarMascaramento("mascaramentoEntradas",
+    recusarMascaramento(Q_FUNC_INFO,
                         tr("O mascaramento de entradas não está disponível nesta versão. "
                            "Nenhum comando foi enviado."));
 }
@@ -185,7 +194,7 @@ void tcpClient::mascaramentoSaidas(QObject *solicitante, uint32_t veioid)
 {
     Q_UNUSED(solicitante)
     Q_UNUSED(veioid)
-    recusarMascaramento("mascaramentoSaidas",
+    recusarMascaramento(Q_FUNC_INFO,
                         tr("O mascaramento de saídas não está disponível nesta versão. "
                            "Nenhum comando foi enviado."));
 }
@@ -195,7 +204,7 @@ void tcpClient::mascaramentoSaidas(QObject *solicitante, uint32_t veioid)
 void tcpClient::enviarLinhasAtuadores(uint16_t nrComando, QObject *solicitante, uint32_t veioid,
                                       const tabelaAtuadores &linhas)
 {
-    if (!veiculoInformado("enviarLinhasAtuadores", veioid))
+    if (!veiculoInformado(Q_FUNC_INFO, veioid))
         return;
     montadorArray array;
     for (int i = 0; i < LINHAS_ATUADORES && linhas[i][0] != 0; ++i)
@@ -208,21 +217,21 @@ void tcpClient::enviarLinhasAtuadores(uint16_t nrComando, QObject *solicitante, 
 
 void tcpClient::setAtuadores(QObject *solicitante, uint32_t veioid, const tabelaAtuadores &linhas)
 {
-    logRequisicao("setAtuadores");
+    logRequisicao(Q_FUNC_INFO);
     enviarLinhasAtuadores(Comando::SetAtuador, solicitante, veioid, linhas);
 }
 
 void tcpClient::setModoSeguroEntradas(QObject *solicitante, uint32_t veioid,
                                       const tabelaAtuadores &linhas)
 {
-    logRequisicao("setModoSeguroEntradas");
+    logRequisicao(Q_FUNC_INFO);
     enviarLinhasAtuadores(Comando::SetModoSeguroEntrada, solicitante, veioid, linhas);
 }
 
 void tcpClient::setModoSeguroSaidas(QObject *solicitante, uint32_t veioid,
                                     const tabelaAtuadores &linhas)
 {
-    logRequisicao("setModoSeguroSaidas");
+    logRequisicao(Q_FUNC_INFO);
     enviarLinhasAtuadores(Comando::SetModoSeguroSaida, solicitante, veioid, linhas);
 }
 
@@ -258,72 +267,71 @@ void tcpClient::setModoSeguroSaida(QObject *solicitante, uint32_t veioid, uint8_
 
 void tcpClient::textoLivreTeclado(QObject *solicitante, uint32_t veioid, const QString &texto)
 {
-    requisicaoVeiculoValor("textoLivreTeclado", Comando::TextoLivreTeclado, QVariant(), solicitante,
-                           veioid, "Us", {texto.toLatin1().left(TAMANHO_TEXTO_TECLADO), 1});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::TextoLivreTeclado, QVariant(), solicitante, veioid,
+                           "Us", {texto.toLatin1().left(TAMANHO_TEXTO_TECLADO), 1});
 }
 
 void tcpClient::insPanicoTeste(QObject *solicitante, uint32_t veioid, const QString &placa)
 {
-    requisicaoVeiculoValor("insPanicoTeste", Comando::InsPanicoTeste, QVariant(), solicitante,
-                           veioid, "Us", {placa, 1});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::InsPanicoTeste, QVariant(), solicitante, veioid,
+                           "Us", {placa, 1});
 }
 
 void tcpClient::tempoEnvioPosicoes(QObject *solicitante, uint32_t veioid, uint16_t segundos)
 {
-    requisicaoVeiculoValor("tempoEnvioPosicoes", Comando::TempoEnvioPosicoes, QVariant(),
-                           solicitante, veioid, "UH", {segundos, 1});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::TempoEnvioPosicoes, QVariant(), solicitante,
+                           veioid, "UH", {segundos, 1});
 }
 
 void tcpClient::tempoParado(QObject *solicitante, uint32_t veioid, uint16_t segundos)
 {
-    requisicaoVeiculoValor("tempoParado", Comando::TempoParado, QVariant(), solicitante, veioid,
-                           "UH", {segundos, 1});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::TempoParado, QVariant(), solicitante, veioid, "UH",
+                           {segundos, 1});
 }
 
 void tcpClient::velMax(QObject *solicitante, uint32_t veioid, uint8_t velocidade)
 {
-    requisicaoVeiculoValor("velMax", Comando::VelMax, QVariant(), solicitante, veioid, "Uu",
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::VelMax, QVariant(), solicitante, veioid, "Uu",
                            {velocidade, 1});
 }
 
 void tcpClient::setTempoReportSatelital(QObject *solicitante, uint32_t veioid, uint32_t minutos)
 {
-    requisicaoVeiculoValor("setTempoReportSatelital", Comando::SetTempoReportSatelital, QVariant(),
-                           solicitante, veioid, "UU", {minutos, 1});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::SetTempoReportSatelital, QVariant(), solicitante,
+                           veioid, "UU", {minutos, 1});
 }
 
 void tcpClient::tempoEnvioPosicoesIgnDesligada(QObject *solicitante, uint32_t veioid,
                                                uint16_t segundos)
 {
-    requisicaoVeiculoValor("tempoEnvioPosicoesIgnDesligada",
-                           Comando::TempoEnvioPosicoesIgnDesligada, QVariant(), solicitante, veioid,
-                           "UH", {segundos, 1});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::TempoEnvioPosicoesIgnDesligada, QVariant(),
+                           solicitante, veioid, "UH", {segundos, 1});
 }
 
 void tcpClient::tempoEnvioPosicoesPanico(QObject *solicitante, uint32_t veioid, uint16_t segundos)
 {
-    requisicaoVeiculoValor("tempoEnvioPosicoesPanico", Comando::TempoEnvioPosicoesPanico,
-                           QVariant(), solicitante, veioid, "UH", {segundos, 1});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::TempoEnvioPosicoesPanico, QVariant(), solicitante,
+                           veioid, "UH", {segundos, 1});
 }
 
 void tcpClient::setHorimetro(QObject *solicitante, uint32_t veioid, uint32_t minutos)
 {
-    requisicaoVeiculoValor("setHorimetro", Comando::SetHorimetro, QVariant(), solicitante, veioid,
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::SetHorimetro, QVariant(), solicitante, veioid,
                            "UU", {minutos, 1});
 }
 
 void tcpClient::setHodometro(QObject *solicitante, uint32_t veioid, uint32_t valor)
 {
     logRequisicao("setOdometro");
-    requisicaoVeiculoValor("setHodometro", Comando::SetHodometro, QVariant(), solicitante, veioid,
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::SetHodometro, QVariant(), solicitante, veioid,
                            "UU", {valor, 1}, false);
 }
 
 void tcpClient::setTempoVelocidadeMaximaQzt(QObject *solicitante, uint32_t veioid,
                                             uint32_t segundos)
 {
-    requisicaoVeiculoValor("setTempoVelocidadeMaximaQzt", Comando::SetTempoVelocidadeMaximaQzt,
-                           veioid, solicitante, veioid, "UU", {segundos, 1}, false);
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::SetTempoVelocidadeMaximaQzt, veioid, solicitante,
+                           veioid, "UU", {segundos, 1}, false);
 }
 
 void tcpClient::setVelocidadeMinimaQzt(QObject *solicitante, uint32_t veioid, uint8_t velocidade,
@@ -331,27 +339,27 @@ void tcpClient::setVelocidadeMinimaQzt(QObject *solicitante, uint32_t veioid, ui
 {
     // The equipment takes the minimum speed alone.
     Q_UNUSED(naoEnviado)
-    requisicaoVeiculoValor("setVelocidadeMinimaQzt", Comando::SetVelocidadeMinimaQzt, veioid,
-                           solicitante, veioid, "Uu", {velocidade, 1}, false);
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::SetVelocidadeMinimaQzt, veioid, solicitante,
+                           veioid, "Uu", {velocidade, 1}, false);
 }
 
 void tcpClient::setTempoVelocidadeMinimaQzt(QObject *solicitante, uint32_t veioid,
                                             uint32_t segundos)
 {
-    requisicaoVeiculoValor("setTempoVelocidadeMinimaQzt", Comando::SetTempoVelocidadeMinimaQzt,
-                           veioid, solicitante, veioid, "UU", {segundos, 1}, false);
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::SetTempoVelocidadeMinimaQzt, veioid, solicitante,
+                           veioid, "UU", {segundos, 1}, false);
 }
 
 void tcpClient::setarSenhaCoacao(QObject *solicitante, uint32_t veioid, uint16_t senha)
 {
-    requisicaoVeiculoValor("setarSenhaCoacao", Comando::SetarSenhaCoacao, veioid, solicitante,
-                           veioid, "Uh", {senha, 1});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::SetarSenhaCoacao, veioid, solicitante, veioid,
+                           "Uh", {senha, 1});
 }
 
 void tcpClient::pausaAutomatica(QObject *solicitante, uint32_t veioid, uint32_t ligar)
 {
-    requisicaoVeiculoValor("pausaAutomatica", Comando::PausaAutomatica, QVariant(), solicitante,
-                           veioid, "UU", {ligar, 1});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::PausaAutomatica, QVariant(), solicitante, veioid,
+                           "UU", {ligar, 1});
 }
 
 // --- one vehicle and several values
@@ -359,8 +367,8 @@ void tcpClient::pausaAutomatica(QObject *solicitante, uint32_t veioid, uint32_t 
 void tcpClient::setSensorInibicao(QObject *solicitante, uint32_t veioid, uint16_t sensor,
                                   uint8_t estado)
 {
-    logRequisicao("setSensorInibicao");
-    if (!veiculoInformado("setSensorInibicao", veioid))
+    logRequisicao(Q_FUNC_INFO);
+    if (!veiculoInformado(Q_FUNC_INFO, veioid))
         return;
     enviarRequisicao(Comando::SetSensorInibicao, QVariant(), solicitante, "UuuH",
                      {{veioid, 0}, {uint8_t(0), 1}, {estado, 2}, {sensor, 3}});
@@ -369,7 +377,7 @@ void tcpClient::setSensorInibicao(QObject *solicitante, uint32_t veioid, uint16_
 void tcpClient::setVelocidadeMaximaQzt(QObject *solicitante, uint32_t veioid, uint8_t velocidade,
                                        uint8_t perfil)
 {
-    if (!veiculoInformado("setVelocidadeMaximaQzt", veioid))
+    if (!veiculoInformado(Q_FUNC_INFO, veioid))
         return;
     enviarRequisicao(Comando::SetVelocidadeMaximaQzt, veioid, solicitante, "Uuu",
                      {{veioid, 0}, {velocidade, 1}, {perfil, 2}});
@@ -378,9 +386,8 @@ void tcpClient::setVelocidadeMaximaQzt(QObject *solicitante, uint32_t veioid, ui
 void tcpClient::inserirInformacao(QObject *solicitante, uint32_t veioid, uint8_t tipo,
                                   const QString &texto)
 {
-    logRequisicao("inserirInformacao");
-    if (!temPermissaoComando(PERMISSAO_INFORMACAO)
-        || !veiculoInformado("inserirInformacao", veioid))
+    logRequisicao(Q_FUNC_INFO);
+    if (!temPermissaoComando(PERMISSAO_INFORMACAO) || !veiculoInformado(Q_FUNC_INFO, veioid))
         return;
     enviarRequisicao(Comando::InserirInformacao, QVariant(), solicitante, "Uus",
                      {{veioid, 0}, {tipo, 1}, {textoInformacao(texto), 2}});
@@ -391,11 +398,11 @@ void tcpClient::inserirInformacao(QObject *solicitante, uint32_t veioid, uint8_t
 void tcpClient::configurarCorIconeVeiculos(QObject *solicitante, uint8_t cor,
                                            const QList<uint32_t> &veioids)
 {
-    logRequisicao("configurarCorIconeVeiculos");
+    logRequisicao(Q_FUNC_INFO);
     QVariantList parametros{int(cor)};
     montadorArray array;
     for (const uint32_t veioid : veioids) {
-        if (!veiculoInformado("configurarCorIconeVeiculos", veioid))
+        if (!veiculoInformado(Q_FUNC_INFO, veioid))
             continue;
         array.adicionar_elemento("U", {{veioid, 0}});
         parametros.append(veioid);
@@ -414,7 +421,7 @@ int32_t tcpClient::listVeiculosPanicoTeste(QObject *solicitante, uint16_t nrComa
 {
     Q_UNUSED(nrComando)
     Q_UNUSED(veioid)
-    logRequisicao("listVeiculosPanicoTeste");
+    logRequisicao(Q_FUNC_INFO);
     const QList<uint32_t> veioids = m_conf->getIdsVeiculos();
     if (veioids.isEmpty())
         return 0;
@@ -438,7 +445,7 @@ int32_t tcpClient::listVeiculosPanicoTeste(QObject *solicitante, uint16_t nrComa
 
 void tcpClient::enviarRastreabilidade(QObject *solicitante, uint32_t codigo, const QString &acao)
 {
-    logRequisicao("enviarRastreabilidade");
+    logRequisicao(Q_FUNC_INFO);
     // Only operators who log in with an e-mail address are traced.
     if (!m_conf->isLoginEmail())
         return;

@@ -80,7 +80,7 @@ void tcpClient::associarRegra(const char *requisicao, uint16_t nrComando, QObjec
 void tcpClient::inserirPontoRefEvento(QObject *solicitante, uint64_t ocooid, const QString &nome,
                                       uint32_t altura, uint32_t largura)
 {
-    logRequisicao("inserirPontoRefEvento");
+    logRequisicao(Q_FUNC_INFO);
     enviarRequisicao(Comando::InserirPontoRefEvento,
                      QVariant::fromValue<qint64>(static_cast<qint64>(ocooid)), solicitante, "LsUU",
                      {{ocooid, 0}, {nome, 1}, {altura, 2}, {largura, 3}});

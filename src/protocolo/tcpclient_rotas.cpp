@@ -46,13 +46,13 @@ QByteArray registrosPontos(const QList<ponto> &pontos)
 
 void tcpClient::excluirRota(QObject *solicitante, uint32_t rotoid)
 {
-    logRequisicao("excluirRota");
+    logRequisicao(Q_FUNC_INFO);
     enviarRequisicao(Comando::ExcluirRota, QVariantList{rotoid}, solicitante, "U", {{rotoid, 0}});
 }
 
 void tcpClient::getPontosRota(QObject *solicitante, uint32_t rotoid, bool editar)
 {
-    logRequisicao("getPontosRota");
+    logRequisicao(Q_FUNC_INFO);
     // editar stays in the pending record for the answer's reader.
     enviarRequisicao(Comando::GetPontosRota, QVariantList{rotoid, editar}, solicitante, "U",
                      {{rotoid, 0}});
@@ -60,8 +60,8 @@ void tcpClient::getPontosRota(QObject *solicitante, uint32_t rotoid, bool editar
 
 void tcpClient::trocarRotaVeiculoOperacao(QObject *solicitante, uint32_t veioid, uint32_t rotoid)
 {
-    logRequisicao("trocarRotaVeiculoOperacao");
-    if (!veiculoInformado("trocarRotaVeiculoOperacao", veioid))
+    logRequisicao(Q_FUNC_INFO);
+    if (!veiculoInformado(Q_FUNC_INFO, veioid))
         return;
     enviarRequisicao(Comando::TrocarRotaVeiculoOperacao, veioid, solicitante, "UU",
                      {{veioid, 0}, {rotoid, 1}});
@@ -91,7 +91,7 @@ bool tcpClient::pontosRotaCabem(const QList<ponto> &pontos)
 void tcpClient::atualizarRota2(QObject *solicitante, uint32_t rotoid, QString rotnome,
                                uint32_t rotraio, QList<ponto> lstPontos)
 {
-    logRequisicao("atualizarRota2");
+    logRequisicao(Q_FUNC_INFO);
     if (!pontosRotaCabem(lstPontos))
         return;
     const QByteArray registros = registrosPontos(lstPontos);
@@ -103,7 +103,7 @@ void tcpClient::atualizarRota2(QObject *solicitante, uint32_t rotoid, QString ro
 void tcpClient::inserirRota2(QObject *solicitante, QString rotnome, uint32_t rotraio,
                              QList<ponto> lstPontos, bool forcar)
 {
-    logRequisicao("inserirRota2");
+    logRequisicao(Q_FUNC_INFO);
     if (!pontosRotaCabem(lstPontos))
         return;
     const QByteArray registros = registrosPontos(lstPontos);
@@ -117,20 +117,20 @@ void tcpClient::inserirRota2(QObject *solicitante, QString rotnome, uint32_t rot
 
 void tcpClient::getRotasEmbarcadas(QObject *solicitante, uint32_t idRota)
 {
-    logRequisicao("getRotasEmbarcadas");
+    logRequisicao(Q_FUNC_INFO);
     enviarRequisicao(Comando::GetRotasEmbarcadas, idRota, solicitante, "U", {{idRota, 0}});
 }
 
 void tcpClient::delRotasEmbarcadas(QObject *solicitante, uint32_t idRota)
 {
-    logRequisicao("delRotasEmbarcadas");
+    logRequisicao(Q_FUNC_INFO);
     enviarRequisicao(Comando::DelRotasEmbarcadas, idRota, solicitante, "U", {{idRota, 0}});
 }
 
 void tcpClient::setRotasEmbarcadas(QObject *solicitante, uint32_t idRota, char *rtenome,
                                    uint32_t rtetolerancia, uint8_t rtereacao, uint8_t rtedisponivel)
 {
-    logRequisicao("setRotasEmbarcadas");
+    logRequisicao(Q_FUNC_INFO);
     // The window's bytes go out as they are, never read past their field.
     const QByteArray nome
         = rtenome ? QByteArray(rtenome, int(qstrnlen(rtenome, TAM_NOME_ROTA_EMBARCADA)))
@@ -157,13 +157,13 @@ void tcpClient::enviarVeiculosRotaEmbarcada(uint16_t nrComando, QObject *solicit
 
 void tcpClient::embarcarRota(QObject *solicitante, uint32_t rtoid, const QList<uint32_t> &lstVeioid)
 {
-    logRequisicao("embarcarRota");
+    logRequisicao(Q_FUNC_INFO);
     enviarVeiculosRotaEmbarcada(Comando::EmbarcarRota, solicitante, rtoid, lstVeioid);
 }
 
 void tcpClient::desembarcarRota(QObject *solicitante, uint32_t rtoid,
                                 const QList<uint32_t> &lstVeioid)
 {
-    logRequisicao("desembarcarRota");
+    logRequisicao(Q_FUNC_INFO);
     enviarVeiculosRotaEmbarcada(Comando::DesembarcarRota, solicitante, rtoid, lstVeioid);
 }
