@@ -171,6 +171,7 @@ public:
     // --- routes and embedded routes
     int32_t ack_inserirRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getPontosRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getRotasEmbarcadas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_delRotasEmbarcadas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_setRotasEmbarcadas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_embarcarRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);

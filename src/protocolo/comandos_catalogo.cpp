@@ -987,7 +987,7 @@ const comandos::linhaCatalogo *comandos::catalogo(size_t *quantidade)
         {Comando::GetLayoutRotograma, nullptr, nullptr /* ack_getLayoutRotograma */,
          &comandos::nack_generico},
         {Comando::GetRotasEmbarcadas, QT_TRANSLATE_NOOP("comandos", "Comando para buscar rotas"),
-         nullptr /* ack_getRotasEmbarcadas */, &comandos::nack_generico},
+         &comandos::ack_getRotasEmbarcadas, &comandos::nack_generico},
         {Comando::DelRotasEmbarcadas, QT_TRANSLATE_NOOP("comandos", "Comando para excluir rota"),
          &comandos::ack_delRotasEmbarcadas, &comandos::nack_generico},
         {Comando::SetRotasEmbarcadas,

@@ -1,5 +1,6 @@
 #include "protocolo/comandos.h"
 
+#include "comum/dadosrotas.h"
 #include "comum/sdebug.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/tcpclient.h"
@@ -9,6 +10,7 @@
 #include <QVector>
 
 #include <array>
+#include <cstring>
 
 // Answers of the routes and embedded routes family.
 
@@ -37,6 +39,35 @@ struct pontoRotaLido
     uint32_t ponraio;
     double ponlatitude;
     double ponlongitude;
+};
+
+struct elementoRotaEmbarcada
+{
+    uint32_t id = 0;
+    char nome[TAM_TEXTO] = {};
+    uint32_t tolerancia = 0;
+    uint8_t reacao = 0;
+    uint8_t embarcar = 0;
+    uint32_t clioid = 0;
+    uint32_t disponivel = 0;
+
+    std::array<destinoParametro, 7> destinos()
+    {
+        return {{id, nome, tolerancia, reacao, embarcar, clioid, disponivel}};
+    }
+    DadosRotas registro() const
+    {
+        DadosRotas r;
+        r.id = id;
+        std::memcpy(r.nome, nome, sizeof r.nome);
+        r.nome[sizeof r.nome - 1] = '\0';
+        r.tolerancia = tolerancia;
+        r.reacao = reacao;
+        r.embarcar = embarcar;
+        r.disponivel = disponivel;
+        r.clioid = clioid;
+        return r;
+    }
 };
 
 struct elementoConfirmacao
@@ -87,6 +118,20 @@ int32_t comandos::ack_getPontosRota(tcpClient *origem, uint16_t nrComando, uint1
     transacao.confirmar();
     emit getPontosRotaOk(nrTicket, rotoid);
     emit comandoAceito(nrComando, nrTicket);
+    return 0;
+}
+
+// The list is not stored: the register copies what it shows while the signal is emitted.
+int32_t comandos::ack_getRotasEmbarcadas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getRotasEmbarcadas()");
+    leitorLista lista(origem, Q_FUNC_INFO);
+    QList<DadosRotas> rotas;
+    if (!lista.lerTudo<elementoRotaEmbarcada>(
+            [&](const elementoRotaEmbarcada &e) { rotas.append(e.registro()); }))
+        return falhaLista(origem, nrComando);
+    if (respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
+        emit getRotasEmbarcadasOk(&rotas);
     return 0;
 }
 

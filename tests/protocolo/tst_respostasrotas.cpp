@@ -1,3 +1,4 @@
+#include "comum/dadosrotas.h"
 #include "protocolo/bytes.h"
 #include "protocolo/clienteloopback.h"
 #include "protocolo/comandos.h"
@@ -13,6 +14,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,7 @@ private slots:
 
     void pontosDaRotaEmDoisChunks();
     void pontosSemElementosAnunciamARota();
+    void rotasEmbarcadasEmDoisChunks();
     void pontosDeOutroPedidoNaoGuardam();
     void insercaoAceitaComONovoId_data();
     void insercaoAceitaComONovoId();
@@ -85,6 +88,31 @@ void TesteRespostasRotas::pontosDaRotaEmDoisChunks()
     QCOMPARE(pontos.at(1).at(3).toDouble(), -23.5);
     QCOMPARE(pontos.at(1).at(4).toDouble(), -46.25);
     QCOMPARE(pontos.at(0).mid(0, 3), (QStringList{"2", "B", "60"}));
+}
+
+// Fields in the order the embedded-route list sends them: id, name, tolerance, reaction,
+// embark flag, client id, availability value.
+void TesteRespostasRotas::rotasEmbarcadasEmDoisChunks()
+{
+    const uint16_t ticket = pedido(460, QVariantList{0u});
+    std::vector<DadosRotas> recebidas;
+    connect(m_comandos.get(), &comandos::getRotasEmbarcadasOk, this,
+            [&](QList<DadosRotas> *rotas) { recebidas.assign(rotas->begin(), rotas->end()); });
+    entregar(resposta(
+        460, ticket,
+        lista({{{U(0, 1), s(1, "Entrega S\xE9"), U(2, 50), u(3, 3), u(4, 1), U(5, 77), U(6, 9)}},
+               {{U(0, 2), s(1, "Coleta"), U(2, 100), u(3, 1), u(4, 0), U(5, 78), U(6, 0)}}})));
+    QCOMPARE(recebidas.size(), size_t(2));
+    QCOMPARE(recebidas[0].id, 1u);
+    QCOMPARE(QByteArray(recebidas[0].nome), QByteArray("Entrega S\xE9"));
+    QCOMPARE(recebidas[0].tolerancia, 50u);
+    QCOMPARE(int(recebidas[0].reacao), 3);
+    QCOMPARE(int(recebidas[0].embarcar), 1);
+    QCOMPARE(recebidas[0].clioid, 77u);
+    QCOMPARE(recebidas[0].disponivel, 9u);
+    QCOMPARE(recebidas[1].id, 2u);
+    QCOMPARE(QByteArray(recebidas[1].nome), QByteArray("Coleta"));
+    QCOMPARE(recebidas[1].clioid, 78u);
 }
 
 void TesteRespostasRotas::pontosSemElementosAnunciamARota()
