@@ -240,7 +240,7 @@ int32_t comandos::ack_getRota(tcpClient *origem, uint16_t nrComando, uint16_t nr
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getRota()");
     return substituirTabela<elementoRota>(
-        origem, nrComando, nrTicket, "comandos::ack_getRota", &cliConf::limparRotas,
+        origem, nrComando, nrTicket, Q_FUNC_INFO, &cliConf::limparRotas,
         [this](const rota &r) {
             m_conf->insRota(r.rotoid, r.rotnome, r.rotraio, r.rotquantveiculos, r.rotquantpontos,
                             r.rotlogin);
@@ -252,8 +252,7 @@ int32_t comandos::ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando,
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getPontosReferencia()");
     return substituirTabela<elementoPontoReferencia>(
-        origem, nrComando, nrTicket, "comandos::ack_getPontosReferencia",
-        &cliConf::limparPontosReferencia,
+        origem, nrComando, nrTicket, Q_FUNC_INFO, &cliConf::limparPontosReferencia,
         [this](const dadosPontoReferencia &ponto) { m_conf->insPontoReferencia(ponto); },
         &comandos::getPontosReferenciaOk);
 }
@@ -262,7 +261,7 @@ int32_t comandos::ack_getArea(tcpClient *origem, uint16_t nrComando, uint16_t nr
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getArea()");
     return substituirTabela<elementoArea>(
-        origem, nrComando, nrTicket, "comandos::ack_getArea", &cliConf::limparAreas,
+        origem, nrComando, nrTicket, Q_FUNC_INFO, &cliConf::limparAreas,
         [this](const area &a) {
             m_conf->insArea(a.areoid, a.arenome, a.arequantpontos, a.arelogin, a.aredt_alteracao,
                             a.areregra ? 1 : 0, a.areclasse);
@@ -274,8 +273,7 @@ int32_t comandos::ack_getAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, ui
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAcaoEmbarcada()");
     return substituirTabela<elementoAcaoEmbarcada>(
-        origem, nrComando, nrTicket, "comandos::ack_getAcaoEmbarcada",
-        &cliConf::limparAcaoEmbarcada,
+        origem, nrComando, nrTicket, Q_FUNC_INFO, &cliConf::limparAcaoEmbarcada,
         [this](const acaoEmbarcada &a) {
             m_conf->insAcaoEmbarcada(a.acemoid, a.acemnome, a.acemlogin);
         },
@@ -285,14 +283,14 @@ int32_t comandos::ack_getAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, ui
 int32_t comandos::ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getMensagensKB60()");
-    return anunciarTextosBrutos(origem, nrComando, nrTicket, "comandos::ack_getMensagensKB60",
+    return anunciarTextosBrutos(origem, nrComando, nrTicket, Q_FUNC_INFO,
                                 &comandos::getMensagensKB60Ok);
 }
 
 int32_t comandos::ack_getMensagensVLQR(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getMensagensVLQR()");
-    return anunciarTextosBrutos(origem, nrComando, nrTicket, "comandos::ack_getMensagensVLQR",
+    return anunciarTextosBrutos(origem, nrComando, nrTicket, Q_FUNC_INFO,
                                 &comandos::getMensagensVLQROk);
 }
 
@@ -312,7 +310,7 @@ int32_t comandos::ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando,
         {mttdoid, mttdnome, destinoParametro(mttdconteudo.get(), TAM_MACRO, true),
          destinoParametro(mttdmacro.get(), TAM_MACRO, true), mttdtmttoid, mttdsqmoid, mttdinicial}};
 
-    leitorLista lista(origem, "comandos::ack_getMacroComTipoKb70", leitorLista::Quantidade32);
+    leitorLista lista(origem, Q_FUNC_INFO, leitorLista::Quantidade32);
     if (!lista.lerQuantidade())
         return falhaLista(origem, nrComando);
     QVector<macroKb70> macros;
@@ -330,7 +328,7 @@ int32_t comandos::ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando,
             mttdinicial = 0;
         }
     }
-    if (!respondePedido("comandos::ack_getMacroComTipoKb70", nrComando, nrTicket))
+    if (!respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
         return 0;
 
     transacaoLoja transacao(m_conf);

@@ -56,7 +56,7 @@ int32_t comandos::ack_listVeiculosPanicoTeste(tcpClient *origem, uint16_t nrComa
     uint8_t emTeste = 0;
     QString veiculos;
     const int32_t resultado = listaResposta::ler(
-        origem, "comandos::ack_listVeiculosPanicoTeste", {veioid, emTeste},
+        origem, Q_FUNC_INFO, {veioid, emTeste},
         [&] {
             veioid = 0;
             emTeste = 0;
@@ -76,7 +76,7 @@ int32_t comandos::ack_configurarCorIconeVeiculos(tcpClient *origem, uint16_t nrC
                                                  uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_configurarCorIconeVeiculos()");
-    if (!descartarBloco(origem, "comandos::ack_configurarCorIconeVeiculos"))
+    if (!descartarBloco(origem, Q_FUNC_INFO))
         return 1;
     emit comandoAceito(nrComando, nrTicket);
     emit configurarCorIconeVeiculosOk(nrTicket);

@@ -46,8 +46,7 @@ int32_t comandos::ack_getComandosPendentes(tcpClient *origem, uint16_t nrComando
     QStringList listaParametros;
     const QString fuso = m_conf->getTextoFusoHorario();
     const int32_t resultado = listaResposta::ler(
-        origem, "comandos::ack_getComandosPendentes",
-        {comando, logoid, login, descricao, data, parametros},
+        origem, Q_FUNC_INFO, {comando, logoid, login, descricao, data, parametros},
         [&] {
             comando = 0;
             logoid = 0;
@@ -73,7 +72,7 @@ int32_t comandos::ack_getComandosPendentes(tcpClient *origem, uint16_t nrComando
 int32_t comandos::ack_cancelarComando(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_cancelarComando( )");
-    if (!descartarBloco(origem, "comandos::ack_cancelarComando"))
+    if (!descartarBloco(origem, Q_FUNC_INFO))
         return -1;
     // The answer names no command: the cancelled one is the one its ticket recorded, and only
     // if that ticket was a cancellation.
@@ -129,7 +128,7 @@ int32_t comandos::ack_getGrupoComando(tcpClient *origem, uint16_t nrComando, uin
     const std::unique_ptr<char[]> configuracao(new char[TAM_CONFIGURACAO]);
     QVector<grupoComando> grupos;
     const int32_t resultado = listaResposta::ler(
-        origem, "comandos::ack_getGrupoComando",
+        origem, Q_FUNC_INFO,
         {grcooid, nome, destinoParametro(configuracao.get(), TAM_CONFIGURACAO, true)},
         [&] {
             grcooid = 0;
@@ -164,7 +163,7 @@ int32_t comandos::ack_getDispositivosInibidos(tcpClient *origem, uint16_t nrComa
     uint32_t dispositivo = 0;
     QList<uint32_t> dispositivos;
     const int32_t resultado = listaResposta::ler(
-        origem, "comandos::ack_getDispositivosInibidos", {dispositivo}, [&] { dispositivo = 0; },
+        origem, Q_FUNC_INFO, {dispositivo}, [&] { dispositivo = 0; },
         [&](int32_t guardados) {
             if (guardados > 0)
                 dispositivos.append(dispositivo);

@@ -235,7 +235,7 @@ int32_t comandos::ack_getClientes(tcpClient *origem, uint16_t nrComando, uint16_
     relogio.start();
     avancarLogin(QT_TR_NOOP("Obtendo dados: Clientes"));
 
-    leitorLista lista(origem, "comandos::ack_getClientes");
+    leitorLista lista(origem, Q_FUNC_INFO);
     qint64 elementos = 0;
     const bool lida = lista.lerTudo<elementoCliente>([&](const elementoCliente &e) {
         m_conf->insCliente(e.clioid, latin1(e.clinome), latin1(e.clitelefone),
@@ -262,7 +262,7 @@ int32_t comandos::ack_getAtuadores(tcpClient *origem, uint16_t nrComando, uint16
     relogio.start();
     avancarLogin(QT_TR_NOOP("Obtendo dados: Atuadores"));
 
-    leitorLista lista(origem, "comandos::ack_getAtuadores");
+    leitorLista lista(origem, Q_FUNC_INFO);
     QList<dadosAtuador> atuadores;
     qint64 elementos = 0;
     qint64 gravacao = 0;
@@ -303,7 +303,7 @@ int32_t comandos::ack_getVeiculos(tcpClient *origem, uint16_t nrComando, uint16_
 
     // The list replaces the table: it is read whole before the table is touched, so that a
     // list cut short leaves the vehicles that were there.
-    leitorLista lista(origem, "comandos::ack_getVeiculos");
+    leitorLista lista(origem, Q_FUNC_INFO);
     QList<dadosVeiculo> veiculos;
     if (!lista.lerTudo<elementoVeiculo>(
             [&](const elementoVeiculo &e) { veiculos.append(e.registro()); }))
@@ -337,7 +337,7 @@ int32_t comandos::ack_getLastVeiculos(tcpClient *origem, uint16_t nrComando, uin
     relogio.start();
     avancarLogin(QT_TR_NOOP("Obtendo dados: últimas posições dos veículos"));
 
-    leitorLista lista(origem, "comandos::ack_getLastVeiculos");
+    leitorLista lista(origem, Q_FUNC_INFO);
     QList<dadosVeiculo_posicao> posicoes;
     qint64 elementos = 0;
     qint64 gravacao = 0;
@@ -378,7 +378,7 @@ int32_t comandos::ack_getRelatorios2(tcpClient *origem, uint16_t nrComando, uint
     avancarLogin(QT_TR_NOOP("Obtendo dados: Cadastro de relatórios"));
 
     // The store is fresh at every login: the catalogue is added, never replaced.
-    leitorLista lista(origem, "comandos::ack_getRelatorios2");
+    leitorLista lista(origem, Q_FUNC_INFO);
     qint64 elementos = 0;
     const bool lida = lista.lerTudo<elementoRelatorio>([&](const elementoRelatorio &e) {
         m_conf->insRelatorio(e.reloid, latin1(e.relnome), latin1(e.relparametros),

@@ -58,13 +58,13 @@ struct elementoMotorista
 int32_t comandos::ack_getMotoristas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getMotoristas()");
-    leitorLista lista(origem, "comandos::ack_getMotoristas", leitorLista::Quantidade32);
+    leitorLista lista(origem, Q_FUNC_INFO, leitorLista::Quantidade32);
     QList<QStringList> motoristas;
     if (!lista.lerTudo<elementoMotorista>(
             [&](const elementoMotorista &e) { motoristas.append(e.linha()); }))
         return falhaLista(origem, nrComando);
     // The session model replaces the driver table from the signal, whoever asked.
-    if (respondePedido("comandos::ack_getMotoristas", nrComando, nrTicket))
+    if (respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
         emit getMotoristasOk(nrTicket, motoristas);
     return 0;
 }

@@ -142,7 +142,7 @@ int32_t comandos::ack_getOcorrenciasPendentes(tcpClient *origem, uint16_t nrComa
         avancarLogin(QT_TR_NOOP("Obtendo dados: Ocorrências pendentes"));
 
     // Decoded whole before anything is stored: the list replaces the table.
-    leitorLista lista(origem, "comandos::ack_getOcorrenciasPendentes");
+    leitorLista lista(origem, Q_FUNC_INFO);
     if (!lista.lerQuantidade())
         return 1;
     QElapsedTimer leitura;
@@ -197,7 +197,7 @@ int32_t comandos::ack_getOcoPendVeiooid(tcpClient *origem, uint16_t nrComando, u
     Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " ack_getOcoPendVeiooid()");
     // A vehicle's occurrences are added to the table, chunk by chunk.
-    leitorLista lista(origem, "comandos::ack_getOcoPendVeiooid");
+    leitorLista lista(origem, Q_FUNC_INFO);
     QList<dadosOcorrencia> ocorrencias;
     const auto gravarChunk = [&] {
         transacaoLoja transacao(m_conf);
@@ -222,7 +222,7 @@ int32_t comandos::ack_getNotificacaoKorvan(tcpClient *origem, uint16_t nrComando
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getNotificacaoKorvan()");
-    leitorLista lista(origem, "comandos::ack_getNotificacaoKorvan");
+    leitorLista lista(origem, Q_FUNC_INFO);
     const bool lida = lista.lerTudo<elementoNotificacao>(
         [&](const elementoNotificacao &e) { emit getNotificacaoKorvanOk(e.registro(m_conf)); });
     return lida ? 0 : 1;
@@ -237,7 +237,7 @@ int32_t comandos::ack_getNotificacaoKorvanNaoConcluidas(tcpClient *origem, uint1
     QElapsedTimer relogio;
     relogio.start();
     perfil("ack_getNotificacaoKorvanNaoConcluidas.begin");
-    leitorLista lista(origem, "comandos::ack_getNotificacaoKorvanNaoConcluidas");
+    leitorLista lista(origem, Q_FUNC_INFO);
 
     // Configuration mode shows no notifications, but the list is still taken off the stream:
     // packets carry no length, and the next one starts where this one ends.
@@ -273,7 +273,7 @@ int32_t comandos::ack_relatorioPosicoes(tcpClient *origem, uint16_t nrComando, u
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_relatorioPosicoes()");
     // Rows are added: the grid empties the table before it asks for a report.
-    leitorLista lista(origem, "comandos::ack_relatorioPosicoes");
+    leitorLista lista(origem, Q_FUNC_INFO);
     const bool lida = lista.lerTudo<elementoRelatorioPosicao>(
         [&](const elementoRelatorioPosicao &e) {
             m_conf->insRelatorioPosicoes(

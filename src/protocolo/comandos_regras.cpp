@@ -185,7 +185,7 @@ int32_t comandos::ack_getEventosEntidade(tcpClient *origem, uint16_t nrComando, 
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getEventosEntidade()");
-    return lerRegras(origem, "comandos::ack_getEventosEntidade", TIPO_GERAL);
+    return lerRegras(origem, Q_FUNC_INFO, TIPO_GERAL);
 }
 
 int32_t comandos::ack_getEventosEntidadeKRV410(tcpClient *origem, uint16_t nrComando,
@@ -194,7 +194,7 @@ int32_t comandos::ack_getEventosEntidadeKRV410(tcpClient *origem, uint16_t nrCom
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getEventosEntidadeKRV410()");
-    return lerRegras(origem, "comandos::ack_getEventosEntidadeKRV410", TIPO_KRV410);
+    return lerRegras(origem, Q_FUNC_INFO, TIPO_KRV410);
 }
 
 int32_t comandos::ack_getEventosEntidadeDlx(tcpClient *origem, uint16_t nrComando,
@@ -202,8 +202,7 @@ int32_t comandos::ack_getEventosEntidadeDlx(tcpClient *origem, uint16_t nrComand
 {
     Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getEventosEntidadeDlx()");
-    return lerRegras(origem, "comandos::ack_getEventosEntidadeDlx",
-                     linhaDoCodigo(nrComando, &linhaDlx::listar).tipo);
+    return lerRegras(origem, Q_FUNC_INFO, linhaDoCodigo(nrComando, &linhaDlx::listar).tipo);
 }
 
 int32_t comandos::ack_getAssociacaoEventoVeiculo(tcpClient *origem, uint16_t nrComando,
@@ -211,8 +210,7 @@ int32_t comandos::ack_getAssociacaoEventoVeiculo(tcpClient *origem, uint16_t nrC
 {
     Q_UNUSED(nrComando)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAssociacaoEventoVeiculo()");
-    const int32_t resultado
-        = lerVinculosRegras(origem, "comandos::ack_getAssociacaoEventoVeiculo", {TIPO_GERAL});
+    const int32_t resultado = lerVinculosRegras(origem, Q_FUNC_INFO, {TIPO_GERAL});
     if (resultado != 0)
         return resultado;
     emit getAssociacaoEventoVeiculoOk(nrTicket);
@@ -225,8 +223,7 @@ int32_t comandos::ack_getAssociacaoEventoVeiculoKRV410(tcpClient *origem, uint16
     Q_UNUSED(nrComando)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAssociacaoEventoVeiculoKRV410()");
     const int32_t resultado
-        = lerVinculosRegras(origem, "comandos::ack_getAssociacaoEventoVeiculoKRV410",
-                            {TIPO_KRV410, TIPO_KRV410_ANTIGO});
+        = lerVinculosRegras(origem, Q_FUNC_INFO, {TIPO_KRV410, TIPO_KRV410_ANTIGO});
     if (resultado != 0)
         return resultado;
     emit getAssociacaoEventoVeiculoKRV410Ok(nrTicket);
@@ -238,8 +235,7 @@ int32_t comandos::ack_getAssociacaoEventoVeiculoDlx(tcpClient *origem, uint16_t 
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAssociacaoEventoVeiculoDlx()");
     const linhaDlx &linha = linhaDoCodigo(nrComando, &linhaDlx::vinculos);
-    const int32_t resultado
-        = lerVinculosRegras(origem, "comandos::ack_getAssociacaoEventoVeiculoDlx", {linha.tipo});
+    const int32_t resultado = lerVinculosRegras(origem, Q_FUNC_INFO, {linha.tipo});
     if (resultado != 0)
         return resultado;
     emit(this->*linha.vinculosOk)(nrTicket);
@@ -279,7 +275,7 @@ int32_t comandos::ack_inserirEventoDlx(tcpClient *origem, uint16_t nrComando, ui
 int32_t comandos::ack_excluirEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_excluirEvento()");
-    if (!descartarBloco(origem, "comandos::ack_excluirEvento"))
+    if (!descartarBloco(origem, Q_FUNC_INFO))
         return -1;
     emit comandoAceito(nrComando, nrTicket);
     emit excluirEventoOk(nrTicket);
@@ -289,7 +285,7 @@ int32_t comandos::ack_excluirEvento(tcpClient *origem, uint16_t nrComando, uint1
 int32_t comandos::ack_excluirEventoDlx(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_excluirEventoDlx()");
-    if (!descartarBloco(origem, "comandos::ack_excluirEventoDlx"))
+    if (!descartarBloco(origem, Q_FUNC_INFO))
         return -1;
     emit comandoAceito(nrComando, nrTicket);
     emit(this->*linhaDoCodigo(nrComando, &linhaDlx::excluir).excluirOk)(nrTicket);
@@ -299,7 +295,7 @@ int32_t comandos::ack_excluirEventoDlx(tcpClient *origem, uint16_t nrComando, ui
 int32_t comandos::ack_atualizarEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_atualizarEvento()");
-    if (!descartarBloco(origem, "comandos::ack_atualizarEvento"))
+    if (!descartarBloco(origem, Q_FUNC_INFO))
         return -1;
     emit comandoAceito(nrComando, nrTicket);
     emit atualizarEventoOk(nrTicket);
@@ -310,7 +306,7 @@ int32_t comandos::ack_atualizarEventoKRV410(tcpClient *origem, uint16_t nrComand
                                             uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_atualizarEventoKRV410()");
-    if (!descartarBloco(origem, "comandos::ack_atualizarEventoKRV410"))
+    if (!descartarBloco(origem, Q_FUNC_INFO))
         return -1;
     emit comandoAceito(nrComando, nrTicket);
     emit atualizarEventoOk(nrTicket);
@@ -320,7 +316,7 @@ int32_t comandos::ack_atualizarEventoKRV410(tcpClient *origem, uint16_t nrComand
 int32_t comandos::ack_atualizarEventoDlx(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_atualizarEventoDlx()");
-    if (!descartarBloco(origem, "comandos::ack_atualizarEventoDlx"))
+    if (!descartarBloco(origem, Q_FUNC_INFO))
         return -1;
     emit comandoAceito(nrComando, nrTicket);
     emit(this->*linhaDoCodigo(nrComando, &linhaDlx::atualizar).atualizarOk)(nrTicket);
@@ -331,7 +327,7 @@ int32_t comandos::ack_associarEventoVeiculo(tcpClient *origem, uint16_t nrComand
                                             uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_associarEventoVeiculo()");
-    if (!descartarBloco(origem, "comandos::ack_associarEventoVeiculo"))
+    if (!descartarBloco(origem, Q_FUNC_INFO))
         return -1;
     emit comandoAceito(nrComando, nrTicket);
     emit associarEventoVeiculoOk(nrTicket);
@@ -342,7 +338,7 @@ int32_t comandos::ack_associarEventoVeiculoDlx(tcpClient *origem, uint16_t nrCom
                                                uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_associarEventoVeiculoDlx()");
-    if (!descartarBloco(origem, "comandos::ack_associarEventoVeiculoDlx"))
+    if (!descartarBloco(origem, Q_FUNC_INFO))
         return -1;
     emit comandoAceito(nrComando, nrTicket);
     emit(this->*linhaDoCodigo(nrComando, &linhaDlx::associar).associarOk)(nrTicket);

@@ -89,7 +89,7 @@ int32_t comandos::ack_inserirRota(tcpClient *origem, uint16_t nrComando, uint16_
         return -1;
     }
     // The new id is not passed on: the register asks for the list again.
-    if (respondePedido("comandos::ack_inserirRota", nrComando, nrTicket))
+    if (respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
         emit comandoAceito(nrComando, nrTicket);
     return 0;
 }
@@ -97,7 +97,7 @@ int32_t comandos::ack_inserirRota(tcpClient *origem, uint16_t nrComando, uint16_
 int32_t comandos::ack_getPontosRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getPontosRota()");
-    const char *metodo = "comandos::ack_getPontosRota";
+    const char *metodo = Q_FUNC_INFO;
     leitorLista lista(origem, metodo);
     QVector<pontoRotaLido> pontos;
     if (!lista.lerTudo<elementoPontoRota>([&](const elementoPontoRota &e) {
@@ -160,29 +160,27 @@ int32_t comandos::lerConfirmacaoRotaEmbarcada(tcpClient *origem, uint16_t nrComa
 int32_t comandos::ack_delRotasEmbarcadas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_delRotasEmbarcadas()");
-    return lerConfirmacaoRotaEmbarcada(origem, nrComando, nrTicket,
-                                       "comandos::ack_delRotasEmbarcadas",
+    return lerConfirmacaoRotaEmbarcada(origem, nrComando, nrTicket, Q_FUNC_INFO,
                                        &comandos::delRotasEmbarcadasOk);
 }
 
 int32_t comandos::ack_setRotasEmbarcadas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_setRotasEmbarcadas()");
-    return lerConfirmacaoRotaEmbarcada(origem, nrComando, nrTicket,
-                                       "comandos::ack_setRotasEmbarcadas",
+    return lerConfirmacaoRotaEmbarcada(origem, nrComando, nrTicket, Q_FUNC_INFO,
                                        &comandos::setRotasEmbarcadasOk);
 }
 
 int32_t comandos::ack_embarcarRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_embarcarRota()");
-    return lerConfirmacaoRotaEmbarcada(origem, nrComando, nrTicket, "comandos::ack_embarcarRota",
+    return lerConfirmacaoRotaEmbarcada(origem, nrComando, nrTicket, Q_FUNC_INFO,
                                        &comandos::embarcarRotaOk);
 }
 
 int32_t comandos::ack_desembarcarRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_desembarcarRota()");
-    return lerConfirmacaoRotaEmbarcada(origem, nrComando, nrTicket, "comandos::ack_desembarcarRota",
+    return lerConfirmacaoRotaEmbarcada(origem, nrComando, nrTicket, Q_FUNC_INFO,
                                        &comandos::desembarcarRotaOk);
 }

@@ -78,7 +78,7 @@ int32_t comandos::ack_getVeiculosGerenciadora(tcpClient *origem, uint16_t nrComa
     Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getVeiculosGerenciadora()");
     // The operator-login register empties the table before it asks.
-    leitorLista lista(origem, "comandos::ack_getVeiculosGerenciadora");
+    leitorLista lista(origem, Q_FUNC_INFO);
     const bool lida
         = lista.lerTudo<elementoVeiculoGerenciadora>([&](const elementoVeiculoGerenciadora &e) {
               m_conf->insVeiculoGerenciadora(e.veigoid, latin1(e.veigplaca), latin1(e.veigclinome));
@@ -92,7 +92,7 @@ int32_t comandos::ack_getPermObriFinanceira(tcpClient *origem, uint16_t nrComand
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getPermObriFinanceira()");
-    leitorLista lista(origem, "comandos::ack_getPermObriFinanceira");
+    leitorLista lista(origem, Q_FUNC_INFO);
     const bool lida
         = lista.lerTudo<elementoPermObriFinanceira>([&](const elementoPermObriFinanceira &e) {
               m_conf->insObrigacaoFinanceira(e.veioid, e.obroid, e.atgoid, e.obagpermitido);
@@ -106,7 +106,7 @@ int32_t comandos::ack_getVeiculoObriFinanceira(tcpClient *origem, uint16_t nrCom
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getVeiculoObriFinanceira()");
-    leitorLista lista(origem, "comandos::ack_getVeiculoObriFinanceira");
+    leitorLista lista(origem, Q_FUNC_INFO);
     const bool lida
         = lista.lerTudo<elementoVeiculoObriFinanceira>([&](const elementoVeiculoObriFinanceira &e) {
               m_conf->insObrigacaoFinanceira(e.veioid, e.obroid, 0, 0);
@@ -124,7 +124,7 @@ int32_t comandos::ack_getListaIdiomas(tcpClient *origem, uint16_t nrComando, uin
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getListaIdiomas()");
     // The list replaces the table: read whole first, then swapped in one transaction, so a
     // list cut short keeps the languages there were and leaves no transaction open.
-    leitorLista lista(origem, "comandos::ack_getListaIdiomas");
+    leitorLista lista(origem, Q_FUNC_INFO);
     QList<stIdioma> idiomas;
     const bool lida = lista.lerTudo<elementoIdioma>([&](const elementoIdioma &e) {
         idiomas.append(stIdioma(e.idioid, latin1(e.idilocale), latin1(e.idinome)));

@@ -35,6 +35,7 @@ Lines are named "geral", "KRV410", "Dlx", "Motos", "Quirandela", "BramolixLight"
 import datetime
 import struct
 
+import sim_blocos
 import sim_rotas
 
 # The codes of each line's six operations (delete: the Dlx family deletes with code 18, and
@@ -77,77 +78,17 @@ COMANDOS_VEICULO = {
 ACEITOS = {449, 451, 260}
 
 # A chunk is one parameter value: at most 65535 bytes.
-TAM_CHUNK = 65535
 PRIMEIRO_COMANDO_PENDENTE = (1 << 32) + 1
 ZONA = "America/Sao_Paulo"
 
 
-def _numero(bytes_valor):
-    return int.from_bytes(bytes_valor or b"", "little")
-
-
-def _texto(bytes_valor):
-    return (bytes_valor or b"").decode("latin-1")
-
-
-def _valores(parametros):
-    """The request's block as {id: bytes}."""
-    return {p["id"]: bytes.fromhex(p["hex"]) for p in parametros}
-
-
-def _array(bytes_valor):
-    """The elements of an 'x' array, each as {id: bytes}."""
-    if len(bytes_valor) < 4:
-        return []
-    largura = struct.unpack_from("<H", bytes_valor, 2)[0]
-    quantidade = _numero(bytes_valor[4:4 + largura])
-    pos = 4 + largura
-    elementos = []
-    for _ in range(quantidade):
-        contagem = bytes_valor[pos]
-        pos += 1
-        elemento = {}
-        for _ in range(contagem):
-            ident, tamanho = struct.unpack_from("<BH", bytes_valor, pos)
-            pos += 3
-            elemento[ident] = bytes_valor[pos:pos + tamanho]
-            pos += tamanho
-        elementos.append(elemento)
-    return elementos
-
-
-def _tamanho_elemento(elemento):
-    total = 1
-    for letra, _ident, valor in elemento:
-        if letra == "s":
-            largura = len(str(valor).encode("latin-1", errors="replace"))
-        else:
-            largura = {"u": 1, "c": 1, "H": 2, "h": 2, "U": 4, "i": 4, "L": 8, "d": 8}[letra]
-        total += 3 + largura
-    return total
-
-
-def lista(elementos):
-    """A list answer, cut into chunks that each fit one parameter."""
-    chunks, atual, tamanho = [], [], 6
-    for elemento in elementos:
-        medida = _tamanho_elemento(elemento)
-        if atual and tamanho + medida > TAM_CHUNK:
-            chunks.append(atual)
-            atual, tamanho = [], 6
-        atual.append(elemento)
-        tamanho += medida
-    if atual:
-        chunks.append(atual)
-    return {"tipo": "lista", "chunks": chunks}
-
-
-def aceitar(parametros=None):
-    return {"tipo": "aceitar", "parametros": parametros or []}
-
-
-def recusar(texto):
-    return {"tipo": "recusar", "texto": texto}
+_numero = sim_blocos.numero
+_texto = sim_blocos.texto
+_valores = sim_blocos.valores
+_array = sim_blocos.array
+lista = sim_blocos.lista
+aceitar = sim_blocos.aceitar
+recusar = sim_blocos.recusar
 
 
 class Comandos:

@@ -16,6 +16,8 @@ does not keep (the fleet's) has points made up from its id, always the same ones
 
 import struct
 
+import sim_blocos
+
 TAM_REGISTRO_PONTO = 532
 TAM_NOME_PONTO = 512
 PRIMEIRA_ROTA = 1000
@@ -23,34 +25,10 @@ RUAS = ["Av. Paulista", "R. Augusta", "Av. Rebouças", "R. da Consolação", "Av
         "Marginal Pinheiros", "Av. Ibirapuera", "R. Vergueiro"]
 
 
-def _numero(bytes_valor):
-    return int.from_bytes(bytes_valor or b"", "little")
-
-
-def _texto(bytes_valor):
-    return (bytes_valor or b"").decode("latin-1")
-
-
-def _valores(parametros):
-    return {p["id"]: bytes.fromhex(p["hex"]) for p in parametros}
-
-
-def _array(bytes_valor):
-    if len(bytes_valor) < 6:
-        return []
-    quantidade = struct.unpack_from("<H", bytes_valor, 4)[0]
-    pos, elementos = 6, []
-    for _ in range(quantidade):
-        contagem = bytes_valor[pos]
-        pos += 1
-        elemento = {}
-        for _ in range(contagem):
-            ident, tamanho = struct.unpack_from("<BH", bytes_valor, pos)
-            pos += 3
-            elemento[ident] = bytes_valor[pos:pos + tamanho]
-            pos += tamanho
-        elementos.append(elemento)
-    return elementos
+_numero = sim_blocos.numero
+_texto = sim_blocos.texto
+_valores = sim_blocos.valores
+_array = sim_blocos.array
 
 
 def tamanho_cauda(codigo, parametros):
@@ -73,12 +51,9 @@ def pontos_da_cauda(cauda):
     return pontos
 
 
-def _aceitar(parametros=None):
-    return {"tipo": "aceitar", "parametros": parametros or []}
-
-
-def _lista(elementos):
-    return {"tipo": "lista", "chunks": [elementos] if elementos else []}
+_aceitar = sim_blocos.aceitar
+# Cut into chunks that each fit one parameter, as the server does for a long route.
+_lista = sim_blocos.lista
 
 
 class Rotas:
@@ -123,7 +98,7 @@ class Rotas:
 
     def trocar(self, valores, _cauda):
         if _numero(valores.get(0)) == 0:
-            return {"tipo": "recusar", "texto": "Veículo inválido"}
+            return sim_blocos.recusar("Veículo inválido")
         return _aceitar()
 
     def atualizar(self, valores, cauda):
