@@ -1,21 +1,18 @@
 #pragma once
 
 #include "protocolo/bytes.h"
-#include "protocolo/comandos.h"
-#include "protocolo/parloopback.h"
+#include "protocolo/clienteloopback.h"
 #include "protocolo/tcpclient.h"
-#include "sessao/cliconf.h"
 
-#include <QPointer>
+#include <QList>
 #include <QTest>
 #include <QVariant>
 
 #include <functional>
-#include <memory>
 
-// A main connection of the client to a loopback peer that takes what it sends: what the
-// request tests of each family start from.
-class ClienteRequisicoes
+// The loopback client, for the request tests of each family: the peer takes what the client
+// sends, and each request is checked against its bytes written out by hand.
+class ClienteRequisicoes : protected ClienteLoopback
 {
 public:
     using requisicao = std::function<void(tcpClient &, QObject *)>;
@@ -30,26 +27,19 @@ public:
         QVariant guardado;
     };
 
+    // One data row per case, named after it, holding its index in the list.
+    static void linhasDosCasos(const QList<Caso> &casos)
+    {
+        QTest::addColumn<int>("caso");
+        for (int i = 0; i < casos.size(); ++i)
+            QTest::newRow(casos.at(i).nome) << i;
+    }
+
 protected:
     void iniciarCliente()
     {
-        m_conf = std::make_unique<cliConf>();
+        ClienteLoopback::iniciarCliente();
         m_conf->setLogin(QStringLiteral("operador"));
-        m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
-        m_par = std::make_unique<parLoopback>();
-        QVERIFY(m_par->escutar());
-        m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
-        m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_par->porta());
-        QVERIFY(m_cliente->conectar());
-        QVERIFY(m_par->aceitar());
-    }
-
-    void encerrarCliente()
-    {
-        delete m_cliente;
-        m_par.reset();
-        m_comandos.reset();
-        m_conf.reset();
     }
 
     // Sends the case's request under ticket 7 and checks its bytes, its pending record and
@@ -81,9 +71,4 @@ protected:
         QCOMPARE(comoHexa(m_par->receber(marcador.size())), comoHexa(marcador));
         m_par->tomar();
     }
-
-    std::unique_ptr<cliConf> m_conf;
-    std::unique_ptr<comandos> m_comandos;
-    QPointer<tcpClient> m_cliente;
-    std::unique_ptr<parLoopback> m_par;
 };

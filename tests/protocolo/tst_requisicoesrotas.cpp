@@ -130,9 +130,7 @@ void TesteRequisicoesRotas::cleanup()
 
 void TesteRequisicoesRotas::pacotes_data()
 {
-    QTest::addColumn<int>("caso");
-    for (int i = 0; i < casos().size(); ++i)
-        QTest::newRow(casos().at(i).nome) << i;
+    linhasDosCasos(casos());
 }
 
 void TesteRequisicoesRotas::pacotes()

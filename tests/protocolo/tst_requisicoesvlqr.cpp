@@ -5,8 +5,6 @@
 
 #include <QTest>
 
-#include <utility>
-
 namespace {
 
 using Caso = ClienteRequisicoes::Caso;
@@ -74,17 +72,17 @@ const QList<Caso> &casos()
 }
 
 // The requests for a vehicle, each for vehicle 0: none may leave.
-const QList<std::pair<const char *, ClienteRequisicoes::requisicao>> &pedidosVeiculoZero()
+const QList<Caso> &pedidosVeiculoZero()
 {
-    static const QList<std::pair<const char *, ClienteRequisicoes::requisicao>> lista{
-        {"101", [](tcpClient &c, QObject *s) { c.embarcarLayoutMacro(s, 0, 5); }},
-        {"102", [](tcpClient &c, QObject *s) { c.enviarFormularioVLQR(s, 0, 5, "x"); }},
-        {"103", [](tcpClient &c, QObject *s) { c.getLayoutVLQRAtual(s, 0); }},
-        {"104", [](tcpClient &c, QObject *s) { c.desembarcarLayoutMacro(s, 0); }},
-        {"119", [](tcpClient &c, QObject *s) { c.embarcarLayoutAvl(s, 0, 3); }},
-        {"120", [](tcpClient &c, QObject *s) { c.desembarcarLayoutAvl(s, 0); }},
-        {"121", [](tcpClient &c, QObject *s) { c.getLayoutAtualAvl(s, 0); }},
-        {"122", [](tcpClient &c, QObject *s) { c.enviarFormularioAvl(s, 0, 1); }},
+    static const QList<Caso> lista{
+        {"101", [](tcpClient &c, QObject *s) { c.embarcarLayoutMacro(s, 0, 5); }, {}, {}},
+        {"102", [](tcpClient &c, QObject *s) { c.enviarFormularioVLQR(s, 0, 5, "x"); }, {}, {}},
+        {"103", [](tcpClient &c, QObject *s) { c.getLayoutVLQRAtual(s, 0); }, {}, {}},
+        {"104", [](tcpClient &c, QObject *s) { c.desembarcarLayoutMacro(s, 0); }, {}, {}},
+        {"119", [](tcpClient &c, QObject *s) { c.embarcarLayoutAvl(s, 0, 3); }, {}, {}},
+        {"120", [](tcpClient &c, QObject *s) { c.desembarcarLayoutAvl(s, 0); }, {}, {}},
+        {"121", [](tcpClient &c, QObject *s) { c.getLayoutAtualAvl(s, 0); }, {}, {}},
+        {"122", [](tcpClient &c, QObject *s) { c.enviarFormularioAvl(s, 0, 1); }, {}, {}},
     };
     return lista;
 }
@@ -122,9 +120,7 @@ void TesteRequisicoesVlqr::cleanup()
 
 void TesteRequisicoesVlqr::pacotes_data()
 {
-    QTest::addColumn<int>("caso");
-    for (int i = 0; i < casos().size(); ++i)
-        QTest::newRow(casos().at(i).nome) << i;
+    linhasDosCasos(casos());
 }
 
 void TesteRequisicoesVlqr::pacotes()
@@ -202,15 +198,13 @@ void TesteRequisicoesVlqr::acimaDoPacoteNadaSai()
 
 void TesteRequisicoesVlqr::veiculoZeroNadaSai_data()
 {
-    QTest::addColumn<int>("caso");
-    for (int i = 0; i < pedidosVeiculoZero().size(); ++i)
-        QTest::newRow(pedidosVeiculoZero().at(i).first) << i;
+    linhasDosCasos(pedidosVeiculoZero());
 }
 
 void TesteRequisicoesVlqr::veiculoZeroNadaSai()
 {
     QFETCH(int, caso);
-    pedidosVeiculoZero().at(caso).second(*m_cliente, this);
+    pedidosVeiculoZero().at(caso).enviar(*m_cliente, this);
     verificarNadaEnviado(0, this);
 }
 

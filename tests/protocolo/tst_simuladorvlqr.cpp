@@ -1,4 +1,5 @@
 #include "protocolo/bytes.h"
+#include "protocolo/clientesimulado.h"
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
@@ -24,7 +25,7 @@ QStringList textosNumerados(int quantidade)
 } // namespace
 
 // The client's VLQR and AVL layouts and forms against the simulated server's own state.
-class TesteSimuladorVlqr : public QObject
+class TesteSimuladorVlqr : public QObject, protected ClienteSimulado
 {
     Q_OBJECT
 
@@ -42,43 +43,27 @@ private slots:
 private:
     // Waits for the answer to the request just sent; true when it was accepted under its code.
     bool aceito(uint16_t codigo);
-
-    std::unique_ptr<simuladorServidor> m_servidor;
-    std::unique_ptr<cliConf> m_conf;
-    std::unique_ptr<comandos> m_comandos;
-    QPointer<tcpClient> m_cliente;
-    int m_conexoes = 0;
 };
 
 void TesteSimuladorVlqr::initTestCase()
 {
-    m_servidor = std::make_unique<simuladorServidor>();
-    QVERIFY(m_servidor->iniciar());
+    iniciarServidor();
 }
 
 void TesteSimuladorVlqr::cleanupTestCase()
 {
-    m_servidor.reset();
+    encerrarServidor();
 }
 
 void TesteSimuladorVlqr::init()
 {
     QVERIFY(m_servidor->comando({{"cmd", "vlqr"}, {"limpar", true}}));
-    m_conf = std::make_unique<cliConf>();
-    QCOMPARE(m_conf->iniciarBd(), QString());
-    m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
-    m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
-    m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_servidor->porta());
-    QVERIFY(m_cliente->conectar());
-    QVERIFY(m_servidor->esperarConexao(++m_conexoes));
+    conectarCliente();
 }
 
 void TesteSimuladorVlqr::cleanup()
 {
-    delete m_cliente;
-    m_comandos.reset();
-    m_conf->finalizarBd();
-    m_conf.reset();
+    encerrarCliente();
 }
 
 bool TesteSimuladorVlqr::aceito(uint16_t codigo)
