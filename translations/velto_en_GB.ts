@@ -1431,6 +1431,14 @@
         <source>Obtendo dados: Ocorrências pendentes</source>
         <translation>Fetching data: Pending occurrences</translation>
     </message>
+    <message>
+        <source>Layout Atual</source>
+        <translation>Current layout</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado.</source>
+        <translation>No AVL layout loaded onto the device.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

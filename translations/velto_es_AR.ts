@@ -1431,6 +1431,14 @@
         <source>Obtendo dados: Ocorrências pendentes</source>
         <translation>Obteniendo datos: Ocurrencias pendientes</translation>
     </message>
+    <message>
+        <source>Layout Atual</source>
+        <translation>Diseño actual</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado.</source>
+        <translation>Ningún diseño AVL cargado en el equipo.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1431,6 +1431,14 @@
         <source>Obtendo dados: Ocorrências pendentes</source>
         <translation>Obtendo dados: Ocorrências pendentes</translation>
     </message>
+    <message>
+        <source>Layout Atual</source>
+        <translation>Layout Atual</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado.</source>
+        <translation>Nenhum layout AVL embarcado.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -164,7 +164,6 @@ public:
     int32_t ack_getArea(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
-    int32_t ack_getMensagensVLQR(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMotoristas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of registration lists, terminal messages and drivers
@@ -177,6 +176,21 @@ public:
     int32_t ack_embarcarRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_desembarcarRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of routes and embedded routes
+    // --- VLQR and AVL layouts and forms
+    // Nothing of these is stored but the VLQR canned messages (by the session model): each
+    // answer is passed on in its signal. A raw block of texts beyond the receive buffer loses
+    // the stream; one announced by an answer that lacks other parameters is still taken off
+    // the stream before the answer is refused.
+    int32_t ack_inserirLayoutMacro(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutMacro(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutMacroDetalhe(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutVLQRAtual(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMensagensVLQR(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_insLayoutAvl(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutAvl(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getDetalheLayoutAvl(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutAtualAvl(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // --- end of VLQR and AVL layouts and forms
 
     // The step of the login chain last reported (0 when a login answer was just accepted).
     int passoLogin() const { return m_passoLogin; }
@@ -478,6 +492,11 @@ private:
     int32_t anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                                  const char *metodo,
                                  void (comandos::*sinal)(uint16_t, QStringList));
+    // Takes the raw block of 'tamanho' bytes that follows an answer's block off the stream
+    // and splits it into its NUL-ended texts; false, with the stream lost, when the block is
+    // beyond the receive buffer or cannot be read.
+    bool lerTextosBrutos(tcpClient *origem, const char *metodo, uint32_t tamanho,
+                         QStringList &textos);
     // Reads a list whole into records (Elemento::registro()); when the ticket recorded this
     // request, empties the table, inserts each record and emits the signal with the ticket,
     // all in one transaction.
@@ -491,6 +510,21 @@ private:
     // each chunk, one number) and, when the ticket recorded this request, emits it.
     int32_t lerConfirmacaoRotaEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                                         const char *metodo, void (comandos::*sinal)(uint32_t &));
+    // --- VLQR and AVL layouts and forms
+    struct layoutAvlLido;
+    // The new layout's id, announced with the ticket and then accepted.
+    int32_t lerIdLayout(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                        const char *metodo, void (comandos::*sinal)(uint16_t, uint32_t));
+    // The list of layouts (id, name, label), passed on whole.
+    int32_t lerListaLayouts(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                            const char *metodo,
+                            void (comandos::*sinal)(uint16_t, QList<uint32_t>, QStringList,
+                                                    QStringList));
+    // An AVL layout's block (id, name, byte count) and the raw texts it announces; false when
+    // the stream was lost.
+    bool lerLayoutAvl(tcpClient *origem, const char *metodo, layoutAvlLido &layout);
+    // Whether the layout holds its 64 texts; logs the shortfall.
+    static bool layoutAvlCompleto(const char *metodo, const layoutAvlLido &layout);
     // --- login chain, session services, events, occurrences
     // Advances the login chain's step and reports it with the list's text.
     void avancarLogin(const char *texto);

@@ -14,7 +14,7 @@
 
 // Answers of the registrations and on-board configuration family: the lists the session
 // keeps in the store (routes, reference points, areas, embedded actions, KB70 macros) and
-// the canned messages of the driver terminals.
+// the canned messages of the driver terminals and the raw blocks of texts they come in.
 
 namespace {
 
@@ -186,6 +186,22 @@ int32_t comandos::falhaLista(tcpClient *origem, uint16_t nrComando)
     return 1;
 }
 
+bool comandos::lerTextosBrutos(tcpClient *origem, const char *metodo, uint32_t tamanho,
+                               QStringList &textos)
+{
+    if (tamanho > tcpClient::TAM_BUFFER) {
+        VELTO_LOG_EM(metodo, SDebug::Rede | SDebug::Erros, " bloco de %u bytes recusado\n",
+                     tamanho);
+        origem->perderFluxo("bloco de textos acima do limite");
+        return false;
+    }
+    uint8_t *bytes = origem->bufferRecepcao();
+    if (origem->leia(bytes, tamanho) != tamanho)
+        return false;
+    textos = textosDoBloco(bytes, tamanho);
+    return true;
+}
+
 int32_t comandos::anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                                        const char *metodo,
                                        void (comandos::*sinal)(uint16_t, QStringList))
@@ -199,17 +215,11 @@ int32_t comandos::anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, ui
         VELTO_LOG_EM(metodo, SDebug::Rede, "%s\n", " sem a quantidade de bytes");
         return 0;
     }
-    if (tamanho > tcpClient::TAM_BUFFER) {
-        VELTO_LOG_EM(metodo, SDebug::Rede | SDebug::Erros, " bloco de %u bytes recusado\n",
-                     tamanho);
-        origem->perderFluxo("bloco de textos acima do limite");
-        return -1;
-    }
-    uint8_t *bytes = origem->bufferRecepcao();
-    if (origem->leia(bytes, tamanho) != tamanho)
+    QStringList textos;
+    if (!lerTextosBrutos(origem, metodo, tamanho, textos))
         return -1;
     if (respondePedido(metodo, nrComando, nrTicket))
-        emit(this->*sinal)(nrTicket, textosDoBloco(bytes, tamanho));
+        emit(this->*sinal)(nrTicket, textos);
     return 0;
 }
 
@@ -285,13 +295,6 @@ int32_t comandos::ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, ui
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getMensagensKB60()");
     return anunciarTextosBrutos(origem, nrComando, nrTicket, Q_FUNC_INFO,
                                 &comandos::getMensagensKB60Ok);
-}
-
-int32_t comandos::ack_getMensagensVLQR(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
-{
-    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getMensagensVLQR()");
-    return anunciarTextosBrutos(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                                &comandos::getMensagensVLQROk);
 }
 
 int32_t comandos::ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)

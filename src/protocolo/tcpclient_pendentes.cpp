@@ -205,11 +205,6 @@ void tcpClient::decodificaSenhaTRAKON(QObject *, uint32_t, QString)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::delLayoutAvl(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::delLayoutKb70(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -250,11 +245,6 @@ void tcpClient::desembarcarLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::desembarcarLayoutAvl(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::desembarcarLayoutGrupoAreasQzt(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -266,11 +256,6 @@ void tcpClient::desembarcarLayoutGrupoPonto(QObject *, uint32_t)
 }
 
 void tcpClient::desembarcarLayoutKb70(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::desembarcarLayoutMacro(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -315,11 +300,6 @@ void tcpClient::embarcarLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::embarcarLayoutAvl(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::embarcarLayoutGrupoAreasQzt(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -331,11 +311,6 @@ void tcpClient::embarcarLayoutGrupoPonto(QObject *, uint32_t, uint32_t)
 }
 
 void tcpClient::embarcarLayoutKb70(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::embarcarLayoutMacro(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -365,17 +340,7 @@ void tcpClient::embarqueLayoutRotograma(QObject *, uint16_t, uint32_t, QList<uin
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::enviarFormularioAvl(QObject *, uint32_t, uint8_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::enviarFormularioMacroKb70(QObject *, uint32_t, uint32_t, uint32_t, QString)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::enviarFormularioVLQR(QObject *, uint32_t, uint32_t, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -441,11 +406,6 @@ void tcpClient::excluirLayoutGrupoAreasQzt(QObject *, uint32_t)
 }
 
 void tcpClient::excluirLayoutGrupoPonto(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::excluirLayoutMacro(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -577,11 +537,6 @@ void tcpClient::getDadosMotoristas(QObject *)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getDetalheLayoutAvl(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getDetalheLayoutGrupoAreasQzt(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -613,11 +568,6 @@ void tcpClient::getDetalheSequenciaMacroKb70(QObject *, uint32_t)
 }
 
 void tcpClient::getDetalhesAcaoEmbarcada(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getDetalhesLayoutMacro(QObject *, uint32_t, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -692,11 +642,6 @@ void tcpClient::getLayoutAtual(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getLayoutAtualAvl(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getLayoutAtualKb70(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -707,22 +652,12 @@ void tcpClient::getLayoutAtualPWX7(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getLayoutAvl(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getLayoutGruposPontoAtual(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getLayoutKb70(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getLayoutMacro(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -738,11 +673,6 @@ void tcpClient::getLayoutRotograma(QObject *, int32_t, int32_t)
 }
 
 void tcpClient::getLayoutTeclado(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getLayoutVLQRAtual(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -913,11 +843,6 @@ void tcpClient::insLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t, QString, QStri
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::insLayoutAvl(QObject *, uint32_t, QString, QStringList)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::insLayoutGrupoAreasQzt(QObject *, uint32_t, QString, QList<uint32_t>,
                                        QList<uint16_t>)
 {
@@ -930,11 +855,6 @@ void tcpClient::insLayoutGrupoPonto(QObject *, uint32_t, QString, QList<uint32_t
 }
 
 void tcpClient::insLayoutKb70(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::insLayoutMacro(QObject *, uint32_t, QString, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }

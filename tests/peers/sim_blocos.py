@@ -67,8 +67,12 @@ def lista(elementos):
     return {"tipo": "lista", "chunks": chunks}
 
 
-def aceitar(parametros=None):
-    return {"tipo": "aceitar", "parametros": parametros or []}
+def aceitar(parametros=None, cauda=b""):
+    """An acceptance; 'cauda' are raw bytes sent right after its block."""
+    resposta = {"tipo": "aceitar", "parametros": parametros or []}
+    if cauda:
+        resposta["cauda"] = cauda.hex()
+    return resposta
 
 
 def recusar(texto):
