@@ -1431,6 +1431,14 @@
         <source>Obtendo dados: Ocorrências pendentes</source>
         <translation>Fetching data: Pending occurrences</translation>
     </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Map image</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Error obtaining the map image.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1431,6 +1431,14 @@
         <source>Obtendo dados: Ocorrências pendentes</source>
         <translation>Obtendo dados: Ocorrências pendentes</translation>
     </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Imagem do mapa</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Erro ao obter imagem do mapa.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
