@@ -1439,6 +1439,14 @@
         <source>Nenhum layout AVL embarcado.</source>
         <translation>No AVL layout loaded onto the device.</translation>
     </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Map image</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Error obtaining the map image.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

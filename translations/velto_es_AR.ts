@@ -1439,6 +1439,14 @@
         <source>Nenhum layout AVL embarcado.</source>
         <translation>Ningún diseño AVL cargado en el equipo.</translation>
     </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Imagen del mapa</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Error al obtener la imagen del mapa.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1439,6 +1439,14 @@
         <source>Nenhum layout AVL embarcado.</source>
         <translation>Nenhum layout AVL embarcado.</translation>
     </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Imagem do mapa</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Erro ao obter imagem do mapa.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

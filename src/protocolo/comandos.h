@@ -191,6 +191,24 @@ public:
     int32_t ack_getDetalheLayoutAvl(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getLayoutAtualAvl(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of VLQR and AVL layouts and forms
+    // --- map image, address search and spoken route guide
+    // A rendered map picture is a few hundred KiB; a larger count on the wire is refused
+    // before anything is allocated, and the stream is lost.
+    static constexpr uint32_t LIMITE_IMAGEM_MAPA = 16u * 1024u * 1024u;
+    int32_t ack_getMapaImagem(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMapaEndereco(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_iuGrupoRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getRotogramas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getGruposRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_iuLayoutRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMensagensRotogramas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getPontosAreasRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAreaSetas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutRotogramaEmbarcado(tcpClient *origem, uint16_t nrComando,
+                                            uint16_t nrTicket);
+    int32_t ack_autenticacaoAreaSetas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // --- end of map image, address search and spoken route guide
 
     // The step of the login chain last reported (0 when a login answer was just accepted).
     int passoLogin() const { return m_passoLogin; }
@@ -459,6 +477,14 @@ signals:
 
     // --- spoken route guide
     void iuLayoutRotogramaOk(uint32_t, QString);
+    void iuGrupoRotogramaOk(grupoRotograma &);
+    void getRotogramasOk(MapIntStr &);
+    void getGruposRotogramaOk(GruposRotograma &);
+    void getMensagensRotogramasOk(MapIntStr &, MapIntStr &);
+    void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea> &);
+    void getAreaSetasOK(QList<areaSeta> &);
+    void getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque> &);
+    void getLayoutRotogramaOK(MapIntStr &);
     void getMensagemAudioQztOk(uint16_t, QList<QStringList>);
 
 private:
@@ -525,6 +551,17 @@ private:
     bool lerLayoutAvl(tcpClient *origem, const char *metodo, layoutAvlLido &layout);
     // Whether the layout holds its 64 texts; logs the shortfall.
     static bool layoutAvlCompleto(const char *metodo, const layoutAvlLido &layout);
+    // --- map image, address search and spoken route guide
+    // A picture answer that cannot be read: reported as an unexpected answer, and the stream
+    // is lost, since the picture's bytes cannot be told from the next packet.
+    int32_t falhaImagem(tcpClient *origem, uint16_t nrComando, const char *motivo);
+    // Reads a list answer that is not stored (defined in protocolo/repasselista.h).
+    template <typename Elemento, typename Acumular, typename Anunciar>
+    int32_t repassarLista(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                          const char *metodo, Acumular &&acumular, Anunciar &&anunciar);
+    // Reads a list of layouts (id, name) and, when the ticket recorded this request, emits it.
+    int32_t lerLayoutsRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                const char *metodo, void (comandos::*sinal)(MapIntStr &));
     // --- login chain, session services, events, occurrences
     // Advances the login chain's step and reports it with the list's text.
     void avancarLogin(const char *texto);
@@ -547,22 +584,14 @@ private:
 
     // --- requests and answers of families not built yet
 signals:
-    void getAreaSetasOK(QList<areaSeta> &);
     void getAusenciaOk(uint16_t, QList<stAusencia>);
     void getFraseOk(uint16_t, QList<stFrase>);
-    void getGruposRotogramaOk(GruposRotograma &);
     void getJustificativasAusenciaOk(uint16_t, QList<stJustificativa>);
-    void getLayoutRotogramaOK(MapIntStr &);
     void getMacroKb70AtualOk(dadosMacroKb70, uint16_t);
     void getMacrosAjusteOk(uint16_t, QList<stMacroAjustes>);
-    void getMensagensRotogramasOk(MapIntStr &, MapIntStr &);
-    void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea> &);
     void getRegrasTDOk(uint16_t, QList<stTempoDirecaoRegra> *);
     void getRegrasTempoDirecaoOk(uint16_t, QList<stTempoDirecaoRegra> *);
     void getRelatoriosTDgeradosOK(uint16_t, QList<stRelatoriosGerados> *);
     void getRotasEmbarcadasOk(QList<DadosRotas> *);
     void getRotinasAgendadasOK(uint16_t, QList<stRotinaAgendada> *);
-    void getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque> &);
-    void getRotogramasOk(MapIntStr &);
-    void iuGrupoRotogramaOk(grupoRotograma &);
 };

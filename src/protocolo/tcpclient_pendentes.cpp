@@ -45,12 +45,6 @@ void tcpClient::associarMotoristasVeiculo(QObject *, uint32_t, QList<uint32_t>)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::associarPontoAreaGrupoRotograma(QObject *, uint32_t, QList<uint32_t>,
-                                                QList<uint32_t>, QList<uint32_t>, QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::associarVeiculosGruposVeiculos(QObject *, uint32_t, QList<uint32_t>)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -106,11 +100,6 @@ void tcpClient::atualizarTecladoPWX7(QObject *, uint32_t, QString, QString)
 }
 
 void tcpClient::autenticacaoAreaOnline(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::autenticacaoAreaSetas(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -335,11 +324,6 @@ void tcpClient::embarcarTecladoPWX7(QObject *, uint32_t, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::embarqueLayoutRotograma(QObject *, uint16_t, uint32_t, QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::enviarFormularioMacroKb70(QObject *, uint32_t, uint32_t, uint32_t, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -488,11 +472,6 @@ void tcpClient::getAreaCircular(QObject *)
 }
 
 void tcpClient::getAreaMinima(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getAreaSetas(QObject *, uint32_t, uint8_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -667,11 +646,6 @@ void tcpClient::getLayoutPWX7(QObject *)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getLayoutRotograma(QObject *, int32_t, int32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getLayoutTeclado(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -773,11 +747,6 @@ void tcpClient::getRelatoriosTDgerados(QObject *)
 }
 
 void tcpClient::getRotinasAgendadas(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getRotogramaEmbarque(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -915,11 +884,6 @@ void tcpClient::inserirAtualizarMotorista(QObject *, uint32_t, QString, uint8_t,
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::inserirAtualizarSeta(QObject *, uint32_t, uint8_t, QList<areaSeta> &)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::inserirGrupoAreasQzt(QObject *, uint32_t, QString, QList<uint32_t>)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -948,16 +912,6 @@ void tcpClient::insertGrupoRegra(QObject *, int32_t, int32_t)
 }
 
 void tcpClient::insertUpdatePerfilRestracaoIP(QObject *, uint32_t, QString, QList<QString>)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::iuGrupoRotograma(QObject *, uint16_t, uint32_t, uint32_t, QString, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::iuLayoutRotograma(QObject *, uint16_t, uint32_t, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -1000,11 +954,6 @@ void tcpClient::salvarEditarGrupoMotorista(QObject *, int32_t, int32_t, QString,
 }
 
 void tcpClient::senhaOffline(QObject *, uint32_t, QString)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::setAcoesRotograma(QObject *, uint32_t, acoesEmbarcadas &)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }

@@ -46,18 +46,22 @@ def _tamanho_elemento(elemento):
     for letra, _ident, valor in elemento:
         if letra == "s":
             largura = len(str(valor).encode("latin-1", errors="replace"))
+        elif letra == "x":
+            largura = len(bytes.fromhex(valor))
         else:
             largura = {"u": 1, "c": 1, "H": 2, "h": 2, "U": 4, "i": 4, "L": 8, "d": 8}[letra]
         total += 3 + largura
     return total
 
 
-def lista(elementos):
-    """A list answer, cut into chunks that each fit one parameter."""
+def lista(elementos, por_chunk=None):
+    """A list answer, cut into chunks that each fit one parameter (and hold at most
+    'por_chunk' elements, as the server cuts some lists)."""
     chunks, atual, tamanho = [], [], 6
     for elemento in elementos:
         medida = _tamanho_elemento(elemento)
-        if atual and tamanho + medida > TAM_CHUNK:
+        if atual and (tamanho + medida > TAM_CHUNK
+                      or (por_chunk and len(atual) >= por_chunk)):
             chunks.append(atual)
             atual, tamanho = [], 6
         atual.append(elemento)

@@ -20,6 +20,8 @@ no scripted rule ("cmd": "regra") answers is answered from that state:
                         associate (replaces the rule's links); an unknown rule is refused
   260                   accepted
   routes and embedded routes: see sim_rotas.py
+  map picture and address search: see sim_mapa.py
+  spoken route guide: see sim_rotograma.py
 
 Control command {"cmd": "comandos", ...} with any of:
   "limpar": true                  forget everything
@@ -36,7 +38,9 @@ import datetime
 import struct
 
 import sim_blocos
+import sim_mapa
 import sim_rotas
+import sim_rotograma
 
 # The codes of each line's six operations (delete: the Dlx family deletes with code 18, and
 # the codes of their own are accepted too).
@@ -110,6 +114,8 @@ class Comandos:
 
     def limpar(self):
         self.rotas = sim_rotas.Rotas()
+        self.mapa = sim_mapa.Mapa()
+        self.rotograma = sim_rotograma.Rotograma()
         self.regras = {}
         self.vinculos = {}
         self.proxima_regra = 1
@@ -146,7 +152,11 @@ class Comandos:
         """The answer to a request, or None when these families do not know its code."""
         tratador = self.tratadores.get(pacote["codigo"])
         if tratador is None:
-            return self.rotas.responder(pacote)
+            for familia in (self.rotas, self.mapa, self.rotograma):
+                resposta = familia.responder(pacote)
+                if resposta is not None:
+                    return resposta
+            return None
         return tratador(pacote["codigo"], _valores(pacote.get("parametros", [])))
 
     # --- vehicle commands and pending commands

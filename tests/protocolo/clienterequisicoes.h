@@ -36,9 +36,9 @@ public:
     }
 
 protected:
-    void iniciarCliente()
+    void iniciarCliente(int tipo = tcpClient::Principal)
     {
-        ClienteLoopback::iniciarCliente();
+        ClienteLoopback::iniciarCliente(tipo);
         m_conf->setLogin(QStringLiteral("operador"));
     }
 

@@ -24,13 +24,13 @@ protected:
 
     void encerrarServidor() { m_servidor.reset(); }
 
-    void conectarCliente()
+    void conectarCliente(int tipo = tcpClient::Principal)
     {
         m_conf = std::make_unique<cliConf>();
         QCOMPARE(m_conf->iniciarBd(), QString());
         m_conf->setLogin(QStringLiteral("operador"));
         m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
-        m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
+        m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tipo);
         m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_servidor->porta());
         QVERIFY(m_cliente->conectar());
         QVERIFY(m_servidor->esperarConexao(++m_conexoes));
