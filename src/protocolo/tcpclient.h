@@ -373,6 +373,10 @@ private:
     void enviarVeiculosRotaEmbarcada(uint16_t nrComando, QObject *solicitante, uint32_t rtoid,
                                      const QList<uint32_t> &lstVeioid);
 
+    // --- polygon, circular and online areas
+    // Logs the refusal of vertices that cannot travel; 'cabem' tells whether they can.
+    bool verticesCabem(const char *requisicao, int quantidade, bool cabem);
+
     // --- vehicle commands, command groups, alert rules
     // The debug line " > name()" under the request's name.
     void logRequisicao(const char *requisicao);
