@@ -1,4 +1,5 @@
 #include "protocolo/bytes.h"
+#include "protocolo/casosrequisicao.h"
 #include "protocolo/comandos.h"
 #include "protocolo/parloopback.h"
 #include "protocolo/tcpclient.h"
@@ -8,20 +9,9 @@
 #include <QPointer>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
-
-using requisicao = std::function<void(tcpClient &, QObject *)>;
-
-struct CasoRota
-{
-    const char *nome;
-    requisicao enviar;
-    QByteArray esperado;
-    QVariant guardado;
-};
 
 ponto pontoRota(const QString &nome, uint32_t raio, double longitude, double latitude)
 {
@@ -39,9 +29,9 @@ QByteArray registroAbc()
 }
 
 // Every request of the family under ticket 7: C, code, ticket, the block, then any records.
-const QList<CasoRota> &casos()
+const QList<CasoRequisicao> &casos()
 {
-    static const QList<CasoRota> lista{
+    static const QList<CasoRequisicao> lista{
         {"getRotas", [](tcpClient &c, QObject *s) { c.getRotas(s); },
          hexa("43 1A 00 07 00 01 00 00 00"), QVariant()},
         {"excluirRota 7", [](tcpClient &c, QObject *s) { c.excluirRota(s, 7); },
@@ -164,13 +154,7 @@ void TesteRequisicoesRotas::cleanup()
 
 void TesteRequisicoesRotas::verificarNadaEnviado(int comandosAntes)
 {
-    QCOMPARE(m_conf->quantidadeComandos(), comandosAntes);
-    m_cliente->getRotas(this);
-    QByteArray marcador = hexa("43 1A 00 00 00 01 00 00 00");
-    marcador[3] = char(comandosAntes & 0xFF);
-    marcador[4] = char(comandosAntes >> 8);
-    QCOMPARE(comoHexa(m_par->receber(marcador.size())), comoHexa(marcador));
-    m_par->tomar();
+    ::verificarNadaEnviado(*m_conf, *m_cliente, *m_par, Comando::GetRotas, comandosAntes, this);
 }
 
 void TesteRequisicoesRotas::pacotes_data()
@@ -183,19 +167,9 @@ void TesteRequisicoesRotas::pacotes_data()
 void TesteRequisicoesRotas::pacotes()
 {
     QFETCH(int, caso);
-    const CasoRota &c = casos().at(caso);
-    for (int i = 0; i < 7; ++i)
-        m_conf->novoComando(999, QVariant(), nullptr);
-    c.enviar(*m_cliente, this);
-    QCOMPARE(comoHexa(m_par->receber(c.esperado.size())), comoHexa(c.esperado));
-    const auto registro = m_conf->getComando(7);
-    QCOMPARE(registro.solicitante, static_cast<QObject *>(this));
-    QCOMPARE(registro.nrComando, int(uint8_t(c.esperado[1]) | uint8_t(c.esperado[2]) << 8));
-    QCOMPARE(registro.parametros, c.guardado);
-    QCOMPARE(registro.parametros.userType(), c.guardado.userType());
-    // Nothing follows the request.
-    m_par->tomar();
-    verificarNadaEnviado(8);
+    verificarCasoRequisicao(casos().at(caso), *m_conf, *m_cliente, *m_par, this);
+    if (!QTest::currentTestFailed())
+        verificarNadaEnviado(8);
 }
 
 void TesteRequisicoesRotas::nomeDoPontoCortadoEm512()
