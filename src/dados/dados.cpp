@@ -135,6 +135,7 @@ void dados::descartarConsultasPreparadas()
     m_insPontoRota.reset();
     m_insPontoReferencia.reset();
     m_insArea.reset();
+    m_insAreaCircular.reset();
 }
 
 // A begin or commit that fails is reported: otherwise a whole bulk load could vanish while

@@ -486,4 +486,5 @@ private:
     std::unique_ptr<QSqlQuery> m_insPontoRota;
     std::unique_ptr<QSqlQuery> m_insPontoReferencia;
     std::unique_ptr<QSqlQuery> m_insArea;
+    std::unique_ptr<QSqlQuery> m_insAreaCircular;
 };

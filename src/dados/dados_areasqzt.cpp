@@ -109,9 +109,8 @@ dadosAreaQzt dados::getAreaQzt(uint32_t areqztoid)
 
 void dados::insAreaCircular(const dadosAreaCircular &area)
 {
-    QSqlQuery query(m_db);
-    executarSql(
-        query,
+    executarSqlGuardado(
+        m_insAreaCircular,
         QStringLiteral("insert into area_circular (id_area, nome, descricao, latitude, "
                        "longitude,  raio, login, data_alteracao, regra, classe ) values "
                        "(:id_area, :nome, :descricao, :latitude, :longitude,  :raio, "

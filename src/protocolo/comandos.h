@@ -161,12 +161,18 @@ public:
     // transaction; an answer whose ticket recorded another request is read and dropped.
     int32_t ack_getRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
-    int32_t ack_getArea(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMotoristas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of registration lists, terminal messages and drivers
+    // --- polygon, circular and online areas
+    int32_t ack_inserirArea(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getPontosArea(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getArea(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAreaCircular(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_autenticacaoAreaOnline(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAreaMinima(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- routes and embedded routes
     int32_t ack_inserirRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getPontosRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);

@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "protocolo/leitorlista.h"
+#include "protocolo/substituirtabela.h"
 #include "protocolo/tcpclient.h"
 #include "protocolo/transacaoloja.h"
 #include "sessao/cliconf.h"
@@ -13,7 +14,7 @@
 #include <utility>
 
 // Answers of the registrations and on-board configuration family: the lists the session
-// keeps in the store (routes, reference points, areas, embedded actions, KB70 macros) and
+// keeps in the store (routes, reference points, embedded actions, KB70 macros) and
 // the canned messages of the driver terminals and the raw blocks of texts they come in.
 
 namespace {
@@ -79,43 +80,6 @@ struct elementoPontoReferencia
                                     porelongitude1, porelatitude2, porelongitude2,
                                     QString::fromLatin1(poreacao), poreembarcado,
                                     QString::fromLatin1(porelogin), porejafoiembarcado);
-    }
-};
-
-struct area
-{
-    uint32_t areoid;
-    QString arenome;
-    uint16_t arequantpontos;
-    QString arelogin;
-    QString aredt_alteracao;
-    bool areregra;
-    uint32_t areclasse;
-};
-
-struct elementoArea
-{
-    uint32_t areoid = 0;
-    char arenome[TAM_TEXTO] = {};
-    uint16_t arequantpontos = 0;
-    char arelogin[TAM_TEXTO] = {};
-    char aredt_alteracao[TAM_TEXTO] = {};
-    uint32_t areregra = 0;
-    uint32_t areclasse = 0;
-
-    std::array<destinoParametro, 7> destinos()
-    {
-        return {{areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra, areclasse}};
-    }
-    area registro() const
-    {
-        return {areoid,
-                QString::fromLatin1(arenome),
-                arequantpontos,
-                QString::fromLatin1(arelogin),
-                QString::fromLatin1(aredt_alteracao),
-                areregra != 0,
-                areclasse};
     }
 };
 
@@ -223,29 +187,6 @@ int32_t comandos::anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, ui
     return 0;
 }
 
-template <typename Elemento, typename Inserir>
-int32_t comandos::substituirTabela(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                                   const char *metodo, void (cliConf::*limpar)(), Inserir &&inserir,
-                                   void (comandos::*sinal)(uint16_t))
-{
-    using Registro = decltype(std::declval<const Elemento &>().registro());
-    leitorLista lista(origem, metodo);
-    QVector<Registro> registros;
-    if (!lista.template lerTudo<Elemento>(
-            [&](const Elemento &e) { registros.append(e.registro()); }))
-        return falhaLista(origem, nrComando);
-    if (!respondePedido(metodo, nrComando, nrTicket))
-        return 0;
-
-    transacaoLoja transacao(m_conf);
-    (m_conf->*limpar)();
-    for (const Registro &registro : qAsConst(registros))
-        inserir(registro);
-    transacao.confirmar();
-    emit(this->*sinal)(nrTicket);
-    return 0;
-}
-
 int32_t comandos::ack_getRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getRota()");
@@ -265,18 +206,6 @@ int32_t comandos::ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando,
         origem, nrComando, nrTicket, Q_FUNC_INFO, &cliConf::limparPontosReferencia,
         [this](const dadosPontoReferencia &ponto) { m_conf->insPontoReferencia(ponto); },
         &comandos::getPontosReferenciaOk);
-}
-
-int32_t comandos::ack_getArea(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
-{
-    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getArea()");
-    return substituirTabela<elementoArea>(
-        origem, nrComando, nrTicket, Q_FUNC_INFO, &cliConf::limparAreas,
-        [this](const area &a) {
-            m_conf->insArea(a.areoid, a.arenome, a.arequantpontos, a.arelogin, a.aredt_alteracao,
-                            a.areregra ? 1 : 0, a.areclasse);
-        },
-        &comandos::getAreasOk);
 }
 
 int32_t comandos::ack_getAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)

@@ -404,6 +404,10 @@ private:
     bool codigoRotogramaValido(const char *requisicao, uint16_t nrComando, uint16_t gravar,
                                uint16_t excluir);
 
+    // --- polygon, circular and online areas
+    // Logs the refusal of vertices that cannot travel; 'cabem' tells whether they can.
+    bool verticesCabem(const char *requisicao, int quantidade, bool cabem);
+
     // --- vehicle commands, command groups, alert rules
     // The debug line " > name()" under the request's name.
     void logRequisicao(const char *requisicao);

@@ -66,11 +66,6 @@ void tcpClient::atualizaMacroAjuste(QObject *, int32_t, int32_t, QDateTime, int3
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::atualizarArea(QObject *, uint32_t, QString, QList<ponto>, bool, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::atualizarGrupoVeiculos(QObject *, QString, uint64_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -95,11 +90,6 @@ void tcpClient::atualizarPontoReferencia(QObject *, uint32_t, QString, QString, 
 }
 
 void tcpClient::atualizarTecladoPWX7(QObject *, uint32_t, QString, QString)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::autenticacaoAreaOnline(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -339,16 +329,6 @@ void tcpClient::excluirAcaoEmbarcadaKRV410(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::excluirArea(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::excluirAreaCircular(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::excluirAreaQzt(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -462,16 +442,6 @@ void tcpClient::getAcaoEmbarcadaDetalheKRV410(QObject *, uint32_t)
 }
 
 void tcpClient::getAcaoEmbarcadaKRV410(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getAreaCircular(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getAreaMinima(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -726,11 +696,6 @@ void tcpClient::getPontoReferencia(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getPontosArea(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getPontosGrupo(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -848,24 +813,7 @@ void tcpClient::insereRegraTempoDirecao(QObject *, int, stTempoDirecaoRegra *)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::inserirArea(QObject *, QString, QList<ponto>, bool, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::inserirAtualizaRotinaAgendada(QObject *, int, stRotinaAgendada *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::inserirAtualizarAreaCircular(QObject *, uint32_t, QString, QString, double, double,
-                                             uint32_t, bool, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::inserirAtualizarAreaComDescricao(QObject *, uint32_t, QString, QString,
-                                                 QList<ponto>, bool, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }

@@ -67,6 +67,7 @@ import struct
 import sys
 import threading
 
+import sim_areas
 import sim_comandos
 import sim_rotas
 import sim_sessao
@@ -182,7 +183,8 @@ class Leitor:
                 pacote["parametros"] = self.ler_bloco()
             if tipo == "C":
                 # Raw records after the packet, announced by its block.
-                cauda = sim_rotas.tamanho_cauda(pacote["codigo"], pacote["parametros"])
+                cauda = (sim_rotas.tamanho_cauda(pacote["codigo"], pacote["parametros"])
+                         or sim_areas.tamanho_cauda(pacote["codigo"], pacote["parametros"]))
                 if cauda:
                     pacote["cauda"] = self.pegar(cauda).hex()
         else:

@@ -54,14 +54,30 @@ def _tamanho_elemento(elemento):
     return total
 
 
+def responder(tratadores, pacote):
+    """The answer of the family's handler for the request's code (given its block as
+    {id: bytes} and its raw tail), None when the family has none."""
+    tratador = tratadores.get(pacote["codigo"])
+    if tratador is None:
+        return None
+    return tratador(valores(pacote.get("parametros", [])), bytes.fromhex(pacote.get("cauda", "")))
+
+
+def numero_do_parametro(parametros, ident):
+    """The number under an id of a request's block as the frame reports it, 0 without it."""
+    for p in parametros:
+        if p["id"] == ident:
+            return numero(bytes.fromhex(p["hex"]))
+    return 0
+
+
 def lista(elementos, por_chunk=None):
-    """A list answer, cut into chunks that each fit one parameter (and hold at most
-    'por_chunk' elements, as the server cuts some lists)."""
+    """A list answer, cut into chunks that each fit one parameter and, when given, hold at
+    most 'por_chunk' elements."""
     chunks, atual, tamanho = [], [], 6
     for elemento in elementos:
         medida = _tamanho_elemento(elemento)
-        if atual and (tamanho + medida > TAM_CHUNK
-                      or (por_chunk and len(atual) >= por_chunk)):
+        if atual and (tamanho + medida > TAM_CHUNK or (por_chunk and len(atual) >= por_chunk)):
             chunks.append(atual)
             atual, tamanho = [], 6
         atual.append(elemento)

@@ -22,6 +22,7 @@ no scripted rule ("cmd": "regra") answers is answered from that state:
   routes and embedded routes: see sim_rotas.py
   map picture and address search: see sim_mapa.py
   spoken route guide: see sim_rotograma.py
+  polygon, circular and online areas: see sim_areas.py
 
 Control command {"cmd": "comandos", ...} with any of:
   "limpar": true                  forget everything
@@ -37,6 +38,7 @@ Lines are named "geral", "KRV410", "Dlx", "Motos", "Quirandela", "BramolixLight"
 import datetime
 import struct
 
+import sim_areas
 import sim_blocos
 import sim_mapa
 import sim_rotas
@@ -116,6 +118,7 @@ class Comandos:
         self.rotas = sim_rotas.Rotas()
         self.mapa = sim_mapa.Mapa()
         self.rotograma = sim_rotograma.Rotograma()
+        self.areas = sim_areas.Areas()
         self.regras = {}
         self.vinculos = {}
         self.proxima_regra = 1
@@ -152,7 +155,7 @@ class Comandos:
         """The answer to a request, or None when these families do not know its code."""
         tratador = self.tratadores.get(pacote["codigo"])
         if tratador is None:
-            for familia in (self.rotas, self.mapa, self.rotograma):
+            for familia in (self.rotas, self.mapa, self.rotograma, self.areas):
                 resposta = familia.responder(pacote)
                 if resposta is not None:
                     return resposta

@@ -179,6 +179,7 @@ class Frota:
         self.notificacoes = [self.nova_notificacao() for _ in range(n_notificacoes)]
         self.rotas = [self._rota(i + 1) for i in range(max(3, veiculos // 4))]
         self.pontos = [self._ponto(i + 1) for i in range(40 + 8 * veiculos)]
+        # Drawn for the seed's sequence only: sim_areas.py keeps the areas the server serves.
         self.areas = [self._area(i + 1) for i in range(max(4, veiculos // 3))]
         self.acoes = [self._acao(i + 1, nome) for i, nome in enumerate(ACOES_EMBARCADAS)]
         self.macros = [self._macro(i + 1, m) for i, m in enumerate(MACROS_KB70)]
@@ -494,13 +495,6 @@ class Frota:
         letras = "UUssddddsusu"
         return lista_em_chunks([bloco([(l, p[c]) for l, c in zip(letras, chaves)])
                                 for p in self.pontos], por_chunk=50)
-
-    def lista_areas(self):
-        return lista_em_chunks([bloco([("U", a["areoid"]), ("s", a["arenome"]),
-                                       ("H", a["arequantpontos"]), ("s", a["arelogin"]),
-                                       ("s", a["aredt_alteracao"]), ("U", a["areregra"]),
-                                       ("U", a["areclasse"])])
-                                for a in self.areas], por_chunk=2)
 
     def lista_acoes(self):
         return lista_em_chunks([bloco([("U", a["acemoid"]), ("s", a["acemnome"]),

@@ -27,7 +27,6 @@ RUAS = ["Av. Paulista", "R. Augusta", "Av. Rebouças", "R. da Consolação", "Av
 
 _numero = sim_blocos.numero
 _texto = sim_blocos.texto
-_valores = sim_blocos.valores
 _array = sim_blocos.array
 
 
@@ -35,10 +34,7 @@ def tamanho_cauda(codigo, parametros):
     """The byte count of the raw records that follow a request, 0 for most codes."""
     if codigo not in (267, 268):
         return 0
-    for p in parametros:
-        if p["id"] == 3:
-            return _numero(bytes.fromhex(p["hex"]))
-    return 0
+    return sim_blocos.numero_do_parametro(parametros, 3)
 
 
 def pontos_da_cauda(cauda):
@@ -72,11 +68,7 @@ class Rotas:
         self.proxima_embarcada = 3
 
     def responder(self, pacote):
-        tratador = self.tratadores.get(pacote["codigo"])
-        if tratador is None:
-            return None
-        return tratador(_valores(pacote.get("parametros", [])),
-                        bytes.fromhex(pacote.get("cauda", "")))
+        return sim_blocos.responder(self.tratadores, pacote)
 
     @staticmethod
     def _inventados(rotoid):

@@ -605,7 +605,7 @@ void TesteComandos::tratadoresGenericosPorCodigo()
     QVERIFY(m_comandos->tratadorNack(85) == &comandos::nack_generico);
     QVERIFY(m_comandos->tratadorEvento(0) == &comandos::stub_comando);
     // Families not in this build yet: their packets end the stream.
-    QVERIFY(m_comandos->tratadorAck(36) == &comandos::tratador_indisponivel);
+    QVERIFY(m_comandos->tratadorAck(36) == &comandos::ack_getPontosArea);
     QVERIFY(m_comandos->tratadorAck(27) == &comandos::ack_getPontosRota);
     QVERIFY(m_comandos->tratadorAck(268) == &comandos::ack_inserirRota);
     QVERIFY(m_comandos->tratadorAck(316) == &comandos::tratador_indisponivel);

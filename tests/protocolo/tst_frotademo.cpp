@@ -67,10 +67,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(kb60.count(), 1, 5000);
         QCOMPARE(inesperada.count(), 0);
         QCOMPARE(rotas.count() + areas.count() + acoes.count() + macros.count(), 4);
-        // Fleet of 8: 3 routes and 4 areas two to a chunk, 6 actions and 6 macros four to a
-        // chunk, 104 reference points fifty to a chunk, 8 drivers four to a chunk.
+        // Fleet of 8: 3 routes two to a chunk, the server's 5 demo areas three to a chunk, 6
+        // actions and 6 macros four to a chunk, 104 reference points fifty to a chunk, 8
+        // drivers four to a chunk.
         QCOMPARE(chicote.contar(QStringLiteral("rota")), 3);
-        QCOMPARE(chicote.contar(QStringLiteral("area")), 4);
+        QCOMPARE(chicote.contar(QStringLiteral("area")), 5);
         QCOMPARE(chicote.contar(QStringLiteral("acao_embarcada")), 6);
         QCOMPARE(chicote.contar(QStringLiteral("macro_teclado_kb70")), 6);
         QCOMPARE(chicote.contar(QStringLiteral("ponto_referencia")), 104);

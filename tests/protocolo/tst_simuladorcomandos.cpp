@@ -1,3 +1,4 @@
+#include "dados/dadosareacircular.h"
 #include "dados/fabricaregistros.h"
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
@@ -13,6 +14,7 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // The client's vehicle commands, command groups and alert rules against the simulated
@@ -36,6 +38,8 @@ private slots:
     void testeDePanico();
     void tempoDeExpiracao();
     void rotaInseridaVoltaComSeusPontos();
+    void areasIdaEVolta();
+    void areasCircularesIdaEVolta();
 };
 
 void TesteSimuladorComandos::initTestCase()
@@ -266,6 +270,88 @@ void TesteSimuladorComandos::rotaInseridaVoltaComSeusPontos()
     QCOMPARE(linhas.at(1).at(4).toDouble(), -46.5);
     QCOMPARE(linhas.at(0).mid(0, 3), (QStringList{"2", "Fim", "60"}));
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+}
+
+void TesteSimuladorComandos::areasIdaEVolta()
+{
+    QSignalSpy areas(m_comandos.get(), &comandos::getAreasOk);
+    QSignalSpy inserida(m_comandos.get(), &comandos::inserirAreaOk);
+    QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+    QSignalSpy vertices(m_comandos.get(), &comandos::getPontosAreaOk);
+    m_cliente->getAreas(this);
+    QVERIFY(areas.wait(5000));
+    const int demo = m_conf->getAreas().size() - 1;
+    QVERIFY(demo > 0);
+
+    const QList<ponto> triangulo{ponto(-46.5, -23.25), ponto(-46.75, -23.5), ponto(-46.6, -23.1)};
+    m_cliente->inserirArea(this, QStringLiteral("Pátio"), triangulo, true, 2);
+    QVERIFY(inserida.wait(5000));
+    // The first area the simulator inserts takes id 5000.
+    QCOMPARE(inserida.at(0).at(0).value<uint32_t>(), 5000u);
+
+    m_cliente->getPontosArea(this, 5000);
+    QVERIFY(vertices.wait(5000));
+    QCOMPARE(vertices.at(0).at(1).value<uint32_t>(), 5000u);
+    QCOMPARE(vertices.at(0).at(2).value<QList<double>>(), (QList<double>{-23.25, -23.5, -23.1}));
+    QCOMPARE(vertices.at(0).at(3).value<QList<double>>(), (QList<double>{-46.5, -46.75, -46.6}));
+
+    m_cliente->atualizarArea(this, 5000, QStringLiteral("Pátio 2"), triangulo.mid(0, 2), false, 0);
+    m_cliente->inserirAtualizarAreaComDescricao(this, 0, QStringLiteral("Doca"),
+                                                QStringLiteral("Carga"), triangulo, false, 1);
+    m_cliente->getAreas(this);
+    QVERIFY(QTest::qWaitFor([&] { return areas.count() == 2; }, 5000));
+    const QList<QStringList> linhas = m_conf->getAreas().mid(1);
+    QCOMPARE(linhas.size(), demo + 2);
+    QVERIFY(std::any_of(linhas.begin(), linhas.end(), [](const QStringList &l) {
+        return l.value(0) == "5000" && l.value(1) == QStringLiteral("Pátio 2") && l.value(2) == "2";
+    }));
+    QVERIFY(std::any_of(linhas.begin(), linhas.end(), [](const QStringList &l) {
+        return l.value(0) == "5001" && l.value(1) == "Doca" && l.value(2) == "3";
+    }));
+
+    m_cliente->excluirArea(this, 5000);
+    m_cliente->getAreas(this);
+    QVERIFY(QTest::qWaitFor([&] { return areas.count() == 3; }, 5000));
+    QCOMPARE(m_conf->getAreas().size() - 1, demo + 1);
+    QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+}
+
+void TesteSimuladorComandos::areasCircularesIdaEVolta()
+{
+    QSignalSpy circulares(m_comandos.get(), &comandos::getAreaCircularOk);
+    QSignalSpy autenticada(m_comandos.get(), &comandos::autenticacaoAreaOnlineOk);
+    QSignalSpy minima(m_comandos.get(), &comandos::getAreaMinimaOk);
+    m_cliente->getAreaCircular(this);
+    QVERIFY(circulares.wait(5000));
+    const int demo = m_conf->getAreasCircular().size();
+    QVERIFY(demo > 0);
+
+    m_cliente->inserirAtualizarAreaCircular(this, 0, QStringLiteral("Círculo"),
+                                            QStringLiteral("Raio"), -23.25, -46.5, 300, true, 1);
+    m_cliente->getAreaCircular(this);
+    QVERIFY(QTest::qWaitFor([&] { return circulares.count() == 2; }, 5000));
+    const QList<dadosAreaCircular> areas = m_conf->getAreasCircular();
+    QCOMPARE(areas.size(), demo + 1);
+    const auto nova = std::find_if(areas.begin(), areas.end(), [](const dadosAreaCircular &a) {
+        return a.getIdArea() == 7000;
+    });
+    QVERIFY(nova != areas.end());
+    QCOMPARE(nova->getNome(), QStringLiteral("Círculo"));
+    QCOMPARE(nova->getLatitude(), -23.25);
+    QCOMPARE(nova->getLongitude(), -46.5);
+    QCOMPARE(nova->getRaio(), 300.0);
+
+    m_cliente->excluirAreaCircular(this, 7000);
+    m_cliente->getAreaCircular(this);
+    QVERIFY(QTest::qWaitFor([&] { return circulares.count() == 3; }, 5000));
+    QCOMPARE(m_conf->getAreasCircular().size(), demo);
+
+    m_cliente->autenticacaoAreaOnline(this);
+    m_cliente->getAreaMinima(this);
+    QVERIFY(QTest::qWaitFor([&] { return minima.count() == 1; }, 5000));
+    QCOMPARE(autenticada.count(), 1);
+    QVERIFY(autenticada.at(0).at(3).toString().startsWith(QStringLiteral("https://")));
+    QCOMPARE(minima.at(0).at(0).value<uint32_t>(), 30000u);
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorComandos)

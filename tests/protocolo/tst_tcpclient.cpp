@@ -426,8 +426,8 @@ void TesteTcpClient::pacotesIlegiveisEncerramAConexao_data()
     QTest::newRow("resposta pelo stub (16)") << hexa("41 10 00 01 00 00");
     QTest::newRow("resposta pelo stub (84)") << hexa("41 54 00 01 00 00");
     QTest::newRow("código 467") << hexa("41 D3 01 01 00 00");
-    QTest::newRow("família ainda ausente (32)") << hexa("41 20 00 01 00 00");
-    QTest::newRow("resposta ainda ausente (36)") << hexa("41 24 00 01 00 00");
+    QTest::newRow("família ainda ausente (38)") << hexa("41 26 00 01 00 00");
+    QTest::newRow("resposta ainda ausente (47)") << hexa("41 2F 00 01 00 00");
 }
 
 void TesteTcpClient::pacotesIlegiveisEncerramAConexao()

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "comum/sdebug.h"
+#include "protocolo/comandos.h"
+#include "protocolo/leitorlista.h"
+#include "protocolo/tcpclient.h"
+#include "protocolo/transacaoloja.h"
+#include "sessao/cliconf.h"
+
+#include <QVector>
+
+#include <type_traits>
+#include <utility>
+
+// The body of comandos::substituirTabela, for the families whose lists replace a table.
+
+namespace detalheSubstituicao {
+
+// An element that can tell a value its field cannot hold has a valido() member.
+template <typename Elemento, typename = void>
+struct temValidacao : std::false_type
+{};
+
+template <typename Elemento>
+struct temValidacao<Elemento, std::void_t<decltype(std::declval<const Elemento &>().valido())>>
+    : std::true_type
+{};
+
+} // namespace detalheSubstituicao
+
+template <typename Elemento, typename Inserir>
+int32_t comandos::substituirTabela(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                   const char *metodo, void (cliConf::*limpar)(), Inserir &&inserir,
+                                   void (comandos::*sinal)(uint16_t))
+{
+    using Registro = decltype(std::declval<const Elemento &>().registro());
+    leitorLista lista(origem, metodo);
+    QVector<Registro> registros;
+    bool valida = true;
+    const bool lida = lista.template lerTudo<Elemento>([&](const Elemento &e) {
+        if constexpr (detalheSubstituicao::temValidacao<Elemento>::value) {
+            if (!e.valido()) {
+                valida = false;
+                return;
+            }
+        }
+        registros.append(e.registro());
+    });
+    if (!valida)
+        VELTO_LOG_EM(metodo, SDebug::Rede | SDebug::Erros, "%s\n",
+                     " valor maior que o seu campo; lista recusada");
+    if (!lida || !valida)
+        return falhaLista(origem, nrComando);
+    if (!respondePedido(metodo, nrComando, nrTicket))
+        return 0;
+
+    transacaoLoja transacao(m_conf);
+    (m_conf->*limpar)();
+    for (const Registro &registro : qAsConst(registros))
+        inserir(registro);
+    transacao.confirmar();
+    emit(this->*sinal)(nrTicket);
+    return 0;
+}
