@@ -1431,6 +1431,14 @@
         <source>Obtendo dados: Ocorrências pendentes</source>
         <translation>Fetching data: Pending occurrences</translation>
     </message>
+    <message>
+        <source>Nenhum grupo de pontos embarcado.</source>
+        <translation>No point group on board.</translation>
+    </message>
+    <message>
+        <source>Grupo Atual</source>
+        <translation>Current group</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

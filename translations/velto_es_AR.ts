@@ -1431,6 +1431,14 @@
         <source>Obtendo dados: Ocorrências pendentes</source>
         <translation>Obteniendo datos: Ocurrencias pendientes</translation>
     </message>
+    <message>
+        <source>Nenhum grupo de pontos embarcado.</source>
+        <translation>Ningún grupo de puntos embarcado.</translation>
+    </message>
+    <message>
+        <source>Grupo Atual</source>
+        <translation>Grupo actual</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1431,6 +1431,14 @@
         <source>Obtendo dados: Ocorrências pendentes</source>
         <translation>Obtendo dados: Ocorrências pendentes</translation>
     </message>
+    <message>
+        <source>Nenhum grupo de pontos embarcado.</source>
+        <translation>Nenhum grupo de pontos embarcado.</translation>
+    </message>
+    <message>
+        <source>Grupo Atual</source>
+        <translation>Grupo Atual</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
