@@ -65,6 +65,7 @@ import sys
 import threading
 
 import sim_comandos
+import sim_pontos
 import sim_rotas
 import sim_sessao
 
@@ -177,8 +178,9 @@ class Leitor:
             elif tipo in "CKN":
                 pacote["parametros"] = self.ler_bloco()
             if tipo == "C":
-                # Raw records after the packet, announced by its block.
-                cauda = sim_rotas.tamanho_cauda(pacote["codigo"], pacote["parametros"])
+                # Raw records or ids after the packet, announced by its block.
+                cauda = (sim_rotas.tamanho_cauda(pacote["codigo"], pacote["parametros"])
+                         or sim_pontos.tamanho_cauda(pacote["codigo"], pacote["parametros"]))
                 if cauda:
                     pacote["cauda"] = self.pegar(cauda).hex()
         else:

@@ -20,6 +20,7 @@ no scripted rule ("cmd": "regra") answers is answered from that state:
                         associate (replaces the rule's links); an unknown rule is refused
   260                   accepted
   routes and embedded routes: see sim_rotas.py
+  reference points and point groups: see sim_pontos.py
 
 Control command {"cmd": "comandos", ...} with any of:
   "limpar": true                  forget everything
@@ -36,6 +37,7 @@ import datetime
 import struct
 
 import sim_blocos
+import sim_pontos
 import sim_rotas
 
 # The codes of each line's six operations (delete: the Dlx family deletes with code 18, and
@@ -93,6 +95,7 @@ recusar = sim_blocos.recusar
 
 class Comandos:
     def __init__(self):
+        self.pontos = sim_pontos.Pontos()
         self.limpar()
         self.tratadores = {71: self.pendentes, 70: self.cancelar, 125: self.tempo_exp,
                            126: self.definir_tempo_exp, 127: self.inserir_grupo,
@@ -110,6 +113,7 @@ class Comandos:
 
     def limpar(self):
         self.rotas = sim_rotas.Rotas()
+        self.pontos.limpar()
         self.regras = {}
         self.vinculos = {}
         self.proxima_regra = 1
@@ -146,7 +150,7 @@ class Comandos:
         """The answer to a request, or None when these families do not know its code."""
         tratador = self.tratadores.get(pacote["codigo"])
         if tratador is None:
-            return self.rotas.responder(pacote)
+            return self.rotas.responder(pacote) or self.pontos.responder(pacote)
         return tratador(pacote["codigo"], _valores(pacote.get("parametros", [])))
 
     # --- vehicle commands and pending commands
