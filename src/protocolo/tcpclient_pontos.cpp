@@ -121,7 +121,6 @@ void tcpClient::associarGrupoPontos(QObject *solicitante, uint32_t grpooid, QStr
 void tcpClient::manipularGrupoPontoAlvo(QObject *solicitante, uint32_t grpooid, QString nome,
                                         QList<uint32_t> poreoids, uint8_t alvo)
 {
-    logRequisicao(Q_FUNC_INFO);
     TCP_LOG(SDebug::Rede, " > manipularGrupoPontoAlvo() alvo =%d\n", int(alvo));
     if (!membrosGrupoCabem(Q_FUNC_INFO, poreoids))
         return;
