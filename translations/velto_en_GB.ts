@@ -1447,6 +1447,14 @@
         <source>Erro ao obter imagem do mapa.</source>
         <translation>Error obtaining the map image.</translation>
     </message>
+    <message>
+        <source>Nenhum grupo de pontos embarcado.</source>
+        <translation>No point group on board.</translation>
+    </message>
+    <message>
+        <source>Grupo Atual</source>
+        <translation>Current group</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

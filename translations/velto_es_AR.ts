@@ -1447,6 +1447,14 @@
         <source>Erro ao obter imagem do mapa.</source>
         <translation>Error al obtener la imagen del mapa.</translation>
     </message>
+    <message>
+        <source>Nenhum grupo de pontos embarcado.</source>
+        <translation>Ningún grupo de puntos embarcado.</translation>
+    </message>
+    <message>
+        <source>Grupo Atual</source>
+        <translation>Grupo actual</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

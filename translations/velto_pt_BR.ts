@@ -1447,6 +1447,14 @@
         <source>Erro ao obter imagem do mapa.</source>
         <translation>Erro ao obter imagem do mapa.</translation>
     </message>
+    <message>
+        <source>Nenhum grupo de pontos embarcado.</source>
+        <translation>Nenhum grupo de pontos embarcado.</translation>
+    </message>
+    <message>
+        <source>Grupo Atual</source>
+        <translation>Grupo Atual</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

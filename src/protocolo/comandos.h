@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class cliConf;
 class tcpClient;
@@ -215,6 +216,18 @@ public:
     int32_t ack_autenticacaoAreaSetas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getLayoutRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of map image, address search and spoken route guide
+    // --- reference points and point groups
+    int32_t ack_inserirPontoReferencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getPontoReferencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_inserirGrupo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_manipularGrupoPontoAlvo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getGrupo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getPontosGrupo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getGrupoAtual(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_embarcarGrupoPontosMulti(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_desembarcarGrupoPontosMulti(tcpClient *origem, uint16_t nrComando,
+                                            uint16_t nrTicket);
+    // --- end of reference points and point groups
 
     // The step of the login chain last reported (0 when a login answer was just accepted).
     int passoLogin() const { return m_passoLogin; }
@@ -568,6 +581,18 @@ private:
     // Reads a list of layouts (id, name) and, when the ticket recorded this request, emits it.
     int32_t lerLayoutsRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                                 const char *metodo, void (comandos::*sinal)(MapIntStr &));
+    // --- reference points and point groups
+    // Reads the block that carries the id of what was just created and, when the ticket
+    // recorded this request, announces it and then the acceptance; -1 without the id.
+    int32_t anunciarIdCriado(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                             const char *metodo, const std::function<void(uint32_t)> &anunciar);
+    // The saved group's id: inserirGrupoOk, then comandoAceito.
+    int32_t anunciarGrupoGravado(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                 const char *metodo);
+    // The server's text about a group sent to or removed from several vehicles; 1 without it.
+    int32_t lerMensagemGrupoVeiculos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                     const char *metodo,
+                                     void (comandos::*sinal)(uint16_t, QString));
     // --- login chain, session services, events, occurrences
     // Advances the login chain's step and reports it with the list's text.
     void avancarLogin(const char *texto);

@@ -83,16 +83,8 @@ struct elementoConfirmacao
 int32_t comandos::ack_inserirRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_inserirRota()");
-    uint32_t rotoid = 0;
-    const int32_t lidos = origem->parser({rotoid});
-    if (lidos < 1 || origem->fluxoPerdido()) {
-        VELTO_LOG(SDebug::Rede, " erro ret = %d\n", lidos);
-        return -1;
-    }
     // The new id is not passed on: the register asks for the list again.
-    if (respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
-        emit comandoAceito(nrComando, nrTicket);
-    return 0;
+    return anunciarIdCriado(origem, nrComando, nrTicket, Q_FUNC_INFO, [](uint32_t) {});
 }
 
 int32_t comandos::ack_getPontosRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)

@@ -34,6 +34,7 @@ class QNetworkProxy;
 class QTimer;
 class cliConf;
 class comandos;
+class montadorArray;
 struct acoesEmbarcadas;
 struct areaSeta;
 
@@ -150,7 +151,32 @@ public slots:
 
     // --- requests of other families that the executor table and the examples rely on
     void relatorioLoginOnline(QObject *solicitante);
+    // --- reference points and point groups
+    void inserirPontoReferencia(QObject *solicitante, QString porenome, QString poredescricao,
+                                double porelatitude1, double porelongitude1, double porelatitude2,
+                                double porelongitude2, QString poreacao, uint8_t poreembarcado);
+    void atualizarPontoReferencia(QObject *solicitante, uint32_t poreoid, QString porenome,
+                                  QString poredescricao, double porelatitude1,
+                                  double porelongitude1, double porelatitude2,
+                                  double porelongitude2, QString poreacao, uint8_t poreembarcado);
+    void excluirPontoReferencia(QObject *solicitante, uint32_t poreoid);
+    void getPontosReferencia(QObject *solicitante);
+    void getPontoReferencia(QObject *solicitante, uint32_t poreoid);
+    // A group's members go out as raw ids after the packet; group id 0 asks for a new group.
+    void associarGrupoPontos(QObject *solicitante, uint32_t grpooid, QString nome,
+                             QList<uint32_t> poreoids);
+    void manipularGrupoPontoAlvo(QObject *solicitante, uint32_t grpooid, QString nome,
+                                 QList<uint32_t> poreoids, uint8_t alvo);
+    void excluirGrupo(QObject *solicitante, uint32_t grpooid);
+    void getGrupo(QObject *solicitante);
+    void getPontosGrupo(QObject *solicitante, uint32_t grpooid);
     void getGrupoAtual(QObject *solicitante, uint32_t veioid);
+    void embarcarGrupo(QObject *solicitante, uint32_t veioid, uint32_t grpooid);
+    void desembarcarGrupo(QObject *solicitante, uint32_t veioid);
+    void embarcarGrupoPontosMulti(QObject *solicitante, uint32_t grpooid,
+                                  QList<uint32_t> lstVeioid);
+    void desembarcarGrupoPontosMulti(QObject *solicitante, QList<uint32_t> lstVeioid);
+    // --- end of reference points and point groups
     // Registration lists asked for when a login has finished; each sends the empty block.
     void getRotas(QObject *solicitante);
     void getAreas(QObject *solicitante);
@@ -286,7 +312,6 @@ public slots:
     void getVeiculos(QObject *solicitante);
     void getLastVeiculos(QObject *solicitante);
     void getAutorizacaoChat(QObject *solicitante);
-    void getPontosReferencia(QObject *solicitante);
     void getMotoristas(QObject *solicitante);
     void getRelatorios2(QObject *solicitante);
     void isLoginGerenciadora(QObject *solicitante);
@@ -376,6 +401,21 @@ private:
     // ticket and sends nothing) and sends it. Returns whether it went out.
     bool enviarRequisicao(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
                           const char *formato, std::initializer_list<valorParametro> valores);
+    // The same, followed by raw bytes that the block announces: within the packet's own write
+    // when they fit the send buffer, else right after it, with nothing in between.
+    bool enviarRequisicaoComCauda(uint16_t nrComando, const QVariant &parametros,
+                                  QObject *solicitante, const char *formato,
+                                  std::initializer_list<valorParametro> valores,
+                                  const QByteArray &cauda);
+    // Composes the request in the send buffer and takes its ticket; its length, or -1 (no
+    // ticket taken) when the block does not fit the packet's 16-bit length.
+    int32_t montarRequisicao(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
+                             const char *formato, std::initializer_list<valorParametro> valores);
+    // One element "U" per vehicle, in list order; false, logged, when they overflow a packet.
+    bool montarArrayVeiculos(montadorArray &array, const QList<uint32_t> &lstVeioid);
+    // An id under 0, then the vehicles' array under 1.
+    void enviarIdEVeiculos(uint16_t nrComando, QObject *solicitante, uint32_t id,
+                           const QList<uint32_t> &lstVeioid, const QVariant &guardados = {});
     void tratarPacote(uint8_t tipo, uint16_t nrComando, uint16_t nrTicket);
     bool esperarBytes();
     bool lerBlocoJaRecebido(const destinoParametro *destinos, size_t quantidade,
@@ -391,14 +431,6 @@ private:
     // --- routes and embedded routes
     // Whether a route's points fit the raw records' bound; logs the refusal.
     bool pontosRotaCabem(const QList<ponto> &pontos);
-    // Sends the request, then, if it went out, the points' raw records in one write.
-    bool enviarRotaComPontos(uint16_t nrComando, QObject *solicitante, const char *formato,
-                             std::initializer_list<valorParametro> valores,
-                             const QByteArray &registros);
-    // An id (an embedded route, a spoken-guide layout), then one array element per vehicle.
-    void enviarIdComVeiculos(uint16_t nrComando, QObject *solicitante, uint32_t rtoid,
-                             const QList<uint32_t> &lstVeioid,
-                             const QVariant &guardados = QVariant());
     // --- map image, address search and spoken route guide
     // Whether the caller's code is one of the two the request may carry; logs the refusal.
     bool codigoRotogramaValido(const char *requisicao, uint16_t nrComando, uint16_t gravar,
@@ -407,6 +439,10 @@ private:
     // --- polygon, circular and online areas
     // Logs the refusal of vertices that cannot travel; 'cabem' tells whether they can.
     bool verticesCabem(const char *requisicao, int quantidade, bool cabem);
+
+    // --- reference points and point groups
+    // Whether a group's members fit their bound; logs the refusal.
+    bool membrosGrupoCabem(const char *requisicao, const QList<uint32_t> &poreoids);
 
     // --- vehicle commands, command groups, alert rules
     // The debug line " > name()" under the request's name.
@@ -480,8 +516,6 @@ public slots:
                                 QStringList);
     void atualizarLogin(QObject *solicitante, uint32_t, QString, QString, QString, uint64_t,
                         uint64_t, uint64_t);
-    void atualizarPontoReferencia(QObject *solicitante, uint32_t, QString, QString, double, double,
-                                  double, double, QString, uint8_t);
     void atualizarRota2(QObject *solicitante, uint32_t, QString, uint32_t, QList<ponto>);
     void atualizarTecladoPWX7(QObject *solicitante, uint32_t, QString, QString);
     void autenticacaoAreaOnline(QObject *solicitante);
@@ -509,9 +543,7 @@ public slots:
     void delRotasEmbarcadas(QObject *solicitante, uint32_t);
     void desassociarMotoristasVeiculo(QObject *solicitante, uint32_t);
     void desembarcarAcaoEmbarcada(QObject *solicitante, uint32_t);
-    void desembarcarGrupo(QObject *solicitante, uint32_t);
     void desembarcarGrupoAreasQZT(QObject *solicitante, uint32_t);
-    void desembarcarGrupoPontosMulti(QObject *solicitante, QList<uint32_t>);
     void desembarcarLayoutAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t);
     void desembarcarLayoutAvl(QObject *solicitante, uint32_t);
     void desembarcarLayoutGrupoAreasQzt(QObject *solicitante, uint32_t);
@@ -523,9 +555,7 @@ public slots:
     void desembarcarSequenciaMacroKb70(QObject *solicitante, QList<uint32_t>);
     void disparoAudioQzt(QObject *solicitante, uint32_t, uint16_t);
     void embarcarAcaoEmbarcada(QObject *solicitante, uint32_t, uint32_t);
-    void embarcarGrupo(QObject *solicitante, uint32_t, uint32_t);
     void embarcarGrupoAreasQzt(QObject *solicitante, uint32_t, uint32_t);
-    void embarcarGrupoPontosMulti(QObject *solicitante, uint32_t, QList<uint32_t>);
     void embarcarLayoutAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t, uint32_t);
     void embarcarLayoutAvl(QObject *solicitante, uint32_t, uint32_t);
     void embarcarLayoutGrupoAreasQzt(QObject *solicitante, uint32_t, uint32_t);
@@ -546,7 +576,6 @@ public slots:
     void excluirAreaCircular(QObject *solicitante, uint32_t);
     void excluirAreaQzt(QObject *solicitante, uint32_t);
     void excluirCadastroMotorista(QObject *solicitante, uint32_t);
-    void excluirGrupo(QObject *solicitante, uint32_t);
     void excluirGrupoAreasQzt(QObject *solicitante, uint32_t);
     void excluirGrupoMotorista(QObject *solicitante, int32_t, int32_t, QDateTime);
     void excluirGrupoVeiculos(QObject *solicitante, uint32_t);
@@ -558,7 +587,6 @@ public slots:
     void excluirLayoutTecladoPWX7(QObject *solicitante, uint32_t);
     void excluirLogin(QObject *solicitante, uint32_t);
     void excluirMacroAjuste(QObject *solicitante, int32_t, int32_t, int32_t);
-    void excluirPontoReferencia(QObject *solicitante, uint32_t);
     void excluirRota(QObject *solicitante, uint32_t);
     void excluirSequenciaMacroKb70(QObject *solicitante, uint32_t);
     void exibirSenhaMotorista(QObject *solicitante, uint32_t);
@@ -594,7 +622,6 @@ public slots:
     void getDetalhesLayoutTeclado(QObject *solicitante, uint32_t);
     void getFeriados(QObject *solicitante);
     void getFiliais(QObject *solicitante);
-    void getGrupo(QObject *solicitante);
     void getGrupoAreasQzt(QObject *solicitante);
     void getGrupoMotoristas(QObject *solicitante);
     void getGruposFeriados(QObject *solicitante);
@@ -628,9 +655,7 @@ public slots:
     void getMotoristasEmbarcados(QObject *solicitante, uint32_t);
     void getNotas(QObject *solicitante, uint32_t, uint32_t);
     void getPerfilRestricao(QObject *solicitante);
-    void getPontoReferencia(QObject *solicitante, uint32_t);
     void getPontosArea(QObject *solicitante, uint32_t);
-    void getPontosGrupo(QObject *solicitante, uint32_t);
     void getPontosReferenciaEmbarcadosQzt(QObject *solicitante);
     void getPontosRota(QObject *solicitante, uint32_t, bool);
     void getRelatoriosTDgerados(QObject *solicitante);
@@ -677,12 +702,9 @@ public slots:
     void inserirGrupoVeiculos(QObject *solicitante, QString, uint64_t);
     void inserirLogin(QObject *solicitante, QString, QString, QString, QString, uint64_t, uint64_t,
                       uint64_t);
-    void inserirPontoReferencia(QObject *solicitante, QString, QString, double, double, double,
-                                double, QString, uint8_t);
     void inserirRota2(QObject *solicitante, QString, uint32_t, QList<ponto>, bool);
     void insertGrupoRegra(QObject *solicitante, int32_t, int32_t);
     void insertUpdatePerfilRestracaoIP(QObject *solicitante, uint32_t, QString, QList<QString>);
-    void manipularGrupoPontoAlvo(QObject *solicitante, uint32_t, QString, QList<uint32_t>, uint8_t);
     void relatorioMensagens(QObject *solicitante, uint32_t, QString, QString, uint16_t);
     void relatorioOperacao(QObject *solicitante, uint32_t, QString, QString, uint16_t);
     void removePerfilRestricao(QObject *solicitante, uint32_t);

@@ -61,12 +61,12 @@ void tcpClient::inserirArea(QObject *solicitante, QString arenome, QList<ponto> 
     if (!verticesCabem(Q_FUNC_INFO, lstPontos.size(), lstPontos.size() <= MAX_VERTICES_AREA))
         return;
     const QByteArray vertices = verticesBrutos(lstPontos);
-    enviarRotaComPontos(Comando::InserirArea, solicitante, "suUU",
-                        {{arenome, 0},
-                         {uint8_t(areregra ? 1 : 0), 1},
-                         {areclasse, 2},
-                         {uint32_t(vertices.size()), 3}},
-                        vertices);
+    enviarRequisicaoComCauda(Comando::InserirArea, QVariant(), solicitante, "suUU",
+                             {{arenome, 0},
+                              {uint8_t(areregra ? 1 : 0), 1},
+                              {areclasse, 2},
+                              {uint32_t(vertices.size()), 3}},
+                             vertices);
 }
 
 void tcpClient::atualizarArea(QObject *solicitante, uint32_t areoid, QString arenome,

@@ -4,12 +4,6 @@
 
 // Requests of the registrations and on-board configuration family.
 
-void tcpClient::getGrupoAtual(QObject *solicitante, uint32_t veioid)
-{
-    TCP_LOG(SDebug::Rede, "%s\n", " > getGrupoAtual()");
-    enviarRequisicao(Comando::GetGrupoAtual, veioid, solicitante, "U", {{veioid, 0}});
-}
-
 void tcpClient::getAcaoEmbarcadaAtual(QObject *solicitante, uint32_t veioid)
 {
     TCP_LOG(SDebug::Rede, "%s\n", " > getAcaoEmbarcadaAtual()");

@@ -1,5 +1,6 @@
 #include "protocolo/tcpclient.h"
 
+#include "protocolo/montadorarray.h"
 #include "protocolo/tcpclientlog.h"
 #include "sessao/cliconf.h"
 
@@ -22,6 +23,68 @@ bool tcpClient::enviarRequisicao(uint16_t nrComando, const QVariant &parametros,
                                  std::initializer_list<valorParametro> valores)
 {
     return enviarContando(nrComando, parametros, solicitante, formato, valores) >= 0;
+}
+
+int32_t tcpClient::montarRequisicao(uint16_t nrComando, const QVariant &parametros,
+                                    QObject *solicitante, const char *formato,
+                                    std::initializer_list<valorParametro> valores)
+{
+    uint8_t *pacote = m_envio.get();
+    // The packet's length is counted in 16 bits: header and block stay below 65536 bytes.
+    const int32_t bloco = codecParametros::montar_parametros(
+        formato, pacote + codecParametros::TAM_CABECALHO,
+        TAM_BUFFER - 1 - codecParametros::TAM_CABECALHO, true, valores);
+    if (bloco < 0) {
+        TCP_LOG(SDebug::Rede | SDebug::Erros, " Requisição %u não cabe no pacote; nada enviado.\n",
+                nrComando);
+        return -1;
+    }
+    const uint16_t ticket = m_conf->novoComando(nrComando, parametros, solicitante);
+    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_REQUISICAO, nrComando, ticket);
+    return static_cast<int32_t>(codecParametros::TAM_CABECALHO) + bloco;
+}
+
+bool tcpClient::enviarRequisicaoComCauda(uint16_t nrComando, const QVariant &parametros,
+                                         QObject *solicitante, const char *formato,
+                                         std::initializer_list<valorParametro> valores,
+                                         const QByteArray &cauda)
+{
+    const int32_t tamanho = montarRequisicao(nrComando, parametros, solicitante, formato, valores);
+    if (tamanho < 0)
+        return false;
+    const auto pacote = static_cast<uint32_t>(tamanho);
+    const auto bruto = static_cast<uint32_t>(cauda.size());
+    // One write keeps the tail glued to its packet; a tail too long for the buffer follows
+    // at once, before anything else can be written to the connection.
+    if (bruto <= TAM_BUFFER - pacote) {
+        if (bruto > 0)
+            std::memcpy(m_envio.get() + pacote, cauda.constData(), bruto);
+        enviar(m_envio.get(), pacote + bruto);
+        return true;
+    }
+    enviar(m_envio.get(), pacote);
+    enviar(reinterpret_cast<const uint8_t *>(cauda.constData()), bruto);
+    return true;
+}
+
+bool tcpClient::montarArrayVeiculos(montadorArray &array, const QList<uint32_t> &lstVeioid)
+{
+    for (const uint32_t veioid : lstVeioid)
+        array.adicionar_elemento("U", {{veioid, 0}});
+    if (array.finalizar_array() >= 0)
+        return true;
+    TCP_LOG(SDebug::Rede | SDebug::Erros, " %d veículos não cabem em um pacote; nada enviado.\n",
+            int(lstVeioid.size()));
+    return false;
+}
+
+void tcpClient::enviarIdEVeiculos(uint16_t nrComando, QObject *solicitante, uint32_t id,
+                                  const QList<uint32_t> &lstVeioid, const QVariant &guardados)
+{
+    montadorArray array;
+    if (montarArrayVeiculos(array, lstVeioid))
+        enviarRequisicao(nrComando, guardados, solicitante, "Ux",
+                         {{id, 0}, array.comoParametro(1)});
 }
 
 bool tcpClient::esperarBytes()

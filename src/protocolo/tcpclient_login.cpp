@@ -43,19 +43,10 @@ int64_t tcpClient::enviarContando(uint16_t nrComando, const QVariant &parametros
                                   QObject *solicitante, const char *formato,
                                   std::initializer_list<valorParametro> valores)
 {
-    uint8_t *pacote = m_envio.get();
-    // The packet's length is counted in 16 bits: header and block stay below 65536 bytes.
-    const int32_t bloco = codecParametros::montar_parametros(
-        formato, pacote + codecParametros::TAM_CABECALHO,
-        TAM_BUFFER - 1 - codecParametros::TAM_CABECALHO, true, valores);
-    if (bloco < 0) {
-        TCP_LOG(SDebug::Rede | SDebug::Erros, " Requisição %u não cabe no pacote; nada enviado.\n",
-                nrComando);
+    const int32_t tamanho = montarRequisicao(nrComando, parametros, solicitante, formato, valores);
+    if (tamanho < 0)
         return -1;
-    }
-    const uint16_t ticket = m_conf->novoComando(nrComando, parametros, solicitante);
-    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_REQUISICAO, nrComando, ticket);
-    return enviar(pacote, codecParametros::TAM_CABECALHO + static_cast<uint32_t>(bloco));
+    return enviar(m_envio.get(), static_cast<uint32_t>(tamanho));
 }
 
 int64_t tcpClient::enviarVazia(uint16_t nrComando, QObject *solicitante, const QVariant &parametros)
@@ -121,12 +112,6 @@ void tcpClient::getRelatorios2(QObject *solicitante)
     TCP_LOG(SDebug::Rede, "%s\n", " > getRelatorios2()");
     perfil("tcp.getRelatorios2.begin");
     perfil("tcp.getRelatorios2.sent", QString(), enviarVazia(Comando::GetRelatorios2, solicitante));
-}
-
-void tcpClient::getPontosReferencia(QObject *solicitante)
-{
-    TCP_LOG(SDebug::Rede, "%s\n", " > getPontosReferencia()");
-    enviarVazia(Comando::GetPontosReferencia, solicitante);
 }
 
 void tcpClient::getMotoristas(QObject *solicitante)

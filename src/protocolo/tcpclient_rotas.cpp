@@ -1,6 +1,5 @@
 #include "protocolo/tcpclient.h"
 
-#include "protocolo/montadorarray.h"
 #include "protocolo/tcpclientlog.h"
 
 #include <QtEndian>
@@ -67,18 +66,6 @@ void tcpClient::trocarRotaVeiculoOperacao(QObject *solicitante, uint32_t veioid,
                      {{veioid, 0}, {rotoid, 1}});
 }
 
-bool tcpClient::enviarRotaComPontos(uint16_t nrComando, QObject *solicitante, const char *formato,
-                                    std::initializer_list<valorParametro> valores,
-                                    const QByteArray &registros)
-{
-    if (!enviarRequisicao(nrComando, QVariant(), solicitante, formato, valores))
-        return false;
-    if (!registros.isEmpty())
-        enviar(reinterpret_cast<const uint8_t *>(registros.constData()),
-               uint32_t(registros.size()));
-    return true;
-}
-
 bool tcpClient::pontosRotaCabem(const QList<ponto> &pontos)
 {
     if (pontos.size() <= MAX_PONTOS_ROTA)
@@ -95,9 +82,9 @@ void tcpClient::atualizarRota2(QObject *solicitante, uint32_t rotoid, QString ro
     if (!pontosRotaCabem(lstPontos))
         return;
     const QByteArray registros = registrosPontos(lstPontos);
-    enviarRotaComPontos(Comando::AtualizarRota2, solicitante, "UsUU",
-                        {{rotoid, 0}, {rotnome, 1}, {rotraio, 2}, {uint32_t(registros.size()), 3}},
-                        registros);
+    enviarRequisicaoComCauda(
+        Comando::AtualizarRota2, QVariant(), solicitante, "UsUU",
+        {{rotoid, 0}, {rotnome, 1}, {rotraio, 2}, {uint32_t(registros.size()), 3}}, registros);
 }
 
 void tcpClient::inserirRota2(QObject *solicitante, QString rotnome, uint32_t rotraio,
@@ -107,8 +94,8 @@ void tcpClient::inserirRota2(QObject *solicitante, QString rotnome, uint32_t rot
     if (!pontosRotaCabem(lstPontos))
         return;
     const QByteArray registros = registrosPontos(lstPontos);
-    enviarRotaComPontos(
-        Comando::InserirRota2, solicitante, "sUuU",
+    enviarRequisicaoComCauda(
+        Comando::InserirRota2, QVariant(), solicitante, "sUuU",
         {{rotnome, 0}, {rotraio, 1}, {uint8_t(forcar ? 1 : 0), 2}, {uint32_t(registros.size()), 3}},
         registros);
 }
@@ -140,29 +127,15 @@ void tcpClient::setRotasEmbarcadas(QObject *solicitante, uint32_t idRota, char *
         {{idRota, 0}, {nome, 1}, {rtetolerancia, 2}, {rtereacao, 3}, {rtedisponivel, 4}});
 }
 
-void tcpClient::enviarIdComVeiculos(uint16_t nrComando, QObject *solicitante, uint32_t rtoid,
-                                    const QList<uint32_t> &lstVeioid, const QVariant &guardados)
-{
-    montadorArray array;
-    for (const uint32_t veioid : lstVeioid)
-        array.adicionar_elemento("U", {{veioid, 0}});
-    if (array.finalizar_array() < 0) {
-        TCP_LOG(SDebug::Rede | SDebug::Erros,
-                " %d veículos não cabem em um pacote; nada enviado.\n", int(lstVeioid.size()));
-        return;
-    }
-    enviarRequisicao(nrComando, guardados, solicitante, "Ux", {{rtoid, 0}, array.comoParametro(1)});
-}
-
 void tcpClient::embarcarRota(QObject *solicitante, uint32_t rtoid, const QList<uint32_t> &lstVeioid)
 {
     logRequisicao(Q_FUNC_INFO);
-    enviarIdComVeiculos(Comando::EmbarcarRota, solicitante, rtoid, lstVeioid);
+    enviarIdEVeiculos(Comando::EmbarcarRota, solicitante, rtoid, lstVeioid);
 }
 
 void tcpClient::desembarcarRota(QObject *solicitante, uint32_t rtoid,
                                 const QList<uint32_t> &lstVeioid)
 {
     logRequisicao(Q_FUNC_INFO);
-    enviarIdComVeiculos(Comando::DesembarcarRota, solicitante, rtoid, lstVeioid);
+    enviarIdEVeiculos(Comando::DesembarcarRota, solicitante, rtoid, lstVeioid);
 }

@@ -53,7 +53,7 @@ void tcpClient::embarqueLayoutRotograma(QObject *solicitante, uint16_t comando, 
     if (!codigoRotogramaValido(Q_FUNC_INFO, comando, Comando::EmbarqueLayoutRotograma,
                                Comando::DesembarqueLayoutRotograma))
         return;
-    enviarIdComVeiculos(comando, solicitante, layoutId, veioids, QVariantList());
+    enviarIdEVeiculos(comando, solicitante, layoutId, veioids, QVariantList());
 }
 
 void tcpClient::setAcoesRotograma(QObject *solicitante, uint32_t idGrupo, acoesEmbarcadas &ae)

@@ -69,6 +69,7 @@ import threading
 
 import sim_areas
 import sim_comandos
+import sim_pontos
 import sim_rotas
 import sim_sessao
 import sim_vlqr
@@ -182,9 +183,10 @@ class Leitor:
             elif tipo in "CKN":
                 pacote["parametros"] = self.ler_bloco()
             if tipo == "C":
-                # Raw records after the packet, announced by its block.
+                # Raw records or ids after the packet, announced by its block.
                 cauda = (sim_rotas.tamanho_cauda(pacote["codigo"], pacote["parametros"])
-                         or sim_areas.tamanho_cauda(pacote["codigo"], pacote["parametros"]))
+                         or sim_areas.tamanho_cauda(pacote["codigo"], pacote["parametros"])
+                         or sim_pontos.tamanho_cauda(pacote["codigo"], pacote["parametros"]))
                 if cauda:
                     pacote["cauda"] = self.pegar(cauda).hex()
         else:

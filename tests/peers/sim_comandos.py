@@ -23,6 +23,7 @@ no scripted rule ("cmd": "regra") answers is answered from that state:
   map picture and address search: see sim_mapa.py
   spoken route guide: see sim_rotograma.py
   polygon, circular and online areas: see sim_areas.py
+  reference points and point groups: see sim_pontos.py
 
 Control command {"cmd": "comandos", ...} with any of:
   "limpar": true                  forget everything
@@ -41,6 +42,7 @@ import struct
 import sim_areas
 import sim_blocos
 import sim_mapa
+import sim_pontos
 import sim_rotas
 import sim_rotograma
 
@@ -99,6 +101,7 @@ recusar = sim_blocos.recusar
 
 class Comandos:
     def __init__(self):
+        self.pontos = sim_pontos.Pontos()
         self.limpar()
         self.tratadores = {71: self.pendentes, 70: self.cancelar, 125: self.tempo_exp,
                            126: self.definir_tempo_exp, 127: self.inserir_grupo,
@@ -119,6 +122,7 @@ class Comandos:
         self.mapa = sim_mapa.Mapa()
         self.rotograma = sim_rotograma.Rotograma()
         self.areas = sim_areas.Areas()
+        self.pontos.limpar()
         self.regras = {}
         self.vinculos = {}
         self.proxima_regra = 1
@@ -155,7 +159,7 @@ class Comandos:
         """The answer to a request, or None when these families do not know its code."""
         tratador = self.tratadores.get(pacote["codigo"])
         if tratador is None:
-            for familia in (self.rotas, self.mapa, self.rotograma, self.areas):
+            for familia in (self.rotas, self.mapa, self.rotograma, self.areas, self.pontos):
                 resposta = familia.responder(pacote)
                 if resposta is not None:
                     return resposta

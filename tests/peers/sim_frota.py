@@ -488,13 +488,6 @@ class Frota:
                                        ("H", r["rotquantpontos"]), ("s", r["rotlogin"])])
                                 for r in self.rotas], por_chunk=2)
 
-    def lista_pontos(self):
-        chaves = ("poreoid", "poreid_embarcado", "porenome", "poredescricao", "porelatitude1",
-                  "porelongitude1", "porelatitude2", "porelongitude2", "poreacao",
-                  "poreembarcado", "porelogin", "porejafoiembarcado")
-        letras = "UUssddddsusu"
-        return lista_em_chunks([bloco([(l, p[c]) for l, c in zip(letras, chaves)])
-                                for p in self.pontos], por_chunk=50)
 
     def lista_acoes(self):
         return lista_em_chunks([bloco([("U", a["acemoid"]), ("s", a["acemnome"]),

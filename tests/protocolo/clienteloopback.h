@@ -12,6 +12,9 @@
 
 #include <memory>
 
+// The title of the notice that a handler which could not read its answer raises.
+inline const QString INESPERADA = QStringLiteral("Resposta inesperada do servidor");
+
 // A main connection of the client, with its store and its handlers, to a loopback peer that
 // writes the server's answers by hand: what the answer tests of each family start from.
 class ClienteLoopback

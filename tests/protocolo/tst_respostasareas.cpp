@@ -14,7 +14,6 @@
 
 namespace {
 
-const QString INESPERADA = QStringLiteral("Resposta inesperada do servidor");
 
 QByteArray real(double valor)
 {

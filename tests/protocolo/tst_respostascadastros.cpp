@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString INESPERADA = QStringLiteral("Resposta inesperada do servidor");
-
 // A 12-parameter reference point (ids 0 to 11, in the column order of ponto_referencia).
 elemento pontoReferencia(uint32_t id, const QByteArray &nome)
 {

@@ -218,7 +218,7 @@ void TesteRespostasMapa::imagemAcimaDoLimitePerdeOFluxo()
     QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, 5000);
     QVERIFY(m_cliente->encerradaPeloCliente());
     QCOMPARE(anunciada.count(), 0);
-    QCOMPARE(inesperadas(eventos), QStringList{QStringLiteral("Resposta inesperada do servidor")});
+    QCOMPARE(inesperadas(eventos), QStringList{INESPERADA});
 }
 
 void TesteRespostasMapa::imagemSemQuantidadePerdeOFluxo()
@@ -229,7 +229,7 @@ void TesteRespostasMapa::imagemSemQuantidadePerdeOFluxo()
     m_par->escrever(resposta(386, ticket, bloco({s(0, "C"), s(1, "UF")})) + png(2, 2));
     QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, 5000);
     QVERIFY(m_cliente->encerradaPeloCliente());
-    QCOMPARE(inesperadas(eventos), QStringList{QStringLiteral("Resposta inesperada do servidor")});
+    QCOMPARE(inesperadas(eventos), QStringList{INESPERADA});
 }
 
 void TesteRespostasMapa::imagemCurtaPerdeOFluxo()
@@ -244,7 +244,7 @@ void TesteRespostasMapa::imagemCurtaPerdeOFluxo()
     QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, 5000);
     QTRY_COMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(anunciada.count(), 0);
-    QCOMPARE(inesperadas(eventos), QStringList{QStringLiteral("Resposta inesperada do servidor")});
+    QCOMPARE(inesperadas(eventos), QStringList{INESPERADA});
 }
 
 void TesteRespostasMapa::enderecosAlinhados()
@@ -315,7 +315,7 @@ void TesteRespostasMapa::listaIlegivelEhRespostaInesperada()
     m_par->escrever(completa.chopped(4));
     m_par->fechar();
     QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, 5000);
-    QCOMPARE(inesperadas(eventos), QStringList{QStringLiteral("Resposta inesperada do servidor")});
+    QCOMPARE(inesperadas(eventos), QStringList{INESPERADA});
 }
 
 void TesteRespostasMapa::layoutsEmUtf8_data()
@@ -503,8 +503,7 @@ void TesteRespostasMapa::autenticacaoDasSetas_data()
     QTest::newRow("completa") << bloco(
         {U(0, 42), s(1, "chave"), s(2, "https://setas.exemplo/editor")})
                               << 1 << QStringList();
-    QTest::newRow("sem a URL") << bloco({U(0, 42), s(1, "chave")}) << 0
-                               << QStringList{QStringLiteral("Resposta inesperada do servidor")};
+    QTest::newRow("sem a URL") << bloco({U(0, 42), s(1, "chave")}) << 0 << QStringList{INESPERADA};
 }
 
 void TesteRespostasMapa::autenticacaoDasSetas()

@@ -1,4 +1,5 @@
 #include "dados/dadosareacircular.h"
+#include "dados/dadospontoreferencia.h"
 #include "dados/fabricaregistros.h"
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
@@ -40,6 +41,9 @@ private slots:
     void rotaInseridaVoltaComSeusPontos();
     void areasIdaEVolta();
     void areasCircularesIdaEVolta();
+    void pontoInseridoVoltaNaLista();
+    void grupoGravadoEmbarcadoERemovido();
+    void grupoAssociadoEEmbarqueDeUmVeiculo();
 };
 
 void TesteSimuladorComandos::initTestCase()
@@ -89,6 +93,16 @@ void TesteSimuladorComandos::simuladorRespondeByteAByte_data()
                 " 03 04 00 14 02 00 00")
                + QByteArray(532, '\0')
         << hexa("41 0C 01 05 00 01 00 04 00 E8 03 00 00");
+    QTest::newRow("novo grupo alvo G com os pontos 5 e 9 depois do pacote")
+        << hexa("43 6F 00 05 00 04 00 04 00 00 00 00 00 01 01 00 47 02 01 00 01"
+                " 03 04 00 08 00 00 00 05 00 00 00 09 00 00 00")
+        << hexa("41 6F 00 05 00 01 00 04 00 04 00 00 00");
+    QTest::newRow("grupo atual de um veículo sem grupo: só o id")
+        << hexa("43 52 00 05 00 01 00 04 00 09 00 00 00")
+        << hexa("41 52 00 05 00 01 00 04 00 00 00 00 00");
+    QTest::newRow("nome do ponto 2")
+        << hexa("43 70 00 05 00 01 00 04 00 02 00 00 00")
+        << hexa("41 70 00 05 00 01 00 10 00") + QByteArray("Posto Anhanguera");
     QTest::newRow("excluir rota embarcada")
         << hexa("43 CD 01 05 00 01 00 04 00 01 00 00 00")
         << hexa("41 CD 01 05 00 01 00 0E 00 01 00 02 00 01 00 01 00 04 00 01 00 00 00");
@@ -352,6 +366,114 @@ void TesteSimuladorComandos::areasCircularesIdaEVolta()
     QCOMPARE(autenticada.count(), 1);
     QVERIFY(autenticada.at(0).at(3).toString().startsWith(QStringLiteral("https://")));
     QCOMPARE(minima.at(0).at(0).value<uint32_t>(), 30000u);
+}
+
+// The simulator keeps a dozen points of its own when it serves no fleet.
+void TesteSimuladorComandos::pontoInseridoVoltaNaLista()
+{
+    QSignalSpy inserido(m_comandos.get(), &comandos::inserirPontoReferenciaOk);
+    QSignalSpy lista(m_comandos.get(), &comandos::getPontosReferenciaOk);
+    QSignalSpy nome(m_comandos.get(), &comandos::getPontoReferenciaOk);
+    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+    m_cliente->inserirPontoReferencia(this, QStringLiteral("Praça da Sé"),
+                                      QStringLiteral("Marco zero"), -23.5500, -46.6340, -23.5510,
+                                      -46.6330, QStringLiteral("Avisar"), 1);
+    QVERIFY(inserido.wait(5000));
+    QCOMPARE(inserido.at(0).at(0).value<uint32_t>(), 13u);
+
+    m_cliente->getPontosReferencia(this);
+    QVERIFY(lista.wait(5000));
+    QCOMPARE(m_conf->getPontosReferencia(false, false).size(), 13);
+    const dadosPontoReferencia novo = m_conf->getPontoReferencia(13);
+    QCOMPARE(novo.getNome(), QStringLiteral("Praça da Sé"));
+    QCOMPARE(novo.getDescricao(), QStringLiteral("Marco zero"));
+    QCOMPARE(novo.getLatitude2(), -23.5510);
+    QCOMPARE(novo.getAcao(), QStringLiteral("Avisar"));
+
+    m_cliente->getPontoReferencia(this, 13);
+    QVERIFY(nome.wait(5000));
+    QCOMPARE(nome.at(0).at(1).toString(), QStringLiteral("Praça da Sé"));
+
+    m_cliente->excluirPontoReferencia(this, 99);
+    QVERIFY(recusado.wait(5000));
+    QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(Comando::ExcluirPontoReferencia));
+    QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+}
+
+void TesteSimuladorComandos::grupoGravadoEmbarcadoERemovido()
+{
+    QSignalSpy gravado(m_comandos.get(), &comandos::inserirGrupoOk);
+    QSignalSpy grupos(m_comandos.get(), &comandos::getGrupoOk);
+    QSignalSpy membros(m_comandos.get(), &comandos::getPontosGrupoOk);
+    QSignalSpy embarque(m_comandos.get(), &comandos::embarcarGrupoPontosMultiOk);
+    QSignalSpy desembarque(m_comandos.get(), &comandos::desembarcarGrupoPontosMultiOk);
+    QSignalSpy aviso(m_comandos.get(), &comandos::novoEvento);
+    QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+
+    m_cliente->manipularGrupoPontoAlvo(this, 0, QStringLiteral("Rota Norte"), {2, 11, 5}, 1);
+    QVERIFY(gravado.wait(5000));
+    const uint32_t grpooid = gravado.at(0).at(1).value<uint32_t>();
+    QCOMPARE(grpooid, 4u);
+
+    m_cliente->getGrupo(this);
+    QVERIFY(grupos.wait(5000));
+    const QList<uint32_t> ids = grupos.at(0).at(1).value<QList<uint32_t>>();
+    QCOMPARE(ids, (QList<uint32_t>{1, 2, 3, 4}));
+    QCOMPARE(grupos.at(0).at(2).toStringList().at(3), QStringLiteral("Rota Norte"));
+    QCOMPARE(grupos.at(0).at(3).value<QList<uint8_t>>(), (QList<uint8_t>{0, 1, 0, 1}));
+
+    m_cliente->getPontosGrupo(this, grpooid);
+    QVERIFY(membros.wait(5000));
+    QCOMPARE(membros.at(0).at(1).value<QList<uint32_t>>(), (QList<uint32_t>{2, 11, 5}));
+    QCOMPARE(membros.at(0).at(2).toStringList().at(0), QStringLiteral("Posto Anhanguera"));
+
+    m_cliente->embarcarGrupoPontosMulti(this, grpooid, {7, 8});
+    QVERIFY(embarque.wait(5000));
+    QCOMPARE(embarque.at(0).at(1).toString(),
+             QStringLiteral("Grupo Rota Norte enviado para 2 veículo(s)."));
+    m_cliente->getGrupoAtual(this, 8);
+    QVERIFY(aviso.wait(5000));
+    QCOMPARE(aviso.at(0).at(1).toList(),
+             (QVariantList{QStringLiteral("Grupo Atual"), QStringLiteral("Rota Norte")}));
+
+    m_cliente->desembarcarGrupoPontosMulti(this, {8});
+    QVERIFY(desembarque.wait(5000));
+    m_cliente->getGrupoAtual(this, 8);
+    QVERIFY(aviso.wait(5000));
+    QCOMPARE(aviso.at(1).at(1).toList().value(1).toString(),
+             QStringLiteral("Nenhum grupo de pontos embarcado."));
+
+    m_cliente->excluirGrupo(this, grpooid);
+    QVERIFY(aceito.wait(5000));
+    m_cliente->getGrupo(this);
+    QVERIFY(grupos.wait(5000));
+    QCOMPARE(grupos.at(1).at(1).value<QList<uint32_t>>(), (QList<uint32_t>{1, 2, 3}));
+    QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+}
+
+void TesteSimuladorComandos::grupoAssociadoEEmbarqueDeUmVeiculo()
+{
+    QSignalSpy gravado(m_comandos.get(), &comandos::inserirGrupoOk);
+    QSignalSpy membros(m_comandos.get(), &comandos::getPontosGrupoOk);
+    QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+    QSignalSpy aviso(m_comandos.get(), &comandos::novoEvento);
+
+    m_cliente->associarGrupoPontos(this, 3, QStringLiteral("Garagens"), {6});
+    QVERIFY(gravado.wait(5000));
+    QCOMPARE(gravado.at(0).at(1).value<uint32_t>(), 3u);
+    m_cliente->getPontosGrupo(this, 3);
+    QVERIFY(membros.wait(5000));
+    QCOMPARE(membros.at(0).at(1).value<QList<uint32_t>>(), (QList<uint32_t>{6}));
+
+    m_cliente->embarcarGrupo(this, 3, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 2, 5000);
+    QCOMPARE(aceito.at(1).at(0).value<uint16_t>(), uint16_t(Comando::EmbarcarGrupo));
+    m_cliente->getGrupoAtual(this, 3);
+    QVERIFY(aviso.wait(5000));
+    QCOMPARE(aviso.at(0).at(1).toList().value(1).toString(), QStringLiteral("Garagens"));
+    m_cliente->desembarcarGrupo(this, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 3, 5000);
+    QCOMPARE(aceito.at(2).at(0).value<uint16_t>(), uint16_t(Comando::DesembarcarGrupo));
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorComandos)
