@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "protocolo/leitorlista.h"
+#include "protocolo/substituirtabela.h"
 #include "protocolo/tcpclient.h"
 #include "protocolo/transacaoloja.h"
 #include "sessao/cliconf.h"
@@ -210,29 +211,6 @@ int32_t comandos::anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, ui
         return -1;
     if (respondePedido(metodo, nrComando, nrTicket))
         emit(this->*sinal)(nrTicket, textosDoBloco(bytes, tamanho));
-    return 0;
-}
-
-template <typename Elemento, typename Inserir>
-int32_t comandos::substituirTabela(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                                   const char *metodo, void (cliConf::*limpar)(), Inserir &&inserir,
-                                   void (comandos::*sinal)(uint16_t))
-{
-    using Registro = decltype(std::declval<const Elemento &>().registro());
-    leitorLista lista(origem, metodo);
-    QVector<Registro> registros;
-    if (!lista.template lerTudo<Elemento>(
-            [&](const Elemento &e) { registros.append(e.registro()); }))
-        return falhaLista(origem, nrComando);
-    if (!respondePedido(metodo, nrComando, nrTicket))
-        return 0;
-
-    transacaoLoja transacao(m_conf);
-    (m_conf->*limpar)();
-    for (const Registro &registro : qAsConst(registros))
-        inserir(registro);
-    transacao.confirmar();
-    emit(this->*sinal)(nrTicket);
     return 0;
 }
 

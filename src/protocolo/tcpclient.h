@@ -362,6 +362,11 @@ private:
     int32_t exec_getGrupoAtual(QObject *solicitante, uint16_t nrComando, uint32_t veioid);
     int32_t exec_getAcaoEmbarcadaAtual(QObject *solicitante, uint16_t nrComando, uint32_t veioid);
 
+    // Sends the request, then, if it went out, the raw tail in one write.
+    bool enviarComCauda(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
+                        const char *formato, std::initializer_list<valorParametro> valores,
+                        const QByteArray &cauda);
+
     // --- routes and embedded routes
     // Whether a route's points fit the raw records' bound; logs the refusal.
     bool pontosRotaCabem(const QList<ponto> &pontos);
@@ -372,6 +377,22 @@ private:
     // The embedded route's id, then one array element per vehicle.
     void enviarVeiculosRotaEmbarcada(uint16_t nrComando, QObject *solicitante, uint32_t rtoid,
                                      const QList<uint32_t> &lstVeioid);
+
+    // --- point-group configuration and layouts, QZT family
+    // The point-group helpers serve their QZT area twins too, told apart by the code.
+    // A layout's rows go out as pairs (id, group number widened to 32 bits).
+    void enviarLayoutGrupo(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                           uint32_t idLayout, const QString &nomeLayout, const QList<uint32_t> &ids,
+                           const QList<uint16_t> &grupos);
+    void embarcarLayoutGrupo(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                             uint32_t veioid, uint32_t idLayout);
+    void desembarcarLayoutGrupo(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                                uint32_t veioid);
+    // One layout id, kept in the pending record.
+    void requisicaoLayoutGrupo(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                               uint32_t idLayout);
+    void enviarConfigGrupos(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                            const QString &strConfig);
 
     // --- vehicle commands, command groups, alert rules
     // The debug line " > name()" under the request's name.

@@ -235,11 +235,6 @@ void tcpClient::desembarcarGrupo(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::desembarcarGrupoAreasQZT(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::desembarcarGrupoPontosMulti(QObject *, QList<uint32_t>)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -251,16 +246,6 @@ void tcpClient::desembarcarLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t)
 }
 
 void tcpClient::desembarcarLayoutAvl(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::desembarcarLayoutGrupoAreasQzt(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::desembarcarLayoutGrupoPonto(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -285,22 +270,12 @@ void tcpClient::desembarcarSequenciaMacroKb70(QObject *, QList<uint32_t>)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::disparoAudioQzt(QObject *, uint32_t, uint16_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::embarcarAcaoEmbarcada(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::embarcarGrupo(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::embarcarGrupoAreasQzt(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -316,16 +291,6 @@ void tcpClient::embarcarLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t, uint32_t)
 }
 
 void tcpClient::embarcarLayoutAvl(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::embarcarLayoutGrupoAreasQzt(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::embarcarLayoutGrupoPonto(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -346,11 +311,6 @@ void tcpClient::embarcarLayoutTeclado(QObject *, uint32_t, uint32_t)
 }
 
 void tcpClient::embarcarSequenciaMacroKb70(QObject *, uint32_t, QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::embarcarSequenciaPontosQzt(QObject *, uint32_t, QByteArray, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -400,22 +360,12 @@ void tcpClient::excluirAreaCircular(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::excluirAreaQzt(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::excluirCadastroMotorista(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::excluirGrupo(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::excluirGrupoAreasQzt(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -431,16 +381,6 @@ void tcpClient::excluirGrupoVeiculos(QObject *, uint32_t)
 }
 
 void tcpClient::excluirLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::excluirLayoutGrupoAreasQzt(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::excluirLayoutGrupoPonto(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -537,32 +477,12 @@ void tcpClient::getAreaSetas(QObject *, uint32_t, uint8_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getAreasQzt(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getAreasQztGrupo(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getAssociacaoLoginVeiculo(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getAusencias(QObject *, int32_t, QDate, QDate)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getConfigGrupoAreasQzt(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getConfigGrupoPonto(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -578,16 +498,6 @@ void tcpClient::getDadosMotoristas(QObject *)
 }
 
 void tcpClient::getDetalheLayoutAvl(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getDetalheLayoutGrupoAreasQzt(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getDetalheLayoutGrupoPonto(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -643,11 +553,6 @@ void tcpClient::getFiliais(QObject *)
 }
 
 void tcpClient::getGrupo(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getGrupoAreasQzt(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -712,11 +617,6 @@ void tcpClient::getLayoutAvl(QObject *)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getLayoutGruposPontoAtual(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getLayoutKb70(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -747,16 +647,6 @@ void tcpClient::getLayoutVLQRAtual(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getLayoutsGrupoAreasQzt(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getLayoutsGrupoPonto(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getListaMotoristas(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -778,11 +668,6 @@ void tcpClient::getLoginsRestricao(QObject *, uint32_t)
 }
 
 void tcpClient::getMacroKb70Atual(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getMensagemAudioQzt(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -828,11 +713,6 @@ void tcpClient::getPontosArea(QObject *, uint32_t)
 }
 
 void tcpClient::getPontosGrupo(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getPontosReferenciaEmbarcadosQzt(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -898,33 +778,12 @@ void tcpClient::insAcaoEmbarcadaKRV410(QObject *, uint32_t, QString, uint16_t, Q
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::insConfigGrupoAreasQzt(QObject *, QString)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::insConfigGrupoPonto(QObject *, QString)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::insLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t, QString, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::insLayoutAvl(QObject *, uint32_t, QString, QStringList)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::insLayoutGrupoAreasQzt(QObject *, uint32_t, QString, QList<uint32_t>,
-                                       QList<uint16_t>)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::insLayoutGrupoPonto(QObject *, uint32_t, QString, QList<uint32_t>, QList<uint16_t>)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -981,12 +840,6 @@ void tcpClient::inserirAtualizarAreaComDescricao(QObject *, uint32_t, QString, Q
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::inserirAtualizarAreaQzt(QObject *, uint32_t, QString, QString, double, double,
-                                        double, double, bool, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::inserirAtualizarMotorista(QObject *, uint32_t, QString, uint8_t, QString, uint8_t,
                                           QString, QString, QString, QString, QString, uint32_t,
                                           uint32_t, uint64_t, uint32_t, uint32_t, uint32_t,
@@ -996,11 +849,6 @@ void tcpClient::inserirAtualizarMotorista(QObject *, uint32_t, QString, uint8_t,
 }
 
 void tcpClient::inserirAtualizarSeta(QObject *, uint32_t, uint8_t, QList<areaSeta> &)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::inserirGrupoAreasQzt(QObject *, uint32_t, QString, QList<uint32_t>)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }

@@ -67,16 +67,22 @@ void tcpClient::trocarRotaVeiculoOperacao(QObject *solicitante, uint32_t veioid,
                      {{veioid, 0}, {rotoid, 1}});
 }
 
+bool tcpClient::enviarComCauda(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
+                               const char *formato, std::initializer_list<valorParametro> valores,
+                               const QByteArray &cauda)
+{
+    if (!enviarRequisicao(nrComando, parametros, solicitante, formato, valores))
+        return false;
+    if (!cauda.isEmpty())
+        enviar(reinterpret_cast<const uint8_t *>(cauda.constData()), uint32_t(cauda.size()));
+    return true;
+}
+
 bool tcpClient::enviarRotaComPontos(uint16_t nrComando, QObject *solicitante, const char *formato,
                                     std::initializer_list<valorParametro> valores,
                                     const QByteArray &registros)
 {
-    if (!enviarRequisicao(nrComando, QVariant(), solicitante, formato, valores))
-        return false;
-    if (!registros.isEmpty())
-        enviar(reinterpret_cast<const uint8_t *>(registros.constData()),
-               uint32_t(registros.size()));
-    return true;
+    return enviarComCauda(nrComando, QVariant(), solicitante, formato, valores, registros);
 }
 
 bool tcpClient::pontosRotaCabem(const QList<ponto> &pontos)
