@@ -65,6 +65,7 @@ import sys
 import threading
 
 import sim_comandos
+import sim_grupos
 import sim_rotas
 import sim_sessao
 
@@ -178,7 +179,8 @@ class Leitor:
                 pacote["parametros"] = self.ler_bloco()
             if tipo == "C":
                 # Raw records after the packet, announced by its block.
-                cauda = sim_rotas.tamanho_cauda(pacote["codigo"], pacote["parametros"])
+                cauda = (sim_rotas.tamanho_cauda(pacote["codigo"], pacote["parametros"])
+                         or sim_grupos.tamanho_cauda(pacote["codigo"], pacote["parametros"]))
                 if cauda:
                     pacote["cauda"] = self.pegar(cauda).hex()
         else:

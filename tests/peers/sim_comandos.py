@@ -20,6 +20,7 @@ no scripted rule ("cmd": "regra") answers is answered from that state:
                         associate (replaces the rule's links); an unknown rule is refused
   260                   accepted
   routes and embedded routes: see sim_rotas.py
+  point-group configuration and layouts, QZT family: see sim_grupos.py
 
 Control command {"cmd": "comandos", ...} with any of:
   "limpar": true                  forget everything
@@ -36,6 +37,7 @@ import datetime
 import struct
 
 import sim_blocos
+import sim_grupos
 import sim_rotas
 
 # The codes of each line's six operations (delete: the Dlx family deletes with code 18, and
@@ -110,6 +112,7 @@ class Comandos:
 
     def limpar(self):
         self.rotas = sim_rotas.Rotas()
+        self.grupos_qzt = sim_grupos.GruposQzt()
         self.regras = {}
         self.vinculos = {}
         self.proxima_regra = 1
@@ -146,7 +149,8 @@ class Comandos:
         """The answer to a request, or None when these families do not know its code."""
         tratador = self.tratadores.get(pacote["codigo"])
         if tratador is None:
-            return self.rotas.responder(pacote)
+            resposta = self.rotas.responder(pacote)
+            return resposta if resposta is not None else self.grupos_qzt.responder(pacote)
         return tratador(pacote["codigo"], _valores(pacote.get("parametros", [])))
 
     # --- vehicle commands and pending commands
