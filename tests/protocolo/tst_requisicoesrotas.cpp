@@ -1,27 +1,12 @@
 #include "protocolo/bytes.h"
-#include "protocolo/comandos.h"
-#include "protocolo/parloopback.h"
+#include "protocolo/clienterequisicoes.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 
-#include <QPointer>
 #include <QTest>
 
-#include <functional>
-#include <memory>
-
 namespace {
-
-using requisicao = std::function<void(tcpClient &, QObject *)>;
-
-struct CasoRota
-{
-    const char *nome;
-    requisicao enviar;
-    QByteArray esperado;
-    QVariant guardado;
-};
 
 ponto pontoRota(const QString &nome, uint32_t raio, double longitude, double latitude)
 {
@@ -39,9 +24,9 @@ QByteArray registroAbc()
 }
 
 // Every request of the family under ticket 7: C, code, ticket, the block, then any records.
-const QList<CasoRota> &casos()
+const QList<casoRequisicao> &casos()
 {
-    static const QList<CasoRota> lista{
+    static const QList<casoRequisicao> lista{
         {"getRotas", [](tcpClient &c, QObject *s) { c.getRotas(s); },
          hexa("43 1A 00 07 00 01 00 00 00"), QVariant()},
         {"excluirRota 7", [](tcpClient &c, QObject *s) { c.excluirRota(s, 7); },
@@ -116,13 +101,13 @@ const QList<CasoRota> &casos()
 
 // The request builders of the routes and embedded routes: the bytes they send, what they
 // record with their tickets, and the requests too long for the 16-bit packet length.
-class TesteRequisicoesRotas : public QObject
+class TesteRequisicoesRotas : public QObject, protected ClienteRequisicoes
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
+    void cleanup() { encerrarCliente(); }
 
     void pacotes_data();
     void pacotes();
@@ -130,47 +115,12 @@ private slots:
     void nomeForaDoLatin1VaiComoInterrogacao();
     void pacoteDe65535SaiDe65536Nao();
     void veiculosAlemDoPacoteNaoSaem();
-
-private:
-    // Sends a request known to leave and checks that only it arrived, under the next ticket.
-    void verificarNadaEnviado(int comandosAntes);
-
-    std::unique_ptr<cliConf> m_conf;
-    std::unique_ptr<comandos> m_comandos;
-    QPointer<tcpClient> m_cliente;
-    std::unique_ptr<parLoopback> m_par;
 };
 
 void TesteRequisicoesRotas::init()
 {
-    m_conf = std::make_unique<cliConf>();
+    iniciarCliente();
     m_conf->setLogin(QStringLiteral("operador"));
-    m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
-    m_par = std::make_unique<parLoopback>();
-    QVERIFY(m_par->escutar());
-    m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
-    m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_par->porta());
-    QVERIFY(m_cliente->conectar());
-    QVERIFY(m_par->aceitar());
-}
-
-void TesteRequisicoesRotas::cleanup()
-{
-    delete m_cliente;
-    m_par.reset();
-    m_comandos.reset();
-    m_conf.reset();
-}
-
-void TesteRequisicoesRotas::verificarNadaEnviado(int comandosAntes)
-{
-    QCOMPARE(m_conf->quantidadeComandos(), comandosAntes);
-    m_cliente->getRotas(this);
-    QByteArray marcador = hexa("43 1A 00 00 00 01 00 00 00");
-    marcador[3] = char(comandosAntes & 0xFF);
-    marcador[4] = char(comandosAntes >> 8);
-    QCOMPARE(comoHexa(m_par->receber(marcador.size())), comoHexa(marcador));
-    m_par->tomar();
 }
 
 void TesteRequisicoesRotas::pacotes_data()
@@ -183,19 +133,7 @@ void TesteRequisicoesRotas::pacotes_data()
 void TesteRequisicoesRotas::pacotes()
 {
     QFETCH(int, caso);
-    const CasoRota &c = casos().at(caso);
-    for (int i = 0; i < 7; ++i)
-        m_conf->novoComando(999, QVariant(), nullptr);
-    c.enviar(*m_cliente, this);
-    QCOMPARE(comoHexa(m_par->receber(c.esperado.size())), comoHexa(c.esperado));
-    const auto registro = m_conf->getComando(7);
-    QCOMPARE(registro.solicitante, static_cast<QObject *>(this));
-    QCOMPARE(registro.nrComando, int(uint8_t(c.esperado[1]) | uint8_t(c.esperado[2]) << 8));
-    QCOMPARE(registro.parametros, c.guardado);
-    QCOMPARE(registro.parametros.userType(), c.guardado.userType());
-    // Nothing follows the request.
-    m_par->tomar();
-    verificarNadaEnviado(8);
+    verificarCaso(casos().at(caso), this);
 }
 
 void TesteRequisicoesRotas::nomeDoPontoCortadoEm512()
@@ -224,7 +162,7 @@ void TesteRequisicoesRotas::pacoteDe65535SaiDe65536Nao()
 {
     // "sUuU" with a name of L bytes makes a packet of 27 + L bytes.
     m_cliente->inserirRota2(this, QString(65509, QLatin1Char('r')), 50, {}, false);
-    verificarNadaEnviado(0);
+    verificarNadaEnviado(0, this);
 
     m_cliente->inserirRota2(this, QString(65508, QLatin1Char('r')), 50, {}, false);
     const QByteArray recebido = m_par->receber(65535);
@@ -239,7 +177,7 @@ void TesteRequisicoesRotas::veiculosAlemDoPacoteNaoSaem()
     for (uint32_t i = 1; i <= 8190; ++i)
         veiculos.append(i);
     m_cliente->embarcarRota(this, 4, veiculos);
-    verificarNadaEnviado(0);
+    verificarNadaEnviado(0, this);
 
     veiculos.removeLast();
     m_cliente->desembarcarRota(this, 4, veiculos);

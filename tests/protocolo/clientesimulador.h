@@ -1,0 +1,54 @@
+#pragma once
+
+#include "protocolo/comandos.h"
+#include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+#include "suporte/simuladorservidor.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+// One simulated server for a test class, and for each test a main connection of the client,
+// with its store and its handlers, to a server whose command families start from their
+// initial state: what the tests that run a family against the simulator start from.
+class ClienteSimulador
+{
+protected:
+    void iniciarServidor()
+    {
+        m_servidor = std::make_unique<simuladorServidor>();
+        QVERIFY(m_servidor->iniciar());
+    }
+
+    void encerrarServidor() { m_servidor.reset(); }
+
+    void conectarCliente()
+    {
+        QVERIFY(m_servidor->comando({{"cmd", "comandos"}, {"limpar", true}}));
+        m_conf = std::make_unique<cliConf>();
+        QCOMPARE(m_conf->iniciarBd(), QString());
+        m_conf->setLogin(QStringLiteral("operador"));
+        m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
+        m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
+        m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_servidor->porta());
+        QVERIFY(m_cliente->conectar());
+        QVERIFY(m_servidor->esperarConexao(++m_conexoes));
+    }
+
+    void encerrarCliente()
+    {
+        delete m_cliente;
+        m_comandos.reset();
+        if (m_conf)
+            m_conf->finalizarBd();
+        m_conf.reset();
+    }
+
+    std::unique_ptr<simuladorServidor> m_servidor;
+    std::unique_ptr<cliConf> m_conf;
+    std::unique_ptr<comandos> m_comandos;
+    QPointer<tcpClient> m_cliente;
+    int m_conexoes = 0;
+};
