@@ -111,7 +111,9 @@ void TesteRespostasGruposQzt::configuracaoDosGrupos_data()
     for (int i = 1; i <= 15; ++i)
         quinze.append(i % 4 == 0 ? QString() : QStringLiteral("G%1").arg(i));
     QTest::newRow("15 nomes, alguns vazios: 15 entradas") << quinzeNomes() << quinze;
-    QStringList vazios(15);
+    QStringList vazios;
+    for (int i = 0; i < 15; ++i)
+        vazios.append(QString());
     QTest::newRow("14 separadores sem nomes") << QByteArray("@|@").repeated(14) << vazios;
     QStringList meio = vazios;
     meio[0] = QStringLiteral("A");

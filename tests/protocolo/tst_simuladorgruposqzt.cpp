@@ -88,7 +88,9 @@ void TesteSimuladorGruposQzt::configuracaoELayoutDeAreasQzt()
     QSignalSpy layouts(m_comandos.get(), &comandos::getLayoutsGrupoAreasQztOk);
     QSignalSpy detalhe(m_comandos.get(), &comandos::getDetalheLayoutGrupoAreasQztOk);
 
-    QStringList nomes(15);
+    QStringList nomes;
+    for (int i = 0; i < 15; ++i)
+        nomes.append(QString());
     nomes[0] = QStringLiteral("Garagens");
     nomes[14] = QStringLiteral("\u00DAltimo");
     m_cliente->insConfigGrupoAreasQzt(this, nomes.join(QStringLiteral("@|@")));
