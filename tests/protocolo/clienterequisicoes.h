@@ -1,16 +1,12 @@
 #pragma once
 
 #include "protocolo/bytes.h"
-#include "protocolo/comandos.h"
-#include "protocolo/parloopback.h"
+#include "protocolo/clienteloopback.h"
 #include "protocolo/tcpclient.h"
-#include "sessao/cliconf.h"
 
-#include <QPointer>
 #include <QTest>
 
 #include <functional>
-#include <memory>
 
 using requisicao = std::function<void(tcpClient &, QObject *)>;
 
@@ -24,32 +20,12 @@ struct casoRequisicao
     QVariant guardado;
 };
 
-// A main connection of the client to a loopback peer that takes what it writes: what the
-// request tests of each family start from. A case sends one request under ticket 7 and
-// compares the bytes and the pending record with what it expects.
-class ClienteRequisicoes
+// The loopback client of the answer tests, used the other way round: a case sends one
+// request under ticket 7 and compares the bytes the peer took and the pending record with
+// what it expects.
+class ClienteRequisicoes : protected ClienteLoopback
 {
 protected:
-    void iniciarCliente()
-    {
-        m_conf = std::make_unique<cliConf>();
-        m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
-        m_par = std::make_unique<parLoopback>();
-        QVERIFY(m_par->escutar());
-        m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
-        m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_par->porta());
-        QVERIFY(m_cliente->conectar());
-        QVERIFY(m_par->aceitar());
-    }
-
-    void encerrarCliente()
-    {
-        delete m_cliente;
-        m_par.reset();
-        m_comandos.reset();
-        m_conf.reset();
-    }
-
     // Sends the case's request under ticket 7, with the test as requester: its bytes, then
     // nothing more, and the pending record it leaves.
     void verificarCaso(const casoRequisicao &c, QObject *solicitante)
@@ -78,9 +54,4 @@ protected:
         QCOMPARE(comoHexa(m_par->receber(marcador.size())), comoHexa(marcador));
         m_par->tomar();
     }
-
-    std::unique_ptr<cliConf> m_conf;
-    std::unique_ptr<comandos> m_comandos;
-    QPointer<tcpClient> m_cliente;
-    std::unique_ptr<parLoopback> m_par;
 };
