@@ -136,6 +136,9 @@ void dados::descartarConsultasPreparadas()
     m_insPontoReferencia.reset();
     m_insArea.reset();
     m_insAreaCircular.reset();
+    m_insAreaQzt.reset();
+    m_insAudioQzt.reset();
+    m_insPontoEmbarcadoQzt.reset();
 }
 
 // A begin or commit that fails is reported: otherwise a whole bulk load could vanish while

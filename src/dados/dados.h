@@ -347,6 +347,7 @@ public:
     QStringList getLayoutGrupoPonto(uint32_t lgpoid);
 
     // QZT areas, circular areas, QZT audio messages and points embedded in QZT equipment.
+    // The three QZT lists keep their insert prepared, as the other bulk loads do.
     void insAreaQzt(const dadosAreaQzt &area);
     void remAreaQzt(uint32_t areqztoid);
     void limparAreasQzt();
@@ -487,4 +488,7 @@ private:
     std::unique_ptr<QSqlQuery> m_insPontoReferencia;
     std::unique_ptr<QSqlQuery> m_insArea;
     std::unique_ptr<QSqlQuery> m_insAreaCircular;
+    std::unique_ptr<QSqlQuery> m_insAreaQzt;
+    std::unique_ptr<QSqlQuery> m_insAudioQzt;
+    std::unique_ptr<QSqlQuery> m_insPontoEmbarcadoQzt;
 };

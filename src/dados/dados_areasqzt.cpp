@@ -50,9 +50,8 @@ QList<dadosAreaQzt> areasQztDoResultado(QSqlQuery &query, int maximo = -1)
 
 void dados::insAreaQzt(const dadosAreaQzt &area)
 {
-    QSqlQuery query(m_db);
-    executarSql(
-        query,
+    executarSqlGuardado(
+        m_insAreaQzt,
         QStringLiteral("insert into area_qzt (areqztoid, areqztnome, areqztdescricao, "
                        "areqztlatitude1, areqztlongitude1, areqztlatitude2, areqztlongitude2, "
                        "areqztlogin, areqztdt_alteracao, areqztregra, areqztclasse) values "
@@ -170,9 +169,8 @@ QList<dadosAreaCircular> dados::getAreasCircular()
 
 void dados::insAudioQzt(uint16_t mesgoid, const QString &mesgnome)
 {
-    QSqlQuery query(m_db);
-    executarSql(
-        query,
+    executarSqlGuardado(
+        m_insAudioQzt,
         QStringLiteral("insert into audioQzt (mesgoid, mesgnome) values (:mesgoid, "
                        ":mesgnome)"),
         {{":mesgoid", int(mesgoid)}, {":mesgnome", textoSql(mesgnome)}},
@@ -199,13 +197,12 @@ QList<QStringList> dados::getAudioQzt()
 
 void dados::insPontoReferenciaEmbarcadoQzt(uint16_t lgpdporeoid, const QString &porenome)
 {
-    QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("insert into pontosReferenciaEmbarcadosQzt (lgpdporeoid, "
-                               "porenome) values (:lgpdporeoid, :porenome)"),
-                {{":lgpdporeoid", int(lgpdporeoid)}, {":porenome", textoSql(porenome)}},
-                QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
-                                           "pontosReferenciaEmbarcadosQzt.\nDetalhes: "));
+    executarSqlGuardado(m_insPontoEmbarcadoQzt,
+                        QStringLiteral("insert into pontosReferenciaEmbarcadosQzt (lgpdporeoid, "
+                                       "porenome) values (:lgpdporeoid, :porenome)"),
+                        {{":lgpdporeoid", int(lgpdporeoid)}, {":porenome", textoSql(porenome)}},
+                        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
+                                                   "pontosReferenciaEmbarcadosQzt.\nDetalhes: "));
 }
 
 void dados::limparPontosReferenciaEmbarcadosQzt()

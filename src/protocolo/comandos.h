@@ -228,6 +228,29 @@ public:
     int32_t ack_desembarcarGrupoPontosMulti(tcpClient *origem, uint16_t nrComando,
                                             uint16_t nrTicket);
     // --- end of reference points and point groups
+    // --- point-group configuration and layouts, QZT family
+    // Nothing of the point groups is stored: the answers travel in their signals. The QZT
+    // areas, audio messages and embarked points replace their tables.
+    int32_t ack_getConfigGrupoPonto(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutsGrupoPonto(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getDetalheLayoutGrupoPonto(tcpClient *origem, uint16_t nrComando,
+                                           uint16_t nrTicket);
+    int32_t ack_getLayoutGruposPontoAtual(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAreasQzt(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_inserirAtualizarAreaQzt(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getGrupoAreasQzt(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_inserirGrupoAreasQzt(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAreasQztGrupo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMensagemAudioQzt(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getPontosReferenciaEmbarcadosQzt(tcpClient *origem, uint16_t nrComando,
+                                                 uint16_t nrTicket);
+    int32_t ack_embarcarSequenciaPontosQzt(tcpClient *origem, uint16_t nrComando,
+                                           uint16_t nrTicket);
+    int32_t ack_getConfigGrupoAreasQzt(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutsGrupoAreasQzt(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getDetalheLayoutGrupoAreasQzt(tcpClient *origem, uint16_t nrComando,
+                                              uint16_t nrTicket);
+    // --- end of point-group configuration and layouts, QZT family
 
     // The step of the login chain last reported (0 when a login answer was just accepted).
     int passoLogin() const { return m_passoLogin; }
@@ -543,8 +566,8 @@ private:
     bool lerTextosBrutos(tcpClient *origem, const char *metodo, uint32_t tamanho,
                          QStringList &textos);
     // Reads a list whole into records (Elemento::registro()); when the ticket recorded this
-    // request, empties the table, inserts each record and emits the signal with the ticket,
-    // all in one transaction.
+    // request, empties the table, inserts each record and emits the signal (when there is
+    // one) with the ticket, all in one transaction.
     template <typename Elemento, typename Inserir>
     int32_t substituirTabela(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                              const char *metodo, void (cliConf::*limpar)(), Inserir &&inserir,
@@ -593,6 +616,17 @@ private:
     int32_t lerMensagemGrupoVeiculos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                                      const char *metodo,
                                      void (comandos::*sinal)(uint16_t, QString));
+    // --- point-group configuration and layouts, QZT family
+    // Shared by the point groups and their QZT area twins, told apart by the signal.
+    int32_t lerConfigGrupos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                            const char *metodo, void (comandos::*sinal)(uint16_t, QStringList));
+    int32_t lerLayoutsGrupo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                            const char *metodo,
+                            void (comandos::*sinal)(uint16_t, QStringList, QList<uint32_t>));
+    int32_t lerDetalheLayoutGrupo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                  const char *metodo,
+                                  void (comandos::*sinal)(uint16_t, QStringList, QList<uint32_t>,
+                                                          QList<uint16_t>));
     // --- login chain, session services, events, occurrences
     // Advances the login chain's step and reports it with the list's text.
     void avancarLogin(const char *texto);

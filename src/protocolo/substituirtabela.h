@@ -59,6 +59,7 @@ int32_t comandos::substituirTabela(tcpClient *origem, uint16_t nrComando, uint16
     for (const Registro &registro : qAsConst(registros))
         inserir(registro);
     transacao.confirmar();
-    emit(this->*sinal)(nrTicket);
+    if (sinal)
+        emit(this->*sinal)(nrTicket);
     return 0;
 }

@@ -444,6 +444,22 @@ private:
     // Whether a group's members fit their bound; logs the refusal.
     bool membrosGrupoCabem(const char *requisicao, const QList<uint32_t> &poreoids);
 
+    // --- point-group configuration and layouts, QZT family
+    // The point-group helpers serve their QZT area twins too, told apart by the code.
+    // A layout's rows go out as pairs (id, group number widened to 32 bits).
+    void enviarLayoutGrupo(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                           uint32_t idLayout, const QString &nomeLayout, const QList<uint32_t> &ids,
+                           const QList<uint16_t> &grupos);
+    void embarcarLayoutGrupo(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                             uint32_t veioid, uint32_t idLayout);
+    void desembarcarLayoutGrupo(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                                uint32_t veioid);
+    // One layout id, kept in the pending record.
+    void requisicaoLayoutGrupo(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                               uint32_t idLayout);
+    void enviarConfigGrupos(const char *requisicao, uint16_t nrComando, QObject *solicitante,
+                            const QString &strConfig);
+
     // --- vehicle commands, command groups, alert rules
     // The debug line " > name()" under the request's name.
     void logRequisicao(const char *requisicao);

@@ -198,22 +198,7 @@ void tcpClient::desembarcarAcaoEmbarcada(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::desembarcarGrupoAreasQZT(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::desembarcarLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::desembarcarLayoutGrupoAreasQzt(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::desembarcarLayoutGrupoPonto(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -233,32 +218,12 @@ void tcpClient::desembarcarSequenciaMacroKb70(QObject *, QList<uint32_t>)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::disparoAudioQzt(QObject *, uint32_t, uint16_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::embarcarAcaoEmbarcada(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::embarcarGrupoAreasQzt(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::embarcarLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::embarcarLayoutGrupoAreasQzt(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::embarcarLayoutGrupoPonto(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -274,11 +239,6 @@ void tcpClient::embarcarLayoutTeclado(QObject *, uint32_t, uint32_t)
 }
 
 void tcpClient::embarcarSequenciaMacroKb70(QObject *, uint32_t, QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::embarcarSequenciaPontosQzt(QObject *, uint32_t, QByteArray, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -303,17 +263,7 @@ void tcpClient::excluirAcaoEmbarcadaKRV410(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::excluirAreaQzt(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::excluirCadastroMotorista(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::excluirGrupoAreasQzt(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -329,16 +279,6 @@ void tcpClient::excluirGrupoVeiculos(QObject *, uint32_t)
 }
 
 void tcpClient::excluirLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::excluirLayoutGrupoAreasQzt(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::excluirLayoutGrupoPonto(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -410,16 +350,6 @@ void tcpClient::getAcaoEmbarcadaKRV410(QObject *)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getAreasQzt(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getAreasQztGrupo(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getAssociacaoLoginVeiculo(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -430,32 +360,12 @@ void tcpClient::getAusencias(QObject *, int32_t, QDate, QDate)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getConfigGrupoAreasQzt(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getConfigGrupoPonto(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getContraSenhaKRV410(QObject *, uint32_t, uint8_t, uint8_t, uint8_t, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getDadosMotoristas(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getDetalheLayoutGrupoAreasQzt(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getDetalheLayoutGrupoPonto(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -501,11 +411,6 @@ void tcpClient::getFeriados(QObject *)
 }
 
 void tcpClient::getFiliais(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getGrupoAreasQzt(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -560,11 +465,6 @@ void tcpClient::getLayoutAtualPWX7(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getLayoutGruposPontoAtual(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getLayoutKb70(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -576,16 +476,6 @@ void tcpClient::getLayoutPWX7(QObject *)
 }
 
 void tcpClient::getLayoutTeclado(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getLayoutsGrupoAreasQzt(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getLayoutsGrupoPonto(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -611,11 +501,6 @@ void tcpClient::getLoginsRestricao(QObject *, uint32_t)
 }
 
 void tcpClient::getMacroKb70Atual(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getMensagemAudioQzt(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -646,11 +531,6 @@ void tcpClient::getNotas(QObject *, uint32_t, uint32_t)
 }
 
 void tcpClient::getPerfilRestricao(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getPontosReferenciaEmbarcadosQzt(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -711,28 +591,7 @@ void tcpClient::insAcaoEmbarcadaKRV410(QObject *, uint32_t, QString, uint16_t, Q
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::insConfigGrupoAreasQzt(QObject *, QString)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::insConfigGrupoPonto(QObject *, QString)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::insLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t, QString, QString)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::insLayoutGrupoAreasQzt(QObject *, uint32_t, QString, QList<uint32_t>,
-                                       QList<uint16_t>)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::insLayoutGrupoPonto(QObject *, uint32_t, QString, QList<uint32_t>, QList<uint16_t>)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -767,21 +626,10 @@ void tcpClient::inserirAtualizaRotinaAgendada(QObject *, int, stRotinaAgendada *
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::inserirAtualizarAreaQzt(QObject *, uint32_t, QString, QString, double, double,
-                                        double, double, bool, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::inserirAtualizarMotorista(QObject *, uint32_t, QString, uint8_t, QString, uint8_t,
                                           QString, QString, QString, QString, QString, uint32_t,
                                           uint32_t, uint64_t, uint32_t, uint32_t, uint32_t,
                                           QByteArray, uint8_t, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::inserirGrupoAreasQzt(QObject *, uint32_t, QString, QList<uint32_t>)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }

@@ -69,6 +69,7 @@ import threading
 
 import sim_areas
 import sim_comandos
+import sim_grupos
 import sim_pontos
 import sim_rotas
 import sim_sessao
@@ -186,7 +187,8 @@ class Leitor:
                 # Raw records or ids after the packet, announced by its block.
                 cauda = (sim_rotas.tamanho_cauda(pacote["codigo"], pacote["parametros"])
                          or sim_areas.tamanho_cauda(pacote["codigo"], pacote["parametros"])
-                         or sim_pontos.tamanho_cauda(pacote["codigo"], pacote["parametros"]))
+                         or sim_pontos.tamanho_cauda(pacote["codigo"], pacote["parametros"])
+                         or sim_grupos.tamanho_cauda(pacote["codigo"], pacote["parametros"]))
                 if cauda:
                     pacote["cauda"] = self.pegar(cauda).hex()
         else:

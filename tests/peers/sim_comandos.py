@@ -24,6 +24,7 @@ no scripted rule ("cmd": "regra") answers is answered from that state:
   spoken route guide: see sim_rotograma.py
   polygon, circular and online areas: see sim_areas.py
   reference points and point groups: see sim_pontos.py
+  point-group configuration and layouts, QZT family: see sim_grupos.py
 
 Control command {"cmd": "comandos", ...} with any of:
   "limpar": true                  forget everything
@@ -41,6 +42,7 @@ import struct
 
 import sim_areas
 import sim_blocos
+import sim_grupos
 import sim_mapa
 import sim_pontos
 import sim_rotas
@@ -123,6 +125,7 @@ class Comandos:
         self.rotograma = sim_rotograma.Rotograma()
         self.areas = sim_areas.Areas()
         self.pontos.limpar()
+        self.grupos_qzt = sim_grupos.GruposQzt()
         self.regras = {}
         self.vinculos = {}
         self.proxima_regra = 1
@@ -159,7 +162,8 @@ class Comandos:
         """The answer to a request, or None when these families do not know its code."""
         tratador = self.tratadores.get(pacote["codigo"])
         if tratador is None:
-            for familia in (self.rotas, self.mapa, self.rotograma, self.areas, self.pontos):
+            for familia in (self.rotas, self.mapa, self.rotograma, self.areas, self.pontos,
+                            self.grupos_qzt):
                 resposta = familia.responder(pacote)
                 if resposta is not None:
                     return resposta
