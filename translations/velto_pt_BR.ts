@@ -1431,6 +1431,22 @@
         <source>Obtendo dados: Ocorrências pendentes</source>
         <translation>Obtendo dados: Ocorrências pendentes</translation>
     </message>
+    <message>
+        <source>Nenhuma Ação Embarcada.</source>
+        <translation>Nenhuma Ação Embarcada.</translation>
+    </message>
+    <message>
+        <source>Ação Embarcada Atual</source>
+        <translation>Ação Embarcada Atual</translation>
+    </message>
+    <message>
+        <source>última imagem</source>
+        <translation>última imagem</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a última imagem.</source>
+        <translation>Erro ao obter a última imagem.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -135,6 +135,11 @@ void dados::descartarConsultasPreparadas()
     m_insPontoRota.reset();
     m_insPontoReferencia.reset();
     m_insArea.reset();
+    m_insAcaoEmbarcada.reset();
+    m_atuAcaoKRV410.reset();
+    m_insAcaoKRV410.reset();
+    m_insVinculoAcaoKRV410.reset();
+    m_insLayoutAcaoKRV410.reset();
 }
 
 // A begin or commit that fails is reported: otherwise a whole bulk load could vanish while

@@ -486,4 +486,9 @@ private:
     std::unique_ptr<QSqlQuery> m_insPontoRota;
     std::unique_ptr<QSqlQuery> m_insPontoReferencia;
     std::unique_ptr<QSqlQuery> m_insArea;
+    std::unique_ptr<QSqlQuery> m_insAcaoEmbarcada;
+    std::unique_ptr<QSqlQuery> m_atuAcaoKRV410;
+    std::unique_ptr<QSqlQuery> m_insAcaoKRV410;
+    std::unique_ptr<QSqlQuery> m_insVinculoAcaoKRV410;
+    std::unique_ptr<QSqlQuery> m_insLayoutAcaoKRV410;
 };

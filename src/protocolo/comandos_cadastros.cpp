@@ -1,6 +1,7 @@
 #include "protocolo/comandos.h"
 
 #include "comum/sdebug.h"
+#include "protocolo/comandos_tabelas.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/tcpclient.h"
 #include "protocolo/transacaoloja.h"
@@ -119,26 +120,6 @@ struct elementoArea
     }
 };
 
-struct acaoEmbarcada
-{
-    uint32_t acemoid;
-    QString acemnome;
-    QString acemlogin;
-};
-
-struct elementoAcaoEmbarcada
-{
-    uint32_t acemoid = 0;
-    char acemnome[TAM_TEXTO] = {};
-    char acemlogin[TAM_TEXTO] = {};
-
-    std::array<destinoParametro, 3> destinos() { return {{acemoid, acemnome, acemlogin}}; }
-    acaoEmbarcada registro() const
-    {
-        return {acemoid, QString::fromLatin1(acemnome), QString::fromLatin1(acemlogin)};
-    }
-};
-
 struct macroKb70
 {
     uint32_t mttdoid;
@@ -186,53 +167,36 @@ int32_t comandos::falhaLista(tcpClient *origem, uint16_t nrComando)
     return 1;
 }
 
+int32_t comandos::lerBlocoBruto(tcpClient *origem, const char *metodo, uint32_t *tamanho)
+{
+    *tamanho = 0;
+    const int32_t lidos = origem->parser({*tamanho});
+    if (origem->fluxoPerdido())
+        return -1;
+    if (lidos < 1) {
+        VELTO_LOG_EM(metodo, SDebug::Rede, "%s\n", " sem a quantidade de bytes");
+        return 0;
+    }
+    if (*tamanho > tcpClient::TAM_BUFFER) {
+        VELTO_LOG_EM(metodo, SDebug::Rede | SDebug::Erros, " bloco de %u bytes recusado\n",
+                     *tamanho);
+        origem->perderFluxo("bloco bruto acima do limite");
+        return -1;
+    }
+    return origem->leia(origem->bufferRecepcao(), *tamanho) == *tamanho ? 1 : -1;
+}
+
 int32_t comandos::anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                                        const char *metodo,
                                        void (comandos::*sinal)(uint16_t, QStringList))
 {
     uint32_t tamanho = 0;
-    const int32_t lidos = origem->parser({tamanho});
-    if (origem->fluxoPerdido())
-        return -1;
+    const int32_t lido = lerBlocoBruto(origem, metodo, &tamanho);
     // Without its byte count the answer carries nothing, and nothing is said.
-    if (lidos < 1) {
-        VELTO_LOG_EM(metodo, SDebug::Rede, "%s\n", " sem a quantidade de bytes");
-        return 0;
-    }
-    if (tamanho > tcpClient::TAM_BUFFER) {
-        VELTO_LOG_EM(metodo, SDebug::Rede | SDebug::Erros, " bloco de %u bytes recusado\n",
-                     tamanho);
-        origem->perderFluxo("bloco de textos acima do limite");
-        return -1;
-    }
-    uint8_t *bytes = origem->bufferRecepcao();
-    if (origem->leia(bytes, tamanho) != tamanho)
-        return -1;
+    if (lido <= 0)
+        return lido;
     if (respondePedido(metodo, nrComando, nrTicket))
-        emit(this->*sinal)(nrTicket, textosDoBloco(bytes, tamanho));
-    return 0;
-}
-
-template <typename Elemento, typename Inserir>
-int32_t comandos::substituirTabela(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                                   const char *metodo, void (cliConf::*limpar)(), Inserir &&inserir,
-                                   void (comandos::*sinal)(uint16_t))
-{
-    using Registro = decltype(std::declval<const Elemento &>().registro());
-    leitorLista lista(origem, metodo);
-    QVector<Registro> registros;
-    if (!lista.template lerTudo<Elemento>(
-            [&](const Elemento &e) { registros.append(e.registro()); }))
-        return falhaLista(origem, nrComando);
-    if (!respondePedido(metodo, nrComando, nrTicket))
-        return 0;
-
-    transacaoLoja transacao(m_conf);
-    (m_conf->*limpar)();
-    for (const Registro &registro : qAsConst(registros))
-        inserir(registro);
-    transacao.confirmar();
-    emit(this->*sinal)(nrTicket);
+        emit(this->*sinal)(nrTicket, textosDoBloco(origem->bufferRecepcao(), tamanho));
     return 0;
 }
 
@@ -267,17 +231,6 @@ int32_t comandos::ack_getArea(tcpClient *origem, uint16_t nrComando, uint16_t nr
                             a.areregra ? 1 : 0, a.areclasse);
         },
         &comandos::getAreasOk);
-}
-
-int32_t comandos::ack_getAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
-{
-    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAcaoEmbarcada()");
-    return substituirTabela<elementoAcaoEmbarcada>(
-        origem, nrComando, nrTicket, Q_FUNC_INFO, &cliConf::limparAcaoEmbarcada,
-        [this](const acaoEmbarcada &a) {
-            m_conf->insAcaoEmbarcada(a.acemoid, a.acemnome, a.acemlogin);
-        },
-        &comandos::getAcaoEmbarcadaOk);
 }
 
 int32_t comandos::ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)

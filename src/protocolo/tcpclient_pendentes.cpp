@@ -225,11 +225,6 @@ void tcpClient::desassociarMotoristasVeiculo(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::desembarcarAcaoEmbarcada(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::desembarcarGrupo(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -241,11 +236,6 @@ void tcpClient::desembarcarGrupoAreasQZT(QObject *, uint32_t)
 }
 
 void tcpClient::desembarcarGrupoPontosMulti(QObject *, QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::desembarcarLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -290,11 +280,6 @@ void tcpClient::disparoAudioQzt(QObject *, uint32_t, uint16_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::embarcarAcaoEmbarcada(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::embarcarGrupo(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -306,11 +291,6 @@ void tcpClient::embarcarGrupoAreasQzt(QObject *, uint32_t, uint32_t)
 }
 
 void tcpClient::embarcarGrupoPontosMulti(QObject *, uint32_t, QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::embarcarLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -380,16 +360,6 @@ void tcpClient::enviarFormularioVLQR(QObject *, uint32_t, uint32_t, QString)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::excluirAcaoEmbarcada(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::excluirAcaoEmbarcadaKRV410(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::excluirArea(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -426,11 +396,6 @@ void tcpClient::excluirGrupoMotorista(QObject *, int32_t, int32_t, QDateTime)
 }
 
 void tcpClient::excluirGrupoVeiculos(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::excluirLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -503,21 +468,6 @@ void tcpClient::gerarContraSenhaHZL745(QObject *, uint32_t, QString, uint32_t, Q
 
 void tcpClient::gerarContraSenhaTRAKON(QObject *, uint32_t, QString, uint32_t, QVector<int32_t>,
                                        QVector<int32_t>)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getAcaoEmbarcadaAtualKRV410(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getAcaoEmbarcadaDetalheKRV410(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getAcaoEmbarcadaKRV410(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -612,11 +562,6 @@ void tcpClient::getDetalheSequenciaMacroKb70(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getDetalhesAcaoEmbarcada(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getDetalhesLayoutMacro(QObject *, uint32_t, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -668,21 +613,6 @@ void tcpClient::getIpsRestricao(QObject *, uint32_t)
 }
 
 void tcpClient::getJustificativasAusencia(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getLayoutAcaoEmbarcadaAtualKRV410(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getLayoutAcaoEmbarcadaDetalheKRV410(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getLayoutAcaoEmbarcadaKRV410(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -758,11 +688,6 @@ void tcpClient::getLayoutsGrupoPonto(QObject *)
 }
 
 void tcpClient::getListaMotoristas(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getListaPosImagem(QObject *, uint32_t, QString, QString, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -877,23 +802,7 @@ void tcpClient::getTiposTempoDirecao(QObject *)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getUltimaImagem(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::iniOperacaoSequenciamentoMacroKb70(QObject *, uint32_t, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::insAcaoEmbarcada(QObject *, uint32_t, QString, int, QString, QString, int, QString,
-                                 QString, int, QString, QString, int, QString, QString)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::insAcaoEmbarcadaKRV410(QObject *, uint32_t, QString, uint16_t, QString, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -904,11 +813,6 @@ void tcpClient::insConfigGrupoAreasQzt(QObject *, QString)
 }
 
 void tcpClient::insConfigGrupoPonto(QObject *, QString)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::insLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t, QString, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -1058,12 +962,6 @@ void tcpClient::relatorioOperacao(QObject *, uint32_t, QString, QString, uint16_
 }
 
 void tcpClient::removePerfilRestricao(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::requisitarImagem(QObject *, uint32_t, uint32_t, uint8_t, uint8_t, uint8_t, uint8_t,
-                                 uint8_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }

@@ -44,7 +44,8 @@ the "ok" echoes:
   and the commands of sim_sessao.py: "frota", "evento", "fluxo_posicoes", "relatar".
 
 An answer R is {"tipo": "aceitar" | "recusar" | "lista" | "bruto", ...}:
-  aceitar: A packet; "parametros" gives its block (default: an empty block)
+  aceitar: A packet; "parametros" gives its block (default: an empty block), "cauda" raw
+           bytes in hex sent right after it (a picture, a text the block announces)
   recusar: N packet; "texto" under id 0, or "parametros" for any block
   lista:   A packet carrying a chunked list; "chunks": [[element, ...], ...], each element a
            list of [letra, id, valor]
@@ -332,7 +333,8 @@ class Servidor:
         if tipo == "aceitar":
             if resposta.get("sem_corpo"):
                 return cabecalho("A", codigo, ticket)
-            return cabecalho("A", codigo, ticket) + bloco(resposta.get("parametros", []))
+            return (cabecalho("A", codigo, ticket) + bloco(resposta.get("parametros", []))
+                    + bytes.fromhex(resposta.get("cauda", "")))
         if tipo == "recusar":
             parametros = resposta.get("parametros")
             if parametros is None:

@@ -52,12 +52,13 @@ def _tamanho_elemento(elemento):
     return total
 
 
-def lista(elementos):
-    """A list answer, cut into chunks that each fit one parameter."""
+def lista(elementos, por_chunk=None):
+    """A list answer, cut into chunks that each fit one parameter and, when given, hold at
+    most 'por_chunk' elements."""
     chunks, atual, tamanho = [], [], 6
     for elemento in elementos:
         medida = _tamanho_elemento(elemento)
-        if atual and tamanho + medida > TAM_CHUNK:
+        if atual and (tamanho + medida > TAM_CHUNK or (por_chunk and len(atual) >= por_chunk)):
             chunks.append(atual)
             atual, tamanho = [], 6
         atual.append(elemento)
@@ -67,8 +68,12 @@ def lista(elementos):
     return {"tipo": "lista", "chunks": chunks}
 
 
-def aceitar(parametros=None):
-    return {"tipo": "aceitar", "parametros": parametros or []}
+def aceitar(parametros=None, cauda=b""):
+    """An acceptance with its block; 'cauda' holds raw bytes sent right after the block."""
+    resposta = {"tipo": "aceitar", "parametros": parametros or []}
+    if cauda:
+        resposta["cauda"] = cauda.hex()
+    return resposta
 
 
 def recusar(texto):

@@ -20,6 +20,7 @@ no scripted rule ("cmd": "regra") answers is answered from that state:
                         associate (replaces the rule's links); an unknown rule is refused
   260                   accepted
   routes and embedded routes: see sim_rotas.py
+  embedded actions and camera pictures: see sim_acoes.py
 
 Control command {"cmd": "comandos", ...} with any of:
   "limpar": true                  forget everything
@@ -35,6 +36,7 @@ Lines are named "geral", "KRV410", "Dlx", "Motos", "Quirandela", "BramolixLight"
 import datetime
 import struct
 
+import sim_acoes
 import sim_blocos
 import sim_rotas
 
@@ -110,6 +112,7 @@ class Comandos:
 
     def limpar(self):
         self.rotas = sim_rotas.Rotas()
+        self.acoes = sim_acoes.Acoes()
         self.regras = {}
         self.vinculos = {}
         self.proxima_regra = 1
@@ -146,7 +149,8 @@ class Comandos:
         """The answer to a request, or None when these families do not know its code."""
         tratador = self.tratadores.get(pacote["codigo"])
         if tratador is None:
-            return self.rotas.responder(pacote)
+            resposta = self.rotas.responder(pacote)
+            return resposta if resposta is not None else self.acoes.responder(pacote)
         return tratador(pacote["codigo"], _valores(pacote.get("parametros", [])))
 
     # --- vehicle commands and pending commands

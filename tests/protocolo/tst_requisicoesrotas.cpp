@@ -1,4 +1,5 @@
 #include "protocolo/bytes.h"
+#include "protocolo/clienterequisicoes.h"
 #include "protocolo/comandos.h"
 #include "protocolo/parloopback.h"
 #include "protocolo/tcpclient.h"
@@ -12,16 +13,6 @@
 #include <memory>
 
 namespace {
-
-using requisicao = std::function<void(tcpClient &, QObject *)>;
-
-struct CasoRota
-{
-    const char *nome;
-    requisicao enviar;
-    QByteArray esperado;
-    QVariant guardado;
-};
 
 ponto pontoRota(const QString &nome, uint32_t raio, double longitude, double latitude)
 {
@@ -39,9 +30,9 @@ QByteArray registroAbc()
 }
 
 // Every request of the family under ticket 7: C, code, ticket, the block, then any records.
-const QList<CasoRota> &casos()
+const QList<CasoRequisicao> &casos()
 {
-    static const QList<CasoRota> lista{
+    static const QList<CasoRequisicao> lista{
         {"getRotas", [](tcpClient &c, QObject *s) { c.getRotas(s); },
          hexa("43 1A 00 07 00 01 00 00 00"), QVariant()},
         {"excluirRota 7", [](tcpClient &c, QObject *s) { c.excluirRota(s, 7); },
@@ -116,7 +107,7 @@ const QList<CasoRota> &casos()
 
 // The request builders of the routes and embedded routes: the bytes they send, what they
 // record with their tickets, and the requests too long for the 16-bit packet length.
-class TesteRequisicoesRotas : public QObject
+class TesteRequisicoesRotas : public QObject, protected ClienteRequisicoes
 {
     Q_OBJECT
 
@@ -130,72 +121,27 @@ private slots:
     void nomeForaDoLatin1VaiComoInterrogacao();
     void pacoteDe65535SaiDe65536Nao();
     void veiculosAlemDoPacoteNaoSaem();
-
-private:
-    // Sends a request known to leave and checks that only it arrived, under the next ticket.
-    void verificarNadaEnviado(int comandosAntes);
-
-    std::unique_ptr<cliConf> m_conf;
-    std::unique_ptr<comandos> m_comandos;
-    QPointer<tcpClient> m_cliente;
-    std::unique_ptr<parLoopback> m_par;
 };
 
 void TesteRequisicoesRotas::init()
 {
-    m_conf = std::make_unique<cliConf>();
-    m_conf->setLogin(QStringLiteral("operador"));
-    m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
-    m_par = std::make_unique<parLoopback>();
-    QVERIFY(m_par->escutar());
-    m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
-    m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_par->porta());
-    QVERIFY(m_cliente->conectar());
-    QVERIFY(m_par->aceitar());
+    iniciarCliente();
 }
 
 void TesteRequisicoesRotas::cleanup()
 {
-    delete m_cliente;
-    m_par.reset();
-    m_comandos.reset();
-    m_conf.reset();
-}
-
-void TesteRequisicoesRotas::verificarNadaEnviado(int comandosAntes)
-{
-    QCOMPARE(m_conf->quantidadeComandos(), comandosAntes);
-    m_cliente->getRotas(this);
-    QByteArray marcador = hexa("43 1A 00 00 00 01 00 00 00");
-    marcador[3] = char(comandosAntes & 0xFF);
-    marcador[4] = char(comandosAntes >> 8);
-    QCOMPARE(comoHexa(m_par->receber(marcador.size())), comoHexa(marcador));
-    m_par->tomar();
+    encerrarCliente();
 }
 
 void TesteRequisicoesRotas::pacotes_data()
 {
-    QTest::addColumn<int>("caso");
-    for (int i = 0; i < casos().size(); ++i)
-        QTest::newRow(casos().at(i).nome) << i;
+    linhasDosCasos(casos());
 }
 
 void TesteRequisicoesRotas::pacotes()
 {
     QFETCH(int, caso);
-    const CasoRota &c = casos().at(caso);
-    for (int i = 0; i < 7; ++i)
-        m_conf->novoComando(999, QVariant(), nullptr);
-    c.enviar(*m_cliente, this);
-    QCOMPARE(comoHexa(m_par->receber(c.esperado.size())), comoHexa(c.esperado));
-    const auto registro = m_conf->getComando(7);
-    QCOMPARE(registro.solicitante, static_cast<QObject *>(this));
-    QCOMPARE(registro.nrComando, int(uint8_t(c.esperado[1]) | uint8_t(c.esperado[2]) << 8));
-    QCOMPARE(registro.parametros, c.guardado);
-    QCOMPARE(registro.parametros.userType(), c.guardado.userType());
-    // Nothing follows the request.
-    m_par->tomar();
-    verificarNadaEnviado(8);
+    verificarCaso(casos().at(caso), this);
 }
 
 void TesteRequisicoesRotas::nomeDoPontoCortadoEm512()

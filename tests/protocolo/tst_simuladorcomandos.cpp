@@ -1,5 +1,6 @@
 #include "dados/fabricaregistros.h"
 #include "protocolo/bytes.h"
+#include "protocolo/clientesimulado.h"
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
@@ -16,7 +17,7 @@
 
 // The client's vehicle commands, command groups and alert rules against the simulated
 // server's own state, and the simulator's answers checked byte for byte on a plain socket.
-class TesteSimuladorComandos : public QObject
+class TesteSimuladorComandos : public QObject, protected ClienteSimulado
 {
     Q_OBJECT
 
@@ -35,45 +36,26 @@ private slots:
     void testeDePanico();
     void tempoDeExpiracao();
     void rotaInseridaVoltaComSeusPontos();
-
-private:
-    std::unique_ptr<simuladorServidor> m_servidor;
-    std::unique_ptr<cliConf> m_conf;
-    std::unique_ptr<comandos> m_comandos;
-    QPointer<tcpClient> m_cliente;
-    int m_conexoes = 0;
 };
 
 void TesteSimuladorComandos::initTestCase()
 {
-    m_servidor = std::make_unique<simuladorServidor>();
-    QVERIFY(m_servidor->iniciar());
+    iniciarSimulador();
 }
 
 void TesteSimuladorComandos::cleanupTestCase()
 {
-    m_servidor.reset();
+    encerrarSimulador();
 }
 
 void TesteSimuladorComandos::init()
 {
-    QVERIFY(m_servidor->comando({{"cmd", "comandos"}, {"limpar", true}}));
-    m_conf = std::make_unique<cliConf>();
-    QCOMPARE(m_conf->iniciarBd(), QString());
-    m_conf->setLogin(QStringLiteral("operador"));
-    m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
-    m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
-    m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_servidor->porta());
-    QVERIFY(m_cliente->conectar());
-    QVERIFY(m_servidor->esperarConexao(++m_conexoes));
+    conectarCliente();
 }
 
 void TesteSimuladorComandos::cleanup()
 {
-    delete m_cliente;
-    m_comandos.reset();
-    m_conf->finalizarBd();
-    m_conf.reset();
+    desconectarCliente();
 }
 
 void TesteSimuladorComandos::simuladorRespondeByteAByte_data()
