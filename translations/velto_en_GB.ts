@@ -1432,6 +1432,22 @@
         <translation>Fetching data: Pending occurrences</translation>
     </message>
     <message>
+        <source>Layout Atual</source>
+        <translation>Current layout</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado.</source>
+        <translation>No AVL layout loaded onto the device.</translation>
+    </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Map image</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Error obtaining the map image.</translation>
+    </message>
+    <message>
         <source>Nenhuma Ação Embarcada.</source>
         <translation>No embedded action.</translation>
     </message>

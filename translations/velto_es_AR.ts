@@ -1432,6 +1432,22 @@
         <translation>Obteniendo datos: Ocurrencias pendientes</translation>
     </message>
     <message>
+        <source>Layout Atual</source>
+        <translation>Diseño actual</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado.</source>
+        <translation>Ningún diseño AVL cargado en el equipo.</translation>
+    </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Imagen del mapa</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Error al obtener la imagen del mapa.</translation>
+    </message>
+    <message>
         <source>Nenhuma Ação Embarcada.</source>
         <translation>Ninguna acción embarcada.</translation>
     </message>

@@ -1432,6 +1432,22 @@
         <translation>Obtendo dados: Ocorrências pendentes</translation>
     </message>
     <message>
+        <source>Layout Atual</source>
+        <translation>Layout Atual</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado.</source>
+        <translation>Nenhum layout AVL embarcado.</translation>
+    </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Imagem do mapa</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Erro ao obter imagem do mapa.</translation>
+    </message>
+    <message>
         <source>Nenhuma Ação Embarcada.</source>
         <translation>Nenhuma Ação Embarcada.</translation>
     </message>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -163,7 +164,6 @@ public:
     int32_t ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getArea(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
-    int32_t ack_getMensagensVLQR(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMotoristas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of registration lists, terminal messages and drivers
@@ -205,6 +205,39 @@ public:
     int32_t ack_RequisitarImagem(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_listaPosImagem(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of embedded actions and camera pictures
+    // --- VLQR and AVL layouts and forms
+    // Nothing of these is stored but the VLQR canned messages (by the session model): each
+    // answer is passed on in its signal. A raw block of texts beyond the receive buffer loses
+    // the stream; one announced by an answer that lacks other parameters is still taken off
+    // the stream before the answer is refused.
+    int32_t ack_inserirLayoutMacro(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutMacro(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutMacroDetalhe(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutVLQRAtual(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMensagensVLQR(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_insLayoutAvl(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutAvl(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getDetalheLayoutAvl(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutAtualAvl(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // --- end of VLQR and AVL layouts and forms
+    // --- map image, address search and spoken route guide
+    // A rendered map picture is a few hundred KiB; a larger count on the wire is refused
+    // before anything is allocated, and the stream is lost.
+    static constexpr uint32_t LIMITE_IMAGEM_MAPA = 16u * 1024u * 1024u;
+    int32_t ack_getMapaImagem(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMapaEndereco(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_iuGrupoRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getRotogramas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getGruposRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_iuLayoutRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMensagensRotogramas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getPontosAreasRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAreaSetas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutRotogramaEmbarcado(tcpClient *origem, uint16_t nrComando,
+                                            uint16_t nrTicket);
+    int32_t ack_autenticacaoAreaSetas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // --- end of map image, address search and spoken route guide
 
     // The step of the login chain last reported (0 when a login answer was just accepted).
     int passoLogin() const { return m_passoLogin; }
@@ -473,6 +506,14 @@ signals:
 
     // --- spoken route guide
     void iuLayoutRotogramaOk(uint32_t, QString);
+    void iuGrupoRotogramaOk(grupoRotograma &);
+    void getRotogramasOk(MapIntStr &);
+    void getGruposRotogramaOk(GruposRotograma &);
+    void getMensagensRotogramasOk(MapIntStr &, MapIntStr &);
+    void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea> &);
+    void getAreaSetasOK(QList<areaSeta> &);
+    void getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque> &);
+    void getLayoutRotogramaOK(MapIntStr &);
     void getMensagemAudioQztOk(uint16_t, QList<QStringList>);
 
 private:
@@ -505,11 +546,19 @@ private:
     // the connection's receive buffer. 1 when read, 0 when the block carries no count (and
     // no bytes follow), -1 when the stream was lost or the count is beyond the buffer.
     int32_t lerBlocoBruto(tcpClient *origem, const char *metodo, uint32_t *tamanho);
+    // Reads a raw block of that many bytes into the receive buffer; false when the stream was
+    // lost, a block beyond the buffer included.
+    bool lerBruto(tcpClient *origem, const char *metodo, uint32_t tamanho);
     // Reads the raw block of texts that the answer's block announces and emits them with the
     // ticket; -1 when the stream was lost or the count is beyond the receive buffer.
     int32_t anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                                  const char *metodo,
                                  void (comandos::*sinal)(uint16_t, QStringList));
+    // Takes the raw block of 'tamanho' bytes that follows an answer's block off the stream
+    // and splits it into its NUL-ended texts; false, with the stream lost, when the block is
+    // beyond the receive buffer or cannot be read.
+    bool lerTextosBrutos(tcpClient *origem, const char *metodo, uint32_t tamanho,
+                         QStringList &textos);
     // Reads a list whole into records (Elemento::registro()); when the ticket recorded this
     // request, empties the table (unless 'limpar' is null), inserts each record and emits
     // the signal with the ticket, all in one transaction. Defined in comandos_tabelas.h.
@@ -528,6 +577,36 @@ private:
     // logged) when it is missing or the stream was lost.
     bool lerIdInserido(tcpClient *origem, uint16_t nrComando, const char *metodo, uint32_t *id);
     // --- end of embedded actions and camera pictures
+    // --- VLQR and AVL layouts and forms
+    struct layoutAvlLido;
+    // The new layout's id, announced with the ticket and then accepted.
+    int32_t lerIdLayout(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                        const char *metodo, void (comandos::*sinal)(uint16_t, uint32_t));
+    // The list of layouts (id, name, label), passed on whole.
+    int32_t lerListaLayouts(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                            const char *metodo,
+                            void (comandos::*sinal)(uint16_t, QList<uint32_t>, QStringList,
+                                                    QStringList));
+    // An AVL layout's block (id, name, byte count) and the raw texts it announces; false when
+    // the stream was lost.
+    bool lerLayoutAvl(tcpClient *origem, const char *metodo, layoutAvlLido &layout);
+    // Whether the layout holds its 64 texts; logs the shortfall.
+    static bool layoutAvlCompleto(const char *metodo, const layoutAvlLido &layout);
+    // --- map image, address search and spoken route guide
+    // A picture answer that cannot be read: reported as an unexpected answer, and the stream
+    // is lost, since the picture's bytes cannot be told from the next packet.
+    int32_t falhaImagem(tcpClient *origem, uint16_t nrComando, const char *motivo);
+    // The picture in the bytes, whatever its format; null when it is none, or when its header
+    // claims more pixels than a picture of these answers can have (a small file could
+    // otherwise ask for gigabytes).
+    static QImage decodificarImagem(QByteArray bytes);
+    // Reads a list answer that is not stored (defined in protocolo/repasselista.h).
+    template <typename Elemento, typename Acumular, typename Anunciar>
+    int32_t repassarLista(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                          const char *metodo, Acumular &&acumular, Anunciar &&anunciar);
+    // Reads a list of layouts (id, name) and, when the ticket recorded this request, emits it.
+    int32_t lerLayoutsRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                const char *metodo, void (comandos::*sinal)(MapIntStr &));
     // --- login chain, session services, events, occurrences
     // Advances the login chain's step and reports it with the list's text.
     void avancarLogin(const char *texto);
@@ -550,22 +629,14 @@ private:
 
     // --- requests and answers of families not built yet
 signals:
-    void getAreaSetasOK(QList<areaSeta> &);
     void getAusenciaOk(uint16_t, QList<stAusencia>);
     void getFraseOk(uint16_t, QList<stFrase>);
-    void getGruposRotogramaOk(GruposRotograma &);
     void getJustificativasAusenciaOk(uint16_t, QList<stJustificativa>);
-    void getLayoutRotogramaOK(MapIntStr &);
     void getMacroKb70AtualOk(dadosMacroKb70, uint16_t);
     void getMacrosAjusteOk(uint16_t, QList<stMacroAjustes>);
-    void getMensagensRotogramasOk(MapIntStr &, MapIntStr &);
-    void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea> &);
     void getRegrasTDOk(uint16_t, QList<stTempoDirecaoRegra> *);
     void getRegrasTempoDirecaoOk(uint16_t, QList<stTempoDirecaoRegra> *);
     void getRelatoriosTDgeradosOK(uint16_t, QList<stRelatoriosGerados> *);
     void getRotasEmbarcadasOk(QList<DadosRotas> *);
     void getRotinasAgendadasOK(uint16_t, QList<stRotinaAgendada> *);
-    void getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque> &);
-    void getRotogramasOk(MapIntStr &);
-    void iuGrupoRotogramaOk(grupoRotograma &);
 };

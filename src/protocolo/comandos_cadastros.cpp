@@ -15,7 +15,7 @@
 
 // Answers of the registrations and on-board configuration family: the lists the session
 // keeps in the store (routes, reference points, areas, embedded actions, KB70 macros) and
-// the canned messages of the driver terminals.
+// the canned messages of the driver terminals and the raw blocks of texts they come in.
 
 namespace {
 
@@ -167,6 +167,26 @@ int32_t comandos::falhaLista(tcpClient *origem, uint16_t nrComando)
     return 1;
 }
 
+bool comandos::lerBruto(tcpClient *origem, const char *metodo, uint32_t tamanho)
+{
+    if (tamanho > tcpClient::TAM_BUFFER) {
+        VELTO_LOG_EM(metodo, SDebug::Rede | SDebug::Erros, " bloco de %u bytes recusado\n",
+                     tamanho);
+        origem->perderFluxo("bloco bruto acima do limite");
+        return false;
+    }
+    return origem->leia(origem->bufferRecepcao(), tamanho) == tamanho;
+}
+
+bool comandos::lerTextosBrutos(tcpClient *origem, const char *metodo, uint32_t tamanho,
+                               QStringList &textos)
+{
+    if (!lerBruto(origem, metodo, tamanho))
+        return false;
+    textos = textosDoBloco(origem->bufferRecepcao(), tamanho);
+    return true;
+}
+
 int32_t comandos::lerBlocoBruto(tcpClient *origem, const char *metodo, uint32_t *tamanho)
 {
     *tamanho = 0;
@@ -177,13 +197,7 @@ int32_t comandos::lerBlocoBruto(tcpClient *origem, const char *metodo, uint32_t 
         VELTO_LOG_EM(metodo, SDebug::Rede, "%s\n", " sem a quantidade de bytes");
         return 0;
     }
-    if (*tamanho > tcpClient::TAM_BUFFER) {
-        VELTO_LOG_EM(metodo, SDebug::Rede | SDebug::Erros, " bloco de %u bytes recusado\n",
-                     *tamanho);
-        origem->perderFluxo("bloco bruto acima do limite");
-        return -1;
-    }
-    return origem->leia(origem->bufferRecepcao(), *tamanho) == *tamanho ? 1 : -1;
+    return lerBruto(origem, metodo, *tamanho) ? 1 : -1;
 }
 
 int32_t comandos::anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
@@ -238,13 +252,6 @@ int32_t comandos::ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, ui
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getMensagensKB60()");
     return anunciarTextosBrutos(origem, nrComando, nrTicket, Q_FUNC_INFO,
                                 &comandos::getMensagensKB60Ok);
-}
-
-int32_t comandos::ack_getMensagensVLQR(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
-{
-    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getMensagensVLQR()");
-    return anunciarTextosBrutos(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                                &comandos::getMensagensVLQROk);
 }
 
 int32_t comandos::ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)

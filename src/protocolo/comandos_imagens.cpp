@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "protocolo/tcpclient.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 
 #include <limits>
@@ -37,19 +38,22 @@ int32_t comandos::ack_getUltimaImagem(tcpClient *origem, uint16_t nrComando, uin
     VELTO_LOG(SDebug::Rede, " client->bytesLivres=%u data=%s\n", tamanho, data);
     QByteArray bytes;
     if (!origem->lerConteudoBruto(bytes, tamanho, LIMITE_IMAGEM))
-        return -1;
+        return falhaImagem(origem, nrComando, "imagem da câmera ilegível");
     if (!pedida)
         return 0;
     if (lidos < 2) {
         emit getUltimaImagemOk(nrTicket, QString(), QPixmap());
         return 0;
     }
-    QPixmap imagem;
-    if (!imagem.loadFromData(bytes)) {
+    const QImage imagem = decodificarImagem(bytes);
+    if (imagem.isNull()) {
         Notificador::critico(tr("última imagem"), tr("Erro ao obter a última imagem."));
         return 0;
     }
-    emit getUltimaImagemOk(nrTicket, QString::fromUtf8(data), imagem);
+    // A pixmap needs the windowing system, which a headless run does not have.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return 0;
+    emit getUltimaImagemOk(nrTicket, QString::fromUtf8(data), QPixmap::fromImage(imagem));
     return 0;
 }
 

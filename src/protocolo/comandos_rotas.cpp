@@ -3,6 +3,7 @@
 #include "comum/dadosrotas.h"
 #include "comum/sdebug.h"
 #include "protocolo/leitorlista.h"
+#include "protocolo/repasselista.h"
 #include "protocolo/tcpclient.h"
 #include "protocolo/transacaoloja.h"
 #include "sessao/cliconf.h"
@@ -125,14 +126,11 @@ int32_t comandos::ack_getPontosRota(tcpClient *origem, uint16_t nrComando, uint1
 int32_t comandos::ack_getRotasEmbarcadas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getRotasEmbarcadas()");
-    leitorLista lista(origem, Q_FUNC_INFO);
     QList<DadosRotas> rotas;
-    if (!lista.lerTudo<elementoRotaEmbarcada>(
-            [&](const elementoRotaEmbarcada &e) { rotas.append(e.registro()); }))
-        return falhaLista(origem, nrComando);
-    if (respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
-        emit getRotasEmbarcadasOk(&rotas);
-    return 0;
+    return repassarLista<elementoRotaEmbarcada>(
+        origem, nrComando, nrTicket, Q_FUNC_INFO,
+        [&](const elementoRotaEmbarcada &e) { rotas.append(e.registro()); },
+        [&] { emit getRotasEmbarcadasOk(&rotas); });
 }
 
 int32_t comandos::lerConfirmacaoRotaEmbarcada(tcpClient *origem, uint16_t nrComando,

@@ -353,6 +353,32 @@ public slots:
     void relatorioPosicoes(QObject *solicitante, uint32_t veioid, QString inicio, QString fim,
                            uint16_t quantidade);
 
+    // --- map image, address search and spoken route guide
+    // The window calls these two on the temporary connection that reportOk handed it.
+    void getMapaImagem(QObject *solicitante, double latitude, double longitude, uint64_t zoom,
+                       int width, int height);
+    void getMapaEndereco(QObject *solicitante, QString uf, QString cidade, QString rua,
+                         uint32_t cep);
+    // The code comes from the caller: a code of another request takes no ticket and sends
+    // nothing.
+    void iuGrupoRotograma(QObject *solicitante, uint16_t comando, uint32_t id, uint32_t idLayout,
+                          QString nome, uint32_t regra);
+    void iuLayoutRotograma(QObject *solicitante, uint16_t comando, uint32_t id, QString nome);
+    void embarqueLayoutRotograma(QObject *solicitante, uint16_t comando, uint32_t layoutId,
+                                 QList<uint32_t> veioids);
+    void setAcoesRotograma(QObject *solicitante, uint32_t idGrupo, acoesEmbarcadas &ae);
+    void associarPontoAreaGrupoRotograma(QObject *solicitante, uint32_t grupoid,
+                                         QList<uint32_t> lstPontos, QList<uint32_t> lstAreasQzt,
+                                         QList<uint32_t> lstAreas,
+                                         QList<uint32_t> lstAreasCircular);
+    void getAreaSetas(QObject *solicitante, uint32_t areaiod, uint8_t areaType);
+    void inserirAtualizarSeta(QObject *solicitante, uint32_t idArea, uint8_t tipoArea,
+                              QList<areaSeta> &setas);
+    void getRotogramaEmbarque(QObject *solicitante, uint32_t idLayout);
+    void autenticacaoAreaSetas(QObject *solicitante);
+    void getLayoutRotograma(QObject *solicitante, int32_t idGerenciadora, int32_t idCliente);
+    // --- end of map image, address search and spoken route guide
+
 signals:
     void novoEvento(uint16_t tipo, QVariantList lista);
     void disableUpdateGrid();
@@ -404,9 +430,14 @@ private:
     bool enviarRotaComPontos(uint16_t nrComando, QObject *solicitante, const char *formato,
                              std::initializer_list<valorParametro> valores,
                              const QByteArray &registros);
-    // The embedded route's id, then one array element per vehicle.
-    void enviarVeiculosRotaEmbarcada(uint16_t nrComando, QObject *solicitante, uint32_t rtoid,
-                                     const QList<uint32_t> &lstVeioid);
+    // An id (an embedded route, a spoken-guide layout), then one array element per vehicle.
+    void enviarIdComVeiculos(uint16_t nrComando, QObject *solicitante, uint32_t rtoid,
+                             const QList<uint32_t> &lstVeioid,
+                             const QVariant &guardados = QVariant());
+    // --- map image, address search and spoken route guide
+    // Whether the caller's code is one of the two the request may carry; logs the refusal.
+    bool codigoRotogramaValido(const char *requisicao, uint16_t nrComando, uint16_t gravar,
+                               uint16_t excluir);
 
     // --- vehicle commands, command groups, alert rules
     // The debug line " > name()" under the request's name.
@@ -472,8 +503,6 @@ public slots:
     void associarGruposVeiculosLogin(QObject *solicitante, uint32_t, QList<uint32_t>);
     void associarLoginVeiculos(QObject *solicitante, uint32_t, QList<uint32_t>);
     void associarMotoristasVeiculo(QObject *solicitante, uint32_t, QList<uint32_t>);
-    void associarPontoAreaGrupoRotograma(QObject *solicitante, uint32_t, QList<uint32_t>,
-                                         QList<uint32_t>, QList<uint32_t>, QList<uint32_t>);
     void associarVeiculosGruposVeiculos(QObject *solicitante, uint32_t, QList<uint32_t>);
     void atualizaFrases(QObject *solicitante, int32_t, QString, QString, QString);
     void atualizaJustificativas(QObject *solicitante, int32_t, QString);
@@ -490,7 +519,6 @@ public slots:
     void atualizarRota2(QObject *solicitante, uint32_t, QString, uint32_t, QList<ponto>);
     void atualizarTecladoPWX7(QObject *solicitante, uint32_t, QString, QString);
     void autenticacaoAreaOnline(QObject *solicitante);
-    void autenticacaoAreaSetas(QObject *solicitante);
     void blockLayoutKB70(QObject *solicitante, uint32_t, uint8_t);
     void buscaMacroAjusteTempoDirecao(QObject *solicitante, int32_t, QDateTime, QDateTime);
     void buscarVeiculosEmbarcadosPWX7(QObject *solicitante, uint32_t);
@@ -539,7 +567,6 @@ public slots:
     void embarcarSequenciaMacroKb70(QObject *solicitante, uint32_t, QList<uint32_t>);
     void embarcarSequenciaPontosQzt(QObject *solicitante, uint32_t, QByteArray, uint32_t);
     void embarcarTecladoPWX7(QObject *solicitante, uint32_t, uint32_t);
-    void embarqueLayoutRotograma(QObject *solicitante, uint16_t, uint32_t, QList<uint32_t>);
     void enviarFormularioAvl(QObject *solicitante, uint32_t, uint8_t);
     void enviarFormularioMacroKb70(QObject *solicitante, uint32_t, uint32_t, uint32_t, QString);
     void enviarFormularioVLQR(QObject *solicitante, uint32_t, uint32_t, QString);
@@ -570,7 +597,6 @@ public slots:
                                 QVector<int32_t>);
     void getAreaCircular(QObject *solicitante);
     void getAreaMinima(QObject *solicitante);
-    void getAreaSetas(QObject *solicitante, uint32_t, uint8_t);
     void getAreasQzt(QObject *solicitante);
     void getAreasQztGrupo(QObject *solicitante, uint32_t);
     void getAssociacaoLoginVeiculo(QObject *solicitante, uint32_t);
@@ -606,7 +632,6 @@ public slots:
     void getLayoutKb70(QObject *solicitante);
     void getLayoutMacro(QObject *solicitante);
     void getLayoutPWX7(QObject *solicitante);
-    void getLayoutRotograma(QObject *solicitante, int32_t, int32_t);
     void getLayoutTeclado(QObject *solicitante);
     void getLayoutVLQRAtual(QObject *solicitante, uint32_t);
     void getLayoutsGrupoAreasQzt(QObject *solicitante);
@@ -630,7 +655,6 @@ public slots:
     void getRelatoriosTDgerados(QObject *solicitante);
     void getRotasEmbarcadas(QObject *solicitante, uint32_t);
     void getRotinasAgendadas(QObject *solicitante);
-    void getRotogramaEmbarque(QObject *solicitante, uint32_t);
     void getSenhaMotoPadrao(QObject *solicitante, uint32_t, uint32_t);
     void getSequenciaMacroKb70(QObject *solicitante);
     void getTDRegras(QObject *solicitante);
@@ -662,7 +686,6 @@ public slots:
                                    uint8_t, QString, QString, QString, QString, QString, uint32_t,
                                    uint32_t, uint64_t, uint32_t, uint32_t, uint32_t, QByteArray,
                                    uint8_t, uint32_t, uint32_t);
-    void inserirAtualizarSeta(QObject *solicitante, uint32_t, uint8_t, QList<areaSeta> &);
     void inserirGrupoAreasQzt(QObject *solicitante, uint32_t, QString, QList<uint32_t>);
     void inserirGrupoVeiculos(QObject *solicitante, QString, uint64_t);
     void inserirLogin(QObject *solicitante, QString, QString, QString, QString, uint64_t, uint64_t,
@@ -672,8 +695,6 @@ public slots:
     void inserirRota2(QObject *solicitante, QString, uint32_t, QList<ponto>, bool);
     void insertGrupoRegra(QObject *solicitante, int32_t, int32_t);
     void insertUpdatePerfilRestracaoIP(QObject *solicitante, uint32_t, QString, QList<QString>);
-    void iuGrupoRotograma(QObject *solicitante, uint16_t, uint32_t, uint32_t, QString, uint32_t);
-    void iuLayoutRotograma(QObject *solicitante, uint16_t, uint32_t, QString);
     void manipularGrupoPontoAlvo(QObject *solicitante, uint32_t, QString, QList<uint32_t>, uint8_t);
     void relatorioMensagens(QObject *solicitante, uint32_t, QString, QString, uint16_t);
     void relatorioOperacao(QObject *solicitante, uint32_t, QString, QString, uint16_t);
@@ -682,7 +703,6 @@ public slots:
                                      QDate, QDate);
     void salvarEditarGrupoMotorista(QObject *solicitante, int32_t, int32_t, QString, QDateTime);
     void senhaOffline(QObject *solicitante, uint32_t, QString);
-    void setAcoesRotograma(QObject *solicitante, uint32_t, acoesEmbarcadas &);
     void setGrupoMotorista(QObject *solicitante, uint32_t, uint32_t, uint32_t);
     void setLoginsRestricao(QObject *solicitante, uint32_t, QList<uint32_t>);
     void setPermissaoEspecial(QObject *solicitante, uint64_t);

@@ -28,12 +28,6 @@ void tcpClient::getMensagensKB60(QObject *solicitante)
     enviarVazia(Comando::GetMensagensKB60, solicitante);
 }
 
-void tcpClient::getMensagensVLQR(QObject *solicitante)
-{
-    TCP_LOG(SDebug::Rede, "%s\n", " > getMensagensVLQR()");
-    enviarVazia(Comando::GetMensagensVLQR, solicitante);
-}
-
 void tcpClient::getMacroKb70(QObject *solicitante)
 {
     TCP_LOG(SDebug::Rede, "%s\n", " > getMacroKb70()");

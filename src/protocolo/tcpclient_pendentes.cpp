@@ -45,12 +45,6 @@ void tcpClient::associarMotoristasVeiculo(QObject *, uint32_t, QList<uint32_t>)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::associarPontoAreaGrupoRotograma(QObject *, uint32_t, QList<uint32_t>,
-                                                QList<uint32_t>, QList<uint32_t>, QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::associarVeiculosGruposVeiculos(QObject *, uint32_t, QList<uint32_t>)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -106,11 +100,6 @@ void tcpClient::atualizarTecladoPWX7(QObject *, uint32_t, QString, QString)
 }
 
 void tcpClient::autenticacaoAreaOnline(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::autenticacaoAreaSetas(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -205,11 +194,6 @@ void tcpClient::decodificaSenhaTRAKON(QObject *, uint32_t, QString)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::delLayoutAvl(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::delLayoutKb70(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -240,11 +224,6 @@ void tcpClient::desembarcarGrupoPontosMulti(QObject *, QList<uint32_t>)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::desembarcarLayoutAvl(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::desembarcarLayoutGrupoAreasQzt(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -256,11 +235,6 @@ void tcpClient::desembarcarLayoutGrupoPonto(QObject *, uint32_t)
 }
 
 void tcpClient::desembarcarLayoutKb70(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::desembarcarLayoutMacro(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -295,11 +269,6 @@ void tcpClient::embarcarGrupoPontosMulti(QObject *, uint32_t, QList<uint32_t>)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::embarcarLayoutAvl(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::embarcarLayoutGrupoAreasQzt(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -311,11 +280,6 @@ void tcpClient::embarcarLayoutGrupoPonto(QObject *, uint32_t, uint32_t)
 }
 
 void tcpClient::embarcarLayoutKb70(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::embarcarLayoutMacro(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -340,22 +304,7 @@ void tcpClient::embarcarTecladoPWX7(QObject *, uint32_t, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::embarqueLayoutRotograma(QObject *, uint16_t, uint32_t, QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::enviarFormularioAvl(QObject *, uint32_t, uint8_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::enviarFormularioMacroKb70(QObject *, uint32_t, uint32_t, uint32_t, QString)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::enviarFormularioVLQR(QObject *, uint32_t, uint32_t, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -406,11 +355,6 @@ void tcpClient::excluirLayoutGrupoAreasQzt(QObject *, uint32_t)
 }
 
 void tcpClient::excluirLayoutGrupoPonto(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::excluirLayoutMacro(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -482,11 +426,6 @@ void tcpClient::getAreaMinima(QObject *)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getAreaSetas(QObject *, uint32_t, uint8_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getAreasQzt(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -527,11 +466,6 @@ void tcpClient::getDadosMotoristas(QObject *)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getDetalheLayoutAvl(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getDetalheLayoutGrupoAreasQzt(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -558,11 +492,6 @@ void tcpClient::getDetalheMotorista(QObject *, uint32_t)
 }
 
 void tcpClient::getDetalheSequenciaMacroKb70(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getDetalhesLayoutMacro(QObject *, uint32_t, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -622,22 +551,12 @@ void tcpClient::getLayoutAtual(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getLayoutAtualAvl(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getLayoutAtualKb70(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getLayoutAtualPWX7(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getLayoutAvl(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -652,27 +571,12 @@ void tcpClient::getLayoutKb70(QObject *)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getLayoutMacro(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getLayoutPWX7(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getLayoutRotograma(QObject *, int32_t, int32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getLayoutTeclado(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getLayoutVLQRAtual(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -772,11 +676,6 @@ void tcpClient::getRotinasAgendadas(QObject *)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getRotogramaEmbarque(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getSenhaMotoPadrao(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -817,11 +716,6 @@ void tcpClient::insConfigGrupoPonto(QObject *, QString)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::insLayoutAvl(QObject *, uint32_t, QString, QStringList)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::insLayoutGrupoAreasQzt(QObject *, uint32_t, QString, QList<uint32_t>,
                                        QList<uint16_t>)
 {
@@ -834,11 +728,6 @@ void tcpClient::insLayoutGrupoPonto(QObject *, uint32_t, QString, QList<uint32_t
 }
 
 void tcpClient::insLayoutKb70(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::insLayoutMacro(QObject *, uint32_t, QString, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -899,11 +788,6 @@ void tcpClient::inserirAtualizarMotorista(QObject *, uint32_t, QString, uint8_t,
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::inserirAtualizarSeta(QObject *, uint32_t, uint8_t, QList<areaSeta> &)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::inserirGrupoAreasQzt(QObject *, uint32_t, QString, QList<uint32_t>)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -932,16 +816,6 @@ void tcpClient::insertGrupoRegra(QObject *, int32_t, int32_t)
 }
 
 void tcpClient::insertUpdatePerfilRestracaoIP(QObject *, uint32_t, QString, QList<QString>)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::iuGrupoRotograma(QObject *, uint16_t, uint32_t, uint32_t, QString, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::iuLayoutRotograma(QObject *, uint16_t, uint32_t, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -978,11 +852,6 @@ void tcpClient::salvarEditarGrupoMotorista(QObject *, int32_t, int32_t, QString,
 }
 
 void tcpClient::senhaOffline(QObject *, uint32_t, QString)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::setAcoesRotograma(QObject *, uint32_t, acoesEmbarcadas &)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }

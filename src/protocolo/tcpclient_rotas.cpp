@@ -140,8 +140,8 @@ void tcpClient::setRotasEmbarcadas(QObject *solicitante, uint32_t idRota, char *
         {{idRota, 0}, {nome, 1}, {rtetolerancia, 2}, {rtereacao, 3}, {rtedisponivel, 4}});
 }
 
-void tcpClient::enviarVeiculosRotaEmbarcada(uint16_t nrComando, QObject *solicitante,
-                                            uint32_t rtoid, const QList<uint32_t> &lstVeioid)
+void tcpClient::enviarIdComVeiculos(uint16_t nrComando, QObject *solicitante, uint32_t rtoid,
+                                    const QList<uint32_t> &lstVeioid, const QVariant &guardados)
 {
     montadorArray array;
     for (const uint32_t veioid : lstVeioid)
@@ -151,19 +151,18 @@ void tcpClient::enviarVeiculosRotaEmbarcada(uint16_t nrComando, QObject *solicit
                 " %d veículos não cabem em um pacote; nada enviado.\n", int(lstVeioid.size()));
         return;
     }
-    enviarRequisicao(nrComando, QVariant(), solicitante, "Ux",
-                     {{rtoid, 0}, array.comoParametro(1)});
+    enviarRequisicao(nrComando, guardados, solicitante, "Ux", {{rtoid, 0}, array.comoParametro(1)});
 }
 
 void tcpClient::embarcarRota(QObject *solicitante, uint32_t rtoid, const QList<uint32_t> &lstVeioid)
 {
     logRequisicao(Q_FUNC_INFO);
-    enviarVeiculosRotaEmbarcada(Comando::EmbarcarRota, solicitante, rtoid, lstVeioid);
+    enviarIdComVeiculos(Comando::EmbarcarRota, solicitante, rtoid, lstVeioid);
 }
 
 void tcpClient::desembarcarRota(QObject *solicitante, uint32_t rtoid,
                                 const QList<uint32_t> &lstVeioid)
 {
     logRequisicao(Q_FUNC_INFO);
-    enviarVeiculosRotaEmbarcada(Comando::DesembarcarRota, solicitante, rtoid, lstVeioid);
+    enviarIdComVeiculos(Comando::DesembarcarRota, solicitante, rtoid, lstVeioid);
 }

@@ -40,12 +40,14 @@ the "ok" echoes:
   {"cmd": "fechar", "conexao": N}                 close a connection
   {"cmd": "comandos", ...}                        state of the vehicle-command and alert-rule
         families (see sim_comandos.py), which answer their codes when no rule does
+  {"cmd": "vlqr", "limpar": true}                 forget the VLQR and AVL layouts kept
+        (see sim_vlqr.py, which answers that family's codes when no rule does)
   {"cmd": "sair"}
   and the commands of sim_sessao.py: "frota", "evento", "fluxo_posicoes", "relatar".
 
 An answer R is {"tipo": "aceitar" | "recusar" | "lista" | "bruto", ...}:
   aceitar: A packet; "parametros" gives its block (default: an empty block), "cauda" raw
-           bytes in hex sent right after it (a picture, a text the block announces)
+           bytes (hex) sent right after it
   recusar: N packet; "texto" under id 0, or "parametros" for any block
   lista:   A packet carrying a chunked list; "chunks": [[element, ...], ...], each element a
            list of [letra, id, valor]
@@ -68,6 +70,7 @@ import threading
 import sim_comandos
 import sim_rotas
 import sim_sessao
+import sim_vlqr
 
 FALHAS = {
     # the answer cut short, then the connection closed
@@ -280,6 +283,7 @@ class Servidor:
         self.regras = {}
         self.sessao = None
         self.comandos = sim_comandos.Comandos()
+        self.vlqr = sim_vlqr.Vlqr()
         self.relatar_pacotes = True
         self.sim = sim_sessao.SimSessao(self, emitir)
 
@@ -313,6 +317,8 @@ class Servidor:
             resposta = self.resposta_anexar(conexao, pacote)
         if resposta is None and tipo == "C":
             resposta = self.comandos.responder(pacote)
+        if resposta is None and tipo == "C":
+            resposta = self.vlqr.responder(pacote)
         if resposta is None:
             self.sim.responder(conexao, pacote)
             return
@@ -382,6 +388,8 @@ class Servidor:
             self.conexao(comando).agendar(b"", 0, "fechar")
         elif cmd == "comandos":
             self.comandos.controlar(comando)
+        elif cmd == "vlqr":
+            self.vlqr.controlar(comando)
         elif cmd == "sair":
             os._exit(0)
         elif self.sim.executar(comando):

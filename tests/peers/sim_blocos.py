@@ -46,6 +46,8 @@ def _tamanho_elemento(elemento):
     for letra, _ident, valor in elemento:
         if letra == "s":
             largura = len(str(valor).encode("latin-1", errors="replace"))
+        elif letra == "x":
+            largura = len(bytes.fromhex(valor))
         else:
             largura = {"u": 1, "c": 1, "H": 2, "h": 2, "U": 4, "i": 4, "L": 8, "d": 8}[letra]
         total += 3 + largura
@@ -53,12 +55,13 @@ def _tamanho_elemento(elemento):
 
 
 def lista(elementos, por_chunk=None):
-    """A list answer, cut into chunks that each fit one parameter and, when given, hold at
-    most 'por_chunk' elements."""
+    """A list answer, cut into chunks that each fit one parameter (and hold at most
+    'por_chunk' elements, as the server cuts some lists)."""
     chunks, atual, tamanho = [], [], 6
     for elemento in elementos:
         medida = _tamanho_elemento(elemento)
-        if atual and (tamanho + medida > TAM_CHUNK or (por_chunk and len(atual) >= por_chunk)):
+        if atual and (tamanho + medida > TAM_CHUNK
+                      or (por_chunk and len(atual) >= por_chunk)):
             chunks.append(atual)
             atual, tamanho = [], 6
         atual.append(elemento)
@@ -69,7 +72,7 @@ def lista(elementos, por_chunk=None):
 
 
 def aceitar(parametros=None, cauda=b""):
-    """An acceptance with its block; 'cauda' holds raw bytes sent right after the block."""
+    """An acceptance; 'cauda' are raw bytes sent right after its block."""
     resposta = {"tipo": "aceitar", "parametros": parametros or []}
     if cauda:
         resposta["cauda"] = cauda.hex()

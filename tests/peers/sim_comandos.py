@@ -20,6 +20,8 @@ no scripted rule ("cmd": "regra") answers is answered from that state:
                         associate (replaces the rule's links); an unknown rule is refused
   260                   accepted
   routes and embedded routes: see sim_rotas.py
+  map picture and address search: see sim_mapa.py
+  spoken route guide: see sim_rotograma.py
   embedded actions and camera pictures: see sim_acoes.py
 
 Control command {"cmd": "comandos", ...} with any of:
@@ -38,7 +40,9 @@ import struct
 
 import sim_acoes
 import sim_blocos
+import sim_mapa
 import sim_rotas
+import sim_rotograma
 
 # The codes of each line's six operations (delete: the Dlx family deletes with code 18, and
 # the codes of their own are accepted too).
@@ -112,6 +116,8 @@ class Comandos:
 
     def limpar(self):
         self.rotas = sim_rotas.Rotas()
+        self.mapa = sim_mapa.Mapa()
+        self.rotograma = sim_rotograma.Rotograma()
         self.acoes = sim_acoes.Acoes()
         self.regras = {}
         self.vinculos = {}
@@ -149,8 +155,11 @@ class Comandos:
         """The answer to a request, or None when these families do not know its code."""
         tratador = self.tratadores.get(pacote["codigo"])
         if tratador is None:
-            resposta = self.rotas.responder(pacote)
-            return resposta if resposta is not None else self.acoes.responder(pacote)
+            for familia in (self.rotas, self.mapa, self.rotograma, self.acoes):
+                resposta = familia.responder(pacote)
+                if resposta is not None:
+                    return resposta
+            return None
         return tratador(pacote["codigo"], _valores(pacote.get("parametros", [])))
 
     # --- vehicle commands and pending commands

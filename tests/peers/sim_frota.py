@@ -47,8 +47,6 @@ AREAS = ["Zona Leste", "Zona Oeste", "Centro expandido", "Aeroporto de Congonhas
 MENSAGENS_KB60 = ["Iniciando viagem", "Parada para refeição", "Chegada ao cliente",
                   "Descarga concluída", "Pneu furado", "Trânsito intenso", "Retornando à base",
                   "Aguardando liberação", "Problema mecânico", "Abastecendo"]
-MENSAGENS_VLQR = ["Em rota", "Parado no cliente", "Aguardando nota fiscal", "Carga avariada",
-                  "Desvio por obra", "Fim de jornada", "Início de jornada", "Socorro"]
 # KB70 macros: (name, content, macro text)
 MACROS_KB70 = [("Início de viagem", "Hodômetro|Destino", "INICIO"),
                ("Entrega", "Nota fiscal|Recebedor|Horário", "ENTREGA"),
@@ -518,9 +516,6 @@ class Frota:
 
     def mensagens_kb60(self):
         return self.textos_brutos(MENSAGENS_KB60)
-
-    def mensagens_vlqr(self):
-        return self.textos_brutos(MENSAGENS_VLQR)
 
     def lista_relatorio_posicoes(self, veioid, quantidade):
         p = dict(self.posicoes.get(veioid) or next(iter(self.posicoes.values())))

@@ -7,9 +7,9 @@ Inactive until a fleet exists (the --frota option or the "frota" command): befor
 server answers only what the tests script.
 
 The lists a session loads at login and once it is complete (routes 26, reference points 41,
-KB60 messages 79, VLQR messages 113, drivers 317, KB70 macros 363, areas 410) are answered
-from the fleet, in several chunks, as the real server answers them; the embedded actions 88
-come from sim_acoes.py, which keeps what the client writes.
+KB60 messages 79, drivers 317, KB70 macros 363, areas 410) are answered from the fleet, in
+several chunks, as the real server answers them (the VLQR messages 113 by sim_vlqr.py, the
+embedded actions 88 by sim_acoes.py, which keeps what the client writes).
 """
 
 import asyncio
@@ -180,7 +180,7 @@ class SimSessao:
             123: f.lista_relatorios, 318: f.lista_obrigacoes, 365: f.lista_veiculos_obrigacao,
             385: f.lista_notificacoes, 377: f.lista_notificacoes, 421: f.lista_idiomas,
             257: f.lista_veiculos_gerenciadora, 26: f.lista_rotas, 41: f.lista_pontos,
-            410: f.lista_areas, 79: f.mensagens_kb60, 113: f.mensagens_vlqr,
+            410: f.lista_areas, 79: f.mensagens_kb60,
             363: f.lista_macros, 317: f.lista_motoristas,
         }
         if codigo in listas:

@@ -17,14 +17,14 @@
 class ClienteLoopback
 {
 protected:
-    void iniciarCliente()
+    void iniciarCliente(int tipo = tcpClient::Principal)
     {
         m_conf = std::make_unique<cliConf>();
         QCOMPARE(m_conf->iniciarBd(), QString());
         m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
         m_par = std::make_unique<parLoopback>();
         QVERIFY(m_par->escutar());
-        m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
+        m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tipo);
         m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_par->porta());
         m_cliente->setTempoLimiteLeitura(2000);
         QVERIFY(m_cliente->conectar());

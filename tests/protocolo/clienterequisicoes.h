@@ -2,43 +2,49 @@
 
 #include "protocolo/bytes.h"
 #include "protocolo/clienteloopback.h"
-#include "protocolo/comandos.h"
-#include "protocolo/parloopback.h"
 #include "protocolo/tcpclient.h"
-#include "sessao/cliconf.h"
 
-#include <QPointer>
+#include <QList>
 #include <QTest>
+#include <QVariant>
 
 #include <functional>
-#include <memory>
 
-// One request of a family written out by hand: the builder's call, the bytes it must send
-// under ticket 7 (C, code, ticket, the block, any raw tail) and what the pending record keeps.
-struct CasoRequisicao
-{
-    const char *nome;
-    std::function<void(tcpClient &, QObject *)> enviar;
-    QByteArray esperado;
-    QVariant guardado;
-};
-
-// A main connection of the client to a loopback peer that takes what the client writes: what
-// the request tests of each family start from (iniciarCliente, encerrarCliente).
+// The loopback client, for the request tests of each family: the peer takes what the client
+// sends, and each request is checked against its bytes written out by hand.
 class ClienteRequisicoes : protected ClienteLoopback
 {
-protected:
-    // The data of a test that checks every case of a table: one row per case, by its index.
-    static void linhasDosCasos(const QList<CasoRequisicao> &casos)
+public:
+    using requisicao = std::function<void(tcpClient &, QObject *)>;
+
+    // One request and what it must send under ticket 7 (the bytes written out by hand) and
+    // keep in its pending record.
+    struct Caso
+    {
+        const char *nome;
+        requisicao enviar;
+        QByteArray esperado;
+        QVariant guardado;
+    };
+
+    // One data row per case, named after it, holding its index in the list.
+    static void linhasDosCasos(const QList<Caso> &casos)
     {
         QTest::addColumn<int>("caso");
         for (int i = 0; i < casos.size(); ++i)
             QTest::newRow(casos.at(i).nome) << i;
     }
 
-    // Sends the case under ticket 7 and checks its bytes, its pending record, and that
-    // nothing follows it.
-    void verificarCaso(const CasoRequisicao &c, QObject *solicitante)
+protected:
+    void iniciarCliente(int tipo = tcpClient::Principal)
+    {
+        ClienteLoopback::iniciarCliente(tipo);
+        m_conf->setLogin(QStringLiteral("operador"));
+    }
+
+    // Sends the case's request under ticket 7 and checks its bytes, its pending record and
+    // that nothing follows it.
+    void verificarCaso(const Caso &c, QObject *solicitante)
     {
         for (int i = 0; i < 7; ++i)
             m_conf->novoComando(999, QVariant(), nullptr);
@@ -50,15 +56,15 @@ protected:
         QCOMPARE(registro.parametros, c.guardado);
         QCOMPARE(registro.parametros.userType(), c.guardado.userType());
         m_par->tomar();
-        verificarNadaEnviado(8);
+        verificarNadaEnviado(8, solicitante);
     }
 
-    // Sends a request known to leave and checks that only it arrived, under the next ticket:
-    // nothing went out before it, and no ticket was taken.
-    void verificarNadaEnviado(int comandosAntes)
+    // Checks that no ticket was taken since and that nothing went out: a request known to
+    // leave is the next thing to arrive, under the next ticket.
+    void verificarNadaEnviado(int comandosAntes, QObject *solicitante)
     {
         QCOMPARE(m_conf->quantidadeComandos(), comandosAntes);
-        m_cliente->getRotas(nullptr);
+        m_cliente->getRotas(solicitante);
         QByteArray marcador = hexa("43 1A 00 00 00 01 00 00 00");
         marcador[3] = char(comandosAntes & 0xFF);
         marcador[4] = char(comandosAntes >> 8);

@@ -10,38 +10,38 @@
 
 #include <memory>
 
-// A main connection of the client, with its store and its handlers, to the simulated server,
-// whose command families start each test from their first state: what the tests of each
-// family against the simulator start from.
+// A main connection of the client, with its store and its handlers, to the simulated server:
+// what the tests that run a family against the simulator's own state start from. The server
+// lives through the test class, the client through one test.
 class ClienteSimulado
 {
 protected:
-    void iniciarSimulador()
+    void iniciarServidor()
     {
         m_servidor = std::make_unique<simuladorServidor>();
         QVERIFY(m_servidor->iniciar());
     }
 
-    void encerrarSimulador() { m_servidor.reset(); }
+    void encerrarServidor() { m_servidor.reset(); }
 
-    void conectarCliente()
+    void conectarCliente(int tipo = tcpClient::Principal)
     {
-        QVERIFY(m_servidor->comando({{"cmd", "comandos"}, {"limpar", true}}));
         m_conf = std::make_unique<cliConf>();
         QCOMPARE(m_conf->iniciarBd(), QString());
         m_conf->setLogin(QStringLiteral("operador"));
         m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
-        m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
+        m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tipo);
         m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_servidor->porta());
         QVERIFY(m_cliente->conectar());
         QVERIFY(m_servidor->esperarConexao(++m_conexoes));
     }
 
-    void desconectarCliente()
+    void encerrarCliente()
     {
         delete m_cliente;
         m_comandos.reset();
-        m_conf->finalizarBd();
+        if (m_conf)
+            m_conf->finalizarBd();
         m_conf.reset();
     }
 
@@ -49,5 +49,6 @@ protected:
     std::unique_ptr<cliConf> m_conf;
     std::unique_ptr<comandos> m_comandos;
     QPointer<tcpClient> m_cliente;
+    // Connections the server has accepted so far, the client's included.
     int m_conexoes = 0;
 };

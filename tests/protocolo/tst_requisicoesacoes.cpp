@@ -12,9 +12,9 @@ const QByteArray FIM = "01/02/2026 11:00:00";
 
 // Every request of the embedded actions and camera pictures under ticket 7: C, code, ticket,
 // then the block.
-const QList<CasoRequisicao> &casos()
+const QList<ClienteRequisicoes::Caso> &casos()
 {
-    static const QList<CasoRequisicao> lista{
+    static const QList<ClienteRequisicoes::Caso> lista{
         {"insAcaoEmbarcada: tempo 300 sai como 2C",
          [](tcpClient &c, QObject *s) {
              c.insAcaoEmbarcada(s, 5, QStringLiteral("N"), 300, QStringLiteral("c"),
@@ -183,7 +183,7 @@ void TesteRequisicoesAcoes::comandoAoVeiculo0NaoSai()
     default:
         m_cliente->requisitarImagem(this, 0, 0, 1, 1, 1, 5, 1);
     }
-    verificarNadaEnviado(0);
+    verificarNadaEnviado(0, this);
 }
 
 void TesteRequisicoesAcoes::acaoKRV410De65535SaiDe65536Nao()
@@ -191,7 +191,7 @@ void TesteRequisicoesAcoes::acaoKRV410De65535SaiDe65536Nao()
     // "Usussh" with a name of L bytes and one-letter texts makes a packet of 33 + L bytes.
     m_cliente->insAcaoEmbarcadaKRV410(this, 0, QString(65503, QLatin1Char('n')), 30,
                                       QStringLiteral("c"), QStringLiteral("a"));
-    verificarNadaEnviado(0);
+    verificarNadaEnviado(0, this);
 
     m_cliente->insAcaoEmbarcadaKRV410(this, 0, QString(65502, QLatin1Char('n')), 30,
                                       QStringLiteral("c"), QStringLiteral("a"));
@@ -209,7 +209,7 @@ void TesteRequisicoesAcoes::acaoComSlotsAlemDoPacoteNaoSai()
     const QString longo(20000, QLatin1Char('c'));
     m_cliente->insAcaoEmbarcada(this, 5, QStringLiteral("N"), 1, longo, QString(), 2, longo,
                                 QString(), 3, longo, QString(), 4, longo, QString());
-    verificarNadaEnviado(0);
+    verificarNadaEnviado(0, this);
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesAcoes)

@@ -1,18 +1,13 @@
 #include "protocolo/bytes.h"
 #include "protocolo/clienterequisicoes.h"
-#include "protocolo/comandos.h"
-#include "protocolo/parloopback.h"
 #include "protocolo/tcpclient.h"
-#include "sessao/cliconf.h"
 #include "suporte/executor.h"
 
-#include <QPointer>
 #include <QTest>
 
-#include <functional>
-#include <memory>
-
 namespace {
+
+using CasoRota = ClienteRequisicoes::Caso;
 
 ponto pontoRota(const QString &nome, uint32_t raio, double longitude, double latitude)
 {
@@ -30,9 +25,9 @@ QByteArray registroAbc()
 }
 
 // Every request of the family under ticket 7: C, code, ticket, the block, then any records.
-const QList<CasoRequisicao> &casos()
+const QList<CasoRota> &casos()
 {
-    static const QList<CasoRequisicao> lista{
+    static const QList<CasoRota> lista{
         {"getRotas", [](tcpClient &c, QObject *s) { c.getRotas(s); },
          hexa("43 1A 00 07 00 01 00 00 00"), QVariant()},
         {"excluirRota 7", [](tcpClient &c, QObject *s) { c.excluirRota(s, 7); },
@@ -170,7 +165,7 @@ void TesteRequisicoesRotas::pacoteDe65535SaiDe65536Nao()
 {
     // "sUuU" with a name of L bytes makes a packet of 27 + L bytes.
     m_cliente->inserirRota2(this, QString(65509, QLatin1Char('r')), 50, {}, false);
-    verificarNadaEnviado(0);
+    verificarNadaEnviado(0, this);
 
     m_cliente->inserirRota2(this, QString(65508, QLatin1Char('r')), 50, {}, false);
     const QByteArray recebido = m_par->receber(65535);
@@ -185,7 +180,7 @@ void TesteRequisicoesRotas::veiculosAlemDoPacoteNaoSaem()
     for (uint32_t i = 1; i <= 8190; ++i)
         veiculos.append(i);
     m_cliente->embarcarRota(this, 4, veiculos);
-    verificarNadaEnviado(0);
+    verificarNadaEnviado(0, this);
 
     veiculos.removeLast();
     m_cliente->desembarcarRota(this, 4, veiculos);

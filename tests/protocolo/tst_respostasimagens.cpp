@@ -138,8 +138,7 @@ void TesteRespostasImagens::imagemAlemDoLimitePerdeAConexao()
     QSignalSpy imagens(m_comandos.get(), &comandos::getUltimaImagemOk);
     entregarIlegivel(
         resposta(144, pedido(144), bloco({s(0, "d"), U(1, comandos::LIMITE_IMAGEM + 1)}))
-            + QByteArray(64, 'i') + SENTINELA,
-        false);
+        + QByteArray(64, 'i') + SENTINELA);
     QCOMPARE(imagens.count(), 0);
 }
 

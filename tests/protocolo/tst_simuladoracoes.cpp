@@ -32,22 +32,23 @@ private slots:
 
 void TesteSimuladorAcoes::initTestCase()
 {
-    iniciarSimulador();
+    iniciarServidor();
 }
 
 void TesteSimuladorAcoes::cleanupTestCase()
 {
-    encerrarSimulador();
+    encerrarServidor();
 }
 
 void TesteSimuladorAcoes::init()
 {
+    QVERIFY(m_servidor->comando({{"cmd", "comandos"}, {"limpar", true}}));
     conectarCliente();
 }
 
 void TesteSimuladorAcoes::cleanup()
 {
-    desconectarCliente();
+    encerrarCliente();
 }
 
 void TesteSimuladorAcoes::acaoInseridaVoltaNaListaENoVeiculo()

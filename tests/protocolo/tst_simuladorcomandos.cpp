@@ -40,22 +40,23 @@ private slots:
 
 void TesteSimuladorComandos::initTestCase()
 {
-    iniciarSimulador();
+    iniciarServidor();
 }
 
 void TesteSimuladorComandos::cleanupTestCase()
 {
-    encerrarSimulador();
+    encerrarServidor();
 }
 
 void TesteSimuladorComandos::init()
 {
+    QVERIFY(m_servidor->comando({{"cmd", "comandos"}, {"limpar", true}}));
     conectarCliente();
 }
 
 void TesteSimuladorComandos::cleanup()
 {
-    desconectarCliente();
+    encerrarCliente();
 }
 
 void TesteSimuladorComandos::simuladorRespondeByteAByte_data()

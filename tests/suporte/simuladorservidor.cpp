@@ -34,7 +34,9 @@ bool simuladorServidor::iniciar(const QStringList &argumentos)
     m_processo.start(QStringLiteral("python3"), todos);
     if (!m_processo.waitForStarted(5000))
         return false;
-    return QTest::qWaitFor([this] { return m_porta != 0; }, 10000);
+    // Returns as soon as the port is announced; the margin covers a loaded machine, where
+    // the interpreter's start alone can take seconds.
+    return QTest::qWaitFor([this] { return m_porta != 0; }, 30000);
 }
 
 void simuladorServidor::lerSaida()

@@ -1,0 +1,124 @@
+#include "protocolo/comandos.h"
+
+#include "comum/notificador.h"
+#include "comum/sdebug.h"
+#include "protocolo/repasselista.h"
+#include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+
+#include <array>
+
+// Answers of the map image and the address search, read on a temporary connection.
+
+namespace {
+
+constexpr size_t TAM_TEXTO = 512;
+// A picture whose header claims more pixels than this is not decoded: a small file could
+// otherwise ask for gigabytes.
+constexpr qint64 LIMITE_PIXELS_IMAGEM_MAPA = 8192LL * 8192LL;
+
+struct elementoEndereco
+{
+    char uf[TAM_TEXTO] = {};
+    char cidade[TAM_TEXTO] = {};
+    char rua[TAM_TEXTO] = {};
+    uint32_t cep = 0;
+    double longitude = 0;
+    double latitude = 0;
+
+    std::array<destinoParametro, 6> destinos()
+    {
+        return {{uf, cidade, rua, cep, longitude, latitude}};
+    }
+};
+
+} // namespace
+
+QImage comandos::decodificarImagem(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader leitor(&buffer);
+    const QSize tamanho = leitor.size();
+    if (!tamanho.isValid()
+        || qint64(tamanho.width()) * qint64(tamanho.height()) > LIMITE_PIXELS_IMAGEM_MAPA)
+        return QImage();
+    return leitor.read();
+}
+
+int32_t comandos::falhaImagem(tcpClient *origem, uint16_t nrComando, const char *motivo)
+{
+    origem->erroComando(nrComando);
+    origem->perderFluxo(motivo);
+    return -1;
+}
+
+int32_t comandos::ack_getMapaImagem(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getMapaImagem()");
+    char cidade[TAM_TEXTO] = {};
+    char uf[TAM_TEXTO] = {};
+    uint32_t tamanho = 0;
+    const int32_t lidos = origem->parser({cidade, uf, tamanho});
+    if (lidos < 3 || origem->fluxoPerdido()) {
+        VELTO_LOG(SDebug::Rede, " erro ret = %d\n", lidos);
+        // Without the byte count the picture's bytes cannot be told from the next packet.
+        return falhaImagem(origem, nrComando, "imagem do mapa sem quantidade de bytes");
+    }
+    QByteArray bytes;
+    if (!origem->lerConteudoBruto(bytes, tamanho, LIMITE_IMAGEM_MAPA)) {
+        VELTO_LOG(SDebug::Rede, " erro ret != bytesLivres: %u bytes não lidos\n", tamanho);
+        return falhaImagem(origem, nrComando, "imagem do mapa ilegível");
+    }
+    // The server answers code 105 with the handler of 386, whose request is the one sent.
+    const uint16_t pedido
+        = nrComando == Comando::GetMapaImagemAntigo
+                  && m_conf->getComando(nrTicket).nrComando == Comando::GetMapaImagem
+              ? uint16_t(Comando::GetMapaImagem)
+              : nrComando;
+    if (!respondePedido(Q_FUNC_INFO, pedido, nrTicket))
+        return 0;
+
+    const QImage imagem = decodificarImagem(bytes);
+    if (imagem.isNull()) {
+        Notificador::critico(tr("Imagem do mapa"), tr("Erro ao obter imagem do mapa."));
+        return 0;
+    }
+    // A pixmap needs the windowing system; without it (a headless run) there is no window
+    // to show the picture in.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        VELTO_LOG(SDebug::Rede, "%s\n", " sem aplicação gráfica: imagem não anunciada");
+        return 0;
+    }
+    emit getMapaImagemOk(nrTicket, QString::fromLatin1(cidade), QString::fromLatin1(uf),
+                         QPixmap::fromImage(imagem));
+    return 0;
+}
+
+int32_t comandos::ack_getMapaEndereco(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getMapaEndereco()");
+    // Entry k of every list belongs to the same candidate.
+    QStringList ufs;
+    QStringList cidades;
+    QStringList ruas;
+    QList<uint32_t> ceps;
+    QList<double> longitudes;
+    QList<double> latitudes;
+    return repassarLista<elementoEndereco>(
+        origem, nrComando, nrTicket, Q_FUNC_INFO,
+        [&](const elementoEndereco &e) {
+            ufs.append(QString::fromUtf8(e.uf));
+            cidades.append(QString::fromUtf8(e.cidade));
+            ruas.append(QString::fromUtf8(e.rua));
+            ceps.append(e.cep);
+            longitudes.append(e.longitude);
+            latitudes.append(e.latitude);
+        },
+        [&] { emit getMapaEnderecoOk(nrTicket, ufs, cidades, ruas, ceps, longitudes, latitudes); });
+}

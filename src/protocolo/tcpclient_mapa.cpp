@@ -1,0 +1,32 @@
+#include "protocolo/tcpclient.h"
+
+#include "sessao/cliconf.h"
+
+// Requests of the map image and the address search, sent on a temporary connection.
+
+void tcpClient::getMapaImagem(QObject *solicitante, double latitude, double longitude,
+                              uint64_t zoom, int width, int height)
+{
+    logRequisicao(Q_FUNC_INFO);
+    // The operator's name goes out as UTF-8, unlike the other families' texts.
+    enviarRequisicao(Comando::GetMapaImagem, QVariant(), solicitante, "ddLUUs",
+                     {{latitude, 0},
+                      {longitude, 1},
+                      {zoom, 2},
+                      {uint32_t(width), 3},
+                      {uint32_t(height), 4},
+                      {m_conf->getUsuario().toUtf8(), 5}});
+}
+
+void tcpClient::getMapaEndereco(QObject *solicitante, QString uf, QString cidade, QString rua,
+                                uint32_t cep)
+{
+    logRequisicao(Q_FUNC_INFO);
+    // The address goes out as UTF-8, the language setting as Latin-1.
+    enviarRequisicao(Comando::GetMapaEndereco, QVariant(), solicitante, "sssUs",
+                     {{uf.toUtf8(), 0},
+                      {cidade.toUtf8(), 1},
+                      {rua.toUtf8(), 2},
+                      {cep, 3},
+                      {m_conf->getIdioma(), 4}});
+}

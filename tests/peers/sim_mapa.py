@@ -1,0 +1,109 @@
+"""The simulated server's side of the map picture and the address search.
+
+  386 / 105   a rendered map picture around a centre: a block (city, state, byte count)
+              followed by the picture, a PNG of the asked size (at most 1024 x 1024) made
+              here with zlib; the city and state are those of the nearest known city
+  106         the address candidates of a state, a city, a street and a postal code (texts
+              in UTF-8, the language setting in Latin-1): state, city, street, postal code,
+              longitude, latitude; a field left empty (postal code 0) matches every entry
+"""
+
+import struct
+import unicodedata
+import zlib
+
+import sim_blocos
+
+POR_CHUNK = 2
+
+LADO_MAXIMO = 1024
+
+CIDADES = [("São Paulo", "SP", -23.55, -46.63), ("Campinas", "SP", -22.91, -47.06),
+           ("Rio de Janeiro", "RJ", -22.91, -43.17), ("Niterói", "RJ", -22.88, -43.10),
+           ("Curitiba", "PR", -25.43, -49.27), ("Belo Horizonte", "MG", -19.92, -43.94)]
+
+ENDERECOS = [("SP", "São Paulo", "Avenida Paulista", 1310100, -46.6554, -23.5614),
+             ("SP", "São Paulo", "Rua Augusta", 1305000, -46.6520, -23.5540),
+             ("SP", "São Paulo", "Rua da Consolação", 1301000, -46.6490, -23.5500),
+             ("SP", "Campinas", "Avenida Norte-Sul", 13025000, -47.0580, -22.8940),
+             ("RJ", "Rio de Janeiro", "Avenida Atlântica", 22021001, -43.1780, -22.9700),
+             ("RJ", "Niterói", "Rua Coronel Moreira César", 24230060, -43.1090, -22.9030),
+             ("PR", "Curitiba", "Rua XV de Novembro", 80020310, -49.2710, -25.4290),
+             ("MG", "Belo Horizonte", "Avenida Afonso Pena", 30130005, -43.9370, -19.9240)]
+
+_numero = sim_blocos.numero
+
+
+def _lista(elementos):
+    # The server sends these lists a few rows per chunk.
+    return sim_blocos.lista(elementos, por_chunk=POR_CHUNK)
+
+
+def _real(bytes_valor):
+    return struct.unpack("<d", bytes_valor)[0] if len(bytes_valor or b"") == 8 else 0.0
+
+
+def _utf8(bytes_valor):
+    return (bytes_valor or b"").decode("utf-8", errors="replace")
+
+
+def _sem_acentos(texto):
+    decomposto = unicodedata.normalize("NFD", texto.casefold())
+    return "".join(c for c in decomposto if not unicodedata.combining(c))
+
+
+def _bloco_png(tipo, dados):
+    return (struct.pack(">I", len(dados)) + tipo + dados
+            + struct.pack(">I", zlib.crc32(tipo + dados) & 0xFFFFFFFF))
+
+
+def png(largura, altura, cor):
+    """A PNG of one colour, 8-bit RGB, written with zlib and struct alone."""
+    linha = b"\x00" + bytes(cor) * largura
+    cabecalho = struct.pack(">IIBBBBB", largura, altura, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + _bloco_png(b"IHDR", cabecalho)
+            + _bloco_png(b"IDAT", zlib.compress(linha * altura))
+            + _bloco_png(b"IEND", b""))
+
+
+def _utf8_hex(texto):
+    return texto.encode("utf-8").hex()
+
+
+class Mapa:
+    def __init__(self):
+        self.tratadores = {386: self.imagem, 105: self.imagem, 106: self.endereco}
+
+    def responder(self, pacote):
+        tratador = self.tratadores.get(pacote["codigo"])
+        if tratador is None:
+            return None
+        return tratador(sim_blocos.valores(pacote.get("parametros", [])))
+
+    @staticmethod
+    def _cidade_mais_proxima(latitude, longitude):
+        return min(CIDADES, key=lambda c: (c[2] - latitude) ** 2 + (c[3] - longitude) ** 2)
+
+    def imagem(self, valores):
+        latitude, longitude = _real(valores.get(0)), _real(valores.get(1))
+        largura = max(1, min(_numero(valores.get(3)), LADO_MAXIMO))
+        altura = max(1, min(_numero(valores.get(4)), LADO_MAXIMO))
+        cidade, uf, _, _ = self._cidade_mais_proxima(latitude, longitude)
+        zoom = _numero(valores.get(2))
+        figura = png(largura, altura, (200, 220 - zoom % 40, 180))
+        return sim_blocos.aceitar([["s", 0, cidade], ["s", 1, uf], ["U", 2, len(figura)]],
+                                  cauda=figura)
+
+    def endereco(self, valores):
+        uf, cidade, rua = (_sem_acentos(_utf8(valores.get(i))) for i in (0, 1, 2))
+        cep = _numero(valores.get(3))
+        candidatos = [e for e in ENDERECOS
+                      if (not uf or _sem_acentos(e[0]) == uf)
+                      and (not cidade or _sem_acentos(e[1]) == cidade)
+                      and (not rua or rua in _sem_acentos(e[2]))
+                      and (not cep or e[3] == cep)]
+        return _lista([[["x", 0, _utf8_hex(e_uf)], ["x", 1, _utf8_hex(e_cidade)],
+                                  ["x", 2, _utf8_hex(e_rua)], ["U", 3, e_cep],
+                                  ["d", 4, e_longitude], ["d", 5, e_latitude]]
+                                 for e_uf, e_cidade, e_rua, e_cep, e_longitude, e_latitude
+                                 in candidatos])
