@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 
 #include <cstdint>
 #include <cstring>
@@ -19,12 +20,22 @@
 
 namespace {
 
+// Pictures that answers carry are decoded into pixmaps, which need a GUI application; the
+// offscreen platform needs no display.
+bool plataformaSemTela()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+
 struct ambiente
 {
     int argc = 1;
     char nome[16] = "fuzz_leitor";
     char *argv[2] = {nome, nullptr};
-    QCoreApplication app{argc, argv};
+    bool semTela = plataformaSemTela();
+    QGuiApplication app{argc, argv};
     cliConf conf;
     comandos cmd{nullptr, &conf};
 

@@ -1455,6 +1455,22 @@
         <source>Grupo Atual</source>
         <translation>Current group</translation>
     </message>
+    <message>
+        <source>Nenhuma Ação Embarcada.</source>
+        <translation>No embedded action.</translation>
+    </message>
+    <message>
+        <source>Ação Embarcada Atual</source>
+        <translation>Current embedded action</translation>
+    </message>
+    <message>
+        <source>última imagem</source>
+        <translation>last picture</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a última imagem.</source>
+        <translation>Error obtaining the last picture.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

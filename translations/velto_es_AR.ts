@@ -1455,6 +1455,22 @@
         <source>Grupo Atual</source>
         <translation>Grupo actual</translation>
     </message>
+    <message>
+        <source>Nenhuma Ação Embarcada.</source>
+        <translation>Ninguna acción embarcada.</translation>
+    </message>
+    <message>
+        <source>Ação Embarcada Atual</source>
+        <translation>Acción embarcada actual</translation>
+    </message>
+    <message>
+        <source>última imagem</source>
+        <translation>última imagen</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a última imagem.</source>
+        <translation>Error al obtener la última imagen.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1455,6 +1455,22 @@
         <source>Grupo Atual</source>
         <translation>Grupo Atual</translation>
     </message>
+    <message>
+        <source>Nenhuma Ação Embarcada.</source>
+        <translation>Nenhuma Ação Embarcada.</translation>
+    </message>
+    <message>
+        <source>Ação Embarcada Atual</source>
+        <translation>Ação Embarcada Atual</translation>
+    </message>
+    <message>
+        <source>última imagem</source>
+        <translation>última imagem</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a última imagem.</source>
+        <translation>Erro ao obter a última imagem.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -139,6 +139,11 @@ void dados::descartarConsultasPreparadas()
     m_insAreaQzt.reset();
     m_insAudioQzt.reset();
     m_insPontoEmbarcadoQzt.reset();
+    m_insAcaoEmbarcada.reset();
+    m_atuAcaoKRV410.reset();
+    m_insAcaoKRV410.reset();
+    m_insVinculoAcaoKRV410.reset();
+    m_insLayoutAcaoKRV410.reset();
 }
 
 // A begin or commit that fails is reported: otherwise a whole bulk load could vanish while

@@ -491,4 +491,9 @@ private:
     std::unique_ptr<QSqlQuery> m_insAreaQzt;
     std::unique_ptr<QSqlQuery> m_insAudioQzt;
     std::unique_ptr<QSqlQuery> m_insPontoEmbarcadoQzt;
+    std::unique_ptr<QSqlQuery> m_insAcaoEmbarcada;
+    std::unique_ptr<QSqlQuery> m_atuAcaoKRV410;
+    std::unique_ptr<QSqlQuery> m_insAcaoKRV410;
+    std::unique_ptr<QSqlQuery> m_insVinculoAcaoKRV410;
+    std::unique_ptr<QSqlQuery> m_insLayoutAcaoKRV410;
 };

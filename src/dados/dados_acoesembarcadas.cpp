@@ -12,9 +12,8 @@ const char *const ERRO_LER_ACAO
 
 void dados::insAcaoEmbarcada(uint32_t acemoid, const QString &acemnome, const QString &acemlogin)
 {
-    QSqlQuery query(m_db);
-    executarSql(
-        query,
+    executarSqlGuardado(
+        m_insAcaoEmbarcada,
         QStringLiteral("insert into acao_embarcada (acemoid, acemnome, acemlogin) values "
                        "(:acemoid, :acemnome, :acemlogin)"),
         {{":acemoid", acemoid},

@@ -9,62 +9,55 @@ const char *const ERRO_LER_ACAO = QT_TRANSLATE_NOOP(
     "dados", "Erro ao obter dados da tabela acao_embarcada_krv410.\nDetalhes: ");
 } // namespace
 
-// The table has no key: this read is what keeps one row per action.
+// The table has no key: updating first, and inserting only when no row matched, is what keeps
+// one row per action. The statements are kept, since a list stores one action per row.
 void dados::insAcaoEmbarcadaKRV410(uint32_t lamlaemoid, uint32_t aemoid, const QString &aemnome,
                                    uint16_t aemtempo, const QString &aemcondicao,
                                    const QString &aemacao)
 {
-    const bool existe = !getAcaoEmbarcadaKRV410(aemoid).isEmpty();
-
-    QSqlQuery acao(m_db);
-    if (existe)
-        executarSql(
-            acao,
+    const ValoresSql valores{{":aemoid", aemoid},
+                             {":aemtempo", int(aemtempo)},
+                             {":aemnome", textoSql(aemnome)},
+                             {":aemcondicao", textoSql(aemcondicao)},
+                             {":aemacao", textoSql(aemacao)}};
+    if (!executarSqlGuardado(
+            m_atuAcaoKRV410,
             QStringLiteral("update acao_embarcada_krv410 set aemtempo = :aemtempo, aemnome = "
                            ":aemnome, aemcondicao = :aemcondicao, aemacao = :aemacao where "
                            "aemoid = :aemoid"),
-            {{":aemtempo", int(aemtempo)},
-             {":aemnome", textoSql(aemnome)},
-             {":aemcondicao", textoSql(aemcondicao)},
-             {":aemacao", textoSql(aemacao)},
-             {":aemoid", aemoid}},
+            valores,
             QT_TRANSLATE_NOOP(
-                "dados", "Erro ao alterar dados na tabela acao_embarcada_krv410.\nDetalhes: "));
-    else
-        executarSql(
-            acao,
+                "dados", "Erro ao alterar dados na tabela acao_embarcada_krv410.\nDetalhes: ")))
+        return;
+    if (m_atuAcaoKRV410->numRowsAffected() == 0)
+        executarSqlGuardado(
+            m_insAcaoKRV410,
             QStringLiteral("insert into acao_embarcada_krv410 (aemoid, aemtempo, aemnome, "
                            "aemcondicao, aemacao) values (:aemoid, :aemtempo, :aemnome, "
                            ":aemcondicao, :aemacao)"),
-            {{":aemoid", aemoid},
-             {":aemtempo", int(aemtempo)},
-             {":aemnome", textoSql(aemnome)},
-             {":aemcondicao", textoSql(aemcondicao)},
-             {":aemacao", textoSql(aemacao)}},
+            valores,
             QT_TRANSLATE_NOOP(
                 "dados", "Erro ao inserir dados na tabela acao_embarcada_krv410.\nDetalhes: "));
 
     // A layout's detail links each of its actions; the link is added on every call.
     if (lamlaemoid == 0)
         return;
-    QSqlQuery vinculo(m_db);
-    executarSql(vinculo,
-                QStringLiteral("insert into layout_acao_krv410 (lamlaemoid, lamaemoid) values "
-                               "(:lamlaemoid, :lamaemoid)"),
-                {{":lamlaemoid", lamlaemoid}, {":lamaemoid", aemoid}},
-                QT_TRANSLATE_NOOP(
-                    "dados", "Erro ao inserir dados na tabela layout_acao_krv410.\nDetalhes: "));
+    executarSqlGuardado(m_insVinculoAcaoKRV410,
+                        QStringLiteral("insert into layout_acao_krv410 (lamlaemoid, lamaemoid) "
+                                       "values (:lamlaemoid, :lamaemoid)"),
+                        {{":lamlaemoid", lamlaemoid}, {":lamaemoid", aemoid}},
+                        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
+                                                   "layout_acao_krv410.\nDetalhes: "));
 }
 
 void dados::insLayoutAcaoEmbarcadaKRV410(uint32_t laemoid, const QString &laemnome)
 {
-    QSqlQuery query(m_db);
-    executarSql(query,
-                QStringLiteral("insert into layout_acao_embarcada_krv410(laemoid, laemnome) "
-                               "values (:laemoid, :laemnome)"),
-                {{":laemoid", laemoid}, {":laemnome", textoSql(laemnome)}},
-                QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
-                                           "layout_acao_embarcada_krv410.\nDetalhes: "));
+    executarSqlGuardado(m_insLayoutAcaoKRV410,
+                        QStringLiteral("insert into layout_acao_embarcada_krv410(laemoid, "
+                                       "laemnome) values (:laemoid, :laemnome)"),
+                        {{":laemoid", laemoid}, {":laemnome", textoSql(laemnome)}},
+                        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela "
+                                                   "layout_acao_embarcada_krv410.\nDetalhes: "));
 }
 
 // The actions stay: other layouts may hold them, and the action list is their own.

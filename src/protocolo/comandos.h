@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -162,7 +163,6 @@ public:
     // transaction; an answer whose ticket recorded another request is read and dropped.
     int32_t ack_getRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
-    int32_t ack_getAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMotoristas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
@@ -183,6 +183,35 @@ public:
     int32_t ack_embarcarRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_desembarcarRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of routes and embedded routes
+    // --- embedded actions and camera pictures
+    // Embedded actions of the macro terminals.
+    int32_t ack_insAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_delAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAcaoEmbarcadaDetalhe(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAcaoEmbarcadaAtual(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // KRV410 actions and layouts. A list is read whole before the store changes; the detail
+    // of a layout replaces every stored link.
+    int32_t ack_insAcaoEmbarcadaKRV410(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAcaoEmbarcadaKRV410(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAcaoEmbarcadaDetalheKRV410(tcpClient *origem, uint16_t nrComando,
+                                              uint16_t nrTicket);
+    int32_t ack_getAcaoEmbarcadaAtualKRV410(tcpClient *origem, uint16_t nrComando,
+                                            uint16_t nrTicket);
+    int32_t ack_getLayoutAcaoEmbarcadaKRV410(tcpClient *origem, uint16_t nrComando,
+                                             uint16_t nrTicket);
+    int32_t ack_getLayoutAcaoEmbarcadaAtualKRV410(tcpClient *origem, uint16_t nrComando,
+                                                  uint16_t nrTicket);
+    int32_t ack_getLayoutAcaoEmbarcadaDetalheKRV410(tcpClient *origem, uint16_t nrComando,
+                                                    uint16_t nrTicket);
+    // Camera pictures. A picture's byte count beyond LIMITE_IMAGEM (a camera's picture is far
+    // smaller), or a list's beyond the receive buffer, loses the stream before anything is
+    // allocated.
+    static constexpr uint32_t LIMITE_IMAGEM = 8u * 1024u * 1024u;
+    int32_t ack_getUltimaImagem(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_RequisitarImagem(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_listaPosImagem(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // --- end of embedded actions and camera pictures
     // --- VLQR and AVL layouts and forms
     // Nothing of these is stored but the VLQR canned messages (by the session model): each
     // answer is passed on in its signal. A raw block of texts beyond the receive buffer loses
@@ -555,6 +584,13 @@ private:
     // A list that cannot be read whole: reported as an unexpected answer, and the stream is
     // lost, since nothing marks where the rest of the list ends.
     int32_t falhaLista(tcpClient *origem, uint16_t nrComando);
+    // Reads the byte count that the answer's block announces, then that many raw bytes into
+    // the connection's receive buffer. 1 when read, 0 when the block carries no count (and
+    // no bytes follow), -1 when the stream was lost or the count is beyond the buffer.
+    int32_t lerBlocoBruto(tcpClient *origem, const char *metodo, uint32_t *tamanho);
+    // Reads a raw block of that many bytes into the receive buffer; false when the stream was
+    // lost, a block beyond the buffer included.
+    bool lerBruto(tcpClient *origem, const char *metodo, uint32_t tamanho);
     // Reads the raw block of texts that the answer's block announces and emits them with the
     // ticket; -1 when the stream was lost or the count is beyond the receive buffer.
     int32_t anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
@@ -566,8 +602,8 @@ private:
     bool lerTextosBrutos(tcpClient *origem, const char *metodo, uint32_t tamanho,
                          QStringList &textos);
     // Reads a list whole into records (Elemento::registro()); when the ticket recorded this
-    // request, empties the table, inserts each record and emits the signal (when there is
-    // one) with the ticket, all in one transaction.
+    // request, empties the table (unless 'limpar' is null), inserts each record and emits the
+    // signal (when there is one) with the ticket, all in one transaction.
     template <typename Elemento, typename Inserir>
     int32_t substituirTabela(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                              const char *metodo, void (cliConf::*limpar)(), Inserir &&inserir,
@@ -578,6 +614,11 @@ private:
     // each chunk, one number) and, when the ticket recorded this request, emits it.
     int32_t lerConfirmacaoRotaEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                                         const char *metodo, void (comandos::*sinal)(uint32_t &));
+    // --- embedded actions and camera pictures
+    // Reads the block of an insertion's answer, the new id under parameter 0; false (and
+    // logged) when it is missing or the stream was lost.
+    bool lerIdInserido(tcpClient *origem, uint16_t nrComando, const char *metodo, uint32_t *id);
+    // --- end of embedded actions and camera pictures
     // --- VLQR and AVL layouts and forms
     struct layoutAvlLido;
     // The new layout's id, announced with the ticket and then accepted.
@@ -597,6 +638,10 @@ private:
     // A picture answer that cannot be read: reported as an unexpected answer, and the stream
     // is lost, since the picture's bytes cannot be told from the next packet.
     int32_t falhaImagem(tcpClient *origem, uint16_t nrComando, const char *motivo);
+    // The picture in the bytes, whatever its format; null when it is none, or when its header
+    // claims more pixels than a picture of these answers can have (a small file could
+    // otherwise ask for gigabytes).
+    static QImage decodificarImagem(QByteArray bytes);
     // Reads a list answer that is not stored (defined in protocolo/repasselista.h).
     template <typename Elemento, typename Acumular, typename Anunciar>
     int32_t repassarLista(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,

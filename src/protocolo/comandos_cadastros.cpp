@@ -83,26 +83,6 @@ struct elementoPontoReferencia
     }
 };
 
-struct acaoEmbarcada
-{
-    uint32_t acemoid;
-    QString acemnome;
-    QString acemlogin;
-};
-
-struct elementoAcaoEmbarcada
-{
-    uint32_t acemoid = 0;
-    char acemnome[TAM_TEXTO] = {};
-    char acemlogin[TAM_TEXTO] = {};
-
-    std::array<destinoParametro, 3> destinos() { return {{acemoid, acemnome, acemlogin}}; }
-    acaoEmbarcada registro() const
-    {
-        return {acemoid, QString::fromLatin1(acemnome), QString::fromLatin1(acemlogin)};
-    }
-};
-
 struct macroKb70
 {
     uint32_t mttdoid;
@@ -150,20 +130,37 @@ int32_t comandos::falhaLista(tcpClient *origem, uint16_t nrComando)
     return 1;
 }
 
-bool comandos::lerTextosBrutos(tcpClient *origem, const char *metodo, uint32_t tamanho,
-                               QStringList &textos)
+bool comandos::lerBruto(tcpClient *origem, const char *metodo, uint32_t tamanho)
 {
     if (tamanho > tcpClient::TAM_BUFFER) {
         VELTO_LOG_EM(metodo, SDebug::Rede | SDebug::Erros, " bloco de %u bytes recusado\n",
                      tamanho);
-        origem->perderFluxo("bloco de textos acima do limite");
+        origem->perderFluxo("bloco bruto acima do limite");
         return false;
     }
-    uint8_t *bytes = origem->bufferRecepcao();
-    if (origem->leia(bytes, tamanho) != tamanho)
+    return origem->leia(origem->bufferRecepcao(), tamanho) == tamanho;
+}
+
+bool comandos::lerTextosBrutos(tcpClient *origem, const char *metodo, uint32_t tamanho,
+                               QStringList &textos)
+{
+    if (!lerBruto(origem, metodo, tamanho))
         return false;
-    textos = textosDoBloco(bytes, tamanho);
+    textos = textosDoBloco(origem->bufferRecepcao(), tamanho);
     return true;
+}
+
+int32_t comandos::lerBlocoBruto(tcpClient *origem, const char *metodo, uint32_t *tamanho)
+{
+    *tamanho = 0;
+    const int32_t lidos = origem->parser({*tamanho});
+    if (origem->fluxoPerdido())
+        return -1;
+    if (lidos < 1) {
+        VELTO_LOG_EM(metodo, SDebug::Rede, "%s\n", " sem a quantidade de bytes");
+        return 0;
+    }
+    return lerBruto(origem, metodo, *tamanho) ? 1 : -1;
 }
 
 int32_t comandos::anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
@@ -171,19 +168,12 @@ int32_t comandos::anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, ui
                                        void (comandos::*sinal)(uint16_t, QStringList))
 {
     uint32_t tamanho = 0;
-    const int32_t lidos = origem->parser({tamanho});
-    if (origem->fluxoPerdido())
-        return -1;
+    const int32_t lido = lerBlocoBruto(origem, metodo, &tamanho);
     // Without its byte count the answer carries nothing, and nothing is said.
-    if (lidos < 1) {
-        VELTO_LOG_EM(metodo, SDebug::Rede, "%s\n", " sem a quantidade de bytes");
-        return 0;
-    }
-    QStringList textos;
-    if (!lerTextosBrutos(origem, metodo, tamanho, textos))
-        return -1;
+    if (lido <= 0)
+        return lido;
     if (respondePedido(metodo, nrComando, nrTicket))
-        emit(this->*sinal)(nrTicket, textos);
+        emit(this->*sinal)(nrTicket, textosDoBloco(origem->bufferRecepcao(), tamanho));
     return 0;
 }
 
@@ -206,17 +196,6 @@ int32_t comandos::ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando,
         origem, nrComando, nrTicket, Q_FUNC_INFO, &cliConf::limparPontosReferencia,
         [this](const dadosPontoReferencia &ponto) { m_conf->insPontoReferencia(ponto); },
         &comandos::getPontosReferenciaOk);
-}
-
-int32_t comandos::ack_getAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
-{
-    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAcaoEmbarcada()");
-    return substituirTabela<elementoAcaoEmbarcada>(
-        origem, nrComando, nrTicket, Q_FUNC_INFO, &cliConf::limparAcaoEmbarcada,
-        [this](const acaoEmbarcada &a) {
-            m_conf->insAcaoEmbarcada(a.acemoid, a.acemnome, a.acemlogin);
-        },
-        &comandos::getAcaoEmbarcadaOk);
 }
 
 int32_t comandos::ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)

@@ -37,8 +37,9 @@ struct elementoEndereco
     }
 };
 
-// The picture in the bytes, whatever its format; null when it is none or too large.
-QImage decodificarImagem(QByteArray bytes)
+} // namespace
+
+QImage comandos::decodificarImagem(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -49,8 +50,6 @@ QImage decodificarImagem(QByteArray bytes)
         return QImage();
     return leitor.read();
 }
-
-} // namespace
 
 int32_t comandos::falhaImagem(tcpClient *origem, uint16_t nrComando, const char *motivo)
 {

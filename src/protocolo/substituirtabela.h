@@ -55,7 +55,8 @@ int32_t comandos::substituirTabela(tcpClient *origem, uint16_t nrComando, uint16
         return 0;
 
     transacaoLoja transacao(m_conf);
-    (m_conf->*limpar)();
+    if (limpar)
+        (m_conf->*limpar)();
     for (const Registro &registro : qAsConst(registros))
         inserir(registro);
     transacao.confirmar();

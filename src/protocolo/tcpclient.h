@@ -180,12 +180,47 @@ public slots:
     // Registration lists asked for when a login has finished; each sends the empty block.
     void getRotas(QObject *solicitante);
     void getAreas(QObject *solicitante);
-    void getAcaoEmbarcada(QObject *solicitante);
     void getMensagensKB60(QObject *solicitante);
     void getMensagensVLQR(QObject *solicitante);
     void getMacroKb70(QObject *solicitante);
-    void getAcaoEmbarcadaAtual(QObject *solicitante, uint32_t veioid);
     void getGrupoComando(QObject *solicitante, uint32_t ultimoGrupo);
+
+    // --- embedded actions and camera pictures
+    // Embedded actions of the macro terminals. A slot's time goes out in one byte.
+    void insAcaoEmbarcada(QObject *solicitante, uint32_t acemoid, QString acemnome, int tempo1,
+                          QString condicao1, QString acao1, int tempo2, QString condicao2,
+                          QString acao2, int tempo3, QString condicao3, QString acao3, int tempo4,
+                          QString condicao4, QString acao4);
+    void excluirAcaoEmbarcada(QObject *solicitante, uint32_t logoid);
+    void getAcaoEmbarcada(QObject *solicitante);
+    void getDetalhesAcaoEmbarcada(QObject *solicitante, uint32_t acemoid);
+    void getAcaoEmbarcadaAtual(QObject *solicitante, uint32_t veioid);
+    // Embarking and disembarking for vehicle 0 take no ticket and send nothing.
+    void desembarcarAcaoEmbarcada(QObject *solicitante, uint32_t veioid);
+    void embarcarAcaoEmbarcada(QObject *solicitante, uint32_t veioid, uint32_t acemoid);
+    // KRV410 actions and layouts; a layout's members travel as one text of ids.
+    void insAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t aemoid, QString aemnome,
+                                uint16_t aemtempo, QString aemcondicao, QString aemacao);
+    void excluirAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t aemoid);
+    void getAcaoEmbarcadaKRV410(QObject *solicitante);
+    void getAcaoEmbarcadaDetalheKRV410(QObject *solicitante, uint32_t aemoid);
+    void getAcaoEmbarcadaAtualKRV410(QObject *solicitante, uint32_t veioid, uint32_t aemoid);
+    void desembarcarLayoutAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t veioid);
+    void embarcarLayoutAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t veioid, uint32_t laemoid);
+    void insLayoutAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t laemoid, QString laemnome,
+                                      QString aemoids);
+    void excluirLayoutAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t laemoid);
+    void getLayoutAcaoEmbarcadaKRV410(QObject *solicitante);
+    void getLayoutAcaoEmbarcadaAtualKRV410(QObject *solicitante, uint32_t veioid);
+    void getLayoutAcaoEmbarcadaDetalheKRV410(QObject *solicitante, uint32_t laemoid);
+    // Camera pictures. Recovering a stored picture (id other than 0) always sends the
+    // options 1, 1, 1; a picture request for vehicle 0 sends nothing.
+    void getUltimaImagem(QObject *solicitante, uint32_t veioid, uint32_t imagem);
+    void requisitarImagem(QObject *solicitante, uint32_t veioid, uint32_t imagem, uint8_t opcao1,
+                          uint8_t opcao2, uint8_t opcao3, uint8_t camera, uint8_t envio);
+    void getListaPosImagem(QObject *solicitante, uint32_t veioid, QString inicio, QString fim,
+                           uint32_t quantidade);
+    // --- end of embedded actions and camera pictures
 
     // --- vehicle commands, command groups, alert rules
     // Vehicle equipment. A request without its permission bit, or for vehicle 0, takes no
@@ -468,6 +503,9 @@ private:
     bool veiculoInformado(const char *requisicao, uint32_t veioid);
     bool idInformado(const char *requisicao, const char *oque, uint32_t id);
     void recusarMascaramento(const char *requisicao, const QString &texto);
+    // One id and nothing else, logged under the request's name.
+    void requisicaoId(const char *requisicao, uint16_t nrComando, const QVariant &parametros,
+                      QObject *solicitante, uint32_t id);
     // One vehicle id and nothing else; a permission bit of 0 needs none.
     void requisicaoVeiculo(const char *requisicao, uint16_t nrComando, const QVariant &parametros,
                            QObject *solicitante, uint32_t veioid, uint64_t permissao = 0);
@@ -558,9 +596,7 @@ public slots:
     void delMacroKb70(QObject *solicitante, uint32_t);
     void delRotasEmbarcadas(QObject *solicitante, uint32_t);
     void desassociarMotoristasVeiculo(QObject *solicitante, uint32_t);
-    void desembarcarAcaoEmbarcada(QObject *solicitante, uint32_t);
     void desembarcarGrupoAreasQZT(QObject *solicitante, uint32_t);
-    void desembarcarLayoutAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t);
     void desembarcarLayoutAvl(QObject *solicitante, uint32_t);
     void desembarcarLayoutGrupoAreasQzt(QObject *solicitante, uint32_t);
     void desembarcarLayoutGrupoPonto(QObject *solicitante, uint32_t);
@@ -570,9 +606,7 @@ public slots:
     void desembarcarRota(QObject *solicitante, uint32_t, const QList<uint32_t> &);
     void desembarcarSequenciaMacroKb70(QObject *solicitante, QList<uint32_t>);
     void disparoAudioQzt(QObject *solicitante, uint32_t, uint16_t);
-    void embarcarAcaoEmbarcada(QObject *solicitante, uint32_t, uint32_t);
     void embarcarGrupoAreasQzt(QObject *solicitante, uint32_t, uint32_t);
-    void embarcarLayoutAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t, uint32_t);
     void embarcarLayoutAvl(QObject *solicitante, uint32_t, uint32_t);
     void embarcarLayoutGrupoAreasQzt(QObject *solicitante, uint32_t, uint32_t);
     void embarcarLayoutGrupoPonto(QObject *solicitante, uint32_t, uint32_t);
@@ -586,8 +620,6 @@ public slots:
     void enviarFormularioAvl(QObject *solicitante, uint32_t, uint8_t);
     void enviarFormularioMacroKb70(QObject *solicitante, uint32_t, uint32_t, uint32_t, QString);
     void enviarFormularioVLQR(QObject *solicitante, uint32_t, uint32_t, QString);
-    void excluirAcaoEmbarcada(QObject *solicitante, uint32_t);
-    void excluirAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t);
     void excluirArea(QObject *solicitante, uint32_t);
     void excluirAreaCircular(QObject *solicitante, uint32_t);
     void excluirAreaQzt(QObject *solicitante, uint32_t);
@@ -595,7 +627,6 @@ public slots:
     void excluirGrupoAreasQzt(QObject *solicitante, uint32_t);
     void excluirGrupoMotorista(QObject *solicitante, int32_t, int32_t, QDateTime);
     void excluirGrupoVeiculos(QObject *solicitante, uint32_t);
-    void excluirLayoutAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t);
     void excluirLayoutGrupoAreasQzt(QObject *solicitante, uint32_t);
     void excluirLayoutGrupoPonto(QObject *solicitante, uint32_t);
     void excluirLayoutMacro(QObject *solicitante, uint32_t);
@@ -612,9 +643,6 @@ public slots:
                                 QVector<int32_t>);
     void gerarContraSenhaTRAKON(QObject *solicitante, uint32_t, QString, uint32_t, QVector<int32_t>,
                                 QVector<int32_t>);
-    void getAcaoEmbarcadaAtualKRV410(QObject *solicitante, uint32_t, uint32_t);
-    void getAcaoEmbarcadaDetalheKRV410(QObject *solicitante, uint32_t);
-    void getAcaoEmbarcadaKRV410(QObject *solicitante);
     void getAreaCircular(QObject *solicitante);
     void getAreaMinima(QObject *solicitante);
     void getAreasQzt(QObject *solicitante);
@@ -632,7 +660,6 @@ public slots:
     void getDetalheMacroKb70(QObject *solicitante, uint32_t);
     void getDetalheMotorista(QObject *solicitante, uint32_t);
     void getDetalheSequenciaMacroKb70(QObject *solicitante, uint32_t);
-    void getDetalhesAcaoEmbarcada(QObject *solicitante, uint32_t);
     void getDetalhesLayoutMacro(QObject *solicitante, uint32_t, QString);
     void getDetalhesLayoutPWX7(QObject *solicitante, uint32_t, QString);
     void getDetalhesLayoutTeclado(QObject *solicitante, uint32_t);
@@ -643,9 +670,6 @@ public slots:
     void getGruposFeriados(QObject *solicitante);
     void getIpsRestricao(QObject *solicitante, uint32_t);
     void getJustificativasAusencia(QObject *solicitante);
-    void getLayoutAcaoEmbarcadaAtualKRV410(QObject *solicitante, uint32_t);
-    void getLayoutAcaoEmbarcadaDetalheKRV410(QObject *solicitante, uint32_t);
-    void getLayoutAcaoEmbarcadaKRV410(QObject *solicitante);
     void getLayoutAtual(QObject *solicitante, uint32_t);
     void getLayoutAtualAvl(QObject *solicitante, uint32_t);
     void getLayoutAtualKb70(QObject *solicitante, uint32_t);
@@ -660,7 +684,6 @@ public slots:
     void getLayoutsGrupoAreasQzt(QObject *solicitante);
     void getLayoutsGrupoPonto(QObject *solicitante);
     void getListaMotoristas(QObject *solicitante);
-    void getListaPosImagem(QObject *solicitante, uint32_t, QString, QString, uint32_t);
     void getLogins(QObject *solicitante);
     void getLoginsRestricao(QObject *solicitante, uint32_t);
     void getMacroKb70Atual(QObject *solicitante, uint32_t, uint32_t);
@@ -682,15 +705,9 @@ public slots:
     void getTDRegras(QObject *solicitante);
     void getTempoDirecaoRegras(QObject *solicitante);
     void getTiposTempoDirecao(QObject *solicitante);
-    void getUltimaImagem(QObject *solicitante, uint32_t, uint32_t);
     void iniOperacaoSequenciamentoMacroKb70(QObject *solicitante, uint32_t, uint32_t, uint32_t);
-    void insAcaoEmbarcada(QObject *solicitante, uint32_t, QString, int, QString, QString, int,
-                          QString, QString, int, QString, QString, int, QString, QString);
-    void insAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t, QString, uint16_t, QString,
-                                QString);
     void insConfigGrupoAreasQzt(QObject *solicitante, QString);
     void insConfigGrupoPonto(QObject *solicitante, QString);
-    void insLayoutAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t, QString, QString);
     void insLayoutAvl(QObject *solicitante, uint32_t, QString, QStringList);
     void insLayoutGrupoAreasQzt(QObject *solicitante, uint32_t, QString, QList<uint32_t>,
                                 QList<uint16_t>);
@@ -724,8 +741,6 @@ public slots:
     void relatorioMensagens(QObject *solicitante, uint32_t, QString, QString, uint16_t);
     void relatorioOperacao(QObject *solicitante, uint32_t, QString, QString, uint16_t);
     void removePerfilRestricao(QObject *solicitante, uint32_t);
-    void requisitarImagem(QObject *solicitante, uint32_t, uint32_t, uint8_t, uint8_t, uint8_t,
-                          uint8_t, uint8_t);
     void salvarEditarExcluirAusencia(QObject *solicitante, int32_t, int32_t, int32_t, int32_t,
                                      QDate, QDate);
     void salvarEditarGrupoMotorista(QObject *solicitante, int32_t, int32_t, QString, QDateTime);

@@ -4,12 +4,6 @@
 
 // Requests of the registrations and on-board configuration family.
 
-void tcpClient::getAcaoEmbarcadaAtual(QObject *solicitante, uint32_t veioid)
-{
-    TCP_LOG(SDebug::Rede, "%s\n", " > getAcaoEmbarcadaAtual()");
-    enviarRequisicao(Comando::GetAcaoEmbarcadaAtual, veioid, solicitante, "U", {{veioid, 0}});
-}
-
 void tcpClient::getRotas(QObject *solicitante)
 {
     TCP_LOG(SDebug::Rede, "%s\n", " > getRotas()");
@@ -20,12 +14,6 @@ void tcpClient::getAreas(QObject *solicitante)
 {
     TCP_LOG(SDebug::Rede, "%s\n", " > getAreas()");
     enviarVazia(Comando::GetAreas, solicitante);
-}
-
-void tcpClient::getAcaoEmbarcada(QObject *solicitante)
-{
-    TCP_LOG(SDebug::Rede, "%s\n", " > getAcaoEmbarcada()");
-    enviarVazia(Comando::GetAcaoEmbarcada, solicitante);
 }
 
 void tcpClient::getMensagensKB60(QObject *solicitante)

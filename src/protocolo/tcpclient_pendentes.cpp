@@ -193,16 +193,6 @@ void tcpClient::desassociarMotoristasVeiculo(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::desembarcarAcaoEmbarcada(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::desembarcarLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::desembarcarLayoutKb70(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -214,16 +204,6 @@ void tcpClient::desembarcarLayoutPWX7(QObject *, uint32_t)
 }
 
 void tcpClient::desembarcarSequenciaMacroKb70(QObject *, QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::embarcarAcaoEmbarcada(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::embarcarLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -253,16 +233,6 @@ void tcpClient::enviarFormularioMacroKb70(QObject *, uint32_t, uint32_t, uint32_
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::excluirAcaoEmbarcada(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::excluirAcaoEmbarcadaKRV410(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::excluirCadastroMotorista(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -274,11 +244,6 @@ void tcpClient::excluirGrupoMotorista(QObject *, int32_t, int32_t, QDateTime)
 }
 
 void tcpClient::excluirGrupoVeiculos(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::excluirLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -335,21 +300,6 @@ void tcpClient::gerarContraSenhaTRAKON(QObject *, uint32_t, QString, uint32_t, Q
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getAcaoEmbarcadaAtualKRV410(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getAcaoEmbarcadaDetalheKRV410(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getAcaoEmbarcadaKRV410(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getAssociacaoLoginVeiculo(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -386,11 +336,6 @@ void tcpClient::getDetalheMotorista(QObject *, uint32_t)
 }
 
 void tcpClient::getDetalheSequenciaMacroKb70(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getDetalhesAcaoEmbarcada(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -435,21 +380,6 @@ void tcpClient::getJustificativasAusencia(QObject *)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getLayoutAcaoEmbarcadaAtualKRV410(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getLayoutAcaoEmbarcadaDetalheKRV410(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getLayoutAcaoEmbarcadaKRV410(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getLayoutAtual(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -481,11 +411,6 @@ void tcpClient::getLayoutTeclado(QObject *)
 }
 
 void tcpClient::getListaMotoristas(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getListaPosImagem(QObject *, uint32_t, QString, QString, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -570,28 +495,7 @@ void tcpClient::getTiposTempoDirecao(QObject *)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getUltimaImagem(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::iniOperacaoSequenciamentoMacroKb70(QObject *, uint32_t, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::insAcaoEmbarcada(QObject *, uint32_t, QString, int, QString, QString, int, QString,
-                                 QString, int, QString, QString, int, QString, QString)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::insAcaoEmbarcadaKRV410(QObject *, uint32_t, QString, uint16_t, QString, QString)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::insLayoutAcaoEmbarcadaKRV410(QObject *, uint32_t, QString, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -666,12 +570,6 @@ void tcpClient::relatorioOperacao(QObject *, uint32_t, QString, QString, uint16_
 }
 
 void tcpClient::removePerfilRestricao(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::requisitarImagem(QObject *, uint32_t, uint32_t, uint8_t, uint8_t, uint8_t, uint8_t,
-                                 uint8_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }

@@ -142,11 +142,11 @@ void TesteAcoesKRV410::falhas_data()
     const QString excluirVinculos
         = QStringLiteral("Erro ao excluir dados na tabela layout_acao_krv410.\nDetalhes: ");
 
-    QTest::newRow("ação nova: leitura e inserção")
+    // The update that finds whether the action is stored fails: nothing further is tried.
+    QTest::newRow("ação: alteração")
         << "insAcao" << QStringList{"acao_embarcada_krv410"}
-        << QStringList{lerAcao,
-                       "Erro ao inserir dados na tabela acao_embarcada_krv410.\nDetalhes: "}
-        << CapturaLog::linha("dados::getAcaoEmbarcadaKRV410", " erro=Erro ao obter");
+        << QStringList{"Erro ao alterar dados na tabela acao_embarcada_krv410.\nDetalhes: "}
+        << QByteArray();
     QTest::newRow("vínculo")
         << "insAcao" << QStringList{"layout_acao_krv410"}
         << QStringList{"Erro ao inserir dados na tabela layout_acao_krv410.\nDetalhes: "}

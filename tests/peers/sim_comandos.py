@@ -25,6 +25,7 @@ no scripted rule ("cmd": "regra") answers is answered from that state:
   polygon, circular and online areas: see sim_areas.py
   reference points and point groups: see sim_pontos.py
   point-group configuration and layouts, QZT family: see sim_grupos.py
+  embedded actions and camera pictures: see sim_acoes.py
 
 Control command {"cmd": "comandos", ...} with any of:
   "limpar": true                  forget everything
@@ -40,6 +41,7 @@ Lines are named "geral", "KRV410", "Dlx", "Motos", "Quirandela", "BramolixLight"
 import datetime
 import struct
 
+import sim_acoes
 import sim_areas
 import sim_blocos
 import sim_grupos
@@ -126,6 +128,7 @@ class Comandos:
         self.areas = sim_areas.Areas()
         self.pontos.limpar()
         self.grupos_qzt = sim_grupos.GruposQzt()
+        self.acoes = sim_acoes.Acoes()
         self.regras = {}
         self.vinculos = {}
         self.proxima_regra = 1
@@ -163,7 +166,7 @@ class Comandos:
         tratador = self.tratadores.get(pacote["codigo"])
         if tratador is None:
             for familia in (self.rotas, self.mapa, self.rotograma, self.areas, self.pontos,
-                            self.grupos_qzt):
+                            self.grupos_qzt, self.acoes):
                 resposta = familia.responder(pacote)
                 if resposta is not None:
                     return resposta

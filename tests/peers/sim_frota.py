@@ -44,10 +44,6 @@ TIPOS_PONTO = ["Cliente", "Posto", "Garagem", "Balança", "Pedágio", "Restauran
 AREAS = ["Zona Leste", "Zona Oeste", "Centro expandido", "Aeroporto de Congonhas",
          "Porto de Santos", "Ceagesp", "Rodoanel Norte", "Polo Industrial de Guarulhos"]
 
-# Embedded actions: (name, what the rule does)
-ACOES_EMBARCADAS = ["Bloqueio por porta aberta", "Sirene em saída de área",
-                    "Aviso de velocidade na chuva", "Trava do baú fora do cliente",
-                    "Bloqueio por pânico", "Pisca-alerta em parada longa"]
 MENSAGENS_KB60 = ["Iniciando viagem", "Parada para refeição", "Chegada ao cliente",
                   "Descarga concluída", "Pneu furado", "Trânsito intenso", "Retornando à base",
                   "Aguardando liberação", "Problema mecânico", "Abastecendo"]
@@ -181,7 +177,6 @@ class Frota:
         self.pontos = [self._ponto(i + 1) for i in range(40 + 8 * veiculos)]
         # Drawn for the seed's sequence only: sim_areas.py keeps the areas the server serves.
         self.areas = [self._area(i + 1) for i in range(max(4, veiculos // 3))]
-        self.acoes = [self._acao(i + 1, nome) for i, nome in enumerate(ACOES_EMBARCADAS)]
         self.macros = [self._macro(i + 1, m) for i, m in enumerate(MACROS_KB70)]
         self.motoristas = [self._motorista(i + 1) for i in range(max(6, veiculos))]
         self._cache = {}
@@ -278,10 +273,6 @@ class Frota:
                 "arequantpontos": rng.randrange(3, 60), "arelogin": "operador",
                 "aredt_alteracao": self._data_cadastro(), "areregra": rng.choice([0, 1]),
                 "areclasse": rng.choice([0, 1, 2])}
-
-    @staticmethod
-    def _acao(acemoid, nome):
-        return {"acemoid": acemoid, "acemnome": nome, "acemlogin": "operador"}
 
     def _macro(self, mttdoid, macro):
         nome, conteudo, texto = macro
@@ -488,11 +479,6 @@ class Frota:
                                        ("H", r["rotquantpontos"]), ("s", r["rotlogin"])])
                                 for r in self.rotas], por_chunk=2)
 
-
-    def lista_acoes(self):
-        return lista_em_chunks([bloco([("U", a["acemoid"]), ("s", a["acemnome"]),
-                                       ("s", a["acemlogin"])]) for a in self.acoes],
-                               por_chunk=4)
 
     def lista_macros(self):
         return lista_em_chunks([bloco([("U", m["mttdoid"]), ("s", m["mttdnome"]),

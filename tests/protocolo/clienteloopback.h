@@ -54,6 +54,33 @@ protected:
         QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
     }
 
+    // Delivers packets of which exactly one is reported as an unexpected answer, the stream
+    // kept.
+    void entregarInesperada(const QByteArray &pacotes)
+    {
+        QSignalSpy evento(m_cliente.data(), &tcpClient::novoEvento);
+        entregar(pacotes);
+        QCOMPARE(evento.count(), 1);
+        QCOMPARE(evento.at(0).at(1).toList().value(0).toString(),
+                 QStringLiteral("Resposta inesperada do servidor"));
+    }
+
+    // Sends packets that the client cannot read whole: the connection closes, and a list
+    // that cannot be read is also reported as one unexpected answer ('inesperada').
+    void entregarIlegivel(const QByteArray &pacotes, bool inesperada = true)
+    {
+        m_cliente->setTempoLimiteLeitura(200);
+        QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
+        QSignalSpy evento(m_cliente.data(), &tcpClient::novoEvento);
+        m_par->escrever(pacotes);
+        QTRY_COMPARE(erro.count(), 1);
+        QCOMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(evento.count(), inesperada ? 1 : 0);
+        if (inesperada)
+            QCOMPARE(evento.at(0).at(1).toList().value(0).toString(),
+                     QStringLiteral("Resposta inesperada do servidor"));
+    }
+
     std::unique_ptr<cliConf> m_conf;
     std::unique_ptr<comandos> m_comandos;
     QPointer<tcpClient> m_cliente;

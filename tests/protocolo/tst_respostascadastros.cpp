@@ -336,16 +336,9 @@ void TesteRespostasCadastros::listaIlegivelEInesperadaEPerdeAConexao()
     QFETCH(int, codigo);
     QFETCH(QByteArray, corpo);
     guardarLinhasAntigas();
-    m_cliente->setTempoLimiteLeitura(200);
-    QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
-    QSignalSpy evento(m_cliente.data(), &tcpClient::novoEvento);
     QSignalSpy motoristas(m_comandos.get(), &comandos::getMotoristasOk);
     QSignalSpy anuncio(m_comandos.get(), sinal(codigo == 317 ? 363 : codigo));
-    m_par->escrever(resposta(uint16_t(codigo), pedido(codigo), corpo));
-    QTRY_COMPARE(erro.count(), 1);
-    QCOMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
-    QCOMPARE(evento.count(), 1);
-    QCOMPARE(evento.at(0).at(1).toList().value(0).toString(), INESPERADA);
+    entregarIlegivel(resposta(uint16_t(codigo), pedido(codigo), corpo));
     QCOMPARE(anuncio.count() + motoristas.count(), 0);
     if (codigo != 317)
         QCOMPARE(linhas(codigo), 1);
