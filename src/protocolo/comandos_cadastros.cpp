@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "protocolo/leitorlista.h"
+#include "protocolo/substituirtabela.h"
 #include "protocolo/tcpclient.h"
 #include "protocolo/transacaoloja.h"
 #include "sessao/cliconf.h"
@@ -13,13 +14,12 @@
 #include <utility>
 
 // Answers of the registrations and on-board configuration family: the lists the session
-// keeps in the store (routes, reference points, areas, embedded actions, KB70 macros) and
+// keeps in the store (routes, reference points, areas, embedded actions) and
 // the canned messages of the driver terminals and the raw blocks of texts they come in.
 
 namespace {
 
 constexpr uint32_t TAM_TEXTO = 512;
-constexpr uint32_t TAM_MACRO = 65536;
 
 struct rota
 {
@@ -139,17 +139,6 @@ struct elementoAcaoEmbarcada
     }
 };
 
-struct macroKb70
-{
-    uint32_t mttdoid;
-    QString mttdnome;
-    QString mttdconteudo;
-    QString mttdmacro;
-    uint8_t mttdinicial;
-    uint32_t mttdtmttoid;
-    uint32_t mttdsqmoid;
-};
-
 // The NUL-ended texts of a raw block; bytes after the last NUL belong to no text.
 QStringList textosDoBloco(const uint8_t *bytes, uint32_t tamanho)
 {
@@ -223,29 +212,6 @@ int32_t comandos::anunciarTextosBrutos(tcpClient *origem, uint16_t nrComando, ui
     return 0;
 }
 
-template <typename Elemento, typename Inserir>
-int32_t comandos::substituirTabela(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                                   const char *metodo, void (cliConf::*limpar)(), Inserir &&inserir,
-                                   void (comandos::*sinal)(uint16_t))
-{
-    using Registro = decltype(std::declval<const Elemento &>().registro());
-    leitorLista lista(origem, metodo);
-    QVector<Registro> registros;
-    if (!lista.template lerTudo<Elemento>(
-            [&](const Elemento &e) { registros.append(e.registro()); }))
-        return falhaLista(origem, nrComando);
-    if (!respondePedido(metodo, nrComando, nrTicket))
-        return 0;
-
-    transacaoLoja transacao(m_conf);
-    (m_conf->*limpar)();
-    for (const Registro &registro : qAsConst(registros))
-        inserir(registro);
-    transacao.confirmar();
-    emit(this->*sinal)(nrTicket);
-    return 0;
-}
-
 int32_t comandos::ack_getRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getRota()");
@@ -295,51 +261,4 @@ int32_t comandos::ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, ui
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getMensagensKB60()");
     return anunciarTextosBrutos(origem, nrComando, nrTicket, Q_FUNC_INFO,
                                 &comandos::getMensagensKB60Ok);
-}
-
-int32_t comandos::ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
-{
-    VELTO_LOG(SDebug::Rede, "%s\n", " ack_getMacroComTipoKb70()");
-    // The destinations outlive the elements: an element without the initial flag is taken as
-    // initial only when it is the answer's first.
-    uint32_t mttdoid = 0;
-    char mttdnome[TAM_TEXTO];
-    const auto mttdconteudo = std::make_unique<char[]>(TAM_MACRO);
-    const auto mttdmacro = std::make_unique<char[]>(TAM_MACRO);
-    uint32_t mttdtmttoid = 0;
-    uint32_t mttdsqmoid = 0;
-    uint8_t mttdinicial = 1;
-    const std::array<destinoParametro, 7> destinos{
-        {mttdoid, mttdnome, destinoParametro(mttdconteudo.get(), TAM_MACRO, true),
-         destinoParametro(mttdmacro.get(), TAM_MACRO, true), mttdtmttoid, mttdsqmoid, mttdinicial}};
-
-    leitorLista lista(origem, Q_FUNC_INFO, leitorLista::Quantidade32);
-    if (!lista.lerQuantidade())
-        return falhaLista(origem, nrComando);
-    QVector<macroKb70> macros;
-    for (uint32_t i = 0; i < lista.quantidade(); ++i) {
-        if (!lista.lerChunk())
-            return falhaLista(origem, nrComando);
-        for (;;) {
-            mttdoid = mttdtmttoid = mttdsqmoid = 0;
-            mttdnome[0] = mttdconteudo[0] = mttdmacro[0] = '\0';
-            if (origem->get_next_element(destinos.data(), destinos.size()) < 0)
-                break;
-            macros.append(
-                {mttdoid, QString::fromLatin1(mttdnome), QString::fromLatin1(mttdconteudo.get()),
-                 QString::fromLatin1(mttdmacro.get()), mttdinicial, mttdtmttoid, mttdsqmoid});
-            mttdinicial = 0;
-        }
-    }
-    if (!respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
-        return 0;
-
-    transacaoLoja transacao(m_conf);
-    m_conf->limparMacroKb70();
-    for (const macroKb70 &m : qAsConst(macros))
-        m_conf->insMacroKb70(m.mttdoid, m.mttdnome, m.mttdconteudo, m.mttdmacro, m.mttdinicial,
-                             int32_t(m.mttdtmttoid), int32_t(m.mttdsqmoid));
-    transacao.confirmar();
-    emit getMacroKb70Ok(nrTicket);
-    return 0;
 }

@@ -34,6 +34,7 @@ class QNetworkProxy;
 class QTimer;
 class cliConf;
 class comandos;
+class montadorArray;
 struct acoesEmbarcadas;
 struct areaSeta;
 
@@ -395,7 +396,8 @@ private:
     bool enviarRotaComPontos(uint16_t nrComando, QObject *solicitante, const char *formato,
                              std::initializer_list<valorParametro> valores,
                              const QByteArray &registros);
-    // An id (an embedded route, a spoken-guide layout), then one array element per vehicle.
+    // An id (an embedded route, a spoken-guide layout, a KB70 macro sequence), then one array
+    // element per vehicle.
     void enviarIdComVeiculos(uint16_t nrComando, QObject *solicitante, uint32_t rtoid,
                              const QList<uint32_t> &lstVeioid,
                              const QVariant &guardados = QVariant());
@@ -403,6 +405,11 @@ private:
     // Whether the caller's code is one of the two the request may carry; logs the refusal.
     bool codigoRotogramaValido(const char *requisicao, uint16_t nrComando, uint16_t gravar,
                                uint16_t excluir);
+
+    // --- KB70 macros, layouts and sequences
+    // One element "U" per vehicle, in list order, finished; false (logged) when the vehicles
+    // do not fit one array.
+    bool arrayDeVeiculos(montadorArray &array, const QList<uint32_t> &veioids);
 
     // --- vehicle commands, command groups, alert rules
     // The debug line " > name()" under the request's name.

@@ -425,17 +425,12 @@ int32_t tcpClient::listVeiculosPanicoTeste(QObject *solicitante, uint16_t nrComa
     const QList<uint32_t> veioids = m_conf->getIdsVeiculos();
     if (veioids.isEmpty())
         return 0;
-    QVariantList parametros{int(veioids.size())};
     montadorArray array;
-    for (const uint32_t id : veioids) {
-        array.adicionar_elemento("U", {{id, 0}});
-        parametros.append(id);
-    }
-    if (array.finalizar_array() < 0) {
-        TCP_LOG(SDebug::Rede | SDebug::Erros,
-                " %d veículos não cabem em um pacote; nada enviado.\n", int(veioids.size()));
+    if (!arrayDeVeiculos(array, veioids))
         return 0;
-    }
+    QVariantList parametros{int(veioids.size())};
+    for (const uint32_t id : veioids)
+        parametros.append(id);
     enviarRequisicao(Comando::ListVeiculosPanicoTeste, parametros, solicitante, "Ux",
                      {{uint32_t(veioids.size()), 0}, array.comoParametro(1)});
     return 0;

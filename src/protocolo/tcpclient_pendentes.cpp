@@ -104,11 +104,6 @@ void tcpClient::autenticacaoAreaOnline(QObject *)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::blockLayoutKB70(QObject *, uint32_t, uint8_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::buscaMacroAjusteTempoDirecao(QObject *, int32_t, QDateTime, QDateTime)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -194,16 +189,6 @@ void tcpClient::decodificaSenhaTRAKON(QObject *, uint32_t, QString)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::delLayoutKb70(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::delMacroKb70(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::desassociarMotoristasVeiculo(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -244,17 +229,7 @@ void tcpClient::desembarcarLayoutGrupoPonto(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::desembarcarLayoutKb70(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::desembarcarLayoutPWX7(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::desembarcarSequenciaMacroKb70(QObject *, QList<uint32_t>)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -299,17 +274,7 @@ void tcpClient::embarcarLayoutGrupoPonto(QObject *, uint32_t, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::embarcarLayoutKb70(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::embarcarLayoutTeclado(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::embarcarSequenciaMacroKb70(QObject *, uint32_t, QList<uint32_t>)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -320,11 +285,6 @@ void tcpClient::embarcarSequenciaPontosQzt(QObject *, uint32_t, QByteArray, uint
 }
 
 void tcpClient::embarcarTecladoPWX7(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::enviarFormularioMacroKb70(QObject *, uint32_t, uint32_t, uint32_t, QString)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -419,17 +379,7 @@ void tcpClient::excluirPontoReferencia(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::excluirSequenciaMacroKb70(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::exibirSenhaMotorista(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::fusoHorarioKB70(QObject *, uint32_t, int32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -526,22 +476,7 @@ void tcpClient::getDetalheLayoutGrupoPonto(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getDetalheLayoutKb70(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getDetalheMacroKb70(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getDetalheMotorista(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getDetalheSequenciaMacroKb70(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -621,22 +556,12 @@ void tcpClient::getLayoutAtual(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getLayoutAtualKb70(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getLayoutAtualPWX7(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
 void tcpClient::getLayoutGruposPontoAtual(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getLayoutKb70(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -681,17 +606,7 @@ void tcpClient::getLoginsRestricao(QObject *, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getMacroKb70Atual(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getMensagemAudioQzt(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::getMensagensKB70(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -756,11 +671,6 @@ void tcpClient::getSenhaMotoPadrao(QObject *, uint32_t, uint32_t)
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
 
-void tcpClient::getSequenciaMacroKb70(QObject *)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
 void tcpClient::getTDRegras(QObject *)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
@@ -777,11 +687,6 @@ void tcpClient::getTiposTempoDirecao(QObject *)
 }
 
 void tcpClient::getUltimaImagem(QObject *, uint32_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::iniOperacaoSequenciamentoMacroKb70(QObject *, uint32_t, uint32_t, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -819,16 +724,6 @@ void tcpClient::insLayoutGrupoAreasQzt(QObject *, uint32_t, QString, QList<uint3
 }
 
 void tcpClient::insLayoutGrupoPonto(QObject *, uint32_t, QString, QList<uint32_t>, QList<uint16_t>)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::insLayoutKb70(QObject *, uint32_t)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::insMacroKb70(QObject *, uint32_t)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }
@@ -974,11 +869,6 @@ void tcpClient::setPermissaoEspecial(QObject *, uint64_t)
 }
 
 void tcpClient::setTipoTempoDirecaoMacroKb70(QObject *, int, int)
-{
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
-}
-
-void tcpClient::uploadSequenciaMacroKb70(QObject *, QList<uint32_t>, QByteArray)
 {
     VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
 }

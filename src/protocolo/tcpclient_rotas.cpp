@@ -144,13 +144,8 @@ void tcpClient::enviarIdComVeiculos(uint16_t nrComando, QObject *solicitante, ui
                                     const QList<uint32_t> &lstVeioid, const QVariant &guardados)
 {
     montadorArray array;
-    for (const uint32_t veioid : lstVeioid)
-        array.adicionar_elemento("U", {{veioid, 0}});
-    if (array.finalizar_array() < 0) {
-        TCP_LOG(SDebug::Rede | SDebug::Erros,
-                " %d veículos não cabem em um pacote; nada enviado.\n", int(lstVeioid.size()));
+    if (!arrayDeVeiculos(array, lstVeioid))
         return;
-    }
     enviarRequisicao(nrComando, guardados, solicitante, "Ux", {{rtoid, 0}, array.comoParametro(1)});
 }
 

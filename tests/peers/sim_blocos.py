@@ -54,21 +54,29 @@ def _tamanho_elemento(elemento):
     return total
 
 
-def lista(elementos, por_chunk=None):
-    """A list answer, cut into chunks that each fit one parameter (and hold at most
-    'por_chunk' elements, as the server cuts some lists)."""
+def lista(elementos, por_chunk=None, contagem=1):
+    """A list answer, cut into chunks that each fit one parameter and, when given, hold at
+    most 'por_chunk' elements. 'contagem' is the chunk count's width: 1 byte, or 4 for the
+    answers that count their chunks in 32 bits."""
     chunks, atual, tamanho = [], [], 6
     for elemento in elementos:
         medida = _tamanho_elemento(elemento)
-        if atual and (tamanho + medida > TAM_CHUNK
-                      or (por_chunk and len(atual) >= por_chunk)):
+        if atual and (tamanho + medida > TAM_CHUNK or (por_chunk and len(atual) >= por_chunk)):
             chunks.append(atual)
             atual, tamanho = [], 6
         atual.append(elemento)
         tamanho += medida
     if atual:
         chunks.append(atual)
-    return {"tipo": "lista", "chunks": chunks}
+    resposta = {"tipo": "lista", "chunks": chunks}
+    if contagem != 1:
+        resposta["contagem"] = contagem
+    return resposta
+
+
+def corrida(textos):
+    """A raw run of NUL-ended Latin-1 texts."""
+    return b"".join(t.encode("latin-1", errors="replace") + b"\x00" for t in textos)
 
 
 def aceitar(parametros=None, cauda=b""):

@@ -22,6 +22,7 @@ no scripted rule ("cmd": "regra") answers is answered from that state:
   routes and embedded routes: see sim_rotas.py
   map picture and address search: see sim_mapa.py
   spoken route guide: see sim_rotograma.py
+  KB70 macros, layouts and sequences: see sim_kb70.py
 
 Control command {"cmd": "comandos", ...} with any of:
   "limpar": true                  forget everything
@@ -39,6 +40,7 @@ import struct
 
 import sim_blocos
 import sim_mapa
+import sim_kb70
 import sim_rotas
 import sim_rotograma
 
@@ -116,6 +118,7 @@ class Comandos:
         self.rotas = sim_rotas.Rotas()
         self.mapa = sim_mapa.Mapa()
         self.rotograma = sim_rotograma.Rotograma()
+        self.kb70 = sim_kb70.Kb70()
         self.regras = {}
         self.vinculos = {}
         self.proxima_regra = 1
@@ -152,7 +155,7 @@ class Comandos:
         """The answer to a request, or None when these families do not know its code."""
         tratador = self.tratadores.get(pacote["codigo"])
         if tratador is None:
-            for familia in (self.rotas, self.mapa, self.rotograma):
+            for familia in (self.rotas, self.mapa, self.rotograma, self.kb70):
                 resposta = familia.responder(pacote)
                 if resposta is not None:
                     return resposta
