@@ -164,7 +164,6 @@ public:
     int32_t ack_getRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
-    int32_t ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMotoristas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of registration lists, terminal messages and drivers
     // --- polygon, circular and online areas
@@ -280,6 +279,29 @@ public:
     int32_t ack_getDetalheLayoutGrupoAreasQzt(tcpClient *origem, uint16_t nrComando,
                                               uint16_t nrTicket);
     // --- end of point-group configuration and layouts, QZT family
+    // --- KB70 macros, layouts and sequences
+    // A list that replaces rows is read whole first, then stored in one transaction.
+    int32_t ack_insMacroKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_delMacroKB70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMacroKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getDetalheMacroKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMacroKb70Atual(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMensagensKB70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_insLayoutKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getDetalheLayoutKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutAtualKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_blockLayoutKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_uploadSequenciaMacroKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getSequenciaMacroKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getDetalheSequenciaMacroKb70(tcpClient *origem, uint16_t nrComando,
+                                             uint16_t nrTicket);
+    int32_t ack_embarcarSequenciaMacroKb70(tcpClient *origem, uint16_t nrComando,
+                                           uint16_t nrTicket);
+    int32_t ack_desembarcarSequenciaMacroKb70(tcpClient *origem, uint16_t nrComando,
+                                              uint16_t nrTicket);
+    // --- end of KB70 macros, layouts and sequences
 
     // The step of the login chain last reported (0 when a login answer was just accepted).
     int passoLogin() const { return m_passoLogin; }
@@ -602,11 +624,12 @@ private:
     bool lerTextosBrutos(tcpClient *origem, const char *metodo, uint32_t tamanho,
                          QStringList &textos);
     // Reads a list whole into records (Elemento::registro()); when the ticket recorded this
-    // request, empties the table (unless 'limpar' is null), inserts each record and emits the
-    // signal (when there is one) with the ticket, all in one transaction.
-    template <typename Elemento, typename Inserir>
+    // request, empties the rows (limpar, called with the session; a null member pointer or
+    // nullptr leaves them), inserts each record and emits the signal (when there is one) with
+    // the ticket, all in one transaction. Defined in protocolo/substituirtabela.h.
+    template <typename Elemento, typename Limpar, typename Inserir>
     int32_t substituirTabela(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                             const char *metodo, void (cliConf::*limpar)(), Inserir &&inserir,
+                             const char *metodo, Limpar &&limpar, Inserir &&inserir,
                              void (comandos::*sinal)(uint16_t));
     // --- end of registration lists, terminal messages and drivers
     // --- routes and embedded routes
@@ -621,7 +644,7 @@ private:
     // --- end of embedded actions and camera pictures
     // --- VLQR and AVL layouts and forms
     struct layoutAvlLido;
-    // The new layout's id, announced with the ticket and then accepted.
+    // The new layout's (or KB70 macro's) id, announced with the ticket and then accepted.
     int32_t lerIdLayout(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                         const char *metodo, void (comandos::*sinal)(uint16_t, uint32_t));
     // The list of layouts (id, name, label), passed on whole.
@@ -672,6 +695,17 @@ private:
                                   const char *metodo,
                                   void (comandos::*sinal)(uint16_t, QStringList, QList<uint32_t>,
                                                           QList<uint16_t>));
+    // --- KB70 macros, layouts and sequences
+    // An answer whose block is read and dropped, announced with the ticket alone.
+    int32_t anunciarBlocoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                              const char *metodo, void (comandos::*sinal)(uint16_t));
+    // Replaces both macro tables with a macro list: with types and sequences (a 32-bit chunk
+    // count) or without (both stored as 0). An element without the initial flag is initial
+    // only when it is the answer's first.
+    int32_t substituirMacrosKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                 const char *metodo, bool comTipo);
+    // The number its request kept as a single value (0 when there is none).
+    uint32_t idGuardado(uint16_t nrTicket) const;
     // --- login chain, session services, events, occurrences
     // Advances the login chain's step and reports it with the list's text.
     void avancarLogin(const char *texto);

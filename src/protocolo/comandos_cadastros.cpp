@@ -14,13 +14,12 @@
 #include <utility>
 
 // Answers of the registrations and on-board configuration family: the lists the session
-// keeps in the store (routes, reference points, embedded actions, KB70 macros) and
+// keeps in the store (routes, reference points) and
 // the canned messages of the driver terminals and the raw blocks of texts they come in.
 
 namespace {
 
 constexpr uint32_t TAM_TEXTO = 512;
-constexpr uint32_t TAM_MACRO = 65536;
 
 struct rota
 {
@@ -81,17 +80,6 @@ struct elementoPontoReferencia
                                     QString::fromLatin1(poreacao), poreembarcado,
                                     QString::fromLatin1(porelogin), porejafoiembarcado);
     }
-};
-
-struct macroKb70
-{
-    uint32_t mttdoid;
-    QString mttdnome;
-    QString mttdconteudo;
-    QString mttdmacro;
-    uint8_t mttdinicial;
-    uint32_t mttdtmttoid;
-    uint32_t mttdsqmoid;
 };
 
 // The NUL-ended texts of a raw block; bytes after the last NUL belong to no text.
@@ -203,51 +191,4 @@ int32_t comandos::ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, ui
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getMensagensKB60()");
     return anunciarTextosBrutos(origem, nrComando, nrTicket, Q_FUNC_INFO,
                                 &comandos::getMensagensKB60Ok);
-}
-
-int32_t comandos::ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
-{
-    VELTO_LOG(SDebug::Rede, "%s\n", " ack_getMacroComTipoKb70()");
-    // The destinations outlive the elements: an element without the initial flag is taken as
-    // initial only when it is the answer's first.
-    uint32_t mttdoid = 0;
-    char mttdnome[TAM_TEXTO];
-    const auto mttdconteudo = std::make_unique<char[]>(TAM_MACRO);
-    const auto mttdmacro = std::make_unique<char[]>(TAM_MACRO);
-    uint32_t mttdtmttoid = 0;
-    uint32_t mttdsqmoid = 0;
-    uint8_t mttdinicial = 1;
-    const std::array<destinoParametro, 7> destinos{
-        {mttdoid, mttdnome, destinoParametro(mttdconteudo.get(), TAM_MACRO, true),
-         destinoParametro(mttdmacro.get(), TAM_MACRO, true), mttdtmttoid, mttdsqmoid, mttdinicial}};
-
-    leitorLista lista(origem, Q_FUNC_INFO, leitorLista::Quantidade32);
-    if (!lista.lerQuantidade())
-        return falhaLista(origem, nrComando);
-    QVector<macroKb70> macros;
-    for (uint32_t i = 0; i < lista.quantidade(); ++i) {
-        if (!lista.lerChunk())
-            return falhaLista(origem, nrComando);
-        for (;;) {
-            mttdoid = mttdtmttoid = mttdsqmoid = 0;
-            mttdnome[0] = mttdconteudo[0] = mttdmacro[0] = '\0';
-            if (origem->get_next_element(destinos.data(), destinos.size()) < 0)
-                break;
-            macros.append(
-                {mttdoid, QString::fromLatin1(mttdnome), QString::fromLatin1(mttdconteudo.get()),
-                 QString::fromLatin1(mttdmacro.get()), mttdinicial, mttdtmttoid, mttdsqmoid});
-            mttdinicial = 0;
-        }
-    }
-    if (!respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
-        return 0;
-
-    transacaoLoja transacao(m_conf);
-    m_conf->limparMacroKb70();
-    for (const macroKb70 &m : qAsConst(macros))
-        m_conf->insMacroKb70(m.mttdoid, m.mttdnome, m.mttdconteudo, m.mttdmacro, m.mttdinicial,
-                             int32_t(m.mttdtmttoid), int32_t(m.mttdsqmoid));
-    transacao.confirmar();
-    emit getMacroKb70Ok(nrTicket);
-    return 0;
 }

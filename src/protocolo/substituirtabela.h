@@ -9,6 +9,7 @@
 
 #include <QVector>
 
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -28,9 +29,9 @@ struct temValidacao<Elemento, std::void_t<decltype(std::declval<const Elemento &
 
 } // namespace detalheSubstituicao
 
-template <typename Elemento, typename Inserir>
+template <typename Elemento, typename Limpar, typename Inserir>
 int32_t comandos::substituirTabela(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                                   const char *metodo, void (cliConf::*limpar)(), Inserir &&inserir,
+                                   const char *metodo, Limpar &&limpar, Inserir &&inserir,
                                    void (comandos::*sinal)(uint16_t))
 {
     using Registro = decltype(std::declval<const Elemento &>().registro());
@@ -55,8 +56,13 @@ int32_t comandos::substituirTabela(tcpClient *origem, uint16_t nrComando, uint16
         return 0;
 
     transacaoLoja transacao(m_conf);
-    if (limpar)
-        (m_conf->*limpar)();
+    using TipoLimpar = std::decay_t<Limpar>;
+    if constexpr (std::is_member_function_pointer_v<TipoLimpar>) {
+        if (limpar)
+            (m_conf->*limpar)();
+    } else if constexpr (!std::is_null_pointer_v<TipoLimpar>) {
+        std::invoke(limpar, m_conf);
+    }
     for (const Registro &registro : qAsConst(registros))
         inserir(registro);
     transacao.confirmar();

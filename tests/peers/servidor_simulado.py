@@ -50,7 +50,7 @@ An answer R is {"tipo": "aceitar" | "recusar" | "lista" | "bruto", ...}:
            bytes (hex) sent right after it
   recusar: N packet; "texto" under id 0, or "parametros" for any block
   lista:   A packet carrying a chunked list; "chunks": [[element, ...], ...], each element a
-           list of [letra, id, valor]
+           list of [letra, id, valor]; "contagem": 4 counts the chunks in 32 bits
   bruto:   "hex" sent as it is; {ticket} and {codigo} become the request's, little-endian
 Options of an answer: "atraso_ms" (a slow answer), "falha" (one of FALHAS, applied to this
 answer instead of sending it whole).
@@ -70,6 +70,7 @@ import threading
 import sim_areas
 import sim_comandos
 import sim_grupos
+import sim_kb70
 import sim_pontos
 import sim_rotas
 import sim_sessao
@@ -129,8 +130,8 @@ def array(elementos):
     return b"\x01\x00" + struct.pack("<HH", 2, len(elementos)) + corpo
 
 
-def lista_em_chunks(chunks):
-    saida = struct.pack("<B", len(chunks))
+def lista_em_chunks(chunks, contagem=1):
+    saida = struct.pack("<I" if contagem == 4 else "<B", len(chunks))
     for indice, elementos in enumerate(chunks):
         dados = array(elementos)
         saida += struct.pack("<BH", indice, len(dados)) + dados
@@ -188,7 +189,8 @@ class Leitor:
                 cauda = (sim_rotas.tamanho_cauda(pacote["codigo"], pacote["parametros"])
                          or sim_areas.tamanho_cauda(pacote["codigo"], pacote["parametros"])
                          or sim_pontos.tamanho_cauda(pacote["codigo"], pacote["parametros"])
-                         or sim_grupos.tamanho_cauda(pacote["codigo"], pacote["parametros"]))
+                         or sim_grupos.tamanho_cauda(pacote["codigo"], pacote["parametros"])
+                         or sim_kb70.tamanho_cauda(pacote["codigo"], pacote["parametros"]))
                 if cauda:
                     pacote["cauda"] = self.pegar(cauda).hex()
         else:
@@ -353,7 +355,8 @@ class Servidor:
                 parametros = [["s", 0, resposta.get("texto", "")]]
             return cabecalho("N", codigo, ticket) + bloco(parametros)
         if tipo == "lista":
-            return cabecalho("A", codigo, ticket) + lista_em_chunks(resposta.get("chunks", []))
+            return cabecalho("A", codigo, ticket) + lista_em_chunks(
+                resposta.get("chunks", []), resposta.get("contagem", 1))
         if tipo == "bruto":
             texto = resposta["hex"].replace(" ", "")
             texto = texto.replace("{ticket}", struct.pack("<H", ticket).hex())

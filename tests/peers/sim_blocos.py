@@ -71,9 +71,10 @@ def numero_do_parametro(parametros, ident):
     return 0
 
 
-def lista(elementos, por_chunk=None):
+def lista(elementos, por_chunk=None, contagem=1):
     """A list answer, cut into chunks that each fit one parameter and, when given, hold at
-    most 'por_chunk' elements."""
+    most 'por_chunk' elements. 'contagem' is the chunk count's width: 1 byte, or 4 for the
+    answers that count their chunks in 32 bits."""
     chunks, atual, tamanho = [], [], 6
     for elemento in elementos:
         medida = _tamanho_elemento(elemento)
@@ -84,7 +85,15 @@ def lista(elementos, por_chunk=None):
         tamanho += medida
     if atual:
         chunks.append(atual)
-    return {"tipo": "lista", "chunks": chunks}
+    resposta = {"tipo": "lista", "chunks": chunks}
+    if contagem != 1:
+        resposta["contagem"] = contagem
+    return resposta
+
+
+def corrida(textos):
+    """A raw run of NUL-ended Latin-1 texts."""
+    return b"".join(t.encode("latin-1", errors="replace") + b"\x00" for t in textos)
 
 
 def aceitar(parametros=None, cauda=b""):

@@ -26,6 +26,7 @@ no scripted rule ("cmd": "regra") answers is answered from that state:
   reference points and point groups: see sim_pontos.py
   point-group configuration and layouts, QZT family: see sim_grupos.py
   embedded actions and camera pictures: see sim_acoes.py
+  KB70 macros, layouts and sequences: see sim_kb70.py
 
 Control command {"cmd": "comandos", ...} with any of:
   "limpar": true                  forget everything
@@ -45,6 +46,7 @@ import sim_acoes
 import sim_areas
 import sim_blocos
 import sim_grupos
+import sim_kb70
 import sim_mapa
 import sim_pontos
 import sim_rotas
@@ -129,6 +131,7 @@ class Comandos:
         self.pontos.limpar()
         self.grupos_qzt = sim_grupos.GruposQzt()
         self.acoes = sim_acoes.Acoes()
+        self.kb70 = sim_kb70.Kb70()
         self.regras = {}
         self.vinculos = {}
         self.proxima_regra = 1
@@ -166,7 +169,7 @@ class Comandos:
         tratador = self.tratadores.get(pacote["codigo"])
         if tratador is None:
             for familia in (self.rotas, self.mapa, self.rotograma, self.areas, self.pontos,
-                            self.grupos_qzt, self.acoes):
+                            self.grupos_qzt, self.acoes, self.kb70):
                 resposta = familia.responder(pacote)
                 if resposta is not None:
                     return resposta

@@ -6,6 +6,7 @@
 #include "suporte/simuladorservidor.h"
 
 #include <QPointer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
@@ -43,6 +44,25 @@ protected:
         if (m_conf)
             m_conf->finalizarBd();
         m_conf.reset();
+    }
+
+    // Writes the bytes on a plain socket of its own and returns what the simulator answers,
+    // once at least 'tamanho' bytes have come (or the wait has ended).
+    QByteArray respostaCrua(const QByteArray &requisicao, int tamanho)
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, m_servidor->porta());
+        if (!socket.waitForConnected(5000) || !m_servidor->esperarConexao(++m_conexoes))
+            return {};
+        socket.write(requisicao);
+        QByteArray recebido;
+        QTest::qWaitFor(
+            [&] {
+                recebido += socket.readAll();
+                return recebido.size() >= tamanho;
+            },
+            5000);
+        return recebido;
     }
 
     std::unique_ptr<simuladorServidor> m_servidor;
