@@ -1447,6 +1447,10 @@
         <source>Erro ao obter imagem do mapa.</source>
         <translation>Error obtaining the map image.</translation>
     </message>
+    <message>
+        <source>Nenhum layout de teclado embarcado.</source>
+        <translation>No keyboard layout loaded onto the device.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1447,6 +1447,10 @@
         <source>Erro ao obter imagem do mapa.</source>
         <translation>Error al obtener la imagen del mapa.</translation>
     </message>
+    <message>
+        <source>Nenhum layout de teclado embarcado.</source>
+        <translation>Ningún diseño de teclado cargado en el equipo.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1447,6 +1447,10 @@
         <source>Erro ao obter imagem do mapa.</source>
         <translation>Erro ao obter imagem do mapa.</translation>
     </message>
+    <message>
+        <source>Nenhum layout de teclado embarcado.</source>
+        <translation>Nenhum layout de teclado embarcado.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -162,7 +162,6 @@ public:
     int32_t ack_getRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
-    int32_t ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMotoristas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of registration lists, terminal messages and drivers
@@ -215,6 +214,33 @@ public:
     int32_t ack_autenticacaoAreaSetas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getLayoutRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of map image, address search and spoken route guide
+    // --- KB60 and PWX7 keyboard layouts and terminal messages
+    int32_t ack_atualizarLayoutTeclado(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutTeclado(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getDetalhesLayoutTeclado(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutAtual(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_relatorioMensagens(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_atualizarTecladoPWX7(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutPWX7(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // Lines of the key table with fewer than their fields (an empty line after a final CR LF)
+    // are skipped.
+    int32_t ack_getDetalhesLayoutPWX7(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_excluirLayoutTecladoPWX7(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_buscarVeiculosEmbarcadosPWX7(tcpClient *origem, uint16_t nrComando,
+                                             uint16_t nrTicket);
+    int32_t ack_getLayoutAtualPWX7(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // --- end of KB60 and PWX7 keyboard layouts and terminal messages
+    // --- passwords computed by the server
+    int32_t ack_senhaOffline(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getContraSenha(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_decodificaSenha(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_decodificaSenhaPWX7(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_decodificaSenhaTRAKON(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_gerarContraSenhaTRAKON(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_decodificaSenhaHZL745(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_gerarContraSenhaHZL745(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // --- end of passwords computed by the server
 
     // The step of the login chain last reported (0 when a login answer was just accepted).
     int passoLogin() const { return m_passoLogin; }
@@ -568,6 +594,18 @@ private:
     // Reads a list of layouts (id, name) and, when the ticket recorded this request, emits it.
     int32_t lerLayoutsRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                                 const char *metodo, void (comandos::*sinal)(MapIntStr &));
+    // --- keyboard layouts and passwords
+    // Reads a single-block answer whose parameter 0 is a counter-password (31 characters at
+    // most) and emits it; 1 when the block lacks it.
+    int32_t lerContraSenha(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                           const char *metodo, void (comandos::*sinal)(uint16_t, QString));
+    // Reads the decoded password of a TRAKON or HZL745 terminal (18 parameters) and emits it.
+    int32_t lerSenhaTerminal(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                             const char *metodo,
+                             void (comandos::*sinal)(uint16_t, uint8_t, QString, double, double,
+                                                     QVector<int32_t>, QVector<int32_t>, uint8_t));
+    // The pop-up on a vehicle's current keyboard layout: its name, or that it has none.
+    void avisarLayoutAtual(const QString &texto);
     // --- login chain, session services, events, occurrences
     // Advances the login chain's step and reports it with the list's text.
     void avancarLogin(const char *texto);

@@ -219,13 +219,6 @@ int32_t comandos::ack_getAcaoEmbarcada(tcpClient *origem, uint16_t nrComando, ui
         &comandos::getAcaoEmbarcadaOk);
 }
 
-int32_t comandos::ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
-{
-    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getMensagensKB60()");
-    return anunciarTextosBrutos(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                                &comandos::getMensagensKB60Ok);
-}
-
 int32_t comandos::ack_getMacroComTipoKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " ack_getMacroComTipoKb70()");

@@ -28,6 +28,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class QAuthenticator;
 class QNetworkProxy;
@@ -365,6 +366,8 @@ private:
     // The same as enviarRequisicao, giving the bytes sent, or -1 when nothing went out.
     int64_t enviarContando(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
                            const char *formato, std::initializer_list<valorParametro> valores);
+    int64_t enviarContando(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
+                           const char *formato, const valorParametro *valores, size_t quantidade);
     // Whether the session's command mask holds the bit; without it the operator is told.
     bool permissaoComando(uint64_t bit);
     std::function<QDateTime()> m_relogio;
@@ -376,6 +379,8 @@ private:
     // ticket and sends nothing) and sends it. Returns whether it went out.
     bool enviarRequisicao(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
                           const char *formato, std::initializer_list<valorParametro> valores);
+    bool enviarRequisicao(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
+                          const char *formato, const std::vector<valorParametro> &valores);
     void tratarPacote(uint8_t tipo, uint16_t nrComando, uint16_t nrTicket);
     bool esperarBytes();
     bool lerBlocoJaRecebido(const destinoParametro *destinos, size_t quantidade,
@@ -407,6 +412,12 @@ private:
     // --- polygon, circular and online areas
     // Logs the refusal of vertices that cannot travel; 'cabem' tells whether they can.
     bool verticesCabem(const char *requisicao, int quantidade, bool cabem);
+
+    // --- keyboard layouts, terminal messages and server-computed passwords
+    // The counter-password of a TRAKON or HZL745 terminal: 8 inputs and 5 outputs always.
+    void gerarContraSenhaTerminal(uint16_t nrComando, QObject *solicitante, uint32_t veioid,
+                                  const QString &senha, uint32_t operacao,
+                                  const QVector<int32_t> &entradas, const QVector<int32_t> &saidas);
 
     // --- vehicle commands, command groups, alert rules
     // The debug line " > name()" under the request's name.

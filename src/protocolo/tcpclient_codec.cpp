@@ -24,6 +24,15 @@ bool tcpClient::enviarRequisicao(uint16_t nrComando, const QVariant &parametros,
     return enviarContando(nrComando, parametros, solicitante, formato, valores) >= 0;
 }
 
+bool tcpClient::enviarRequisicao(uint16_t nrComando, const QVariant &parametros,
+                                 QObject *solicitante, const char *formato,
+                                 const std::vector<valorParametro> &valores)
+{
+    return enviarContando(nrComando, parametros, solicitante, formato, valores.data(),
+                          valores.size())
+           >= 0;
+}
+
 bool tcpClient::esperarBytes()
 {
     if (state() != ConnectedState)

@@ -95,5 +95,19 @@ def aceitar(parametros=None, cauda=b""):
     return resposta
 
 
+def corrida_textos(textos):
+    """A raw run of NUL-ended Latin-1 texts."""
+    return b"".join(t.encode("latin-1", errors="replace") + b"\x00" for t in textos)
+
+
+def textos_brutos(textos, antes=None):
+    """An acceptance whose block ends with the byte count of a raw run of texts, and the run
+    after the block."""
+    corrida = corrida_textos(textos)
+    parametros = list(antes or [])
+    parametros.append(["U", len(parametros), len(corrida)])
+    return aceitar(parametros, corrida)
+
+
 def recusar(texto):
     return {"tipo": "recusar", "texto": texto}

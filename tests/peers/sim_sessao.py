@@ -7,9 +7,9 @@ Inactive until a fleet exists (the --frota option or the "frota" command): befor
 server answers only what the tests script.
 
 The lists a session loads at login and once it is complete (routes 26, reference points 41,
-KB60 messages 79, embedded actions 88, drivers 317, KB70 macros 363) are answered from the
+embedded actions 88, drivers 317, KB70 macros 363) are answered from the
 fleet, in several chunks, as the real server answers them (the VLQR messages 113 by
-sim_vlqr.py; the areas 410 by sim_areas.py, which keeps them).
+sim_vlqr.py; the KB60 messages 79 by sim_teclado.py; the areas 410 by sim_areas.py, which keeps them).
 """
 
 import asyncio
@@ -180,7 +180,7 @@ class SimSessao:
             123: f.lista_relatorios, 318: f.lista_obrigacoes, 365: f.lista_veiculos_obrigacao,
             385: f.lista_notificacoes, 377: f.lista_notificacoes, 421: f.lista_idiomas,
             257: f.lista_veiculos_gerenciadora, 26: f.lista_rotas, 41: f.lista_pontos,
-            88: f.lista_acoes, 79: f.mensagens_kb60,
+            88: f.lista_acoes,
             363: f.lista_macros, 317: f.lista_motoristas,
         }
         if codigo in listas:

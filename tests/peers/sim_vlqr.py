@@ -54,9 +54,7 @@ def _textos_avl(frases):
     return textos + [""] * (TEXTOS_AVL - len(textos))
 
 
-def _corrida(textos):
-    """A raw run of NUL-ended Latin-1 texts."""
-    return b"".join(t.encode("latin-1", errors="replace") + b"\x00" for t in textos)
+_corrida = sim_blocos.corrida_textos
 
 
 def _layout_avl(ident, nome, textos):

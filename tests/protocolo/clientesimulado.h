@@ -6,6 +6,7 @@
 #include "suporte/simuladorservidor.h"
 
 #include <QPointer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
@@ -43,6 +44,26 @@ protected:
         if (m_conf)
             m_conf->finalizarBd();
         m_conf.reset();
+    }
+
+    // Sends a request's bytes on a plain socket of its own and returns what the simulator
+    // answered once at least 'tamanho' bytes came (or 5 s passed).
+    QByteArray trocarBytes(const QByteArray &requisicao, int tamanho)
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, m_servidor->porta());
+        if (!socket.waitForConnected(5000) || !m_servidor->esperarConexao(++m_conexoes))
+            return {};
+        socket.write(requisicao);
+        QByteArray recebido;
+        const bool chegou = QTest::qWaitFor(
+            [&] {
+                recebido += socket.readAll();
+                return recebido.size() >= tamanho;
+            },
+            5000);
+        Q_UNUSED(chegou) // the caller compares what came
+        return recebido;
     }
 
     std::unique_ptr<simuladorServidor> m_servidor;

@@ -102,20 +102,7 @@ void TesteSimuladorComandos::simuladorRespondeByteAByte()
                                  {"regras", simuladorServidor::listaDeListas(
                                                 {{"geral", 7, "1 E 1", "2 S 0", "op", "UTC"}})},
                                  {"vinculos", simuladorServidor::listaDeListas({{7, 1234}})}}));
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, m_servidor->porta());
-    QVERIFY(socket.waitForConnected(5000));
-    QVERIFY(m_servidor->esperarConexao(++m_conexoes));
-    socket.write(requisicao);
-    QByteArray recebido;
-    const bool chegou = QTest::qWaitFor(
-        [&] {
-            recebido += socket.readAll();
-            return recebido.size() >= esperado.size();
-        },
-        5000);
-    QVERIFY2(chegou, qPrintable(comoHexa(recebido)));
-    QCOMPARE(comoHexa(recebido), comoHexa(esperado));
+    QCOMPARE(comoHexa(trocarBytes(requisicao, esperado.size())), comoHexa(esperado));
 }
 
 void TesteSimuladorComandos::regrasDeUmaLinhaIdaEVolta()
