@@ -1471,6 +1471,10 @@
         <source>Erro ao obter a última imagem.</source>
         <translation>Error obtaining the last picture.</translation>
     </message>
+    <message>
+        <source>Nenhum layout de teclado embarcado.</source>
+        <translation>No keyboard layout loaded onto the device.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1471,6 +1471,10 @@
         <source>Erro ao obter a última imagem.</source>
         <translation>Error al obtener la última imagen.</translation>
     </message>
+    <message>
+        <source>Nenhum layout de teclado embarcado.</source>
+        <translation>Ningún diseño de teclado cargado en el equipo.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

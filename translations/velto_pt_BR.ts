@@ -1471,6 +1471,10 @@
         <source>Erro ao obter a última imagem.</source>
         <translation>Erro ao obter a última imagem.</translation>
     </message>
+    <message>
+        <source>Nenhum layout de teclado embarcado.</source>
+        <translation>Nenhum layout de teclado embarcado.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -163,7 +163,6 @@ public:
     // transaction; an answer whose ticket recorded another request is read and dropped.
     int32_t ack_getRota(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
-    int32_t ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getMotoristas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of registration lists, terminal messages and drivers
     // --- polygon, circular and online areas
@@ -302,6 +301,33 @@ public:
     int32_t ack_desembarcarSequenciaMacroKb70(tcpClient *origem, uint16_t nrComando,
                                               uint16_t nrTicket);
     // --- end of KB70 macros, layouts and sequences
+    // --- KB60 and PWX7 keyboard layouts and terminal messages
+    int32_t ack_atualizarLayoutTeclado(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutTeclado(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getDetalhesLayoutTeclado(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutAtual(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_relatorioMensagens(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_atualizarTecladoPWX7(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLayoutPWX7(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // Lines of the key table with fewer than their fields (an empty line after a final CR LF)
+    // are skipped.
+    int32_t ack_getDetalhesLayoutPWX7(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_excluirLayoutTecladoPWX7(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_buscarVeiculosEmbarcadosPWX7(tcpClient *origem, uint16_t nrComando,
+                                             uint16_t nrTicket);
+    int32_t ack_getLayoutAtualPWX7(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // --- end of KB60 and PWX7 keyboard layouts and terminal messages
+    // --- passwords computed by the server
+    int32_t ack_senhaOffline(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getContraSenha(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_decodificaSenha(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_decodificaSenhaPWX7(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_decodificaSenhaTRAKON(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_gerarContraSenhaTRAKON(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_decodificaSenhaHZL745(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_gerarContraSenhaHZL745(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // --- end of passwords computed by the server
 
     // The step of the login chain last reported (0 when a login answer was just accepted).
     int passoLogin() const { return m_passoLogin; }
@@ -706,6 +732,18 @@ private:
                                  const char *metodo, bool comTipo);
     // The number its request kept as a single value (0 when there is none).
     uint32_t idGuardado(uint16_t nrTicket) const;
+    // --- keyboard layouts and passwords
+    // Reads a single-block answer whose parameter 0 is a counter-password (31 characters at
+    // most) and emits it; 1 when the block lacks it.
+    int32_t lerContraSenha(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                           const char *metodo, void (comandos::*sinal)(uint16_t, QString));
+    // Reads the decoded password of a TRAKON or HZL745 terminal (18 parameters) and emits it.
+    int32_t lerSenhaTerminal(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                             const char *metodo,
+                             void (comandos::*sinal)(uint16_t, uint8_t, QString, double, double,
+                                                     QVector<int32_t>, QVector<int32_t>, uint8_t));
+    // The pop-up on a vehicle's current keyboard layout: its name, or that it has none.
+    void avisarLayoutAtual(const QString &texto);
     // --- login chain, session services, events, occurrences
     // Advances the login chain's step and reports it with the list's text.
     void avancarLogin(const char *texto);

@@ -185,10 +185,3 @@ int32_t comandos::ack_getPontosReferencia(tcpClient *origem, uint16_t nrComando,
         [this](const dadosPontoReferencia &ponto) { m_conf->insPontoReferencia(ponto); },
         &comandos::getPontosReferenciaOk);
 }
-
-int32_t comandos::ack_getMensagensKB60(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
-{
-    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getMensagensKB60()");
-    return anunciarTextosBrutos(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                                &comandos::getMensagensKB60Ok);
-}

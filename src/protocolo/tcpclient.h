@@ -28,6 +28,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class QAuthenticator;
 class QNetworkProxy;
@@ -425,6 +426,8 @@ private:
     // The same as enviarRequisicao, giving the bytes sent, or -1 when nothing went out.
     int64_t enviarContando(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
                            const char *formato, std::initializer_list<valorParametro> valores);
+    int64_t enviarContando(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
+                           const char *formato, const valorParametro *valores, size_t quantidade);
     // Whether the session's command mask holds the bit; without it the operator is told.
     bool permissaoComando(uint64_t bit);
     std::function<QDateTime()> m_relogio;
@@ -436,6 +439,8 @@ private:
     // ticket and sends nothing) and sends it. Returns whether it went out.
     bool enviarRequisicao(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
                           const char *formato, std::initializer_list<valorParametro> valores);
+    bool enviarRequisicao(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
+                          const char *formato, const std::vector<valorParametro> &valores);
     // The same, followed by raw bytes that the block announces: within the packet's own write
     // when they fit the send buffer, else right after it, with nothing in between.
     bool enviarRequisicaoComCauda(uint16_t nrComando, const QVariant &parametros,
@@ -446,6 +451,8 @@ private:
     // ticket taken) when the block does not fit the packet's 16-bit length.
     int32_t montarRequisicao(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
                              const char *formato, std::initializer_list<valorParametro> valores);
+    int32_t montarRequisicao(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
+                             const char *formato, const valorParametro *valores, size_t quantidade);
     // One element "U" per vehicle, in list order; false, logged, when they overflow a packet.
     bool montarArrayVeiculos(montadorArray &array, const QList<uint32_t> &lstVeioid);
     // An id under 0, then the vehicles' array under 1.
@@ -494,6 +501,11 @@ private:
                                uint32_t idLayout);
     void enviarConfigGrupos(const char *requisicao, uint16_t nrComando, QObject *solicitante,
                             const QString &strConfig);
+    // --- keyboard layouts, terminal messages and server-computed passwords
+    // The counter-password of a TRAKON or HZL745 terminal: 8 inputs and 5 outputs always.
+    void gerarContraSenhaTerminal(uint16_t nrComando, QObject *solicitante, uint32_t veioid,
+                                  const QString &senha, uint32_t operacao,
+                                  const QVector<int32_t> &entradas, const QVector<int32_t> &saidas);
 
     // --- vehicle commands, command groups, alert rules
     // The debug line " > name()" under the request's name.

@@ -25,15 +25,32 @@ bool tcpClient::enviarRequisicao(uint16_t nrComando, const QVariant &parametros,
     return enviarContando(nrComando, parametros, solicitante, formato, valores) >= 0;
 }
 
+bool tcpClient::enviarRequisicao(uint16_t nrComando, const QVariant &parametros,
+                                 QObject *solicitante, const char *formato,
+                                 const std::vector<valorParametro> &valores)
+{
+    return enviarContando(nrComando, parametros, solicitante, formato, valores.data(),
+                          valores.size())
+           >= 0;
+}
+
 int32_t tcpClient::montarRequisicao(uint16_t nrComando, const QVariant &parametros,
                                     QObject *solicitante, const char *formato,
                                     std::initializer_list<valorParametro> valores)
 {
+    return montarRequisicao(nrComando, parametros, solicitante, formato, valores.begin(),
+                            valores.size());
+}
+
+int32_t tcpClient::montarRequisicao(uint16_t nrComando, const QVariant &parametros,
+                                    QObject *solicitante, const char *formato,
+                                    const valorParametro *valores, size_t quantidade)
+{
     uint8_t *pacote = m_envio.get();
     // The packet's length is counted in 16 bits: header and block stay below 65536 bytes.
-    const int32_t bloco = codecParametros::montar_parametros(
+    const int32_t bloco = codecParametros::vmontar_parametros(
         formato, pacote + codecParametros::TAM_CABECALHO,
-        TAM_BUFFER - 1 - codecParametros::TAM_CABECALHO, true, valores);
+        TAM_BUFFER - 1 - codecParametros::TAM_CABECALHO, true, valores, quantidade);
     if (bloco < 0) {
         TCP_LOG(SDebug::Rede | SDebug::Erros, " Requisição %u não cabe no pacote; nada enviado.\n",
                 nrComando);

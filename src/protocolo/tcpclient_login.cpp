@@ -43,7 +43,16 @@ int64_t tcpClient::enviarContando(uint16_t nrComando, const QVariant &parametros
                                   QObject *solicitante, const char *formato,
                                   std::initializer_list<valorParametro> valores)
 {
-    const int32_t tamanho = montarRequisicao(nrComando, parametros, solicitante, formato, valores);
+    return enviarContando(nrComando, parametros, solicitante, formato, valores.begin(),
+                          valores.size());
+}
+
+int64_t tcpClient::enviarContando(uint16_t nrComando, const QVariant &parametros,
+                                  QObject *solicitante, const char *formato,
+                                  const valorParametro *valores, size_t quantidade)
+{
+    const int32_t tamanho
+        = montarRequisicao(nrComando, parametros, solicitante, formato, valores, quantidade);
     if (tamanho < 0)
         return -1;
     return enviar(m_envio.get(), static_cast<uint32_t>(tamanho));

@@ -42,6 +42,8 @@ the "ok" echoes:
         families (see sim_comandos.py), which answer their codes when no rule does
   {"cmd": "vlqr", "limpar": true}                 forget the VLQR and AVL layouts kept
         (see sim_vlqr.py, which answers that family's codes when no rule does)
+  {"cmd": "teclado", "limpar": true}              forget the keyboard layouts and passwords
+        state (see sim_teclado.py, which answers its codes when no rule does)
   {"cmd": "sair"}
   and the commands of sim_sessao.py: "frota", "evento", "fluxo_posicoes", "relatar".
 
@@ -74,6 +76,7 @@ import sim_kb70
 import sim_pontos
 import sim_rotas
 import sim_sessao
+import sim_teclado
 import sim_vlqr
 
 FALHAS = {
@@ -292,6 +295,7 @@ class Servidor:
         self.sessao = None
         self.comandos = sim_comandos.Comandos()
         self.vlqr = sim_vlqr.Vlqr()
+        self.teclado = sim_teclado.Teclado()
         self.relatar_pacotes = True
         self.sim = sim_sessao.SimSessao(self, emitir)
 
@@ -327,6 +331,8 @@ class Servidor:
             resposta = self.comandos.responder(pacote)
         if resposta is None and tipo == "C":
             resposta = self.vlqr.responder(pacote)
+        if resposta is None and tipo == "C":
+            resposta = self.teclado.responder(pacote)
         if resposta is None:
             self.sim.responder(conexao, pacote)
             return
@@ -399,6 +405,9 @@ class Servidor:
             self.comandos.controlar(comando)
         elif cmd == "vlqr":
             self.vlqr.controlar(comando)
+        elif cmd == "teclado":
+            if comando.get("limpar"):
+                self.teclado.limpar()
         elif cmd == "sair":
             os._exit(0)
         elif self.sim.executar(comando):

@@ -104,5 +104,14 @@ def aceitar(parametros=None, cauda=b""):
     return resposta
 
 
+def textos_brutos(textos, antes=None):
+    """An acceptance whose block ends with the byte count of a raw run of texts, and the run
+    after the block."""
+    bruto = corrida(textos)
+    parametros = list(antes or [])
+    parametros.append(["U", len(parametros), len(bruto)])
+    return aceitar(parametros, bruto)
+
+
 def recusar(texto):
     return {"tipo": "recusar", "texto": texto}

@@ -44,9 +44,6 @@ TIPOS_PONTO = ["Cliente", "Posto", "Garagem", "Balança", "Pedágio", "Restauran
 AREAS = ["Zona Leste", "Zona Oeste", "Centro expandido", "Aeroporto de Congonhas",
          "Porto de Santos", "Ceagesp", "Rodoanel Norte", "Polo Industrial de Guarulhos"]
 
-MENSAGENS_KB60 = ["Iniciando viagem", "Parada para refeição", "Chegada ao cliente",
-                  "Descarga concluída", "Pneu furado", "Trânsito intenso", "Retornando à base",
-                  "Aguardando liberação", "Problema mecânico", "Abastecendo"]
 # KB70 macros: (name, content, macro text)
 MACROS_KB70 = [("Início de viagem", "Hodômetro|Destino", "INICIO"),
                ("Entrega", "Nota fiscal|Recebedor|Horário", "ENTREGA"),
@@ -494,15 +491,6 @@ class Frota:
         letras = "UssssssUUusss"
         return lista_em_chunks([bloco([(l, m[c]) for l, c in zip(letras, chaves)])
                                 for m in self.motoristas], por_chunk=4, contagem="<I")
-
-    @staticmethod
-    def textos_brutos(textos):
-        """A block announcing a raw run of NUL-ended Latin-1 texts, and the run."""
-        corrida = b"".join(t.encode("latin-1") + b"\x00" for t in textos)
-        return bloco([("U", len(corrida))]) + corrida
-
-    def mensagens_kb60(self):
-        return self.textos_brutos(MENSAGENS_KB60)
 
     def lista_relatorio_posicoes(self, veioid, quantidade):
         p = dict(self.posicoes.get(veioid) or next(iter(self.posicoes.values())))

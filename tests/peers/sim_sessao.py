@@ -6,11 +6,12 @@ acknowledgements, or as the demo's live traffic).
 Inactive until a fleet exists (the --frota option or the "frota" command): before that the
 server answers only what the tests script.
 
-The lists a session loads at login and once it is complete (routes 26, KB60 messages 79,
-drivers 317, KB70 macros 363) are answered from the fleet, in several chunks, as the real
-server answers them; the VLQR messages 113 by sim_vlqr.py, the areas 410 by sim_areas.py,
-the embedded actions 88 by sim_acoes.py (which keeps what the client writes), and the fleet's
-reference points are handed to the reference-point family (sim_pontos.py), which answers 41.
+The lists a session loads at login and once it is complete (routes 26, drivers 317, KB70
+macros 363) are answered from the fleet, in several chunks, as the real server answers them;
+the KB60 messages 79 by sim_teclado.py, the VLQR messages 113 by sim_vlqr.py, the areas 410 by
+sim_areas.py, the embedded actions 88 by sim_acoes.py (which keeps what the client writes), and
+the fleet's reference points are handed to the reference-point family (sim_pontos.py), which
+answers 41.
 """
 
 import asyncio
@@ -181,7 +182,7 @@ class SimSessao:
             5: f.lista_veiculos, 6: f.lista_posicoes, 42: f.lista_ocorrencias,
             123: f.lista_relatorios, 318: f.lista_obrigacoes, 365: f.lista_veiculos_obrigacao,
             385: f.lista_notificacoes, 377: f.lista_notificacoes, 421: f.lista_idiomas,
-            257: f.lista_veiculos_gerenciadora, 26: f.lista_rotas, 79: f.mensagens_kb60,
+            257: f.lista_veiculos_gerenciadora, 26: f.lista_rotas,
             363: f.lista_macros, 317: f.lista_motoristas,
         }
         if codigo in listas:

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 QByteArray real(double valor)
 {
     uint64_t bits;

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 QByteArray d(uint8_t id, double valor)
 {
     uint64_t bits;

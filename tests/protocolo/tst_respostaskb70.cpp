@@ -12,7 +12,6 @@
 
 namespace {
 
-
 elemento entradaAtual(const QByteArray &layout, uint32_t macro, const QByteArray &nome, uint8_t pos,
                       uint32_t prox, uint8_t tipo, const QByteArray &texto)
 {

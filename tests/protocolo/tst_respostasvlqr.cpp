@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // The texts "m00", "m01" ... each ended by a NUL byte, then 'resto' as it is.
 QByteArray textosBrutos(int quantidade, const QByteArray &resto = QByteArray())
 {
