@@ -82,7 +82,7 @@ class Acoes:
         self.proxima_krv410 = len(self.krv410) + 1
         self.layouts = {i: [nome, list(membros)] for i, (nome, membros)
                         in enumerate(LAYOUTS_KRV410, start=1)}
-        self.proximo_layout = len(self.layouts) + 1
+        self._novo_layout = sim_blocos.Numerador(len(self.layouts) + 1)
         self.layout_no_veiculo = {}
         self.imagens = {}
         self.proxima_imagem = 1
@@ -204,10 +204,7 @@ class Acoes:
         return _aceitar()
 
     def salvar_layout(self, v):
-        ident = _numero(v.get(0))
-        if ident == 0:
-            ident = self.proximo_layout
-            self.proximo_layout += 1
+        ident = self._novo_layout(_numero(v.get(0)))
         membros = [int(m) for m in _texto(v.get(2)).split()]
         self.layouts[ident] = [_texto(v.get(1)), membros]
         return _aceitar()

@@ -115,3 +115,31 @@ def textos_brutos(textos, antes=None):
 
 def recusar(texto):
     return {"tipo": "recusar", "texto": texto}
+
+
+def embarcar(valores, conhecidos, embarcados, inexistente, pos_veiculo=0, pos_ident=1):
+    """Embarks the item named in 'valores' on the vehicle named there: refused for vehicle 0
+    or an item not in 'conhecidos' (with the text 'inexistente'); the embarking is kept in
+    'embarcados' (vehicle -> item) so the next query shows it."""
+    veioid, ident = numero(valores.get(pos_veiculo)), numero(valores.get(pos_ident))
+    if veioid == 0:
+        return recusar("Veículo inválido")
+    if ident not in conhecidos:
+        return recusar(inexistente)
+    embarcados[veioid] = ident
+    return aceitar()
+
+
+class Numerador:
+    """Hands out the ids of new rows from 'primeiro' on; an id the client already gives is
+    kept, so saving an existing row updates it in place."""
+
+    def __init__(self, primeiro):
+        self.proximo = primeiro
+
+    def __call__(self, ident=0):
+        if ident:
+            return ident
+        ident = self.proximo
+        self.proximo += 1
+        return ident

@@ -190,13 +190,7 @@ class Pontos:
                                 por_chunk=POR_CHUNK_GRUPOS)
 
     def embarcar(self, _codigo, valores, _cauda):
-        veioid, grpooid = _numero(valores.get(0)), _numero(valores.get(1))
-        if veioid == 0:
-            return _recusar("Veículo inválido")
-        if grpooid not in self.grupos:
-            return _recusar("Grupo inexistente")
-        self.veiculos[veioid] = grpooid
-        return _aceitar()
+        return sim_blocos.embarcar(valores, self.grupos, self.veiculos, "Grupo inexistente")
 
     def desembarcar(self, _codigo, valores, _cauda):
         veioid = _numero(valores.get(0))
