@@ -34,8 +34,6 @@ point groups and their QZT area twins share one implementation, told apart by th
               points
 """
 
-import struct
-
 import sim_blocos
 
 _numero = sim_blocos.numero
@@ -67,8 +65,7 @@ NOMES_REFERENCIA = {1: "Posto Ipiranga Marginal", 2: "Restaurante Graal", 3: "CD
                     4: "Base Guarulhos", 5: "Cliente Mooca"}
 
 
-def _real(valor):
-    return struct.unpack("<d", valor)[0] if valor and len(valor) == 8 else 0.0
+_real = sim_blocos.real
 
 
 def tamanho_cauda(codigo, parametros):

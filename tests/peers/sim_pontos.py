@@ -226,5 +226,4 @@ class Pontos:
                           % (len(removidos), len(veiculos))]])
 
 
-def _real(bytes_valor):
-    return struct.unpack("<d", bytes_valor)[0] if len(bytes_valor) == 8 else 0.0
+_real = sim_blocos.real

@@ -47,8 +47,7 @@ def _utf8_hex(texto):
     return texto.encode("utf-8").hex()
 
 
-def _real(bytes_valor):
-    return struct.unpack("<d", bytes_valor)[0] if len(bytes_valor or b"") == 8 else 0.0
+_real = sim_blocos.real
 
 
 def _assinado(bytes_valor):
