@@ -248,6 +248,7 @@ void TesteRespostasTeclado::listaIlegivelEInesperada()
     QSignalSpy veiculos(m_comandos.get(), &comandos::buscarVeiculosEmbarcadosPWX7Ok);
     entregarIlegivel(
         resposta(uint16_t(codigo), pedido(codigo), hexa("02 00 06 00 01 00 02 00 00 00")));
+    QCOMPARE(evento.count(), 1);
     QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(8));
     QCOMPARE(layouts.count() + mensagens.count() + pwx7.count() + veiculos.count(), 0);
 }
