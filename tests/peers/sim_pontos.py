@@ -31,6 +31,7 @@ _valores = sim_blocos.valores
 _array = sim_blocos.array
 _aceitar = sim_blocos.aceitar
 _recusar = sim_blocos.recusar
+_real = sim_blocos.real
 
 # Where the byte count of a group's members stands in each request's block.
 PARAMETRO_MEMBROS = {44: 2, 111: 3}
@@ -224,6 +225,3 @@ class Pontos:
         removidos = [v for v in veiculos if self.veiculos.pop(v, None) is not None]
         return _aceitar([["s", 0, "Grupo removido de %d de %d veículo(s)."
                           % (len(removidos), len(veiculos))]])
-
-
-_real = sim_blocos.real
