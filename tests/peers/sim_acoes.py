@@ -28,8 +28,6 @@ Lists come in chunks of a few elements, as the server cuts them.
 """
 
 import datetime
-import struct
-import zlib
 
 import sim_blocos
 
@@ -51,16 +49,7 @@ LAYOUTS_KRV410 = [("Frota refrigerada", [1, 2]), ("Carga seca", [2, 3, 4])]
 FORMATO_DATA = "%Y-%m-%d %H:%M:%S"
 
 
-def png(largura, altura, cor):
-    """A small PNG of one colour, written from its chunks."""
-    def chunk(tipo, dados):
-        return (struct.pack(">I", len(dados)) + tipo + dados
-                + struct.pack(">I", zlib.crc32(tipo + dados) & 0xFFFFFFFF))
-    linha = b"\x00" + bytes(cor) * largura
-    return (b"\x89PNG\r\n\x1a\n"
-            + chunk(b"IHDR", struct.pack(">IIBBBBB", largura, altura, 8, 2, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(linha * altura))
-            + chunk(b"IEND", b""))
+png = sim_blocos.png
 
 
 def agora_servidor():
@@ -82,7 +71,7 @@ class Acoes:
         self.proxima_krv410 = len(self.krv410) + 1
         self.layouts = {i: [nome, list(membros)] for i, (nome, membros)
                         in enumerate(LAYOUTS_KRV410, start=1)}
-        self.proximo_layout = len(self.layouts) + 1
+        self._novo_layout = sim_blocos.Numerador(len(self.layouts) + 1)
         self.layout_no_veiculo = {}
         self.imagens = {}
         self.proxima_imagem = 1
@@ -204,10 +193,7 @@ class Acoes:
         return _aceitar()
 
     def salvar_layout(self, v):
-        ident = _numero(v.get(0))
-        if ident == 0:
-            ident = self.proximo_layout
-            self.proximo_layout += 1
+        ident = self._novo_layout(_numero(v.get(0)))
         membros = [int(m) for m in _texto(v.get(2)).split()]
         self.layouts[ident] = [_texto(v.get(1)), membros]
         return _aceitar()

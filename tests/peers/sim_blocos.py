@@ -3,6 +3,7 @@ and arrays, and writing the answers (a list cut into chunks that each fit one pa
 acceptance, a refusal)."""
 
 import struct
+import zlib
 
 TAM_CHUNK = 65535
 
@@ -115,3 +116,50 @@ def textos_brutos(textos, antes=None):
 
 def recusar(texto):
     return {"tipo": "recusar", "texto": texto}
+
+
+def embarcar(valores, conhecidos, embarcados, inexistente, pos_veiculo=0, pos_ident=1):
+    """Embarks the item named in 'valores' on the vehicle named there: refused for vehicle 0
+    or an item not in 'conhecidos' (with the text 'inexistente'); the embarking is kept in
+    'embarcados' (vehicle -> item) so the next query shows it."""
+    veioid, ident = numero(valores.get(pos_veiculo)), numero(valores.get(pos_ident))
+    if veioid == 0:
+        return recusar("Veículo inválido")
+    if ident not in conhecidos:
+        return recusar(inexistente)
+    embarcados[veioid] = ident
+    return aceitar()
+
+
+class Numerador:
+    """Hands out the ids of new rows from 'primeiro' on; an id the client already gives is
+    kept, so saving an existing row updates it in place."""
+
+    def __init__(self, primeiro):
+        self.proximo = primeiro
+
+    def __call__(self, ident=0):
+        if ident:
+            return ident
+        ident = self.proximo
+        self.proximo += 1
+        return ident
+
+
+def real(bytes_valor):
+    """A double in 8 bytes; 0.0 for a value of any other length."""
+    return struct.unpack("<d", bytes_valor)[0] if len(bytes_valor or b"") == 8 else 0.0
+
+
+def _bloco_png(tipo, dados):
+    return (struct.pack(">I", len(dados)) + tipo + dados
+            + struct.pack(">I", zlib.crc32(tipo + dados) & 0xFFFFFFFF))
+
+
+def png(largura, altura, cor):
+    """A PNG of one colour, 8-bit RGB, written with zlib and struct alone."""
+    linha = b"\x00" + bytes(cor) * largura
+    cabecalho = struct.pack(">IIBBBBB", largura, altura, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + _bloco_png(b"IHDR", cabecalho)
+            + _bloco_png(b"IDAT", zlib.compress(linha * altura))
+            + _bloco_png(b"IEND", b""))

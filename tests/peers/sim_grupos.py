@@ -34,8 +34,6 @@ point groups and their QZT area twins share one implementation, told apart by th
               points
 """
 
-import struct
-
 import sim_blocos
 
 _numero = sim_blocos.numero
@@ -67,8 +65,7 @@ NOMES_REFERENCIA = {1: "Posto Ipiranga Marginal", 2: "Restaurante Graal", 3: "CD
                     4: "Base Guarulhos", 5: "Cliente Mooca"}
 
 
-def _real(valor):
-    return struct.unpack("<d", valor)[0] if valor and len(valor) == 8 else 0.0
+_real = sim_blocos.real
 
 
 def tamanho_cauda(codigo, parametros):
@@ -88,7 +85,7 @@ class Configuracao:
         self.nomes = SEPARADOR.join(nomes)
         self.nome_item = nome_item
         self.layouts = {}
-        self.proximo = PRIMEIRO_LAYOUT
+        self._novo_layout = sim_blocos.Numerador(PRIMEIRO_LAYOUT)
         self.por_veiculo = {}
 
     def nome_grupo(self, grupo):
@@ -107,10 +104,7 @@ class Configuracao:
                        for ident, (nome, _linhas) in sorted(self.layouts.items())])
 
     def salvar_layout(self, valores):
-        ident = _numero(valores.get(0))
-        if ident == 0:
-            ident = self.proximo
-            self.proximo += 1
+        ident = self._novo_layout(_numero(valores.get(0)))
         linhas = [(_numero(e.get(0)), _numero(e.get(1))) for e in _array(valores.get(2, b""))]
         self.layouts[ident] = (_texto(valores.get(1)), linhas)
         return _aceitar()
@@ -121,13 +115,8 @@ class Configuracao:
                        for item, grupo in linhas])
 
     def embarcar(self, valores):
-        ident, veioid = _numero(valores.get(0)), _numero(valores.get(1))
-        if veioid == 0:
-            return _recusar("Veículo inválido")
-        if ident not in self.layouts:
-            return _recusar("Layout inexistente")
-        self.por_veiculo[veioid] = ident
-        return _aceitar()
+        return sim_blocos.embarcar(valores, self.layouts, self.por_veiculo, "Layout inexistente",
+                                   pos_veiculo=1, pos_ident=0)
 
     def desembarcar(self, valores):
         self.por_veiculo.pop(_numero(valores.get(0)), None)
@@ -165,7 +154,7 @@ class GruposQzt:
         }
         self.proxima_area = PRIMEIRA_AREA + len(self.areas)
         self.grupos_areas = {50: ("Região metropolitana", [100, 101], "operador")}
-        self.proximo_grupo = PRIMEIRO_GRUPO_AREAS + 1
+        self._novo_grupo = sim_blocos.Numerador(PRIMEIRO_GRUPO_AREAS + 1)
         self.grupo_por_veiculo = {}
         self.pontos = Configuracao(NOMES_PONTOS, self._nome_ponto)
         self.config_areas = Configuracao(NOMES_AREAS, self._nome_area)
@@ -231,10 +220,7 @@ class GruposQzt:
                        for ident, (nome, areas, login) in sorted(self.grupos_areas.items())])
 
     def salvar_grupo(self, valores):
-        ident = _numero(valores.get(0))
-        if ident == 0:
-            ident = self.proximo_grupo
-            self.proximo_grupo += 1
+        ident = self._novo_grupo(_numero(valores.get(0)))
         areas = [_numero(e.get(0)) for e in _array(valores.get(2, b""))]
         self.grupos_areas[ident] = (_texto(valores.get(1)), areas, "operador")
         return _aceitar([["U", 0, ident]])
@@ -249,13 +235,8 @@ class GruposQzt:
         return _aceitar()
 
     def embarcar_grupo(self, valores):
-        veioid, ident = _numero(valores.get(0)), _numero(valores.get(1))
-        if veioid == 0:
-            return _recusar("Veículo inválido")
-        if ident not in self.grupos_areas:
-            return _recusar("Grupo inexistente")
-        self.grupo_por_veiculo[veioid] = ident
-        return _aceitar()
+        return sim_blocos.embarcar(valores, self.grupos_areas, self.grupo_por_veiculo,
+                                   "Grupo inexistente")
 
     def desembarcar_grupo(self, valores):
         self.grupo_por_veiculo.pop(_numero(valores.get(0)), None)

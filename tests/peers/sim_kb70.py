@@ -209,13 +209,8 @@ class Kb70:
         return _aceitar()
 
     def embarcar_layout(self, valores, _cauda):
-        veioid, ident = _numero(valores.get(0)), _numero(valores.get(1))
-        if veioid == 0:
-            return _recusar("Veículo inválido")
-        if ident not in self.layouts_por_id:
-            return _recusar("Layout inexistente")
-        self.embarcados[veioid] = ident
-        return _aceitar()
+        return sim_blocos.embarcar(valores, self.layouts_por_id, self.embarcados,
+                                   "Layout inexistente")
 
     def desembarcar_layout(self, valores, _cauda):
         self.embarcados.pop(_numero(valores.get(0)), None)

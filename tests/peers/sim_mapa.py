@@ -8,9 +8,7 @@
               longitude, latitude; a field left empty (postal code 0) matches every entry
 """
 
-import struct
 import unicodedata
-import zlib
 
 import sim_blocos
 
@@ -39,8 +37,7 @@ def _lista(elementos):
     return sim_blocos.lista(elementos, por_chunk=POR_CHUNK)
 
 
-def _real(bytes_valor):
-    return struct.unpack("<d", bytes_valor)[0] if len(bytes_valor or b"") == 8 else 0.0
+_real = sim_blocos.real
 
 
 def _utf8(bytes_valor):
@@ -52,18 +49,7 @@ def _sem_acentos(texto):
     return "".join(c for c in decomposto if not unicodedata.combining(c))
 
 
-def _bloco_png(tipo, dados):
-    return (struct.pack(">I", len(dados)) + tipo + dados
-            + struct.pack(">I", zlib.crc32(tipo + dados) & 0xFFFFFFFF))
-
-
-def png(largura, altura, cor):
-    """A PNG of one colour, 8-bit RGB, written with zlib and struct alone."""
-    linha = b"\x00" + bytes(cor) * largura
-    cabecalho = struct.pack(">IIBBBBB", largura, altura, 8, 2, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + _bloco_png(b"IHDR", cabecalho)
-            + _bloco_png(b"IDAT", zlib.compress(linha * altura))
-            + _bloco_png(b"IEND", b""))
+png = sim_blocos.png
 
 
 def _utf8_hex(texto):

@@ -31,6 +31,7 @@ _valores = sim_blocos.valores
 _array = sim_blocos.array
 _aceitar = sim_blocos.aceitar
 _recusar = sim_blocos.recusar
+_real = sim_blocos.real
 
 # Where the byte count of a group's members stands in each request's block.
 PARAMETRO_MEMBROS = {44: 2, 111: 3}
@@ -190,13 +191,7 @@ class Pontos:
                                 por_chunk=POR_CHUNK_GRUPOS)
 
     def embarcar(self, _codigo, valores, _cauda):
-        veioid, grpooid = _numero(valores.get(0)), _numero(valores.get(1))
-        if veioid == 0:
-            return _recusar("Veículo inválido")
-        if grpooid not in self.grupos:
-            return _recusar("Grupo inexistente")
-        self.veiculos[veioid] = grpooid
-        return _aceitar()
+        return sim_blocos.embarcar(valores, self.grupos, self.veiculos, "Grupo inexistente")
 
     def desembarcar(self, _codigo, valores, _cauda):
         veioid = _numero(valores.get(0))
@@ -230,7 +225,3 @@ class Pontos:
         removidos = [v for v in veiculos if self.veiculos.pop(v, None) is not None]
         return _aceitar([["s", 0, "Grupo removido de %d de %d veículo(s)."
                           % (len(removidos), len(veiculos))]])
-
-
-def _real(bytes_valor):
-    return struct.unpack("<d", bytes_valor)[0] if len(bytes_valor) == 8 else 0.0

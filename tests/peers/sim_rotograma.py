@@ -47,8 +47,7 @@ def _utf8_hex(texto):
     return texto.encode("utf-8").hex()
 
 
-def _real(bytes_valor):
-    return struct.unpack("<d", bytes_valor)[0] if len(bytes_valor or b"") == 8 else 0.0
+_real = sim_blocos.real
 
 
 def _assinado(bytes_valor):
@@ -88,7 +87,7 @@ class Rotograma:
         self.lista_setas = {(11, 0): [self._seta(1, "E", 1, 45.0), self._seta(2, "S", 2, 225.0)]}
         # vehicle id -> layout id
         self.embarcados = {}
-        self.proximo = PRIMEIRO_ID
+        self._novo_id = sim_blocos.Numerador(PRIMEIRO_ID)
         self.mensagens_audio = [(1, "R", "Atenção: curva perigosa"), (2, "r", "Fim do trecho"),
                                 (3, "C", "Reduza a velocidade"), (4, "R", "Área escolar"),
                                 (5, "X", "Mensagem de teste")]
@@ -98,11 +97,6 @@ class Rotograma:
         return {"id": ident, "sentido": sentido, "numero": numero, "angulo": angulo,
                 "valores": [40, 10, ident, 0, 1], "opcao": 0,
                 "reais": [-23.55, -46.63, -23.56, -46.64]}
-
-    def _novo_id(self):
-        ident = self.proximo
-        self.proximo += 1
-        return ident
 
     def responder(self, pacote):
         tratador = self.tratadores.get(pacote["codigo"])

@@ -78,7 +78,7 @@ class Teclado:
         self.pwx7 = {1: ["Entregas", "operador", [(1, 10, "Iniciar^viagem"),
                                                   (2, 20, "Parada"),
                                                   (3, 30, "Fim^de^viagem")]]}
-        self.proximo = PRIMEIRO_LAYOUT
+        self._novo_id = sim_blocos.Numerador(PRIMEIRO_LAYOUT)
         self.kb60_veiculo = {}
         self.pwx7_veiculo = {}
         self.fusos = {}
@@ -89,13 +89,6 @@ class Teclado:
         if tratador is None:
             return None
         return tratador(pacote["codigo"], sim_blocos.valores(pacote.get("parametros", [])))
-
-    def _novo_id(self, ident):
-        if ident:
-            return ident
-        ident = self.proximo
-        self.proximo += 1
-        return ident
 
     # --- KB60
 

@@ -80,7 +80,7 @@ class Vlqr:
         self.avl = {1: ("Padrão", LOGIN_DEMO, _textos_avl(FRASES_AVL)),
                     2: ("Refrigerados", LOGIN_DEMO,
                         _textos_avl(["Temperatura alta", "Porta aberta"] + FRASES_AVL))}
-        self.proximo = PRIMEIRO_LAYOUT
+        self._novo_id = sim_blocos.Numerador(PRIMEIRO_LAYOUT)
         self.embarcado_vlqr = {}
         self.embarcado_avl = {}
         self.formularios = []
@@ -95,13 +95,6 @@ class Vlqr:
         if tratador is None:
             return None
         return tratador(_valores(pacote.get("parametros", [])))
-
-    def _novo_id(self, ident):
-        if ident:
-            return ident
-        ident = self.proximo
-        self.proximo += 1
-        return ident
 
     # --- VLQR macro layouts
 
@@ -125,13 +118,7 @@ class Vlqr:
         return _aceitar([["s", 0, layout[2]]])
 
     def embarcar_vlqr(self, valores):
-        veioid, ident = _numero(valores.get(0)), _numero(valores.get(1))
-        if veioid == 0:
-            return _recusar("Veículo inválido")
-        if ident not in self.vlqr:
-            return _recusar("Layout inexistente")
-        self.embarcado_vlqr[veioid] = ident
-        return _aceitar()
+        return sim_blocos.embarcar(valores, self.vlqr, self.embarcado_vlqr, "Layout inexistente")
 
     def formulario_vlqr(self, valores):
         veioid = _numero(valores.get(0))
@@ -181,13 +168,7 @@ class Vlqr:
         return _layout_avl(ident, nome, textos)
 
     def embarcar_avl(self, valores):
-        veioid, ident = _numero(valores.get(0)), _numero(valores.get(1))
-        if veioid == 0:
-            return _recusar("Veículo inválido")
-        if ident not in self.avl:
-            return _recusar("Layout inexistente")
-        self.embarcado_avl[veioid] = ident
-        return _aceitar()
+        return sim_blocos.embarcar(valores, self.avl, self.embarcado_avl, "Layout inexistente")
 
     def desembarcar_avl(self, valores):
         self.embarcado_avl.pop(_numero(valores.get(0)), None)

@@ -34,6 +34,13 @@ protected:
         QVERIFY(m_par->aceitar());
     }
 
+    // Records a pending request of the code, as its builder would, under the ticket returned:
+    // an answer under that ticket is then read as the request's own.
+    uint16_t pedido(int codigo, const QVariant &guardados = QVariant())
+    {
+        return m_conf->novoComando(codigo, guardados, m_conf.get());
+    }
+
     void encerrarCliente()
     {
         delete m_cliente;

@@ -1,17 +1,15 @@
 #include "dados/fabricaregistros.h"
 #include "protocolo/bytes.h"
+#include "protocolo/clienterequisicoes.h"
 #include "protocolo/comandos.h"
-#include "protocolo/parloopback.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 
-#include <QPointer>
 #include <QTest>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -266,7 +264,7 @@ const QString PERMISSAO_NEGADA = QStringLiteral("Permissão negada!");
 
 // The request builders of the vehicle commands, command groups and alert rules: the bytes
 // they send, what they record with their tickets, and the requests they refuse to send.
-class TesteRequisicoesComandos : public QObject
+class TesteRequisicoesComandos : public QObject, protected ClienteRequisicoes
 {
     Q_OBJECT
 
@@ -291,54 +289,16 @@ private slots:
     void informacaoSemControlesNemForaDoLatin1();
     void listaDePanicoLevaOsVeiculosDaLoja();
     void associacaoAlemDoPacoteNaoSai();
-
-private:
-    void conectar();
-    // Sends a request known to leave and checks that only it arrived, under the ticket that
-    // comes next: nothing else went out and no ticket was taken.
-    void verificarNadaEnviado(int comandosAntes);
-
-    std::unique_ptr<cliConf> m_conf;
-    std::unique_ptr<comandos> m_comandos;
-    QPointer<tcpClient> m_cliente;
-    std::unique_ptr<parLoopback> m_par;
 };
 
 void TesteRequisicoesComandos::init()
 {
-    m_conf = std::make_unique<cliConf>();
-    m_conf->setLogin(QStringLiteral("operador"));
-    m_comandos = std::make_unique<comandos>(nullptr, m_conf.get());
-    m_par = std::make_unique<parLoopback>();
-    QVERIFY(m_par->escutar());
-    conectar();
+    iniciarCliente();
 }
 
 void TesteRequisicoesComandos::cleanup()
 {
-    delete m_cliente;
-    m_par.reset();
-    m_comandos.reset();
-    m_conf.reset();
-}
-
-void TesteRequisicoesComandos::conectar()
-{
-    m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
-    m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_par->porta());
-    QVERIFY(m_cliente->conectar());
-    QVERIFY(m_par->aceitar());
-}
-
-void TesteRequisicoesComandos::verificarNadaEnviado(int comandosAntes)
-{
-    QCOMPARE(m_conf->quantidadeComandos(), comandosAntes);
-    m_cliente->getConfTempoExp(this);
-    QByteArray marcador = hexa("43 7D 00 00 00 01 00 00 00");
-    marcador[3] = char(comandosAntes & 0xFF);
-    marcador[4] = char(comandosAntes >> 8);
-    QCOMPARE(comoHexa(m_par->receber(marcador.size())), comoHexa(marcador));
-    m_par->tomar();
+    encerrarCliente();
 }
 
 void TesteRequisicoesComandos::pacotes_data()
@@ -403,7 +363,7 @@ void TesteRequisicoesComandos::naoEnviados()
     QCOMPARE(m_conf->iniciarBd(), QString());
     m_conf->novoComando(999, QVariant(), nullptr);
     casosNaoEnviados().at(caso).second(*m_cliente, this);
-    verificarNadaEnviado(1);
+    verificarNadaEnviado(1, this);
 }
 
 void TesteRequisicoesComandos::semPermissaoNaoTomaTicket_data()
@@ -438,7 +398,7 @@ void TesteRequisicoesComandos::semPermissaoNaoTomaTicket()
     QCOMPARE(avisos.vistas().first().tipo, Notificador::Tipo::Critico);
     QCOMPARE(avisos.vistas().first().titulo, TITULO_RESTRICAO);
     QCOMPARE(avisos.vistas().first().texto, PERMISSAO_NEGADA);
-    verificarNadaEnviado(0);
+    verificarNadaEnviado(0, this);
 }
 
 void TesteRequisicoesComandos::comPermissaoEnvia()
@@ -479,7 +439,7 @@ void TesteRequisicoesComandos::mascaramentoRecusadoComAviso()
     QCOMPARE(avisos.vistas().first().tipo, Notificador::Tipo::Aviso);
     QCOMPARE(avisos.vistas().first().titulo, QStringLiteral("Comando indisponível"));
     QCOMPARE(avisos.vistas().first().texto, texto);
-    verificarNadaEnviado(0);
+    verificarNadaEnviado(0, this);
 }
 
 void TesteRequisicoesComandos::textoDoTecladoCortadoEm1023_data()
@@ -551,7 +511,7 @@ void TesteRequisicoesComandos::associacaoAlemDoPacoteNaoSai()
     for (uint32_t i = 1; i <= 8190; ++i)
         veiculos.append(i);
     m_cliente->associarEventoVeiculos(this, 7, veiculos);
-    verificarNadaEnviado(0);
+    verificarNadaEnviado(0, this);
 
     veiculos.removeLast();
     m_cliente->associarEventoVeiculos(this, 7, veiculos);

@@ -64,10 +64,6 @@ private slots:
     void respostaAOutroPedidoNaoGuarda();
 
 private:
-    uint16_t pedido(int codigo, const QVariant &guardados = QVariant())
-    {
-        return m_conf->novoComando(codigo, guardados, m_conf.get());
-    }
     // One stored action, one layout and one link of the KRV410 tables.
     void guardarKRV410Antigo();
     int linhas(int codigo);

@@ -76,10 +76,6 @@ private slots:
     void respostaAOutroPedidoNaoAge();
 
 private:
-    uint16_t pedido(int codigo, const QVariant &guardados = QVariant())
-    {
-        return m_conf->novoComando(codigo, guardados, m_conf.get());
-    }
     void guardarAreaCircularVelha()
     {
         m_conf->inserirAreaCircular(99, QStringLiteral("velha"), QString(), 1, 2, 3,

@@ -53,7 +53,6 @@ private slots:
     void respostaAOutroPedidoNaoGuarda();
 
 private:
-    uint16_t pedido(int codigo) { return m_conf->novoComando(codigo, QVariant(), m_conf.get()); }
     // One stored row in each table the lists replace.
     void guardarLinhasAntigas();
     int linhas(int codigo);

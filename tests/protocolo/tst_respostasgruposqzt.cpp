@@ -78,10 +78,6 @@ private slots:
     void respostaAOutroPedidoNadaFaz();
 
 private:
-    uint16_t pedido(int codigo, const QVariant &guardados = QVariant())
-    {
-        return m_conf->novoComando(codigo, guardados, m_conf.get());
-    }
     QStringList nomesDasAreasQzt()
     {
         QStringList nomes;
@@ -461,16 +457,9 @@ void TesteRespostasGruposQzt::listaIlegivelEInesperada()
 {
     QFETCH(int, codigo);
     m_conf->insAudioQzt(50, QStringLiteral("velha"));
-    m_cliente->setTempoLimiteLeitura(200);
-    QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
-    QSignalSpy evento(m_cliente.data(), &tcpClient::novoEvento);
     QSignalSpy layouts(m_comandos.get(), &comandos::getLayoutsGrupoPontoOk);
     QSignalSpy areas(m_comandos.get(), &comandos::getAreasQztOk);
-    m_par->escrever(resposta(uint16_t(codigo), pedido(codigo), hexa("02 FF 00 00")));
-    QTRY_COMPARE(erro.count(), 1);
-    QCOMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
-    QCOMPARE(evento.count(), 1);
-    QCOMPARE(evento.at(0).at(1).toList().value(0).toString(), INESPERADA);
+    entregarIlegivel(resposta(uint16_t(codigo), pedido(codigo), hexa("02 FF 00 00")));
     QCOMPARE(layouts.count() + areas.count(), 0);
     QCOMPARE(m_conf->getAudioQzt().size(), 1);
 }

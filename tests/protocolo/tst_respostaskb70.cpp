@@ -73,10 +73,6 @@ private slots:
     void respostaAOutroPedidoNaoGuarda();
 
 private:
-    uint16_t pedido(int codigo, const QVariant &guardados = QVariant())
-    {
-        return m_conf->novoComando(codigo, guardados, m_conf.get());
-    }
     // One row in each table this family replaces.
     void guardarLinhasAntigas();
     int linhas(int codigo);
@@ -512,17 +508,10 @@ void TesteRespostasKb70::listaIlegivelEInesperada()
     QFETCH(QByteArray, corpo);
     guardarLinhasAntigas();
     const int antes = linhas(codigo);
-    m_cliente->setTempoLimiteLeitura(200);
-    QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
-    QSignalSpy evento(m_cliente.data(), &tcpClient::novoEvento);
     QSignalSpy anuncio(m_comandos.get(), sinal(codigo));
     QSignalSpy atual(m_comandos.get(), &comandos::getLayoutAtualMacroKb70Ok);
     QSignalSpy macroAtual(m_comandos.get(), &comandos::getMacroKb70AtualOk);
-    m_par->escrever(resposta(uint16_t(codigo), pedido(codigo, codigo == 135 ? 5u : 3u), corpo));
-    QTRY_COMPARE(erro.count(), 1);
-    QCOMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
-    QCOMPARE(evento.count(), 1);
-    QCOMPARE(evento.at(0).at(1).toList().value(0).toString(), INESPERADA);
+    entregarIlegivel(resposta(uint16_t(codigo), pedido(codigo, codigo == 135 ? 5u : 3u), corpo));
     QCOMPARE(anuncio.count() + atual.count() + macroAtual.count(), 0);
     QCOMPARE(linhas(codigo), antes);
 }

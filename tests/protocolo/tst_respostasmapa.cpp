@@ -132,10 +132,6 @@ private slots:
     void autenticacaoDasSetas();
 
 private:
-    uint16_t pedido(int codigo, const QVariant &guardados = QVariant())
-    {
-        return m_conf->novoComando(codigo, guardados, m_conf.get());
-    }
     QStringList inesperadas(const QSignalSpy &eventos) const;
 };
 

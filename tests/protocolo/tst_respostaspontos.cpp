@@ -64,12 +64,6 @@ private slots:
     void mensagemAusenteEInesperada();
     void respostaAOutroPedidoNadaAnuncia();
     void milharesDePontosDeReferencia();
-
-private:
-    uint16_t pedido(int codigo, const QVariant &guardados = QVariant())
-    {
-        return m_conf->novoComando(codigo, guardados, m_conf.get());
-    }
 };
 
 void TesteRespostasPontos::pontoInseridoAnunciaOId()
@@ -220,16 +214,9 @@ void TesteRespostasPontos::listaIlegivelEInesperadaEPerdeAConexao()
 {
     QFETCH(int, codigo);
     QFETCH(QByteArray, corpo);
-    m_cliente->setTempoLimiteLeitura(200);
-    QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
-    QSignalSpy evento(m_cliente.data(), &tcpClient::novoEvento);
     QSignalSpy grupos(m_comandos.get(), &comandos::getGrupoOk);
     QSignalSpy pontos(m_comandos.get(), &comandos::getPontosGrupoOk);
-    m_par->escrever(resposta(uint16_t(codigo), pedido(codigo), corpo));
-    QTRY_COMPARE(erro.count(), 1);
-    QCOMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
-    QCOMPARE(evento.count(), 1);
-    QCOMPARE(evento.at(0).at(1).toList().value(0).toString(), INESPERADA);
+    entregarIlegivel(resposta(uint16_t(codigo), pedido(codigo), corpo));
     QCOMPARE(grupos.count() + pontos.count(), 0);
 }
 

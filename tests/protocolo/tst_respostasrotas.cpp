@@ -51,12 +51,6 @@ private slots:
     void insercaoAceitaComONovoId();
     void confirmacoesDasRotasEmbarcadas_data();
     void confirmacoesDasRotasEmbarcadas();
-
-private:
-    uint16_t pedido(int codigo, const QVariant &guardados = QVariant())
-    {
-        return m_conf->novoComando(codigo, guardados, m_conf.get());
-    }
 };
 
 void TesteRespostasRotas::init()

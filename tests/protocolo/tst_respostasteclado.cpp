@@ -111,10 +111,6 @@ private slots:
     void respostaAOutroPedidoNaoAnuncia();
 
 private:
-    uint16_t pedido(int codigo, const QVariant &guardados = QVariant())
-    {
-        return m_conf->novoComando(codigo, guardados, m_conf.get());
-    }
     // Delivers a packet after which the connection stays up, watching for the reader's
     // unexpected-answer notice.
     int inesperadas(const QByteArray &pacote);
@@ -245,19 +241,15 @@ void TesteRespostasTeclado::listaIlegivelEInesperada_data()
 void TesteRespostasTeclado::listaIlegivelEInesperada()
 {
     QFETCH(int, codigo);
-    m_cliente->setTempoLimiteLeitura(200);
-    QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
     QSignalSpy evento(m_cliente.data(), &tcpClient::novoEvento);
     QSignalSpy layouts(m_comandos.get(), &comandos::getLayoutTecladoOk);
     QSignalSpy mensagens(m_comandos.get(), &comandos::relatorioMensagensOk);
     QSignalSpy pwx7(m_comandos.get(), &comandos::getLayoutPWX7Ok);
     QSignalSpy veiculos(m_comandos.get(), &comandos::buscarVeiculosEmbarcadosPWX7Ok);
-    m_par->escrever(
+    entregarIlegivel(
         resposta(uint16_t(codigo), pedido(codigo), hexa("02 00 06 00 01 00 02 00 00 00")));
-    QTRY_COMPARE(erro.count(), 1);
     QCOMPARE(evento.count(), 1);
     QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(8));
-    QCOMPARE(evento.at(0).at(1).toList().value(0).toString(), INESPERADA);
     QCOMPARE(layouts.count() + mensagens.count() + pwx7.count() + veiculos.count(), 0);
 }
 

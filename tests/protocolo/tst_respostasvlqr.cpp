@@ -237,17 +237,9 @@ void TesteRespostasVlqr::listaIlegivelEInesperadaEPerdeAConexao()
 {
     QFETCH(int, codigo);
     QFETCH(QByteArray, corpo);
-    m_cliente->setTempoLimiteLeitura(200);
-    QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
-    QSignalSpy evento(m_cliente.data(), &tcpClient::novoEvento);
-    const QStringList nomes = sinaisEmitidos([&] {
-        m_par->escrever(resposta(uint16_t(codigo), pedido(codigo), corpo));
-        QTRY_COMPARE(erro.count(), 1);
-    });
+    const QStringList nomes = sinaisEmitidos(
+        [&] { entregarIlegivel(resposta(uint16_t(codigo), pedido(codigo), corpo)); });
     QCOMPARE(nomes, QStringList());
-    QCOMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
-    QCOMPARE(evento.count(), 1);
-    QCOMPARE(evento.at(0).at(1).toList().value(0).toString(), INESPERADA);
 }
 
 // The session model, which asked for them, replaces its VLQR canned messages with the answer's.
