@@ -202,11 +202,8 @@ void tcpClient::excluirGrupoAreasQzt(QObject *solicitante, uint32_t gprareqztoid
 // Unlike the layouts, the group goes out in the slot's order: the vehicle first.
 void tcpClient::embarcarGrupoAreasQzt(QObject *solicitante, uint32_t veioid, uint32_t gprareqztoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    if (!veiculoInformado(Q_FUNC_INFO, veioid))
-        return;
-    enviarRequisicao(Comando::EmbarcarGrupoAreasQzt, QVariant(), solicitante, "UU",
-                     {{veioid, 0}, {gprareqztoid, 1}});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::EmbarcarGrupoAreasQzt, QVariant(), solicitante,
+                           veioid, "UU", {gprareqztoid, 1});
 }
 
 void tcpClient::desembarcarGrupoAreasQZT(QObject *solicitante, uint32_t veioid)

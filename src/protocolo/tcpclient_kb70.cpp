@@ -175,19 +175,13 @@ void tcpClient::getDetalheLayoutKb70(QObject *solicitante, uint32_t lttdoid)
 
 void tcpClient::embarcarLayoutKb70(QObject *solicitante, uint32_t veioid, uint32_t lttdoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    if (!veiculoInformado(Q_FUNC_INFO, veioid))
-        return;
-    enviarRequisicao(Comando::EmbarcarLayoutKb70, QVariant(), solicitante, "UU",
-                     {{veioid, 0}, {lttdoid, 1}});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::EmbarcarLayoutKb70, QVariant(), solicitante,
+                           veioid, "UU", {lttdoid, 1});
 }
 
 void tcpClient::desembarcarLayoutKb70(QObject *solicitante, uint32_t veioid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    if (!veiculoInformado(Q_FUNC_INFO, veioid))
-        return;
-    enviarRequisicao(Comando::DesembarcarLayoutKb70, veioid, solicitante, "U", {{veioid, 0}});
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::DesembarcarLayoutKb70, veioid, solicitante, veioid);
 }
 
 void tcpClient::getLayoutAtualKb70(QObject *solicitante, uint32_t veioid)

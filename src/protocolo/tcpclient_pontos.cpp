@@ -144,27 +144,18 @@ void tcpClient::getPontosGrupo(QObject *solicitante, uint32_t grpooid)
 
 void tcpClient::getGrupoAtual(QObject *solicitante, uint32_t veioid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    if (!veiculoInformado(Q_FUNC_INFO, veioid))
-        return;
-    enviarRequisicao(Comando::GetGrupoAtual, QVariant(), solicitante, "U", {{veioid, 0}});
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::GetGrupoAtual, QVariant(), solicitante, veioid);
 }
 
 void tcpClient::embarcarGrupo(QObject *solicitante, uint32_t veioid, uint32_t grpooid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    if (!veiculoInformado(Q_FUNC_INFO, veioid))
-        return;
-    enviarRequisicao(Comando::EmbarcarGrupo, QVariant(), solicitante, "UU",
-                     {{veioid, 0}, {grpooid, 1}});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::EmbarcarGrupo, QVariant(), solicitante, veioid,
+                           "UU", {grpooid, 1});
 }
 
 void tcpClient::desembarcarGrupo(QObject *solicitante, uint32_t veioid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    if (!veiculoInformado(Q_FUNC_INFO, veioid))
-        return;
-    enviarRequisicao(Comando::DesembarcarGrupo, veioid, solicitante, "U", {{veioid, 0}});
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::DesembarcarGrupo, veioid, solicitante, veioid);
 }
 
 void tcpClient::embarcarGrupoPontosMulti(QObject *solicitante, uint32_t grpooid,

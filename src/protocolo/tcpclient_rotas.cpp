@@ -58,11 +58,8 @@ void tcpClient::getPontosRota(QObject *solicitante, uint32_t rotoid, bool editar
 
 void tcpClient::trocarRotaVeiculoOperacao(QObject *solicitante, uint32_t veioid, uint32_t rotoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    if (!veiculoInformado(Q_FUNC_INFO, veioid))
-        return;
-    enviarRequisicao(Comando::TrocarRotaVeiculoOperacao, veioid, solicitante, "UU",
-                     {{veioid, 0}, {rotoid, 1}});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::TrocarRotaVeiculoOperacao, veioid, solicitante,
+                           veioid, "UU", {rotoid, 1});
 }
 
 bool tcpClient::pontosRotaCabem(const QList<ponto> &pontos)
