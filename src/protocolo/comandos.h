@@ -668,6 +668,12 @@ private:
     // logged) when it is missing or the stream was lost.
     bool lerIdInserido(tcpClient *origem, uint16_t nrComando, const char *metodo, uint32_t *id);
     // --- end of embedded actions and camera pictures
+    // --- areas
+    // The online-area login and its key and address, emitted with the ticket; shared by the
+    // online areas and the arrow areas, told apart by the signal.
+    int32_t lerAutenticacaoArea(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                const char *metodo,
+                                void (comandos::*sinal)(uint16_t, uint32_t, QString, QString));
     // --- VLQR and AVL layouts and forms
     struct layoutAvlLido;
     // The new layout's (or KB70 macro's) id, announced with the ticket and then accepted.

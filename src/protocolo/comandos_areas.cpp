@@ -213,6 +213,14 @@ int32_t comandos::ack_autenticacaoAreaOnline(tcpClient *origem, uint16_t nrComan
                                              uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_autenticacaoAreaOnline()");
+    return lerAutenticacaoArea(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                               &comandos::autenticacaoAreaOnlineOk);
+}
+
+int32_t comandos::lerAutenticacaoArea(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                      const char *metodo,
+                                      void (comandos::*sinal)(uint16_t, uint32_t, QString, QString))
+{
     uint32_t login = 0;
     char chave[TAM_TEXTO] = {};
     char url[TAM_TEXTO] = {};
@@ -221,9 +229,8 @@ int32_t comandos::ack_autenticacaoAreaOnline(tcpClient *origem, uint16_t nrComan
         return -1;
     if (lidos < 3)
         return 1;
-    if (respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
-        emit autenticacaoAreaOnlineOk(nrTicket, login, QString::fromLatin1(chave),
-                                      QString::fromLatin1(url));
+    if (respondePedido(metodo, nrComando, nrTicket))
+        emit(this->*sinal)(nrTicket, login, QString::fromLatin1(chave), QString::fromLatin1(url));
     return 0;
 }
 

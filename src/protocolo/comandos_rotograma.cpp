@@ -243,16 +243,6 @@ int32_t comandos::ack_autenticacaoAreaSetas(tcpClient *origem, uint16_t nrComand
                                             uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_autenticacaoAreaSetas()");
-    uint32_t login = 0;
-    char chave[TAM_TEXTO] = {};
-    char url[TAM_TEXTO] = {};
-    const int32_t lidos = origem->parser({login, chave, url});
-    if (origem->fluxoPerdido())
-        return -1;
-    if (lidos < 3)
-        return 1;
-    if (respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
-        emit autenticacaoAreaSetasOk(nrTicket, login, QString::fromLatin1(chave),
-                                     QString::fromLatin1(url));
-    return 0;
+    return lerAutenticacaoArea(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                               &comandos::autenticacaoAreaSetasOk);
 }

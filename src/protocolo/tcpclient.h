@@ -515,6 +515,8 @@ private:
     bool veiculoInformado(const char *requisicao, uint32_t veioid);
     bool idInformado(const char *requisicao, const char *oque, uint32_t id);
     void recusarMascaramento(const char *requisicao, const QString &texto);
+    // A request with nothing to say but its code, logged under the request's name.
+    void requisicaoVazia(const char *requisicao, uint16_t nrComando, QObject *solicitante);
     // One id and nothing else, logged under the request's name.
     void requisicaoId(const char *requisicao, uint16_t nrComando, const QVariant &parametros,
                       QObject *solicitante, uint32_t id);

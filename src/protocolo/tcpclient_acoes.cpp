@@ -36,8 +36,7 @@ void tcpClient::excluirAcaoEmbarcada(QObject *solicitante, uint32_t logoid)
 
 void tcpClient::getAcaoEmbarcada(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetAcaoEmbarcada, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetAcaoEmbarcada, solicitante);
 }
 
 void tcpClient::getDetalhesAcaoEmbarcada(QObject *solicitante, uint32_t acemoid)
@@ -84,8 +83,7 @@ void tcpClient::excluirAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t aemoid
 
 void tcpClient::getAcaoEmbarcadaKRV410(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetAcaoEmbarcadaKRV410, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetAcaoEmbarcadaKRV410, solicitante);
 }
 
 void tcpClient::getAcaoEmbarcadaDetalheKRV410(QObject *solicitante, uint32_t aemoid)
@@ -129,8 +127,7 @@ void tcpClient::excluirLayoutAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t 
 
 void tcpClient::getLayoutAcaoEmbarcadaKRV410(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetLayoutAcaoEmbarcadaKRV410, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetLayoutAcaoEmbarcadaKRV410, solicitante);
 }
 
 void tcpClient::getLayoutAcaoEmbarcadaAtualKRV410(QObject *solicitante, uint32_t veioid)
@@ -143,6 +140,12 @@ void tcpClient::getLayoutAcaoEmbarcadaDetalheKRV410(QObject *solicitante, uint32
 {
     requisicaoId(Q_FUNC_INFO, Comando::GetLayoutAcaoEmbarcadaDetalheKRV410, laemoid, solicitante,
                  laemoid);
+}
+
+void tcpClient::requisicaoVazia(const char *requisicao, uint16_t nrComando, QObject *solicitante)
+{
+    logRequisicao(requisicao);
+    enviarVazia(nrComando, solicitante);
 }
 
 void tcpClient::requisicaoId(const char *requisicao, uint16_t nrComando, const QVariant &parametros,

@@ -87,8 +87,7 @@ void tcpClient::atualizarArea(QObject *solicitante, uint32_t areoid, QString are
 
 void tcpClient::excluirArea(QObject *solicitante, uint32_t areoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::ExcluirArea, QVariantList{areoid}, solicitante, "U", {{areoid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::ExcluirArea, QVariantList{areoid}, solicitante, areoid);
 }
 
 void tcpClient::getPontosArea(QObject *solicitante, uint32_t areoid)
@@ -100,15 +99,13 @@ void tcpClient::getPontosArea(QObject *solicitante, uint32_t areoid)
 
 void tcpClient::getAreaCircular(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetAreaCircular, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetAreaCircular, solicitante);
 }
 
 void tcpClient::excluirAreaCircular(QObject *solicitante, uint32_t areqztoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::ExcluirAreaCircular, QVariantList{areqztoid}, solicitante, "U",
-                     {{areqztoid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::ExcluirAreaCircular, QVariantList{areqztoid}, solicitante,
+                 areqztoid);
 }
 
 void tcpClient::autenticacaoAreaOnline(QObject *solicitante)

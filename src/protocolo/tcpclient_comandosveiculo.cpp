@@ -163,8 +163,7 @@ void tcpClient::atuPanicoTeste(QObject *solicitante, uint32_t veioid)
 
 void tcpClient::logDtDownload(QObject *solicitante, uint32_t reloid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::LogDtDownload, QVariant(), solicitante, "U", {{reloid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::LogDtDownload, QVariant(), solicitante, reloid);
 }
 
 // --- input and output masking

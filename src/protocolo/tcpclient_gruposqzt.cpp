@@ -83,8 +83,7 @@ void tcpClient::enviarConfigGrupos(const char *requisicao, uint16_t nrComando, Q
 
 void tcpClient::getConfigGrupoPonto(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetConfigGrupoPonto, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetConfigGrupoPonto, solicitante);
 }
 
 void tcpClient::insConfigGrupoPonto(QObject *solicitante, QString strConfig)
@@ -94,8 +93,7 @@ void tcpClient::insConfigGrupoPonto(QObject *solicitante, QString strConfig)
 
 void tcpClient::getLayoutsGrupoPonto(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetLayoutsGrupoPonto, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetLayoutsGrupoPonto, solicitante);
 }
 
 void tcpClient::insLayoutGrupoPonto(QObject *solicitante, uint32_t idLayout, QString nomeLayout,
@@ -136,8 +134,7 @@ void tcpClient::getLayoutGruposPontoAtual(QObject *solicitante, uint32_t veioid)
 
 void tcpClient::getAreasQzt(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetAreasQzt, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetAreasQzt, solicitante);
 }
 
 void tcpClient::inserirAtualizarAreaQzt(QObject *solicitante, uint32_t areqztoid,
@@ -164,15 +161,13 @@ void tcpClient::inserirAtualizarAreaQzt(QObject *solicitante, uint32_t areqztoid
 
 void tcpClient::excluirAreaQzt(QObject *solicitante, uint32_t areqztoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::ExcluirAreaQzt, QVariantList{areqztoid}, solicitante, "U",
-                     {{areqztoid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::ExcluirAreaQzt, QVariantList{areqztoid}, solicitante,
+                 areqztoid);
 }
 
 void tcpClient::getGrupoAreasQzt(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetGrupoAreasQzt, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetGrupoAreasQzt, solicitante);
 }
 
 void tcpClient::inserirGrupoAreasQzt(QObject *solicitante, uint32_t gprareqztoid,
@@ -194,26 +189,21 @@ void tcpClient::inserirGrupoAreasQzt(QObject *solicitante, uint32_t gprareqztoid
 
 void tcpClient::getAreasQztGrupo(QObject *solicitante, uint32_t gprareqztoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::GetAreasQztGrupo, QVariantList{gprareqztoid}, solicitante, "U",
-                     {{gprareqztoid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::GetAreasQztGrupo, QVariantList{gprareqztoid}, solicitante,
+                 gprareqztoid);
 }
 
 void tcpClient::excluirGrupoAreasQzt(QObject *solicitante, uint32_t gprareqztoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::ExcluirGrupoAreasQzt, QVariantList{gprareqztoid}, solicitante, "U",
-                     {{gprareqztoid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::ExcluirGrupoAreasQzt, QVariantList{gprareqztoid},
+                 solicitante, gprareqztoid);
 }
 
 // Unlike the layouts, the group goes out in the slot's order: the vehicle first.
 void tcpClient::embarcarGrupoAreasQzt(QObject *solicitante, uint32_t veioid, uint32_t gprareqztoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    if (!veiculoInformado(Q_FUNC_INFO, veioid))
-        return;
-    enviarRequisicao(Comando::EmbarcarGrupoAreasQzt, QVariant(), solicitante, "UU",
-                     {{veioid, 0}, {gprareqztoid, 1}});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::EmbarcarGrupoAreasQzt, QVariant(), solicitante,
+                           veioid, "UU", {gprareqztoid, 1});
 }
 
 void tcpClient::desembarcarGrupoAreasQZT(QObject *solicitante, uint32_t veioid)
@@ -255,8 +245,7 @@ void tcpClient::embarcarSequenciaPontosQzt(QObject *solicitante, uint32_t veioid
 
 void tcpClient::getConfigGrupoAreasQzt(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetConfigGrupoAreasQzt, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetConfigGrupoAreasQzt, solicitante);
 }
 
 void tcpClient::insConfigGrupoAreasQzt(QObject *solicitante, QString strConfig)
@@ -266,8 +255,7 @@ void tcpClient::insConfigGrupoAreasQzt(QObject *solicitante, QString strConfig)
 
 void tcpClient::getLayoutsGrupoAreasQzt(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetLayoutsGrupoAreasQzt, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetLayoutsGrupoAreasQzt, solicitante);
 }
 
 void tcpClient::getDetalheLayoutGrupoAreasQzt(QObject *solicitante, uint32_t idLayout)

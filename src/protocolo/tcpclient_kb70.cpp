@@ -82,14 +82,12 @@ void tcpClient::insMacroKb70(QObject *solicitante, uint32_t mttdoid)
 
 void tcpClient::delMacroKb70(QObject *solicitante, uint32_t mttdoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::DelMacroKb70, mttdoid, solicitante, "U", {{mttdoid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::DelMacroKb70, mttdoid, solicitante, mttdoid);
 }
 
 void tcpClient::getDetalheMacroKb70(QObject *solicitante, uint32_t mttdoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::GetDetalheMacroKb70, mttdoid, solicitante, "U", {{mttdoid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::GetDetalheMacroKb70, mttdoid, solicitante, mttdoid);
 }
 
 void tcpClient::getMacroKb70Atual(QObject *solicitante, uint32_t mttdoid, uint32_t veioid)
@@ -112,8 +110,7 @@ void tcpClient::enviarFormularioMacroKb70(QObject *solicitante, uint32_t veioid,
 
 void tcpClient::getMensagensKB70(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetMensagensKB70, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetMensagensKB70, solicitante);
 }
 
 void tcpClient::fusoHorarioKB70(QObject *solicitante, uint32_t veioid, int32_t horas)
@@ -163,43 +160,33 @@ void tcpClient::insLayoutKb70(QObject *solicitante, uint32_t lttdoid)
 
 void tcpClient::delLayoutKb70(QObject *solicitante, uint32_t lttdoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::DelLayoutKb70, lttdoid, solicitante, "U", {{lttdoid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::DelLayoutKb70, lttdoid, solicitante, lttdoid);
 }
 
 void tcpClient::getLayoutKb70(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetLayoutKb70, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetLayoutKb70, solicitante);
 }
 
 void tcpClient::getDetalheLayoutKb70(QObject *solicitante, uint32_t lttdoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::GetDetalheLayoutKb70, lttdoid, solicitante, "U", {{lttdoid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::GetDetalheLayoutKb70, lttdoid, solicitante, lttdoid);
 }
 
 void tcpClient::embarcarLayoutKb70(QObject *solicitante, uint32_t veioid, uint32_t lttdoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    if (!veiculoInformado(Q_FUNC_INFO, veioid))
-        return;
-    enviarRequisicao(Comando::EmbarcarLayoutKb70, QVariant(), solicitante, "UU",
-                     {{veioid, 0}, {lttdoid, 1}});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::EmbarcarLayoutKb70, QVariant(), solicitante,
+                           veioid, "UU", {lttdoid, 1});
 }
 
 void tcpClient::desembarcarLayoutKb70(QObject *solicitante, uint32_t veioid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    if (!veiculoInformado(Q_FUNC_INFO, veioid))
-        return;
-    enviarRequisicao(Comando::DesembarcarLayoutKb70, veioid, solicitante, "U", {{veioid, 0}});
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::DesembarcarLayoutKb70, veioid, solicitante, veioid);
 }
 
 void tcpClient::getLayoutAtualKb70(QObject *solicitante, uint32_t veioid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::GetLayoutAtualKb70, veioid, solicitante, "U", {{veioid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::GetLayoutAtualKb70, veioid, solicitante, veioid);
 }
 
 void tcpClient::blockLayoutKB70(QObject *solicitante, uint32_t lttdoid, uint8_t travado)
@@ -232,8 +219,7 @@ void tcpClient::uploadSequenciaMacroKb70(QObject *solicitante, QList<uint32_t> v
 
 void tcpClient::getSequenciaMacroKb70(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetSequenciaMacroKb70, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetSequenciaMacroKb70, solicitante);
 }
 
 void tcpClient::getDetalheSequenciaMacroKb70(QObject *solicitante, uint32_t sqmoid)

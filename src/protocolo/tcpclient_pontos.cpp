@@ -80,21 +80,18 @@ void tcpClient::atualizarPontoReferencia(QObject *solicitante, uint32_t poreoid,
 
 void tcpClient::excluirPontoReferencia(QObject *solicitante, uint32_t poreoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::ExcluirPontoReferencia, QVariantList{poreoid}, solicitante, "U",
-                     {{poreoid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::ExcluirPontoReferencia, QVariantList{poreoid}, solicitante,
+                 poreoid);
 }
 
 void tcpClient::getPontosReferencia(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetPontosReferencia, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetPontosReferencia, solicitante);
 }
 
 void tcpClient::getPontoReferencia(QObject *solicitante, uint32_t poreoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::GetPontoReferencia, poreoid, solicitante, "U", {{poreoid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::GetPontoReferencia, poreoid, solicitante, poreoid);
 }
 
 bool tcpClient::membrosGrupoCabem(const char *requisicao, const QList<uint32_t> &poreoids)
@@ -132,47 +129,33 @@ void tcpClient::manipularGrupoPontoAlvo(QObject *solicitante, uint32_t grpooid, 
 
 void tcpClient::excluirGrupo(QObject *solicitante, uint32_t grpooid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::ExcluirGrupo, QVariantList{grpooid}, solicitante, "U",
-                     {{grpooid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::ExcluirGrupo, QVariantList{grpooid}, solicitante, grpooid);
 }
 
 void tcpClient::getGrupo(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetGrupo, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetGrupo, solicitante);
 }
 
 void tcpClient::getPontosGrupo(QObject *solicitante, uint32_t grpooid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::GetPontosGrupo, QVariantList{grpooid}, solicitante, "U",
-                     {{grpooid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::GetPontosGrupo, QVariantList{grpooid}, solicitante, grpooid);
 }
 
 void tcpClient::getGrupoAtual(QObject *solicitante, uint32_t veioid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    if (!veiculoInformado(Q_FUNC_INFO, veioid))
-        return;
-    enviarRequisicao(Comando::GetGrupoAtual, QVariant(), solicitante, "U", {{veioid, 0}});
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::GetGrupoAtual, QVariant(), solicitante, veioid);
 }
 
 void tcpClient::embarcarGrupo(QObject *solicitante, uint32_t veioid, uint32_t grpooid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    if (!veiculoInformado(Q_FUNC_INFO, veioid))
-        return;
-    enviarRequisicao(Comando::EmbarcarGrupo, QVariant(), solicitante, "UU",
-                     {{veioid, 0}, {grpooid, 1}});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::EmbarcarGrupo, QVariant(), solicitante, veioid,
+                           "UU", {grpooid, 1});
 }
 
 void tcpClient::desembarcarGrupo(QObject *solicitante, uint32_t veioid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    if (!veiculoInformado(Q_FUNC_INFO, veioid))
-        return;
-    enviarRequisicao(Comando::DesembarcarGrupo, veioid, solicitante, "U", {{veioid, 0}});
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::DesembarcarGrupo, veioid, solicitante, veioid);
 }
 
 void tcpClient::embarcarGrupoPontosMulti(QObject *solicitante, uint32_t grpooid,

@@ -45,8 +45,7 @@ QByteArray registrosPontos(const QList<ponto> &pontos)
 
 void tcpClient::excluirRota(QObject *solicitante, uint32_t rotoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::ExcluirRota, QVariantList{rotoid}, solicitante, "U", {{rotoid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::ExcluirRota, QVariantList{rotoid}, solicitante, rotoid);
 }
 
 void tcpClient::getPontosRota(QObject *solicitante, uint32_t rotoid, bool editar)
@@ -59,11 +58,8 @@ void tcpClient::getPontosRota(QObject *solicitante, uint32_t rotoid, bool editar
 
 void tcpClient::trocarRotaVeiculoOperacao(QObject *solicitante, uint32_t veioid, uint32_t rotoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    if (!veiculoInformado(Q_FUNC_INFO, veioid))
-        return;
-    enviarRequisicao(Comando::TrocarRotaVeiculoOperacao, veioid, solicitante, "UU",
-                     {{veioid, 0}, {rotoid, 1}});
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::TrocarRotaVeiculoOperacao, veioid, solicitante,
+                           veioid, "UU", {rotoid, 1});
 }
 
 bool tcpClient::pontosRotaCabem(const QList<ponto> &pontos)
@@ -104,14 +100,12 @@ void tcpClient::inserirRota2(QObject *solicitante, QString rotnome, uint32_t rot
 
 void tcpClient::getRotasEmbarcadas(QObject *solicitante, uint32_t idRota)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::GetRotasEmbarcadas, idRota, solicitante, "U", {{idRota, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::GetRotasEmbarcadas, idRota, solicitante, idRota);
 }
 
 void tcpClient::delRotasEmbarcadas(QObject *solicitante, uint32_t idRota)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::DelRotasEmbarcadas, idRota, solicitante, "U", {{idRota, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::DelRotasEmbarcadas, idRota, solicitante, idRota);
 }
 
 void tcpClient::setRotasEmbarcadas(QObject *solicitante, uint32_t idRota, char *rtenome,

@@ -142,8 +142,7 @@ void tcpClient::inserirAtualizarSeta(QObject *solicitante, uint32_t idArea, uint
 
 void tcpClient::getRotogramaEmbarque(QObject *solicitante, uint32_t idLayout)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::GetRotogramaEmbarque, QVariant(), solicitante, "U", {{idLayout, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::GetRotogramaEmbarque, QVariant(), solicitante, idLayout);
 }
 
 void tcpClient::autenticacaoAreaSetas(QObject *solicitante)

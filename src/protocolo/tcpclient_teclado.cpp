@@ -53,22 +53,19 @@ void tcpClient::atualizarLayoutTeclado(QObject *solicitante, uint32_t lateoid, Q
 
 void tcpClient::excluirLayoutTeclado(QObject *solicitante, uint32_t lateoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::ExcluirLayoutTeclado, QVariantList{lateoid}, solicitante, "U",
-                     {{lateoid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::ExcluirLayoutTeclado, QVariantList{lateoid}, solicitante,
+                 lateoid);
 }
 
 void tcpClient::getLayoutTeclado(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetLayoutTeclado, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetLayoutTeclado, solicitante);
 }
 
 void tcpClient::getDetalhesLayoutTeclado(QObject *solicitante, uint32_t lateoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::GetDetalhesLayoutTeclado, QVariantList{lateoid}, solicitante, "U",
-                     {{lateoid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::GetDetalhesLayoutTeclado, QVariantList{lateoid}, solicitante,
+                 lateoid);
 }
 
 void tcpClient::embarcarLayoutTeclado(QObject *solicitante, uint32_t veioid, uint32_t lateoid)
@@ -121,16 +118,14 @@ void tcpClient::getDetalhesLayoutPWX7(QObject *solicitante, uint32_t oid, QStrin
 
 void tcpClient::excluirLayoutTecladoPWX7(QObject *solicitante, uint32_t lateoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::ExcluirLayoutTecladoPWX7, QVariantList{lateoid}, solicitante, "U",
-                     {{lateoid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::ExcluirLayoutTecladoPWX7, QVariantList{lateoid}, solicitante,
+                 lateoid);
 }
 
 void tcpClient::buscarVeiculosEmbarcadosPWX7(QObject *solicitante, uint32_t lateoid)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::BuscarVeiculosEmbarcadosPWX7, QVariantList{lateoid}, solicitante, "U",
-                     {{lateoid, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::BuscarVeiculosEmbarcadosPWX7, QVariantList{lateoid},
+                 solicitante, lateoid);
 }
 
 void tcpClient::embarcarTecladoPWX7(QObject *solicitante, uint32_t veioid, uint32_t lateoid)

@@ -26,14 +26,12 @@ void tcpClient::insLayoutMacro(QObject *solicitante, uint32_t idLayout, QString 
 
 void tcpClient::excluirLayoutMacro(QObject *solicitante, uint32_t idLayout)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::ExcluirLayoutMacro, idLayout, solicitante, "U", {{idLayout, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::ExcluirLayoutMacro, idLayout, solicitante, idLayout);
 }
 
 void tcpClient::getLayoutMacro(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetLayoutMacro, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetLayoutMacro, solicitante);
 }
 
 void tcpClient::getDetalhesLayoutMacro(QObject *solicitante, uint32_t idLayout, QString nome)
@@ -96,22 +94,18 @@ void tcpClient::insLayoutAvl(QObject *solicitante, uint32_t idLayout, QString no
 
 void tcpClient::delLayoutAvl(QObject *solicitante, uint32_t idLayout)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::DelLayoutAvl, QVariantList{idLayout}, solicitante, "U",
-                     {{idLayout, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::DelLayoutAvl, QVariantList{idLayout}, solicitante, idLayout);
 }
 
 void tcpClient::getLayoutAvl(QObject *solicitante)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarVazia(Comando::GetLayoutAvl, solicitante);
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetLayoutAvl, solicitante);
 }
 
 void tcpClient::getDetalheLayoutAvl(QObject *solicitante, uint32_t idLayout)
 {
-    logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::GetDetalheLayoutAvl, QVariantList{idLayout}, solicitante, "U",
-                     {{idLayout, 0}});
+    requisicaoId(Q_FUNC_INFO, Comando::GetDetalheLayoutAvl, QVariantList{idLayout}, solicitante,
+                 idLayout);
 }
 
 void tcpClient::embarcarLayoutAvl(QObject *solicitante, uint32_t veioid, uint32_t idLayout)
