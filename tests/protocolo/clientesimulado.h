@@ -56,7 +56,8 @@ protected:
             return {};
         socket.write(requisicao);
         QByteArray recebido;
-        QTest::qWaitFor(
+        // What came is returned either way: the caller compares it with what was due.
+        (void)QTest::qWaitFor(
             [&] {
                 recebido += socket.readAll();
                 return recebido.size() >= tamanho;
