@@ -436,7 +436,8 @@ void TesteTcpClient::pacotesIlegiveisEncerramAConexao()
     conectar();
     if (pacote.isEmpty()) {
         uint16_t codigo = 1;
-        while (codigo < comandos::NUM_COMANDOS && m_comandos->tratadorAck(codigo) != nullptr)
+        while (codigo < comandos::NUM_COMANDOS
+               && m_comandos->tratadorAck(codigo) != &comandos::tratador_indisponivel)
             ++codigo;
         if (codigo == comandos::NUM_COMANDOS)
             QSKIP("every catalogued answer has its reader");
