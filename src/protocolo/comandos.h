@@ -329,6 +329,27 @@ public:
     int32_t ack_gerarContraSenhaHZL745(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of passwords computed by the server
 
+    // --- operator logins, notes, special permission and IP restriction
+    // --- end of operator logins, notes, special permission and IP restriction
+
+    // --- vehicle groups
+    // --- end of vehicle groups
+
+    // --- custom phrases
+    // --- end of custom phrases
+
+    // --- reports and the report download
+    // --- end of reports and the report download
+
+    // --- driving time
+    // --- end of driving time
+
+    // --- justifications, time clock and absences
+    // --- end of justifications, time clock and absences
+
+    // --- drivers (beyond the login list)
+    // --- end of drivers (beyond the login list)
+
     // The step of the login chain last reported (0 when a login answer was just accepted).
     int passoLogin() const { return m_passoLogin; }
 
@@ -750,6 +771,27 @@ private:
                                                      QVector<int32_t>, QVector<int32_t>, uint8_t));
     // The pop-up on a vehicle's current keyboard layout: its name, or that it has none.
     void avisarLayoutAtual(const QString &texto);
+    // --- operator logins, notes, special permission and IP restriction (private)
+    // --- end of operator logins, notes, special permission and IP restriction (private)
+
+    // --- vehicle groups (private)
+    // --- end of vehicle groups (private)
+
+    // --- custom phrases (private)
+    // --- end of custom phrases (private)
+
+    // --- reports and the report download (private)
+    // --- end of reports and the report download (private)
+
+    // --- driving time (private)
+    // --- end of driving time (private)
+
+    // --- justifications, time clock and absences (private)
+    // --- end of justifications, time clock and absences (private)
+
+    // --- drivers (beyond the login list) (private)
+    // --- end of drivers (beyond the login list) (private)
+
     // --- login chain, session services, events, occurrences
     // Advances the login chain's step and reports it with the list's text.
     void avancarLogin(const char *texto);

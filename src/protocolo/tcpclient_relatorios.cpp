@@ -10,3 +10,8 @@ void tcpClient::relatorioLoginOnline(QObject *solicitante)
     enviarRequisicao(Comando::RelatorioLoginOnline, QVariant(), solicitante, "0",
                      {valorParametro::vazio(0)});
 }
+
+void tcpClient::relatorioOperacao(QObject *, uint32_t, QString, QString, uint16_t)
+{
+    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+}

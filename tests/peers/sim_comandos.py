@@ -45,12 +45,19 @@ import struct
 import sim_acoes
 import sim_areas
 import sim_blocos
+import sim_frases
 import sim_grupos
+import sim_gruposveiculos
+import sim_justificativas
 import sim_kb70
+import sim_logins
 import sim_mapa
+import sim_motoristas
 import sim_pontos
+import sim_relatorios
 import sim_rotas
 import sim_rotograma
+import sim_tempodirecao
 
 # The codes of each line's six operations (delete: the Dlx family deletes with code 18, and
 # the codes of their own are accepted too).
@@ -132,6 +139,13 @@ class Comandos:
         self.grupos_qzt = sim_grupos.GruposQzt()
         self.acoes = sim_acoes.Acoes()
         self.kb70 = sim_kb70.Kb70()
+        self.logins = sim_logins.Logins()
+        self.grupos_veiculos = sim_gruposveiculos.GruposVeiculos()
+        self.frases = sim_frases.Frases()
+        self.relatorios = sim_relatorios.Relatorios()
+        self.motoristas = sim_motoristas.Motoristas()
+        self.tempo_direcao = sim_tempodirecao.TempoDirecao()
+        self.justificativas = sim_justificativas.Justificativas()
         self.regras = {}
         self.vinculos = {}
         self.proxima_regra = 1
@@ -168,8 +182,18 @@ class Comandos:
         """The answer to a request, or None when these families do not know its code."""
         tratador = self.tratadores.get(pacote["codigo"])
         if tratador is None:
-            for familia in (self.rotas, self.mapa, self.rotograma, self.areas, self.pontos,
-                            self.grupos_qzt, self.acoes, self.kb70):
+            familias = (
+                self.rotas, self.mapa, self.rotograma, self.areas, self.pontos,
+                self.grupos_qzt, self.acoes, self.kb70,
+                self.logins,
+                self.grupos_veiculos,
+                self.frases,
+                self.relatorios,
+                self.motoristas,
+                self.tempo_direcao,
+                self.justificativas,
+            )
+            for familia in familias:
                 resposta = familia.responder(pacote)
                 if resposta is not None:
                     return resposta

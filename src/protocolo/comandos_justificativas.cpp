@@ -1,0 +1,3 @@
+#include "protocolo/comandos.h"
+
+// Answers of the justification, time-clock and absence family.

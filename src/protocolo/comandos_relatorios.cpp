@@ -1,0 +1,3 @@
+#include "protocolo/comandos.h"
+
+// Answers of the report family and the report download.

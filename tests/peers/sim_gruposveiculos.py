@@ -1,0 +1,7 @@
+"""The simulated server's family of vehicle groups."""
+
+
+class GruposVeiculos:
+    def responder(self, pacote):
+        """The answer to a request of this family, or None when the code is not its own."""
+        return None
