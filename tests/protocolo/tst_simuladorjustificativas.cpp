@@ -15,6 +15,27 @@
 #include <algorithm>
 #include <functional>
 
+namespace {
+
+// The list that the answer to the request sent by 'pedir' carries; empty when none comes.
+template <typename Registro>
+QList<Registro> listaRecebida(comandos *cmd, void (comandos::*sinal)(uint16_t, QList<Registro>),
+                              const std::function<void()> &pedir)
+{
+    QList<Registro> recebida;
+    bool veio = false;
+    const auto ligacao = QObject::connect(cmd, sinal, cmd, [&](uint16_t, QList<Registro> lista) {
+        recebida = lista;
+        veio = true;
+    });
+    pedir();
+    const bool chegou = QTest::qWaitFor([&] { return veio; }, 5000);
+    QObject::disconnect(ligacao);
+    return chegou ? recebida : QList<Registro>{};
+}
+
+} // namespace
+
 // The client's justifications, time-clock marks and absences against the simulated server's
 // own state, and a few of the simulator's answers checked byte for byte on a plain socket.
 class TesteSimuladorJustificativas : public QObject, protected ClienteSimulado
@@ -89,33 +110,17 @@ QStringList TesteSimuladorJustificativas::justificativas()
 
 QList<stMacroAjustes> TesteSimuladorJustificativas::marcasDoDia(int32_t motorista, const QDate &dia)
 {
-    QList<stMacroAjustes> marcas;
-    bool veio = false;
-    const auto ligacao = connect(m_comandos.get(), &comandos::getMacrosAjusteOk, this,
-                                 [&](uint16_t, QList<stMacroAjustes> lista) {
-                                     marcas = lista;
-                                     veio = true;
-                                 });
-    m_cliente->buscaMacroAjusteTempoDirecao(this, motorista, QDateTime(dia, QTime(0, 0)),
-                                            QDateTime(dia, QTime(23, 59)));
-    const bool chegou = QTest::qWaitFor([&] { return veio; }, 5000);
-    disconnect(ligacao);
-    return chegou ? marcas : QList<stMacroAjustes>{};
+    return listaRecebida(m_comandos.get(), &comandos::getMacrosAjusteOk, [&] {
+        m_cliente->buscaMacroAjusteTempoDirecao(this, motorista, QDateTime(dia, QTime(0, 0)),
+                                                QDateTime(dia, QTime(23, 59)));
+    });
 }
 
 QList<stAusencia> TesteSimuladorJustificativas::ausenciasDeMarco(int32_t motorista)
 {
-    QList<stAusencia> ausencias;
-    bool veio = false;
-    const auto ligacao = connect(m_comandos.get(), &comandos::getAusenciaOk, this,
-                                 [&](uint16_t, QList<stAusencia> lista) {
-                                     ausencias = lista;
-                                     veio = true;
-                                 });
-    m_cliente->getAusencias(this, motorista, QDate(2026, 3, 1), QDate(2026, 3, 31));
-    const bool chegou = QTest::qWaitFor([&] { return veio; }, 5000);
-    disconnect(ligacao);
-    return chegou ? ausencias : QList<stAusencia>{};
+    return listaRecebida(m_comandos.get(), &comandos::getAusenciaOk, [&] {
+        m_cliente->getAusencias(this, motorista, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    });
 }
 
 void TesteSimuladorJustificativas::simuladorRespondeByteAByte_data()
@@ -214,11 +219,10 @@ void TesteSimuladorJustificativas::marcaManualInseridaAjustadaERemovida()
 
 void TesteSimuladorJustificativas::ausenciaGravadaAlteradaEExcluida()
 {
-    QList<stJustificativa> motivos;
-    connect(m_comandos.get(), &comandos::getJustificativasAusenciaOk, this,
-            [&](uint16_t, QList<stJustificativa> lista) { motivos = lista; });
-    m_cliente->getJustificativasAusencia(this);
-    QTRY_COMPARE_WITH_TIMEOUT(motivos.size(), 5, 5000);
+    const QList<stJustificativa> motivos
+        = listaRecebida(m_comandos.get(), &comandos::getJustificativasAusenciaOk,
+                        [&] { m_cliente->getJustificativasAusencia(this); });
+    QCOMPARE(motivos.size(), 5);
     QCOMPARE(motivos.at(0).nome, QStringLiteral("Férias"));
 
     QVERIFY(aceita([&] {
