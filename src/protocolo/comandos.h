@@ -345,6 +345,14 @@ public:
     // --- end of driving time
 
     // --- justifications, time clock and absences
+    // The driving-time justifications replace the local table whole, whoever asked; the
+    // marks, the absence justifications and the absences are handed on by value.
+    int32_t ack_getJustificativaTempoDirecao(tcpClient *origem, uint16_t nrComando,
+                                             uint16_t nrTicket);
+    int32_t ack_getMacrosAjuste(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getJustificativasAusencia(tcpClient *origem, uint16_t nrComando,
+                                          uint16_t nrTicket);
+    int32_t ack_getAusencias(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of justifications, time clock and absences
 
     // --- drivers (beyond the login list)
