@@ -336,6 +336,8 @@ public:
     // --- end of vehicle groups
 
     // --- custom phrases
+    // The phrases of the status asked for, announced once the whole list has been read.
+    int32_t ack_getFrase(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of custom phrases
 
     // --- reports and the report download

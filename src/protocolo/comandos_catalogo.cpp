@@ -961,7 +961,7 @@ const comandos::linhaCatalogo *comandos::catalogo(size_t *quantidade)
         {Comando::InsertGrupoRegra, nullptr, nullptr /* ack_insertGrupoRegraOk */,
          &comandos::nack_generico},
         {Comando::CarregaFrases, QT_TRANSLATE_NOOP("comandos", "Obter Frase"),
-         nullptr /* ack_getFrase */, &comandos::nack_generico},
+         &comandos::ack_getFrase, &comandos::nack_generico},
         {Comando::AtualizaFrases, QT_TRANSLATE_NOOP("comandos", "Atualizar Frase"),
          &comandos::ack_generico, &comandos::nack_generico},
         {Comando::ApagaFrases, QT_TRANSLATE_NOOP("comandos", "Apagar Frase"),

@@ -1,22 +1,32 @@
 #include "protocolo/tcpclient.h"
 
-#include "comum/sdebug.h"
+// Requests of the custom-phrase family.
 
-// Custom-phrase requests.
-//
-// Not built yet: each request is logged and nothing is sent (no ticket is taken).
+namespace {
 
-void tcpClient::apagaFrases(QObject *, int32_t)
+// The status wanted is composed in a field of 255 bytes ended by a zero: a longer text is cut
+// at the field, never read past it.
+constexpr int TAM_STATUS = 255;
+
+} // namespace
+
+void tcpClient::carregaFrases(QObject *solicitante, QString status)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    logRequisicao(Q_FUNC_INFO);
+    enviarRequisicao(Comando::CarregaFrases, QVariant(), solicitante, "s",
+                     {{status.toLatin1().left(TAM_STATUS - 1), 0}});
 }
 
-void tcpClient::atualizaFrases(QObject *, int32_t, QString, QString, QString)
+// Id 0 asks the server for a new phrase; any other id updates that phrase.
+void tcpClient::atualizaFrases(QObject *solicitante, int32_t id, QString status, QString titulo,
+                               QString frase)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    logRequisicao(Q_FUNC_INFO);
+    enviarRequisicao(Comando::AtualizaFrases, QVariant(), solicitante, "Usss",
+                     {{id, 0}, {status, 1}, {titulo, 2}, {frase, 3}});
 }
 
-void tcpClient::carregaFrases(QObject *, QString)
+void tcpClient::apagaFrases(QObject *solicitante, int32_t id)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoId(Q_FUNC_INFO, Comando::ApagaFrases, QVariant(), solicitante, uint32_t(id));
 }
