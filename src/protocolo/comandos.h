@@ -816,15 +816,12 @@ private:
     // An answer that carries no block: emits the signal when the ticket recorded this request.
     int32_t anunciarSemCorpo(uint16_t nrComando, uint16_t nrTicket, const char *metodo,
                              void (comandos::*sinal)(uint16_t));
-    // The rule lists: the full one (with the shift-change limit, the linked drivers and the
-    // waiting-time flag) or the one of the rule-link windows.
-    int32_t lerRegrasTempoDirecao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                                  const char *metodo, bool completa,
-                                  void (comandos::*sinal)(uint16_t, QList<stTempoDirecaoRegra>));
-    // The driver groups bound to a rule, as rows [group id, name].
-    int32_t lerGruposDaRegra(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                             const char *metodo,
-                             void (comandos::*sinal)(uint16_t, QList<QStringList>));
+    // A list handed over, not stored: each element's record (Elemento::registro()) in answer
+    // order, emitted with the ticket once the whole list is read.
+    template <typename Elemento, typename Registro>
+    int32_t repassarRegistros(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                              const char *metodo,
+                              void (comandos::*sinal)(uint16_t, QList<Registro>));
     // --- end of driving time (private)
 
     // --- justifications, time clock and absences (private)

@@ -207,10 +207,25 @@ struct elementoGrupoRegra
     char mogrnome[TAM_NOME_GRUPO] = {};
 
     std::array<destinoParametro, 2> destinos() { return {{mogroid, mogrnome}}; }
-    QStringList linha() const { return {QString::number(mogroid), QString::fromLatin1(mogrnome)}; }
+    QStringList registro() const
+    {
+        return {QString::number(mogroid), QString::fromLatin1(mogrnome)};
+    }
 };
 
 } // namespace
+
+template <typename Elemento, typename Registro>
+int32_t comandos::repassarRegistros(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                    const char *metodo,
+                                    void (comandos::*sinal)(uint16_t, QList<Registro>))
+{
+    QList<Registro> registros;
+    return repassarLista<Elemento>(
+        origem, nrComando, nrTicket, metodo,
+        [&](const Elemento &e) { registros.append(e.registro()); },
+        [&] { emit(this->*sinal)(nrTicket, registros); });
+}
 
 int32_t comandos::anunciarSemCorpo(uint16_t nrComando, uint16_t nrTicket, const char *metodo,
                                    void (comandos::*sinal)(uint16_t))
@@ -243,22 +258,16 @@ int32_t comandos::ack_inserirAtualizarRotinaAgendada(tcpClient *, uint16_t nrCom
 int32_t comandos::ack_getRotinasAgendadas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getRotinasAgendadas()");
-    QList<stRotinaAgendada> rotinas;
-    return repassarLista<elementoRotina>(
-        origem, nrComando, nrTicket, Q_FUNC_INFO,
-        [&](const elementoRotina &e) { rotinas.append(e.registro()); },
-        [&] { emit getRotinasAgendadasOK(nrTicket, rotinas); });
+    return repassarRegistros<elementoRotina>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                             &comandos::getRotinasAgendadasOK);
 }
 
 int32_t comandos::ack_getRelatoriosTDgerados(tcpClient *origem, uint16_t nrComando,
                                              uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getRelatoriosTDgerados()");
-    QList<stRelatoriosGerados> relatorios;
-    return repassarLista<elementoRelatorioGerado>(
-        origem, nrComando, nrTicket, Q_FUNC_INFO,
-        [&](const elementoRelatorioGerado &e) { relatorios.append(e.registro()); },
-        [&] { emit getRelatoriosTDgeradosOK(nrTicket, relatorios); });
+    return repassarRegistros<elementoRelatorioGerado>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                                      &comandos::getRelatoriosTDgeradosOK);
 }
 
 // --- holiday tables
@@ -294,34 +303,19 @@ int32_t comandos::ack_insereAtualizaGrupoFeriado(tcpClient *, uint16_t nrComando
 
 // --- rules
 
-int32_t comandos::lerRegrasTempoDirecao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                                        const char *metodo, bool completa,
-                                        void (comandos::*sinal)(uint16_t,
-                                                                QList<stTempoDirecaoRegra>))
-{
-    QList<stTempoDirecaoRegra> regras;
-    const auto acumular = [&](const auto &e) { regras.append(e.registro()); };
-    const auto anunciar = [&] { emit(this->*sinal)(nrTicket, regras); };
-    if (completa)
-        return repassarLista<elementoRegra<true>>(origem, nrComando, nrTicket, metodo, acumular,
-                                                  anunciar);
-    return repassarLista<elementoRegra<false>>(origem, nrComando, nrTicket, metodo, acumular,
-                                               anunciar);
-}
-
 int32_t comandos::ack_getRegrasTempoDirecao(tcpClient *origem, uint16_t nrComando,
                                             uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getRegrasTempoDirecao()");
-    return lerRegrasTempoDirecao(origem, nrComando, nrTicket, Q_FUNC_INFO, true,
-                                 &comandos::getRegrasTempoDirecaoOk);
+    return repassarRegistros<elementoRegra<true>>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                                  &comandos::getRegrasTempoDirecaoOk);
 }
 
 int32_t comandos::ack_getRegrasTD(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getRegrasTD()");
-    return lerRegrasTempoDirecao(origem, nrComando, nrTicket, Q_FUNC_INFO, false,
-                                 &comandos::getRegrasTDOk);
+    return repassarRegistros<elementoRegra<false>>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                                   &comandos::getRegrasTDOk);
 }
 
 int32_t comandos::ack_inserirAtualizarRegraTempoDirecao(tcpClient *, uint16_t nrComando,
@@ -349,31 +343,20 @@ int32_t comandos::ack_alterarRegraTempoDirecaoAtiva(tcpClient *, uint16_t nrComa
 
 // --- rules and driver groups
 
-int32_t comandos::lerGruposDaRegra(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                                   const char *metodo,
-                                   void (comandos::*sinal)(uint16_t, QList<QStringList>))
-{
-    QList<QStringList> linhas;
-    return repassarLista<elementoGrupoRegra>(
-        origem, nrComando, nrTicket, metodo,
-        [&](const elementoGrupoRegra &e) { linhas.append(e.linha()); },
-        [&] { emit(this->*sinal)(nrTicket, linhas); });
-}
-
 int32_t comandos::ack_carregarGrupoVeiculosRegra1(tcpClient *origem, uint16_t nrComando,
                                                   uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarGrupoVeiculosRegra1()");
-    return lerGruposDaRegra(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                            &comandos::carregarGrupoVeiculosRegra1Ok);
+    return repassarRegistros<elementoGrupoRegra>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                                 &comandos::carregarGrupoVeiculosRegra1Ok);
 }
 
 int32_t comandos::ack_carregarGrupoVeiculosRegra2(tcpClient *origem, uint16_t nrComando,
                                                   uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarGrupoVeiculosRegra2()");
-    return lerGruposDaRegra(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                            &comandos::carregarGrupoVeiculosRegra2Ok);
+    return repassarRegistros<elementoGrupoRegra>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                                 &comandos::carregarGrupoVeiculosRegra2Ok);
 }
 
 int32_t comandos::ack_insertGrupoRegraOk(tcpClient *, uint16_t nrComando, uint16_t nrTicket)

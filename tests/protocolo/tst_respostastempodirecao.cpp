@@ -11,9 +11,19 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <initializer_list>
+
 namespace {
 
 using sinalTicket = void (comandos::*)(uint16_t);
+
+// One data row per code, named after it.
+void linhasDosCodigos(std::initializer_list<int> codigos)
+{
+    QTest::addColumn<int>("codigo");
+    for (const int codigo : codigos)
+        QTest::newRow(QByteArray::number(codigo).constData()) << codigo;
+}
 
 // The signal of an answer that carries no body.
 sinalTicket sinalSemCorpo(int codigo)
@@ -376,9 +386,7 @@ void TesteRespostasTempoDirecao::semChunksListaVazia()
 
 void TesteRespostasTempoDirecao::gruposDaRegraEmTextoSemSinal_data()
 {
-    QTest::addColumn<int>("codigo");
-    QTest::newRow("443") << 443;
-    QTest::newRow("444") << 444;
+    linhasDosCodigos({443, 444});
 }
 
 // The group id is unsigned on the wire; a group without it reads 0, not the previous one's.
@@ -404,9 +412,7 @@ void TesteRespostasTempoDirecao::gruposDaRegraEmTextoSemSinal()
 
 void TesteRespostasTempoDirecao::respostasSemCorpoSoComSeuSinal_data()
 {
-    QTest::addColumn<int>("codigo");
-    for (const int codigo : {366, 349, 418, 436, 445, 465})
-        QTest::newRow(QByteArray::number(codigo).constData()) << codigo;
+    linhasDosCodigos({366, 349, 418, 436, 445, 465});
 }
 
 // The header alone: its own signal once, no generic acceptance, and the next packet read
@@ -444,9 +450,7 @@ void TesteRespostasTempoDirecao::respostaDeOutroPedidoNaoAnuncia()
 
 void TesteRespostasTempoDirecao::aceitasPeloGenerico_data()
 {
-    QTest::addColumn<int>("codigo");
-    QTest::newRow("364") << 364;
-    QTest::newRow("419") << 419;
+    linhasDosCodigos({364, 419});
 }
 
 void TesteRespostasTempoDirecao::aceitasPeloGenerico()
