@@ -8,7 +8,7 @@ frmCadGrupoTDParametros::frmCadGrupoTDParametros(QWidget *parent, cliConf *)
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
-void frmCadGrupoTDParametros::getRegrasTempoDirecaoOk(uint16_t, QList<stTempoDirecaoRegra> *)
+void frmCadGrupoTDParametros::getRegrasTempoDirecaoOk(uint16_t, const QList<stTempoDirecaoRegra> &)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
 }

@@ -27,7 +27,7 @@ signals:
     void alteraRegraTempoDirecaoAtiva(QObject *solicitante, stTempoDirecaoRegra *);
 
 public slots:
-    void getRegrasTempoDirecaoOk(uint16_t ticket, QList<stTempoDirecaoRegra> *);
+    void getRegrasTempoDirecaoOk(uint16_t ticket, const QList<stTempoDirecaoRegra> &);
     void insereAtualizaRegraTempoDirecaoOK(uint16_t ticket);
     void atualizaRegraTempoDirecaoOK(uint16_t ticket);
     void alteraRegraTempoDirecaoAtivaOK(uint16_t ticket);

@@ -13,7 +13,7 @@ void frmRegrasXMotGrupo::exibir()
     show();
 }
 
-void frmRegrasXMotGrupo::getRegrasTDOk(uint16_t, QList<stTempoDirecaoRegra> *)
+void frmRegrasXMotGrupo::getRegrasTDOk(uint16_t, const QList<stTempoDirecaoRegra> &)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
 }

@@ -30,7 +30,7 @@ signals:
     void insertGrupoRegra(QObject *solicitante, int32_t, int32_t);
 
 public slots:
-    void getRegrasTDOk(uint16_t ticket, QList<stTempoDirecaoRegra> *);
+    void getRegrasTDOk(uint16_t ticket, const QList<stTempoDirecaoRegra> &);
     void carregarGrupoRegra1Ok(uint16_t ticket, const QList<QStringList> &);
     void carregarGrupoRegra2Ok(uint16_t ticket, const QList<QStringList> &);
     void insertGrupoRegraOk(uint16_t ticket);

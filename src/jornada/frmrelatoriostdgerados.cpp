@@ -8,7 +8,7 @@ frmRelatoriosTDgerados::frmRelatoriosTDgerados(QWidget *parent, cliConf *)
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
-void frmRelatoriosTDgerados::getRelatoriosTDgeradosOK(uint16_t, QList<stRelatoriosGerados> *)
+void frmRelatoriosTDgerados::getRelatoriosTDgeradosOK(uint16_t, const QList<stRelatoriosGerados> &)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "comum/strelatoriosgerados.h"
+
 #include <QDialog>
 #include <QList>
 
 #include <cstdint>
 
 class cliConf;
-struct stRelatoriosGerados;
 
 // The generated driving-time reports.
 // Only its construction and the signals and slots by which the main window wires it
@@ -24,6 +25,6 @@ signals:
     void getGrupoMotoristas(QObject *solicitante);
 
 public slots:
-    void getRelatoriosTDgeradosOK(uint16_t ticket, QList<stRelatoriosGerados> *);
+    void getRelatoriosTDgeradosOK(uint16_t ticket, const QList<stRelatoriosGerados> &);
     void show();
 };

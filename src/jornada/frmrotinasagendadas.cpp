@@ -13,7 +13,7 @@ void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t)
     VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
-void frmRotinasAgendadas::getRotinasAgendadasTDok(uint16_t, QList<stRotinaAgendada> *)
+void frmRotinasAgendadas::getRotinasAgendadasTDok(uint16_t, const QList<stRotinaAgendada> &)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
 }

@@ -27,6 +27,6 @@ signals:
 
 public slots:
     void insereAtualizaRotinaAgendadaOK(uint16_t ticket);
-    void getRotinasAgendadasTDok(uint16_t ticket, QList<stRotinaAgendada> *);
+    void getRotinasAgendadasTDok(uint16_t ticket, const QList<stRotinaAgendada> &);
     void show();
 };

@@ -19,6 +19,9 @@
 #include "comum/stfrase.h"
 #include "comum/stjustificativa.h"
 #include "comum/stmacroajustes.h"
+#include "comum/strelatoriosgerados.h"
+#include "comum/strotinaagendada.h"
+#include "comum/sttempodirecaoregra.h"
 #include "dados/dadosmacrokb70.h"
 #include "dados/notificacaokorvan.h"
 
@@ -32,9 +35,6 @@ struct DadosRotas;
 struct RelacaoGrupoPontoArea;
 struct areaSeta;
 struct rotogramaEmbarque;
-struct stRelatoriosGerados;
-struct stRotinaAgendada;
-struct stTempoDirecaoRegra;
 struct destinoParametro;
 
 // The answer dispatcher: one per main window, shared by every connection. Each packet that
@@ -344,6 +344,31 @@ public:
     // --- end of reports and the report download
 
     // --- driving time
+    // The lists of rules, routines and generated reports are handed to the windows as they
+    // stand, not stored; the event types and the holiday tables replace their rows. An answer
+    // without a body (a write accepted) is announced by its own signal only.
+    int32_t ack_getTiposTempoDirecao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_inserirAtualizarRotinaAgendada(tcpClient *origem, uint16_t nrComando,
+                                               uint16_t nrTicket);
+    int32_t ack_getRotinasAgendadas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getRelatoriosTDgerados(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getGrupoFeriados(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getFeriados(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_insereAtualizaGrupoFeriado(tcpClient *origem, uint16_t nrComando,
+                                           uint16_t nrTicket);
+    int32_t ack_getRegrasTempoDirecao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getRegrasTD(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_inserirAtualizarRegraTempoDirecao(tcpClient *origem, uint16_t nrComando,
+                                                  uint16_t nrTicket);
+    int32_t ack_atualizarRegraTempoDirecao(tcpClient *origem, uint16_t nrComando,
+                                           uint16_t nrTicket);
+    int32_t ack_alterarRegraTempoDirecaoAtiva(tcpClient *origem, uint16_t nrComando,
+                                              uint16_t nrTicket);
+    int32_t ack_carregarGrupoVeiculosRegra1(tcpClient *origem, uint16_t nrComando,
+                                            uint16_t nrTicket);
+    int32_t ack_carregarGrupoVeiculosRegra2(tcpClient *origem, uint16_t nrComando,
+                                            uint16_t nrTicket);
+    int32_t ack_insertGrupoRegraOk(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of driving time
 
     // --- justifications, time clock and absences
@@ -597,6 +622,10 @@ signals:
     void atualizarRegraTempoDirecaoOK(uint16_t);
     void alterarRegraTempoDirecaoAtivaOK(uint16_t);
     void getJustificativaTempoDirecaoOk(uint16_t);
+    void getRotinasAgendadasOK(uint16_t, QList<stRotinaAgendada>);
+    void getRelatoriosTDgeradosOK(uint16_t, QList<stRelatoriosGerados>);
+    void getRegrasTempoDirecaoOk(uint16_t, QList<stTempoDirecaoRegra>);
+    void getRegrasTDOk(uint16_t, QList<stTempoDirecaoRegra>);
 
     // --- operators, vehicle groups, restrictions and notes
     void getLoginsOk(uint16_t);
@@ -794,6 +823,15 @@ private:
     // --- end of reports and the report download (private)
 
     // --- driving time (private)
+    // An answer that carries no block: emits the signal when the ticket recorded this request.
+    int32_t anunciarSemCorpo(uint16_t nrComando, uint16_t nrTicket, const char *metodo,
+                             void (comandos::*sinal)(uint16_t));
+    // A list handed over, not stored: each element's record (Elemento::registro()) in answer
+    // order, emitted with the ticket once the whole list is read.
+    template <typename Elemento, typename Registro>
+    int32_t repassarRegistros(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                              const char *metodo,
+                              void (comandos::*sinal)(uint16_t, QList<Registro>));
     // --- end of driving time (private)
 
     // --- justifications, time clock and absences (private)
@@ -829,9 +867,5 @@ signals:
     void getJustificativasAusenciaOk(uint16_t, QList<stJustificativa>);
     void getMacroKb70AtualOk(dadosMacroKb70, uint16_t);
     void getMacrosAjusteOk(uint16_t, QList<stMacroAjustes>);
-    void getRegrasTDOk(uint16_t, QList<stTempoDirecaoRegra> *);
-    void getRegrasTempoDirecaoOk(uint16_t, QList<stTempoDirecaoRegra> *);
-    void getRelatoriosTDgeradosOK(uint16_t, QList<stRelatoriosGerados> *);
     void getRotasEmbarcadasOk(QList<DadosRotas> *);
-    void getRotinasAgendadasOK(uint16_t, QList<stRotinaAgendada> *);
 };

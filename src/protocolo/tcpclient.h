@@ -507,6 +507,14 @@ private:
                                   const QString &senha, uint32_t operacao,
                                   const QVector<int32_t> &entradas, const QVector<int32_t> &saidas);
 
+    // --- driving time
+    // The record a request carries; a missing one is logged and nothing is sent.
+    bool registroInformado(const char *requisicao, const void *registro);
+    // A rule written whole, with or without its active flag (the update leaves it to 465).
+    void enviarRegraTempoDirecao(uint16_t nrComando, QObject *solicitante, int acao,
+                                 const stTempoDirecaoRegra &regra, bool comAtiva);
+    // --- end of driving time
+
     // --- vehicle commands, command groups, alert rules
     // The debug line " > name()" under the request's name.
     void logRequisicao(const char *requisicao);
@@ -648,6 +656,7 @@ public slots:
     void excluirLayoutTecladoPWX7(QObject *solicitante, uint32_t);
     void excluirLogin(QObject *solicitante, uint32_t);
     void excluirMacroAjuste(QObject *solicitante, int32_t, int32_t, int32_t);
+    void excluirRegraTempoDirecao(QObject *solicitante, int, stTempoDirecaoRegra *);
     void excluirRota(QObject *solicitante, uint32_t);
     void excluirSequenciaMacroKb70(QObject *solicitante, uint32_t);
     void exibirSenhaMotorista(QObject *solicitante, uint32_t);

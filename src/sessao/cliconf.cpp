@@ -1,6 +1,9 @@
 #include "sessao/cliconf.h"
 
 #include "comum/sdebug.h"
+#include "comum/strelatoriosgerados.h"
+#include "comum/strotinaagendada.h"
+#include "comum/sttempodirecaoregra.h"
 #include "dados/dados.h"
 
 #include <QCoreApplication>
@@ -39,6 +42,9 @@ void registrarTipos()
         qRegisterMetaType<QList<stFrase>>("QList<stFrase>");
         qRegisterMetaType<QList<stJustificativa>>("QList<stJustificativa>");
         qRegisterMetaType<QList<stAusencia>>("QList<stAusencia>");
+        qRegisterMetaType<QList<stTempoDirecaoRegra>>("QList<stTempoDirecaoRegra>");
+        qRegisterMetaType<QList<stRotinaAgendada>>("QList<stRotinaAgendada>");
+        qRegisterMetaType<QList<stRelatoriosGerados>>("QList<stRelatoriosGerados>");
         return true;
     }();
     Q_UNUSED(registrados);

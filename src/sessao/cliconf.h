@@ -224,6 +224,9 @@ public:
     void setEnviarLogConexao(bool v) { m_enviarLogConexao = v; }
     bool getVideoColunaHabilitada() const { return m_videoColunaHabilitada; }
     void setVideoColunaHabilitada(bool v) { m_videoColunaHabilitada = v; }
+    // The kind of application the session runs as, fixed at start-up; the scheduled-routine
+    // request tells the server its first letter.
+    QString tipoAplicacao() const { return m_tipoAplicacao; }
 
     // --- pending-command table
     uint16_t novoComando(int32_t nrComando, const QVariant &parametros, QObject *solicitante);
@@ -811,6 +814,7 @@ private:
     uint16_t m_lookAndFeel = 0;
     bool m_notificaLf = false;
     uint16_t m_lookAndFeelPadrao = 0;
+    QString m_tipoAplicacao = QStringLiteral("m");
     QList<stComando> m_comandos;
     std::unique_ptr<dados> m_bd;
     QHash<uint32_t, dadosCliente> m_cacheClientes;
