@@ -60,6 +60,10 @@ def _foto(motoid):
     return sim_blocos.png(8, 6, (40 * motoid % 256, 90, 160))
 
 
+def _aceitar_se(conhecido, recusa):
+    return _aceitar() if conhecido else _recusar(recusa)
+
+
 def _letra(bytes_valor, padrao):
     texto = _texto(bytes_valor)
     return texto[:1] if texto else padrao
@@ -237,9 +241,7 @@ class Motoristas:
         return _aceitar()
 
     def exibir_senha(self, valores, _cauda):
-        if _numero(valores.get(0)) not in self.motoristas:
-            return _recusar("Motorista inexistente")
-        return _aceitar()
+        return _aceitar_se(_numero(valores.get(0)) in self.motoristas, "Motorista inexistente")
 
     def motorista_do_login(self, valores, _cauda):
         login = _numero(valores.get(1))
@@ -324,9 +326,7 @@ class Motoristas:
         return _aceitar()
 
     def verificar_grupo(self, valores, _cauda):
-        if _numero(valores.get(0)) not in self.grupos_por_id:
-            return _recusar("Grupo inexistente")
-        return _aceitar()
+        return _aceitar_se(_numero(valores.get(0)) in self.grupos_por_id, "Grupo inexistente")
 
     def grupos_dos_motoristas(self, _valores, _cauda):
         return _lista([[["U", 0, motoid], ["U", 1, m["mogroid"]]]

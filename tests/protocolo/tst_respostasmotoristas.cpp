@@ -2,13 +2,12 @@
 #include "protocolo/clienteloopback.h"
 #include "protocolo/comandos.h"
 #include "protocolo/escritorrespostas.h"
+#include "protocolo/imagemcodificada.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,12 +17,7 @@ namespace {
 // A 4 x 3 PNG padded with zeros to 'tamanho' bytes: the picture reader stops at its end.
 QByteArray fotoDe(int tamanho)
 {
-    QImage quadro(4, 3, QImage::Format_RGB32);
-    quadro.fill(Qt::darkBlue);
-    QByteArray bytes;
-    QBuffer saida(&bytes);
-    saida.open(QIODevice::WriteOnly);
-    quadro.save(&saida, "PNG");
+    const QByteArray bytes = imagemCodificada(4, 3);
     return bytes + QByteArray(tamanho - bytes.size(), '\0');
 }
 

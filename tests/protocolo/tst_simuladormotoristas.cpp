@@ -1,13 +1,12 @@
 #include "protocolo/clientesimulado.h"
 #include "protocolo/comandos.h"
+#include "protocolo/imagemcodificada.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
-#include <QBuffer>
 #include <QDateTime>
-#include <QImage>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,17 +14,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray fotoPng()
-{
-    QImage quadro(32, 20, QImage::Format_RGB32);
-    quadro.fill(Qt::darkRed);
-    QByteArray bytes;
-    QBuffer saida(&bytes);
-    saida.open(QIODevice::WriteOnly);
-    quadro.save(&saida, "PNG");
-    return bytes;
-}
 
 // The row of a driver id in a list whose first column is the id; empty when absent.
 QStringList linhaDe(const QList<QStringList> &linhas, uint32_t id)
@@ -116,7 +104,7 @@ void TesteSimuladorMotoristas::motoristaGravadoVoltaComAFoto()
     QCOMPARE(m_conf->getGrupoMotoristaFilioid(1).size(), 3);
     QVERIFY(m_conf->getNomeGrupoMotorista(3, 1).startsWith(QStringLiteral("Desativado")));
 
-    const QByteArray foto = fotoPng();
+    const QByteArray foto = imagemCodificada(32, 20);
     const uint32_t motooid = gravarNovo(foto);
     QVERIFY(motooid >= 1000);
     QCOMPARE(linhaDe(listaCurta(), motooid),
