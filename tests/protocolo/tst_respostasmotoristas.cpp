@@ -77,6 +77,7 @@ private slots:
     void detalheSemFoto();
     void detalheComFotoDe10000Bytes();
     void fotoQueNaoEhImagemAvisa();
+    void detalheDeOutroPedidoTiraAFotoDoFluxo();
     void detalheIncompletoTiraAFotoDoFluxo();
     void fotoAcimaDoLimitePerdeOFluxo();
     void listaCurtaDeMotoristas();
@@ -359,6 +360,17 @@ void TesteRespostasMotoristas::fotoQueNaoEhImagemAvisa()
     QCOMPARE(avisos.vistas().at(0).tipo, Notificador::Tipo::Critico);
     QCOMPARE(avisos.vistas().at(0).titulo, QStringLiteral("Imagem Motorista"));
     QCOMPARE(avisos.vistas().at(0).texto, QStringLiteral("Erro ao obter a imagem do motorista."));
+}
+
+// An answer under another request's ticket announces nothing, but its photo still leaves
+// the stream.
+void TesteRespostasMotoristas::detalheDeOutroPedidoTiraAFotoDoFluxo()
+{
+    QSignalSpy detalhes(m_comandos.get(), &comandos::getDetalheMotoristaOk);
+    QSignalSpy nome(m_comandos.get(), &comandos::getMotoristaOk);
+    entregar(detalhe(pedido(316), fotoDe(3000)) + resposta(217, pedido(217), bloco({s(0, "Ana")})));
+    QCOMPARE(detalhes.count(), 0);
+    QCOMPARE(nome.count(), 1);
 }
 
 // A block short of its values still announces the photo: its bytes leave the stream.
