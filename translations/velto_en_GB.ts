@@ -1475,6 +1475,22 @@
         <source>Nenhum layout de teclado embarcado.</source>
         <translation>No keyboard layout loaded onto the device.</translation>
     </message>
+    <message>
+        <source>Erro grave</source>
+        <translation>Serious error</translation>
+    </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar %1 bytes.</source>
+        <translation>Memory allocation error. Trying to load %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Imagem Motorista</source>
+        <translation>Driver picture</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation>Error obtaining the driver&apos;s picture.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

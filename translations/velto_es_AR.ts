@@ -1475,6 +1475,22 @@
         <source>Nenhum layout de teclado embarcado.</source>
         <translation>Ningún diseño de teclado cargado en el equipo.</translation>
     </message>
+    <message>
+        <source>Erro grave</source>
+        <translation>Error grave</translation>
+    </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar %1 bytes.</source>
+        <translation>Error de asignación de memoria. Intentando cargar %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Imagem Motorista</source>
+        <translation>Imagen del conductor</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation>Error al obtener la imagen del conductor.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

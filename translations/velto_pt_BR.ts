@@ -1475,6 +1475,22 @@
         <source>Nenhum layout de teclado embarcado.</source>
         <translation>Nenhum layout de teclado embarcado.</translation>
     </message>
+    <message>
+        <source>Erro grave</source>
+        <translation>Erro grave</translation>
+    </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar %1 bytes.</source>
+        <translation>Erro de alocação de memória. Tentando carregar %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Imagem Motorista</source>
+        <translation>Imagem Motorista</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation>Erro ao obter a imagem do motorista.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

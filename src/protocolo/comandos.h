@@ -383,6 +383,23 @@ public:
     // --- end of justifications, time clock and absences
 
     // --- drivers (beyond the login list)
+    // Branches and driver groups replace their tables; the other lists are passed on in
+    // their signals. A driver's photo follows the detail's block on the stream: a size beyond
+    // LIMITE_FOTO_MOTORISTA (the editor keeps photos far smaller) loses the stream before
+    // anything is allocated.
+    static constexpr uint32_t LIMITE_FOTO_MOTORISTA = 4u * 1024u * 1024u;
+    int32_t ack_getFiltrosMotorista(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_embarquemot_multiplo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getFiliais(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getGrupoMotoristas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMotorista(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getMotoristasEmbarcados(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_inserirAtualizarMotorista(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getDetalheMotorista(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getListaMotoristas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getSenhaMotoristaPadrao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getDadosMotoristas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_setGrupoMotorista(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of drivers (beyond the login list)
 
     // The step of the login chain last reported (0 when a login answer was just accepted).
@@ -838,6 +855,13 @@ private:
     // --- end of justifications, time clock and absences (private)
 
     // --- drivers (beyond the login list) (private)
+    // What a stored list of branches or driver groups tells, with the answer's ticket.
+    void anunciarFiliais(uint16_t nrTicket);
+    void anunciarGrupoMotoristas(uint16_t nrTicket);
+    // Takes a driver's photo of 'tamanho' bytes off the stream; false when the stream was
+    // lost (a size beyond the bound included, which the operator is told).
+    bool lerFotoMotorista(tcpClient *origem, uint16_t nrComando, uint32_t tamanho,
+                          QByteArray &foto);
     // --- end of drivers (beyond the login list) (private)
 
     // --- login chain, session services, events, occurrences

@@ -2,8 +2,8 @@
 
 #include "comum/eventoservidor.h"
 #include "comum/sdebug.h"
-#include "protocolo/substituirtabela.h"
 #include "protocolo/leitorlista.h"
+#include "protocolo/substituirtabela.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 
@@ -315,21 +315,11 @@ int32_t comandos::ack_getLayoutAcaoEmbarcadaAtualKRV410(tcpClient *origem, uint1
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getLayoutAcaoEmbarcadaAtualKRV410()");
     leitorLista lista(origem, Q_FUNC_INFO);
-    if (!lista.lerQuantidade())
-        return falhaLista(origem, nrComando);
     elementoStatusEmbarque status;
     QList<QStringList> linhas;
-    for (uint32_t i = 0; i < lista.quantidade(); ++i) {
-        if (!lista.lerChunk())
-            return falhaLista(origem, nrComando);
-        if (i == 0) {
-            auto destinos = status.destinos();
-            if (origem->get_next_element(destinos.data(), destinos.size()) < 0)
-                continue;
-        }
-        lista.paraCadaElemento<elementoAcaoNoVeiculo>(
-            [&](const elementoAcaoNoVeiculo &e) { linhas.append(e.linha()); });
-    }
+    if (!lista.lerTudoComCabecalho<elementoStatusEmbarque, elementoAcaoNoVeiculo>(
+            status, [&](const elementoAcaoNoVeiculo &e) { linhas.append(e.linha()); }))
+        return falhaLista(origem, nrComando);
     if (respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
         emit getLayoutAcaoEmbarcadaAtualKRV410Ok(nrTicket, linhas, char(status.status),
                                                  QString::fromLatin1(status.data));

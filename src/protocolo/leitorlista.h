@@ -63,6 +63,26 @@ public:
         return lerTudo<Elemento>(funcao, [] {});
     }
 
+    // The same for a list whose first chunk opens with a header of another shape: that
+    // element is decoded into 'cabecalho', which keeps what it held when no element came.
+    template <typename Cabecalho, typename Elemento, typename Funcao>
+    bool lerTudoComCabecalho(Cabecalho &cabecalho, Funcao &&funcao)
+    {
+        if (!lerQuantidade())
+            return false;
+        for (uint32_t i = 0; i < m_quantidade; ++i) {
+            if (!lerChunk())
+                return false;
+            if (i == 0) {
+                auto destinos = cabecalho.destinos();
+                if (m_origem->get_next_element(destinos.data(), destinos.size()) < 0)
+                    continue;
+            }
+            paraCadaElemento<Elemento>(funcao);
+        }
+        return true;
+    }
+
     // Takes the chunks still to come off the stream without decoding them, so that the next
     // packet is read from its start.
     bool descartarChunks();

@@ -688,6 +688,7 @@ public slots:
     void getDetalhesLayoutTeclado(QObject *solicitante, uint32_t);
     void getFeriados(QObject *solicitante);
     void getFiliais(QObject *solicitante);
+    void getFiltrosMotorista(QObject *solicitante);
     void getGrupoAreasQzt(QObject *solicitante);
     void getGrupoMotoristas(QObject *solicitante);
     void getGruposFeriados(QObject *solicitante);

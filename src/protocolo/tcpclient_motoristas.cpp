@@ -1,95 +1,170 @@
 #include "protocolo/tcpclient.h"
 
-#include "comum/sdebug.h"
+#include "protocolo/tcpclientlog.h"
 
-// Driver requests.
-//
-// Not built yet: each request is logged and nothing is sent (no ticket is taken).
+// Requests of the drivers family: the driver register, its branches and driver groups, and
+// the drivers loaded into the terminals of the vehicles.
 
-void tcpClient::associarMotoristasVeiculo(QObject *, uint32_t, QList<uint32_t>)
+namespace {
+
+// The moment a group was saved or deleted travels to the minute.
+const QString FORMATO_DATA_GRUPO = QStringLiteral("yyyy-MM-dd hh:mm:00");
+
+} // namespace
+
+// --- driver register
+
+void tcpClient::getFiltrosMotorista(QObject *solicitante)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetFiltrosMotorista, solicitante);
 }
 
-void tcpClient::desassociarMotoristasVeiculo(QObject *, uint32_t)
+void tcpClient::getListaMotoristas(QObject *solicitante)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetListaMotoristas, solicitante);
 }
 
-void tcpClient::excluirCadastroMotorista(QObject *, uint32_t)
+void tcpClient::getFiliais(QObject *solicitante)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetFiliais, solicitante);
 }
 
-void tcpClient::excluirGrupoMotorista(QObject *, int32_t, int32_t, QDateTime)
+void tcpClient::getGrupoMotoristas(QObject *solicitante)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetGrupoMotoristas, solicitante);
 }
 
-void tcpClient::exibirSenhaMotorista(QObject *, uint32_t)
+void tcpClient::getDetalheMotorista(QObject *solicitante, uint32_t motooid)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoId(Q_FUNC_INFO, Comando::GetDetalheMotorista, motooid, solicitante, motooid);
 }
 
-void tcpClient::getDadosMotoristas(QObject *)
+void tcpClient::excluirCadastroMotorista(QObject *solicitante, uint32_t motooid)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoId(Q_FUNC_INFO, Comando::ExcluirCadastroMotorista, motooid, solicitante, motooid);
 }
 
-void tcpClient::getDetalheMotorista(QObject *, uint32_t)
+void tcpClient::exibirSenhaMotorista(QObject *solicitante, uint32_t motooid)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoId(Q_FUNC_INFO, Comando::ExibirSenhaMotorista, motooid, solicitante, motooid);
 }
 
-void tcpClient::getFiliais(QObject *)
+// The photo's size goes out twice, as a number and as the length of the bytes that follow
+// it; a size that does not match the bytes would make the server read the wrong bytes, and
+// one beyond the 16-bit length of a parameter cannot travel at all: either leaves nothing.
+void tcpClient::inserirAtualizarMotorista(
+    QObject *solicitante, uint32_t motooid, QString motonome, uint8_t mototp_mot,
+    QString motodt_contratacao, uint8_t mototp_chave, QString motochave, QString mototp_cnh,
+    QString motodt_cnhvenc, QString motofone, QString motocel, uint32_t motofilioid,
+    uint32_t motomogroid, uint64_t motochaveirooid, uint32_t motologin, uint32_t motosenha,
+    uint32_t tam_motofoto, QByteArray motofoto, uint8_t motoGenerico, uint32_t motopaisid,
+    uint32_t inativacao)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    logRequisicao(Q_FUNC_INFO);
+    if (tam_motofoto != uint32_t(motofoto.size())) {
+        TCP_LOG(SDebug::Rede | SDebug::Erros,
+                " Foto de %u bytes anunciada com %d bytes; nada enviado.\n", tam_motofoto,
+                int(motofoto.size()));
+        return;
+    }
+    enviarRequisicao(Comando::InserirAtualizarMotorista, motooid, solicitante,
+                     "UsususssssUULUUUxuUU",
+                     {{motooid, 0},
+                      {motonome, 1},
+                      {mototp_mot, 2},
+                      {motodt_contratacao, 3},
+                      {mototp_chave, 4},
+                      {motochave, 5},
+                      {mototp_cnh, 6},
+                      {motodt_cnhvenc, 7},
+                      {motofone, 8},
+                      {motocel, 9},
+                      {motofilioid, 10},
+                      {motomogroid, 11},
+                      {motochaveirooid, 12},
+                      {motologin, 13},
+                      {motosenha, 14},
+                      {tam_motofoto, 15},
+                      {motofoto.constData(), 16, tam_motofoto},
+                      {motoGenerico, 17},
+                      {motopaisid, 18},
+                      {inativacao, 19}});
 }
 
-void tcpClient::getGrupoMotoristas(QObject *)
+// --- drivers in the vehicles' terminals
+
+// The vehicle's whole new list: an empty one empties the terminal.
+void tcpClient::associarMotoristasVeiculo(QObject *solicitante, uint32_t veioid,
+                                          QList<uint32_t> lstIds)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    logRequisicao(Q_FUNC_INFO);
+    if (!veiculoInformado(Q_FUNC_INFO, veioid))
+        return;
+    enviarIdEVeiculos(Comando::AssociarMotoristasVeiculo, solicitante, veioid, lstIds, veioid);
 }
 
-void tcpClient::getListaMotoristas(QObject *)
+void tcpClient::desassociarMotoristasVeiculo(QObject *solicitante, uint32_t veioid)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::DesassociarMotoristasVeiculo, veioid, solicitante,
+                      veioid);
 }
 
-void tcpClient::getMotorista(QObject *, uint32_t, uint32_t)
+void tcpClient::getMotoristasEmbarcados(QObject *solicitante, uint32_t veioid)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoVeiculo(Q_FUNC_INFO, Comando::GetMotoristasEmbarcados, veioid, solicitante, veioid);
 }
 
-void tcpClient::getMotoristaGrupo(QObject *, int32_t, int32_t)
+void tcpClient::getMotorista(QObject *solicitante, uint32_t veioid, uint32_t motologin)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::GetMotorista, QVariant(), solicitante, veioid,
+                           "UU", {motologin, 1});
 }
 
-void tcpClient::getMotoristasEmbarcados(QObject *, uint32_t)
+void tcpClient::getSenhaMotoPadrao(QObject *solicitante, uint32_t veioid, uint32_t nhistorico)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoVeiculoValor(Q_FUNC_INFO, Comando::GetSenhaMotoPadrao, veioid, solicitante, veioid,
+                           "UU", {nhistorico, 1});
 }
 
-void tcpClient::getSenhaMotoPadrao(QObject *, uint32_t, uint32_t)
+// --- driver groups
+
+// The ids are signed where the windows keep them; their 32-bit patterns go out.
+void tcpClient::salvarEditarGrupoMotorista(QObject *solicitante, int32_t idcliente, int32_t idgrupo,
+                                           QString descricao, QDateTime data)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    logRequisicao(Q_FUNC_INFO);
+    enviarRequisicao(Comando::SalvarEditarGrupoMotorista, QVariant(), solicitante, "UUss",
+                     {{uint32_t(idcliente), 0},
+                      {uint32_t(idgrupo), 1},
+                      {descricao, 2},
+                      {data.toString(FORMATO_DATA_GRUPO), 3}});
 }
 
-void tcpClient::inserirAtualizarMotorista(QObject *, uint32_t, QString, uint8_t, QString, uint8_t,
-                                          QString, QString, QString, QString, QString, uint32_t,
-                                          uint32_t, uint64_t, uint32_t, uint32_t, uint32_t,
-                                          QByteArray, uint8_t, uint32_t, uint32_t)
+void tcpClient::excluirGrupoMotorista(QObject *solicitante, int32_t idcliente, int32_t grupo,
+                                      QDateTime data)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    logRequisicao(Q_FUNC_INFO);
+    enviarRequisicao(
+        Comando::ExcluirGrupoMotorista, QVariant(), solicitante, "UUs",
+        {{uint32_t(idcliente), 0}, {uint32_t(grupo), 1}, {data.toString(FORMATO_DATA_GRUPO), 2}});
 }
 
-void tcpClient::salvarEditarGrupoMotorista(QObject *, int32_t, int32_t, QString, QDateTime)
+void tcpClient::getMotoristaGrupo(QObject *solicitante, int32_t idgrupo, int32_t idcliente)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    logRequisicao(Q_FUNC_INFO);
+    enviarRequisicao(Comando::GetMotoristaGrupo, QVariant(), solicitante, "UU",
+                     {{uint32_t(idgrupo), 0}, {uint32_t(idcliente), 1}});
 }
 
-void tcpClient::setGrupoMotorista(QObject *, uint32_t, uint32_t, uint32_t)
+void tcpClient::getDadosMotoristas(QObject *solicitante)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetDadosMotoristas, solicitante);
+}
+
+void tcpClient::setGrupoMotorista(QObject *solicitante, uint32_t motooid, uint32_t idGrupoOLD,
+                                  uint32_t idGrupoNEW)
+{
+    logRequisicao(Q_FUNC_INFO);
+    enviarRequisicao(Comando::SetGrupoMotorista, QVariant(), solicitante, "UUU",
+                     {{motooid, 0}, {idGrupoOLD, 1}, {idGrupoNEW, 2}});
 }

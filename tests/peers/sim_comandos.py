@@ -115,6 +115,7 @@ recusar = sim_blocos.recusar
 class Comandos:
     def __init__(self):
         self.pontos = sim_pontos.Pontos()
+        self.motoristas = sim_motoristas.Motoristas()
         self.limpar()
         self.tratadores = {71: self.pendentes, 70: self.cancelar, 125: self.tempo_exp,
                            126: self.definir_tempo_exp, 127: self.inserir_grupo,
@@ -143,7 +144,7 @@ class Comandos:
         self.grupos_veiculos = sim_gruposveiculos.GruposVeiculos()
         self.frases = sim_frases.Frases()
         self.relatorios = sim_relatorios.Relatorios()
-        self.motoristas = sim_motoristas.Motoristas()
+        self.motoristas.limpar()
         self.tempo_direcao = sim_tempodirecao.TempoDirecao()
         self.justificativas = sim_justificativas.Justificativas()
         self.regras = {}

@@ -484,14 +484,6 @@ class Frota:
                                        ("u", m["mttdinicial"])]) for m in self.macros],
                                por_chunk=4, contagem="<I")
 
-    def lista_motoristas(self):
-        chaves = ("motoid", "motonome", "mototp_cnh", "motodt_admissao", "mototp_moto",
-                  "mototp_tipo", "filinome", "motoclioid", "motologin", "motogenerico",
-                  "motodt_invalidacao", "mototp_doc", "moto_doc")
-        letras = "UssssssUUusss"
-        return lista_em_chunks([bloco([(l, m[c]) for l, c in zip(letras, chaves)])
-                                for m in self.motoristas], por_chunk=4, contagem="<I")
-
     def lista_relatorio_posicoes(self, veioid, quantidade):
         p = dict(self.posicoes.get(veioid) or next(iter(self.posicoes.values())))
         elementos = []

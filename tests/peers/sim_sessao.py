@@ -6,12 +6,12 @@ acknowledgements, or as the demo's live traffic).
 Inactive until a fleet exists (the --frota option or the "frota" command): before that the
 server answers only what the tests script.
 
-The lists a session loads at login and once it is complete (routes 26, drivers 317, KB70
-macros 363) are answered from the fleet, in several chunks, as the real server answers them;
-the KB60 messages 79 by sim_teclado.py, the VLQR messages 113 by sim_vlqr.py, the areas 410 by
-sim_areas.py, the embedded actions 88 by sim_acoes.py (which keeps what the client writes), and
-the fleet's reference points are handed to the reference-point family (sim_pontos.py), which
-answers 41.
+The lists a session loads at login and once it is complete (routes 26, KB70 macros 363) are
+answered from the fleet, in several chunks, as the real server answers them; the KB60 messages
+79 by sim_teclado.py, the VLQR messages 113 by sim_vlqr.py, the areas 410 by sim_areas.py, the
+embedded actions 88 by sim_acoes.py (which keeps what the client writes), and the fleet's
+reference points and drivers are handed to their families (sim_pontos.py, sim_motoristas.py),
+which answer 41 and 317.
 """
 
 import asyncio
@@ -89,6 +89,7 @@ class SimSessao:
         self.taxa = float(opcoes.get("taxa", self.taxa))
         self.oferecer_fuso = bool(opcoes.get("oferecer_fuso", self.oferecer_fuso))
         self.servidor.comandos.pontos.adotar(self.frota.pontos)
+        self.servidor.comandos.motoristas.adotar(self.frota.motoristas)
         # Encoded now, so that the login chain does not wait for it.
         self.frota.lista_veiculos()
         self.frota.lista_clientes()
@@ -183,7 +184,7 @@ class SimSessao:
             123: f.lista_relatorios, 318: f.lista_obrigacoes, 365: f.lista_veiculos_obrigacao,
             385: f.lista_notificacoes, 377: f.lista_notificacoes, 421: f.lista_idiomas,
             257: f.lista_veiculos_gerenciadora, 26: f.lista_rotas,
-            363: f.lista_macros, 317: f.lista_motoristas,
+            363: f.lista_macros,
         }
         if codigo in listas:
             return listas[codigo]()

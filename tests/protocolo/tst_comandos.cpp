@@ -608,7 +608,7 @@ void TesteComandos::tratadoresGenericosPorCodigo()
     QVERIFY(m_comandos->tratadorAck(36) == &comandos::ack_getPontosArea);
     QVERIFY(m_comandos->tratadorAck(27) == &comandos::ack_getPontosRota);
     QVERIFY(m_comandos->tratadorAck(268) == &comandos::ack_inserirRota);
-    QVERIFY(m_comandos->tratadorAck(316) == &comandos::tratador_indisponivel);
+    QVERIFY(m_comandos->tratadorAck(316) == &comandos::ack_getListaMotoristas);
 }
 
 void TesteComandos::tratadoresDoLoginEDosEventos()

@@ -2,6 +2,7 @@
 #include "protocolo/clienteloopback.h"
 #include "protocolo/comandos.h"
 #include "protocolo/escritorrespostas.h"
+#include "protocolo/imagemcodificada.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
@@ -19,13 +20,7 @@ namespace {
 // A 3 x 2 picture in the given format, as a camera would store it.
 QByteArray imagem(const char *formato)
 {
-    QImage quadro(3, 2, QImage::Format_RGB32);
-    quadro.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer saida(&bytes);
-    saida.open(QIODevice::WriteOnly);
-    quadro.save(&saida, formato);
-    return bytes;
+    return imagemCodificada(3, 2, formato);
 }
 
 } // namespace

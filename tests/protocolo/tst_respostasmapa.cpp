@@ -6,6 +6,7 @@
 #include "protocolo/clienteloopback.h"
 #include "protocolo/comandos.h"
 #include "protocolo/escritorrespostas.h"
+#include "protocolo/imagemcodificada.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
@@ -32,13 +33,7 @@ QByteArray d(uint8_t id, double valor)
 
 QByteArray png(int largura, int altura)
 {
-    QImage imagem(largura, altura, QImage::Format_RGB32);
-    imagem.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    imagem.save(&buffer, "PNG");
-    return bytes;
+    return imagemCodificada(largura, altura);
 }
 
 uint32_t crc32(const QByteArray &dados)
