@@ -1475,6 +1475,18 @@
         <source>Nenhum layout de teclado embarcado.</source>
         <translation>No keyboard layout loaded onto the device.</translation>
     </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Error making the association.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Associate vehicles with the group</translation>
+    </message>
+    <message>
+        <source>Associar Grupos de Veiculos com o Login</source>
+        <translation>Associate vehicle groups with the login</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1475,6 +1475,18 @@
         <source>Nenhum layout de teclado embarcado.</source>
         <translation>Ningún diseño de teclado cargado en el equipo.</translation>
     </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Error al hacer la asociación.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Asociar vehículos con el grupo</translation>
+    </message>
+    <message>
+        <source>Associar Grupos de Veiculos com o Login</source>
+        <translation>Asociar grupos de vehículos con el login</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1475,6 +1475,18 @@
         <source>Nenhum layout de teclado embarcado.</source>
         <translation>Nenhum layout de teclado embarcado.</translation>
     </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Erro ao fazer a associacao.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Associar Veiculos com o Grupo</translation>
+    </message>
+    <message>
+        <source>Associar Grupos de Veiculos com o Login</source>
+        <translation>Associar Grupos de Veiculos com o Login</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
