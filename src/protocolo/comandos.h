@@ -794,14 +794,11 @@ private:
     // --- end of operator logins, notes, special permission and IP restriction (private)
 
     // --- vehicle groups (private)
-    // A list of groups (id, name), emitted with the ticket.
-    int32_t lerGruposVeiculos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                              const char *metodo,
-                              void (comandos::*sinal)(uint16_t, QList<QStringList>));
-    // A list of vehicles (id and two texts), emitted with the ticket.
-    int32_t lerVeiculosGrupo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                             const char *metodo,
-                             void (comandos::*sinal)(uint16_t, QList<QStringList>));
+    // A list whose elements become rows (Elemento::linha()), emitted with the ticket.
+    template <typename Elemento>
+    int32_t repassarLinhas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                           const char *metodo,
+                           void (comandos::*sinal)(uint16_t, QList<QStringList>));
     // The answer to an association: its one value, or a box titled 'titulo' (translated in
     // this context) and 1 when the block lacks it.
     int32_t lerAssociacao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,

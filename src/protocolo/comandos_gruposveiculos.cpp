@@ -68,25 +68,14 @@ struct elementoFilho
 
 } // namespace
 
-int32_t comandos::lerGruposVeiculos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                                    const char *metodo,
-                                    void (comandos::*sinal)(uint16_t, QList<QStringList>))
+template <typename Elemento>
+int32_t comandos::repassarLinhas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                 const char *metodo,
+                                 void (comandos::*sinal)(uint16_t, QList<QStringList>))
 {
     QList<QStringList> linhas;
-    return repassarLista<elementoGrupo>(
-        origem, nrComando, nrTicket, metodo,
-        [&](const elementoGrupo &e) { linhas.append(e.linha()); },
-        [&] { emit(this->*sinal)(nrTicket, linhas); });
-}
-
-int32_t comandos::lerVeiculosGrupo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                                   const char *metodo,
-                                   void (comandos::*sinal)(uint16_t, QList<QStringList>))
-{
-    QList<QStringList> linhas;
-    return repassarLista<elementoVeiculo>(
-        origem, nrComando, nrTicket, metodo,
-        [&](const elementoVeiculo &e) { linhas.append(e.linha()); },
+    return repassarLista<Elemento>(
+        origem, nrComando, nrTicket, metodo, [&](const Elemento &e) { linhas.append(e.linha()); },
         [&] { emit(this->*sinal)(nrTicket, linhas); });
 }
 
@@ -111,32 +100,32 @@ int32_t comandos::ack_carregarGrupoVeiculos(tcpClient *origem, uint16_t nrComand
                                             uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarGrupoVeiculos()");
-    return lerGruposVeiculos(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                             &comandos::carregarGrupoVeiculosOk);
+    return repassarLinhas<elementoGrupo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                         &comandos::carregarGrupoVeiculosOk);
 }
 
 int32_t comandos::ack_carregarGrupoVeiculosLogin(tcpClient *origem, uint16_t nrComando,
                                                  uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarGrupoVeiculosLogin()");
-    return lerGruposVeiculos(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                             &comandos::carregarGrupoVeiculosLoginOk);
+    return repassarLinhas<elementoGrupo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                         &comandos::carregarGrupoVeiculosLoginOk);
 }
 
 int32_t comandos::ack_carregarGrupoVeiculosSelecionadosLogin(tcpClient *origem, uint16_t nrComando,
                                                              uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarGrupoVeiculosSelecionadosLogin()");
-    return lerGruposVeiculos(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                             &comandos::carregarGrupoVeiculosSelecionadosLoginOk);
+    return repassarLinhas<elementoGrupo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                         &comandos::carregarGrupoVeiculosSelecionadosLoginOk);
 }
 
 int32_t comandos::ack_carregarVeiculosGruposVeiculos(tcpClient *origem, uint16_t nrComando,
                                                      uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarVeiculosGruposVeiculos()");
-    return lerVeiculosGrupo(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                            &comandos::carregarVeiculosGruposVeiculosOk);
+    return repassarLinhas<elementoVeiculo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                           &comandos::carregarVeiculosGruposVeiculosOk);
 }
 
 int32_t comandos::ack_carregarVeiculosGruposVeiculosSelecionados(tcpClient *origem,
@@ -144,8 +133,8 @@ int32_t comandos::ack_carregarVeiculosGruposVeiculosSelecionados(tcpClient *orig
                                                                  uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarVeiculosGruposVeiculosSelecionados()");
-    return lerVeiculosGrupo(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                            &comandos::carregarVeiculosGruposVeiculosSelecionadosOk);
+    return repassarLinhas<elementoVeiculo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                           &comandos::carregarVeiculosGruposVeiculosSelecionadosOk);
 }
 
 int32_t comandos::ack_carregarFilhosGruposVeiculos(tcpClient *origem, uint16_t nrComando,
