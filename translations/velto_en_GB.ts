@@ -1491,6 +1491,18 @@
         <source>Erro ao obter a imagem do motorista.</source>
         <translation>Error obtaining the driver&apos;s picture.</translation>
     </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Error making the association.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Associate vehicles with the group</translation>
+    </message>
+    <message>
+        <source>Associar Grupos de Veiculos com o Login</source>
+        <translation>Associate vehicle groups with the login</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1491,6 +1491,18 @@
         <source>Erro ao obter a imagem do motorista.</source>
         <translation>Error al obtener la imagen del conductor.</translation>
     </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Error al hacer la asociación.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Asociar vehículos con el grupo</translation>
+    </message>
+    <message>
+        <source>Associar Grupos de Veiculos com o Login</source>
+        <translation>Asociar grupos de vehículos con el login</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

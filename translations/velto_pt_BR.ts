@@ -1491,6 +1491,18 @@
         <source>Erro ao obter a imagem do motorista.</source>
         <translation>Erro ao obter a imagem do motorista.</translation>
     </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Erro ao fazer a associacao.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Associar Veiculos com o Grupo</translation>
+    </message>
+    <message>
+        <source>Associar Grupos de Veiculos com o Login</source>
+        <translation>Associar Grupos de Veiculos com o Login</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -333,6 +333,25 @@ public:
     // --- end of operator logins, notes, special permission and IP restriction
 
     // --- vehicle groups
+    // Nothing of these is stored: each list is read whole, then passed on in its signal with
+    // its texts decoded as UTF-8 (4095 bytes at most, longer ones cut).
+    int32_t ack_carregarGrupoVeiculos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_carregarVeiculosGruposVeiculos(tcpClient *origem, uint16_t nrComando,
+                                               uint16_t nrTicket);
+    int32_t ack_carregarVeiculosGruposVeiculosSelecionados(tcpClient *origem, uint16_t nrComando,
+                                                           uint16_t nrTicket);
+    int32_t ack_associarVeiculosGruposVeiculos(tcpClient *origem, uint16_t nrComando,
+                                               uint16_t nrTicket);
+    int32_t ack_checkLoginsAssociadosAGrupo(tcpClient *origem, uint16_t nrComando,
+                                            uint16_t nrTicket);
+    int32_t ack_carregarGrupoVeiculosLogin(tcpClient *origem, uint16_t nrComando,
+                                           uint16_t nrTicket);
+    int32_t ack_carregarGrupoVeiculosSelecionadosLogin(tcpClient *origem, uint16_t nrComando,
+                                                       uint16_t nrTicket);
+    int32_t ack_associarGruposVeiculosLogin(tcpClient *origem, uint16_t nrComando,
+                                            uint16_t nrTicket);
+    int32_t ack_carregarFilhosGruposVeiculos(tcpClient *origem, uint16_t nrComando,
+                                             uint16_t nrTicket);
     // --- end of vehicle groups
 
     // --- custom phrases
@@ -831,6 +850,15 @@ private:
     // --- end of operator logins, notes, special permission and IP restriction (private)
 
     // --- vehicle groups (private)
+    // A list whose elements become rows (Elemento::linha()), emitted with the ticket.
+    template <typename Elemento>
+    int32_t repassarLinhas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                           const char *metodo,
+                           void (comandos::*sinal)(uint16_t, QList<QStringList>));
+    // The answer to an association: its one value, or a box titled 'titulo' (translated in
+    // this context) and 1 when the block lacks it.
+    int32_t lerAssociacao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                          const char *metodo, const char *titulo);
     // --- end of vehicle groups (private)
 
     // --- custom phrases (private)
