@@ -83,6 +83,7 @@ private slots:
     void chunkIlegivelPerdeOFluxo();
     void catalogoGuardaAsNoveColunasEAvancaOLogin();
     void catalogoVazioAindaAvancaOLogin();
+    void catalogoIlegivelGuardaOsChunksLidos();
 
     void downloadConsomeSoOsBytesAnunciados();
     void conteudoCorrompidoNaoSalva_data();
@@ -108,6 +109,8 @@ private slots:
 private:
     uint16_t pedidoDownload(int formato, uint32_t relatorio = 5);
     QList<QStringList> linhas(const QString &sql) const;
+    // A row of an earlier position report.
+    void guardarPosicaoAntiga();
     // Every save dialog returns the next of these names, and records what it was shown.
     void responderDialogos(const QStringList &nomes);
 
@@ -176,6 +179,12 @@ QList<QStringList> TesteRespostasRelatorios::linhas(const QString &sql) const
         resultado.append(linha);
     }
     return resultado;
+}
+
+void TesteRespostasRelatorios::guardarPosicaoAntiga()
+{
+    m_conf->insRelatorioPosicoes(QStringLiteral("antiga"), 1, 1, 1, 1, 1, 1, {}, {}, {}, {}, 1, 1,
+                                 1, 1, 1, {}, 1, {}, {}, {}, {}, {});
 }
 
 void TesteRespostasRelatorios::responderDialogos(const QStringList &nomes)
@@ -308,6 +317,18 @@ void TesteRespostasRelatorios::catalogoVazioAindaAvancaOLogin()
     QCOMPARE(linhas(QStringLiteral("select count(*) from relatorio")), (QList<QStringList>{{"0"}}));
     QCOMPARE(progresso.count(), 1);
     QCOMPARE(chat.count(), 1);
+}
+
+void TesteRespostasRelatorios::catalogoIlegivelGuardaOsChunksLidos()
+{
+    QSignalSpy chat(m_comandos.get(), &comandos::loginAutorizacaoChat);
+    const elemento relatorio{U(0, 1), s(1, "Paradas")};
+    QByteArray corpo = lista({{relatorio}});
+    corpo[0] = 2;
+    entregarIlegivel(resposta(Comando::GetRelatorios2, 0, corpo + hexa("01 FF 00 01")));
+    QCOMPARE(linhas(QStringLiteral("select reloid, relnome from relatorio")),
+             (QList<QStringList>{{"1", "Paradas"}}));
+    QCOMPARE(chat.count(), 0);
 }
 
 // Announced as 50 bytes, the 10 raw bytes unpack to 2: no report, and the next packet is
@@ -546,8 +567,7 @@ void TesteRespostasRelatorios::segundoHtmlFechaOPrimeiro()
 void TesteRespostasRelatorios::posicoesConvertidasAoFusoDaSessao()
 {
     m_conf->setTimeZone(QTimeZone("UTC"));
-    m_conf->insRelatorioPosicoes(QStringLiteral("antiga"), 1, 1, 1, 1, 1, 1, {}, {}, {}, {}, 1, 1,
-                                 1, 1, 1, {}, 1, {}, {}, {}, {}, {});
+    guardarPosicaoAntiga();
     const QByteArray pos = "latitude;longitude;data\n"
                            "-25.43;-49.27;2024/03/05 14:30:00\n"
                            "\n"
@@ -566,8 +586,7 @@ void TesteRespostasRelatorios::posicoesConvertidasAoFusoDaSessao()
 
 void TesteRespostasRelatorios::posicoesSoComCabecalhoEsvaziamATabela()
 {
-    m_conf->insRelatorioPosicoes(QStringLiteral("antiga"), 1, 1, 1, 1, 1, 1, {}, {}, {}, {}, 1, 1,
-                                 1, 1, 1, {}, 1, {}, {}, {}, {}, {});
+    guardarPosicaoAntiga();
     QSignalSpy posicoes(m_comandos.get(), &comandos::carregarRelatorioPosicoes);
     entregar(download(pedidoDownload(comandos::Pos), "latitude;longitude;data"));
     QCOMPARE(posicoes.count(), 1);
