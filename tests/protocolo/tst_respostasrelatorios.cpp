@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -96,6 +97,7 @@ private slots:
     void pdfRecusadoNaoGravaNemAvisa();
     void pdfTentaDeNovoEGrava();
     void csvLembraONome();
+    void gravacaoQueFalhaAvisaEnaoAnuncia();
     void formatoDesconhecidoNaoFazNada();
     void htmlMantemTodoOConteudo();
     void segundoHtmlFechaOPrimeiro();
@@ -508,6 +510,25 @@ void TesteRespostasRelatorios::csvLembraONome()
     QCOMPARE(lerArquivo(caminho), csv);
     QCOMPARE(m_comandos->getFileNameCsv(), caminho);
     QCOMPARE(m_comandos->getFileNamePdf(), QString());
+}
+
+// A write the device refuses only when it is flushed is an error too, not a saved file.
+void TesteRespostasRelatorios::gravacaoQueFalhaAvisaEnaoAnuncia()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    const uint16_t ticket = pedidoDownload(comandos::Pdf);
+    responderDialogos({QStringLiteral("/dev/full")});
+    QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
+    entregar(download(ticket, QByteArray(4096, 'p')));
+    const auto vistas = m_caixas->tomar();
+    QCOMPARE(vistas.size(), 1);
+    QCOMPARE(vistas.at(0).titulo, QStringLiteral("Erro"));
+    QVERIFY2(vistas.at(0).texto.startsWith(QStringLiteral("Ocorreu um erro ao gravar o arquivo:")),
+             qPrintable(vistas.at(0).texto));
+    QVERIFY(vistas.at(0).texto.size()
+            > QStringLiteral("Ocorreu um erro ao gravar o arquivo:").size());
+    QCOMPARE(evento.count(), 0);
 }
 
 void TesteRespostasRelatorios::formatoDesconhecidoNaoFazNada()
