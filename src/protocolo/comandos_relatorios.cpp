@@ -157,6 +157,11 @@ int32_t comandos::ack_getRelatorio2(tcpClient *origem, uint16_t nrComando, uint1
     const QVariantList guardados = m_conf->getComando(nrTicket).parametros.toList();
     const uint32_t relatorio = guardados.value(GUARDADO_RELATORIO).toUInt();
     const int formato = guardados.value(GUARDADO_FORMATO).toInt();
+    // A format nobody handles: the content is never unpacked.
+    if (formato != Html && formato != Pdf && formato != Csv && formato != Kml && formato != Pos) {
+        VELTO_LOG(SDebug::Rede, "%s\n", " desistiu de salvar");
+        return 0;
+    }
 
     QByteArray conteudo;
     if (!descomprimir(bruto, tamanho, &conteudo)) {
@@ -179,9 +184,6 @@ int32_t comandos::ack_getRelatorio2(tcpClient *origem, uint16_t nrComando, uint1
         break;
     case Pos:
         armazenarPosicoes(conteudo);
-        break;
-    default:
-        VELTO_LOG(SDebug::Rede, "%s\n", " desistiu de salvar");
         break;
     }
     return 0;
