@@ -54,6 +54,7 @@ PACOTES_CMAKE = {
     "PkgConfig": "pkgconf",
     "Python3": "python3",
     "libsodium": "libsodium-dev",
+    "ZLIB": "zlib1g-dev",
 }
 
 # Outside programs that the scripts and the tests start, found on the PATH as they find them,
@@ -68,6 +69,8 @@ PROGRAMAS = {
     "python3": "python3",
     "lupdate": "qttools5-dev-tools",
     "tinyproxy": "tinyproxy",
+    "pdfinfo": "poppler-utils",
+    "ogrinfo": "gdal-bin",
 }
 
 # Files that Qt loads at run time, which no link names: the SQL driver of the store and Qt's

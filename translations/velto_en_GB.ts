@@ -1503,6 +1503,46 @@
         <source>Associar Grupos de Veiculos com o Login</source>
         <translation>Associate vehicle groups with the login</translation>
     </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar %1 bytes para descompressão.</source>
+        <translation>Memory allocation error. Trying to load %1 bytes for decompression.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>O relatório recebido está corrompido.</source>
+        <translation>The report received is corrupted.</translation>
+    </message>
+    <message>
+        <source>Salvar o relatório no arquivo</source>
+        <translation>Save the report to a file</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo!</source>
+        <translation>The file could not be saved!</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo! Deseja tentar novamente?</source>
+        <translation>The file could not be saved! Do you want to try again?</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao gravar o arquivo:</source>
+        <translation>An error occurred while writing the file:</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>File saved to </translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1503,6 +1503,46 @@
         <source>Associar Grupos de Veiculos com o Login</source>
         <translation>Asociar grupos de vehículos con el login</translation>
     </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar %1 bytes para descompressão.</source>
+        <translation>Error de asignación de memoria. Intentando cargar %1 bytes para descompresión.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>O relatório recebido está corrompido.</source>
+        <translation>El informe recibido está dañado.</translation>
+    </message>
+    <message>
+        <source>Salvar o relatório no arquivo</source>
+        <translation>Guardar el informe en el archivo</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo!</source>
+        <translation>¡No fue posible guardar el archivo!</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo! Deseja tentar novamente?</source>
+        <translation>¡No fue posible guardar el archivo! ¿Desea intentarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao gravar o arquivo:</source>
+        <translation>Ocurrió un error al escribir el archivo:</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>Archivo guardado en </translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

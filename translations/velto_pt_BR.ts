@@ -1503,6 +1503,46 @@
         <source>Associar Grupos de Veiculos com o Login</source>
         <translation>Associar Grupos de Veiculos com o Login</translation>
     </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar %1 bytes para descompressão.</source>
+        <translation>Erro de alocação de memória. Tentando carregar %1 bytes para descompressão.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>O relatório recebido está corrompido.</source>
+        <translation>O relatório recebido está corrompido.</translation>
+    </message>
+    <message>
+        <source>Salvar o relatório no arquivo</source>
+        <translation>Salvar o relatório no arquivo</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo!</source>
+        <translation>Não foi possível salvar o arquivo!</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo! Deseja tentar novamente?</source>
+        <translation>Não foi possível salvar o arquivo! Deseja tentar novamente?</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao gravar o arquivo:</source>
+        <translation>Ocorreu um erro ao gravar o arquivo:</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>Arquivo salvo em </translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

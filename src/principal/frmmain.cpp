@@ -55,6 +55,7 @@
 #include "principal/frmsenha.h"
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
+#include "relatorios/frmrelatorio.h"
 #include "relatorios/frmrelatorioimagens.h"
 #include "relatorios/frmrelatorioposicoes.h"
 #include "rotograma/frmcadfrase.h"
@@ -137,6 +138,10 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     m_frmConfig = new frmConfig(this, m_conf, m_app, this, textoVersao());
 
     m_comandos = new comandos(this, m_conf);
+    m_comandos->setFabricaJanelaRelatorio(
+        [](const QByteArray &conteudo, QWidget *pai, cliConf *conf, uint32_t relatorio) {
+            return new frmRelatorio(conteudo, pai, conf, relatorio);
+        });
     m_timerKeepAlive = new QTimer(this);
     m_timerKeepAlive->setObjectName(QStringLiteral("timerKeepAlive"));
     m_tcpClientPrincipal

@@ -6,10 +6,12 @@
 #include <QObject>
 #include <QPair>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
+#include <QWidget>
 
 #include "comum/comando.h"
 #include "comum/eventoservidor.h"
@@ -29,6 +31,7 @@
 #include <cstdint>
 #include <functional>
 
+class QFile;
 class cliConf;
 class tcpClient;
 struct DadosRotas;
@@ -360,6 +363,36 @@ public:
     // --- end of custom phrases
 
     // --- reports and the report download
+    int32_t ack_relatorioOperacao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_relatorioLoginOnline(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // A downloaded report: its sizes, then its zlib content, shown, saved or stored by the
+    // format that its request recorded.
+    int32_t ack_getRelatorio2(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+
+    // The output formats a report is asked in.
+    enum FormatoRelatorio : uint8_t { Html = 1, Pdf = 2, Csv = 4, Kml = 8, Pos = 16 };
+    // Reports beyond these sizes are refused, before anything of them is kept.
+    static constexpr uint32_t LIMITE_RELATORIO_COMPRIMIDO = 64u * 1024u * 1024u;
+    static constexpr uint32_t LIMITE_RELATORIO = 256u * 1024u * 1024u;
+
+    // How the download asks the operator: the file to save to (empty when cancelled) and a
+    // yes-or-no question. By default the program's dialogs; without a widget application
+    // nothing can be asked, and every dialog counts as cancelled.
+    using escolhaArquivo = std::function<QString(const QString &titulo, const QString &inicial,
+                                                 const QString &filtro)>;
+    using pergunta = std::function<bool(const QString &titulo, const QString &texto)>;
+    void setEscolhaArquivo(escolhaArquivo escolha) { m_escolhaArquivo = std::move(escolha); }
+    void setPergunta(pergunta perguntar) { m_pergunta = std::move(perguntar); }
+    // Creates the window of an HTML report from its content; the window's own class lives
+    // with the windows, so the main window hands the means to create it.
+    using fabricaJanelaRelatorio = std::function<QWidget *(
+        const QByteArray &conteudo, QWidget *pai, cliConf *conf, uint32_t relatorio)>;
+    void setFabricaJanelaRelatorio(fabricaJanelaRelatorio fabrica)
+    {
+        m_fabricaJanelaRelatorio = std::move(fabrica);
+    }
+    // The report window open now, if any.
+    QWidget *janelaRelatorio() const { return m_janelaRelatorio; }
     // --- end of reports and the report download
 
     // --- driving time
@@ -865,6 +898,20 @@ private:
     // --- end of custom phrases (private)
 
     // --- reports and the report download (private)
+    void mostrarRelatorio(const QByteArray &conteudo, uint32_t relatorio);
+    void salvarKml(const QByteArray &conteudo);
+    void salvarPdfCsv(const QByteArray &conteudo, const QString &extensao, QString *lembrado);
+    // Writes the whole content; false, with the operator told, when the file fails.
+    bool gravarRelatorio(QFile &arquivo, const QByteArray &conteudo);
+    void anunciarRelatorioSalvo(const QString &nome, const QString &separador);
+    void armazenarPosicoes(const QByteArray &conteudo);
+    QString escolherArquivo(const QString &titulo, const QString &inicial, const QString &filtro);
+    bool perguntar(const QString &titulo, const QString &texto);
+
+    escolhaArquivo m_escolhaArquivo;
+    pergunta m_pergunta;
+    fabricaJanelaRelatorio m_fabricaJanelaRelatorio;
+    QPointer<QWidget> m_janelaRelatorio;
     // --- end of reports and the report download (private)
 
     // --- driving time (private)

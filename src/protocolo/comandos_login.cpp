@@ -369,7 +369,6 @@ int32_t comandos::ack_getLastVeiculos(tcpClient *origem, uint16_t nrComando, uin
 
 int32_t comandos::ack_getRelatorios2(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getRelatorios2()");
     perfil("ack_getRelatorios2.begin");
@@ -386,8 +385,9 @@ int32_t comandos::ack_getRelatorios2(tcpClient *origem, uint16_t nrComando, uint
                              latin1(e.reldispositivos), e.equipamento);
         ++elementos;
     });
+    // Rows of the chunks read stay stored; what is left of the list cannot be skipped.
     if (!lida)
-        return 1;
+        return falhaLista(origem, nrComando);
     perfil(
         "ack_getRelatorios2.done",
         QStringLiteral("arrays=%1 duration_ms=%2").arg(lista.quantidade()).arg(relogio.elapsed()),

@@ -63,6 +63,8 @@ public:
     static constexpr int TEMPO_LEITURA_MS = 30000;
     // Bulky raw contents (reports, pictures) larger than this are refused before any read.
     static constexpr uint32_t LIMITE_CONTEUDO_BRUTO = 64u * 1024u * 1024u;
+    // The values a report download request carries besides its own seven.
+    static constexpr int MAX_VALORES_RELATORIO = 24;
 
     tcpClient(QObject *parent, cliConf *conf, comandos *cmd, int tipo, QTimer *timer = nullptr);
     ~tcpClient() override;
@@ -152,6 +154,13 @@ public slots:
 
     // --- requests of other families that the executor table and the examples rely on
     void relatorioLoginOnline(QObject *solicitante);
+    // --- reports and the report download
+    void relatorioOperacao(QObject *solicitante, uint32_t veioid, QString inicio, QString fim,
+                           uint16_t quantidade);
+    // One letter of 'tipos' per value (texts: "s"), at most MAX_VALORES_RELATORIO values.
+    void getRelatorio2(QObject *solicitante, uint32_t relatorio, uint32_t veioid, QString tipos,
+                       QStringList valores, uint8_t formato);
+    // --- end of reports and the report download
     // --- reference points and point groups
     void inserirPontoReferencia(QObject *solicitante, QString porenome, QString poredescricao,
                                 double porelatitude1, double porelongitude1, double porelatitude2,
@@ -763,7 +772,6 @@ public slots:
     void insertGrupoRegra(QObject *solicitante, int32_t, int32_t);
     void insertUpdatePerfilRestracaoIP(QObject *solicitante, uint32_t, QString, QList<QString>);
     void relatorioMensagens(QObject *solicitante, uint32_t, QString, QString, uint16_t);
-    void relatorioOperacao(QObject *solicitante, uint32_t, QString, QString, uint16_t);
     void removePerfilRestricao(QObject *solicitante, uint32_t);
     void salvarEditarExcluirAusencia(QObject *solicitante, int32_t, int32_t, int32_t, int32_t,
                                      QDate, QDate);

@@ -73,6 +73,18 @@ void cliConf::setPorta(const QString &p)
     m_porta = (ok && valor <= 0xFFFF) ? static_cast<uint16_t>(valor) : 0;
 }
 
+QString cliConf::getLetraLookAndFeel() const
+{
+    switch (m_lookAndFeel) {
+    case 1:
+        return QStringLiteral("k");
+    case 3:
+        return QStringLiteral("p");
+    default:
+        return QStringLiteral("v");
+    }
+}
+
 uint16_t cliConf::novoComando(int32_t nrComando, const QVariant &parametros, QObject *solicitante)
 {
     if (m_comandos.size() >= 0xFFFF) {

@@ -213,6 +213,9 @@ public:
     uint32_t getHorasOcorrencias() const { return m_horasOcorrencias; }
     void setHorasOcorrencias(uint32_t v) { m_horasOcorrencias = v; }
     uint16_t getLookAndFeel() const { return m_lookAndFeel; }
+    // The look-and-feel as the server names it: "k", "v" or "p" for 1, 2 and 3; "v", the
+    // default, for any other.
+    QString getLetraLookAndFeel() const;
     void setLookAndFeel(uint16_t v) { m_lookAndFeel = v; }
     bool getNotificaLf() const { return m_notificaLf; }
     void setNotificaLf(bool v) { m_notificaLf = v; }

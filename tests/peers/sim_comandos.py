@@ -27,6 +27,7 @@ no scripted rule ("cmd": "regra") answers is answered from that state:
   point-group configuration and layouts, QZT family: see sim_grupos.py
   embedded actions and camera pictures: see sim_acoes.py
   KB70 macros, layouts and sequences: see sim_kb70.py
+  reports and the report download: see sim_relatorios.py
 
 Control command {"cmd": "comandos", ...} with any of:
   "limpar": true                  forget everything

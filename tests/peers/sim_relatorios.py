@@ -1,7 +1,156 @@
-"""The simulated server's family of reports and the report download."""
+"""The simulated server's family of reports and the report download.
+
+  80   the operation report of one vehicle: as many operations as asked (up to 50), each
+       with the logins and dates of its start and end and the route it ran
+  81   the operators logged in on line
+  124  one generated report, zlib-compressed after a block with its unpacked and compressed
+       sizes; its content follows the format asked: HTML (1), a real PDF (2), CSV (4) with
+       ";" between fields, KML (8) with one placemark per position, positions (16) as
+       "latitude;longitude;yyyy/MM/dd hh:mm:ss" lines after a header. Any other format gets
+       the CSV content. The report and vehicle ids and the caller's values show in the
+       content, so a test can tell one download from another.
+"""
+
+import datetime
+import zlib
+
+import sim_blocos
+
+_numero = sim_blocos.numero
+_texto = sim_blocos.texto
+
+HTML, PDF, CSV, KML, POS = 1, 2, 4, 8, 16
+MAX_OPERACOES = 50
+LOGINS = [(1, "operador", "192.168.0.12", "200.150.10.5", "2024-03-05 07:58:12"),
+          (4, "joana.silva", "10.0.0.31", "189.40.2.17", "2024-03-05 08:14:55"),
+          (7, "carlos.souza", "192.168.1.40", "177.22.91.3", "2024-03-05 09:02:40"),
+          (9, "supervisao", "172.16.5.8", "200.150.10.9", "2024-03-05 06:30:01")]
+ROTAS = [(0, ""), (3, "Entrega Centro"), (5, "Coleta Zona Sul"), (8, "Transferência CD")]
+INICIO_POSICOES = datetime.datetime(2024, 3, 5, 8, 0, 0)
+
+
+def _posicoes(veioid, quantidade=12):
+    """A vehicle's positions along a street of Curitiba, one a minute."""
+    return [(-25.4284 - 0.0011 * i - 0.0001 * (veioid % 7), -49.2733 + 0.0013 * i,
+             INICIO_POSICOES + datetime.timedelta(minutes=i))
+            for i in range(quantidade)]
+
+
+def _linhas_csv(relatorio, veioid, valores):
+    linhas = ["placa;data;velocidade;endereço"]
+    for i, (_lat, _lon, momento) in enumerate(_posicoes(veioid, 6)):
+        linhas.append('ABC%04d;%s;%d;"Rua XV de Novembro, %d; Centro ""Curitiba"""'
+                      % (veioid % 10000, momento.strftime("%d/%m/%Y %H:%M:%S"), 40 + 7 * i,
+                         100 + i))
+    linhas.append("relatório %d;%s;;" % (relatorio, "|".join(valores)))
+    return ("\r\n".join(linhas) + "\r\n").encode("latin-1")
+
+
+def _html(relatorio, veioid, valores):
+    linhas = "".join("<tr><td>%s</td><td>%.5f</td><td>%.5f</td></tr>"
+                     % (m.strftime("%d/%m/%Y %H:%M:%S"), lat, lon)
+                     for lat, lon, m in _posicoes(veioid, 5))
+    return ("<html><head><meta charset=\"iso-8859-1\"><title>Relatório %d</title></head>"
+            "<body><h1>Relatório %d do veículo %d</h1><p>%s</p><table>%s</table></body></html>"
+            % (relatorio, relatorio, veioid, " ".join(valores), linhas)).encode("latin-1")
+
+
+def _kml(relatorio, veioid):
+    marcas = "".join(
+        "<Placemark><name>%s</name><Point><coordinates>%.6f,%.6f,0</coordinates></Point>"
+        "</Placemark>" % (m.strftime("%d/%m/%Y %H:%M:%S"), lon, lat)
+        for lat, lon, m in _posicoes(veioid, 8))
+    return ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+            "<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document>"
+            "<name>Relatório %d</name>%s</Document></kml>" % (relatorio, marcas)).encode("utf-8")
+
+
+def _pdf(relatorio, veioid):
+    """A one-page PDF with its cross-reference table, written by hand."""
+    texto = "Relatorio %d do veiculo %d" % (relatorio, veioid)
+    fluxo = ("BT /F1 18 Tf 72 720 Td (%s) Tj ET" % texto).encode("latin-1")
+    objetos = [
+        b"<< /Type /Catalog /Pages 2 0 R >>",
+        b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
+        b"/Resources << /Font << /F1 5 0 R >> >> >>",
+        b"<< /Length %d >>\nstream\n" % len(fluxo) + fluxo + b"\nendstream",
+        b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        ("<< /Title (Relatorio %d) /Producer (servidor simulado) >>" % relatorio).encode(),
+    ]
+    saida = bytearray(b"%PDF-1.4\n%\xe2\xe3\xcf\xd3\n")
+    posicoes = []
+    for numero, corpo in enumerate(objetos, start=1):
+        posicoes.append(len(saida))
+        saida += b"%d 0 obj\n" % numero + corpo + b"\nendobj\n"
+    xref = len(saida)
+    saida += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objetos) + 1)
+    for posicao in posicoes:
+        saida += b"%010d 00000 n \n" % posicao
+    saida += (b"trailer\n<< /Size %d /Root 1 0 R /Info 6 0 R >>\nstartxref\n%d\n%%%%EOF\n"
+              % (len(objetos) + 1, xref))
+    return bytes(saida)
+
+
+def _pos(veioid):
+    linhas = ["latitude;longitude;data"]
+    linhas += ["%.6f;%.6f;%s" % (lat, lon, m.strftime("%Y/%m/%d %H:%M:%S"))
+               for lat, lon, m in _posicoes(veioid)]
+    return ("\n".join(linhas) + "\n").encode("latin-1")
+
+
+def conteudo(relatorio, veioid, formato, valores):
+    """The report's content, unpacked, in the format asked."""
+    if formato == HTML:
+        return _html(relatorio, veioid, valores)
+    if formato == PDF:
+        return _pdf(relatorio, veioid)
+    if formato == KML:
+        return _kml(relatorio, veioid)
+    if formato == POS:
+        return _pos(veioid)
+    return _linhas_csv(relatorio, veioid, valores)
 
 
 class Relatorios:
+    def __init__(self):
+        self.tratadores = {80: self.operacao, 81: self.logins_online, 124: self.download}
+
     def responder(self, pacote):
         """The answer to a request of this family, or None when the code is not its own."""
-        return None
+        return sim_blocos.responder(self.tratadores, pacote)
+
+    @staticmethod
+    def operacao(valores, _cauda):
+        veioid = _numero(valores.get(0))
+        quantidade = min(_numero(valores.get(1)), MAX_OPERACOES)
+        elementos = []
+        for i in range(quantidade):
+            inicio = INICIO_POSICOES + datetime.timedelta(hours=2 * i)
+            rotoid, rotnome = ROTAS[i % len(ROTAS)]
+            elementos.append([
+                ["U", 0, veioid], ["s", 1, LOGINS[i % len(LOGINS)][1]],
+                ["s", 2, inicio.strftime("%Y-%m-%d %H:%M:%S")],
+                ["s", 3, LOGINS[(i + 1) % len(LOGINS)][1]],
+                ["s", 4, (inicio + datetime.timedelta(minutes=95)).strftime("%Y-%m-%d %H:%M:%S")],
+                ["U", 5, rotoid], ["s", 6, rotnome]])
+        return sim_blocos.lista(elementos, por_chunk=3)
+
+    @staticmethod
+    def logins_online(_valores, _cauda):
+        return sim_blocos.lista([[["U", 0, ident], ["s", 1, login], ["s", 2, local],
+                                  ["s", 3, conexao], ["s", 4, data]]
+                                 for ident, login, local, conexao, data in LOGINS],
+                                por_chunk=2)
+
+    @staticmethod
+    def download(valores, _cauda):
+        relatorio, veioid = _numero(valores.get(0)), _numero(valores.get(1))
+        formato = _numero(valores.get(2))
+        # The caller's values stand between the format and the four values of the tail.
+        ids = sorted(i for i in valores if i >= 3)
+        dados = [_texto(valores[i]) for i in ids[:-4]]
+        bruto = conteudo(relatorio, veioid, formato, dados)
+        comprimido = zlib.compress(bruto)
+        return sim_blocos.aceitar([["U", 0, len(bruto)], ["U", 1, len(comprimido)]],
+                                  comprimido)

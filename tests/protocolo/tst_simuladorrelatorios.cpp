@@ -1,0 +1,199 @@
+#include "protocolo/clientesimulado.h"
+#include "protocolo/comandos.h"
+#include "protocolo/tcpclient.h"
+#include "relatorios/frmrelatorio.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "suporte/gravadornotificacoes.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <memory>
+
+namespace {
+
+// What a program prints for the file, with its exit status; empty when it did not run.
+QString saidaDe(const QString &programa, const QStringList &argumentos)
+{
+    QProcess processo;
+    processo.start(programa, argumentos);
+    if (!processo.waitForFinished(30000) || processo.exitStatus() != QProcess::NormalExit
+        || processo.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+// The rows of a ";"-separated file read by Python's own CSV reader, one line per row with
+// its fields joined by "|".
+const char LEITOR_CSV[] = "import csv, sys\n"
+                          "with open(sys.argv[1], encoding='latin-1', newline='') as f:\n"
+                          "    for linha in csv.reader(f, delimiter=';'):\n"
+                          "        print('|'.join(linha))\n";
+
+} // namespace
+
+// The report requests and the report download of the client against the simulated server:
+// the files saved are opened by real readers.
+class TesteSimuladorRelatorios : public QObject, protected ClienteSimulado
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void relatorioOperacaoEmVariosChunks();
+    void loginsOnline();
+    void pdfAbertoPeloPdfinfo();
+    void csvLidoPeloLeitorDeCsv();
+    void kmlAbertoPeloOgrinfo();
+    void posicoesGuardadas();
+    void htmlNaJanela();
+
+private:
+    // Downloads report 5 of vehicle 1234 in the format, saving it to the name; waits for the
+    // notice of the saved file.
+    void baixar(uint8_t formato, const QString &nome);
+
+    std::unique_ptr<GravadorNotificacoes> m_caixas;
+    std::unique_ptr<QTemporaryDir> m_pasta;
+};
+
+void TesteSimuladorRelatorios::initTestCase()
+{
+    iniciarServidor();
+}
+
+void TesteSimuladorRelatorios::cleanupTestCase()
+{
+    encerrarServidor();
+}
+
+// The download travels on the temporary connection.
+void TesteSimuladorRelatorios::init()
+{
+    m_caixas = std::make_unique<GravadorNotificacoes>();
+    m_pasta = std::make_unique<QTemporaryDir>();
+    conectarCliente(tcpClient::Temporaria);
+    m_conf->setTimeZone(QTimeZone("America/Sao_Paulo"));
+}
+
+void TesteSimuladorRelatorios::cleanup()
+{
+    if (m_comandos)
+        delete m_comandos->janelaRelatorio();
+    encerrarCliente();
+    QCOMPARE(m_caixas->quantidade(), 0);
+    m_pasta.reset();
+    m_caixas.reset();
+}
+
+void TesteSimuladorRelatorios::baixar(uint8_t formato, const QString &nome)
+{
+    m_comandos->setEscolhaArquivo(
+        [nome](const QString &, const QString &, const QString &) { return nome; });
+    QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
+    m_cliente->getRelatorio2(this, 5, 1234, QStringLiteral("ss"),
+                             {QStringLiteral("05/03/2024"), QStringLiteral("06/03/2024")}, formato);
+    QVERIFY(evento.wait(5000));
+    QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(8));
+    QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+}
+
+void TesteSimuladorRelatorios::relatorioOperacaoEmVariosChunks()
+{
+    QSignalSpy ok(m_comandos.get(), &comandos::relatorioOperacaoOk);
+    m_cliente->relatorioOperacao(this, 1234, QStringLiteral("2024-03-05 00:00:00"),
+                                 QStringLiteral("2024-03-05 23:59:59"), 7);
+    QVERIFY(ok.wait(5000));
+    QCOMPARE(ok.at(0).at(1).value<QList<uint32_t>>(),
+             (QList<uint32_t>{1234, 1234, 1234, 1234, 1234, 1234, 1234}));
+    QCOMPARE(ok.at(0).at(2).toStringList().size(), 7);
+    QCOMPARE(ok.at(0).at(2).toStringList().value(1), QStringLiteral("joana.silva"));
+    QCOMPARE(ok.at(0).at(7).toStringList().value(1), QStringLiteral("Entrega Centro"));
+    QCOMPARE(ok.at(0).at(6).value<QList<uint32_t>>().value(2), 5u);
+}
+
+void TesteSimuladorRelatorios::loginsOnline()
+{
+    QSignalSpy ok(m_comandos.get(), &comandos::relatorioLoginOnlineOk);
+    m_cliente->relatorioLoginOnline(this);
+    QVERIFY(ok.wait(5000));
+    QCOMPARE(ok.at(0).at(2).toStringList(),
+             (QStringList{"operador", "joana.silva", "carlos.souza", "supervisao"}));
+    QCOMPARE(ok.at(0).at(3).toStringList().value(0), QStringLiteral("192.168.0.12"));
+}
+
+void TesteSimuladorRelatorios::pdfAbertoPeloPdfinfo()
+{
+    const QString caminho = m_pasta->filePath(QStringLiteral("relatorio.pdf"));
+    baixar(comandos::Pdf, caminho);
+    const QString info = saidaDe(QStringLiteral("pdfinfo"), {caminho});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Relatorio 5\\n"))));
+}
+
+void TesteSimuladorRelatorios::csvLidoPeloLeitorDeCsv()
+{
+    const QString caminho = m_pasta->filePath(QStringLiteral("relatorio.csv"));
+    baixar(comandos::Csv, caminho);
+    const QStringList linhas
+        = saidaDe(QStringLiteral("python3"),
+                  {QStringLiteral("-c"), QString::fromLatin1(LEITOR_CSV), caminho})
+              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(linhas.size(), 8);
+    QCOMPARE(linhas.at(0), QStringLiteral("placa|data|velocidade|endereço"));
+    QCOMPARE(linhas.at(1), QStringLiteral("ABC1234|05/03/2024 08:00:00|40|Rua XV de Novembro, "
+                                          "100; Centro \"Curitiba\""));
+    QCOMPARE(linhas.at(7), QStringLiteral("relatório 5|05/03/2024|06/03/2024||"));
+}
+
+void TesteSimuladorRelatorios::kmlAbertoPeloOgrinfo()
+{
+    const QString caminho = m_pasta->filePath(QStringLiteral("trajeto"));
+    baixar(comandos::Kml, caminho);
+    const QString info = saidaDe(QStringLiteral("ogrinfo"),
+                                 {QStringLiteral("-ro"), QStringLiteral("-al"),
+                                  QStringLiteral("-so"), caminho + QStringLiteral(".kml")});
+    QVERIFY2(info.contains(QStringLiteral("Feature Count: 8")), qPrintable(info));
+}
+
+void TesteSimuladorRelatorios::posicoesGuardadas()
+{
+    m_conf->setTimeZone(QTimeZone("UTC"));
+    QSignalSpy posicoes(m_comandos.get(), &comandos::carregarRelatorioPosicoes);
+    m_cliente->getRelatorio2(this, 1, 1234, QString(), {}, comandos::Pos);
+    QVERIFY(posicoes.wait(5000));
+    const QList<QStringList> linhas = m_conf->getRelatorioPosicoes();
+    // The header row of the columns, then one row per position.
+    QCOMPARE(linhas.size(), 1 + 12);
+    QCOMPARE(linhas.at(1).value(5).toDouble(), -25.4286);
+    QCOMPARE(linhas.at(1).value(6).toDouble(), -49.2733);
+}
+
+void TesteSimuladorRelatorios::htmlNaJanela()
+{
+    m_comandos->setFabricaJanelaRelatorio(
+        [](const QByteArray &conteudo, QWidget *pai, cliConf *conf, uint32_t relatorio) {
+            return new frmRelatorio(conteudo, pai, conf, relatorio);
+        });
+    m_cliente->getRelatorio2(this, 5, 1234, QStringLiteral("s"), {QStringLiteral("x")},
+                             comandos::Html);
+    QVERIFY(QTest::qWaitFor([this] { return m_comandos->janelaRelatorio() != nullptr; }, 5000));
+    const auto *janela = qobject_cast<frmRelatorio *>(m_comandos->janelaRelatorio());
+    QVERIFY(janela);
+    const QString html = QString::fromLatin1(janela->conteudo());
+    QVERIFY(html.startsWith(QStringLiteral("<html>")));
+    QVERIFY(html.contains(QStringLiteral("Relatório 5 do veículo 1234")));
+    QVERIFY(html.endsWith(QStringLiteral("</html>")));
+}
+
+VELTO_REGISTRAR_TESTE(TesteSimuladorRelatorios)
+#include "tst_simuladorrelatorios.moc"
