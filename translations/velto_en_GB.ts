@@ -1475,6 +1475,14 @@
         <source>Nenhum layout de teclado embarcado.</source>
         <translation>No keyboard layout loaded onto the device.</translation>
     </message>
+    <message>
+        <source>Inserir login</source>
+        <translation>Add login</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir login.</source>
+        <translation>Error adding the login.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

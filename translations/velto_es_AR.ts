@@ -1475,6 +1475,14 @@
         <source>Nenhum layout de teclado embarcado.</source>
         <translation>Ningún diseño de teclado cargado en el equipo.</translation>
     </message>
+    <message>
+        <source>Inserir login</source>
+        <translation>Insertar login</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir login.</source>
+        <translation>Error al insertar el login.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1475,6 +1475,14 @@
         <source>Nenhum layout de teclado embarcado.</source>
         <translation>Nenhum layout de teclado embarcado.</translation>
     </message>
+    <message>
+        <source>Inserir login</source>
+        <translation>Inserir login</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir login.</source>
+        <translation>Erro ao inserir login.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
