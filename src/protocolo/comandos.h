@@ -335,8 +335,7 @@ public:
     int32_t ack_excluirLogin(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getLogins(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_atualizarLogin(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
-    int32_t ack_getAssociacaoLoginVeiculo(tcpClient *origem, uint16_t nrComando,
-                                          uint16_t nrTicket);
+    int32_t ack_getAssociacaoLoginVeiculo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getLoginsRestricao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getPerfilRestricao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getIpsRestricao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
@@ -786,6 +785,11 @@ private:
     // as many as the request keeps; empty otherwise.
     QVariantList guardadosDoPedido(const char *metodo, uint16_t nrComando, uint16_t nrTicket,
                                    int quantidade) const;
+    // When the ticket recorded this request, applies to the store what the request kept with
+    // it, then announces the changed logins and the acceptance.
+    void aplicarLoginGuardado(uint16_t nrComando, uint16_t nrTicket, const char *metodo,
+                              int quantidade,
+                              const std::function<void(const QVariantList &)> &aplicar);
     // Reads a list of restriction rows and, when the ticket recorded this request, emits them.
     template <typename Elemento>
     int32_t lerLinhasRestricao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,

@@ -111,6 +111,18 @@ QVariantList comandos::guardadosDoPedido(const char *metodo, uint16_t nrComando,
     return {};
 }
 
+void comandos::aplicarLoginGuardado(uint16_t nrComando, uint16_t nrTicket, const char *metodo,
+                                    int quantidade,
+                                    const std::function<void(const QVariantList &)> &aplicar)
+{
+    const QVariantList guardados = guardadosDoPedido(metodo, nrComando, nrTicket, quantidade);
+    if (guardados.isEmpty())
+        return;
+    aplicar(guardados);
+    emit getLoginsOk(nrTicket);
+    emit comandoAceito(nrComando, nrTicket);
+}
+
 int32_t comandos::ack_getNotas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getNotas()");
@@ -152,14 +164,12 @@ int32_t comandos::ack_inserirLogin(tcpClient *origem, uint16_t nrComando, uint16
         Notificador::critico(tr("Inserir login"), tr("Erro ao inserir login."));
         return 1;
     }
-    const QVariantList g = guardadosDoPedido(Q_FUNC_INFO, nrComando, nrTicket, GUARDADOS_LOGIN);
-    if (g.isEmpty())
-        return 0;
-    m_conf->insLogin(logoid, g.at(0).toString(), g.at(1).toString(), g.at(2).toString(),
-                     g.at(3).toString(), g.at(4).toULongLong(), g.at(5).toULongLong(),
-                     g.at(6).toULongLong());
-    emit getLoginsOk(nrTicket);
-    emit comandoAceito(nrComando, nrTicket);
+    aplicarLoginGuardado(
+        nrComando, nrTicket, Q_FUNC_INFO, GUARDADOS_LOGIN, [&](const QVariantList &g) {
+            m_conf->insLogin(logoid, g.at(0).toString(), g.at(1).toString(), g.at(2).toString(),
+                             g.at(3).toString(), g.at(4).toULongLong(), g.at(5).toULongLong(),
+                             g.at(6).toULongLong());
+        });
     return 0;
 }
 
@@ -169,13 +179,12 @@ int32_t comandos::ack_atualizarLogin(tcpClient *origem, uint16_t nrComando, uint
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_atualizarLogin()");
     if (!descartarBloco(origem, Q_FUNC_INFO))
         return -1;
-    const QVariantList g = guardadosDoPedido(Q_FUNC_INFO, nrComando, nrTicket, GUARDADOS_LOGIN);
-    if (g.isEmpty())
-        return 0;
-    m_conf->atuLogin(g.at(0).toUInt(), g.at(1).toString(), g.at(2).toString(), g.at(3).toString(),
-                     g.at(4).toULongLong(), g.at(5).toULongLong(), g.at(6).toULongLong());
-    emit getLoginsOk(nrTicket);
-    emit comandoAceito(nrComando, nrTicket);
+    aplicarLoginGuardado(
+        nrComando, nrTicket, Q_FUNC_INFO, GUARDADOS_LOGIN, [this](const QVariantList &g) {
+            m_conf->atuLogin(g.at(0).toUInt(), g.at(1).toString(), g.at(2).toString(),
+                             g.at(3).toString(), g.at(4).toULongLong(), g.at(5).toULongLong(),
+                             g.at(6).toULongLong());
+        });
     return 0;
 }
 
@@ -185,12 +194,8 @@ int32_t comandos::ack_excluirLogin(tcpClient *origem, uint16_t nrComando, uint16
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_excluirLogin()");
     if (!descartarBloco(origem, Q_FUNC_INFO))
         return -1;
-    const QVariantList g = guardadosDoPedido(Q_FUNC_INFO, nrComando, nrTicket, 1);
-    if (g.isEmpty())
-        return 0;
-    m_conf->remLogin(g.at(0).toUInt());
-    emit getLoginsOk(nrTicket);
-    emit comandoAceito(nrComando, nrTicket);
+    aplicarLoginGuardado(nrComando, nrTicket, Q_FUNC_INFO, 1,
+                         [this](const QVariantList &g) { m_conf->remLogin(g.at(0).toUInt()); });
     return 0;
 }
 

@@ -23,6 +23,15 @@ QVariantList registroLogin(const QVariantList &inicio, const QString &lognome,
                                  quint64(comando), quint64(especial)};
 }
 
+// The block of a login insert or update: its first value, the texts, then the masks.
+std::vector<valorParametro> valoresLogin(const valorParametro &primeiro, const QString &lognome,
+                                         const QString &logemail, const QString &logsenha,
+                                         uint64_t visualizacao, uint64_t comando, uint64_t especial)
+{
+    return {primeiro,          {lognome, 1}, {logemail, 2}, {logsenha, 3},
+            {visualizacao, 4}, {comando, 5}, {especial, 6}};
+}
+
 // The pending record of a request with a list: its leading values, then each item.
 template <typename T>
 QVariantList comItens(QVariantList guardados, const QList<T> &itens)
@@ -59,13 +68,7 @@ void tcpClient::inserirLogin(QObject *solicitante, QString loglogin, QString log
         Comando::InserirLogin,
         registroLogin({loglogin}, lognome, logemail, logsenha, visualizacao, comando, especial),
         solicitante, "ssssLLL",
-        {{loglogin, 0},
-         {lognome, 1},
-         {logemail, 2},
-         {logsenha, 3},
-         {visualizacao, 4},
-         {comando, 5},
-         {especial, 6}});
+        valoresLogin({loglogin, 0}, lognome, logemail, logsenha, visualizacao, comando, especial));
 }
 
 void tcpClient::alterarSenha(QObject *solicitante, QString senhaAtual, QString senhaNova)
@@ -94,13 +97,7 @@ void tcpClient::atualizarLogin(QObject *solicitante, uint32_t logoid, QString lo
         Comando::AtualizarLogin,
         registroLogin({logoid}, lognome, logemail, logsenha, visualizacao, comando, especial),
         solicitante, "UsssLLL",
-        {{logoid, 0},
-         {lognome, 1},
-         {logemail, 2},
-         {logsenha, 3},
-         {visualizacao, 4},
-         {comando, 5},
-         {especial, 6}});
+        valoresLogin({logoid, 0}, lognome, logemail, logsenha, visualizacao, comando, especial));
 }
 
 void tcpClient::associarLoginVeiculos(QObject *solicitante, uint32_t logoid,
