@@ -1543,6 +1543,14 @@
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <source>Inserir login</source>
+        <translation>Add login</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir login.</source>
+        <translation>Error adding the login.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1543,6 +1543,14 @@
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
     </message>
+    <message>
+        <source>Inserir login</source>
+        <translation>Inserir login</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir login.</source>
+        <translation>Erro ao inserir login.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -333,6 +333,15 @@ public:
     // --- end of passwords computed by the server
 
     // --- operator logins, notes, special permission and IP restriction
+    int32_t ack_getNotas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_inserirLogin(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_excluirLogin(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLogins(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_atualizarLogin(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getAssociacaoLoginVeiculo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getLoginsRestricao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getPerfilRestricao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    int32_t ack_getIpsRestricao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of operator logins, notes, special permission and IP restriction
 
     // --- vehicle groups
@@ -880,6 +889,20 @@ private:
     // The pop-up on a vehicle's current keyboard layout: its name, or that it has none.
     void avisarLayoutAtual(const QString &texto);
     // --- operator logins, notes, special permission and IP restriction (private)
+    // The values its request kept, when the ticket recorded this answer's code and they are
+    // as many as the request keeps; empty otherwise.
+    QVariantList guardadosDoPedido(const char *metodo, uint16_t nrComando, uint16_t nrTicket,
+                                   int quantidade) const;
+    // When the ticket recorded this request, applies to the store what the request kept with
+    // it, then announces the changed logins and the acceptance.
+    void aplicarLoginGuardado(uint16_t nrComando, uint16_t nrTicket, const char *metodo,
+                              int quantidade,
+                              const std::function<void(const QVariantList &)> &aplicar);
+    // Reads a list of restriction rows and, when the ticket recorded this request, emits them.
+    template <typename Elemento>
+    int32_t lerLinhasRestricao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                               const char *metodo,
+                               void (comandos::*sinal)(int16_t, QList<QStringList>));
     // --- end of operator logins, notes, special permission and IP restriction (private)
 
     // --- vehicle groups (private)

@@ -768,6 +768,7 @@ public slots:
     void inserirGrupoVeiculos(QObject *solicitante, QString, uint64_t);
     void inserirLogin(QObject *solicitante, QString, QString, QString, QString, uint64_t, uint64_t,
                       uint64_t);
+    void inserirNota(QObject *solicitante, uint32_t, QString);
     void inserirRota2(QObject *solicitante, QString, uint32_t, QList<ponto>, bool);
     void insertGrupoRegra(QObject *solicitante, int32_t, int32_t);
     void insertUpdatePerfilRestracaoIP(QObject *solicitante, uint32_t, QString, QList<QString>);

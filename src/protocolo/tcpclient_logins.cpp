@@ -1,84 +1,166 @@
 #include "protocolo/tcpclient.h"
 
-#include "comum/sdebug.h"
+#include "protocolo/montadorarray.h"
+#include "protocolo/tcpclientlog.h"
 
-// Operator logins, notes, special permission and IP-restriction requests.
-//
-// Not built yet: each request is logged and nothing is sent (no ticket is taken).
+// Requests of the operator logins, notes, special permission and IP-restriction family.
 
-void tcpClient::alterarSenha(QObject *, QString, QString)
+namespace {
+
+// The operator may write notes about vehicles only with this bit of the command mask.
+constexpr uint64_t PERMISSAO_INSERIR_NOTA = 0x4;
+// The server keeps a note in a field of 512 bytes ended by a zero.
+constexpr int MAX_CARACTERES_NOTA = 511;
+
+// The pending record of a login insert or update: the texts, then the three masks in 64 bits,
+// as the answer stores them.
+QVariantList registroLogin(const QVariantList &inicio, const QString &lognome,
+                           const QString &logemail, const QString &logsenha, uint64_t visualizacao,
+                           uint64_t comando, uint64_t especial)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    return inicio + QVariantList{lognome,          logemail,
+                                 logsenha,         quint64(visualizacao),
+                                 quint64(comando), quint64(especial)};
 }
 
-void tcpClient::associarLoginVeiculos(QObject *, uint32_t, QList<uint32_t>)
+// The block of a login insert or update: its first value, the texts, then the masks.
+std::vector<valorParametro> valoresLogin(const valorParametro &primeiro, const QString &lognome,
+                                         const QString &logemail, const QString &logsenha,
+                                         uint64_t visualizacao, uint64_t comando, uint64_t especial)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    return {primeiro,          {lognome, 1}, {logemail, 2}, {logsenha, 3},
+            {visualizacao, 4}, {comando, 5}, {especial, 6}};
 }
 
-void tcpClient::atualizarLogin(QObject *, uint32_t, QString, QString, QString, uint64_t, uint64_t,
-                               uint64_t)
+// The pending record of a request with a list: its leading values, then each item.
+template <typename T>
+QVariantList comItens(QVariantList guardados, const QList<T> &itens)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    for (const T &item : itens)
+        guardados.append(item);
+    return guardados;
 }
 
-void tcpClient::excluirLogin(QObject *, uint32_t)
+} // namespace
+
+void tcpClient::inserirNota(QObject *solicitante, uint32_t veioid, QString nota)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    logRequisicao(Q_FUNC_INFO);
+    if (!temPermissaoComando(PERMISSAO_INSERIR_NOTA))
+        return;
+    enviarRequisicao(Comando::InserirNota, QVariant(), solicitante, "Us",
+                     {{veioid, 0}, {nota.left(MAX_CARACTERES_NOTA), 1}});
 }
 
-void tcpClient::getAssociacaoLoginVeiculo(QObject *, uint32_t)
+void tcpClient::getNotas(QObject *solicitante, uint32_t veioid, uint32_t quantidade)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    logRequisicao(Q_FUNC_INFO);
+    enviarRequisicao(Comando::GetNotas, QVariant(), solicitante, "UU",
+                     {{veioid, 0}, {quantidade, 1}});
 }
 
-void tcpClient::getIpsRestricao(QObject *, uint32_t)
+void tcpClient::inserirLogin(QObject *solicitante, QString loglogin, QString lognome,
+                             QString logemail, QString logsenha, uint64_t visualizacao,
+                             uint64_t comando, uint64_t especial)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    logRequisicao(Q_FUNC_INFO);
+    enviarRequisicao(
+        Comando::InserirLogin,
+        registroLogin({loglogin}, lognome, logemail, logsenha, visualizacao, comando, especial),
+        solicitante, "ssssLLL",
+        valoresLogin({loglogin, 0}, lognome, logemail, logsenha, visualizacao, comando, especial));
 }
 
-void tcpClient::getLogins(QObject *)
+void tcpClient::alterarSenha(QObject *solicitante, QString senhaAtual, QString senhaNova)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    logRequisicao(Q_FUNC_INFO);
+    enviarRequisicao(Comando::AlterarSenha, QVariant(), solicitante, "ss",
+                     {{senhaAtual, 0}, {senhaNova, 1}});
 }
 
-void tcpClient::getLoginsRestricao(QObject *, uint32_t)
+void tcpClient::excluirLogin(QObject *solicitante, uint32_t logoid)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoId(Q_FUNC_INFO, Comando::ExcluirLogin, QVariantList{logoid}, solicitante, logoid);
 }
 
-void tcpClient::getNotas(QObject *, uint32_t, uint32_t)
+void tcpClient::getLogins(QObject *solicitante)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetLogins, solicitante);
 }
 
-void tcpClient::getPerfilRestricao(QObject *)
+void tcpClient::atualizarLogin(QObject *solicitante, uint32_t logoid, QString lognome,
+                               QString logemail, QString logsenha, uint64_t visualizacao,
+                               uint64_t comando, uint64_t especial)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    logRequisicao(Q_FUNC_INFO);
+    enviarRequisicao(
+        Comando::AtualizarLogin,
+        registroLogin({logoid}, lognome, logemail, logsenha, visualizacao, comando, especial),
+        solicitante, "UsssLLL",
+        valoresLogin({logoid, 0}, lognome, logemail, logsenha, visualizacao, comando, especial));
 }
 
-void tcpClient::inserirLogin(QObject *, QString, QString, QString, QString, uint64_t, uint64_t,
-                             uint64_t)
+void tcpClient::associarLoginVeiculos(QObject *solicitante, uint32_t logoid,
+                                      QList<uint32_t> lstVeioid)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    logRequisicao(Q_FUNC_INFO);
+    enviarIdEVeiculos(Comando::AssociarLoginVeiculos, solicitante, logoid, lstVeioid,
+                      comItens({logoid}, lstVeioid));
 }
 
-void tcpClient::insertUpdatePerfilRestracaoIP(QObject *, uint32_t, QString, QList<QString>)
+void tcpClient::getAssociacaoLoginVeiculo(QObject *solicitante, uint32_t logoid)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoId(Q_FUNC_INFO, Comando::GetAssociacaoLoginVeiculo, QVariantList{logoid}, solicitante,
+                 logoid);
 }
 
-void tcpClient::removePerfilRestricao(QObject *, uint32_t)
+void tcpClient::setPermissaoEspecial(QObject *solicitante, uint64_t especial)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    logRequisicao(Q_FUNC_INFO);
+    enviarRequisicao(Comando::SetPermissaoEspecial, QVariant(), solicitante, "L", {{especial, 0}});
 }
 
-void tcpClient::setLoginsRestricao(QObject *, uint32_t, QList<uint32_t>)
+// --- IP-restriction profiles
+
+void tcpClient::getLoginsRestricao(QObject *solicitante, uint32_t peroid)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoId(Q_FUNC_INFO, Comando::GetLoginsRestricao, QVariant(), solicitante, peroid);
 }
 
-void tcpClient::setPermissaoEspecial(QObject *, uint64_t)
+void tcpClient::getPerfilRestricao(QObject *solicitante)
 {
-    VELTO_LOG(SDebug::Rede, " indisponivel: nada enviado\n");
+    requisicaoVazia(Q_FUNC_INFO, Comando::GetPerfilRestricao, solicitante);
+}
+
+void tcpClient::getIpsRestricao(QObject *solicitante, uint32_t peroid)
+{
+    requisicaoId(Q_FUNC_INFO, Comando::GetIpsRestricao, QVariant(), solicitante, peroid);
+}
+
+void tcpClient::insertUpdatePerfilRestracaoIP(QObject *solicitante, uint32_t peroid, QString nome,
+                                              QList<QString> ips)
+{
+    logRequisicao(Q_FUNC_INFO);
+    montadorArray array;
+    for (const QString &ip : qAsConst(ips))
+        array.adicionar_elemento("s", {{ip, 0}});
+    if (array.finalizar_array() < 0) {
+        TCP_LOG(SDebug::Rede | SDebug::Erros,
+                " %d endereços não cabem em um pacote; nada enviado.\n", int(ips.size()));
+        return;
+    }
+    enviarRequisicao(Comando::InsertUpdatePerfilRestracaoIP, comItens({peroid, nome}, ips),
+                     solicitante, "Usx", {{peroid, 0}, {nome, 1}, array.comoParametro(2)});
+}
+
+void tcpClient::setLoginsRestricao(QObject *solicitante, uint32_t peroid, QList<uint32_t> logoids)
+{
+    logRequisicao(Q_FUNC_INFO);
+    enviarIdEVeiculos(Comando::SetLoginsRestricao, solicitante, peroid, logoids,
+                      comItens({peroid}, logoids));
+}
+
+void tcpClient::removePerfilRestricao(QObject *solicitante, uint32_t peroid)
+{
+    requisicaoId(Q_FUNC_INFO, Comando::RemovePerfilRestricao, QVariant(), solicitante, peroid);
 }

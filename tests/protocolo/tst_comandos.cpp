@@ -594,13 +594,13 @@ void TesteComandos::tratadoresGenericosPorCodigo()
         }
     }
     QCOMPARE(acksGenericos, 146);
-    QCOMPARE(nacksGenericos, 381);
+    QCOMPARE(nacksGenericos, 382);
     QCOMPARE(traduzidos, (QSet<int>{220}));
     // Of the 393 codes of the catalogue, these are answered by the stub itself.
     QVERIFY(stubsAck.contains(0) && stubsAck.contains(16) && stubsAck.contains(43)
             && stubsAck.contains(83) && stubsAck.contains(84));
     QVERIFY(!stubsAck.contains(85));
-    QCOMPARE(stubsNack, (QSet<int>{365, 374}));
+    QCOMPARE(stubsNack, QSet<int>{365});
     QVERIFY(m_comandos->tratadorAck(85) == &comandos::ack_report);
     QVERIFY(m_comandos->tratadorNack(85) == &comandos::nack_generico);
     QVERIFY(m_comandos->tratadorEvento(0) == &comandos::stub_comando);

@@ -421,7 +421,6 @@ void TesteTcpClient::pacotesIlegiveisEncerramAConexao_data()
     QTest::newRow("tipo desconhecido") << hexa("5A 02 00 01 00 00");
     QTest::newRow("lixo") << hexa("01 FF 13 37 00 99 5A C3");
     QTest::newRow("resposta sem tratador (43)") << hexa("41 2B 00 01 00 01 00 01 00 41");
-    QTest::newRow("recusa sem tratador (374)") << hexa("4E 76 01 01 00 00");
     QTest::newRow("recusa sem tratador (365)") << hexa("4E 6D 01 01 00 00");
     QTest::newRow("resposta pelo stub (16)") << hexa("41 10 00 01 00 00");
     QTest::newRow("resposta pelo stub (84)") << hexa("41 54 00 01 00 00");
