@@ -27,6 +27,9 @@ constexpr size_t TAM_TEXTO = 512;
 constexpr uint16_t EVENTO_RELATORIO_SALVO = 8;
 // The date of a position line, in the server's zone; the stored one is in the session's.
 const QString FORMATO_DATA_POSICAO = QStringLiteral("yyyy/MM/dd hh:mm:ss");
+// The position table is read back as ISO dates (by the map and the positions window), as the
+// grid's position report stores them.
+const QString FORMATO_DATA_TABELA = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 // Latitude, longitude and date: a position line with fewer fields has no position.
 constexpr int CAMPOS_POSICAO = 3;
 // The pending request's values: report id first, output format fifth.
@@ -295,7 +298,10 @@ void comandos::armazenarPosicoes(const QByteArray &conteudo)
             continue;
         }
         const QString data
-            = m_conf->converterDataHoraDoServidor(campos.at(2), FORMATO_DATA_POSICAO);
+            = QDateTime::fromString(
+                  m_conf->converterDataHoraDoServidor(campos.at(2), FORMATO_DATA_POSICAO),
+                  FORMATO_DATA_POSICAO)
+                  .toString(FORMATO_DATA_TABELA);
         m_conf->insRelatorioPosicoes(data, 0, 0, 0, 0, campos.at(0).toDouble(),
                                      campos.at(1).toDouble(), QString(), QString(), QString(),
                                      QString(), 0, 0, 0, 0, 0, QString(), 0, QString(), QString(),

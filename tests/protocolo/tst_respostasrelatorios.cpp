@@ -600,8 +600,12 @@ void TesteRespostasRelatorios::posicoesConvertidasAoFusoDaSessao()
     QCOMPARE(posicoes.count(), 1);
     QCOMPARE(linhas(QStringLiteral("select data, latitude, longitude, velocidade, estado, "
                                    "temperatura3 from relatorio_posicoes order by data")),
-             (QList<QStringList>{{"2024/03/05 17:30:00", "-25.43", "-49.27", "0", "", ""},
-                                 {"2024/03/07 02:15:00", "-22.9", "-43.2", "0", "", ""}}));
+             (QList<QStringList>{{"2024-03-05 17:30:00", "-25.43", "-49.27", "0", "", ""},
+                                 {"2024-03-07 02:15:00", "-22.9", "-43.2", "0", "", ""}}));
+    // The map and the positions window read the dates back.
+    const QList<QStringList> lidas = m_conf->getRelatorioPosicoes();
+    QCOMPARE(lidas.size(), 3);
+    QCOMPARE(lidas.at(1).at(0), QStringLiteral("05-03-2024 17:30:00"));
     QCOMPARE(m_caixas->quantidade(), 0);
 }
 
