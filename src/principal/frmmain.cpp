@@ -138,10 +138,7 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     m_frmConfig = new frmConfig(this, m_conf, m_app, this, textoVersao());
 
     m_comandos = new comandos(this, m_conf);
-    m_comandos->setFabricaJanelaRelatorio(
-        [](const QByteArray &conteudo, QWidget *pai, cliConf *conf, uint32_t relatorio) {
-            return new frmRelatorio(conteudo, pai, conf, relatorio);
-        });
+    frmRelatorio::instalarEm(m_comandos);
     m_timerKeepAlive = new QTimer(this);
     m_timerKeepAlive->setObjectName(QStringLiteral("timerKeepAlive"));
     m_tcpClientPrincipal

@@ -392,8 +392,9 @@ public:
     using pergunta = std::function<bool(const QString &titulo, const QString &texto)>;
     void setEscolhaArquivo(escolhaArquivo escolha) { m_escolhaArquivo = std::move(escolha); }
     void setPergunta(pergunta perguntar) { m_pergunta = std::move(perguntar); }
-    // Creates the window of an HTML report from its content; the window's own class lives
-    // with the windows, so the main window hands the means to create it.
+    // Creates the window of an HTML report from its content and relays its notices to
+    // novoEvento; the window's own class lives with the windows, so the main window hands
+    // the means to create it.
     using fabricaJanelaRelatorio = std::function<QWidget *(
         const QByteArray &conteudo, QWidget *pai, cliConf *conf, uint32_t relatorio)>;
     void setFabricaJanelaRelatorio(fabricaJanelaRelatorio fabrica)
@@ -839,6 +840,12 @@ private:
     template <typename Elemento, typename Acumular, typename Anunciar>
     int32_t repassarLista(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                           const char *metodo, Acumular &&acumular, Anunciar &&anunciar);
+    // The same for a list whose elements each give one record (Elemento::registro(): a row
+    // of texts or a record type), emitted in answer order with the ticket.
+    template <typename Elemento, typename Ticket, typename Registro>
+    int32_t repassarRegistros(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                              const char *metodo,
+                              void (comandos::*sinal)(Ticket, QList<Registro>));
     // Reads a list of layouts (id, name) and, when the ticket recorded this request, emits it.
     int32_t lerLayoutsRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                                 const char *metodo, void (comandos::*sinal)(MapIntStr &));
@@ -898,19 +905,9 @@ private:
     void aplicarLoginGuardado(uint16_t nrComando, uint16_t nrTicket, const char *metodo,
                               int quantidade,
                               const std::function<void(const QVariantList &)> &aplicar);
-    // Reads a list of restriction rows and, when the ticket recorded this request, emits them.
-    template <typename Elemento>
-    int32_t lerLinhasRestricao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                               const char *metodo,
-                               void (comandos::*sinal)(int16_t, QList<QStringList>));
     // --- end of operator logins, notes, special permission and IP restriction (private)
 
     // --- vehicle groups (private)
-    // A list whose elements become rows (Elemento::linha()), emitted with the ticket.
-    template <typename Elemento>
-    int32_t repassarLinhas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                           const char *metodo,
-                           void (comandos::*sinal)(uint16_t, QList<QStringList>));
     // The answer to an association: its one value, or a box titled 'titulo' (translated in
     // this context) and 1 when the block lacks it.
     int32_t lerAssociacao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
@@ -941,12 +938,6 @@ private:
     // An answer that carries no block: emits the signal when the ticket recorded this request.
     int32_t anunciarSemCorpo(uint16_t nrComando, uint16_t nrTicket, const char *metodo,
                              void (comandos::*sinal)(uint16_t));
-    // A list handed over, not stored: each element's record (Elemento::registro()) in answer
-    // order, emitted with the ticket once the whole list is read.
-    template <typename Elemento, typename Registro>
-    int32_t repassarRegistros(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                              const char *metodo,
-                              void (comandos::*sinal)(uint16_t, QList<Registro>));
     // --- end of driving time (private)
 
     // --- justifications, time clock and absences (private)

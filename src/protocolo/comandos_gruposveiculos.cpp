@@ -28,7 +28,7 @@ struct elementoGrupo
     char nome[TAM_TEXTO] = {};
 
     std::array<destinoParametro, 2> destinos() { return {{id, nome}}; }
-    QStringList linha() const { return {numero(id), QString::fromUtf8(nome)}; }
+    QStringList registro() const { return {numero(id), QString::fromUtf8(nome)}; }
 };
 
 // A vehicle of a group's lists: its id and the two texts the windows join with " - ".
@@ -39,7 +39,7 @@ struct elementoVeiculo
     char segundo[TAM_TEXTO] = {};
 
     std::array<destinoParametro, 3> destinos() { return {{id, primeiro, segundo}}; }
-    QStringList linha() const
+    QStringList registro() const
     {
         return {numero(id), QString::fromUtf8(primeiro), QString::fromUtf8(segundo)};
     }
@@ -59,7 +59,7 @@ struct elementoFilho
     {
         return {{id, primeiro, segundo, linhaArvore, arvore}};
     }
-    QStringList linha() const
+    QStringList registro() const
     {
         return {numero(id), QString::fromUtf8(primeiro), QString::fromUtf8(segundo),
                 numero(linhaArvore), numero(arvore)};
@@ -67,17 +67,6 @@ struct elementoFilho
 };
 
 } // namespace
-
-template <typename Elemento>
-int32_t comandos::repassarLinhas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                                 const char *metodo,
-                                 void (comandos::*sinal)(uint16_t, QList<QStringList>))
-{
-    QList<QStringList> linhas;
-    return repassarLista<Elemento>(
-        origem, nrComando, nrTicket, metodo, [&](const Elemento &e) { linhas.append(e.linha()); },
-        [&] { emit(this->*sinal)(nrTicket, linhas); });
-}
 
 int32_t comandos::lerAssociacao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                                 const char *metodo, const char *titulo)
@@ -100,32 +89,32 @@ int32_t comandos::ack_carregarGrupoVeiculos(tcpClient *origem, uint16_t nrComand
                                             uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarGrupoVeiculos()");
-    return repassarLinhas<elementoGrupo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                                         &comandos::carregarGrupoVeiculosOk);
+    return repassarRegistros<elementoGrupo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                            &comandos::carregarGrupoVeiculosOk);
 }
 
 int32_t comandos::ack_carregarGrupoVeiculosLogin(tcpClient *origem, uint16_t nrComando,
                                                  uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarGrupoVeiculosLogin()");
-    return repassarLinhas<elementoGrupo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                                         &comandos::carregarGrupoVeiculosLoginOk);
+    return repassarRegistros<elementoGrupo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                            &comandos::carregarGrupoVeiculosLoginOk);
 }
 
 int32_t comandos::ack_carregarGrupoVeiculosSelecionadosLogin(tcpClient *origem, uint16_t nrComando,
                                                              uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarGrupoVeiculosSelecionadosLogin()");
-    return repassarLinhas<elementoGrupo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                                         &comandos::carregarGrupoVeiculosSelecionadosLoginOk);
+    return repassarRegistros<elementoGrupo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                            &comandos::carregarGrupoVeiculosSelecionadosLoginOk);
 }
 
 int32_t comandos::ack_carregarVeiculosGruposVeiculos(tcpClient *origem, uint16_t nrComando,
                                                      uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarVeiculosGruposVeiculos()");
-    return repassarLinhas<elementoVeiculo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                                           &comandos::carregarVeiculosGruposVeiculosOk);
+    return repassarRegistros<elementoVeiculo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                              &comandos::carregarVeiculosGruposVeiculosOk);
 }
 
 int32_t comandos::ack_carregarVeiculosGruposVeiculosSelecionados(tcpClient *origem,
@@ -133,8 +122,9 @@ int32_t comandos::ack_carregarVeiculosGruposVeiculosSelecionados(tcpClient *orig
                                                                  uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarVeiculosGruposVeiculosSelecionados()");
-    return repassarLinhas<elementoVeiculo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                                           &comandos::carregarVeiculosGruposVeiculosSelecionadosOk);
+    return repassarRegistros<elementoVeiculo>(
+        origem, nrComando, nrTicket, Q_FUNC_INFO,
+        &comandos::carregarVeiculosGruposVeiculosSelecionadosOk);
 }
 
 int32_t comandos::ack_carregarFilhosGruposVeiculos(tcpClient *origem, uint16_t nrComando,
@@ -148,7 +138,7 @@ int32_t comandos::ack_carregarFilhosGruposVeiculos(tcpClient *origem, uint16_t n
     return repassarLista<elementoFilho>(
         origem, nrComando, nrTicket, Q_FUNC_INFO,
         [&](const elementoFilho &e) {
-            linhas.append(e.linha());
+            linhas.append(e.registro());
             linhaArvore = e.linhaArvore;
             arvore = e.arvore;
         },

@@ -79,7 +79,7 @@ struct elementoLoginRestricao
     uint32_t peroid = 0;
 
     std::array<destinoParametro, 4> destinos() { return {{logoid, login, nome, peroid}}; }
-    QStringList linha() const
+    QStringList registro() const
     {
         return {decimal(logoid), latin1(login), latin1(nome), decimal(peroid)};
     }
@@ -92,7 +92,7 @@ struct elementoNumeroTexto
     char texto[TAM_TEXTO] = {};
 
     std::array<destinoParametro, 2> destinos() { return {{numero, texto}}; }
-    QStringList linha() const { return {decimal(numero), latin1(texto)}; }
+    QStringList registro() const { return {decimal(numero), latin1(texto)}; }
 };
 
 } // namespace
@@ -219,34 +219,23 @@ int32_t comandos::ack_getAssociacaoLoginVeiculo(tcpClient *origem, uint16_t nrCo
     return resultado;
 }
 
-template <typename Elemento>
-int32_t comandos::lerLinhasRestricao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                                     const char *metodo,
-                                     void (comandos::*sinal)(int16_t, QList<QStringList>))
-{
-    QList<QStringList> linhas;
-    return repassarLista<Elemento>(
-        origem, nrComando, nrTicket, metodo, [&](const Elemento &e) { linhas.append(e.linha()); },
-        [&] { emit(this->*sinal)(int16_t(nrTicket), linhas); });
-}
-
 int32_t comandos::ack_getLoginsRestricao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getLoginsRestricao()");
-    return lerLinhasRestricao<elementoLoginRestricao>(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                                                      &comandos::getLoginsRestricaoOk);
+    return repassarRegistros<elementoLoginRestricao>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                                     &comandos::getLoginsRestricaoOk);
 }
 
 int32_t comandos::ack_getPerfilRestricao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getPerfilRestricao()");
-    return lerLinhasRestricao<elementoNumeroTexto>(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                                                   &comandos::getPerfilRestricaoOk);
+    return repassarRegistros<elementoNumeroTexto>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                                  &comandos::getPerfilRestricaoOk);
 }
 
 int32_t comandos::ack_getIpsRestricao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getIpsRestricao()");
-    return lerLinhasRestricao<elementoNumeroTexto>(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                                                   &comandos::getIpsRestricaoOk);
+    return repassarRegistros<elementoNumeroTexto>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                                  &comandos::getIpsRestricaoOk);
 }

@@ -204,10 +204,6 @@ void comandos::mostrarRelatorio(const QByteArray &conteudo, uint32_t relatorio)
     m_janelaRelatorio = janela;
     if (!janela)
         return;
-    // The window's class lives above this one: its notice is relayed by the signal's name.
-    if (!connect(janela, SIGNAL(novoEvento(uint16_t, QVariantList)), this,
-                 SIGNAL(novoEvento(uint16_t, QVariantList))))
-        VELTO_LOG(SDebug::Erros, "%s\n", " janela de relatório sem novoEvento");
     const QSize tamanho = m_conf->getTamanhoJanRelatorio();
     if (tamanho.isValid())
         janela->resize(tamanho);

@@ -215,18 +215,6 @@ struct elementoGrupoRegra
 
 } // namespace
 
-template <typename Elemento, typename Registro>
-int32_t comandos::repassarRegistros(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                                    const char *metodo,
-                                    void (comandos::*sinal)(uint16_t, QList<Registro>))
-{
-    QList<Registro> registros;
-    return repassarLista<Elemento>(
-        origem, nrComando, nrTicket, metodo,
-        [&](const Elemento &e) { registros.append(e.registro()); },
-        [&] { emit(this->*sinal)(nrTicket, registros); });
-}
-
 int32_t comandos::anunciarSemCorpo(uint16_t nrComando, uint16_t nrTicket, const char *metodo,
                                    void (comandos::*sinal)(uint16_t))
 {

@@ -19,3 +19,15 @@ int32_t comandos::repassarLista(tcpClient *origem, uint16_t nrComando, uint16_t 
         anunciar();
     return 0;
 }
+
+template <typename Elemento, typename Ticket, typename Registro>
+int32_t comandos::repassarRegistros(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                    const char *metodo,
+                                    void (comandos::*sinal)(Ticket, QList<Registro>))
+{
+    QList<Registro> registros;
+    return repassarLista<Elemento>(
+        origem, nrComando, nrTicket, metodo,
+        [&](const Elemento &e) { registros.append(e.registro()); },
+        [&] { emit(this->*sinal)(Ticket(nrTicket), registros); });
+}

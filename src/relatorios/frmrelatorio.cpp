@@ -1,5 +1,7 @@
 #include "relatorios/frmrelatorio.h"
 
+#include "protocolo/comandos.h"
+
 #include <utility>
 
 frmRelatorio::frmRelatorio(QByteArray conteudo, QWidget *parent, cliConf *conf, uint32_t relatorio)
@@ -8,4 +10,15 @@ frmRelatorio::frmRelatorio(QByteArray conteudo, QWidget *parent, cliConf *conf, 
     , m_relatorio(relatorio)
 {
     Q_UNUSED(conf)
+}
+
+void frmRelatorio::instalarEm(comandos *despachante)
+{
+    despachante->setFabricaJanelaRelatorio(
+        [despachante](const QByteArray &conteudo, QWidget *pai, cliConf *conf, uint32_t relatorio) {
+            auto *janela = new frmRelatorio(conteudo, pai, conf, relatorio);
+            QObject::connect(janela, &frmRelatorio::novoEvento, despachante,
+                             &comandos::novoEvento);
+            return janela;
+        });
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class cliConf;
+class comandos;
 
 // The window of a report downloaded as HTML. It owns the report's content for as long as it
 // lives; the caller sizes and shows it.
@@ -18,6 +19,10 @@ class frmRelatorio : public QWidget
 
 public:
     frmRelatorio(QByteArray conteudo, QWidget *parent, cliConf *conf, uint32_t relatorio);
+
+    // Lets the dispatcher open this window for each HTML report it receives, its notices
+    // relayed through the dispatcher's own.
+    static void instalarEm(comandos *despachante);
 
     const QByteArray &conteudo() const { return m_conteudo; }
     uint32_t relatorio() const { return m_relatorio; }

@@ -147,10 +147,7 @@ void TesteRespostasRelatorios::init()
         m_perguntas.append(titulo + QLatin1Char('|') + texto);
         return m_respostas.isEmpty() ? false : m_respostas.takeFirst();
     });
-    m_comandos->setFabricaJanelaRelatorio(
-        [](const QByteArray &conteudo, QWidget *pai, cliConf *conf, uint32_t relatorio) {
-            return new frmRelatorio(conteudo, pai, conf, relatorio);
-        });
+    frmRelatorio::instalarEm(m_comandos.get());
 }
 
 void TesteRespostasRelatorios::cleanup()
@@ -556,6 +553,11 @@ void TesteRespostasRelatorios::htmlMantemTodoOConteudo()
     QCOMPARE(janela->relatorio(), 42u);
     QCOMPARE(janela->size(), QSize(640, 480));
     QVERIFY(janela->isVisible());
+    // The window's notices reach the message panel through the dispatcher.
+    QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
+    emit janela->novoEvento(3, {QStringLiteral("Relatório"), QStringLiteral("impresso")});
+    QCOMPARE(evento.count(), 1);
+    QCOMPARE(evento.at(0).at(1).toList().value(1).toString(), QStringLiteral("impresso"));
 
     // An empty report is a window with nothing in it.
     entregar(download(pedidoDownload(comandos::Html), QByteArray()));

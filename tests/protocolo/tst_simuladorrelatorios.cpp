@@ -180,10 +180,7 @@ void TesteSimuladorRelatorios::posicoesGuardadas()
 
 void TesteSimuladorRelatorios::htmlNaJanela()
 {
-    m_comandos->setFabricaJanelaRelatorio(
-        [](const QByteArray &conteudo, QWidget *pai, cliConf *conf, uint32_t relatorio) {
-            return new frmRelatorio(conteudo, pai, conf, relatorio);
-        });
+    frmRelatorio::instalarEm(m_comandos.get());
     m_cliente->getRelatorio2(this, 5, 1234, QStringLiteral("s"), {QStringLiteral("x")},
                              comandos::Html);
     QVERIFY(QTest::qWaitFor([this] { return m_comandos->janelaRelatorio() != nullptr; }, 5000));
