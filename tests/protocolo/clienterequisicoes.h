@@ -27,8 +27,17 @@ public:
         QVariant guardado;
     };
 
-    // One data row per case, named after it, holding its index in the list.
-    static void linhasDosCasos(const QList<Caso> &casos)
+    // A request that must leave nothing on the wire and take no ticket.
+    struct Recusa
+    {
+        const char *nome;
+        requisicao enviar;
+    };
+
+    // One data row per case (a Caso, a Recusa or any record with a name), named after it,
+    // holding its index in the list.
+    template <typename Registro>
+    static void linhasDosCasos(const QList<Registro> &casos)
     {
         QTest::addColumn<int>("caso");
         for (int i = 0; i < casos.size(); ++i)
@@ -57,6 +66,14 @@ protected:
         QCOMPARE(registro.parametros.userType(), c.guardado.userType());
         m_par->tomar();
         verificarNadaEnviado(8, solicitante);
+    }
+
+    // Sends the refused request and checks that it took no ticket and sent nothing.
+    void verificarRecusa(const Recusa &r, QObject *solicitante)
+    {
+        const int comandosAntes = m_conf->quantidadeComandos();
+        r.enviar(*m_cliente, solicitante);
+        verificarNadaEnviado(comandosAntes, solicitante);
     }
 
     // Checks that no ticket was taken since and that nothing went out: a request known to

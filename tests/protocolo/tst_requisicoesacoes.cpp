@@ -112,6 +112,24 @@ const QList<ClienteRequisicoes::Caso> &casos()
     return lista;
 }
 
+// Commands to vehicle 0, which stands for no vehicle.
+const QList<ClienteRequisicoes::Recusa> &aoVeiculo0()
+{
+    static const QList<ClienteRequisicoes::Recusa> lista{
+        {"91 desembarcarAcaoEmbarcada",
+         [](tcpClient &c, QObject *s) { c.desembarcarAcaoEmbarcada(s, 0); }},
+        {"92 embarcarAcaoEmbarcada",
+         [](tcpClient &c, QObject *s) { c.embarcarAcaoEmbarcada(s, 0, 8); }},
+        {"171 desembarcarLayoutAcaoEmbarcadaKRV410",
+         [](tcpClient &c, QObject *s) { c.desembarcarLayoutAcaoEmbarcadaKRV410(s, 0); }},
+        {"172 embarcarLayoutAcaoEmbarcadaKRV410",
+         [](tcpClient &c, QObject *s) { c.embarcarLayoutAcaoEmbarcadaKRV410(s, 0, 8); }},
+        {"145 requisitarImagem",
+         [](tcpClient &c, QObject *s) { c.requisitarImagem(s, 0, 0, 1, 1, 1, 5, 1); }},
+    };
+    return lista;
+}
+
 } // namespace
 
 // The request builders of the embedded actions and camera pictures: the bytes they send, what
@@ -156,34 +174,13 @@ void TesteRequisicoesAcoes::pacotes()
 
 void TesteRequisicoesAcoes::comandoAoVeiculo0NaoSai_data()
 {
-    QTest::addColumn<int>("comando");
-    QTest::newRow("91") << 91;
-    QTest::newRow("92") << 92;
-    QTest::newRow("171") << 171;
-    QTest::newRow("172") << 172;
-    QTest::newRow("145") << 145;
+    linhasDosCasos(aoVeiculo0());
 }
 
 void TesteRequisicoesAcoes::comandoAoVeiculo0NaoSai()
 {
-    QFETCH(int, comando);
-    switch (comando) {
-    case 91:
-        m_cliente->desembarcarAcaoEmbarcada(this, 0);
-        break;
-    case 92:
-        m_cliente->embarcarAcaoEmbarcada(this, 0, 8);
-        break;
-    case 171:
-        m_cliente->desembarcarLayoutAcaoEmbarcadaKRV410(this, 0);
-        break;
-    case 172:
-        m_cliente->embarcarLayoutAcaoEmbarcadaKRV410(this, 0, 8);
-        break;
-    default:
-        m_cliente->requisitarImagem(this, 0, 0, 1, 1, 1, 5, 1);
-    }
-    verificarNadaEnviado(0, this);
+    QFETCH(int, caso);
+    verificarRecusa(aoVeiculo0().at(caso), this);
 }
 
 void TesteRequisicoesAcoes::acaoKRV410De65535SaiDe65536Nao()

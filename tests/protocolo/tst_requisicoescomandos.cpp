@@ -9,11 +9,10 @@
 
 #include <QTest>
 
-#include <functional>
-
 namespace {
 
-using requisicao = std::function<void(tcpClient &, QObject *)>;
+using requisicao = ClienteRequisicoes::requisicao;
+using Recusa = ClienteRequisicoes::Recusa;
 
 struct CasoPacote
 {
@@ -218,9 +217,9 @@ const QList<CasoVariante> &casosVariante()
 }
 
 // Requests that must not leave: for vehicle 0, for an unsaved rule or group.
-const QList<QPair<const char *, requisicao>> &casosNaoEnviados()
+const QList<Recusa> &casosNaoEnviados()
 {
-    static const QList<QPair<const char *, requisicao>> casos{
+    static const QList<Recusa> casos{
         {"bloquear 0", [](tcpClient &c, QObject *s) { c.bloquear(s, 0); }},
         {"desbloquear 0", [](tcpClient &c, QObject *s) { c.desbloquear(s, 0); }},
         {"setAtuador 0", [](tcpClient &c, QObject *s) { c.setAtuador(s, 0, 240, 1); }},
@@ -253,6 +252,28 @@ const QList<QPair<const char *, requisicao>> &casosNaoEnviados()
          [](tcpClient &c, QObject *s) { c.enviarRastreabilidade(s, 101, "CONFIGURAR"); }},
         {"listVeiculosPanicoTeste sem veículos",
          [](tcpClient &c, QObject *s) { c.executarComando(s, 346, 0); }},
+    };
+    return casos;
+}
+
+// Requests refused for want of their permission bit.
+const QList<Recusa> &semPermissao()
+{
+    static const QList<Recusa> casos{
+        {"atiAnaliseRef", [](tcpClient &c, QObject *s) { c.atiAnaliseRef(s, 12); }},
+        {"desAnaliseRef", [](tcpClient &c, QObject *s) { c.desAnaliseRef(s, 12); }},
+        {"inserirInformacao",
+         [](tcpClient &c, QObject *s) { c.inserirInformacao(s, 12, 0, QStringLiteral("nota")); }},
+    };
+    return casos;
+}
+
+// Maskings this version does not offer.
+const QList<Recusa> &mascaramentos()
+{
+    static const QList<Recusa> casos{
+        {"entradas", [](tcpClient &c, QObject *s) { c.mascaramentoEntradas(s, 12); }},
+        {"saídas", [](tcpClient &c, QObject *s) { c.mascaramentoSaidas(s, 12); }},
     };
     return casos;
 }
@@ -303,9 +324,7 @@ void TesteRequisicoesComandos::cleanup()
 
 void TesteRequisicoesComandos::pacotes_data()
 {
-    QTest::addColumn<int>("caso");
-    for (int i = 0; i < casosPacote().size(); ++i)
-        QTest::newRow(casosPacote().at(i).nome) << i;
+    linhasDosCasos(casosPacote());
 }
 
 void TesteRequisicoesComandos::pacotes()
@@ -325,9 +344,7 @@ void TesteRequisicoesComandos::pacotes()
 
 void TesteRequisicoesComandos::variantes_data()
 {
-    QTest::addColumn<int>("caso");
-    for (int i = 0; i < casosVariante().size(); ++i)
-        QTest::newRow(casosVariante().at(i).nome) << i;
+    linhasDosCasos(casosVariante());
 }
 
 void TesteRequisicoesComandos::variantes()
@@ -351,9 +368,7 @@ void TesteRequisicoesComandos::variantes()
 
 void TesteRequisicoesComandos::naoEnviados_data()
 {
-    QTest::addColumn<int>("caso");
-    for (int i = 0; i < casosNaoEnviados().size(); ++i)
-        QTest::newRow(casosNaoEnviados().at(i).first) << i;
+    linhasDosCasos(casosNaoEnviados());
 }
 
 void TesteRequisicoesComandos::naoEnviados()
@@ -362,8 +377,7 @@ void TesteRequisicoesComandos::naoEnviados()
     m_conf->setPermComando(~uint64_t(0));
     QCOMPARE(m_conf->iniciarBd(), QString());
     m_conf->novoComando(999, QVariant(), nullptr);
-    casosNaoEnviados().at(caso).second(*m_cliente, this);
-    verificarNadaEnviado(1, this);
+    verificarRecusa(casosNaoEnviados().at(caso), this);
 }
 
 void TesteRequisicoesComandos::semPermissaoNaoTomaTicket_data()
@@ -383,22 +397,11 @@ void TesteRequisicoesComandos::semPermissaoNaoTomaTicket()
     QFETCH(quint64, outrasPermissoes);
     m_conf->setPermComando(outrasPermissoes);
     GravadorNotificacoes avisos;
-    switch (caso) {
-    case 0:
-        m_cliente->atiAnaliseRef(this, 12);
-        break;
-    case 1:
-        m_cliente->desAnaliseRef(this, 12);
-        break;
-    default:
-        m_cliente->inserirInformacao(this, 12, 0, QStringLiteral("nota"));
-        break;
-    }
+    verificarRecusa(semPermissao().at(caso), this);
     QCOMPARE(avisos.quantidade(), 1);
     QCOMPARE(avisos.vistas().first().tipo, Notificador::Tipo::Critico);
     QCOMPARE(avisos.vistas().first().titulo, TITULO_RESTRICAO);
     QCOMPARE(avisos.vistas().first().texto, PERMISSAO_NEGADA);
-    verificarNadaEnviado(0, this);
 }
 
 void TesteRequisicoesComandos::comPermissaoEnvia()
@@ -414,32 +417,28 @@ void TesteRequisicoesComandos::comPermissaoEnvia()
 
 void TesteRequisicoesComandos::mascaramentoRecusadoComAviso_data()
 {
-    QTest::addColumn<bool>("entradas");
+    QTest::addColumn<int>("caso");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("entradas") << true
-                              << QStringLiteral(
-                                     "O mascaramento de entradas não está disponível nesta versão. "
-                                     "Nenhum comando foi enviado.");
-    QTest::newRow("saídas") << false
-                            << QStringLiteral(
-                                   "O mascaramento de saídas não está disponível nesta versão. "
-                                   "Nenhum comando foi enviado.");
+    QTest::newRow(mascaramentos().at(0).nome)
+        << 0
+        << QStringLiteral("O mascaramento de entradas não está disponível nesta versão. "
+                          "Nenhum comando foi enviado.");
+    QTest::newRow(mascaramentos().at(1).nome)
+        << 1
+        << QStringLiteral("O mascaramento de saídas não está disponível nesta versão. "
+                          "Nenhum comando foi enviado.");
 }
 
 void TesteRequisicoesComandos::mascaramentoRecusadoComAviso()
 {
-    QFETCH(bool, entradas);
+    QFETCH(int, caso);
     QFETCH(QString, texto);
     GravadorNotificacoes avisos;
-    if (entradas)
-        m_cliente->mascaramentoEntradas(this, 12);
-    else
-        m_cliente->mascaramentoSaidas(this, 12);
+    verificarRecusa(mascaramentos().at(caso), this);
     QCOMPARE(avisos.quantidade(), 1);
     QCOMPARE(avisos.vistas().first().tipo, Notificador::Tipo::Aviso);
     QCOMPARE(avisos.vistas().first().titulo, QStringLiteral("Comando indisponível"));
     QCOMPARE(avisos.vistas().first().texto, texto);
-    verificarNadaEnviado(0, this);
 }
 
 void TesteRequisicoesComandos::textoDoTecladoCortadoEm1023_data()

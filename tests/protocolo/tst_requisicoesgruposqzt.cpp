@@ -8,7 +8,6 @@
 namespace {
 
 using casoRequisicao = ClienteRequisicoes::Caso;
-using requisicao = ClienteRequisicoes::requisicao;
 
 // The rows (point 5, group 2) and (point 9, group 15): 36 bytes of array.
 const char *const ARRAY_DUAS_LINHAS = "24 00 01 00 02 00 02 00"
@@ -146,9 +145,9 @@ const QList<casoRequisicao> &casos()
 }
 
 // Requests that must leave nothing on the wire and take no ticket.
-const QList<QPair<const char *, requisicao>> &recusadas()
+const QList<ClienteRequisicoes::Recusa> &recusadas()
 {
-    static const QList<QPair<const char *, requisicao>> lista{
+    static const QList<ClienteRequisicoes::Recusa> lista{
         {"insLayoutGrupoPonto com mais pontos que grupos",
          [](tcpClient &c, QObject *s) {
              c.insLayoutGrupoPonto(s, 8, QStringLiteral("L"), {5, 9}, {2});
@@ -215,16 +214,13 @@ void TesteRequisicoesGruposQzt::pacotes()
 
 void TesteRequisicoesGruposQzt::nadaSai_data()
 {
-    QTest::addColumn<int>("caso");
-    for (int i = 0; i < recusadas().size(); ++i)
-        QTest::newRow(recusadas().at(i).first) << i;
+    linhasDosCasos(recusadas());
 }
 
 void TesteRequisicoesGruposQzt::nadaSai()
 {
     QFETCH(int, caso);
-    recusadas().at(caso).second(*m_cliente, this);
-    verificarNadaEnviado(0, this);
+    verificarRecusa(recusadas().at(caso), this);
 }
 
 // A row takes 15 bytes of array. 4368 rows fit the array's 65535 bytes, but not the packet's

@@ -8,12 +8,9 @@
 
 #include <QTest>
 
-#include <functional>
-
 namespace {
 
 using Caso = ClienteRequisicoes::Caso;
-using requisicao = ClienteRequisicoes::requisicao;
 
 // Every request of the family that reads nothing from the store, under ticket 7.
 const QList<Caso> &casos()
@@ -127,6 +124,33 @@ QByteArray pacoteLayout(const QList<QByteArray> &elementos)
     const QByteArray array = arrayDe(elementos);
     return hexa("43 88 00 00 00 03 00 04 00 03 00 00 00 01 01 00 4C 02") + le(array.size(), 2)
            + array;
+}
+
+// Requests refused before anything is written: out of range, for vehicle 0, or too long.
+const QList<ClienteRequisicoes::Recusa> &recusados()
+{
+    static const QList<ClienteRequisicoes::Recusa> lista{
+        {"fusoHorarioKB70 -13", [](tcpClient &c, QObject *s) { c.fusoHorarioKB70(s, 1234, -13); }},
+        {"fusoHorarioKB70 +13", [](tcpClient &c, QObject *s) { c.fusoHorarioKB70(s, 1234, 13); }},
+        {"fusoHorarioKB70 do veículo 0",
+         [](tcpClient &c, QObject *s) { c.fusoHorarioKB70(s, 0, -3); }},
+        {"embarcarLayoutKb70 no veículo 0",
+         [](tcpClient &c, QObject *s) { c.embarcarLayoutKb70(s, 0, 3); }},
+        {"desembarcarLayoutKb70 do veículo 0",
+         [](tcpClient &c, QObject *s) { c.desembarcarLayoutKb70(s, 0); }},
+        {"enviarFormularioMacroKb70 ao veículo 0",
+         [](tcpClient &c, QObject *s) { c.enviarFormularioMacroKb70(s, 0, 5, 9, "x"); }},
+        {"iniOperacaoSequenciamentoMacroKb70 no veículo 0",
+         [](tcpClient &c, QObject *s) { c.iniOperacaoSequenciamentoMacroKb70(s, 0, 9, 4); }},
+        {"embarcarSequenciaMacroKb70 além do array",
+         [](tcpClient &c, QObject *s) {
+             QList<uint32_t> muitos;
+             for (uint32_t i = 1; i <= 8190; ++i)
+                 muitos.append(i);
+             c.embarcarSequenciaMacroKb70(s, 4, muitos);
+         }},
+    };
+    return lista;
 }
 
 } // namespace
@@ -340,36 +364,14 @@ void TesteRequisicoesKb70::sequenciamentoSemPermissaoNaoTomaTicket()
 
 void TesteRequisicoesKb70::recusadosAntesDeEscrever_data()
 {
-    QTest::addColumn<int>("caso");
-    QTest::newRow("fusoHorarioKB70 -13") << 0;
-    QTest::newRow("fusoHorarioKB70 +13") << 1;
-    QTest::newRow("fusoHorarioKB70 do veículo 0") << 2;
-    QTest::newRow("embarcarLayoutKb70 no veículo 0") << 3;
-    QTest::newRow("desembarcarLayoutKb70 do veículo 0") << 4;
-    QTest::newRow("enviarFormularioMacroKb70 ao veículo 0") << 5;
-    QTest::newRow("iniOperacaoSequenciamentoMacroKb70 no veículo 0") << 6;
-    QTest::newRow("embarcarSequenciaMacroKb70 além do array") << 7;
+    linhasDosCasos(recusados());
 }
 
 void TesteRequisicoesKb70::recusadosAntesDeEscrever()
 {
     QFETCH(int, caso);
     GravadorNotificacoes avisos;
-    QList<uint32_t> muitos;
-    for (uint32_t i = 1; i <= 8190; ++i)
-        muitos.append(i);
-    const QList<requisicao> recusados{
-        [](tcpClient &c, QObject *s) { c.fusoHorarioKB70(s, 1234, -13); },
-        [](tcpClient &c, QObject *s) { c.fusoHorarioKB70(s, 1234, 13); },
-        [](tcpClient &c, QObject *s) { c.fusoHorarioKB70(s, 0, -3); },
-        [](tcpClient &c, QObject *s) { c.embarcarLayoutKb70(s, 0, 3); },
-        [](tcpClient &c, QObject *s) { c.desembarcarLayoutKb70(s, 0); },
-        [](tcpClient &c, QObject *s) { c.enviarFormularioMacroKb70(s, 0, 5, 9, "x"); },
-        [](tcpClient &c, QObject *s) { c.iniOperacaoSequenciamentoMacroKb70(s, 0, 9, 4); },
-        [muitos](tcpClient &c, QObject *s) { c.embarcarSequenciaMacroKb70(s, 4, muitos); },
-    };
-    recusados.at(caso)(*m_cliente, this);
-    verificarNadaEnviado(0, this);
+    verificarRecusa(recusados().at(caso), this);
     QCOMPARE(avisos.quantidade(), 0);
 }
 

@@ -172,6 +172,26 @@ const QList<CasoRequisicao> &casos()
     return lista;
 }
 
+// The three builders whose code the caller gives send only their own two codes.
+const QList<ClienteRequisicoes::Recusa> &codigosAlheios()
+{
+    static const QList<ClienteRequisicoes::Recusa> lista{
+        {"grupo com o código de layout",
+         [](tcpClient &c, QObject *s) {
+             c.iuGrupoRotograma(s, Comando::IuLayoutRotograma, 1, 2, QStringLiteral("G"), 0);
+         }},
+        {"layout com o código de grupo",
+         [](tcpClient &c, QObject *s) {
+             c.iuLayoutRotograma(s, Comando::IuGrupoRotograma, 1, QStringLiteral("L"));
+         }},
+        {"embarque com o código de layout",
+         [](tcpClient &c, QObject *s) {
+             c.embarqueLayoutRotograma(s, Comando::IuLayoutRotograma, 1, {5});
+         }},
+    };
+    return lista;
+}
+
 } // namespace
 
 // The request builders of the map image, the address search and the spoken route guide: the
@@ -215,27 +235,13 @@ void TesteRequisicoesMapa::pacotes()
 
 void TesteRequisicoesMapa::codigoAlheioNaoSai_data()
 {
-    QTest::addColumn<int>("caso");
-    QTest::newRow("grupo com o código de layout") << 0;
-    QTest::newRow("layout com o código de grupo") << 1;
-    QTest::newRow("embarque com o código de layout") << 2;
+    linhasDosCasos(codigosAlheios());
 }
 
-// The three builders whose code the caller gives send only their own two codes.
 void TesteRequisicoesMapa::codigoAlheioNaoSai()
 {
     QFETCH(int, caso);
-    switch (caso) {
-    case 0:
-        m_cliente->iuGrupoRotograma(this, Comando::IuLayoutRotograma, 1, 2, QStringLiteral("G"), 0);
-        break;
-    case 1:
-        m_cliente->iuLayoutRotograma(this, Comando::IuGrupoRotograma, 1, QStringLiteral("L"));
-        break;
-    default:
-        m_cliente->embarqueLayoutRotograma(this, Comando::IuLayoutRotograma, 1, {5});
-    }
-    verificarNadaEnviado(0, this);
+    verificarRecusa(codigosAlheios().at(caso), this);
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesMapa)

@@ -130,6 +130,22 @@ const QList<CasoMotorista> &casos()
     return lista;
 }
 
+// Vehicle 0 stands for no vehicle: nothing would reach a terminal.
+const QList<ClienteRequisicoes::Recusa> &aoVeiculo0()
+{
+    static const QList<ClienteRequisicoes::Recusa> lista{
+        {"associarMotoristasVeiculo",
+         [](tcpClient &c, QObject *s) { c.associarMotoristasVeiculo(s, 0, {5}); }},
+        {"desassociarMotoristasVeiculo",
+         [](tcpClient &c, QObject *s) { c.desassociarMotoristasVeiculo(s, 0); }},
+        {"getMotoristasEmbarcados",
+         [](tcpClient &c, QObject *s) { c.getMotoristasEmbarcados(s, 0); }},
+        {"getMotorista", [](tcpClient &c, QObject *s) { c.getMotorista(s, 0, 1001); }},
+        {"getSenhaMotoPadrao", [](tcpClient &c, QObject *s) { c.getSenhaMotoPadrao(s, 0, 3); }},
+    };
+    return lista;
+}
+
 } // namespace
 
 // The request builders of the drivers: the bytes they send, what they record with their
@@ -173,35 +189,13 @@ void TesteRequisicoesMotoristas::pacotes()
 
 void TesteRequisicoesMotoristas::veiculoZeroNaoSai_data()
 {
-    QTest::addColumn<int>("requisicao");
-    QTest::newRow("associarMotoristasVeiculo") << 0;
-    QTest::newRow("desassociarMotoristasVeiculo") << 1;
-    QTest::newRow("getMotoristasEmbarcados") << 2;
-    QTest::newRow("getMotorista") << 3;
-    QTest::newRow("getSenhaMotoPadrao") << 4;
+    linhasDosCasos(aoVeiculo0());
 }
 
-// Vehicle 0 stands for no vehicle: nothing would reach a terminal.
 void TesteRequisicoesMotoristas::veiculoZeroNaoSai()
 {
-    QFETCH(int, requisicao);
-    switch (requisicao) {
-    case 0:
-        m_cliente->associarMotoristasVeiculo(this, 0, {5});
-        break;
-    case 1:
-        m_cliente->desassociarMotoristasVeiculo(this, 0);
-        break;
-    case 2:
-        m_cliente->getMotoristasEmbarcados(this, 0);
-        break;
-    case 3:
-        m_cliente->getMotorista(this, 0, 1001);
-        break;
-    default:
-        m_cliente->getSenhaMotoPadrao(this, 0, 3);
-    }
-    verificarNadaEnviado(0, this);
+    QFETCH(int, caso);
+    verificarRecusa(aoVeiculo0().at(caso), this);
 }
 
 // Without a photo Ana's packet has 'semFoto' bytes; her photo can fill the rest of the

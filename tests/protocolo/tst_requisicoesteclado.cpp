@@ -169,49 +169,27 @@ const QList<Caso> &casos()
 }
 
 // Requests aimed at no vehicle: none of them may leave.
-const QList<Caso> &semVeiculo()
+const QList<ClienteRequisicoes::Recusa> &semVeiculo()
 {
-    static const QList<Caso> lista{
+    static const QList<ClienteRequisicoes::Recusa> lista{
         {"embarcarLayoutTeclado",
-         [](tcpClient &c, QObject *o) { c.embarcarLayoutTeclado(o, 0, 8); },
-         {},
-         {}},
-        {"getLayoutAtual", [](tcpClient &c, QObject *o) { c.getLayoutAtual(o, 0); }, {}, {}},
+         [](tcpClient &c, QObject *o) { c.embarcarLayoutTeclado(o, 0, 8); }},
+        {"getLayoutAtual", [](tcpClient &c, QObject *o) { c.getLayoutAtual(o, 0); }},
         {"relatorioMensagens",
-         [](tcpClient &c, QObject *o) { c.relatorioMensagens(o, 0, QString(), QString(), 10); },
-         {},
-         {}},
-        {"embarcarTecladoPWX7",
-         [](tcpClient &c, QObject *o) { c.embarcarTecladoPWX7(o, 0, 8); },
-         {},
-         {}},
-        {"desembarcarLayoutPWX7",
-         [](tcpClient &c, QObject *o) { c.desembarcarLayoutPWX7(o, 0); },
-         {},
-         {}},
-        {"fusoHorarioPWX7", [](tcpClient &c, QObject *o) { c.fusoHorarioPWX7(o, 0, -3); }, {}, {}},
-        {"getLayoutAtualPWX7",
-         [](tcpClient &c, QObject *o) { c.getLayoutAtualPWX7(o, 0); },
-         {},
-         {}},
-        {"senhaOffline", [](tcpClient &c, QObject *o) { c.senhaOffline(o, 0, "1"); }, {}, {}},
+         [](tcpClient &c, QObject *o) { c.relatorioMensagens(o, 0, QString(), QString(), 10); }},
+        {"embarcarTecladoPWX7", [](tcpClient &c, QObject *o) { c.embarcarTecladoPWX7(o, 0, 8); }},
+        {"desembarcarLayoutPWX7", [](tcpClient &c, QObject *o) { c.desembarcarLayoutPWX7(o, 0); }},
+        {"fusoHorarioPWX7", [](tcpClient &c, QObject *o) { c.fusoHorarioPWX7(o, 0, -3); }},
+        {"getLayoutAtualPWX7", [](tcpClient &c, QObject *o) { c.getLayoutAtualPWX7(o, 0); }},
+        {"senhaOffline", [](tcpClient &c, QObject *o) { c.senhaOffline(o, 0, "1"); }},
         {"getContraSenhaKRV410",
-         [](tcpClient &c, QObject *o) { c.getContraSenhaKRV410(o, 0, 1, 0, 0, "1"); },
-         {},
-         {}},
-        {"decodificaSenha", [](tcpClient &c, QObject *o) { c.decodificaSenha(o, 0, "1"); }, {}, {}},
-        {"decodificaSenhaPWX7",
-         [](tcpClient &c, QObject *o) { c.decodificaSenhaPWX7(o, 0, "1"); },
-         {},
-         {}},
+         [](tcpClient &c, QObject *o) { c.getContraSenhaKRV410(o, 0, 1, 0, 0, "1"); }},
+        {"decodificaSenha", [](tcpClient &c, QObject *o) { c.decodificaSenha(o, 0, "1"); }},
+        {"decodificaSenhaPWX7", [](tcpClient &c, QObject *o) { c.decodificaSenhaPWX7(o, 0, "1"); }},
         {"decodificaSenhaTRAKON",
-         [](tcpClient &c, QObject *o) { c.decodificaSenhaTRAKON(o, 0, "1"); },
-         {},
-         {}},
+         [](tcpClient &c, QObject *o) { c.decodificaSenhaTRAKON(o, 0, "1"); }},
         {"decodificaSenhaHZL745",
-         [](tcpClient &c, QObject *o) { c.decodificaSenhaHZL745(o, 0, "1"); },
-         {},
-         {}},
+         [](tcpClient &c, QObject *o) { c.decodificaSenhaHZL745(o, 0, "1"); }},
         {"gerarContraSenhaTRAKON",
          [](tcpClient &c, QObject *o) { c.gerarContraSenhaTRAKON(o, 0, "1", 0, {}, {}); }},
         {"gerarContraSenhaHZL745",
@@ -271,8 +249,7 @@ void TesteRequisicoesTeclado::semVeiculoNadaSai_data()
 void TesteRequisicoesTeclado::semVeiculoNadaSai()
 {
     QFETCH(int, caso);
-    semVeiculo().at(caso).enviar(*m_cliente, this);
-    verificarNadaEnviado(0, this);
+    verificarRecusa(semVeiculo().at(caso), this);
 }
 
 void TesteRequisicoesTeclado::datasDoRelatorioCortadasEm511()

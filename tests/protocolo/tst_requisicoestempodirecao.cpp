@@ -206,6 +206,24 @@ const QList<CasoTempoDirecao> &casos()
     return lista;
 }
 
+// Requests given no record to send.
+const QList<ClienteRequisicoes::Recusa> &semRegistro()
+{
+    static const QList<ClienteRequisicoes::Recusa> lista{
+        {"inserirAtualizaRotinaAgendada",
+         [](tcpClient &c, QObject *s) { c.inserirAtualizaRotinaAgendada(s, 1, nullptr); }},
+        {"insereRegraTempoDirecao",
+         [](tcpClient &c, QObject *s) { c.insereRegraTempoDirecao(s, 1, nullptr); }},
+        {"alteraRegraTempoDirecao",
+         [](tcpClient &c, QObject *s) { c.alteraRegraTempoDirecao(s, 2, nullptr); }},
+        {"excluirRegraTempoDirecao",
+         [](tcpClient &c, QObject *s) { c.excluirRegraTempoDirecao(s, 3, nullptr); }},
+        {"alteraRegraTempoDirecaoAtiva",
+         [](tcpClient &c, QObject *s) { c.alteraRegraTempoDirecaoAtiva(s, nullptr); }},
+    };
+    return lista;
+}
+
 } // namespace
 
 // The request builders of the driving-time family: the bytes they send, what they keep with
@@ -221,6 +239,7 @@ private slots:
     void pacotes_data();
     void pacotes();
     void exclusaoDaRotinaLevaARotinaInteira();
+    void semRegistroNadaSai_data();
     void semRegistroNadaSai();
     void feriadosAlemDoArrayNaoSaem();
     void rotinaAlemDoPacoteNaoSai();
@@ -266,14 +285,15 @@ void TesteRequisicoesTempoDirecao::exclusaoDaRotinaLevaARotinaInteira()
     QCOMPARE(m_conf->getComando(0).parametros, QVariant(3));
 }
 
+void TesteRequisicoesTempoDirecao::semRegistroNadaSai_data()
+{
+    linhasDosCasos(semRegistro());
+}
+
 void TesteRequisicoesTempoDirecao::semRegistroNadaSai()
 {
-    m_cliente->inserirAtualizaRotinaAgendada(this, 1, nullptr);
-    m_cliente->insereRegraTempoDirecao(this, 1, nullptr);
-    m_cliente->alteraRegraTempoDirecao(this, 2, nullptr);
-    m_cliente->excluirRegraTempoDirecao(this, 3, nullptr);
-    m_cliente->alteraRegraTempoDirecaoAtiva(this, nullptr);
-    verificarNadaEnviado(0, this);
+    QFETCH(int, caso);
+    verificarRecusa(semRegistro().at(caso), this);
 }
 
 // A holiday "Uss" with a 50-letter name takes 74 bytes: 900 of them pass the array's 65535.
