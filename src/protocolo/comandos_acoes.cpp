@@ -2,6 +2,7 @@
 
 #include "comum/eventoservidor.h"
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/substituirtabela.h"
 #include "protocolo/tcpclient.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr size_t TAM_TEXTO = 512;
 // The page of a vehicle's current KRV410 action: 4095 bytes and the terminator.
 constexpr size_t TAM_HTML = 4096;
 // The date of a layout's last embark: 31 bytes and the terminator.

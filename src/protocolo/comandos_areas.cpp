@@ -1,6 +1,7 @@
 #include "protocolo/comandos.h"
 
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/substituirtabela.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr size_t TAM_TEXTO = 512;
 // The circular areas' numbers and date travel as texts of at most 31 bytes. The field keeps
 // one byte more, so that a longer text shows and is refused instead of read cut.
 constexpr size_t MAX_TEXTO_NUMERO = 31;

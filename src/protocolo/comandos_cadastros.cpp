@@ -1,6 +1,7 @@
 #include "protocolo/comandos.h"
 
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/substituirtabela.h"
 #include "protocolo/tcpclient.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr uint32_t TAM_TEXTO = 512;
 
 struct rota
 {

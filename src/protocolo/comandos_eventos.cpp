@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "protocolo/codecparametros.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/elementoposicao.h"
 #include "protocolo/elementoveiculo.h"
 #include "protocolo/tcpclient.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr uint32_t TAM_TEXTO = 512;
 constexpr uint32_t TAM_CONFIGURACAO = 4096;
 constexpr uint32_t TAM_MENSAGEM = 1024;
 // Fields of an operator notification: id, type, type name, message, plate, date.

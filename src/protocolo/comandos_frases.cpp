@@ -1,6 +1,7 @@
 #include "protocolo/comandos.h"
 
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/repasselista.h"
 
 #include <array>
@@ -10,7 +11,6 @@
 namespace {
 
 // Each text of a phrase arrives in a field of 512 bytes ended by a zero.
-constexpr size_t TAM_TEXTO = 512;
 
 struct elementoFrase
 {

@@ -1,6 +1,7 @@
 #include "protocolo/comandos.h"
 
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/listaresposta.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr size_t TAM_TEXTO = 512;
 constexpr size_t TAM_CONFIGURACAO = 65536;
 
 struct grupoComando

@@ -1,6 +1,7 @@
 #include "protocolo/comandos.h"
 
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/substituirtabela.h"
 #include "protocolo/tcpclient.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr size_t TAM_TEXTO = 512;
 constexpr size_t TAM_CONFIG = 4096;
 constexpr size_t TAM_NOME_LAYOUT = 1024;
 // The windows show one name field per numbered group.

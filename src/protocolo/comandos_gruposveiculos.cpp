@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr size_t TAM_TEXTO = 4096;
+constexpr size_t TAM_TEXTO_GRUPO = 4096;
 
 QString numero(uint32_t valor)
 {
@@ -25,7 +25,7 @@ QString numero(uint32_t valor)
 struct elementoGrupo
 {
     uint32_t id = 0;
-    char nome[TAM_TEXTO] = {};
+    char nome[TAM_TEXTO_GRUPO] = {};
 
     std::array<destinoParametro, 2> destinos() { return {{id, nome}}; }
     QStringList registro() const { return {numero(id), QString::fromUtf8(nome)}; }
@@ -35,8 +35,8 @@ struct elementoGrupo
 struct elementoVeiculo
 {
     uint32_t id = 0;
-    char primeiro[TAM_TEXTO] = {};
-    char segundo[TAM_TEXTO] = {};
+    char primeiro[TAM_TEXTO_GRUPO] = {};
+    char segundo[TAM_TEXTO_GRUPO] = {};
 
     std::array<destinoParametro, 3> destinos() { return {{id, primeiro, segundo}}; }
     QStringList registro() const
@@ -50,8 +50,8 @@ struct elementoVeiculo
 struct elementoFilho
 {
     uint32_t id = 0;
-    char primeiro[TAM_TEXTO] = {};
-    char segundo[TAM_TEXTO] = {};
+    char primeiro[TAM_TEXTO_GRUPO] = {};
+    char segundo[TAM_TEXTO_GRUPO] = {};
     uint32_t linhaArvore = 0;
     uint32_t arvore = 0;
 

@@ -2,6 +2,7 @@
 
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/tcpclient.h"
 
 #include <QGuiApplication>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr size_t TAM_TEXTO = 512;
 // Stands for a byte count the block did not carry: no real count comes near it, since any
 // count beyond the picture bound loses the stream.
 constexpr uint32_t SEM_CONTAGEM = std::numeric_limits<uint32_t>::max();

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr size_t TAM_TEXTO = 512;
 
 // A justification as both lists send it: id, then text.
 struct elementoJustificativa

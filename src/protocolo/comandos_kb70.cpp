@@ -1,6 +1,7 @@
 #include "protocolo/comandos.h"
 
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/elementoskb70.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/substituirtabela.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr uint32_t TAM_TEXTO = 512;
 constexpr uint32_t TAM_MACRO = 65536;
 constexpr uint32_t TAM_TEXTO_SITUACAO = 32;
 constexpr uint32_t TAM_DESCRICAO_SEQUENCIA = 4096;

@@ -2,6 +2,7 @@
 
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/elementoposicao.h"
 #include "protocolo/elementoveiculo.h"
 #include "protocolo/leitorlista.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int TOTAL_PASSOS_LOGIN = 7;
-constexpr uint32_t TAM_TEXTO = 512;
 
 // The server's sentence for a client version it no longer accepts; the version number that
 // follows it is kept as the server sent it.

@@ -3,6 +3,7 @@
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
 #include "dados/dadoslogin.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/repasselista.h"
 #include "protocolo/substituirtabela.h"
@@ -17,7 +18,6 @@ namespace {
 
 // Every text of these answers is kept in a field of 512 bytes ended by a zero: a longer one
 // is cut there.
-constexpr size_t TAM_TEXTO = 512;
 
 // What a login insert or update keeps with its ticket: the texts, then the three masks.
 constexpr int GUARDADOS_LOGIN = 7;

@@ -2,6 +2,7 @@
 
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/repasselista.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr size_t TAM_TEXTO = 512;
 // A picture whose header claims more pixels than this is not decoded: a small file could
 // otherwise ask for gigabytes.
 constexpr qint64 LIMITE_PIXELS_IMAGEM_MAPA = 8192LL * 8192LL;

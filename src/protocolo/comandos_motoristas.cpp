@@ -2,6 +2,7 @@
 
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/repasselista.h"
 #include "protocolo/substituirtabela.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr uint32_t TAM_CAMPO = 4096;
-constexpr uint32_t TAM_TEXTO = 512;
 constexpr uint32_t TAM_DATA_STATUS = 32;
 // The driver and login types of the filters travel joined by this mark.
 const QString SEPARADOR_FILTROS = QStringLiteral("$|$");

@@ -1,6 +1,7 @@
 #include "protocolo/comandos.h"
 
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/tcpclient.h"
 #include "protocolo/transacaoloja.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t TAM_TEXTO = 512;
 constexpr uint32_t TAM_CONFIGURACAO = 4096;
 
 QString latin1(const char *texto)

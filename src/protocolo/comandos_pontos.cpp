@@ -2,6 +2,7 @@
 
 #include "comum/eventoservidor.h"
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/tcpclient.h"
 
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr size_t TAM_TEXTO = 512;
 constexpr size_t TAM_MENSAGEM = 4096;
 
 struct elementoGrupo

@@ -1,6 +1,7 @@
 #include "protocolo/comandos.h"
 
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/listaresposta.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
@@ -24,7 +25,6 @@ constexpr uint8_t TIPO_KRV410 = 2;
 constexpr uint8_t TIPO_KRV410_ANTIGO = 6;
 
 constexpr size_t TAM_CONDICAO = 4096;
-constexpr size_t TAM_TEXTO = 512;
 
 // One line of the Dlx family: the codes of its answers, the device type its rules are stored
 // with, and its announcements.

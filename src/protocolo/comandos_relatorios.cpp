@@ -2,6 +2,7 @@
 
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/repasselista.h"
 #include "protocolo/tcpclient.h"
 #include "protocolo/transacaoloja.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr size_t TAM_TEXTO = 512;
 // Type of the operator notice that a report was saved.
 constexpr uint16_t EVENTO_RELATORIO_SALVO = 8;
 // The date of a position line, in the server's zone; the stored one is in the session's.

@@ -2,6 +2,7 @@
 
 #include "comum/dadosrotas.h"
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/repasselista.h"
 #include "protocolo/tcpclient.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr size_t TAM_TEXTO = 512;
 
 struct elementoPontoRota
 {

@@ -5,6 +5,7 @@
 #include "comum/relacaogrupopontoarea.h"
 #include "comum/rotogramaembarque.h"
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/repasselista.h"
 #include "protocolo/tcpclient.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr size_t TAM_TEXTO = 512;
 // The kind text of a link holds at most 49 bytes.
 constexpr size_t TAM_TIPO_ITEM = 50;
 // A group element: id, layout, name, the ten actions in the order of the actions request,

@@ -1,6 +1,7 @@
 #include "protocolo/comandos.h"
 
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/tcpclient.h"
 
 #include <array>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr uint32_t TAM_TEXTO = 512;
 // Passwords, counter-passwords and times: 31 characters and the terminator.
 constexpr uint32_t TAM_SENHA = 32;
 constexpr int ENTRADAS_TERMINAL = 8;

@@ -1,6 +1,7 @@
 #include "protocolo/comandos.h"
 
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/tcpclient.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t TAM_TEXTO = 512;
 // The PWX7 key table arrives whole in one parameter; the current layout is read into a
 // smaller buffer, and a longer text is cut there.
 constexpr uint32_t TAM_TABELA_PWX7 = 65536;

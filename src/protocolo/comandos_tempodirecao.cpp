@@ -1,6 +1,7 @@
 #include "protocolo/comandos.h"
 
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/opcoesjornada.h"
 #include "protocolo/repasselista.h"
 #include "protocolo/substituirtabela.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr uint32_t TAM_TEXTO = 512;
 constexpr uint32_t TAM_NOME_CURTO = 256;
 constexpr uint32_t TAM_CODIGO = 32;
 constexpr uint32_t TAM_NOME_GRUPO = 4096;

@@ -2,6 +2,7 @@
 
 #include "comum/eventoservidor.h"
 #include "comum/sdebug.h"
+#include "protocolo/destinoparametro.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/tcpclient.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr size_t TAM_TEXTO = 512;
 // A VLQR layout's content fills at most one parameter: 65535 bytes and the terminator.
 constexpr uint32_t TAM_CONTEUDO = 65536;
 constexpr size_t TAM_NOME_AVL = 4096;

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <type_traits>
 
+// The field of a text in most answers: 511 bytes and the terminating zero.
+constexpr size_t TAM_TEXTO = 512;
+
 // Where the block reader stores the value of one parameter id. The capacity bounds every
 // copy: a longer value is cut and the rest of it is still taken from the stream. A text
 // destination keeps its last byte for the terminating zero.

@@ -13,7 +13,6 @@
 struct elementoPosicao
 {
     static constexpr size_t NUM_PARAMETROS = 56;
-    static constexpr size_t TAM_TEXTO = 512;
 
     uint32_t veipveioid = 0;
     char veipdata[TAM_TEXTO] = {};

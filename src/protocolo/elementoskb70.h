@@ -13,7 +13,6 @@
 // macro, shortcut, type, default next macro and send flag, in that order of ids.
 struct entradaLayoutKb70
 {
-    static constexpr size_t TAM_TEXTO = 512;
     // The entry the terminal opens the layout at.
     static constexpr char NOME_PRINCIPAL[] = "Principal";
     static constexpr uint8_t POSICAO_PRINCIPAL = 255;

@@ -13,7 +13,6 @@
 struct elementoVeiculo
 {
     static constexpr size_t NUM_PARAMETROS = 46;
-    static constexpr size_t TAM_TEXTO = 512;
 
     uint32_t veioid = 0;
     uint32_t veiclioid = 0;
