@@ -21,11 +21,6 @@ constexpr uint32_t TAM_MENSAGEM = 1024;
 constexpr int CAMPOS_NOTIFICACAO = 6;
 constexpr uint32_t EVENTO_COMANDO_EXPIRADO = 4;
 
-QString latin1(const char *texto)
-{
-    return QString::fromLatin1(texto);
-}
-
 } // namespace
 
 bool comandos::lerEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
@@ -75,9 +70,9 @@ int32_t comandos::evt_atuCliente(tcpClient *origem, uint16_t nrComando, uint16_t
     const destinoParametro destinos[] = {clioid, nome, telefone, endereco};
     if (!lerEvento(origem, nrComando, nrTicket, destinos, 4))
         return -1;
-    const QString textoNome = latin1(nome);
-    const QString textoTelefone = latin1(telefone);
-    const QString textoEndereco = latin1(endereco);
+    const QString textoNome = QString::fromLatin1(nome);
+    const QString textoTelefone = QString::fromLatin1(telefone);
+    const QString textoEndereco = QString::fromLatin1(endereco);
     m_conf->insCliente(clioid, textoNome, textoTelefone, textoEndereco);
     emit novoEvento(EventoServidor::AtuCliente, {clioid, textoNome, textoTelefone, textoEndereco});
     return 0;
@@ -155,10 +150,11 @@ int32_t comandos::evt_ocorrencia(tcpClient *origem, uint16_t nrComando, uint16_t
     if (m_conf->getLoginAdministrador())
         return 0;
 
-    const auto [eventoConf, macro] = separarEventoConf(latin1(configuracao));
-    const dadosOcorrencia ocorrencia(ocooid, veioid, eventoConf, latin1(evento), latin1(acao),
-                                     latin1(data), QString(), QString(), eveoid, macro,
-                                     latin1(videoId), videoStatus);
+    const auto [eventoConf, macro] = separarEventoConf(QString::fromLatin1(configuracao));
+    const dadosOcorrencia ocorrencia(ocooid, veioid, eventoConf, QString::fromLatin1(evento),
+                                     QString::fromLatin1(acao), QString::fromLatin1(data),
+                                     QString(), QString(), eveoid, macro,
+                                     QString::fromLatin1(videoId), videoStatus);
     m_conf->insOcorrencia(ocorrencia);
     emit novoEvento(EventoServidor::Ocorrencia,
                     {static_cast<qint64>(ocooid), veioid, eventoConf, ocorrencia.getEvento(),
@@ -189,10 +185,10 @@ int32_t comandos::evt_atuOcorrencia(tcpClient *origem, uint16_t nrComando, uint1
     if (m_conf->getLoginAdministrador())
         return 0;
 
-    const QString textoConfiguracao = latin1(configuracao);
+    const QString textoConfiguracao = QString::fromLatin1(configuracao);
     const QString eventoConf = separarEventoConf(textoConfiguracao).first;
-    const QString textoLogin = latin1(login);
-    const QString textoData = latin1(data);
+    const QString textoLogin = QString::fromLatin1(login);
+    const QString textoData = QString::fromLatin1(data);
     const char tipo = static_cast<char>(modo);
     switch (tipo) {
     case 'V':
@@ -208,7 +204,7 @@ int32_t comandos::evt_atuOcorrencia(tcpClient *origem, uint16_t nrComando, uint1
             m_conf->remOcorrencia(ocooid, static_cast<uint64_t>(eveoid), tipo);
         break;
     default:
-        m_conf->atuOcorrenciaVideo(ocooid, latin1(videoId), videoStatus);
+        m_conf->atuOcorrenciaVideo(ocooid, QString::fromLatin1(videoId), videoStatus);
         break;
     }
     emit novoEvento(EventoServidor::AtuOcorrencia, {static_cast<qint64>(ocooid), int(modo),
@@ -225,7 +221,7 @@ int32_t comandos::evt_popup(tcpClient *origem, uint16_t nrComando, uint16_t nrTi
         return -1;
     if (m_conf->getLoginAdministrador())
         return 0;
-    emit novoEvento(EventoServidor::Popup, {tr("Pop-up"), latin1(mensagem)});
+    emit novoEvento(EventoServidor::Popup, {tr("Pop-up"), QString::fromLatin1(mensagem)});
     return 0;
 }
 
@@ -239,7 +235,7 @@ int32_t comandos::evt_notificacao_korvan(tcpClient *origem, uint16_t nrComando, 
     if (m_conf->getLoginAdministrador())
         return 0;
 
-    const QString bruto = latin1(texto);
+    const QString bruto = QString::fromLatin1(texto);
     const QStringList campos = bruto.split(QLatin1Char('|'), Qt::KeepEmptyParts);
     qDebug().noquote() << "notificacao:" << bruto << "|" << campos.mid(0, CAMPOS_NOTIFICACAO);
     // Fields are taken by position: a short notification cannot be told apart and is only

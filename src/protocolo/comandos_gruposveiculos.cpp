@@ -16,11 +16,6 @@ namespace {
 
 constexpr size_t TAM_TEXTO_GRUPO = 4096;
 
-QString numero(uint32_t valor)
-{
-    return QString::number(valor);
-}
-
 // A group: its id and name.
 struct elementoGrupo
 {
@@ -28,7 +23,7 @@ struct elementoGrupo
     char nome[TAM_TEXTO_GRUPO] = {};
 
     std::array<destinoParametro, 2> destinos() { return {{id, nome}}; }
-    QStringList registro() const { return {numero(id), QString::fromUtf8(nome)}; }
+    QStringList registro() const { return {QString::number(id), QString::fromUtf8(nome)}; }
 };
 
 // A vehicle of a group's lists: its id and the two texts the windows join with " - ".
@@ -41,7 +36,7 @@ struct elementoVeiculo
     std::array<destinoParametro, 3> destinos() { return {{id, primeiro, segundo}}; }
     QStringList registro() const
     {
-        return {numero(id), QString::fromUtf8(primeiro), QString::fromUtf8(segundo)};
+        return {QString::number(id), QString::fromUtf8(primeiro), QString::fromUtf8(segundo)};
     }
 };
 
@@ -61,8 +56,8 @@ struct elementoFilho
     }
     QStringList registro() const
     {
-        return {numero(id), QString::fromUtf8(primeiro), QString::fromUtf8(segundo),
-                numero(linhaArvore), numero(arvore)};
+        return {QString::number(id), QString::fromUtf8(primeiro), QString::fromUtf8(segundo),
+                QString::number(linhaArvore), QString::number(arvore)};
     }
 };
 

@@ -33,11 +33,6 @@ void perfil(const char *evento, const QString &detalhe = QString(), qint64 conta
     LoginProfiler::instancia().registrar(QString::fromLatin1(evento), detalhe, contagem);
 }
 
-QString latin1(const char *texto)
-{
-    return QString::fromLatin1(texto);
-}
-
 struct elementoCliente
 {
     uint32_t clioid = 0;
@@ -64,7 +59,7 @@ struct elementoAtuador
     }
     dadosAtuador registro() const
     {
-        return dadosAtuador(atuoid, latin1(atudescricao), atutipo, atutpequipamento);
+        return dadosAtuador(atuoid, QString::fromLatin1(atudescricao), atutipo, atutpequipamento);
     }
 };
 
@@ -174,7 +169,7 @@ int32_t comandos::ack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrTi
     m_passoLogin = 0;
 
     const bool carregarOcorrencias = m_conf->getCarregarOcorrencias();
-    emit loginAceito(pid, latin1(mensagem));
+    emit loginAceito(pid, QString::fromLatin1(mensagem));
     emit logado(this);
     emit getMotoristas(this);
     emit loginIsGerenciadora(this);
@@ -221,7 +216,7 @@ int32_t comandos::nack_processaLogin(tcpClient *origem, uint16_t nrComando, uint
         VELTO_LOG(SDebug::Rede, " erro ret = %d\n", lidos);
         return -1;
     }
-    emit loginRecusado(latin1(texto));
+    emit loginRecusado(QString::fromLatin1(texto));
     return 0;
 }
 
@@ -238,8 +233,8 @@ int32_t comandos::ack_getClientes(tcpClient *origem, uint16_t nrComando, uint16_
     leitorLista lista(origem, Q_FUNC_INFO);
     qint64 elementos = 0;
     const bool lida = lista.lerTudo<elementoCliente>([&](const elementoCliente &e) {
-        m_conf->insCliente(e.clioid, latin1(e.clinome), latin1(e.clitelefone),
-                           latin1(e.cliendereco));
+        m_conf->insCliente(e.clioid, QString::fromLatin1(e.clinome),
+                           QString::fromLatin1(e.clitelefone), QString::fromLatin1(e.cliendereco));
         ++elementos;
     });
     if (!lida)
@@ -380,9 +375,10 @@ int32_t comandos::ack_getRelatorios2(tcpClient *origem, uint16_t nrComando, uint
     leitorLista lista(origem, Q_FUNC_INFO);
     qint64 elementos = 0;
     const bool lida = lista.lerTudo<elementoRelatorio>([&](const elementoRelatorio &e) {
-        m_conf->insRelatorio(e.reloid, latin1(e.relnome), latin1(e.relparametros),
-                             latin1(e.relicone), e.reltipo, e.relmenu, e.relcomando,
-                             latin1(e.reldispositivos), e.equipamento);
+        m_conf->insRelatorio(e.reloid, QString::fromLatin1(e.relnome),
+                             QString::fromLatin1(e.relparametros), QString::fromLatin1(e.relicone),
+                             e.reltipo, e.relmenu, e.relcomando,
+                             QString::fromLatin1(e.reldispositivos), e.equipamento);
         ++elementos;
     });
     // Rows of the chunks read stay stored; what is left of the list cannot be skipped.

@@ -22,16 +22,6 @@ namespace {
 // What a login insert or update keeps with its ticket: the texts, then the three masks.
 constexpr int GUARDADOS_LOGIN = 7;
 
-QString latin1(const char *texto)
-{
-    return QString::fromLatin1(texto);
-}
-
-QString decimal(uint32_t numero)
-{
-    return QString::number(numero);
-}
-
 struct elementoNota
 {
     char nota[TAM_TEXTO] = {};
@@ -58,8 +48,9 @@ struct elementoLogin
     }
     dadosLogin registro() const
     {
-        return dadosLogin(logoid, latin1(login), latin1(nome), latin1(email), latin1(senha),
-                          visualizacao, comando, especial);
+        return dadosLogin(logoid, QString::fromLatin1(login), QString::fromLatin1(nome),
+                          QString::fromLatin1(email), QString::fromLatin1(senha), visualizacao,
+                          comando, especial);
     }
 };
 
@@ -81,7 +72,8 @@ struct elementoLoginRestricao
     std::array<destinoParametro, 4> destinos() { return {{logoid, login, nome, peroid}}; }
     QStringList registro() const
     {
-        return {decimal(logoid), latin1(login), latin1(nome), decimal(peroid)};
+        return {QString::number(logoid), QString::fromLatin1(login), QString::fromLatin1(nome),
+                QString::number(peroid)};
     }
 };
 
@@ -92,7 +84,7 @@ struct elementoNumeroTexto
     char texto[TAM_TEXTO] = {};
 
     std::array<destinoParametro, 2> destinos() { return {{numero, texto}}; }
-    QStringList registro() const { return {decimal(numero), latin1(texto)}; }
+    QStringList registro() const { return {QString::number(numero), QString::fromLatin1(texto)}; }
 };
 
 } // namespace
@@ -132,9 +124,9 @@ int32_t comandos::ack_getNotas(tcpClient *origem, uint16_t nrComando, uint16_t n
     return repassarLista<elementoNota>(
         origem, nrComando, nrTicket, Q_FUNC_INFO,
         [&](const elementoNota &e) {
-            notas.append(latin1(e.nota));
-            datas.append(latin1(e.data));
-            logins.append(latin1(e.login));
+            notas.append(QString::fromLatin1(e.nota));
+            datas.append(QString::fromLatin1(e.data));
+            logins.append(QString::fromLatin1(e.login));
         },
         [&] { emit getNotasOk(nrTicket, notas, datas, logins); });
 }

@@ -197,11 +197,6 @@ struct detalheMotorista
     }
 };
 
-QString latin1(const char *texto)
-{
-    return QString::fromLatin1(texto);
-}
-
 } // namespace
 
 int32_t comandos::ack_getMotoristas(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
@@ -237,8 +232,9 @@ int32_t comandos::ack_getFiltrosMotorista(tcpClient *origem, uint16_t nrComando,
     }
     if (pedida)
         emit getFiltrosMotoristaOk(
-            nrTicket, latin1(tiposMotorista).split(SEPARADOR_FILTROS, Qt::KeepEmptyParts),
-            latin1(tiposLogin).split(SEPARADOR_FILTROS, Qt::KeepEmptyParts));
+            nrTicket,
+            QString::fromLatin1(tiposMotorista).split(SEPARADOR_FILTROS, Qt::KeepEmptyParts),
+            QString::fromLatin1(tiposLogin).split(SEPARADOR_FILTROS, Qt::KeepEmptyParts));
     return 0;
 }
 
@@ -356,12 +352,14 @@ int32_t comandos::ack_getDetalheMotorista(tcpClient *origem, uint16_t nrComando,
         }
         pixmap = QPixmap::fromImage(imagem);
     }
-    emit getDetalheMotoristaOk(nrTicket, latin1(d.motonome), latin1(d.mototp_mot),
-                               latin1(d.motodt_contratacao), latin1(d.mototp_chave),
-                               latin1(d.motochave), latin1(d.mototp_cnh), latin1(d.motodt_cnhvenc),
-                               latin1(d.motofone), latin1(d.motocel), d.motofilioid, d.motomogroid,
-                               d.motochaveirooid, d.motologin, d.motosenha, pixmap,
-                               d.motoGenerico == 1, d.motopaisid, latin1(d.dt_invalidacao));
+    emit getDetalheMotoristaOk(
+        nrTicket, QString::fromLatin1(d.motonome), QString::fromLatin1(d.mototp_mot),
+        QString::fromLatin1(d.motodt_contratacao), QString::fromLatin1(d.mototp_chave),
+        QString::fromLatin1(d.motochave), QString::fromLatin1(d.mototp_cnh),
+        QString::fromLatin1(d.motodt_cnhvenc), QString::fromLatin1(d.motofone),
+        QString::fromLatin1(d.motocel), d.motofilioid, d.motomogroid, d.motochaveirooid,
+        d.motologin, d.motosenha, pixmap, d.motoGenerico == 1, d.motopaisid,
+        QString::fromLatin1(d.dt_invalidacao));
     return 0;
 }
 
@@ -382,14 +380,14 @@ int32_t comandos::ack_getMotoristasEmbarcados(tcpClient *origem, uint16_t nrComa
             status, [&](const elementoMotoristaEmbarcado &e) {
                 ids.append(e.motoid);
                 logins.append(e.motologin);
-                nomes.append(latin1(e.motonome));
-                clientes.append(latin1(e.cliente));
-                gerenciadoras.append(latin1(e.gerenciadora));
+                nomes.append(QString::fromLatin1(e.motonome));
+                clientes.append(QString::fromLatin1(e.cliente));
+                gerenciadoras.append(QString::fromLatin1(e.gerenciadora));
             }))
         return falhaLista(origem, nrComando);
     if (respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
         emit getMotoristasEmbarcadosOk(nrTicket, ids, nomes, logins, clientes, gerenciadoras,
-                                       char(status.status), latin1(status.data));
+                                       char(status.status), QString::fromLatin1(status.data));
     return 0;
 }
 
@@ -420,7 +418,7 @@ int32_t comandos::ack_getMotorista(tcpClient *origem, uint16_t nrComando, uint16
     if (lidos < 1)
         return 1;
     if (respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
-        emit getMotoristaOk(nrTicket, latin1(motonome));
+        emit getMotoristaOk(nrTicket, QString::fromLatin1(motonome));
     return 0;
 }
 

@@ -18,11 +18,6 @@ namespace {
 
 constexpr uint32_t TAM_CONFIGURACAO = 4096;
 
-QString latin1(const char *texto)
-{
-    return QString::fromLatin1(texto);
-}
-
 void perfil(const char *evento, const QString &detalhe = QString(), qint64 contagem = -1)
 {
     LoginProfiler::instancia().registrar(QString::fromLatin1(evento), detalhe, contagem);
@@ -52,8 +47,9 @@ struct elementoOcorrencia
     dadosOcorrencia registro(const QPair<QString, QString> &configuracaoSeparada) const
     {
         return dadosOcorrencia(
-            ocooid, ocoveioid, configuracaoSeparada.first, latin1(ocoevento), latin1(ocoacao),
-            latin1(ocodt_ocorrencia), latin1(ocologinvisualizador), latin1(ocodt_visualizado),
+            ocooid, ocoveioid, configuracaoSeparada.first, QString::fromLatin1(ocoevento),
+            QString::fromLatin1(ocoacao), QString::fromLatin1(ocodt_ocorrencia),
+            QString::fromLatin1(ocologinvisualizador), QString::fromLatin1(ocodt_visualizado),
             ocoeveoid, configuracaoSeparada.second, QString::fromUtf8(ocovideoid), ocovideostatus);
     }
 };
@@ -78,10 +74,12 @@ struct elementoNotificacao
     notificacaoKorvan registro(const cliConf *conf) const
     {
         const QString formato = QStringLiteral("dd-MM-yyyy HH:mm:ss");
-        return notificacaoKorvan(id, tipo, latin1(nomeTipo), latin1(mensagem), latin1(placa),
-                                 conf->converterDataHoraDoServidor(latin1(data), formato),
-                                 conf->converterDataHoraDoServidor(latin1(dataConclusao), formato),
-                                 latin1(loginConclusao));
+        return notificacaoKorvan(
+            id, tipo, QString::fromLatin1(nomeTipo), QString::fromLatin1(mensagem),
+            QString::fromLatin1(placa),
+            conf->converterDataHoraDoServidor(QString::fromLatin1(data), formato),
+            conf->converterDataHoraDoServidor(QString::fromLatin1(dataConclusao), formato),
+            QString::fromLatin1(loginConclusao));
     }
 };
 
@@ -154,7 +152,7 @@ int32_t comandos::ack_getOcorrenciasPendentes(tcpClient *origem, uint16_t nrComa
         if (!carregar)
             continue;
         lista.paraCadaElemento<elementoOcorrencia>([&](const elementoOcorrencia &e) {
-            ocorrencias.append(e.registro(separarEventoConf(latin1(e.configuracao))));
+            ocorrencias.append(e.registro(separarEventoConf(QString::fromLatin1(e.configuracao))));
         });
     }
     const qint64 tempoLeitura = leitura.elapsed();
@@ -208,7 +206,7 @@ int32_t comandos::ack_getOcoPendVeiooid(tcpClient *origem, uint16_t nrComando, u
     };
     const bool lida = lista.lerTudo<elementoOcorrencia>(
         [&](const elementoOcorrencia &e) {
-            ocorrencias.append(e.registro(separarEventoConf(latin1(e.configuracao))));
+            ocorrencias.append(e.registro(separarEventoConf(QString::fromLatin1(e.configuracao))));
         },
         gravarChunk);
     if (!lida)
@@ -274,15 +272,18 @@ int32_t comandos::ack_relatorioPosicoes(tcpClient *origem, uint16_t nrComando, u
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_relatorioPosicoes()");
     // Rows are added: the grid empties the table before it asks for a report.
     leitorLista lista(origem, Q_FUNC_INFO);
-    const bool lida = lista.lerTudo<elementoRelatorioPosicao>(
-        [&](const elementoRelatorioPosicao &e) {
-            m_conf->insRelatorioPosicoes(
-                latin1(e.data), e.velocidade, e.ignicao, e.bloqueio, e.bateria, e.latitude,
-                e.longitude, latin1(e.estado), latin1(e.municipio), latin1(e.rua), latin1(e.bairro),
-                e.numero, e.satelite, e.memoria, e.gps, e.rpm, latin1(e.pontoReferencia),
-                e.hodometro, latin1(e.temperatura1), latin1(e.temperatura2), latin1(e.bateria2),
-                latin1(e.gps2), latin1(e.temperatura3));
-        });
+    const bool lida
+        = lista.lerTudo<elementoRelatorioPosicao>([&](const elementoRelatorioPosicao &e) {
+              m_conf->insRelatorioPosicoes(
+                  QString::fromLatin1(e.data), e.velocidade, e.ignicao, e.bloqueio, e.bateria,
+                  e.latitude, e.longitude, QString::fromLatin1(e.estado),
+                  QString::fromLatin1(e.municipio), QString::fromLatin1(e.rua),
+                  QString::fromLatin1(e.bairro), e.numero, e.satelite, e.memoria, e.gps, e.rpm,
+                  QString::fromLatin1(e.pontoReferencia), e.hodometro,
+                  QString::fromLatin1(e.temperatura1), QString::fromLatin1(e.temperatura2),
+                  QString::fromLatin1(e.bateria2), QString::fromLatin1(e.gps2),
+                  QString::fromLatin1(e.temperatura3));
+          });
     if (!lida)
         return 1;
     emit comandoAceito(nrComando, nrTicket);

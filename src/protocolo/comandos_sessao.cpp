@@ -13,12 +13,6 @@
 
 namespace {
 
-
-QString latin1(const char *texto)
-{
-    return QString::fromLatin1(texto);
-}
-
 struct elementoVeiculoGerenciadora
 {
     uint32_t veigoid = 0;
@@ -81,7 +75,8 @@ int32_t comandos::ack_getVeiculosGerenciadora(tcpClient *origem, uint16_t nrComa
     leitorLista lista(origem, Q_FUNC_INFO);
     const bool lida
         = lista.lerTudo<elementoVeiculoGerenciadora>([&](const elementoVeiculoGerenciadora &e) {
-              m_conf->insVeiculoGerenciadora(e.veigoid, latin1(e.veigplaca), latin1(e.veigclinome));
+              m_conf->insVeiculoGerenciadora(e.veigoid, QString::fromLatin1(e.veigplaca),
+                                             QString::fromLatin1(e.veigclinome));
           });
     return lida ? 0 : 1;
 }
@@ -127,7 +122,8 @@ int32_t comandos::ack_getListaIdiomas(tcpClient *origem, uint16_t nrComando, uin
     leitorLista lista(origem, Q_FUNC_INFO);
     QList<stIdioma> idiomas;
     const bool lida = lista.lerTudo<elementoIdioma>([&](const elementoIdioma &e) {
-        idiomas.append(stIdioma(e.idioid, latin1(e.idilocale), latin1(e.idinome)));
+        idiomas.append(
+            stIdioma(e.idioid, QString::fromLatin1(e.idilocale), QString::fromLatin1(e.idinome)));
     });
     if (!lida)
         return 1;
@@ -152,7 +148,7 @@ int32_t comandos::ack_getUserConfigs(tcpClient *origem, uint16_t nrComando, uint
     if (lidos < 2)
         return 1;
     // "0" stands for no time zone chosen.
-    QString fusoHorario = latin1(fuso);
+    QString fusoHorario = QString::fromLatin1(fuso);
     if (fusoHorario == QLatin1String("0"))
         fusoHorario.clear();
     emit tratarConfiguracoesLogin(idioma, fusoHorario);
@@ -194,9 +190,9 @@ int32_t comandos::ack_getTokenVideoOcorrencia(tcpClient *origem, uint16_t nrComa
         return -1;
     if (lidos < 4)
         return 1;
-    const QString textoToken = latin1(token);
-    const QString textoTipo = latin1(tipo);
-    const QString textoEndpoint = latin1(endpoint);
+    const QString textoToken = QString::fromLatin1(token);
+    const QString textoTipo = QString::fromLatin1(tipo);
+    const QString textoEndpoint = QString::fromLatin1(endpoint);
     // The token is a credential: the log gets its length only.
     VELTO_LOG(SDebug::Rede, " recebido ticket=%u\n", static_cast<unsigned>(nrTicket));
     VELTO_LOG(SDebug::Rede, " token(len=%u)=%s\n", static_cast<unsigned>(textoToken.size()),
