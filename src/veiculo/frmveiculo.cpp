@@ -43,6 +43,7 @@ frmVeiculo::frmVeiculo(QWidget *parent, cliConf *conf)
     lblMarcadorMapa = new QLabel(frame);
     lblMarcadorMapaTrakon = new QLabel(frmMapaTRAKON);
     configurarCorEdit();
+    edtSenhaMotoristaPadrao->viewport()->setCursor(Qt::IBeamCursor);
     lblPtoRefPosicao->hide();
     edtPtoRefPosicao->hide();
     ledtSenha410->setValidator(new QRegExpValidator(
@@ -104,7 +105,7 @@ void frmVeiculo::mostrarVeiculo(uint32_t veioid, QList<uint32_t> dispositivosIni
     lblImagemData->setText(conf->getVeiImagemData(veioid));
     btnSalvarImagem->setVisible(!lblImagem->pixmap(Qt::ReturnByValue).isNull());
 
-    const int aba = indiceAbaInicial(veiculo);
+    QWidget *aba = abaInicial(veiculo);
 
     const dadosVeiculo_posicao posicao = conf->getVeiculo_posicao(veioid);
     motoristaLogin = posicao.getMotoristaLogin();
@@ -126,7 +127,7 @@ void frmVeiculo::mostrarVeiculo(uint32_t veioid, QList<uint32_t> dispositivosIni
     verificarClasse(veiculo);
 
     if (selecionarAba) {
-        tabWidget->setCurrentIndex(aba);
+        tabWidget->setCurrentWidget(aba);
         limparTelaSeguranca();
     }
     mostrarEventos(veioid);
@@ -146,22 +147,23 @@ void frmVeiculo::mostrarVeiculo(uint32_t veioid, QList<uint32_t> dispositivosIni
 }
 
 // The open-on flags, in their order of precedence; the alerts tab wins over every other, and
-// is the only one for equipment classes 24 and 103.
-int frmVeiculo::indiceAbaInicial(const dadosVeiculo &veiculo) const
+// is the only one for equipment classes 24 and 103. The page is kept rather than its index:
+// the security tabs are swapped before the page is selected.
+QWidget *frmVeiculo::abaInicial(const dadosVeiculo &veiculo) const
 {
-    int indice = 0;
+    QWidget *aba = tabDados;
     const uint8_t classe = veiculo.getEquipClasse();
     if (classe != CLASSE_24 && classe != CLASSE_103) {
         if (mostrarImagem)
-            indice = tabWidget->indexOf(tabImagem);
+            aba = tabImagem;
         else if (mostrarTextoLivre)
-            indice = tabWidget->indexOf(tabTextoLivre);
+            aba = tabTextoLivre;
         else if (mostrarMacros)
-            indice = tabWidget->indexOf(tabMacros);
+            aba = tabMacros;
     }
     if (mostrarAlertas)
-        indice = tabWidget->indexOf(tabAlertas);
-    return indice;
+        aba = tabAlertas;
+    return aba;
 }
 
 void frmVeiculo::alternarCamposConfiguracao(bool visiveis)

@@ -133,7 +133,7 @@ private:
     void reaplicarRegrasAbas(const dadosVeiculo &veiculo);
     void desabilitarAbasModelo24(const dadosVeiculo &veiculo);
     void habilitarAba(QWidget *aba, bool habilitada);
-    int indiceAbaInicial(const dadosVeiculo &veiculo) const;
+    QWidget *abaInicial(const dadosVeiculo &veiculo) const;
     RamoTeclado ramoTeclado() const;
     bool temSerial(uint8_t codigo) const;
     void habilitarAbaSeguranca(RamoTeclado ramo);

@@ -386,6 +386,164 @@ private slots:
             QCOMPARE(abas(janela)->currentIndex(), 0);
     }
 
+    // The device on the serial ports picks the security tab and the groups on it.
+    void abaSeguranca_data()
+    {
+        QTest::addColumn<int>("serial");
+        QTest::addColumn<int>("modelo");
+        QTest::addColumn<QString>("pagina");
+        QTest::addColumn<QStringList>("visiveis");
+        QTest::addColumn<QStringList>("ocultos");
+        QTest::newRow("235") << 235 << 3 << "tabSegurancaAtuacao" << QStringList{"grpSenha"}
+                             << QStringList{"grpSenha410", "frame", "grpGeraContraSenhaKRV410",
+                                            "OperacaoSolicitadaV5T"};
+        QTest::newRow("224") << 224 << 3 << "tabSegurancaAtuacao"
+                             << QStringList{"grpSenha410", "frame", "grpDadosPosicao",
+                                            "grpOpSolicitada"}
+                             << QStringList{"grpSenha", "grpMotoristaPadrao",
+                                            "OperacaoSolicitadaV5T"};
+        QTest::newRow("203") << 203 << 3 << "tabSegurancaAtuacao"
+                             << QStringList{"OperacaoSolicitadaV5T"}
+                             << QStringList{"grpSenha", "grpOpSolicitada"};
+        QTest::newRow("202") << 202 << 3 << "tabSegurancaTrakon" << QStringList{} << QStringList{};
+        QTest::newRow("224 no HZL745")
+            << 224 << 22 << "tabSegurancaTrakon" << QStringList{} << QStringList{};
+    }
+
+    void abaSeguranca()
+    {
+        QFETCH(int, serial);
+        QFETCH(int, modelo);
+        QFETCH(QString, pagina);
+        QFETCH(QStringList, visiveis);
+        QFETCH(QStringList, ocultos);
+        SessaoComLoja sessao;
+        Equipamento e;
+        e.serial1 = uint8_t(serial);
+        e.modelo = uint8_t(modelo);
+        guardar(sessao.conf, 1, e);
+        guardar(sessao.conf, 2, Equipamento());
+        frmVeiculo janela(nullptr, &sessao.conf);
+        janela.mostrarVeiculo(1, {}, true);
+        QTabWidget *a = abas(janela);
+        QCOMPARE(a->count(), 6);
+        QCOMPARE(a->widget(2)->objectName(), pagina);
+        QCOMPARE(a->tabText(2), QString::fromUtf8("Segurança de Atuação"));
+        for (const QString &nome : visiveis)
+            QVERIFY2(!janela.findChild<QWidget *>(nome)->isHidden(), qPrintable(nome));
+        for (const QString &nome : ocultos)
+            QVERIFY2(janela.findChild<QWidget *>(nome)->isHidden(), qPrintable(nome));
+
+        // The next vehicle gets the ordinary security tab back in its place.
+        janela.mostrarVeiculo(2, {}, true);
+        QCOMPARE(a->widget(2)->objectName(), QStringLiteral("tabSegurancaAtuacao"));
+        QCOMPARE(a->count(), 6);
+    }
+
+    void acessorios()
+    {
+        SessaoComLoja sessao;
+        sessao.conf.insAtuador(dadosAtuador(245, QStringLiteral("Teclado"), 1, 1));
+        Equipamento e;
+        e.serial0 = 245;
+        e.satelital = 1;
+        guardar(sessao.conf, 3, e);
+        frmVeiculo janela(nullptr, &sessao.conf);
+        auto rotulo = [&janela](const char *nome) {
+            return janela.findChild<QLabel *>(QLatin1String(nome));
+        };
+        janela.mostrarVeiculo(3, {}, true);
+        QCOMPARE(rotulo("lblAcessorio1")->text(), QStringLiteral("Teclado"));
+        QVERIFY(rotulo("lblAcessorio2")->isHidden());
+        QCOMPARE(rotulo("lblAcessorio3")->text(), QStringLiteral("Satelital"));
+        QVERIFY(rotulo("lblAcessorio4")->isHidden());
+
+        sessao.conf.insObrigacaoFinanceira(3, 1712, 1, 1);
+        sessao.conf.insObrigacaoFinanceira(3, 7069, 1, 1);
+        // A hidden window is not refreshed; a visible one follows the new services.
+        janela.hide();
+        janela.atualizarAcessoriosObrigacaoFinanceira();
+        QCOMPARE(rotulo("lblAcessorio1")->text(), QStringLiteral("Teclado"));
+        janela.show();
+        janela.atualizarAcessoriosObrigacaoFinanceira();
+        QCOMPARE(rotulo("lblAcessorio1")->text(), QStringLiteral("Teclado Inteligente"));
+        QCOMPARE(rotulo("lblAcessorio4")->text(), QString::fromUtf8("Vídeo Vigilância"));
+        QVERIFY(!rotulo("lblAcessorio4")->isHidden());
+    }
+
+    void abaInicial_data()
+    {
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QString>("pagina");
+        QTest::newRow("nenhuma") << 0 << ""
+                                 << "tabDados";
+        QTest::newRow("imagem vence") << 0 << "ITM"
+                                      << "tabImagem";
+        QTest::newRow("texto vence macros") << 0 << "TM"
+                                            << "tabTextoLivre";
+        QTest::newRow("macros") << 0 << "M"
+                                << "tabMacros";
+        QTest::newRow("alertas vence todas") << 0 << "ITMA"
+                                             << "tabAlertas";
+        QTest::newRow("classe 103") << 103 << "IT"
+                                    << "tabDados";
+        QTest::newRow("classe 24 alertas") << 24 << "IA"
+                                           << "tabAlertas";
+    }
+
+    void abaInicial()
+    {
+        QFETCH(int, classe);
+        QFETCH(QString, flags);
+        QFETCH(QString, pagina);
+        SessaoComLoja sessao;
+        sessao.conf.setPermVisualizacao(0x20);
+        Equipamento e;
+        e.modelo = 1;
+        e.serial0 = 235;
+        e.classe = uint8_t(classe);
+        guardar(sessao.conf, 9, e);
+        frmVeiculo janela(nullptr, &sessao.conf);
+        janela.setMostrarImagem(flags.contains('I'));
+        janela.setMostrarTextoLivre(flags.contains('T'));
+        janela.setMostrarMacros(flags.contains('M'));
+        janela.setMostrarAlertas(flags.contains('A'));
+        janela.mostrarVeiculo(9, {}, true);
+        QCOMPARE(abas(janela)->currentWidget()->objectName(), pagina);
+        // The flags last until that one opening.
+        janela.mostrarVeiculo(9, {}, true);
+        QCOMPARE(abas(janela)->currentIndex(), 0);
+    }
+
+    // Both security tabs show the map picture of a decoded position, whichever asked.
+    void mapaDaSenha()
+    {
+        SessaoComLoja sessao;
+        guardar(sessao.conf, 2, Equipamento());
+        frmVeiculo janela(nullptr, &sessao.conf);
+        janela.mostrarVeiculo(2, {}, true);
+        QPixmap mapa(250, 250);
+        mapa.fill(Qt::green);
+        const uint16_t alheio = sessao.conf.novoComando(386, QVariant(), &sessao.conf);
+        janela.getMapaImagemOk(alheio, QStringLiteral("Outra"), QStringLiteral("RJ"), mapa);
+        QVERIFY(texto(janela, "edtMunicipioPosicao").isEmpty());
+
+        const uint16_t proprio = sessao.conf.novoComando(386, QVariant(), &janela);
+        janela.getMapaImagemOk(proprio, QStringLiteral("Campinas"), QStringLiteral("SP"), mapa);
+        QCOMPARE(texto(janela, "edtMunicipioPosicao"), QStringLiteral("Campinas"));
+        QCOMPARE(texto(janela, "edtUfPosicao"), QStringLiteral("SP"));
+        QCOMPARE(texto(janela, "ledtMunicipioTRAKON"), QStringLiteral("Campinas"));
+        QCOMPARE(texto(janela, "ledtUFTRAKON"), QStringLiteral("SP"));
+        for (const char *nome : {"lblImagemMapa", "lblMapaTrakon"})
+            QCOMPARE(
+                janela.findChild<QLabel *>(QLatin1String(nome))->pixmap(Qt::ReturnByValue).size(),
+                QSize(250, 250));
+        // A missing connection ends the attach answer without a request.
+        const uint16_t anexo = sessao.conf.novoComando(85, QVariant(), &janela);
+        janela.reportOk(anexo, nullptr);
+    }
+
     void salvarImagem()
     {
         SessaoComLoja sessao;
