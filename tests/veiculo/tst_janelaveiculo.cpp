@@ -544,6 +544,72 @@ private slots:
         janela.reportOk(anexo, nullptr);
     }
 
+    // The status lights and the block output follow the position; a reduced satellite message
+    // shows "no information" instead.
+    void figuras_data()
+    {
+        QTest::addColumn<int>("satelite");
+        QTest::addColumn<int>("mpba");
+        QTest::addColumn<bool>("configuracao");
+        QTest::addColumn<QString>("ignicao");
+        QTest::addColumn<QString>("saida");
+        QTest::addColumn<QString>("rotulo");
+        QTest::newRow("normal") << 0 << 0 << false << "ativado.png"
+                                << "-234.png"
+                                << "Bloqueio";
+        QTest::newRow("progressivo") << 1 << 1 << false << "ativado.png"
+                                     << "-234.png"
+                                     << "Bloqueio progressivo";
+        QTest::newRow("reduzida") << 2 << 0 << false << "0.png"
+                                  << "0.png"
+                                  << "Bloqueio";
+        QTest::newRow("configuracao") << 0 << 0 << true << "ativado.png"
+                                      << "0.png"
+                                      << "Bloqueio";
+    }
+
+    void figuras()
+    {
+        QFETCH(int, satelite);
+        QFETCH(int, mpba);
+        QFETCH(bool, configuracao);
+        QFETCH(QString, ignicao);
+        QFETCH(QString, saida);
+        QFETCH(QString, rotulo);
+        SessaoComLoja sessao;
+        sessao.conf.setLoginAdministrador(configuracao);
+        // The block output is on port 1 or is progressive.
+        const dadosVeiculo base = fabricarVeiculo(4);
+        sessao.conf.insVeiculo(dadosVeiculo(
+            4, base.getClioid(), base.getPlaca(), base.getModeloMarca(), base.getCor(),
+            base.getDescricao(), 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+            0, 0, 0, 0, QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+            3, 0, 0, uint8_t(mpba), 0, QStringLiteral("2024-01-02 03:04:05"), 0, false));
+        Leitura l;
+        l.satelite = uint8_t(satelite);
+        sessao.conf.insVeiculo_posicao(posicao(4, l));
+        frmVeiculo janela(nullptr, &sessao.conf);
+        janela.mostrarVeiculo(4, {}, true);
+        auto figura = [&janela](const char *nome) {
+            return janela.findChild<QLabel *>(QLatin1String(nome))
+                ->pixmap(Qt::ReturnByValue)
+                .toImage();
+        };
+        auto recurso = [](const QString &nome) {
+            const QImage imagem(QStringLiteral(":/main/imagens/") + nome);
+            return imagem.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        auto igual = [&](const char *nome, const QString &arquivo) {
+            return figura(nome).convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                   == recurso(arquivo);
+        };
+        QVERIFY(!recurso(ignicao).isNull());
+        QVERIFY(igual("lblPixmapIgnicao", ignicao));
+        QVERIFY(igual("lblPixmapAtuador", saida));
+        QVERIFY(igual("lblPixmapSatelite", satelite ? "ativado.png" : "desativado.png"));
+        QCOMPARE(janela.findChild<QLabel *>(QStringLiteral("lblAtuador"))->text(), rotulo);
+    }
+
     void salvarImagem()
     {
         SessaoComLoja sessao;
