@@ -610,6 +610,49 @@ private slots:
         QCOMPARE(janela.findChild<QLabel *>(QStringLiteral("lblAtuador"))->text(), rotulo);
     }
 
+    // The initial load of positions refreshes the shown vehicle once, in the window's name.
+    void cargaInicial()
+    {
+        SessaoComLoja sessao;
+        guardar(sessao.conf, 2, Equipamento());
+        frmVeiculo janela(nullptr, &sessao.conf);
+        janela.mostrarVeiculo(2, {}, true);
+        QSignalSpy pedidos(&janela, &frmVeiculo::getDispositivosInibidos);
+        QList<dadosVeiculo_posicao> carga = {posicao(5), posicao(2), posicao(6)};
+        janela.insVeiculo_posicao_carga_inicial(carga);
+        QCOMPARE(pedidos.count(), 1);
+        QCOMPARE(pedidos.at(0).at(1).value<uint32_t>(), 2u);
+    }
+
+    // Answers meant for another requester change nothing; the window's own do.
+    void respostasPorTicket()
+    {
+        SessaoComLoja sessao;
+        Equipamento e;
+        e.placa = QStringLiteral("AAA-1111");
+        guardar(sessao.conf, 2, e);
+        frmVeiculo janela(nullptr, &sessao.conf);
+        janela.mostrarVeiculo(2, {}, true);
+        janela.hide();
+
+        const uint16_t alheio = sessao.conf.novoComando(131, QVariant(2u), &sessao.conf);
+        janela.getDispositivosInibidosOk(alheio, {});
+        QVERIFY(!janela.isVisible());
+        const uint16_t proprio = sessao.conf.novoComando(131, QVariant(2u), &janela);
+        janela.getDispositivosInibidosOk(proprio, {});
+        QVERIFY(janela.isVisible());
+
+        const uint16_t outraSenha = sessao.conf.novoComando(146, QVariant(), &sessao.conf);
+        janela.senhaOfflineOk(outraSenha, QStringLiteral("999"));
+        QCOMPARE(texto(janela, "ledtContraSenha"), QString());
+        const uint16_t senha = sessao.conf.novoComando(146, QVariant(), &janela);
+        janela.senhaOfflineOk(senha, QStringLiteral("12345"));
+        QCOMPARE(texto(janela, "ledtContraSenha"), QStringLiteral("12345"));
+        // A ticket that was never taken is nobody's.
+        janela.senhaOfflineOk(60000, QStringLiteral("0"));
+        QCOMPARE(texto(janela, "ledtContraSenha"), QStringLiteral("12345"));
+    }
+
     void salvarImagem()
     {
         SessaoComLoja sessao;
