@@ -226,6 +226,15 @@ void frmVeiculo::aplicarModoConfiguracao(const dadosVeiculo &veiculo)
     desabilitarAbasModelo24(veiculo);
 }
 
+// The tab rules of the vehicle, applied again after every tab was enabled for a new filling.
+void frmVeiculo::reaplicarRegrasAbas(const dadosVeiculo &veiculo)
+{
+    verificarEquipamento(veiculo.getEquipModelo() == MODELO_CAMERA);
+    habilitarAbaSeguranca(ramoTeclado());
+    verificarClasse(veiculo);
+    habilitarAba(tabAlertas, permiteOcorrencias());
+}
+
 void frmVeiculo::desabilitarAbasModelo24(const dadosVeiculo &veiculo)
 {
     if (veiculo.getEquipModelo() != MODELO_HZL295)

@@ -138,6 +138,7 @@ private:
     bool temSerial(uint8_t codigo) const;
     void habilitarAbaSeguranca(RamoTeclado ramo);
     bool classeSemSeguranca(const dadosVeiculo &veiculo) const;
+    bool permiteOcorrencias() const;
     void mostrarDispositivo(uint32_t veioid, uint16_t cod, const QString &imagem, QLabel *lblPixmap,
                             QLabel *lbl);
     void mostrarSensor(uint8_t tipo, int16_t valor, QLabel *lblPixmap, QLabel *lbl,

@@ -487,20 +487,16 @@ void frmVeiculo::limparTelaSeguranca()
     lblMapaTrakon->clear();
 }
 
+bool frmVeiculo::permiteOcorrencias() const
+{
+    return (conf->getPermVisualizacao() & PERMISSAO_OCORRENCIAS) != 0;
+}
+
 void frmVeiculo::mostrarEventos(uint32_t)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    const bool permitido = (conf->getPermVisualizacao() & PERMISSAO_OCORRENCIAS) != 0;
+    const bool permitido = permiteOcorrencias();
     if (!permitido)
         tabWidget->setCurrentIndex(0);
     habilitarAba(tabAlertas, permitido);
-}
-
-// The tab rules of the vehicle, applied again after every tab was enabled for a new filling.
-void frmVeiculo::reaplicarRegrasAbas(const dadosVeiculo &veiculo)
-{
-    verificarEquipamento(veiculo.getEquipModelo() == 1);
-    habilitarAbaSeguranca(ramoTeclado());
-    verificarClasse(veiculo);
-    habilitarAba(tabAlertas, (conf->getPermVisualizacao() & PERMISSAO_OCORRENCIAS) != 0);
 }
