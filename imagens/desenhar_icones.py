@@ -153,7 +153,35 @@ EMBLEMAS = [
     ('justificativa_add.gif', (100, 140, 40), 'cruz'),
     ('time.gif', (100, 100, 100), 'circulo'),
     ('relatorio_ultimas_notas.png', (90, 90, 90), 'barras'),
+    # The vehicle window's tabs, buttons and accessories.
+    ('ok.png', (40, 140, 60), 'circulo'),
+    ('veiculo_mapa.png', (40, 90, 200), 'barras'),
+    ('cam1111.png', (90, 90, 110), 'circulo'),
+    ('satelital.png', (30, 110, 180), 'seta'),
+    ('camera.png', (90, 90, 110), 'cruz'),
+    ('234.png', (190, 40, 40), 'cruz'),
+    ('-234.png', (150, 150, 150), 'cruz'),
 ]
+
+
+def lampada(cor):
+    """A round status light: on in its colour, off in grey."""
+    def pintar(x, y):
+        if dentro_circulo(x, y, 0.5, 0.5, 0.36):
+            if dentro_circulo(x, y, 0.42, 0.42, 0.1):
+                return (255, 255, 255, 160)
+            return cor + (255,)
+        return TRANSPARENTE
+    return pintar
+
+
+def marcador_centro(x, y):
+    # A small vehicle marker in the middle of a clear square laid over a map picture.
+    if dentro_circulo(x, y, 0.5, 0.5, 0.035):
+        return (200, 40, 40, 255)
+    if dentro_circulo(x, y, 0.5, 0.5, 0.05):
+        return (255, 255, 255, 255)
+    return TRANSPARENTE
 
 
 if __name__ == '__main__':
@@ -161,6 +189,9 @@ if __name__ == '__main__':
     png('0.png', 16, vazio)
     png('download.png', 48, download)
     png('chat_01.png', 32, chat)
+    png('ativado.png', 16, lampada((40, 170, 60)))
+    png('desativado.png', 16, lampada((150, 150, 150)))
+    png('veiculo250px.png', 250, marcador_centro)
     import os
     for nome, cor, marca in EMBLEMAS:
         if os.path.dirname(nome):

@@ -2673,6 +2673,393 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgVeiculo</name>
+    <message>
+        <source>Dados do veí­culo</source>
+        <translation>Vehicle data</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Immobiliser</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>In operation</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Registration:</translation>
+    </message>
+    <message>
+        <source>Cor:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>Hodômetro:</source>
+        <translation>Odometer:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>RPM:</source>
+        <translation>RPM:</translation>
+    </message>
+    <message>
+        <source>Equip. Modelo:</source>
+        <translation>Unit model:</translation>
+    </message>
+    <message>
+        <source>Bateria:</source>
+        <translation>Battery:</translation>
+    </message>
+    <message>
+        <source>Motorista:</source>
+        <translation>Driver:</translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation>Not logged in</translation>
+    </message>
+    <message>
+        <source>Horímetro:</source>
+        <translation>Hour meter:</translation>
+    </message>
+    <message>
+        <source>Temperatura 1:</source>
+        <translation>Temperature 1:</translation>
+    </message>
+    <message>
+        <source>Temperatura 2:</source>
+        <translation>Temperature 2:</translation>
+    </message>
+    <message>
+        <source>Temperatura 3:</source>
+        <translation>Temperature 3:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 1:</source>
+        <translation>Digital temperature 1:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 2:</source>
+        <translation>Digital temperature 2:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 3:</source>
+        <translation>Digital temperature 3:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 1:</source>
+        <translation>Digital humidity 1:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 2:</source>
+        <translation>Digital humidity 2:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 3:</source>
+        <translation>Digital humidity 3:</translation>
+    </message>
+    <message>
+        <source>Alerta de Pânico</source>
+        <translation>Panic alert</translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation>Panic test</translation>
+    </message>
+    <message>
+        <source>Acessórios</source>
+        <translation>Accessories</translation>
+    </message>
+    <message>
+        <source>CAM1</source>
+        <translation>CAM1</translation>
+    </message>
+    <message>
+        <source>CAM2</source>
+        <translation>CAM2</translation>
+    </message>
+    <message>
+        <source>CAM3</source>
+        <translation>CAM3</translation>
+    </message>
+    <message>
+        <source>CAM4</source>
+        <translation>CAM4</translation>
+    </message>
+    <message>
+        <source>Sensores</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>Atuadores</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Dados  da posição</source>
+        <translation>Position data</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Town:</translation>
+    </message>
+    <message>
+        <source>Rua:</source>
+        <translation>Street:</translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo:</source>
+        <translation>Nearest reference point:</translation>
+    </message>
+    <message>
+        <source>Multimídia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Segurança de Atuação</source>
+        <translation>Output security</translation>
+    </message>
+    <message>
+        <source>Senha offline</source>
+        <translation>Offline password</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Validar contra-senha</source>
+        <translation>Validate counter-password</translation>
+    </message>
+    <message>
+        <source>Contra-senha:</source>
+        <translation>Counter-password:</translation>
+    </message>
+    <message>
+        <source>contra-senha</source>
+        <translation>counter-password</translation>
+    </message>
+    <message>
+        <source>Validar senha</source>
+        <translation>Validate password</translation>
+    </message>
+    <message>
+        <source>Dados da posição</source>
+        <translation>Position data</translation>
+    </message>
+    <message>
+        <source>Pto. Ref:</source>
+        <translation>Ref. pt:</translation>
+    </message>
+    <message>
+        <source>Operação solicitada</source>
+        <translation>Requested operation</translation>
+    </message>
+    <message>
+        <source>Desativar Modo Seguro para:</source>
+        <translation>Switch safe mode off for:</translation>
+    </message>
+    <message>
+        <source>Operação Solicitada</source>
+        <translation>Requested operation</translation>
+    </message>
+    <message>
+        <source>Atuar na Saída</source>
+        <translation>Switch the output</translation>
+    </message>
+    <message>
+        <source>Contra Senha</source>
+        <translation>Counter-password</translation>
+    </message>
+    <message>
+        <source>Contra-Senha</source>
+        <translation>Counter-password</translation>
+    </message>
+    <message>
+        <source>Reset alarme mantendo perfil de seguraça</source>
+        <translation>Reset alarm keeping the security profile</translation>
+    </message>
+    <message>
+        <source>Reset alarme limpando perfil de segurança</source>
+        <translation>Reset alarm clearing the security profile</translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Entradas</source>
+        <translation>Remove security from every input</translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Saídas</source>
+        <translation>Remove security from every output</translation>
+    </message>
+    <message>
+        <source>Desativa análise de ação Embarcada</source>
+        <translation>Switch off on-board action analysis</translation>
+    </message>
+    <message>
+        <source>Gerar Contra Senha</source>
+        <translation>Generate counter-password</translation>
+    </message>
+    <message>
+        <source>Motorista Padrão</source>
+        <translation>Default driver</translation>
+    </message>
+    <message>
+        <source>Mostrar Motorista Padrão</source>
+        <translation>Show default driver</translation>
+    </message>
+    <message>
+        <source>Login: </source>
+        <translation>Login: </translation>
+    </message>
+    <message>
+        <source>Senha: </source>
+        <translation>Password: </translation>
+    </message>
+    <message>
+        <source>Senha Offline</source>
+        <translation>Offline password</translation>
+    </message>
+    <message>
+        <source>&gt;NNNNN-NNNNN-NNNNN</source>
+        <translation>&gt;NNNNN-NNNNN-NNNNN</translation>
+    </message>
+    <message>
+        <source>Validar Senha</source>
+        <translation>Validate password</translation>
+    </message>
+    <message>
+        <source>Dados da Posição</source>
+        <translation>Position data</translation>
+    </message>
+    <message>
+        <source>Minicípio:</source>
+        <translation>Town:</translation>
+    </message>
+    <message>
+        <source>Desligar Alarme</source>
+        <translation>Switch alarm off</translation>
+    </message>
+    <message>
+        <source>Mantendo Macro Atual.</source>
+        <translation>Keeping the current macro.</translation>
+    </message>
+    <message>
+        <source>Reiniciando Sequenciamento.</source>
+        <translation>Restarting the sequence.</translation>
+    </message>
+    <message>
+        <source>Liberar segurança das Entradas</source>
+        <translation>Release input security</translation>
+    </message>
+    <message>
+        <source>1-</source>
+        <translation>1-</translation>
+    </message>
+    <message>
+        <source>2-</source>
+        <translation>2-</translation>
+    </message>
+    <message>
+        <source>3-</source>
+        <translation>3-</translation>
+    </message>
+    <message>
+        <source>4-</source>
+        <translation>4-</translation>
+    </message>
+    <message>
+        <source>5-</source>
+        <translation>5-</translation>
+    </message>
+    <message>
+        <source>6-</source>
+        <translation>6-</translation>
+    </message>
+    <message>
+        <source>7-</source>
+        <translation>7-</translation>
+    </message>
+    <message>
+        <source>8-</source>
+        <translation>8-</translation>
+    </message>
+    <message>
+        <source>Liberação de Segurança Solicitada/Liberada </source>
+        <translation>Security release requested/granted </translation>
+    </message>
+    <message>
+        <source>Entradas</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Saídas</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Alertas (0)</source>
+        <translation>Alerts (0)</translation>
+    </message>
+    <message>
+        <source>Texto livre (0)</source>
+        <translation>Free text (0)</translation>
+    </message>
+    <message>
+        <source>Macros (0)</source>
+        <translation>Macros (0)</translation>
+    </message>
+    <message>
+        <source>Configurações do Módulo</source>
+        <translation>Unit settings</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>
@@ -3673,6 +4060,173 @@ Details: </translation>
     <message>
         <source>&amp;Mapa</source>
         <translation>&amp;Map</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeiculo</name>
+    <message>
+        <source>BRAMOLIX LIGHT</source>
+        <translation>BRAMOLIX LIGHT</translation>
+    </message>
+    <message>
+        <source>BRAMOLIX LIGHT SAT</source>
+        <translation>BRAMOLIX LIGHT SAT</translation>
+    </message>
+    <message>
+        <source>KORVAN CAMINHONEIRO</source>
+        <translation>KORVAN CAMINHONEIRO</translation>
+    </message>
+    <message>
+        <source>KORVAN CAMINHONEIRO VENDAS</source>
+        <translation>KORVAN CAMINHONEIRO VENDAS</translation>
+    </message>
+    <message>
+        <source>QZT</source>
+        <translation>QZT</translation>
+    </message>
+    <message>
+        <source>Carga</source>
+        <translation>Cargo</translation>
+    </message>
+    <message>
+        <source>W8027</source>
+        <translation>W8027</translation>
+    </message>
+    <message>
+        <source>DLX</source>
+        <translation>DLX</translation>
+    </message>
+    <message>
+        <source>FRW-270</source>
+        <translation>FRW-270</translation>
+    </message>
+    <message>
+        <source>FRW-230</source>
+        <translation>FRW-230</translation>
+    </message>
+    <message>
+        <source>DLX QB</source>
+        <translation>DLX QB</translation>
+    </message>
+    <message>
+        <source>FRW 250</source>
+        <translation>FRW 250</translation>
+    </message>
+    <message>
+        <source>V5T</source>
+        <translation>V5T</translation>
+    </message>
+    <message>
+        <source>FRW 250A</source>
+        <translation>FRW 250A</translation>
+    </message>
+    <message>
+        <source>DLX Evolution</source>
+        <translation>DLX Evolution</translation>
+    </message>
+    <message>
+        <source>PNQ350</source>
+        <translation>PNQ350</translation>
+    </message>
+    <message>
+        <source>TraKON</source>
+        <translation>TraKON</translation>
+    </message>
+    <message>
+        <source>FRW-230N</source>
+        <translation>FRW-230N</translation>
+    </message>
+    <message>
+        <source>GV 615</source>
+        <translation>GV 615</translation>
+    </message>
+    <message>
+        <source>BQX5160</source>
+        <translation>BQX5160</translation>
+    </message>
+    <message>
+        <source>HZL745</source>
+        <translation>HZL745</translation>
+    </message>
+    <message>
+        <source>HZL295</source>
+        <translation>HZL295</translation>
+    </message>
+    <message>
+        <source>CARRETA</source>
+        <translation>TRAILER</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Free text:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Characters: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Não pode salvar em </source>
+        <translation>Cannot save to </translation>
+    </message>
+    <message>
+        <source>Caracteres : 0</source>
+        <translation>Characters : 0</translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation>Not logged in</translation>
+    </message>
+    <message>
+        <source>Dados do veículo - inf. reduzida / Mensagem via Satélite</source>
+        <translation>Vehicle data - reduced info / Satellite message</translation>
+    </message>
+    <message>
+        <source>Dados do veículo</source>
+        <translation>Vehicle data</translation>
+    </message>
+    <message>
+        <source> Inteligente</source>
+        <translation> Smart</translation>
+    </message>
+    <message>
+        <source>Satelital</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Vídeo Vigilância</source>
+        <translation>Video surveillance</translation>
+    </message>
+    <message>
+        <source> (inibido)</source>
+        <translation> (inhibited)</translation>
+    </message>
+    <message>
+        <source>Bloqueio progressivo</source>
+        <translation>Progressive immobiliser</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Immobiliser</translation>
     </message>
 </context>
 <context>

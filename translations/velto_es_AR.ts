@@ -2673,6 +2673,393 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgVeiculo</name>
+    <message>
+        <source>Dados do veí­culo</source>
+        <translation>Datos del vehículo</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>En operación</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Cor:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Hodômetro:</source>
+        <translation>Odómetro:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>RPM:</source>
+        <translation>RPM:</translation>
+    </message>
+    <message>
+        <source>Equip. Modelo:</source>
+        <translation>Modelo del equipo:</translation>
+    </message>
+    <message>
+        <source>Bateria:</source>
+        <translation>Batería:</translation>
+    </message>
+    <message>
+        <source>Motorista:</source>
+        <translation>Conductor:</translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation>Sin sesión</translation>
+    </message>
+    <message>
+        <source>Horímetro:</source>
+        <translation>Horómetro:</translation>
+    </message>
+    <message>
+        <source>Temperatura 1:</source>
+        <translation>Temperatura 1:</translation>
+    </message>
+    <message>
+        <source>Temperatura 2:</source>
+        <translation>Temperatura 2:</translation>
+    </message>
+    <message>
+        <source>Temperatura 3:</source>
+        <translation>Temperatura 3:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 1:</source>
+        <translation>Temperatura digital 1:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 2:</source>
+        <translation>Temperatura digital 2:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 3:</source>
+        <translation>Temperatura digital 3:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 1:</source>
+        <translation>Humedad digital 1:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 2:</source>
+        <translation>Humedad digital 2:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 3:</source>
+        <translation>Humedad digital 3:</translation>
+    </message>
+    <message>
+        <source>Alerta de Pânico</source>
+        <translation>Alerta de pánico</translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation>Prueba de pánico</translation>
+    </message>
+    <message>
+        <source>Acessórios</source>
+        <translation>Accesorios</translation>
+    </message>
+    <message>
+        <source>CAM1</source>
+        <translation>CAM1</translation>
+    </message>
+    <message>
+        <source>CAM2</source>
+        <translation>CAM2</translation>
+    </message>
+    <message>
+        <source>CAM3</source>
+        <translation>CAM3</translation>
+    </message>
+    <message>
+        <source>CAM4</source>
+        <translation>CAM4</translation>
+    </message>
+    <message>
+        <source>Sensores</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>Atuadores</source>
+        <translation>Actuadores</translation>
+    </message>
+    <message>
+        <source>Dados  da posição</source>
+        <translation>Datos de la posición</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Latitud:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitud:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>Provincia:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <source>Rua:</source>
+        <translation>Calle:</translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo:</source>
+        <translation>Punto de referencia cercano:</translation>
+    </message>
+    <message>
+        <source>Multimídia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Segurança de Atuação</source>
+        <translation>Seguridad de actuación</translation>
+    </message>
+    <message>
+        <source>Senha offline</source>
+        <translation>Contraseña offline</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Validar contra-senha</source>
+        <translation>Validar contraseña inversa</translation>
+    </message>
+    <message>
+        <source>Contra-senha:</source>
+        <translation>Contraseña inversa:</translation>
+    </message>
+    <message>
+        <source>contra-senha</source>
+        <translation>contraseña inversa</translation>
+    </message>
+    <message>
+        <source>Validar senha</source>
+        <translation>Validar contraseña</translation>
+    </message>
+    <message>
+        <source>Dados da posição</source>
+        <translation>Datos de la posición</translation>
+    </message>
+    <message>
+        <source>Pto. Ref:</source>
+        <translation>Pto. ref.:</translation>
+    </message>
+    <message>
+        <source>Operação solicitada</source>
+        <translation>Operación solicitada</translation>
+    </message>
+    <message>
+        <source>Desativar Modo Seguro para:</source>
+        <translation>Desactivar modo seguro para:</translation>
+    </message>
+    <message>
+        <source>Operação Solicitada</source>
+        <translation>Operación solicitada</translation>
+    </message>
+    <message>
+        <source>Atuar na Saída</source>
+        <translation>Actuar en la salida</translation>
+    </message>
+    <message>
+        <source>Contra Senha</source>
+        <translation>Contraseña inversa</translation>
+    </message>
+    <message>
+        <source>Contra-Senha</source>
+        <translation>Contraseña inversa</translation>
+    </message>
+    <message>
+        <source>Reset alarme mantendo perfil de seguraça</source>
+        <translation>Reiniciar alarma manteniendo perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Reset alarme limpando perfil de segurança</source>
+        <translation>Reiniciar alarma borrando perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Entradas</source>
+        <translation>Quitar seg. de todas las entradas</translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Saídas</source>
+        <translation>Quitar seg. de todas las salidas</translation>
+    </message>
+    <message>
+        <source>Desativa análise de ação Embarcada</source>
+        <translation>Desactiva análisis de acción embarcada</translation>
+    </message>
+    <message>
+        <source>Gerar Contra Senha</source>
+        <translation>Generar contraseña inversa</translation>
+    </message>
+    <message>
+        <source>Motorista Padrão</source>
+        <translation>Conductor predeterminado</translation>
+    </message>
+    <message>
+        <source>Mostrar Motorista Padrão</source>
+        <translation>Mostrar conductor predeterminado</translation>
+    </message>
+    <message>
+        <source>Login: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Senha: </source>
+        <translation>Contraseña: </translation>
+    </message>
+    <message>
+        <source>Senha Offline</source>
+        <translation>Contraseña offline</translation>
+    </message>
+    <message>
+        <source>&gt;NNNNN-NNNNN-NNNNN</source>
+        <translation>&gt;NNNNN-NNNNN-NNNNN</translation>
+    </message>
+    <message>
+        <source>Validar Senha</source>
+        <translation>Validar contraseña</translation>
+    </message>
+    <message>
+        <source>Dados da Posição</source>
+        <translation>Datos de la posición</translation>
+    </message>
+    <message>
+        <source>Minicípio:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <source>Desligar Alarme</source>
+        <translation>Apagar alarma</translation>
+    </message>
+    <message>
+        <source>Mantendo Macro Atual.</source>
+        <translation>Manteniendo macro actual.</translation>
+    </message>
+    <message>
+        <source>Reiniciando Sequenciamento.</source>
+        <translation>Reiniciando secuencia.</translation>
+    </message>
+    <message>
+        <source>Liberar segurança das Entradas</source>
+        <translation>Liberar seguridad de las entradas</translation>
+    </message>
+    <message>
+        <source>1-</source>
+        <translation>1-</translation>
+    </message>
+    <message>
+        <source>2-</source>
+        <translation>2-</translation>
+    </message>
+    <message>
+        <source>3-</source>
+        <translation>3-</translation>
+    </message>
+    <message>
+        <source>4-</source>
+        <translation>4-</translation>
+    </message>
+    <message>
+        <source>5-</source>
+        <translation>5-</translation>
+    </message>
+    <message>
+        <source>6-</source>
+        <translation>6-</translation>
+    </message>
+    <message>
+        <source>7-</source>
+        <translation>7-</translation>
+    </message>
+    <message>
+        <source>8-</source>
+        <translation>8-</translation>
+    </message>
+    <message>
+        <source>Liberação de Segurança Solicitada/Liberada </source>
+        <translation>Liberación de seguridad solicitada/liberada </translation>
+    </message>
+    <message>
+        <source>Entradas</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Saídas</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Alertas (0)</source>
+        <translation>Alertas (0)</translation>
+    </message>
+    <message>
+        <source>Texto livre (0)</source>
+        <translation>Texto libre (0)</translation>
+    </message>
+    <message>
+        <source>Macros (0)</source>
+        <translation>Macros (0)</translation>
+    </message>
+    <message>
+        <source>Configurações do Módulo</source>
+        <translation>Configuración del módulo</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>
@@ -3673,6 +4060,173 @@ Detalles: </translation>
     <message>
         <source>&amp;Mapa</source>
         <translation>&amp;Mapa</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeiculo</name>
+    <message>
+        <source>BRAMOLIX LIGHT</source>
+        <translation>BRAMOLIX LIGHT</translation>
+    </message>
+    <message>
+        <source>BRAMOLIX LIGHT SAT</source>
+        <translation>BRAMOLIX LIGHT SAT</translation>
+    </message>
+    <message>
+        <source>KORVAN CAMINHONEIRO</source>
+        <translation>KORVAN CAMINHONEIRO</translation>
+    </message>
+    <message>
+        <source>KORVAN CAMINHONEIRO VENDAS</source>
+        <translation>KORVAN CAMINHONEIRO VENDAS</translation>
+    </message>
+    <message>
+        <source>QZT</source>
+        <translation>QZT</translation>
+    </message>
+    <message>
+        <source>Carga</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>W8027</source>
+        <translation>W8027</translation>
+    </message>
+    <message>
+        <source>DLX</source>
+        <translation>DLX</translation>
+    </message>
+    <message>
+        <source>FRW-270</source>
+        <translation>FRW-270</translation>
+    </message>
+    <message>
+        <source>FRW-230</source>
+        <translation>FRW-230</translation>
+    </message>
+    <message>
+        <source>DLX QB</source>
+        <translation>DLX QB</translation>
+    </message>
+    <message>
+        <source>FRW 250</source>
+        <translation>FRW 250</translation>
+    </message>
+    <message>
+        <source>V5T</source>
+        <translation>V5T</translation>
+    </message>
+    <message>
+        <source>FRW 250A</source>
+        <translation>FRW 250A</translation>
+    </message>
+    <message>
+        <source>DLX Evolution</source>
+        <translation>DLX Evolution</translation>
+    </message>
+    <message>
+        <source>PNQ350</source>
+        <translation>PNQ350</translation>
+    </message>
+    <message>
+        <source>TraKON</source>
+        <translation>TraKON</translation>
+    </message>
+    <message>
+        <source>FRW-230N</source>
+        <translation>FRW-230N</translation>
+    </message>
+    <message>
+        <source>GV 615</source>
+        <translation>GV 615</translation>
+    </message>
+    <message>
+        <source>BQX5160</source>
+        <translation>BQX5160</translation>
+    </message>
+    <message>
+        <source>HZL745</source>
+        <translation>HZL745</translation>
+    </message>
+    <message>
+        <source>HZL295</source>
+        <translation>HZL295</translation>
+    </message>
+    <message>
+        <source>CARRETA</source>
+        <translation>ACOPLADO</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Texto libre:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Não pode salvar em </source>
+        <translation>No se puede guardar en </translation>
+    </message>
+    <message>
+        <source>Caracteres : 0</source>
+        <translation>Caracteres : 0</translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation>Sin sesión</translation>
+    </message>
+    <message>
+        <source>Dados do veículo - inf. reduzida / Mensagem via Satélite</source>
+        <translation>Datos del vehículo - inf. reducida / Mensaje vía satélite</translation>
+    </message>
+    <message>
+        <source>Dados do veículo</source>
+        <translation>Datos del vehículo</translation>
+    </message>
+    <message>
+        <source> Inteligente</source>
+        <translation> Inteligente</translation>
+    </message>
+    <message>
+        <source>Satelital</source>
+        <translation>Satelital</translation>
+    </message>
+    <message>
+        <source>Vídeo Vigilância</source>
+        <translation>Videovigilancia</translation>
+    </message>
+    <message>
+        <source> (inibido)</source>
+        <translation> (inhibido)</translation>
+    </message>
+    <message>
+        <source>Bloqueio progressivo</source>
+        <translation>Bloqueo progresivo</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
     </message>
 </context>
 <context>

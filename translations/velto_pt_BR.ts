@@ -2673,6 +2673,393 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgVeiculo</name>
+    <message>
+        <source>Dados do veí­culo</source>
+        <translation>Dados do veí­culo</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation>Velocidade:</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignição</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>Em operação</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Cor:</source>
+        <translation>Cor:</translation>
+    </message>
+    <message>
+        <source>Hodômetro:</source>
+        <translation>Hodômetro:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>RPM:</source>
+        <translation>RPM:</translation>
+    </message>
+    <message>
+        <source>Equip. Modelo:</source>
+        <translation>Equip. Modelo:</translation>
+    </message>
+    <message>
+        <source>Bateria:</source>
+        <translation>Bateria:</translation>
+    </message>
+    <message>
+        <source>Motorista:</source>
+        <translation>Motorista:</translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation>Não logado</translation>
+    </message>
+    <message>
+        <source>Horímetro:</source>
+        <translation>Horímetro:</translation>
+    </message>
+    <message>
+        <source>Temperatura 1:</source>
+        <translation>Temperatura 1:</translation>
+    </message>
+    <message>
+        <source>Temperatura 2:</source>
+        <translation>Temperatura 2:</translation>
+    </message>
+    <message>
+        <source>Temperatura 3:</source>
+        <translation>Temperatura 3:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 1:</source>
+        <translation>Temperatura Digital 1:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 2:</source>
+        <translation>Temperatura Digital 2:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 3:</source>
+        <translation>Temperatura Digital 3:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 1:</source>
+        <translation>Umidade Digital 1:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 2:</source>
+        <translation>Umidade Digital 2:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 3:</source>
+        <translation>Umidade Digital 3:</translation>
+    </message>
+    <message>
+        <source>Alerta de Pânico</source>
+        <translation>Alerta de Pânico</translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation>Teste Pânico</translation>
+    </message>
+    <message>
+        <source>Acessórios</source>
+        <translation>Acessórios</translation>
+    </message>
+    <message>
+        <source>CAM1</source>
+        <translation>CAM1</translation>
+    </message>
+    <message>
+        <source>CAM2</source>
+        <translation>CAM2</translation>
+    </message>
+    <message>
+        <source>CAM3</source>
+        <translation>CAM3</translation>
+    </message>
+    <message>
+        <source>CAM4</source>
+        <translation>CAM4</translation>
+    </message>
+    <message>
+        <source>Sensores</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>Atuadores</source>
+        <translation>Atuadores</translation>
+    </message>
+    <message>
+        <source>Dados  da posição</source>
+        <translation>Dados  da posição</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>UF:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Município:</translation>
+    </message>
+    <message>
+        <source>Rua:</source>
+        <translation>Rua:</translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo:</source>
+        <translation>Ponto de referência próximo:</translation>
+    </message>
+    <message>
+        <source>Multimídia</source>
+        <translation>Multimídia</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Salvar Imagem</translation>
+    </message>
+    <message>
+        <source>Segurança de Atuação</source>
+        <translation>Segurança de Atuação</translation>
+    </message>
+    <message>
+        <source>Senha offline</source>
+        <translation>Senha offline</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Validar contra-senha</source>
+        <translation>Validar contra-senha</translation>
+    </message>
+    <message>
+        <source>Contra-senha:</source>
+        <translation>Contra-senha:</translation>
+    </message>
+    <message>
+        <source>contra-senha</source>
+        <translation>contra-senha</translation>
+    </message>
+    <message>
+        <source>Validar senha</source>
+        <translation>Validar senha</translation>
+    </message>
+    <message>
+        <source>Dados da posição</source>
+        <translation>Dados da posição</translation>
+    </message>
+    <message>
+        <source>Pto. Ref:</source>
+        <translation>Pto. Ref:</translation>
+    </message>
+    <message>
+        <source>Operação solicitada</source>
+        <translation>Operação solicitada</translation>
+    </message>
+    <message>
+        <source>Desativar Modo Seguro para:</source>
+        <translation>Desativar Modo Seguro para:</translation>
+    </message>
+    <message>
+        <source>Operação Solicitada</source>
+        <translation>Operação Solicitada</translation>
+    </message>
+    <message>
+        <source>Atuar na Saída</source>
+        <translation>Atuar na Saída</translation>
+    </message>
+    <message>
+        <source>Contra Senha</source>
+        <translation>Contra Senha</translation>
+    </message>
+    <message>
+        <source>Contra-Senha</source>
+        <translation>Contra-Senha</translation>
+    </message>
+    <message>
+        <source>Reset alarme mantendo perfil de seguraça</source>
+        <translation>Reset alarme mantendo perfil de seguraça</translation>
+    </message>
+    <message>
+        <source>Reset alarme limpando perfil de segurança</source>
+        <translation>Reset alarme limpando perfil de segurança</translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Entradas</source>
+        <translation>Remover seg de todas Entradas</translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Saídas</source>
+        <translation>Remover seg de todas Saídas</translation>
+    </message>
+    <message>
+        <source>Desativa análise de ação Embarcada</source>
+        <translation>Desativa análise de ação Embarcada</translation>
+    </message>
+    <message>
+        <source>Gerar Contra Senha</source>
+        <translation>Gerar Contra Senha</translation>
+    </message>
+    <message>
+        <source>Motorista Padrão</source>
+        <translation>Motorista Padrão</translation>
+    </message>
+    <message>
+        <source>Mostrar Motorista Padrão</source>
+        <translation>Mostrar Motorista Padrão</translation>
+    </message>
+    <message>
+        <source>Login: </source>
+        <translation>Login: </translation>
+    </message>
+    <message>
+        <source>Senha: </source>
+        <translation>Senha: </translation>
+    </message>
+    <message>
+        <source>Senha Offline</source>
+        <translation>Senha Offline</translation>
+    </message>
+    <message>
+        <source>&gt;NNNNN-NNNNN-NNNNN</source>
+        <translation>&gt;NNNNN-NNNNN-NNNNN</translation>
+    </message>
+    <message>
+        <source>Validar Senha</source>
+        <translation>Validar Senha</translation>
+    </message>
+    <message>
+        <source>Dados da Posição</source>
+        <translation>Dados da Posição</translation>
+    </message>
+    <message>
+        <source>Minicípio:</source>
+        <translation>Minicípio:</translation>
+    </message>
+    <message>
+        <source>Desligar Alarme</source>
+        <translation>Desligar Alarme</translation>
+    </message>
+    <message>
+        <source>Mantendo Macro Atual.</source>
+        <translation>Mantendo Macro Atual.</translation>
+    </message>
+    <message>
+        <source>Reiniciando Sequenciamento.</source>
+        <translation>Reiniciando Sequenciamento.</translation>
+    </message>
+    <message>
+        <source>Liberar segurança das Entradas</source>
+        <translation>Liberar segurança das Entradas</translation>
+    </message>
+    <message>
+        <source>1-</source>
+        <translation>1-</translation>
+    </message>
+    <message>
+        <source>2-</source>
+        <translation>2-</translation>
+    </message>
+    <message>
+        <source>3-</source>
+        <translation>3-</translation>
+    </message>
+    <message>
+        <source>4-</source>
+        <translation>4-</translation>
+    </message>
+    <message>
+        <source>5-</source>
+        <translation>5-</translation>
+    </message>
+    <message>
+        <source>6-</source>
+        <translation>6-</translation>
+    </message>
+    <message>
+        <source>7-</source>
+        <translation>7-</translation>
+    </message>
+    <message>
+        <source>8-</source>
+        <translation>8-</translation>
+    </message>
+    <message>
+        <source>Liberação de Segurança Solicitada/Liberada </source>
+        <translation>Liberação de Segurança Solicitada/Liberada </translation>
+    </message>
+    <message>
+        <source>Entradas</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Saídas</source>
+        <translation>Saídas</translation>
+    </message>
+    <message>
+        <source>Alertas (0)</source>
+        <translation>Alertas (0)</translation>
+    </message>
+    <message>
+        <source>Texto livre (0)</source>
+        <translation>Texto livre (0)</translation>
+    </message>
+    <message>
+        <source>Macros (0)</source>
+        <translation>Macros (0)</translation>
+    </message>
+    <message>
+        <source>Configurações do Módulo</source>
+        <translation>Configurações do Módulo</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>
@@ -3673,6 +4060,173 @@ Detalhes: </translation>
     <message>
         <source>&amp;Mapa</source>
         <translation>&amp;Mapa</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeiculo</name>
+    <message>
+        <source>BRAMOLIX LIGHT</source>
+        <translation>BRAMOLIX LIGHT</translation>
+    </message>
+    <message>
+        <source>BRAMOLIX LIGHT SAT</source>
+        <translation>BRAMOLIX LIGHT SAT</translation>
+    </message>
+    <message>
+        <source>KORVAN CAMINHONEIRO</source>
+        <translation>KORVAN CAMINHONEIRO</translation>
+    </message>
+    <message>
+        <source>KORVAN CAMINHONEIRO VENDAS</source>
+        <translation>KORVAN CAMINHONEIRO VENDAS</translation>
+    </message>
+    <message>
+        <source>QZT</source>
+        <translation>QZT</translation>
+    </message>
+    <message>
+        <source>Carga</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>W8027</source>
+        <translation>W8027</translation>
+    </message>
+    <message>
+        <source>DLX</source>
+        <translation>DLX</translation>
+    </message>
+    <message>
+        <source>FRW-270</source>
+        <translation>FRW-270</translation>
+    </message>
+    <message>
+        <source>FRW-230</source>
+        <translation>FRW-230</translation>
+    </message>
+    <message>
+        <source>DLX QB</source>
+        <translation>DLX QB</translation>
+    </message>
+    <message>
+        <source>FRW 250</source>
+        <translation>FRW 250</translation>
+    </message>
+    <message>
+        <source>V5T</source>
+        <translation>V5T</translation>
+    </message>
+    <message>
+        <source>FRW 250A</source>
+        <translation>FRW 250A</translation>
+    </message>
+    <message>
+        <source>DLX Evolution</source>
+        <translation>DLX Evolution</translation>
+    </message>
+    <message>
+        <source>PNQ350</source>
+        <translation>PNQ350</translation>
+    </message>
+    <message>
+        <source>TraKON</source>
+        <translation>TraKON</translation>
+    </message>
+    <message>
+        <source>FRW-230N</source>
+        <translation>FRW-230N</translation>
+    </message>
+    <message>
+        <source>GV 615</source>
+        <translation>GV 615</translation>
+    </message>
+    <message>
+        <source>BQX5160</source>
+        <translation>BQX5160</translation>
+    </message>
+    <message>
+        <source>HZL745</source>
+        <translation>HZL745</translation>
+    </message>
+    <message>
+        <source>HZL295</source>
+        <translation>HZL295</translation>
+    </message>
+    <message>
+        <source>CARRETA</source>
+        <translation>CARRETA</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Texto livre:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Salvar Imagem</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Não pode salvar em </source>
+        <translation>Não pode salvar em </translation>
+    </message>
+    <message>
+        <source>Caracteres : 0</source>
+        <translation>Caracteres : 0</translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation>Não logado</translation>
+    </message>
+    <message>
+        <source>Dados do veículo - inf. reduzida / Mensagem via Satélite</source>
+        <translation>Dados do veículo - inf. reduzida / Mensagem via Satélite</translation>
+    </message>
+    <message>
+        <source>Dados do veículo</source>
+        <translation>Dados do veículo</translation>
+    </message>
+    <message>
+        <source> Inteligente</source>
+        <translation> Inteligente</translation>
+    </message>
+    <message>
+        <source>Satelital</source>
+        <translation>Satelital</translation>
+    </message>
+    <message>
+        <source>Vídeo Vigilância</source>
+        <translation>Vídeo Vigilância</translation>
+    </message>
+    <message>
+        <source> (inibido)</source>
+        <translation> (inibido)</translation>
+    </message>
+    <message>
+        <source>Bloqueio progressivo</source>
+        <translation>Bloqueio progressivo</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueio</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "principal/frmmain.h"
 
 #include "comum/sdebug.h"
+#include "sessao/cliconf.h"
+#include "veiculo/frmveiculo.h"
 
 // What the main window does at these points comes with the login flow, the docks,
 // the pop-ups, the message panel, the reports and the terminal layouts; until then each only
@@ -61,14 +63,21 @@ void frmMain::mostrarVeiculoMacro()
     VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
-void frmMain::mostrarVeiculo(uint32_t)
+// The answer to the inhibited-device request opens the vehicle window.
+void frmMain::mostrarVeiculo(uint32_t veioid)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    if (veioid != 0)
+        m_conf->getDispositivosInibidos(veioid);
 }
 
-void frmMain::mostrarVeiculo(uint32_t, QList<uint32_t>)
+void frmMain::mostrarVeiculo(uint32_t veioid, QList<uint32_t> dispositivosInibidos)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    if (veioid == 0)
+        VELTO_LOG(SDebug::Erros, " sem veioid para mostrar o veículo\n");
+    m_frmVeiculo->accept();
+    m_frmVeiculo->mostrarVeiculo(veioid, dispositivosInibidos, true);
 }
 
 void frmMain::aplicarIconesVideo()

@@ -61,7 +61,7 @@ void frmMain::getUltimaImagemOk(uint16_t ticket, QString data, QPixmap imagem)
     VELTO_LOG(SDebug::Metodos, "solicitante = tbMonitor\n");
     const dadosVeiculo veiculo = m_conf->getVeiculo(registro.parametros.toUInt());
     VELTO_LOG(SDebug::Metodos, "continuando\n");
-    m_frmVeiculo->setAbrirAbaImagem(true);
+    m_frmVeiculo->setMostrarImagem(true);
     VELTO_LOG(SDebug::Metodos, "Setando imagem\n");
     m_conf->setVeiImagem(veiculo.getVeioid(), imagem, data);
     VELTO_LOG(SDebug::Metodos, "Mostrando Veiculo\n");

@@ -1,33 +1,75 @@
 #pragma once
 
 #include "dados/dadosocorrencia.h"
+#include "dados/dadosveiculo.h"
 #include "dados/dadosveiculo_posicao.h"
+#include "ui_frmveiculo.h"
 
 #include <QDialog>
 #include <QList>
+#include <QMap>
 #include <QPixmap>
 #include <QString>
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 
+class QLabel;
+class QLineEdit;
+class QTextEdit;
 class cliConf;
 class tcpClient;
 
-// The vehicle window: one vehicle's data, commands, passwords, images and
-// occurrences.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
-class frmVeiculo : public QDialog
+// The vehicle window: everything the client knows about one vehicle of the grid. The main
+// window keeps one instance for the whole run and re-fills it for whichever vehicle is asked
+// for. Every widget of the form is a member named by its object name.
+class frmVeiculo : public QDialog, public Ui::dlgVeiculo
 {
     Q_OBJECT
 
 public:
     frmVeiculo(QWidget *parent, cliConf *conf);
+    ~frmVeiculo() override;
 
-    // The next time the window shows a vehicle it opens on its image tab.
-    void setAbrirAbaImagem(bool abrir) { m_abrirAbaImagem = abrir; }
-    bool isAbrirAbaImagem() const { return m_abrirAbaImagem; }
+    // Fills the window for the vehicle and shows it; an opening (selecionarAba) moves to the
+    // tab the open-on flags chose, a refresh keeps the current one.
+    void mostrarVeiculo(uint32_t veioid, QList<uint32_t> dispositivosInibidos, bool selecionarAba);
+
+    // The tab the next opening starts on; the flags last until that opening.
+    void setMostrarImagem(bool v) { mostrarImagem = v; }
+    void setMostrarAlertas(bool v) { mostrarAlertas = v; }
+    void setMostrarTextoLivre(bool v) { mostrarTextoLivre = v; }
+    void setMostrarMacros(bool v) { mostrarMacros = v; }
+    bool isMostrarImagem() const { return mostrarImagem; }
+
+    // Who picks the file the camera picture is saved to (caption, suggested name, filter);
+    // the save dialog unless a caller puts another in its place.
+    using escolhaArquivo
+        = std::function<QString(const QString &, const QString &, const QString &)>;
+    void setEscolhaArquivo(escolhaArquivo escolha) { m_escolhaArquivo = std::move(escolha); }
+
+    uint32_t getVeioid() const { return veioid; }
+    uint16_t getLimiteCaracteres() const { return limiteCaracteres; }
+
+    QString buscarNomeMotorista(uint32_t login, uint32_t veioid);
+    QString gerarPontoReferenciaProximo();
+    void limparDados();
+
+    // Filling of the data tab and of the tab set, in the order mostrarVeiculo calls them.
+    void carregarDados(const dadosVeiculo &veiculo);
+    void carregarImagemStatus(const dadosVeiculo &veiculo);
+    void ocultarAcessorios();
+    void ocultarSensores();
+    void ocultarAtuadores();
+    void verificarEquipamento(bool temCamera);
+    void carregarAcessorios(const dadosVeiculo &veiculo);
+    void carregarSensores(const dadosVeiculo &veiculo, const QList<uint32_t> &inibidos);
+    void carregarAtuadores(const dadosVeiculo &veiculo);
+    void verificarTeclado();
+    void verificarClasse(const dadosVeiculo &veiculo);
+    void limparTelaSeguranca();
+    void mostrarEventos(uint32_t veioid);
 
 signals:
     void senhaOffline(QObject *solicitante, uint32_t, QString);
@@ -77,7 +119,58 @@ public slots:
     void insOcorrenciasCargaInicial(QList<dadosOcorrencia>);
     void atualizarOcorrencia(dadosOcorrencia &);
     void accept() override;
+    void reject() override;
+    void on_btnSalvarImagem_clicked();
 
 private:
-    bool m_abrirAbaImagem = false;
+    // Which security panel the device on the serial ports asks for.
+    enum class RamoTeclado { SenhaOffline, Krv410, V5t, Trakon, Nenhum };
+
+    bool solicitadoPorMim(uint16_t ticket) const;
+    void montarTextoLivre();
+    void alternarCamposConfiguracao(bool visiveis);
+    void aplicarModoConfiguracao(const dadosVeiculo &veiculo);
+    void reaplicarRegrasAbas(const dadosVeiculo &veiculo);
+    void desabilitarAbasModelo24(const dadosVeiculo &veiculo);
+    void habilitarAba(QWidget *aba, bool habilitada);
+    QWidget *abaInicial(const dadosVeiculo &veiculo) const;
+    RamoTeclado ramoTeclado() const;
+    bool temSerial(uint8_t codigo) const;
+    void habilitarAbaSeguranca(RamoTeclado ramo);
+    bool classeSemSeguranca(const dadosVeiculo &veiculo) const;
+    bool permiteOcorrencias() const;
+    void mostrarDispositivo(uint32_t veioid, uint16_t cod, const QString &imagem, QLabel *lblPixmap,
+                            QLabel *lbl);
+    void mostrarSensor(uint8_t tipo, int16_t valor, QLabel *lblPixmap, QLabel *lbl,
+                       const QList<uint32_t> &inibidos, const dadosVeiculo_posicao &posicao);
+    void trocarCorFundoLineEdit(QLineEdit *edit);
+    void configurarCorEdit();
+    void mostrarMapa(QLabel *lblMapa, QLabel *lblMarcador, const QPixmap &mapa);
+
+    cliConf *conf = nullptr;
+    bool mostrarImagem = false;
+    bool mostrarAlertas = false;
+    bool mostrarTextoLivre = false;
+    bool mostrarMacros = false;
+    uint32_t veioid = 0;
+    uint8_t equipModelo = 0;
+    QLabel *lblMarcadorMapa = nullptr;
+    QLabel *lblMarcadorMapaTrakon = nullptr;
+    double latitudeSenha = 0.0;
+    double longitudeSenha = 0.0;
+    uint32_t alarmeSenha = 0;
+    int qtdAlertas = 0;
+    int qtdTextoLivre = 0;
+    int qtdMacros = 0;
+    QTextEdit *txtTextoLivre = nullptr;
+    QLabel *lblCaracteres = nullptr;
+    uint16_t qtdCaracteres = 0;
+    uint16_t limiteCaracteres = 0;
+    QString ultimoTextoLivre;
+    QVector<int32_t> entradasSenha;
+    QVector<int32_t> saidasSenha;
+    QString tituloAbaSeguranca;
+    uint32_t motoristaLogin = 0;
+    QMap<QString, QString> nomesMotoristas;
+    escolhaArquivo m_escolhaArquivo;
 };

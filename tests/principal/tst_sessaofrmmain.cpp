@@ -365,17 +365,17 @@ private slots:
         const uint16_t outro
             = m_conf->novoComando(Comando::GetUltimaImagem, QVariant(7u), m_janela.get());
         m_janela->getUltimaImagemOk(outro, QStringLiteral("2024-01-01 10:00:00"), imagem);
-        QVERIFY(!veiculo->isAbrirAbaImagem());
+        QVERIFY(!veiculo->isMostrarImagem());
 
         auto *grade = m_janela->findChild<tabelaMonitor *>();
         const uint16_t outroComando
             = m_conf->novoComando(Comando::RequisitarImagem, QVariant(7u), grade);
         m_janela->getUltimaImagemOk(outroComando, QStringLiteral("2024-01-01 10:00:00"), imagem);
-        QVERIFY(!veiculo->isAbrirAbaImagem());
+        QVERIFY(!veiculo->isMostrarImagem());
 
         const uint16_t ticket = m_conf->novoComando(Comando::GetUltimaImagem, QVariant(7u), grade);
         m_janela->getUltimaImagemOk(ticket, QStringLiteral("2024-01-01 10:00:00"), imagem);
-        QVERIFY(veiculo->isAbrirAbaImagem());
+        QVERIFY(veiculo->isMostrarImagem());
         // The store does not know vehicle 7: the image goes under id 0.
         QVERIFY(!m_conf->getVeiImagem(0).isNull());
     }
