@@ -153,6 +153,10 @@ EMBLEMAS = [
     ('justificativa_add.gif', (100, 140, 40), 'cruz'),
     ('time.gif', (100, 100, 100), 'circulo'),
     ('relatorio_ultimas_notas.png', (90, 90, 90), 'barras'),
+    # The grid: a free-text satellite report on the date cell, and the event-video states.
+    ('TxtLivre.png', (40, 140, 150), 'barras'),
+    ('video.png', (40, 150, 60), 'seta'),
+    ('videoCinza.png', (140, 140, 140), 'seta'),
 ]
 
 
