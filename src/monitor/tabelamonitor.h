@@ -88,6 +88,7 @@ public:
     void indexarLinha(uint32_t veioid, int linha);
     void desindexarVeiculo(uint32_t veioid);
     void reconstruirIndiceLinhas();
+    void renovarPosicoesItens();
 
     void atualizarLinhaPosicao(const dadosVeiculo_posicao &pos, int linha);
     void rebuildCacheMotoristasLogin();

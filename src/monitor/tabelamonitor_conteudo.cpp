@@ -172,7 +172,9 @@ void tabelaMonitor::insVeiculo(dadosVeiculo &vei)
             repintarLinha(linha);
         }
     }
-    // Sorting, back on, may have moved the row: judge it where it is now.
+    // Sorting, back on, may have moved rows: the items' places and the index follow them.
+    if (isSortingEnabled())
+        renovarPosicoesItens();
     if (logado && atualizacaoHabilitada)
         reaplicarFiltros(buscarLinhaVeiculo(vei.getVeioid()));
 }
@@ -387,6 +389,9 @@ void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>
     }
     setSortingEnabled(ordenacaoAntes);
     setUpdatesEnabled(pinturaAntes);
+    // Outside a suspension, sorting back on has moved the rows under the index.
+    if (ordenacaoAntes)
+        renovarPosicoesItens();
     cargaEmLote = cargaAntes;
     perfilDetalhado = perfilAntes;
     viewport()->update();

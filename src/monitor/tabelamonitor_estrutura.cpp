@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 // The header texts in column order; translated in the grid's own context.
@@ -265,19 +266,21 @@ void tabelaMonitor::enableUpdateGrid()
     atualizacaoHabilitada = true;
 
     QElapsedTimer etapa;
-    etapa.start();
-    reconstruirIndiceLinhas();
-    const qint64 reconstrucaoMs = etapa.elapsed();
     qint64 repinturaMs = 0;
     if (pendente) {
         repinturaPendente = false;
-        etapa.restart();
+        etapa.start();
         repintarTabela();
         repinturaMs = etapa.elapsed();
         ajustarTamanhos();
     }
     setSortingEnabled(true);
     setUpdatesEnabled(true);
+    // Sorting, back on, has just moved the rows: the index and the items' places must follow,
+    // or the first change of nearly every row searches the whole table.
+    etapa.start();
+    renovarPosicoesItens();
+    const qint64 reconstrucaoMs = etapa.elapsed();
     LoginProfiler::instancia().registrar(
         QStringLiteral("tabelamonitor.enableUpdateGrid.done"),
         QStringLiteral("duration_ms=%1 rebuild_ms=%2 repaint_ms=%3 pending=%4")
@@ -461,6 +464,32 @@ void tabelaMonitor::horizontalHeader_sectionClicked(int coluna)
 
 void tabelaMonitor::onSortIndicatorChanged(int, Qt::SortOrder)
 {
+    reconstruirIndiceLinhas();
+    // The view sorts on the same signal, perhaps after this slot: renew once it has.
+    QMetaObject::invokeMethod(this, &tabelaMonitor::renovarPosicoesItens, Qt::QueuedConnection);
+}
+
+// Qt's table model finds an item's cell by the place it recorded when the item was set, and a
+// sort moves the items without updating it: every later change of a moved item would search
+// the whole table (all rows times 46 cells) for it. Setting each item again where it is
+// records its place anew. Sorting is off meanwhile, since setting an item of the sorted column
+// re-sorts; back on, its stable sort finds the table in order and leaves every item in place.
+void tabelaMonitor::renovarPosicoesItens()
+{
+    const bool ordenacao = isSortingEnabled();
+    if (ordenacao)
+        setSortingEnabled(false);
+    {
+        const QSignalBlocker bloqueio(model());
+        for (int linha = 0; linha < rowCount(); ++linha) {
+            for (int coluna = 0; coluna < columnCount(); ++coluna) {
+                if (QTableWidgetItem *celula = takeItem(linha, coluna))
+                    setItem(linha, coluna, celula);
+            }
+        }
+    }
+    if (ordenacao)
+        setSortingEnabled(true);
     reconstruirIndiceLinhas();
 }
 

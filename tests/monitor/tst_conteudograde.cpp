@@ -200,6 +200,45 @@ private slots:
         QVERIFY(!g.tabela->signalsBlocked());
     }
 
+    // The video cell shows the newest occurrence video once the login let the icons in.
+    void celulaDeVideo_data()
+    {
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<bool>("icone");
+        QTest::addColumn<QString>("dica");
+        QTest::newRow("disponivel") << 4 << "videoevento://77" << true << "Disponível";
+        QTest::newRow("indisponivel") << 5 << "" << true << "Vídeo indisponível";
+        QTest::newRow("carregando") << 1 << "" << true << "Carregando...";
+        QTest::newRow("desconhecido") << 7 << "" << false << "";
+    }
+
+    void celulaDeVideo()
+    {
+        QFETCH(int, estado);
+        QFETCH(QString, endereco);
+        QFETCH(bool, icone);
+        QFETCH(QString, dica);
+        Grade g;
+        g.veiculo(1, QStringLiteral("AAA-0001"));
+        g.sessao.conf.insOcorrencia(
+            dadosOcorrencia(5, 1, QStringLiteral("conf"), QStringLiteral("evento"),
+                            QStringLiteral("acao"), QStringLiteral("2024-03-04 05:06:07"),
+                            QString(), QString(), 7, QString(), QString(), 0));
+        g.sessao.conf.atuOcorrenciaVideo(5, QStringLiteral("77"), uint32_t(estado));
+        Posicao p;
+        g.tabela->atualizarLinhaPosicao(p.registro(), 0);
+        QCOMPARE(g.tabela->item(0, tabelaMonitor::ColVideo)->data(Qt::UserRole + 1).toInt(), 0);
+
+        g.sessao.conf.setVideoIconesAplicados(true);
+        g.tabela->atualizarLinhaPosicao(p.registro(), 0);
+        const QTableWidgetItem *video = g.tabela->item(0, tabelaMonitor::ColVideo);
+        QCOMPARE(video->data(Qt::UserRole).toString(), endereco);
+        QCOMPARE(video->data(Qt::UserRole + 1).toInt(), estado);
+        QCOMPARE(!video->icon().isNull(), icone);
+        QCOMPARE(video->toolTip(), dica);
+    }
+
     void linhaDeConfiguracao()
     {
         Grade g;
