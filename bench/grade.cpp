@@ -44,7 +44,7 @@ struct Medida
 
 // Runs one flow of the server's positions into the grid and measures it.
 Medida fluxo(simuladorServidor &servidor, chicoteLogin &chicote, tabelaMonitor &grade, int eventos,
-             int janela, QList<dadosVeiculo_posicao> &recebidas)
+             int janela, QList<dadosVeiculo_posicao> &recebidas, bool comGrade = true)
 {
     Medida m;
     QElapsedTimer relogio;
@@ -57,10 +57,12 @@ Medida fluxo(simuladorServidor &servidor, chicoteLogin &chicote, tabelaMonitor &
                                    relogio.start();
                                QElapsedTimer t;
                                t.start();
-                               grade.insVeiculo_posicao(pos);
+                               if (comGrade)
+                                   grade.insVeiculo_posicao(pos);
                                nsGrade += t.nsecsElapsed();
                                ultima = relogio.nsecsElapsed();
-                               recebidas.append(pos);
+                               if (comGrade)
+                                   recebidas.append(pos);
                            });
 
     QElapsedTimer batida;
@@ -246,6 +248,9 @@ int main(int argc, char **argv)
     std::printf("posicoes ao vivo: %d eventos, janela de %d, frota de %d veiculos\n", eventos,
                 janela, veiculos);
     QList<dadosVeiculo_posicao> recebidas;
+    // The client without the grid: what the store and the reader cost alone.
+    const Medida semGrade = fluxo(servidor, chicote, grade, eventos, janela, recebidas, false);
+    imprimir("sem a grade (so a loja e o leitor)", semGrade);
     const Medida semFiltro = fluxo(servidor, chicote, grade, eventos, janela, recebidas);
     imprimir("sem filtro", semFiltro);
     grade.filtrar(textoFiltro);

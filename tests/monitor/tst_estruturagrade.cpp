@@ -1,6 +1,7 @@
 #include "monitor/gradeteste.h"
 #include "sessao/loginprofiler.h"
 #include "suporte/executor.h"
+#include "suporte/linhasperfil.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -8,29 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-// Event and detail of each row of the login profile file.
-QList<QPair<QString, QString>> linhasDoPerfil(const QString &caminho)
-{
-    QList<QPair<QString, QString>> linhas;
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text))
-        return linhas;
-    arquivo.readLine();
-    while (!arquivo.atEnd()) {
-        const QStringList campos = QString::fromUtf8(arquivo.readLine()).split(QLatin1Char(','));
-        const auto campo = [&](int i) {
-            QString texto = campos.value(i);
-            if (texto.startsWith(QLatin1Char('"')) && texto.endsWith(QLatin1Char('"')))
-                texto = texto.mid(1, texto.size() - 2);
-            return texto;
-        };
-        if (campos.size() > 5)
-            linhas.append({campo(3), campo(4)});
-    }
-    return linhas;
-}
-} // namespace
 
 class TesteEstruturaGrade : public QObject
 {
@@ -126,9 +104,9 @@ private slots:
         LoginProfiler::instancia().finalizar(QStringLiteral("teste.fim"));
         qunsetenv("VELTO_LOGIN_PROFILE_DIR");
         QList<QPair<QString, QString>> grade;
-        for (const auto &linha : linhasDoPerfil(caminho))
-            if (linha.first.startsWith(QLatin1String("tabelamonitor.enableUpdateGrid")))
-                grade.append(linha);
+        for (const LinhaPerfil &linha : linhasDoPerfil(caminho))
+            if (linha.evento.startsWith(QLatin1String("tabelamonitor.enableUpdateGrid")))
+                grade.append({linha.evento, linha.detalhe});
         QCOMPARE(grade.size(), 4);
         QCOMPARE(grade.at(0).first, QStringLiteral("tabelamonitor.enableUpdateGrid.deferred"));
         QCOMPARE(grade.at(0).second, QStringLiteral("suspend_count=2"));
