@@ -411,6 +411,7 @@ public slots:
     void motorista_textChanged(QString);
 
 private:
+    void renovarPosicoesLinhas(int primeira, int ultima);
     QTableWidgetItem *itemCelula(int linha, int coluna) const;
     QTableWidgetItem *garantirItem(int linha, int coluna);
     void escreverCelula(int linha, int coluna, const QString &texto);

@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -172,9 +173,13 @@ void tabelaMonitor::insVeiculo(dadosVeiculo &vei)
             repintarLinha(linha);
         }
     }
-    // Sorting, back on, may have moved rows: the items' places and the index follow them.
-    if (isSortingEnabled())
-        renovarPosicoesItens();
+    // Sorting, back on, may have moved the row, and with it the rows between its old and new
+    // places: their items' places and the index follow them.
+    if (isSortingEnabled()) {
+        const int nova = buscarLinhaVeiculo(vei.getVeioid());
+        if (nova != linha)
+            renovarPosicoesLinhas(std::min(nova, linha), std::max(nova, linha));
+    }
     if (logado && atualizacaoHabilitada)
         reaplicarFiltros(buscarLinhaVeiculo(vei.getVeioid()));
 }

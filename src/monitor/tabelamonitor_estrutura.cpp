@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 // The header texts in column order; translated in the grid's own context.
 const char *const TEXTOS_CABECALHO[tabelaMonitor::QuantidadeColunas] = {
@@ -476,12 +478,17 @@ void tabelaMonitor::onSortIndicatorChanged(int, Qt::SortOrder)
 // re-sorts; back on, its stable sort finds the table in order and leaves every item in place.
 void tabelaMonitor::renovarPosicoesItens()
 {
+    renovarPosicoesLinhas(0, rowCount() - 1);
+}
+
+void tabelaMonitor::renovarPosicoesLinhas(int primeira, int ultima)
+{
     const bool ordenacao = isSortingEnabled();
     if (ordenacao)
         setSortingEnabled(false);
     {
         const QSignalBlocker bloqueio(model());
-        for (int linha = 0; linha < rowCount(); ++linha) {
+        for (int linha = std::max(primeira, 0); linha <= ultima && linha < rowCount(); ++linha) {
             for (int coluna = 0; coluna < columnCount(); ++coluna) {
                 if (QTableWidgetItem *celula = takeItem(linha, coluna))
                     setItem(linha, coluna, celula);

@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 class TesteEstruturaGrade : public QObject
 {
     Q_OBJECT
@@ -133,6 +132,30 @@ private slots:
         g.veiculo(2, QStringLiteral("ZZZ-0001"));
         g.veiculo(3, QStringLiteral("AAA-0001"));
         QCOMPARE(g.tabela->item(0, 1)->text(), QStringLiteral("AAA-0001"));
+    }
+
+    // Rows inserted during a suspension come out sorted, each cell still in its row, and the
+    // index points at them.
+    void fimDaSuspensaoOrdenaEIndexa()
+    {
+        Grade g;
+        g.tabela->disableUpdateGrid();
+        g.veiculo(3, QStringLiteral("CCC-0003"));
+        g.veiculo(1, QStringLiteral("AAA-0001"));
+        g.veiculo(2, QStringLiteral("BBB-0002"));
+        g.tabela->item(g.tabela->buscarLinhaVeiculo(3), tabelaMonitor::ColNota1)
+            ->setText(QStringLiteral("nota do 3"));
+        g.tabela->enableUpdateGrid();
+        QStringList placas;
+        for (int linha = 0; linha < g.tabela->rowCount(); ++linha)
+            placas.append(g.tabela->item(linha, tabelaMonitor::ColPlaca)->text());
+        QCOMPARE(placas, (QStringList{"AAA-0001", "BBB-0002", "CCC-0003"}));
+        QCOMPARE(g.tabela->buscarLinhaVeiculo(3), 2);
+        QCOMPARE(g.texto(3, tabelaMonitor::ColNota1), QStringLiteral("nota do 3"));
+        QCOMPARE(g.tabela->item(2, tabelaMonitor::ColNota1)->row(), 2);
+        g.tabela->item(2, tabelaMonitor::ColNota1)->setText(QStringLiteral("outra"));
+        QCOMPARE(g.tabela->model()->index(2, tabelaMonitor::ColNota1).data().toString(),
+                 QStringLiteral("outra"));
     }
 
     void filtroVazioNaoMudaNada()
