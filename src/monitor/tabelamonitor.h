@@ -7,6 +7,7 @@
 
 #include <QBrush>
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -434,6 +435,8 @@ private:
     void reproduzirSom(const QString &arquivo);
 
     QStringList cabecalhos;
+    // Loaded once: a position's date cell takes it again and again.
+    const QIcon iconeTextoLivre{QStringLiteral(":/main/imagens/TxtLivre.png")};
     std::array<int, QuantidadeColunas> indiceColuna{};
     cliConf *conf = nullptr;
     QList<QLineEdit *> *filtrosColuna = nullptr;

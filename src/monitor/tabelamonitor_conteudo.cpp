@@ -197,7 +197,12 @@ void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, int 
         data->setText(conf ? conf->converterDataHoraDoServidor(
                           pos.getData(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                            : pos.getData());
-        data->setIcon(livre ? QIcon(QStringLiteral(":/main/imagens/TxtLivre.png")) : QIcon());
+        // Icons never compare equal, so setting one always counts as a change of the cell:
+        // the free-text icon is set when it is due, and removed only when one is there.
+        if (livre)
+            data->setIcon(iconeTextoLivre);
+        else if (data->data(Qt::DecorationRole).isValid())
+            data->setIcon(QIcon());
         if (novaData)
             data->setData(Qt::UserRole, pos.getVeioid());
         escreverCelula(linha, ColVelocidade,
