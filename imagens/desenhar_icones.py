@@ -161,6 +161,10 @@ EMBLEMAS = [
     ('camera.png', (90, 90, 110), 'cruz'),
     ('234.png', (190, 40, 40), 'cruz'),
     ('-234.png', (150, 150, 150), 'cruz'),
+    # The grid: a free-text satellite report on the date cell, and the event-video states.
+    ('TxtLivre.png', (40, 140, 150), 'barras'),
+    ('video.png', (40, 150, 60), 'seta'),
+    ('videoCinza.png', (140, 140, 140), 'seta'),
 ]
 
 

@@ -44,6 +44,7 @@ PACOTES_CMAKE = {
     "Qt5": "qtbase5-dev",
     "Qt5LinguistTools": "qttools5-dev",
     "Qt5WebEngineWidgets": "qtwebengine5-dev",
+    "Qt5Multimedia": "qtmultimedia5-dev",
     # What Qt5WebEngineWidgets finds in turn: its package brings them.
     "Qt5WebEngineCore": "qtwebengine5-dev",
     "Qt5WebChannel": "libqt5webchannel5-dev",

@@ -75,6 +75,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Vídeo indisponível</source>
+        <translation>Video no disponible</translation>
+    </message>
+    <message>
+        <source>Disponível</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Cargando...</translation>
+    </message>
+</context>
+<context>
     <name>cliConf</name>
     <message>
         <source>PONTO PARADA NO CLIENTE</source>
@@ -4227,6 +4242,217 @@ Detalles: </translation>
     <message>
         <source>Bloqueio</source>
         <translation>Bloqueo</translation>
+    </message>
+</context>
+<context>
+    <name>tabelaMonitor</name>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source> km</source>
+        <translation> km</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sí - TEXTOLIBRE</translation>
+    </message>
+    <message>
+        <source> km ao </source>
+        <translation> km al </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Motorista Logado</source>
+        <translation>Conductor conectado</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Data posição</source>
+        <translation>Fecha posición</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Nota1</source>
+        <translation>Nota1</translation>
+    </message>
+    <message>
+        <source>Ponto de referência embarcado</source>
+        <translation>Punto de referencia embarcado</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Odômetro</source>
+        <translation>Odómetro</translation>
+    </message>
+    <message>
+        <source>Horímetro</source>
+        <translation>Horómetro</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Temper. 1</source>
+        <translation>Temper. 1</translation>
+    </message>
+    <message>
+        <source>Temper. 2</source>
+        <translation>Temper. 2</translation>
+    </message>
+    <message>
+        <source>Temper. 3</source>
+        <translation>Temper. 3</translation>
+    </message>
+    <message>
+        <source>Temp. Digital 1</source>
+        <translation>Temp. Digital 1</translation>
+    </message>
+    <message>
+        <source>Temp. Digital 2</source>
+        <translation>Temp. Digital 2</translation>
+    </message>
+    <message>
+        <source>Temp. Digital 3</source>
+        <translation>Temp. Digital 3</translation>
+    </message>
+    <message>
+        <source>Umid. Digital 1</source>
+        <translation>Humed. Digital 1</translation>
+    </message>
+    <message>
+        <source>Umid. Digital 2</source>
+        <translation>Humed. Digital 2</translation>
+    </message>
+    <message>
+        <source>Umid. Digital 3</source>
+        <translation>Humed. Digital 3</translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo</source>
+        <translation>Punto de referencia cercano</translation>
+    </message>
+    <message>
+        <source>Nota2</source>
+        <translation>Nota2</translation>
+    </message>
+    <message>
+        <source>Descrição1</source>
+        <translation>Descripción1</translation>
+    </message>
+    <message>
+        <source>Descrição2</source>
+        <translation>Descripción2</translation>
+    </message>
+    <message>
+        <source>Frota</source>
+        <translation>Flota</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Vídeo</source>
+        <translation>Video</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Vídeo indisponível</source>
+        <translation>Vídeo indisponível</translation>
+    </message>
+    <message>
+        <source>Disponível</source>
+        <translation>Disponível</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Carregando...</translation>
+    </message>
+</context>
+<context>
     <name>cliConf</name>
     <message>
         <source>PONTO PARADA NO CLIENTE</source>
@@ -4227,6 +4242,217 @@ Detalhes: </translation>
     <message>
         <source>Bloqueio</source>
         <translation>Bloqueio</translation>
+    </message>
+</context>
+<context>
+    <name>tabelaMonitor</name>
+    <message>
+        <source>Sim</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source> km</source>
+        <translation> km</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sim - TEXTOLIVRE</translation>
+    </message>
+    <message>
+        <source> km ao </source>
+        <translation> km ao </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Motorista Logado</source>
+        <translation>Motorista Logado</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Data posição</source>
+        <translation>Data posição</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignição</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation>Pais</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Município</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Rua</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Bairro</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Rota</translation>
+    </message>
+    <message>
+        <source>Nota1</source>
+        <translation>Nota1</translation>
+    </message>
+    <message>
+        <source>Ponto de referência embarcado</source>
+        <translation>Ponto de referência embarcado</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Odômetro</source>
+        <translation>Odômetro</translation>
+    </message>
+    <message>
+        <source>Horímetro</source>
+        <translation>Horímetro</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Temper. 1</source>
+        <translation>Temper. 1</translation>
+    </message>
+    <message>
+        <source>Temper. 2</source>
+        <translation>Temper. 2</translation>
+    </message>
+    <message>
+        <source>Temper. 3</source>
+        <translation>Temper. 3</translation>
+    </message>
+    <message>
+        <source>Temp. Digital 1</source>
+        <translation>Temp. Digital 1</translation>
+    </message>
+    <message>
+        <source>Temp. Digital 2</source>
+        <translation>Temp. Digital 2</translation>
+    </message>
+    <message>
+        <source>Temp. Digital 3</source>
+        <translation>Temp. Digital 3</translation>
+    </message>
+    <message>
+        <source>Umid. Digital 1</source>
+        <translation>Umid. Digital 1</translation>
+    </message>
+    <message>
+        <source>Umid. Digital 2</source>
+        <translation>Umid. Digital 2</translation>
+    </message>
+    <message>
+        <source>Umid. Digital 3</source>
+        <translation>Umid. Digital 3</translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo</source>
+        <translation>Ponto de referência próximo</translation>
+    </message>
+    <message>
+        <source>Nota2</source>
+        <translation>Nota2</translation>
+    </message>
+    <message>
+        <source>Descrição1</source>
+        <translation>Descrição1</translation>
+    </message>
+    <message>
+        <source>Descrição2</source>
+        <translation>Descrição2</translation>
+    </message>
+    <message>
+        <source>Frota</source>
+        <translation>Frota</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Vídeo</source>
+        <translation>Vídeo</translation>
     </message>
 </context>
 <context>

@@ -5,35 +5,103 @@
 #include "dados/dadosveiculo.h"
 #include "dados/dadosveiculo_posicao.h"
 
+#include <QBrush>
+#include <QHash>
+#include <QIcon>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTimeZone>
 
+#include <array>
 #include <cstdint>
 
 class QAction;
+class QContextMenuEvent;
 class QLineEdit;
 class cliConf;
 class tcpClient;
 
-// The monitoring grid: one row per vehicle of the session.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The monitoring grid: one row per vehicle of the session, 46 columns. A row belongs to the
+// vehicle whose id is the Qt::UserRole data of its "Placa" cell; the row index maps ids to
+// rows as a hint that every lookup verifies, since sorting moves rows behind its back.
 class tabelaMonitor : public QTableWidget
 {
     Q_OBJECT
 
 public:
+    enum Coluna {
+        ColCliente = 0,
+        ColPlaca = 1,
+        ColMotorista = 2,
+        ColModelo = 3,
+        ColCor = 4,
+        ColDataPosicao = 5,
+        ColVelocidade = 6,
+        ColIgnicao = 7,
+        ColBloqueio = 8,
+        ColBateria = 9,
+        ColLatitude = 10,
+        ColLongitude = 11,
+        ColPais = 12,
+        ColEstado = 13,
+        ColMunicipio = 14,
+        ColRua = 15,
+        ColBairro = 16,
+        ColNumero = 17,
+        ColSatelite = 18,
+        ColMemoria = 19,
+        ColOperacao = 20,
+        ColRota = 21,
+        ColNota1 = 22,
+        ColPontoEmbarcado = 23,
+        ColGps = 24,
+        ColAlertas = 25,
+        ColOdometro = 26,
+        ColHorimetro = 27,
+        ColRpm = 28,
+        ColTemperatura1 = 29,
+        ColTempDigital1 = 32,
+        ColUmidDigital1 = 35,
+        ColPontoProximo = 38,
+        ColNota2 = 39,
+        ColDescricao1 = 40,
+        ColDescricao2 = 41,
+        ColFrota = 42,
+        ColGrupo = 43,
+        ColMacro = 44,
+        ColVideo = 45,
+        QuantidadeColunas = 46
+    };
+
     tabelaMonitor(QWidget *parent, cliConf *conf, QList<QLineEdit *> *filtros);
 
-    // Called by the main window when a session starts or ends.
-    void limpar();
     void setLogado(bool logado);
-    void ocultarColuna(int coluna, bool ocultar);
-    void removerFiltro();
+    bool isLogado() const { return logado; }
+
+    uint32_t getVeiculoSelecionado() const;
+    int getPosicaoColuna(int coluna) const;
+    void moverColuna(int coluna, int posicao);
+
+    int buscarLinhaVeiculo(uint32_t veioid);
+    void indexarLinha(uint32_t veioid, int linha);
+    void desindexarVeiculo(uint32_t veioid);
+    void reconstruirIndiceLinhas();
+    void renovarPosicoesItens();
+
+    void atualizarLinhaPosicao(const dadosVeiculo_posicao &pos, int linha);
+    void rebuildCacheMotoristasLogin();
+
+    // The sound file a new occurrence of this event code plays, empty when none plays.
+    QString tocarSomOcorrencia(int eveoid);
+
+    int getContadorSuspensao() const { return contadorSuspensao; }
+    QString getTextoFiltro() const { return textoFiltro; }
 
 signals:
+    void mostrarEventos(uint32_t);
     void setAtuador(QObject *solicitante, uint32_t, uint8_t, uint8_t);
     void pausarGprs(QObject *solicitante, uint32_t);
     void textoLivreTeclado(QObject *solicitante, uint32_t, QString);
@@ -42,6 +110,18 @@ signals:
     void tempoEnvioPosicoesPanico(QObject *solicitante, uint32_t, uint16_t);
     void mascaramentoEntradas(QObject *solicitante, uint32_t);
     void mascaramentoSaidas(QObject *solicitante, uint32_t);
+    void verMapa(double, double, bool);
+    void relatorioPosicoes(QObject *solicitante, uint32_t, QString, QString, uint16_t);
+    void bloquear(QObject *solicitante, uint32_t);
+    void desbloquear(QObject *solicitante, uint32_t);
+    void iniOperacao(QObject *solicitante, uint32_t, uint32_t, uint32_t, QString);
+    void iniOperacaoSequenciamentoMacroKb70(QObject *solicitante, uint32_t, uint32_t, uint32_t);
+    void iniOperacaoDlx(QObject *solicitante, uint32_t, uint32_t, uint32_t);
+    void fimOperacao(QObject *solicitante, uint32_t);
+    void getNotas(QObject *solicitante, uint32_t, uint32_t);
+    void getLayoutAtual(QObject *solicitante, uint32_t);
+    void getLayoutAtualPWX7(QObject *solicitante, uint32_t);
+    void getLayoutVLQRAtual(QObject *solicitante, uint32_t);
     void last(QObject *solicitante, uint32_t);
     void tempoParado(QObject *solicitante, uint32_t, uint16_t);
     void tempoParadoDel(QObject *solicitante, uint32_t);
@@ -58,98 +138,340 @@ signals:
     void relatorioOperacao(QObject *solicitante, uint32_t, QString, QString, uint16_t);
     void relatorioLoginOnline(QObject *solicitante);
     void getGrupoAtual(QObject *solicitante, uint32_t);
-    void relatorioPosicoes(QObject *solicitante, uint32_t, QString, QString, uint16_t);
+    void setVeiculoHidden(uint32_t, bool);
     void getRotas(QObject *solicitante);
-    void getGrupo(QObject *solicitante);
-    void getPontoReferencia(QObject *solicitante, uint32_t);
-    void getSequenciaMacroKb70(QObject *solicitante);
-    void trocarRotaVeiculoOperacao(QObject *solicitante, uint32_t, uint32_t);
-    void insPanicoTeste(QObject *solicitante, uint32_t, QString);
+    void report(QObject *solicitante);
+    void getRelatorio(QObject *solicitante, uint32_t, uint32_t, QString, QStringList, uint8_t);
+    void getAcaoEmbarcadaAtual(QObject *solicitante, uint32_t);
+    void getComandosPendentes(QObject *solicitante, uint32_t);
     void setSensorInibicao(QObject *solicitante, uint32_t, uint16_t, uint8_t);
     void setTempoReportSatelital(QObject *solicitante, uint32_t, uint32_t);
-    void getMensagemAudioQzt(QObject *solicitante);
-    void setModoSeguroEntrada(QObject *solicitante, uint32_t, uint8_t, uint8_t);
-    void setModoSeguroSaida(QObject *solicitante, uint32_t, uint8_t, uint8_t);
-    void inserirPontoReferencia(QObject *solicitante, QString, QString, double, double, double,
-                                double, QString, uint8_t);
-    void getGruposFeriados(QObject *solicitante);
-    void getGrupoMotoristas(QObject *solicitante);
-    void getLayoutRotograma(QObject *solicitante, int32_t, int32_t);
-    void bloquear(QObject *solicitante, uint32_t);
-    void desbloquear(QObject *solicitante, uint32_t);
-    void iniOperacao(QObject *solicitante, uint32_t, uint32_t, uint32_t, QString);
-    void iniOperacaoSequenciamentoMacroKb70(QObject *solicitante, uint32_t, uint32_t, uint32_t);
-    void iniOperacaoDlx(QObject *solicitante, uint32_t, uint32_t, uint32_t);
-    void fimOperacao(QObject *solicitante, uint32_t);
+    void getGrupo(QObject *solicitante);
+    void getPontoReferencia(QObject *solicitante, uint32_t);
     void inserirInformacao(QObject *solicitante, uint32_t, uint8_t, QString);
-    void getNotas(QObject *solicitante, uint32_t, uint32_t);
-    void getLayoutAtual(QObject *solicitante, uint32_t);
-    void getLayoutAtualPWX7(QObject *solicitante, uint32_t);
-    void getAcaoEmbarcadaAtual(QObject *solicitante, uint32_t);
-    void getEventosEntidade(QObject *solicitante);
-    void pausaAutomatica(QObject *solicitante, uint32_t, uint32_t);
-    void getComandosPendentes(QObject *solicitante, uint32_t);
-    void getLayoutVLQRAtual(QObject *solicitante, uint32_t);
     void getLayoutAtualAvl(QObject *solicitante, uint32_t);
     void executarComando(QObject *solicitante, uint16_t, uint32_t);
     void getLayoutAtualKb70(QObject *solicitante, uint32_t);
     void requisitarImagem(QObject *solicitante, uint32_t, uint32_t, uint8_t, uint8_t, uint8_t,
                           uint8_t, uint8_t);
     void getUltimaImagem(QObject *solicitante, uint32_t, uint32_t);
-    void getEventosEntidadeKRV410(QObject *solicitante);
     void bloquearGradual(QObject *solicitante, uint32_t);
     void fusoHorarioKB70(QObject *solicitante, uint32_t, int32_t);
     void fusoHorarioPWX7(QObject *solicitante, uint32_t, int32_t);
     void setHorimetro(QObject *solicitante, uint32_t, uint32_t);
     void setHodometro(QObject *solicitante, uint32_t, uint32_t);
+    void getRelatorioImagens(uint32_t);
+    void getLayoutAcaoEmbarcadaAtualKRV410(QObject *solicitante, uint32_t);
+    void getListaPosImagem(QObject *solicitante, uint32_t, QString, QString, uint32_t);
+    void getMensagemAudioQzt(QObject *solicitante);
+    void setModoSeguroEntrada(QObject *solicitante, uint32_t, uint8_t, uint8_t);
+    void setModoSeguroSaida(QObject *solicitante, uint32_t, uint8_t, uint8_t);
+    void getLayoutGruposPontoAtual(QObject *solicitante, uint32_t);
+    void getMotoristasEmbarcados(QObject *solicitante, uint32_t);
     void setarSenhaCoacao(QObject *solicitante, uint32_t, uint16_t);
     void resetarEstadoAlarme(QObject *solicitante, uint32_t);
     void undoEstadoAlarme(QObject *solicitante, uint32_t);
-    void getLayoutAcaoEmbarcadaAtualKRV410(QObject *solicitante, uint32_t);
-    void getLayoutGruposPontoAtual(QObject *solicitante, uint32_t);
-    void getMotoristasEmbarcados(QObject *solicitante, uint32_t);
+    void inserirPontoReferencia(QObject *solicitante, QString, QString, double, double, double,
+                                double, QString, uint8_t);
+    void getSequenciaMacroKb70(QObject *solicitante);
+    void trocarRotaVeiculoOperacao(QObject *solicitante, uint32_t, uint32_t);
+    void getEventosEntidade(QObject *solicitante);
+    void getEventosEntidadeKRV410(QObject *solicitante);
     void getEventosEntidadeDlx(QObject *solicitante);
-    void getEventosEntidadeQuirandela(QObject *solicitante);
     void getEventosEntidadeMotos(QObject *solicitante);
-    void getGrupoMotorista(QObject *solicitante);
-    void verMapa(double, double, bool);
-    void setVeiculoHidden(uint32_t, bool);
-    void report(QObject *solicitante);
-    void getRelatorioImagens(uint32_t);
+    void getEventosEntidadeQuirandela(QObject *solicitante);
+    void getEventosEntidadeBramolixLight(QObject *solicitante);
     void mostraTelaChatLogin(QString);
+    void insPanicoTeste(QObject *solicitante, uint32_t, QString);
+    void pausaAutomatica(QObject *solicitante, uint32_t, uint32_t);
+    void getGruposFeriados(QObject *solicitante);
+    void getFeriados(QObject *solicitante);
+    void getGrupoMotoristas(QObject *solicitante);
+    void getGrupoMotorista(QObject *solicitante);
+    void getLayoutRotograma(QObject *solicitante, int32_t, int32_t);
     void getLayoutRotogramaOK(MapIntStr &);
 
 public slots:
-    void enableUpdateGrid();
     void disableUpdateGrid();
-    void getGrupoOk(uint16_t ticket, QList<uint32_t>, QStringList, QList<uint8_t>);
-    void getRotasOk(uint16_t ticket);
-    void getPontoReferenciaOk(uint16_t ticket, QString);
-    void getSequenciaMacroKb70Ok(uint16_t ticket);
-    void reportOk(uint16_t ticket, tcpClient *);
-    void getLayoutGruposPontoAtualOk(uint16_t ticket, uint32_t, QString, QList<uint32_t>,
-                                     QStringList, QStringList);
-    void getMotoristasEmbarcadosOk(uint16_t ticket, QList<uint32_t>, QStringList, QList<uint32_t>,
-                                   QStringList, QStringList, char, QString);
+    void enableUpdateGrid();
+    void filtrarColunas();
+    void ocultarColuna(int, bool);
+    void filtrar(const QString &texto);
+    void removerFiltro();
     void insVeiculo(dadosVeiculo &);
     void insVeiculo_posicao(dadosVeiculo_posicao);
-    void removerVeiculo(uint32_t);
     void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao> &);
-    void insOcorrencia(dadosOcorrencia);
     void insOcorrenciasCargaInicial(QList<dadosOcorrencia>);
+    void limpar();
+    void removerVeiculo(uint32_t);
+    void cmdSireneOn();
+    void cmdSireneOff();
+    void cmdBloqueioMasterOn();
+    void cmdBloqueioMasterOff();
+    void cmdBloqueioFreioCarretaOn();
+    void cmdBloqueioFreioCarretaOff();
+    void cmdTrava5RodaOn();
+    void cmdTrava5RodaOff();
+    void cmdTravaBauOn();
+    void cmdTravaBauOff();
+    void cmdTravaBauLateralOn();
+    void cmdTravaBauLateralOff();
+    void cmdTravaBauTraseiroOn();
+    void cmdTravaBauTraseiroOff();
+    void cmdPanicoOff();
+    void cmdBloqueioOn();
+    void cmdBloqueioOff();
+    void cmdPausarGprs();
+    void cmdTextoLivreTeclado();
+    void cmdTextoLivreKB70();
+    void cmdTempoEnvioPosicoes();
+    void cmdTempoEnvioPosicoesIgnDesligada();
+    void cmdTempoEnvioPosicoesPanico();
+    void cmdMascaramentoEntradas();
+    void cmdMascaramentoSaidas();
+    void cmdVerMapa();
+    void cmdRelatorioPosicoes();
+    void cmdIniOperacao();
+    void cmdFimOperacao();
+    void cmdGetNotas();
+    void cmdGetLayoutAtual();
+    void cmdGetLayoutAtualPWX7();
+    void cmdGetLayoutAtualAvl();
+    void cmdLast();
+    void cmdTempoParado();
+    void cmdVelMax();
+    void cmdVelMaxQzt();
+    void cmdTempoVelMaxQzt();
+    void cmdVelMinQzt();
+    void cmdTempoVelMinQzt();
+    void cmdAtiAnaliseRef();
+    void cmdDesAnaliseRef();
+    void cmdRelatorioMensagens();
+    void cmdRelatorioOperacao();
+    void cmdRelatorioLoginOnline();
+    void cmdGetGrupoAtual();
+    void cmdBuzzerOn();
+    void cmdBuzzerOff();
+    void cmdBuzzer2On();
+    void cmdBuzzer2Off();
+    void cmdPiscaOn();
+    void cmdPiscaOff();
+    void cmdGetAcaoEmbarcadaAtual();
+    void cmdCancelarComando();
+    void cmdInibirTodosSensores();
+    void cmdDesinibirTodosSensores();
+    void cmdTempoReportSatelital();
+    void cmdViolacaoPainelInib();
+    void cmdViolacaoPainelDesinib();
+    void cmdSensorCapoInib();
+    void cmdSensorCapoDesinib();
+    void cmdBracoArticuladoInib();
+    void cmdBracoArticuladoDesinib();
+    void cmdDesengateInib();
+    void cmdDesengateDesinib();
+    void cmdDesengateBitremInib();
+    void cmdDesengateBitremDesinib();
+    void cmdDesengateCarretaInib();
+    void cmdDesengateCarretaDesinib();
+    void cmdSensorViolacaoInib();
+    void cmdSensorViolacaoDesinib();
+    void cmdSensorPortasInib();
+    void cmdSensorPortasDesinib();
+    void cmdSensorPortaMotoristaInib();
+    void cmdSensorPortaMotoristaDesinib();
+    void cmdSensorPortaCaronaInib();
+    void cmdSensorPortaCaronaDesinib();
+    void cmdSensorBauInib();
+    void cmdSensorBauDesinib();
+    void cmdSensorBauLateralInib();
+    void cmdSensorBauLateralDesinib();
+    void cmdSensorBauTraseiroInib();
+    void cmdSensorBauTraseiroDesinib();
+    void cmdSensorJanelasInib();
+    void cmdSensorJanelasDesinib();
+    void cmdSensorTampaCombustivelInib();
+    void cmdSensorTampaCombustivelDesinib();
+    void ultimosComandos();
+    void ultimasPosicoes();
+    void cmdInserirInformacao(uint8_t);
+    void cmdInserirNota1();
+    void cmdInserirNota2();
+    void cmdInserirDescr1();
+    void cmdInserirDescr2();
+    void cmdInserirFrota();
+    void cmdInserirGrupo();
+    void cmdChatOnline();
+    void cmdPanicoTeste();
+    void cmdGetLayoutAtualKb70();
+    void cmdRequisitarImagem();
+    void cmdGravarImagem();
+    void cmdGetUltimaImagem();
+    void cmdCriarPontoReferencia();
+    void cmdDisparoAudioQzt();
+    void cmdTrocarRotaVeiculoOperacao();
+    void cmdSireneModoSeguroOn();
+    void cmdSireneModoSeguroOff();
+    void cmdBloqueioMasterModoSeguroOn();
+    void cmdBloqueioMasterModoSeguroOff();
+    void cmdBloqueioFreioCarretaModoSeguroOn();
+    void cmdBloqueioFreioCarretaModoSeguroOff();
+    void cmdTrava5RodaModoSeguroOn();
+    void cmdTrava5RodaModoSeguroOff();
+    void cmdTravaBauModoSeguroOn();
+    void cmdTravaBauModoSeguroOff();
+    void cmdTravaBauLateralModoSeguroOn();
+    void cmdTravaBauLateralModoSeguroOff();
+    void cmdTravaBauTraseiroModoSeguroOn();
+    void cmdTravaBauTraseiroModoSeguroOff();
+    void cmdBuzzerModoSeguroOn();
+    void cmdBuzzerModoSeguroOff();
+    void cmdPiscaModoSeguroOn();
+    void cmdPiscaModoSeguroOff();
+    void cmdTodasSaidasModoSeguroOn();
+    void cmdTodasSaidasModoSeguroOff();
+    void cmdViolacaoPainelModoSeguroOn();
+    void cmdViolacaoPainelModoSeguroOff();
+    void cmdSensorCapoModoSeguroOn();
+    void cmdSensorCapoModoSeguroOff();
+    void cmdBracoArticuladoModoSeguroOn();
+    void cmdBracoArticuladoModoSeguroOff();
+    void cmdDesengateModoSeguroOn();
+    void cmdDesengateModoSeguroOff();
+    void cmdDesengateBitremModoSeguroOn();
+    void cmdDesengateBitremModoSeguroOff();
+    void cmdDesengateCarretaModoSeguroOn();
+    void cmdDesengateCarretaModoSeguroOff();
+    void cmdSensorViolacaoModoSeguroOn();
+    void cmdSensorViolacaoModoSeguroOff();
+    void cmdSensorPortasModoSeguroOn();
+    void cmdSensorPortasModoSeguroOff();
+    void cmdSensorPortaMotoristaModoSeguroOn();
+    void cmdSensorPortaMotoristaModoSeguroOff();
+    void cmdSensorPortaCaronaModoSeguroOn();
+    void cmdSensorPortaCaronaModoSeguroOff();
+    void cmdSensorBauModoSeguroOn();
+    void cmdSensorBauModoSeguroOff();
+    void cmdSensorBauLateralModoSeguroOn();
+    void cmdSensorBauLateralModoSeguroOff();
+    void cmdSensorBauTraseiroModoSeguroOn();
+    void cmdSensorBauTraseiroModoSeguroOff();
+    void cmdSensorJanelasModoSeguroOn();
+    void cmdSensorJanelasModoSeguroOff();
+    void cmdSensorTampaCombustivelModoSeguroOn();
+    void cmdSensorTampaCombustivelModoSeguroOff();
+    void cmdTodasEntradasModoSeguroOn();
+    void cmdTodasEntradasModoSeguroOff();
+    QString getMotoId(QString);
+    QString getMotorista(long, long);
+    void insOcorrencia(dadosOcorrencia);
     void atualizarOcorrencia(dadosOcorrencia &);
-    void filtrarColunas();
-    void filtrar(const QString &);
     void filtroResumoEventos(QList<uint32_t>);
     void ajustarTamColunas(bool);
     void ajustarTamLinhas(bool);
-    void repintarTabela();
-    void recuperaRelatorioMotoristasEmbarcados(uint32_t);
-    void ultimosComandos();
-    void ultimasPosicoes();
-    void cmdRequisitarImagem();
-    void cmdGravarImagem();
-    void cmdTextoLivreKB70();
     void montarJanRelatorio(QAction *, uint32_t);
     void montarJanRelatorio(QAction *);
+    void reportGetRelatorio(uint32_t, uint32_t, QString, QStringList, uint8_t);
+    void reportGetUltimaImagem();
+    void reportOk(uint16_t, tcpClient *);
+    void getRotasOk(uint16_t);
+    void getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>);
+    void getPontoReferenciaOk(uint16_t, QString);
+    void cmdBloqueioGradualOn();
+    void cmdAjusteFusoHorarioKB70();
+    void cmdAjusteHorimetro();
+    void cmdAjusteHodometro();
+    void cmdSetarSenhaCoacao();
+    void cmdResetEstadoAlarme();
+    void cmdUndoEstadoAlarme();
+    void cmdAjusteFusoHorarioPWX7();
+    void cmdRelatorioImagens();
+    void cmdRelatorioAcaoEmbarcadaQzt();
+    void getLayoutGruposPontoAtualOk(uint16_t, uint32_t, QString, QList<uint32_t>, QStringList,
+                                     QStringList);
+    void getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, QStringList, QList<uint32_t>,
+                                   QStringList, QStringList, char, QString);
+    void repintarTabela();
+    void repintarTabelaModoAdministrador();
+    void repintarLinha(int);
+    void getSequenciaMacroKb70Ok(uint16_t);
+    void recuperaRelatorioMotoristasEmbarcados(uint32_t);
+    void cmdPausaAutomaticaAtivar();
+    void cmdPausaAutomaticaDesativar();
+    void cmdGetLayoutRotograma(QObject *solicitante, int32_t, int32_t);
+    void cmdGetLayoutRotogramaAlteracao(QObject *solicitante, int32_t, int32_t);
+    void cmdGetLayoutRotogramaOK(MapIntStr &);
+    void contextMenuEvent(QContextMenuEvent *evento) override;
+    void criarColunas();
+    void horizontalHeader_sectionClicked(int);
+    void onSortIndicatorChanged(int, Qt::SortOrder);
+    void on_tbMonitor_itemDoubleClicked(QTableWidgetItem *);
+    void cleanupFinishedBrowsers();
+    void onVideoTokenAtualizado();
+    void textoLivreAlterado(QString);
+    void on_tbJornada_itemChanged(QTableWidgetItem *);
+    void motorista_textChanged(QString);
+
+private:
+    void renovarPosicoesLinhas(int primeira, int ultima);
+    QTableWidgetItem *itemCelula(int linha, int coluna) const;
+    QTableWidgetItem *garantirItem(int linha, int coluna);
+    void escreverCelula(int linha, int coluna, const QString &texto);
+    uint32_t veiculoDaLinha(int linha) const;
+    void ajustarTamanhos();
+    void reaplicarFiltros(int linha);
+    void filtrarLinha(int linha);
+    bool linhaContemTexto(int linha, const QString &texto) const;
+    bool linhaPassaFiltrosColuna(int linha) const;
+    void escreverCelulasPosicao(const dadosVeiculo_posicao &pos, int linha,
+                                bool textoVazioSemPonto);
+    void escreverPontoProximo(const dadosVeiculo_posicao &pos, int linha, bool textoVazioSemPonto);
+    void escreverVideo(uint32_t veioid, int linha);
+    QString textoPontoProximo(int32_t codigo, uint32_t distancia, uint16_t graus);
+    QBrush pincelLinha(int linha, int64_t limite, const QTimeZone &zona) const;
+    void pintarItem(QTableWidgetItem *item, const QBrush &pincel);
+    void pintarLinha(int linha, const QBrush &pincel);
+    int64_t limiteSemSinal() const;
+    void aplicarContagemOcorrencias(int linha, int n);
+    void reproduzirSom(const QString &arquivo);
+
+    QStringList cabecalhos;
+    // Loaded once: a position's date cell takes it again and again.
+    const QIcon iconeTextoLivre{QStringLiteral(":/main/imagens/TxtLivre.png")};
+    std::array<int, QuantidadeColunas> indiceColuna{};
+    cliConf *conf = nullptr;
+    QList<QLineEdit *> *filtrosColuna = nullptr;
+    QString textoFiltro;
+    QList<uint32_t> filtroResumo;
+    QSet<uint32_t> filtroResumoConjunto;
+    bool filtroTextoAtivo = false;
+    bool logado = false;
+    bool ajusteColunas = false;
+    bool ajusteLinhas = false;
+    QHash<uint32_t, int> indiceLinhas;
+    int contadorSuspensao = 0;
+    bool atualizacaoHabilitada = true;
+    bool repinturaPendente = false;
+    bool cargaEmLote = false;
+    bool perfilDetalhado = false;
+
+    QHash<QString, QString> memoMotoristas;
+    QHash<uint32_t, QString> motoristasGenericos;
+    QHash<uint64_t, QString> motoristasEspecificos;
+    bool motoristasCarregados = false;
+
+    struct Perfil
+    {
+        qint64 findMs = 0, itemsMs = 0, prefMs = 0, driverMs = 0, repaintMs = 0, filterMs = 0;
+        int rows = 0, missingRows = 0, driverReq = 0, memoHit = 0, specificHit = 0, genericHit = 0,
+            fallbackSql = 0, empty = 0;
+    };
+    Perfil perfil;
 };
+
+// Milliseconds since the epoch of a "yyyy-MM-dd HH:mm:ss" wall-clock text of the zone; reads
+// the fixed-position form by hand and falls back to the general parse for any other text.
+int64_t dataHoraTextoParaMsecs(const QString &texto, const QTimeZone &zona);
+
+// The decimal number in the given characters of the text; the first non-digit clears *ok and
+// gives 0 (a run of digits leaves *ok as the caller set it).
+int lerDigitos(const QString &texto, int inicio, int tamanho, bool *ok);

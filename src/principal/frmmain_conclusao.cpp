@@ -256,6 +256,9 @@ void frmMain::loginFinalizado(bool erro)
     carregarPontosReferencia();
     perfil("frmMain.carregarPontosReferencia.done", duracao(relogio));
 
+    // From here on the grid shows the vehicles' event videos, and may put their icons in.
+    m_conf->setExibirVideoEvento(true);
+    m_conf->setVideoIconesAplicados(true);
     relogio.restart();
     aplicarIconesVideo();
     perfil("frmMain.aplicarIconesVideo.done", duracao(relogio));

@@ -236,6 +236,13 @@ public:
     stComando getComando(uint16_t ticket) const;
     int quantidadeComandos() const { return m_comandos.size(); }
 
+    // --- event videos on the grid: whether the session shows them, and whether the grid may
+    // put their icons into its rows (only once the login has completed)
+    bool getExibirVideoEvento() const { return m_exibirVideoEvento; }
+    void setExibirVideoEvento(bool v) { m_exibirVideoEvento = v; }
+    bool getVideoIconesAplicados() const { return m_videoIconesAplicados; }
+    void setVideoIconesAplicados(bool v) { m_videoIconesAplicados = v; }
+
     // --- event-video token
     void setVideoToken(const QString &token, const QString &tipo, int32_t expira,
                        const QString &endpoint);
@@ -796,6 +803,8 @@ private:
     bool m_somAlertaHabilitado = false;
     bool m_somMacroHabilitado = false;
     bool m_cargaInicialConcluida = false;
+    bool m_exibirVideoEvento = false;
+    bool m_videoIconesAplicados = false;
     QString m_mapaMapServerEnd;
     QString m_mapaGeoportalEnd;
     uint32_t m_tipoServidorMapa = 0;

@@ -28,8 +28,59 @@ bool formatoTemFuso(const QString &formato)
 // Reads the text's wall clock as a UTC date-time. Reading it as the machine's local time
 // would lose the wall-clock times that fall into a daylight-time gap of the machine's zone,
 // though they are valid times of the zone the text belongs to.
+// The store's and the server's own form, read and written by hand: the general format parser
+// costs more than all the rest of a grid row's update.
+const QLatin1String FORMATO_PADRAO("yyyy-MM-dd HH:mm:ss");
+
+bool lerCampo(const QString &texto, int inicio, int tamanho, int *valor)
+{
+    int v = 0;
+    for (int i = inicio; i < inicio + tamanho; ++i) {
+        const ushort c = texto.at(i).unicode();
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    *valor = v;
+    return true;
+}
+
+// The text in the standard form as a UTC date-time; invalid when it is not in that form.
+QDateTime lerFormatoPadrao(const QString &texto)
+{
+    if (texto.size() != 19 || texto.at(4) != QLatin1Char('-') || texto.at(7) != QLatin1Char('-')
+        || texto.at(10) != QLatin1Char(' ') || texto.at(13) != QLatin1Char(':')
+        || texto.at(16) != QLatin1Char(':'))
+        return QDateTime();
+    int ano, mes, dia, hora, minuto, segundo;
+    if (!lerCampo(texto, 0, 4, &ano) || !lerCampo(texto, 5, 2, &mes) || !lerCampo(texto, 8, 2, &dia)
+        || !lerCampo(texto, 11, 2, &hora) || !lerCampo(texto, 14, 2, &minuto)
+        || !lerCampo(texto, 17, 2, &segundo))
+        return QDateTime();
+    const QDate data(ano, mes, dia);
+    const QTime tempo(hora, minuto, segundo);
+    if (!data.isValid() || !tempo.isValid())
+        return QDateTime();
+    return QDateTime(data, tempo, Qt::UTC);
+}
+
+QString escreverFormatoPadrao(const QDateTime &momento)
+{
+    const QDate data = momento.date();
+    const QTime tempo = momento.time();
+    if (data.year() < 0 || data.year() > 9999)
+        return momento.toString(FORMATO_PADRAO);
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", data.year(), data.month(), data.day(),
+                             tempo.hour(), tempo.minute(), tempo.second());
+}
+
 QDateTime lerRelogioComoUtc(const QString &texto, const QString &formato)
 {
+    if (formato == FORMATO_PADRAO) {
+        const QDateTime lida = lerFormatoPadrao(texto);
+        if (lida.isValid())
+            return lida;
+    }
     if (formatoTemFuso(formato)) {
         const QDateTime lida = QDateTime::fromString(texto, formato);
         return lida.isValid() ? QDateTime(lida.date(), lida.time(), Qt::UTC) : QDateTime();
@@ -125,7 +176,9 @@ QString converterDataHora(const QString &texto, const QString &formato, const QT
     if (!relogio.isValid())
         return QString();
     const QDateTime utc = momentoUtc(relogio, origem);
-    return utc.addSecs(destino.offsetFromUtc(utc)).toString(formato);
+    const QDateTime convertida = utc.addSecs(destino.offsetFromUtc(utc));
+    return formato == FORMATO_PADRAO ? escreverFormatoPadrao(convertida)
+                                     : convertida.toString(formato);
 }
 
 QDateTime dataHoraAtualNaZona(const QTimeZone &zona)

@@ -198,8 +198,12 @@ private slots:
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"), true);
         m_respondedor->responder(QStringLiteral("Modo Configuração"), QStringLiteral("OK"));
         responderSaudacoes(m_respondedor.get());
+        QVERIFY(!m_conf->getExibirVideoEvento() && !m_conf->getVideoIconesAplicados());
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
         QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        // The completed login lets the grid show event videos and put their icons in.
+        QVERIFY(m_conf->getExibirVideoEvento());
+        QVERIFY(m_conf->getVideoIconesAplicados());
         QCOMPARE(
             m_respondedor->vistos().value(0).texto,
             QStringLiteral("Modo configuração ativado, neste modo não há atualização de "
@@ -214,9 +218,11 @@ private slots:
              {"dockMensagensSistema", "dockAlertas", "dockMensagens", "dockMacros"})
             QVERIFY2(m_janela->findChild<QDockWidget *>(QLatin1String(doca))->isHidden(), doca);
 
-        // The post-login requests, in their order, then the disconnection record; the
-        // reference points, asked for by the login chain, are not asked for again.
-        const QList<int> esperados{26, 410, 125, 129, 88, 79, 113, 363, 317, 450, 258};
+        // The post-login requests, in their order, then the grid's own start-up requests,
+        // then the disconnection record; the reference points, asked for by the login chain,
+        // are not asked for again.
+        const QList<int> esperados{26,  410, 125, 129, 88,  79,  113, 363, 317,
+                                   450, 210, 151, 21,  279, 347, 207, 258};
         QTRY_COMPARE(codigosPrincipal().mid(codigosPrincipal().size() - esperados.size()),
                      esperados);
         QCOMPARE(codigosPrincipal().count(41), 1);

@@ -1,6 +1,7 @@
 #include "sessao/loginprofiler.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/executor.h"
+#include "suporte/linhasperfil.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -40,34 +41,6 @@ Equipamento comPlaca(const QString &placa, uint32_t clioid = 1)
     return e;
 }
 
-// The rows of the login profile, as event, detail and count.
-struct LinhaPerfil
-{
-    QString evento;
-    QString detalhe;
-    QString contagem;
-};
-
-QList<LinhaPerfil> linhasDoPerfil(const QString &caminho)
-{
-    QList<LinhaPerfil> linhas;
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text))
-        return linhas;
-    arquivo.readLine();
-    while (!arquivo.atEnd()) {
-        const QStringList campos = QString::fromUtf8(arquivo.readLine()).split(QLatin1Char(','));
-        const auto campo = [&](int i) {
-            QString texto = campos.value(i);
-            if (texto.startsWith(QLatin1Char('"')) && texto.endsWith(QLatin1Char('"')))
-                texto = texto.mid(1, texto.size() - 2);
-            return texto;
-        };
-        if (campos.size() > 5)
-            linhas.append({campo(3), campo(4), campo(5)});
-    }
-    return linhas;
-}
 } // namespace
 
 class TesteDadosVivos : public QObject

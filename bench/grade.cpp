@@ -1,0 +1,303 @@
+// The monitoring grid under live positions: after a login to the simulated server with a large
+// fleet, the grid holds one row per vehicle and the server sends position events as fast as the
+// client acknowledges them. Figures, without and then with a text filter in force:
+//   - positions per second applied to the grid, and the grid's own time per position;
+//   - the worst stall of the event loop while the flow runs (a 1 ms timer's largest gap);
+// and, over the same positions replayed with painting off:
+//   - the grid's time per position, without and with the filter;
+//   - the floor: the bare cost of writing the same cells of the same widget, painting off.
+//
+//   bench_grade [EVENTS] [WINDOW] [VEHICLES]
+
+#include "comum/sdebug.h"
+#include "esperar.h"
+#include "monitor/tabelamonitor.h"
+#include "protocolo/chicotelogin.h"
+#include "sessao/fusohorario.h"
+#include "sessao/sessaocomloja.h"
+#include "suporte/simuladorservidor.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr int FROTA_LOGIN = 800;
+
+struct Medida
+{
+    int aplicadas = 0;
+    double porSegundo = 0;
+    double usPorPosicao = 0;
+    double travamentoMaxMs = 0;
+    bool completo = false;
+};
+
+// Runs one flow of the server's positions into the grid and measures it.
+Medida fluxo(simuladorServidor &servidor, chicoteLogin &chicote, tabelaMonitor &grade, int eventos,
+             int janela, QList<dadosVeiculo_posicao> &recebidas, bool comGrade = true)
+{
+    Medida m;
+    QElapsedTimer relogio;
+    qint64 ultima = 0;
+    qint64 nsGrade = 0;
+    QMetaObject::Connection ligacao
+        = QObject::connect(&chicote.conf, &cliConf::sigInsVeiculo_posicao, &grade,
+                           [&](const dadosVeiculo_posicao &pos) {
+                               if (m.aplicadas++ == 0)
+                                   relogio.start();
+                               QElapsedTimer t;
+                               t.start();
+                               if (comGrade)
+                                   grade.insVeiculo_posicao(pos);
+                               nsGrade += t.nsecsElapsed();
+                               ultima = relogio.nsecsElapsed();
+                               if (comGrade)
+                                   recebidas.append(pos);
+                           });
+
+    QElapsedTimer batida;
+    qint64 maiorIntervalo = 0;
+    QTimer pulso;
+    QObject::connect(&pulso, &QTimer::timeout, [&] {
+        if (batida.isValid())
+            maiorIntervalo = std::max(maiorIntervalo, batida.nsecsElapsed());
+        batida.restart();
+    });
+    pulso.start(1);
+
+    const int antes = servidor.relatos(QStringLiteral("fluxo")).size();
+    servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fluxo_posicoes")},
+                      {QStringLiteral("quantidade"), eventos},
+                      {QStringLiteral("janela"), janela}});
+    m.completo
+        = esperar([&] { return servidor.relatos(QStringLiteral("fluxo")).size() > antes; }, 600000);
+    pulso.stop();
+    QObject::disconnect(ligacao);
+
+    const double segundos = ultima / 1e9;
+    m.porSegundo = segundos > 0 ? (m.aplicadas - 1) / segundos : 0;
+    m.usPorPosicao = m.aplicadas > 0 ? nsGrade / 1e3 / m.aplicadas : 0;
+    m.travamentoMaxMs = maiorIntervalo / 1e6;
+    return m;
+}
+
+// The grid's time per position over a replay, painting off.
+double replay(tabelaMonitor &grade, const QList<dadosVeiculo_posicao> &posicoes,
+              bool pintura = false)
+{
+    grade.setUpdatesEnabled(pintura);
+    QElapsedTimer t;
+    t.start();
+    for (const dadosVeiculo_posicao &pos : posicoes)
+        grade.insVeiculo_posicao(pos);
+    const qint64 ns = t.nsecsElapsed();
+    grade.setUpdatesEnabled(true);
+    return ns / 1e3 / posicoes.size();
+}
+
+// The floor: the row from a plain hash and the same cells written with the least formatting.
+double piso(QTableWidget &tabela, const QList<dadosVeiculo_posicao> &posicoes)
+{
+    QHash<uint32_t, int> linhas;
+    for (int i = 0; i < tabela.rowCount(); ++i)
+        linhas.insert(tabela.item(i, 1)->data(Qt::UserRole).toUInt(), i);
+    tabela.setUpdatesEnabled(false);
+    QElapsedTimer t;
+    t.start();
+    for (const dadosVeiculo_posicao &pos : posicoes) {
+        const int l = linhas.value(pos.getVeioid(), -1);
+        if (l < 0)
+            continue;
+        const auto escrever
+            = [&](int c, const QString &texto) { tabela.item(l, c)->setText(texto); };
+        escrever(5, pos.getData());
+        escrever(6, QString::number(pos.getVelocidade()) + QStringLiteral(" km/h"));
+        escrever(7, pos.getIgnicao() ? QStringLiteral("Sim") : QStringLiteral("Não"));
+        escrever(8, pos.getBloqueio() ? QStringLiteral("Sim") : QStringLiteral("Não"));
+        escrever(9, pos.getBateria2() + QStringLiteral(" V"));
+        escrever(10, QString::number(pos.getLatitude()));
+        escrever(11, QString::number(pos.getLongitude()));
+        escrever(12, pos.getPais());
+        escrever(13, pos.getEstado());
+        escrever(14, pos.getMunicipio());
+        escrever(15, pos.getRua());
+        escrever(16, pos.getBairro());
+        escrever(17, QString::number(pos.getNumero()));
+        escrever(18, pos.getSatelite() ? QStringLiteral("Sim") : QStringLiteral("Não"));
+        escrever(19, pos.getMemoria() ? QStringLiteral("Sim") : QStringLiteral("Não"));
+        escrever(23, pos.getPoreNome());
+        escrever(24, pos.getGps2());
+        escrever(26, pos.getHodometro());
+        escrever(27, QString::number(pos.getHorimetro()));
+        escrever(28, pos.getRpm());
+        escrever(29, pos.getTemperatura1());
+        escrever(30, pos.getTemperatura2());
+        escrever(31, pos.getTemperatura3());
+        escrever(32, QString::number(pos.getTempDig1()));
+        escrever(33, QString::number(pos.getTempDig2()));
+        escrever(34, QString::number(pos.getTempDig3()));
+        escrever(35, QString::number(pos.getUmidDig1()));
+        escrever(36, QString::number(pos.getUmidDig2()));
+        escrever(37, QString::number(pos.getUmidDig3()));
+        escrever(38, QString::number(pos.getPontoReferenciaCod()));
+        escrever(2, QString::number(pos.getMotoristaLogin()));
+    }
+    const qint64 ns = t.nsecsElapsed();
+    tabela.setUpdatesEnabled(true);
+    return ns / 1e3 / posicoes.size();
+}
+
+void imprimir(const char *titulo, const Medida &m)
+{
+    std::printf("  %s\n", titulo);
+    std::printf("    posicoes aplicadas                 %8d %s\n", m.aplicadas,
+                m.completo ? "" : "(FLUXO INCOMPLETO)");
+    std::printf("    posicoes/s aplicadas               %8.0f\n", m.porSegundo);
+    std::printf("    tempo da grade por posicao         %8.1f us\n", m.usPorPosicao);
+    std::printf("    maior travamento do laco           %8.1f ms (meta: <= 50)\n",
+                m.travamentoMaxMs);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SDebug::instancia().iniciaDebug(0, QString());
+    const int eventos = argc > 1 ? std::atoi(argv[1]) : 20000;
+    const int janela = argc > 2 ? std::atoi(argv[2]) : 256;
+    const int veiculos = argc > 3 ? std::atoi(argv[3]) : 10000;
+
+    // The login chain's lists of a fleet this large do not fit the simulated server's answers
+    // (reference points and drivers count their chunks in one byte): the login is made with
+    // a small fleet, then the server takes the large one, whose first vehicles keep their ids.
+    const int frotaLogin = std::min(veiculos, FROTA_LOGIN);
+    simuladorServidor servidor;
+    if (!servidor.iniciar({QStringLiteral("--frota"), QString::number(frotaLogin),
+                           QStringLiteral("--ocorrencias"), QStringLiteral("0")})) {
+        std::fprintf(stderr, "o servidor simulado não subiu\n");
+        return 1;
+    }
+    servidor.comando(
+        {{QStringLiteral("cmd"), QStringLiteral("relatar")}, {QStringLiteral("pacotes"), false}});
+
+    chicoteLogin chicote(servidor.porta());
+    if (!chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo"))
+        || !esperar([&] { return chicote.finalizado || chicote.cancelado; }, 120000)
+        || !chicote.finalizado) {
+        std::fprintf(stderr, "o login não terminou\n");
+        return 1;
+    }
+    if (veiculos > frotaLogin) {
+        servidor.comando({{QStringLiteral("cmd"), QStringLiteral("frota")},
+                          {QStringLiteral("veiculos"), veiculos},
+                          {QStringLiteral("ocorrencias"), 0}});
+        for (int veioid = frotaLogin + 1; veioid <= veiculos; ++veioid) {
+            Equipamento equipamento;
+            equipamento.placa = QStringLiteral("BNC-%1").arg(veioid, 5, 10, QLatin1Char('0'));
+            chicote.conf.insVeiculo(fabricarVeiculo(uint32_t(veioid), equipamento));
+        }
+    }
+    chicote.conf.setCorOcorrencia(16777152);
+    chicote.conf.setCorSemSinal(11184895);
+    chicote.conf.setTempoAnaliseSemSinal(30);
+
+    std::vector<std::unique_ptr<QLineEdit>> caixas;
+    QList<QLineEdit *> filtros;
+    for (int i = 0; i < tabelaMonitor::QuantidadeColunas; ++i) {
+        caixas.push_back(std::make_unique<QLineEdit>());
+        filtros.append(caixas.back().get());
+    }
+    tabelaMonitor grade(nullptr, &chicote.conf, &filtros);
+    grade.resize(1600, 900);
+    grade.show();
+
+    QElapsedTimer carga;
+    carga.start();
+    QList<dadosVeiculo_posicao> ultimas;
+    grade.disableUpdateGrid();
+    for (uint32_t veioid : chicote.conf.getIdsVeiculos()) {
+        dadosVeiculo vei = chicote.conf.getVeiculo(veioid);
+        grade.insVeiculo(vei);
+        ultimas.append(chicote.conf.getVeiculo_posicao(veioid));
+    }
+    grade.insVeiculo_posicao_carga_inicial(ultimas);
+    grade.enableUpdateGrid();
+    grade.setLogado(true);
+    std::printf("grade: %d linhas carregadas em %lld ms\n", grade.rowCount(),
+                static_cast<long long>(carga.elapsed()));
+    if (grade.rowCount() == 0) {
+        std::fprintf(stderr, "a grade ficou vazia\n");
+        return 1;
+    }
+
+    // The filter matches a plate present in about one row in ten.
+    const QString textoFiltro = grade.item(0, 1)->text().left(5);
+
+    std::printf("posicoes ao vivo: %d eventos, janela de %d, frota de %d veiculos\n", eventos,
+                janela, veiculos);
+    QList<dadosVeiculo_posicao> recebidas;
+    // The client without the grid: what the store and the reader cost alone.
+    const Medida semGrade = fluxo(servidor, chicote, grade, eventos, janela, recebidas, false);
+    imprimir("sem a grade (so a loja e o leitor)", semGrade);
+    const Medida semFiltro = fluxo(servidor, chicote, grade, eventos, janela, recebidas);
+    imprimir("sem filtro", semFiltro);
+    grade.filtrar(textoFiltro);
+    const Medida comFiltro = fluxo(servidor, chicote, grade, eventos, janela, recebidas);
+    imprimir(qPrintable(QStringLiteral("com filtro de texto \"%1\"").arg(textoFiltro)), comFiltro);
+    grade.removerFiltro();
+
+    // The replay: the positions the flows brought, in their order; from the first one on
+    // they differ from what the cells hold after the flows.
+    const QList<dadosVeiculo_posicao> &replayLista = recebidas;
+    const double usSemFiltro = replay(grade, replayLista);
+    const double usPintura = replay(grade, replayLista, true);
+    std::printf("    grade sem filtro, pintura ligada   %8.1f us/posicao\n", usPintura);
+    grade.filtrar(textoFiltro);
+    const double usComFiltro = replay(grade, replayLista);
+    grade.removerFiltro();
+    const double usPiso = piso(grade, replayLista);
+
+    // Two shares of the grid's time that are not the grid's own: the server date moved to the
+    // session's zone, and the store's driver name for a login no cache knows.
+    QElapsedTimer parcela;
+    parcela.start();
+    for (const dadosVeiculo_posicao &pos : replayLista)
+        chicote.conf.converterDataHoraDoServidor(pos.getData(),
+                                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const double usData = parcela.nsecsElapsed() / 1e3 / replayLista.size();
+    int semMotorista = 0;
+    parcela.restart();
+    for (const dadosVeiculo_posicao &pos : replayLista) {
+        if (pos.getMotoristaLogin() == 0)
+            continue;
+        ++semMotorista;
+        chicote.conf.getNomeMotoristaBylogin(int32_t(pos.getMotoristaLogin()),
+                                             int32_t(pos.getVeioid()));
+    }
+    const double usMotorista = parcela.nsecsElapsed() / 1e3 / replayLista.size();
+
+    std::printf("repeticao de %d posicoes, pintura desligada\n", replayLista.size());
+    std::printf("    grade sem filtro                   %8.1f us/posicao\n", usSemFiltro);
+    std::printf("    grade com filtro                   %8.1f us/posicao\n", usComFiltro);
+    std::printf("    piso (escrita pura das celulas)    %8.1f us/posicao\n", usPiso);
+    std::printf("    dos quais: data no fuso da sessao  %8.1f us/posicao\n", usData);
+    std::printf("    dos quais: motorista pela loja     %8.1f us/posicao (%d de %d com login)\n",
+                usMotorista, semMotorista, replayLista.size());
+    std::printf("    grade / piso                       %8.2f x (meta: <= 3)\n",
+                usPiso > 0 ? usSemFiltro / usPiso : 0.0);
+    std::printf("    com filtro / sem filtro            %8.2f x (meta: <= 2)\n",
+                usSemFiltro > 0 ? usComFiltro / usSemFiltro : 0.0);
+    return semFiltro.completo && comFiltro.completo ? 0 : 2;
+}

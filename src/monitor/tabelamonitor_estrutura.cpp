@@ -1,0 +1,506 @@
+// Family: the grid's structure: columns, the row index, suspension of updates, filters and sorting.
+
+#include "monitor/tabelamonitor.h"
+
+#include "comum/sdebug.h"
+#include "monitor/iconcenterdelegate.h"
+#include "sessao/cliconf.h"
+#include "sessao/loginprofiler.h"
+
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+// The header texts in column order; translated in the grid's own context.
+const char *const TEXTOS_CABECALHO[tabelaMonitor::QuantidadeColunas] = {
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Cliente"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Placa"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Motorista Logado"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Modelo"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Cor"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Data posição"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Velocidade"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Ignição"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Bloqueio"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Bateria"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Latitude"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Longitude"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Pais"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Estado"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Município"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Rua"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Bairro"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Número"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Satélite"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Memória"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Operação"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Rota"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Nota1"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Ponto de referência embarcado"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "GPS"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Alertas"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Odômetro"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Horímetro"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "RPM"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Temper. 1"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Temper. 2"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Temper. 3"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Temp. Digital 1"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Temp. Digital 2"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Temp. Digital 3"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Umid. Digital 1"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Umid. Digital 2"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Umid. Digital 3"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Ponto de referência próximo"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Nota2"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Descrição1"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Descrição2"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Frota"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Grupo"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Macro"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Vídeo"),
+};
+} // namespace
+
+tabelaMonitor::tabelaMonitor(QWidget *parent, cliConf *conf, QList<QLineEdit *> *filtros)
+    : QTableWidget(parent)
+    , conf(conf)
+    , filtrosColuna(filtros)
+{
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    criarColunas();
+    setIconSize(QSize(30, 35));
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &tabelaMonitor::horizontalHeader_sectionClicked);
+    connect(this, &QTableWidget::itemDoubleClicked, this,
+            &tabelaMonitor::on_tbMonitor_itemDoubleClicked);
+    if (conf)
+        connect(conf, &cliConf::sigVideoTokenAtualizado, this,
+                &tabelaMonitor::onVideoTokenAtualizado);
+}
+
+void tabelaMonitor::criarColunas()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    cabecalhos.clear();
+    for (const char *texto : TEXTOS_CABECALHO)
+        cabecalhos.append(tr(texto));
+    setRowCount(1);
+    for (int i = 0; i < QuantidadeColunas; ++i) {
+        indiceColuna[i] = i;
+        insertColumn(i);
+        setHorizontalHeaderItem(i, new QTableWidgetItem(cabecalhos.at(i)));
+    }
+    removeRow(0);
+    horizontalHeader()->setSectionsMovable(true);
+    connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            &tabelaMonitor::onSortIndicatorChanged);
+    setItemDelegateForColumn(ColVideo, new IconCenterDelegate(this));
+    setSortingEnabled(true);
+    sortByColumn(ColPlaca, Qt::AscendingOrder);
+    reconstruirIndiceLinhas();
+}
+
+void tabelaMonitor::setLogado(bool valor)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    logado = valor;
+    if (logado)
+        ajustarTamanhos();
+    emit getMensagemAudioQzt(this);
+    emit getEventosEntidadeKRV410(this);
+    emit getEventosEntidade(this);
+    emit getEventosEntidadeDlx(this);
+    emit getGruposFeriados(this);
+    emit getFeriados(this);
+    emit getGrupoMotoristas(this);
+    emit getGrupoMotorista(this);
+}
+
+void tabelaMonitor::ajustarTamanhos()
+{
+    if (!logado)
+        return;
+    if (ajusteColunas)
+        resizeColumnsToContents();
+    if (ajusteLinhas)
+        resizeRowsToContents();
+}
+
+void tabelaMonitor::ajustarTamColunas(bool ajustar)
+{
+    ajusteColunas = ajustar;
+}
+
+void tabelaMonitor::ajustarTamLinhas(bool ajustar)
+{
+    ajusteLinhas = ajustar;
+}
+
+// --- cells and the row index
+
+QTableWidgetItem *tabelaMonitor::itemCelula(int linha, int coluna) const
+{
+    return item(linha, indiceColuna[coluna]);
+}
+
+QTableWidgetItem *tabelaMonitor::garantirItem(int linha, int coluna)
+{
+    QTableWidgetItem *celula = itemCelula(linha, coluna);
+    if (!celula) {
+        celula = new QTableWidgetItem;
+        setItem(linha, indiceColuna[coluna], celula);
+    }
+    return celula;
+}
+
+void tabelaMonitor::escreverCelula(int linha, int coluna, const QString &texto)
+{
+    garantirItem(linha, coluna)->setText(texto);
+}
+
+uint32_t tabelaMonitor::veiculoDaLinha(int linha) const
+{
+    const QTableWidgetItem *chave = itemCelula(linha, ColPlaca);
+    return chave ? chave->data(Qt::UserRole).toUInt() : 0;
+}
+
+uint32_t tabelaMonitor::getVeiculoSelecionado() const
+{
+    return veiculoDaLinha(currentRow());
+}
+
+int tabelaMonitor::getPosicaoColuna(int coluna) const
+{
+    return horizontalHeader()->visualIndex(coluna);
+}
+
+void tabelaMonitor::moverColuna(int coluna, int posicao)
+{
+    const int atual = horizontalHeader()->visualIndex(coluna);
+    if (atual != posicao)
+        horizontalHeader()->swapSections(atual, posicao);
+}
+
+int tabelaMonitor::buscarLinhaVeiculo(uint32_t veioid)
+{
+    if (veioid == 0)
+        return -1;
+    const auto registro = indiceLinhas.constFind(veioid);
+    if (registro == indiceLinhas.constEnd())
+        return -1;
+    const int linha = registro.value();
+    if (linha >= 0 && linha < rowCount() && veiculoDaLinha(linha) == veioid)
+        return linha;
+    for (int i = 0; i < rowCount(); ++i) {
+        if (veiculoDaLinha(i) == veioid) {
+            indiceLinhas.insert(veioid, i);
+            return i;
+        }
+    }
+    indiceLinhas.remove(veioid);
+    return -1;
+}
+
+void tabelaMonitor::indexarLinha(uint32_t veioid, int linha)
+{
+    if (veioid != 0 && linha >= 0)
+        indiceLinhas.insert(veioid, linha);
+}
+
+void tabelaMonitor::desindexarVeiculo(uint32_t veioid)
+{
+    indiceLinhas.remove(veioid);
+}
+
+void tabelaMonitor::reconstruirIndiceLinhas()
+{
+    indiceLinhas.clear();
+    indiceLinhas.reserve(rowCount());
+    for (int i = 0; i < rowCount(); ++i)
+        indexarLinha(veiculoDaLinha(i), i);
+}
+
+void tabelaMonitor::removerVeiculo(uint32_t veioid)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const int linha = buscarLinhaVeiculo(veioid);
+    if (linha < 0)
+        return;
+    desindexarVeiculo(veioid);
+    removeRow(linha);
+    reconstruirIndiceLinhas();
+}
+
+// --- suspension of updates
+
+void tabelaMonitor::disableUpdateGrid()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (contadorSuspensao++ > 0)
+        return;
+    setSortingEnabled(false);
+    setUpdatesEnabled(false);
+    atualizacaoHabilitada = false;
+    repinturaPendente = true;
+}
+
+void tabelaMonitor::enableUpdateGrid()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool pendente = repinturaPendente;
+    if (contadorSuspensao > 0 && --contadorSuspensao > 0) {
+        LoginProfiler::instancia().registrar(
+            QStringLiteral("tabelamonitor.enableUpdateGrid.deferred"),
+            QStringLiteral("suspend_count=%1").arg(contadorSuspensao), rowCount(), -1);
+        return;
+    }
+    contadorSuspensao = 0;
+    atualizacaoHabilitada = true;
+
+    QElapsedTimer etapa;
+    qint64 repinturaMs = 0;
+    if (pendente) {
+        repinturaPendente = false;
+        etapa.start();
+        repintarTabela();
+        repinturaMs = etapa.elapsed();
+        ajustarTamanhos();
+    }
+    setSortingEnabled(true);
+    setUpdatesEnabled(true);
+    // Sorting, back on, has just moved the rows: the index and the items' places must follow,
+    // or the first change of nearly every row searches the whole table.
+    etapa.start();
+    renovarPosicoesItens();
+    const qint64 reconstrucaoMs = etapa.elapsed();
+    LoginProfiler::instancia().registrar(
+        QStringLiteral("tabelamonitor.enableUpdateGrid.done"),
+        QStringLiteral("duration_ms=%1 rebuild_ms=%2 repaint_ms=%3 pending=%4")
+            .arg(relogio.elapsed())
+            .arg(reconstrucaoMs)
+            .arg(repinturaMs)
+            .arg(pendente ? 1 : 0),
+        rowCount(), -1);
+}
+
+// --- clearing at login changes
+
+void tabelaMonitor::limpar()
+{
+    VELTO_LOG(SDebug::Metodos, "limpar()\n");
+    filtroResumo.clear();
+    filtroResumoConjunto.clear();
+    memoMotoristas.clear();
+    motoristasGenericos.clear();
+    motoristasEspecificos.clear();
+    motoristasCarregados = false;
+    if (conf) {
+        conf->limparNomesPontosReferencia();
+        conf->limparPontosReferenciaSolicitados();
+    }
+    indiceLinhas.clear();
+    contadorSuspensao = 0;
+    repinturaPendente = false;
+    atualizacaoHabilitada = true;
+    setRowCount(0);
+    ajustarTamanhos();
+    logado = false;
+    // A login cancelled inside its chain leaves a suspension open: ending it here must also
+    // give painting and sorting back, or the grid stays frozen until the next login ends.
+    setUpdatesEnabled(true);
+    setSortingEnabled(true);
+    sortByColumn(ColPlaca, Qt::AscendingOrder);
+    reconstruirIndiceLinhas();
+}
+
+// --- filters
+
+bool tabelaMonitor::linhaContemTexto(int linha, const QString &texto) const
+{
+    for (int coluna = 0; coluna < columnCount(); ++coluna) {
+        const QTableWidgetItem *celula = item(linha, coluna);
+        if (celula && celula->text().contains(texto, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+bool tabelaMonitor::linhaPassaFiltrosColuna(int linha) const
+{
+    if (!filtrosColuna)
+        return true;
+    for (int coluna = 0; coluna < filtrosColuna->size(); ++coluna) {
+        const QLineEdit *edicao = filtrosColuna->at(coluna);
+        if (!edicao || edicao->text().isEmpty())
+            continue;
+        const QTableWidgetItem *celula = item(linha, coluna);
+        const QString texto = celula ? celula->text() : QString();
+        if (!texto.contains(edicao->text(), Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
+
+void tabelaMonitor::filtrarColunas()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (rowCount() == 0)
+        return;
+    for (int linha = 0; linha < rowCount(); ++linha) {
+        if (!filtroTextoAtivo)
+            setRowHidden(linha, false);
+        if (!isRowHidden(linha) && !linhaPassaFiltrosColuna(linha))
+            setRowHidden(linha, true);
+    }
+}
+
+void tabelaMonitor::ocultarColuna(int coluna, bool ocultar)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (coluna < 0 || coluna >= QuantidadeColunas)
+        return;
+    const int modelo = indiceColuna[coluna];
+    setColumnHidden(modelo, ocultar);
+    if (filtrosColuna && modelo < filtrosColuna->size() && filtrosColuna->at(modelo))
+        filtrosColuna->at(modelo)->clear();
+    filtrarColunas();
+}
+
+void tabelaMonitor::filtrar(const QString &texto)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (texto.isEmpty())
+        return;
+    textoFiltro = texto;
+    filtroResumo.clear();
+    filtroResumoConjunto.clear();
+    if (rowCount() == 0)
+        return;
+    emit setVeiculoHidden(0, true);
+    // Each row is judged once, whatever the number of its matching cells, so the map hears
+    // of each vehicle once.
+    for (int linha = 0; linha < rowCount(); ++linha) {
+        const bool confere = linhaContemTexto(linha, texto);
+        setRowHidden(linha, !confere);
+        if (!confere || !itemCelula(linha, ColPlaca))
+            continue;
+        emit setVeiculoHidden(veiculoDaLinha(linha), false);
+        filtroTextoAtivo = true;
+    }
+    filtrarColunas();
+}
+
+void tabelaMonitor::removerFiltro()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    for (int linha = 0; linha < rowCount(); ++linha)
+        setRowHidden(linha, false);
+    emit setVeiculoHidden(0, false);
+    textoFiltro.clear();
+    filtroResumo.clear();
+    filtroResumoConjunto.clear();
+    filtroTextoAtivo = false;
+}
+
+// A row whose content changed is judged again by the filter in force, on its own: the
+// outcome for the other rows cannot change, so a fill costs the row, not the table.
+void tabelaMonitor::filtrarLinha(int linha)
+{
+    const uint32_t veioid = veiculoDaLinha(linha);
+    if (!textoFiltro.isEmpty()) {
+        const bool confere = linhaContemTexto(linha, textoFiltro);
+        if (confere && !filtroTextoAtivo) {
+            // The first match hides every other row: that is the whole table's business.
+            filtrar(textoFiltro);
+            return;
+        }
+        setRowHidden(linha, filtroTextoAtivo && !confere);
+        if (veioid != 0)
+            emit setVeiculoHidden(veioid, !confere);
+        if (!isRowHidden(linha) && !linhaPassaFiltrosColuna(linha))
+            setRowHidden(linha, true);
+        return;
+    }
+    if (!filtroResumo.isEmpty() && itemCelula(linha, ColPlaca)) {
+        const bool oculto = !filtroResumoConjunto.contains(veioid);
+        setRowHidden(linha, oculto);
+        emit setVeiculoHidden(veioid, oculto);
+    }
+}
+
+void tabelaMonitor::reaplicarFiltros(int linha)
+{
+    if (linha < 0 || linha >= rowCount())
+        return;
+    if (!textoFiltro.isEmpty() || !filtroResumo.isEmpty())
+        filtrarLinha(linha);
+}
+
+// --- sorting
+
+void tabelaMonitor::horizontalHeader_sectionClicked(int coluna)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!textoFiltro.isEmpty()) {
+        sortItems(coluna, horizontalHeader()->sortIndicatorOrder());
+        reconstruirIndiceLinhas();
+        filtrar(textoFiltro);
+    } else if (!filtroResumo.isEmpty()) {
+        sortItems(coluna, horizontalHeader()->sortIndicatorOrder());
+        reconstruirIndiceLinhas();
+        filtroResumoEventos(filtroResumo);
+    } else {
+        reconstruirIndiceLinhas();
+    }
+}
+
+void tabelaMonitor::onSortIndicatorChanged(int, Qt::SortOrder)
+{
+    reconstruirIndiceLinhas();
+    // The view sorts on the same signal, perhaps after this slot: renew once it has.
+    QMetaObject::invokeMethod(this, &tabelaMonitor::renovarPosicoesItens, Qt::QueuedConnection);
+}
+
+// Qt's table model finds an item's cell by the place it recorded when the item was set, and a
+// sort moves the items without updating it: every later change of a moved item would search
+// the whole table (all rows times 46 cells) for it. Setting each item again where it is
+// records its place anew. Sorting is off meanwhile, since setting an item of the sorted column
+// re-sorts; back on, its stable sort finds the table in order and leaves every item in place.
+void tabelaMonitor::renovarPosicoesItens()
+{
+    renovarPosicoesLinhas(0, rowCount() - 1);
+}
+
+void tabelaMonitor::renovarPosicoesLinhas(int primeira, int ultima)
+{
+    const bool ordenacao = isSortingEnabled();
+    if (ordenacao)
+        setSortingEnabled(false);
+    {
+        const QSignalBlocker bloqueio(model());
+        for (int linha = std::max(primeira, 0); linha <= ultima && linha < rowCount(); ++linha) {
+            for (int coluna = 0; coluna < columnCount(); ++coluna) {
+                if (QTableWidgetItem *celula = takeItem(linha, coluna))
+                    setItem(linha, coluna, celula);
+            }
+        }
+    }
+    if (ordenacao)
+        setSortingEnabled(true);
+    reconstruirIndiceLinhas();
+}
+
+void tabelaMonitor::contextMenuEvent(QContextMenuEvent *evento)
+{
+    QTableWidget::contextMenuEvent(evento);
+}

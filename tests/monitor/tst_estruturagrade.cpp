@@ -1,0 +1,269 @@
+#include "monitor/gradeteste.h"
+#include "sessao/loginprofiler.h"
+#include "suporte/executor.h"
+#include "suporte/linhasperfil.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TesteEstruturaGrade : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void colunasEOrdemInicial()
+    {
+        Grade g;
+        const QStringList esperados{"Cliente",
+                                    "Placa",
+                                    "Motorista Logado",
+                                    "Modelo",
+                                    "Cor",
+                                    "Data posição",
+                                    "Velocidade",
+                                    "Ignição",
+                                    "Bloqueio",
+                                    "Bateria",
+                                    "Latitude",
+                                    "Longitude",
+                                    "Pais",
+                                    "Estado",
+                                    "Município",
+                                    "Rua",
+                                    "Bairro",
+                                    "Número",
+                                    "Satélite",
+                                    "Memória",
+                                    "Operação",
+                                    "Rota",
+                                    "Nota1",
+                                    "Ponto de referência embarcado",
+                                    "GPS",
+                                    "Alertas",
+                                    "Odômetro",
+                                    "Horímetro",
+                                    "RPM",
+                                    "Temper. 1",
+                                    "Temper. 2",
+                                    "Temper. 3",
+                                    "Temp. Digital 1",
+                                    "Temp. Digital 2",
+                                    "Temp. Digital 3",
+                                    "Umid. Digital 1",
+                                    "Umid. Digital 2",
+                                    "Umid. Digital 3",
+                                    "Ponto de referência próximo",
+                                    "Nota2",
+                                    "Descrição1",
+                                    "Descrição2",
+                                    "Frota",
+                                    "Grupo",
+                                    "Macro",
+                                    "Vídeo"};
+        QStringList cabecalhos;
+        for (int i = 0; i < g.tabela->columnCount(); ++i)
+            cabecalhos.append(g.tabela->horizontalHeaderItem(i)->text());
+        QCOMPARE(cabecalhos, esperados);
+        QCOMPARE(g.tabela->rowCount(), 0);
+        QCOMPARE(g.tabela->horizontalHeader()->sortIndicatorSection(), 1);
+        QCOMPARE(g.tabela->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+
+        g.veiculo(1, QStringLiteral("ZZZ-9999"));
+        g.veiculo(2, QStringLiteral("AAA-0001"));
+        QCOMPARE(g.tabela->item(0, 1)->text(), QStringLiteral("AAA-0001"));
+        QCOMPARE(g.tabela->buscarLinhaVeiculo(1), 1);
+        QCOMPARE(g.tabela->buscarLinhaVeiculo(2), 0);
+    }
+
+    // Only the outermost pair turns painting off and on; the inner resumes are logged.
+    void suspensaoAninhada()
+    {
+        QTemporaryDir perfis;
+        qputenv("VELTO_LOGIN_PROFILE_DIR", perfis.path().toLocal8Bit());
+        LoginProfiler::instancia().iniciarSessao(QStringLiteral("grade"));
+        Grade g;
+        for (int i = 0; i < 3; ++i)
+            g.tabela->disableUpdateGrid();
+        QVERIFY(!g.tabela->updatesEnabled());
+        QVERIFY(!g.tabela->isSortingEnabled());
+        g.tabela->enableUpdateGrid();
+        g.tabela->enableUpdateGrid();
+        QVERIFY(!g.tabela->updatesEnabled());
+        g.tabela->enableUpdateGrid();
+        QVERIFY(g.tabela->updatesEnabled());
+        QVERIFY(g.tabela->isSortingEnabled());
+        // An unbalanced resume never takes the count below zero.
+        g.tabela->enableUpdateGrid();
+        QCOMPARE(g.tabela->getContadorSuspensao(), 0);
+
+        const QString caminho = LoginProfiler::instancia().caminhoArquivo();
+        LoginProfiler::instancia().finalizar(QStringLiteral("teste.fim"));
+        qunsetenv("VELTO_LOGIN_PROFILE_DIR");
+        QList<QPair<QString, QString>> grade;
+        for (const LinhaPerfil &linha : linhasDoPerfil(caminho))
+            if (linha.evento.startsWith(QLatin1String("tabelamonitor.enableUpdateGrid")))
+                grade.append({linha.evento, linha.detalhe});
+        QCOMPARE(grade.size(), 4);
+        QCOMPARE(grade.at(0).first, QStringLiteral("tabelamonitor.enableUpdateGrid.deferred"));
+        QCOMPARE(grade.at(0).second, QStringLiteral("suspend_count=2"));
+        QCOMPARE(grade.at(1).first, QStringLiteral("tabelamonitor.enableUpdateGrid.deferred"));
+        QCOMPARE(grade.at(1).second, QStringLiteral("suspend_count=1"));
+        QCOMPARE(grade.at(2).first, QStringLiteral("tabelamonitor.enableUpdateGrid.done"));
+        QVERIFY(grade.at(2).second.endsWith(QLatin1String("pending=1")));
+        QVERIFY(grade.at(3).second.endsWith(QLatin1String("pending=0")));
+    }
+
+    // A login cancelled inside its chain clears the grid while a suspension is open: the
+    // grid must paint and sort again afterwards.
+    void limparEncerraSuspensao()
+    {
+        Grade g;
+        g.veiculo(1, QStringLiteral("BBB-0002"));
+        g.tabela->disableUpdateGrid();
+        g.tabela->disableUpdateGrid();
+        g.tabela->limpar();
+        QCOMPARE(g.tabela->rowCount(), 0);
+        QCOMPARE(g.tabela->getContadorSuspensao(), 0);
+        QVERIFY(g.tabela->updatesEnabled());
+        QVERIFY(g.tabela->isSortingEnabled());
+        g.veiculo(2, QStringLiteral("ZZZ-0001"));
+        g.veiculo(3, QStringLiteral("AAA-0001"));
+        QCOMPARE(g.tabela->item(0, 1)->text(), QStringLiteral("AAA-0001"));
+    }
+
+    // Rows inserted during a suspension come out sorted, each cell still in its row, and the
+    // index points at them.
+    void fimDaSuspensaoOrdenaEIndexa()
+    {
+        Grade g;
+        g.tabela->disableUpdateGrid();
+        g.veiculo(3, QStringLiteral("CCC-0003"));
+        g.veiculo(1, QStringLiteral("AAA-0001"));
+        g.veiculo(2, QStringLiteral("BBB-0002"));
+        g.tabela->item(g.tabela->buscarLinhaVeiculo(3), tabelaMonitor::ColNota1)
+            ->setText(QStringLiteral("nota do 3"));
+        g.tabela->enableUpdateGrid();
+        QStringList placas;
+        for (int linha = 0; linha < g.tabela->rowCount(); ++linha)
+            placas.append(g.tabela->item(linha, tabelaMonitor::ColPlaca)->text());
+        QCOMPARE(placas, (QStringList{"AAA-0001", "BBB-0002", "CCC-0003"}));
+        QCOMPARE(g.tabela->buscarLinhaVeiculo(3), 2);
+        QCOMPARE(g.texto(3, tabelaMonitor::ColNota1), QStringLiteral("nota do 3"));
+        QCOMPARE(g.tabela->item(2, tabelaMonitor::ColNota1)->row(), 2);
+        g.tabela->item(2, tabelaMonitor::ColNota1)->setText(QStringLiteral("outra"));
+        QCOMPARE(g.tabela->model()->index(2, tabelaMonitor::ColNota1).data().toString(),
+                 QStringLiteral("outra"));
+    }
+
+    void filtroVazioNaoMudaNada()
+    {
+        Grade g;
+        g.veiculo(1, QStringLiteral("AAA-0001"));
+        g.veiculo(2, QStringLiteral("BBB-0002"));
+        g.tabela->filtrar(QStringLiteral("AAA"));
+        QSignalSpy mapa(g.tabela.get(), &tabelaMonitor::setVeiculoHidden);
+        g.tabela->filtrar(QString());
+        QCOMPARE(mapa.size(), 0);
+        QCOMPARE(g.tabela->getTextoFiltro(), QStringLiteral("AAA"));
+        QVERIFY(!g.tabela->isRowHidden(0));
+        QVERIFY(g.tabela->isRowHidden(1));
+    }
+
+    // The match may lie in a hidden column and differ in case; the map hears once per
+    // vehicle, however many of its cells match.
+    void filtroEmColunaOculta()
+    {
+        Grade g;
+        g.veiculo(1, QStringLiteral("AAA-0001"));
+        g.veiculo(2, QStringLiteral("BBB-0002"));
+        const int linha = g.tabela->buscarLinhaVeiculo(2);
+        g.tabela->item(linha, tabelaMonitor::ColNota2)->setText(QStringLiteral("Carga Fria"));
+        g.tabela->item(linha, tabelaMonitor::ColNota1)->setText(QStringLiteral("carga fria"));
+        g.tabela->ocultarColuna(tabelaMonitor::ColNota2, true);
+        g.tabela->ocultarColuna(tabelaMonitor::ColNota1, true);
+        QSignalSpy mapa(g.tabela.get(), &tabelaMonitor::setVeiculoHidden);
+        g.tabela->filtrar(QStringLiteral("CARGA FRIA"));
+        QVERIFY(!g.tabela->isRowHidden(linha));
+        QVERIFY(g.tabela->isRowHidden(g.tabela->buscarLinhaVeiculo(1)));
+        QCOMPARE(mapa.size(), 2);
+        QCOMPARE(mapa.at(0), (QVariantList{0u, true}));
+        QCOMPARE(mapa.at(1), (QVariantList{2u, false}));
+
+        g.tabela->removerFiltro();
+        QVERIFY(!g.tabela->isRowHidden(g.tabela->buscarLinhaVeiculo(1)));
+        QCOMPARE(mapa.last(), (QVariantList{0u, false}));
+    }
+
+    void filtroColunaSemItem()
+    {
+        Grade g;
+        g.veiculo(1, QStringLiteral("AAA-0001"));
+        delete g.tabela->takeItem(0, tabelaMonitor::ColModelo);
+        g.filtros.at(tabelaMonitor::ColModelo)->setText(QStringLiteral("x"));
+        g.tabela->filtrarColunas();
+        QVERIFY(g.tabela->isRowHidden(0));
+    }
+
+    // The index is a hint: after a sort moves rows it still finds the right one, and a
+    // vehicle never indexed is absent until the index is rebuilt.
+    void indiceDeLinhas()
+    {
+        Grade g;
+        g.veiculo(1, QStringLiteral("CCC-0003"));
+        g.veiculo(2, QStringLiteral("AAA-0001"));
+        g.veiculo(3, QStringLiteral("BBB-0002"));
+        g.tabela->sortItems(tabelaMonitor::ColPlaca, Qt::DescendingOrder);
+        QCOMPARE(g.tabela->item(g.tabela->buscarLinhaVeiculo(2), 1)->text(),
+                 QStringLiteral("AAA-0001"));
+        g.tabela->desindexarVeiculo(3);
+        QCOMPARE(g.tabela->buscarLinhaVeiculo(3), -1);
+        g.tabela->reconstruirIndiceLinhas();
+        QCOMPARE(g.tabela->item(g.tabela->buscarLinhaVeiculo(3), 1)->text(),
+                 QStringLiteral("BBB-0002"));
+        QCOMPARE(g.tabela->buscarLinhaVeiculo(0), -1);
+
+        g.tabela->removerVeiculo(1);
+        QCOMPARE(g.tabela->rowCount(), 2);
+        QCOMPARE(g.tabela->buscarLinhaVeiculo(1), -1);
+    }
+
+    void veiculoSelecionado()
+    {
+        Grade g;
+        QCOMPARE(g.tabela->getVeiculoSelecionado(), 0u);
+        g.veiculo(7, QStringLiteral("AAA-0007"));
+        g.tabela->setCurrentCell(0, 3);
+        QCOMPARE(g.tabela->getVeiculoSelecionado(), 7u);
+        delete g.tabela->takeItem(0, tabelaMonitor::ColPlaca);
+        QCOMPARE(g.tabela->getVeiculoSelecionado(), 0u);
+    }
+
+    void moverColuna()
+    {
+        Grade g;
+        g.tabela->moverColuna(5, 5);
+        QCOMPARE(g.tabela->getPosicaoColuna(5), 5);
+        g.tabela->moverColuna(5, 2);
+        QCOMPARE(g.tabela->getPosicaoColuna(5), 2);
+        QCOMPARE(g.tabela->getPosicaoColuna(2), 5);
+    }
+
+    void pedidosAoEntrar()
+    {
+        Grade g;
+        QSignalSpy feriados(g.tabela.get(), &tabelaMonitor::getGruposFeriados);
+        QSignalSpy motoristas(g.tabela.get(), &tabelaMonitor::getGrupoMotorista);
+        g.tabela->setLogado(true);
+        QVERIFY(g.tabela->isLogado());
+        QCOMPARE(feriados.size(), 1);
+        QCOMPARE(motoristas.size(), 1);
+        g.tabela->limpar();
+        QVERIFY(!g.tabela->isLogado());
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteEstruturaGrade)
+#include "tst_estruturagrade.moc"
