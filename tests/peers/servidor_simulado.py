@@ -137,7 +137,8 @@ def lista_em_chunks(chunks, contagem=1):
     saida = struct.pack("<I" if contagem == 4 else "<B", len(chunks))
     for indice, elementos in enumerate(chunks):
         dados = array(elementos)
-        saida += struct.pack("<BH", indice, len(dados)) + dados
+        # The chunk id is one byte; a list counted in 32 bits wraps it (readers ignore it).
+        saida += struct.pack("<BH", indice & 0xFF, len(dados)) + dados
     return saida
 
 

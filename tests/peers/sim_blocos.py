@@ -75,7 +75,18 @@ def numero_do_parametro(parametros, ident):
 def lista(elementos, por_chunk=None, contagem=1):
     """A list answer, cut into chunks that each fit one parameter and, when given, hold at
     most 'por_chunk' elements. 'contagem' is the chunk count's width: 1 byte, or 4 for the
-    answers that count their chunks in 32 bits."""
+    answers that count their chunks in 32 bits. A list too long for its count in chunks of
+    'por_chunk' elements goes in full chunks instead, as the server packs a long list."""
+    chunks = _cortar(elementos, por_chunk)
+    if len(chunks) > (1 << (8 * contagem)) - 1 and por_chunk:
+        chunks = _cortar(elementos, None)
+    resposta = {"tipo": "lista", "chunks": chunks}
+    if contagem != 1:
+        resposta["contagem"] = contagem
+    return resposta
+
+
+def _cortar(elementos, por_chunk):
     chunks, atual, tamanho = [], [], 6
     for elemento in elementos:
         medida = _tamanho_elemento(elemento)
@@ -86,10 +97,7 @@ def lista(elementos, por_chunk=None, contagem=1):
         tamanho += medida
     if atual:
         chunks.append(atual)
-    resposta = {"tipo": "lista", "chunks": chunks}
-    if contagem != 1:
-        resposta["contagem"] = contagem
-    return resposta
+    return chunks
 
 
 def corrida(textos):
