@@ -180,6 +180,9 @@ public:
     void setMapaGeoportalEnd(const QString &v) { m_mapaGeoportalEnd = v; }
     uint32_t getTipoServidorMapa() const { return m_tipoServidorMapa; }
     void setTipoServidorMapa(uint32_t v) { m_tipoServidorMapa = v; }
+    // Which HTTP map sources the operator may use: bit 1 MapServer, bit 2 the map portal.
+    uint32_t servidoresMapaPermitidos() const { return m_servidoresMapaPermitidos; }
+    void setServidoresMapaPermitidos(uint32_t v) { m_servidoresMapaPermitidos = v; }
 
     // --- client version and environment
     uint8_t getVersaoMaior() const { return m_versaoMaior; }
@@ -799,6 +802,7 @@ private:
     QString m_mapaMapServerEnd;
     QString m_mapaGeoportalEnd;
     uint32_t m_tipoServidorMapa = 0;
+    uint32_t m_servidoresMapaPermitidos = 0;
     uint32_t m_modoMiniServidor = 0;
     uint8_t m_versaoMaior = 0;
     uint8_t m_versaoMenor = 0;

@@ -288,9 +288,19 @@ private slots:
     {
         entrarSemJanelaDeLogin();
         auto *grade = m_janela->findChild<tabelaMonitor *>();
+        // The map windows ask for their pictures on temporary connections of their own.
+        const auto anexosDe = [this](QObject *quem) {
+            QList<QJsonObject> anexos;
+            for (const QJsonObject &a : m_servidor.pacotes(QStringLiteral("R"), 85))
+                if (m_conf->getComando(uint16_t(a.value(QStringLiteral("ticket")).toInt()))
+                        .solicitante
+                    == quem)
+                    anexos.append(a);
+            return anexos;
+        };
         m_janela->report(grade);
-        QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("R"), 85).size(), 1);
-        const QJsonObject anexo = m_servidor.pacotes(QStringLiteral("R"), 85).last();
+        QTRY_COMPARE(anexosDe(grade).size(), 1);
+        const QJsonObject anexo = anexosDe(grade).last();
         QCOMPARE(anexo.value(QStringLiteral("pid")).toInt(),
                  m_servidor.sessao().value(QStringLiteral("pid")).toInt());
         QCOMPARE(anexo.value(QStringLiteral("token")).toString(),
@@ -307,7 +317,7 @@ private slots:
         QTRY_VERIFY(!primeira);
         QCOMPARE(m_janela->findChildren<tcpClient *>(QStringLiteral("tcpClientTemporaria")).size(),
                  1);
-        QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("R"), 85).size(), 2);
+        QTRY_COMPARE(anexosDe(grade).size(), 2);
     }
 
     void conexaoTemporariaSemServidor()
