@@ -3721,6 +3721,49 @@ Vehículos cercanos:
     </message>
 </context>
 <context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVIDOR</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>No se pudo iniciar el servidor interno. Indique otro puerto.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Cliente não conectado</source>
+        <translation>Cliente no conectado</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
+        <translation>No fue posible escribir la respuesta exacta para Google Earth</translation>
+    </message>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sí - TEXTOLIBRE</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+</context>
+<context>
     <name>sMapa</name>
     <message>
         <source>Mapa</source>

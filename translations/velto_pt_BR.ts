@@ -3721,6 +3721,49 @@ Veí­culos Próximos:
     </message>
 </context>
 <context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVER</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>Servidor Interno não pode ser inicializado. Informe outra porta.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Cliente não conectado</source>
+        <translation>Cliente não conectado</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
+        <translation>Não foi possí­vel escrever resposta exata para o Google Earth</translation>
+    </message>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sim - TEXTOLIVRE</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+</context>
+<context>
     <name>sMapa</name>
     <message>
         <source>Mapa</source>

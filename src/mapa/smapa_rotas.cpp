@@ -1,4 +1,5 @@
 // Map window: routes drawn point by point and the position report's trail.
+#include "comum/notificador.h"
 #include "comum/sdebug.h"
 #include "mapa/graphicsimagemarea.h"
 #include "mapa/graphicsimagempontoreferencia.h"
@@ -12,7 +13,6 @@
 #include "sessao/cliconf.h"
 
 #include <QAction>
-#include <QMessageBox>
 #include <QPen>
 
 namespace {
@@ -222,10 +222,9 @@ void sMapa::carregarRelatorioPosicoes()
     show();
     raise();
     if (!m_view->isVisible()) {
-        QMessageBox::information(this, tr("Alerta"),
-                                 tr("O Mapa do Monitor esta Fechado. É necessário que esteja "
-                                    "aberto para apresentar o relatório de posições no mapa"),
-                                 QMessageBox::Ok);
+        Notificador::informacao(tr("Alerta"),
+                                tr("O Mapa do Monitor esta Fechado. É necessário que esteja "
+                                   "aberto para apresentar o relatório de posições no mapa"));
     }
     avancarCena();
 }

@@ -2,6 +2,7 @@
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
+#include "mapa/miniservidor.h"
 #include "principal/linkgoogleearth.h"
 #include "principal/objetosjanela.h"
 #include "principal/operadorlogin.h"
@@ -358,7 +359,12 @@ private slots:
             = QDir::current().absoluteFilePath(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO));
         QFile lido(arquivo);
         QVERIFY(lido.open(QIODevice::ReadOnly));
-        QCOMPARE(lido.readAll(), linkGoogleEarth::documento(8090, QTime(0, 1, 30)).toUtf8());
+        // The link points at the port the feed listens on: any free one unless fixed.
+        const auto *feed = m_janela->findChild<miniServidor *>();
+        QVERIFY(feed);
+        QVERIFY(feed->getPorta() != 0);
+        QCOMPARE(lido.readAll(),
+                 linkGoogleEarth::documento(feed->getPorta(), QTime(0, 1, 30)).toUtf8());
         QCOMPARE(abridor.abertas, QList<QUrl>{QUrl::fromLocalFile(arquivo)});
     }
 
