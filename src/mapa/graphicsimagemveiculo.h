@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dados/dadosveiculo_posicao.h"
 #include "mapa/graphicsimagemitem.h"
 
 #include <cstdint>
@@ -17,6 +18,10 @@ public:
 
     uint32_t m_veioid = 0;
     uint8_t m_corIcone = 0;
+    // The last position; the text is built from it only when someone reads it, so a live
+    // position costs a move, not a text.
+    dadosVeiculo_posicao m_posicao;
+    bool m_textoPendente = false;
 
 private:
     bool m_oculto = false;

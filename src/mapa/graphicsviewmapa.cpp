@@ -508,7 +508,8 @@ QString graphicsViewMapa::textoToolTip(QGraphicsItem *item) const
     case tiposMapa::Area:
         return static_cast<graphicsImagemArea *>(item)->m_nome;
     case tiposMapa::ImagemVeiculo:
-        return static_cast<graphicsImagemVeiculo *>(item)->getNome();
+        return m_mapa ? m_mapa->textoDoVeiculo(static_cast<graphicsImagemVeiculo *>(item))
+                      : QString();
     case tiposMapa::AreaQzt: {
         const dadosAreaQzt &r = static_cast<graphicsImagemAreaQzt *>(item)->m_registro;
         return r.getNome() + QLatin1Char('\n') + r.getDescricao() + cabecalho

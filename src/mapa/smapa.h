@@ -118,6 +118,8 @@ public:
     // Items on the map (read by the view and the tests).
     const QList<graphicsImagemVeiculo *> &veiculos() const { return m_veiculos; }
     graphicsImagemVeiculo *veiculo(uint32_t veioid) const { return m_indiceVeiculos.value(veioid); }
+    // The vehicle's tool-tip text for its last position, built on first read.
+    QString textoDoVeiculo(graphicsImagemVeiculo *item);
     static QString textoVeiculo(const dadosVeiculo_posicao &veip, const dadosVeiculo &veiculo,
                                 const QString &dataConvertida);
     const QList<graphicsImagemPontoReferencia *> &pontosReferencia() const

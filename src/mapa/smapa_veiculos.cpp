@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QElapsedTimer>
 
+#include <utility>
+
 namespace {
 constexpr uint8_t SATELITE_TEXTO_LIVRE = 2;
 }
@@ -59,7 +61,6 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     const uint32_t veioid = veip.getVeioid();
-    const dadosVeiculo veiculo = m_conf->getVeiculo(veioid);
     graphicsImagemVeiculo *item = m_indiceVeiculos.value(veioid);
     if (item && item->m_veioid != veioid) {
         item = nullptr;
@@ -71,7 +72,7 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
             }
         }
     }
-    const uint8_t cor = veiculo.getCorIcone();
+    const uint8_t cor = m_conf->getCorIconeVeiculo(veioid);
     if (item && item->m_corIcone != cor) {
         item->setPixmap(QPixmap::fromImage(getImagemVeiculo(cor)));
         item->m_corIcone = cor;
@@ -82,12 +83,11 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
         m_veiculos.append(item);
         m_indiceVeiculos.insert(veioid, item);
     }
-    item->setNome(textoVeiculo(veip, veiculo,
-                               m_conf->converterDataHoraDoServidor(
-                                   veip.getData(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
     item->setLatitude(veip.getLatitude());
     item->setLongitude(veip.getLongitude());
     item->setPos(pixelNaVista(veip.getLatitude(), veip.getLongitude()));
+    item->m_posicao = std::move(veip);
+    item->m_textoPendente = true;
     if (item->isOculto())
         return;
     if (acaoMarcada(VisVeiculos)) {
@@ -98,6 +98,18 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
     } else if (item->isVisible()) {
         item->hide();
     }
+}
+
+QString sMapa::textoDoVeiculo(graphicsImagemVeiculo *item)
+{
+    if (item->m_textoPendente) {
+        const dadosVeiculo_posicao &veip = item->m_posicao;
+        item->setNome(textoVeiculo(veip, m_conf->getVeiculo(item->m_veioid),
+                                   m_conf->converterDataHoraDoServidor(
+                                       veip.getData(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+        item->m_textoPendente = false;
+    }
+    return item->getNome();
 }
 
 void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao> &veipl)

@@ -304,6 +304,9 @@ public:
     void remCliente(uint32_t clioid);
     void insVeiculo(const dadosVeiculo &veiculo);
     dadosVeiculo getVeiculo(uint32_t veioid);
+    // The vehicle's icon colour, read through the same cache without copying the record:
+    // the map asks it for every live position.
+    uint8_t getCorIconeVeiculo(uint32_t veioid);
     QList<dadosVeiculo> getVeiculos(uint32_t obroid);
     QList<uint32_t> getIdsVeiculos();
     QList<QStringList> getVeiculosPanicoTeste(const QString &veioids);

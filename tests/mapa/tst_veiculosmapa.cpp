@@ -1,5 +1,6 @@
 #include "mapa/graphicsimagemveiculo.h"
 #include "mapa/graphicsscenemapa.h"
+#include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
 #include "registrosmapa.h"
 #include "sessao/cliconf.h"
@@ -53,6 +54,22 @@ private slots:
         QCOMPARE(m_mapa->veiculo(1), item);
         QCOMPARE(item->getLatitude(), -30.0);
         QVERIFY(item->pos().y() > 300);
+    }
+
+    // The tool tip reads the text of the last position, built when it is read.
+    void textoDaDicaSegueAPosicao()
+    {
+        Posicao p;
+        p.velocidade = 40;
+        m_mapa->insVeiculo_posicao(p.registro());
+        graphicsImagemVeiculo *item = m_mapa->veiculo(1);
+        const QString primeiro = m_mapa->view()->textoToolTip(item);
+        QVERIFY(primeiro.startsWith(QStringLiteral("ABC1234\n")));
+        QVERIFY(primeiro.contains(QStringLiteral("\n40 km/h\n")));
+        p.velocidade = 75;
+        m_mapa->insVeiculo_posicao(p.registro());
+        QVERIFY(m_mapa->view()->textoToolTip(item).contains(QStringLiteral("\n75 km/h\n")));
+        QCOMPARE(item->getNome(), m_mapa->view()->textoToolTip(item));
     }
 
     void corDoIcone()
