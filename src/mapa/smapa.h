@@ -266,6 +266,8 @@ private:
     void ligarSinais();
     void trocarServidor(sMapaServidor *novo);
     void deslocar(double fracaoX, double fracaoY);
+    // A new drawing: the route fields emptied, the window shown, drawing and editing set.
+    void comecarEdicao();
     void iniciarDesenho(Acao desenho);
     void marcarAcoesDesenho(Acao desenho, bool incluirAreaQzt);
     // Sets tool actions without running their handlers, then does what switching off the

@@ -68,14 +68,7 @@ void sMapa::iniciarDesenho(Acao desenho)
 {
     if (m_rotoid != 0)
         removerPontosRota();
-    m_rotoid = 0;
-    m_rotraio = 0;
-    m_rotNumero = 0;
-    m_rotnome.clear();
-    m_rotTexto.clear();
-    show();
-    m_view->m_desenhando = true;
-    m_editando = true;
+    comecarEdicao();
     if (desenho == DesenharArea)
         iniciaArea();
     else if (desenho == DesenharPontoReferencia)

@@ -115,9 +115,8 @@ void sMapa::marcarAcoesDesenho(Acao desenho, bool incluirAreaQzt)
     definirAcoes(estados);
 }
 
-void sMapa::adicionarRota()
+void sMapa::comecarEdicao()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
     m_rotoid = 0;
     m_rotraio = 0;
     m_rotNumero = 0;
@@ -126,6 +125,12 @@ void sMapa::adicionarRota()
     show();
     m_view->m_desenhando = true;
     m_editando = true;
+}
+
+void sMapa::adicionarRota()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    comecarEdicao();
     removerPontosRota();
     iniciaRota();
     insPontoRota();
