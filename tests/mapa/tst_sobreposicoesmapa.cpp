@@ -6,8 +6,10 @@
 #include "mapa/graphicslinhapontos.h"
 #include "mapa/graphicspontolinhas.h"
 #include "mapa/graphicsscenemapa.h"
+#include "mapa/graphicsviewmapa.h"
 #include "mapa/servmapa.h"
 #include "mapa/smapa.h"
+#include "registrosmapa.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 
@@ -242,6 +244,48 @@ private slots:
             QVERIFY(r.width() == 40 || m_mapa->areaMinima() > 0);
         }
         QCOMPARE(item->m_registro.getNome(), QStringLiteral("novaArea"));
+    }
+
+    // A QZT area's later click up and left of the first keeps rectangle and corners together.
+    void areaQztParaCima()
+    {
+        m_mapa->adicionarAreaQzt(true);
+        m_mapa->setAreaQzt(QPoint(300, 300));
+        m_mapa->setAreaQzt(QPoint(250, 220));
+        graphicsImagemAreaQzt *item = m_mapa->areaQztEditada();
+        QCOMPARE(item->rect(), QRectF(250, 220, 50, 80));
+        const dadosAreaQzt &reg = item->m_registro;
+        QVERIFY(reg.getLatitude1() > reg.getLatitude2());
+        QVERIFY(reg.getLongitude1() < reg.getLongitude2());
+        QCOMPARE(reg.getClasse(), 0u);
+    }
+
+    // A reference point's tool tip lists the ten nearest vehicles, nearest first.
+    void dicaVeiculosProximos()
+    {
+        for (uint32_t id = 1; id <= 12; ++id) {
+            m_conf->insVeiculo(registrosMapa::veiculo(
+                id, 0, QStringLiteral("P%1").arg(id, 2, 10, QLatin1Char('0'))));
+            registrosMapa::Posicao p;
+            p.veioid = id;
+            p.latitude = -25.0 - 0.01 * (13 - id);
+            p.longitude = -49.0;
+            m_conf->insVeiculo_posicao(p.registro());
+        }
+        auto *item = new graphicsImagemPontoReferencia(m_mapa->cena(), m_mapa->view());
+        item->m_registro
+            = dadosPontoReferencia(1, 0, QStringLiteral("Base"), QStringLiteral("Pátio"), -24.99,
+                                   -49.01, -25.01, -48.99, QString(), 0, QString(), 0);
+        m_mapa->cena()->addItem(item);
+        const QString texto = m_mapa->view()->textoToolTip(item);
+        const QString cabeca = QStringLiteral("Base\nPátio\n\nVeí\u00ADculos Próximos:\n");
+        QVERIFY(texto.startsWith(cabeca));
+        const QStringList linhas
+            = texto.mid(cabeca.size()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(linhas.size(), 10);
+        QVERIFY(linhas.at(0).startsWith(QStringLiteral("P12 ")));
+        QVERIFY(linhas.at(9).startsWith(QStringLiteral("P03 ")));
+        QVERIFY(linhas.at(0).endsWith(QStringLiteral("km")));
     }
 
     void limparApagaTudo()
