@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <memory>
@@ -351,6 +352,44 @@ private slots:
         m_mapa->acao(sMapa::Distancia)->setChecked(false);
         QCOMPARE(view->m_distanciaTotal, 0.0);
         QVERIFY(view->m_linhasDistancia.isEmpty());
+    }
+
+    // A hand drag released where it started does not pan; one released elsewhere pans by the
+    // offset and asks for a picture.
+    void arrastoAMao()
+    {
+        graphicsViewMapa *view = m_mapa->view();
+        view->resize(700, 700);
+        m_mapa->acao(sMapa::DragDrop)->setChecked(true);
+        QVERIFY(!m_mapa->acaoMarcada(sMapa::Centralizar));
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, QPoint(100, 100));
+        QCOMPARE(m_pedidos->count(), 0);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, QPoint(160, 100));
+        QCOMPARE(m_pedidos->count(), 1);
+        QVERIFY(qFuzzyCompare(m_mapa->servidorAtual()->m_cx,
+                              LON0 - double(ZOOM0) / 89500.0 * (60.0 / 600.0)));
+        QCOMPARE(m_mapa->servidorAtual()->m_cy, LAT0);
+    }
+
+    // The wheel steps the zoom; outside the picture it asks for no picture.
+    void roda()
+    {
+        graphicsViewMapa *view = m_mapa->view();
+        view->resize(700, 700);
+        const auto girar = [view](const QPoint &p, int delta) {
+            QWheelEvent evento(QPointF(p), QPointF(view->viewport()->mapToGlobal(p)), QPoint(),
+                               QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                               false);
+            QCoreApplication::sendEvent(view->viewport(), &evento);
+        };
+        girar(QPoint(650, 650), 120);
+        QCOMPARE(m_mapa->servidorAtual()->m_z, uint64_t(1250000));
+        QCOMPARE(m_pedidos->count(), 0);
+        girar(QPoint(300, 300), -120);
+        QCOMPARE(m_mapa->servidorAtual()->m_z, ZOOM0);
+        QCOMPARE(m_pedidos->count(), 1);
     }
 
 private:
