@@ -9,6 +9,7 @@
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/servmapa.h"
 #include "mapa/smapa.h"
+#include "pontos/frmcadrota.h"
 #include "registrosmapa.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
@@ -94,6 +95,51 @@ private slots:
         QCOMPARE(m_mapa->ultimoPonto(), rota);
         QCOMPARE(m_mapa->servidorAtual()->m_z, uint64_t(625000));
         QCOMPARE(m_pedidos->count(), 1);
+    }
+
+    // A stored route's points arrive in descending index order: the map ends centred on the
+    // lowest index; in edit mode the route's header is taken, in show mode the id goes back
+    // to 0. Answers for other requesters, or with too few parameters, are dropped.
+    void pontosDaRota_data()
+    {
+        QTest::addColumn<bool>("editar");
+        QTest::newRow("editar") << true;
+        QTest::newRow("mostrar") << false;
+    }
+
+    void pontosDaRota()
+    {
+        QFETCH(bool, editar);
+        m_conf->insRota(8, QStringLiteral("Entrega"), 250, 1, 3, QStringLiteral("op"));
+        m_conf->insPontoRota(1, QStringLiteral("um"), 100, -25.1, -49.1);
+        m_conf->insPontoRota(2, QStringLiteral("dois"), 100, -25.2, -49.2);
+        m_conf->insPontoRota(3, QStringLiteral("tres"), 100, -25.3, -49.3);
+        auto *registro = m_mapa->findChild<frmCadRota *>();
+        const uint16_t alheio
+            = m_conf->novoComando(Comando::GetPontosRota, QVariantList{8u, editar}, m_mapa.get());
+        m_mapa->getPontosRotaOk(alheio, 8);
+        const uint16_t curto
+            = m_conf->novoComando(Comando::GetPontosRota, QVariantList{8u}, registro);
+        m_mapa->getPontosRotaOk(curto, 8);
+        QVERIFY(!m_mapa->ultimoPonto());
+        QCOMPARE(m_pedidos->count(), 0);
+        const uint16_t ticket
+            = m_conf->novoComando(Comando::GetPontosRota, QVariantList{8u, editar}, registro);
+        m_mapa->getPontosRotaOk(ticket, 8);
+        QCOMPARE(m_mapa->ultimoPonto()->m_rotulo, QStringLiteral("um"));
+        QCOMPARE(m_mapa->servidorAtual()->m_cy, -25.1);
+        QCOMPARE(m_pedidos->count(), 1);
+        QCOMPARE(m_mapa->getRotaId(), editar ? 8u : 0u);
+        if (editar) {
+            QCOMPARE(m_mapa->getRotaNome(), QStringLiteral("Entrega"));
+            QCOMPARE(m_mapa->getRotaRaio(), 250u);
+            QVERIFY(m_mapa->acaoMarcada(sMapa::DesenharRota));
+        }
+        int pontos = 0;
+        for (graphicsPontoLinhas *p = m_mapa->ultimoPonto(); p;
+             p = p->m_linhaAnterior ? p->m_linhaAnterior->m_ponto1 : nullptr)
+            ++pontos;
+        QCOMPARE(pontos, 3);
     }
 
     void rotaImportada()
