@@ -15,8 +15,11 @@
 #include "suporte/executor.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -140,6 +143,57 @@ private slots:
              p = p->m_linhaAnterior ? p->m_linhaAnterior->m_ponto1 : nullptr)
             ++pontos;
         QCOMPARE(pontos, 3);
+    }
+
+    // While a route is edited, a right click removes an inner point and a double click on a
+    // line splits it with a new point; end points stay.
+    void editarRotaComOMouse()
+    {
+        graphicsViewMapa *view = m_mapa->view();
+        // The view's viewport as large as the picture, so its pixels are the picture's.
+        view->setFixedSize(600 + 2 * view->frameWidth(), 600 + 2 * view->frameWidth());
+        m_mapa->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_mapa.get()));
+        QCOMPARE(view->viewport()->size(), QSize(600, 600));
+        sMapaServidor *vista = m_mapa->servidorAtual();
+        vista->m_z = 9765;
+        const double lat0 = vista->m_cy;
+        const double lon0 = vista->m_cx;
+        const double grauPorPixel = 9765.0 / 89500.0 / 600.0;
+        m_mapa->adicionarRota();
+        m_mapa->inserirPontoRota(QStringLiteral("B"), 0, lat0, lon0 + 100.5 * grauPorPixel);
+        m_mapa->inserirPontoRota(QStringLiteral("C"), 0, lat0, lon0 + 200.5 * grauPorPixel);
+        vista->m_cy = lat0;
+        vista->m_cx = lon0;
+        m_mapa->cena()->setBackgroundBrush(m_mapa->cena()->backgroundBrush());
+        const auto contar = [this] {
+            QStringList rotulos;
+            for (graphicsPontoLinhas *p = m_mapa->ultimoPonto(); p;
+                 p = p->m_linhaAnterior ? p->m_linhaAnterior->m_ponto1 : nullptr)
+                rotulos.prepend(p->m_rotulo);
+            return rotulos;
+        };
+        QCOMPARE(contar(), (QStringList{QString(), QStringLiteral("B"), QStringLiteral("C")}));
+
+        const auto cliqueDireito = [this, view](const QPoint &p) {
+            // A menu opened by mistake would wait for a choice: close it.
+            QTimer::singleShot(0, this, [] {
+                if (QWidget *menu = QApplication::activePopupWidget())
+                    menu->close();
+            });
+            QContextMenuEvent evento(QContextMenuEvent::Mouse, p, view->viewport()->mapToGlobal(p));
+            QCoreApplication::sendEvent(view->viewport(), &evento);
+        };
+        cliqueDireito(QPoint(500, 300));
+        QCOMPARE(contar().size(), 3);
+        cliqueDireito(QPoint(400, 300));
+        QCOMPARE(contar(), (QStringList{QString(), QStringLiteral("C")}));
+
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(350, 300));
+        const QStringList depois = contar();
+        QCOMPARE(depois.size(), 3);
+        QCOMPARE(depois.last(), QStringLiteral("C"));
+        m_mapa->hide();
     }
 
     void rotaImportada()
