@@ -72,6 +72,7 @@ PROGRAMAS = {
     "tinyproxy": "tinyproxy",
     "pdfinfo": "poppler-utils",
     "ogrinfo": "gdal-bin",
+    "xmllint": "libxml2-utils",
 }
 
 # Files that Qt loads at run time, which no link names: the SQL driver of the store and Qt's

@@ -4245,6 +4245,329 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>graphicsViewMapa</name>
+    <message>
+        <source>Distância = </source>
+        <translation>Distance = </translation>
+    </message>
+    <message>
+        <source> km</source>
+        <translation> km</translation>
+    </message>
+    <message>
+        <source> metros</source>
+        <translation> metres</translation>
+    </message>
+    <message>
+        <source>Distância Total = </source>
+        <translation>Total distance = </translation>
+    </message>
+    <message>
+        <source>
+
+Veí­culos Próximos:
+</source>
+        <translation>
+
+Nearby vehicles:
+</translation>
+    </message>
+    <message>
+        <source>Menu do mapa</source>
+        <translation>Map menu</translation>
+    </message>
+    <message>
+        <source>Menu do ponto de referência</source>
+        <translation>Reference point menu</translation>
+    </message>
+    <message>
+        <source>Menu da área</source>
+        <translation>Area menu</translation>
+    </message>
+    <message>
+        <source>Menu da área QZT</source>
+        <translation>QZT area menu</translation>
+    </message>
+</context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVER</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>The internal server could not be started. Choose another port.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Cliente não conectado</source>
+        <translation>Client not connected</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
+        <translation>Could not write the exact answer for Google Earth</translation>
+    </message>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Yes - FREETEXT</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> from </translation>
+    </message>
+</context>
+<context>
+    <name>sMapa</name>
+    <message>
+        <source>Mapa</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Ferramentas de mapa</source>
+        <translation>Map tools</translation>
+    </message>
+    <message>
+        <source>Iniciando...</source>
+        <translation>Starting...</translation>
+    </message>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Distância</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Desenhar área</source>
+        <translation>Draw area</translation>
+    </message>
+    <message>
+        <source>Desenhar rota</source>
+        <translation>Draw route</translation>
+    </message>
+    <message>
+        <source>Desenhar ponto de referência</source>
+        <translation>Draw reference point</translation>
+    </message>
+    <message>
+        <source>Desenhar área QZT</source>
+        <translation>Draw QZT area</translation>
+    </message>
+    <message>
+        <source>Exibir veículos</source>
+        <translation>Show vehicles</translation>
+    </message>
+    <message>
+        <source>Exibir pontos de referência</source>
+        <translation>Show reference points</translation>
+    </message>
+    <message>
+        <source>Exibir áreas</source>
+        <translation>Show areas</translation>
+    </message>
+    <message>
+        <source>Exibir barra de status</source>
+        <translation>Show status bar</translation>
+    </message>
+    <message>
+        <source>Exibir botões de direção</source>
+        <translation>Show direction buttons</translation>
+    </message>
+    <message>
+        <source>Exibir áreas QZT</source>
+        <translation>Show QZT areas</translation>
+    </message>
+    <message>
+        <source>Arrastar mapa</source>
+        <translation>Drag map</translation>
+    </message>
+    <message>
+        <source>Zoom por seleção</source>
+        <translation>Zoom to selection</translation>
+    </message>
+    <message>
+        <source>Cadastro de rotas</source>
+        <translation>Route register</translation>
+    </message>
+    <message>
+        <source>Cadastro de áreas</source>
+        <translation>Area register</translation>
+    </message>
+    <message>
+        <source>Cadastro de pontos de referência</source>
+        <translation>Reference point register</translation>
+    </message>
+    <message>
+        <source>Cadastro de áreas QZT</source>
+        <translation>QZT area register</translation>
+    </message>
+    <message>
+        <source>Criar rota com os pontos</source>
+        <translation>Create route from the points</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Inserir ponto de rota</source>
+        <translation>Insert route point</translation>
+    </message>
+    <message>
+        <source>Aproximar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Afastar</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Posição GPRS  | </source>
+        <translation>GPRS position  | </translation>
+    </message>
+    <message>
+        <source>Posição de Memória  | </source>
+        <translation>Memory position  | </translation>
+    </message>
+    <message>
+        <source>Posição Satelital</source>
+        <translation>Satellite position</translation>
+    </message>
+    <message>
+        <source>Nova área</source>
+        <translation>New area</translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>Nova área QZT</source>
+        <translation>New QZT area</translation>
+    </message>
+    <message>
+        <source>novaArea</source>
+        <translation>newArea</translation>
+    </message>
+    <message>
+        <source>Solicitando mapa...</source>
+        <translation>Requesting map...</translation>
+    </message>
+    <message>
+        <source>Imagem recebida.</source>
+        <translation>Image received.</translation>
+    </message>
+    <message>
+        <source>Rota importada</source>
+        <translation>Imported route</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
+        <translation>The monitor map is closed. It must be open to show the positions report on the map</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>In operation</translation>
+    </message>
+    <message>
+        <source>Fora de operação</source>
+        <translation>Out of operation</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Hybrid</translation>
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation> km/h</translation>
+    </message>
+    <message>
+        <source>Posição de memória</source>
+        <translation>Memory position</translation>
+    </message>
+    <message>
+        <source>Posição satelital - TEXTOLIVRE</source>
+        <translation>Satellite position - FREETEXT</translation>
+    </message>
+    <message>
+        <source>Posição satelital</source>
+        <translation>Satellite position</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Desbloqueado</source>
+        <translation>Unblocked</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuArea</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Hide</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuAreaQzt</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Hide</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuMapa</name>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Pesquisar...</source>
+        <translation>Search...</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuPontoReferencia</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Hide</translation>
+    </message>
+</context>
+<context>
     <name>tabelaMonitor</name>
     <message>
         <source>Sim</source>

@@ -4245,6 +4245,329 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>graphicsViewMapa</name>
+    <message>
+        <source>Distância = </source>
+        <translation>Distancia = </translation>
+    </message>
+    <message>
+        <source> km</source>
+        <translation> km</translation>
+    </message>
+    <message>
+        <source> metros</source>
+        <translation> metros</translation>
+    </message>
+    <message>
+        <source>Distância Total = </source>
+        <translation>Distancia total = </translation>
+    </message>
+    <message>
+        <source>
+
+Veí­culos Próximos:
+</source>
+        <translation>
+
+Vehículos cercanos:
+</translation>
+    </message>
+    <message>
+        <source>Menu do mapa</source>
+        <translation>Menú del mapa</translation>
+    </message>
+    <message>
+        <source>Menu do ponto de referência</source>
+        <translation>Menú del punto de referencia</translation>
+    </message>
+    <message>
+        <source>Menu da área</source>
+        <translation>Menú del área</translation>
+    </message>
+    <message>
+        <source>Menu da área QZT</source>
+        <translation>Menú del área QZT</translation>
+    </message>
+</context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVIDOR</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>No se pudo iniciar el servidor interno. Indique otro puerto.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Cliente não conectado</source>
+        <translation>Cliente no conectado</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
+        <translation>No fue posible escribir la respuesta exacta para Google Earth</translation>
+    </message>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sí - TEXTOLIBRE</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+</context>
+<context>
+    <name>sMapa</name>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ferramentas de mapa</source>
+        <translation>Herramientas de mapa</translation>
+    </message>
+    <message>
+        <source>Iniciando...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Distância</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Desenhar área</source>
+        <translation>Dibujar área</translation>
+    </message>
+    <message>
+        <source>Desenhar rota</source>
+        <translation>Dibujar ruta</translation>
+    </message>
+    <message>
+        <source>Desenhar ponto de referência</source>
+        <translation>Dibujar punto de referencia</translation>
+    </message>
+    <message>
+        <source>Desenhar área QZT</source>
+        <translation>Dibujar área QZT</translation>
+    </message>
+    <message>
+        <source>Exibir veículos</source>
+        <translation>Mostrar vehículos</translation>
+    </message>
+    <message>
+        <source>Exibir pontos de referência</source>
+        <translation>Mostrar puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Exibir áreas</source>
+        <translation>Mostrar áreas</translation>
+    </message>
+    <message>
+        <source>Exibir barra de status</source>
+        <translation>Mostrar barra de estado</translation>
+    </message>
+    <message>
+        <source>Exibir botões de direção</source>
+        <translation>Mostrar botones de dirección</translation>
+    </message>
+    <message>
+        <source>Exibir áreas QZT</source>
+        <translation>Mostrar áreas QZT</translation>
+    </message>
+    <message>
+        <source>Arrastar mapa</source>
+        <translation>Arrastrar mapa</translation>
+    </message>
+    <message>
+        <source>Zoom por seleção</source>
+        <translation>Zoom por selección</translation>
+    </message>
+    <message>
+        <source>Cadastro de rotas</source>
+        <translation>Registro de rutas</translation>
+    </message>
+    <message>
+        <source>Cadastro de áreas</source>
+        <translation>Registro de áreas</translation>
+    </message>
+    <message>
+        <source>Cadastro de pontos de referência</source>
+        <translation>Registro de puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Cadastro de áreas QZT</source>
+        <translation>Registro de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Criar rota com os pontos</source>
+        <translation>Crear ruta con los puntos</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Inserir ponto de rota</source>
+        <translation>Insertar punto de ruta</translation>
+    </message>
+    <message>
+        <source>Aproximar</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Afastar</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Posição GPRS  | </source>
+        <translation>Posición GPRS  | </translation>
+    </message>
+    <message>
+        <source>Posição de Memória  | </source>
+        <translation>Posición de memoria  | </translation>
+    </message>
+    <message>
+        <source>Posição Satelital</source>
+        <translation>Posición satelital</translation>
+    </message>
+    <message>
+        <source>Nova área</source>
+        <translation>Nueva área</translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation>nuevo</translation>
+    </message>
+    <message>
+        <source>Nova área QZT</source>
+        <translation>Nueva área QZT</translation>
+    </message>
+    <message>
+        <source>novaArea</source>
+        <translation>nuevaArea</translation>
+    </message>
+    <message>
+        <source>Solicitando mapa...</source>
+        <translation>Solicitando mapa...</translation>
+    </message>
+    <message>
+        <source>Imagem recebida.</source>
+        <translation>Imagen recibida.</translation>
+    </message>
+    <message>
+        <source>Rota importada</source>
+        <translation>Ruta importada</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
+        <translation>El mapa del monitor está cerrado. Debe estar abierto para presentar el informe de posiciones en el mapa</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>En operación</translation>
+    </message>
+    <message>
+        <source>Fora de operação</source>
+        <translation>Fuera de operación</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Híbrido</translation>
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation> km/h</translation>
+    </message>
+    <message>
+        <source>Posição de memória</source>
+        <translation>Posición de memoria</translation>
+    </message>
+    <message>
+        <source>Posição satelital - TEXTOLIVRE</source>
+        <translation>Posición satelital - TEXTOLIBRE</translation>
+    </message>
+    <message>
+        <source>Posição satelital</source>
+        <translation>Posición satelital</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Desbloqueado</source>
+        <translation>Desbloqueado</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuArea</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuAreaQzt</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuMapa</name>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Pesquisar...</source>
+        <translation>Buscar...</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuPontoReferencia</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
     <name>tabelaMonitor</name>
     <message>
         <source>Sim</source>

@@ -4245,6 +4245,329 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>graphicsViewMapa</name>
+    <message>
+        <source>Distância = </source>
+        <translation>Distância = </translation>
+    </message>
+    <message>
+        <source> km</source>
+        <translation> km</translation>
+    </message>
+    <message>
+        <source> metros</source>
+        <translation> metros</translation>
+    </message>
+    <message>
+        <source>Distância Total = </source>
+        <translation>Distância Total = </translation>
+    </message>
+    <message>
+        <source>
+
+Veí­culos Próximos:
+</source>
+        <translation>
+
+Veí­culos Próximos:
+</translation>
+    </message>
+    <message>
+        <source>Menu do mapa</source>
+        <translation>Menu do mapa</translation>
+    </message>
+    <message>
+        <source>Menu do ponto de referência</source>
+        <translation>Menu do ponto de referência</translation>
+    </message>
+    <message>
+        <source>Menu da área</source>
+        <translation>Menu da área</translation>
+    </message>
+    <message>
+        <source>Menu da área QZT</source>
+        <translation>Menu da área QZT</translation>
+    </message>
+</context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVER</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>Servidor Interno não pode ser inicializado. Informe outra porta.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Cliente não conectado</source>
+        <translation>Cliente não conectado</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
+        <translation>Não foi possí­vel escrever resposta exata para o Google Earth</translation>
+    </message>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sim - TEXTOLIVRE</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+</context>
+<context>
+    <name>sMapa</name>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ferramentas de mapa</source>
+        <translation>Ferramentas de mapa</translation>
+    </message>
+    <message>
+        <source>Iniciando...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centralizar</translation>
+    </message>
+    <message>
+        <source>Distância</source>
+        <translation>Distância</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Desenhar área</source>
+        <translation>Desenhar área</translation>
+    </message>
+    <message>
+        <source>Desenhar rota</source>
+        <translation>Desenhar rota</translation>
+    </message>
+    <message>
+        <source>Desenhar ponto de referência</source>
+        <translation>Desenhar ponto de referência</translation>
+    </message>
+    <message>
+        <source>Desenhar área QZT</source>
+        <translation>Desenhar área QZT</translation>
+    </message>
+    <message>
+        <source>Exibir veículos</source>
+        <translation>Exibir veículos</translation>
+    </message>
+    <message>
+        <source>Exibir pontos de referência</source>
+        <translation>Exibir pontos de referência</translation>
+    </message>
+    <message>
+        <source>Exibir áreas</source>
+        <translation>Exibir áreas</translation>
+    </message>
+    <message>
+        <source>Exibir barra de status</source>
+        <translation>Exibir barra de status</translation>
+    </message>
+    <message>
+        <source>Exibir botões de direção</source>
+        <translation>Exibir botões de direção</translation>
+    </message>
+    <message>
+        <source>Exibir áreas QZT</source>
+        <translation>Exibir áreas QZT</translation>
+    </message>
+    <message>
+        <source>Arrastar mapa</source>
+        <translation>Arrastar mapa</translation>
+    </message>
+    <message>
+        <source>Zoom por seleção</source>
+        <translation>Zoom por seleção</translation>
+    </message>
+    <message>
+        <source>Cadastro de rotas</source>
+        <translation>Cadastro de rotas</translation>
+    </message>
+    <message>
+        <source>Cadastro de áreas</source>
+        <translation>Cadastro de áreas</translation>
+    </message>
+    <message>
+        <source>Cadastro de pontos de referência</source>
+        <translation>Cadastro de pontos de referência</translation>
+    </message>
+    <message>
+        <source>Cadastro de áreas QZT</source>
+        <translation>Cadastro de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Criar rota com os pontos</source>
+        <translation>Criar rota com os pontos</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Inserir ponto de rota</source>
+        <translation>Inserir ponto de rota</translation>
+    </message>
+    <message>
+        <source>Aproximar</source>
+        <translation>Aproximar</translation>
+    </message>
+    <message>
+        <source>Afastar</source>
+        <translation>Afastar</translation>
+    </message>
+    <message>
+        <source>Posição GPRS  | </source>
+        <translation>Posição GPRS  | </translation>
+    </message>
+    <message>
+        <source>Posição de Memória  | </source>
+        <translation>Posição de Memória  | </translation>
+    </message>
+    <message>
+        <source>Posição Satelital</source>
+        <translation>Posição Satelital</translation>
+    </message>
+    <message>
+        <source>Nova área</source>
+        <translation>Nova área</translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation>novo</translation>
+    </message>
+    <message>
+        <source>Nova área QZT</source>
+        <translation>Nova área QZT</translation>
+    </message>
+    <message>
+        <source>novaArea</source>
+        <translation>novaArea</translation>
+    </message>
+    <message>
+        <source>Solicitando mapa...</source>
+        <translation>Solicitando mapa...</translation>
+    </message>
+    <message>
+        <source>Imagem recebida.</source>
+        <translation>Imagem recebida.</translation>
+    </message>
+    <message>
+        <source>Rota importada</source>
+        <translation>Rota importada</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
+        <translation>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>Em operação</translation>
+    </message>
+    <message>
+        <source>Fora de operação</source>
+        <translation>Fora de operação</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Hí­brido</translation>
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation> km/h</translation>
+    </message>
+    <message>
+        <source>Posição de memória</source>
+        <translation>Posição de memória</translation>
+    </message>
+    <message>
+        <source>Posição satelital - TEXTOLIVRE</source>
+        <translation>Posição satelital - TEXTOLIVRE</translation>
+    </message>
+    <message>
+        <source>Posição satelital</source>
+        <translation>Posição satelital</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Desbloqueado</source>
+        <translation>Desbloqueado</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuArea</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuAreaQzt</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuMapa</name>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centralizar</translation>
+    </message>
+    <message>
+        <source>Pesquisar...</source>
+        <translation>Pesquisar...</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuPontoReferencia</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
     <name>tabelaMonitor</name>
     <message>
         <source>Sim</source>

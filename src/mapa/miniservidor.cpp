@@ -1,15 +1,231 @@
 #include "mapa/miniservidor.h"
 
+#include "comum/notificador.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "sessao/fusohorario.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWidget>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr uint8_t SATELITE_TERRESTRE = 0;
+constexpr uint8_t SATELITE_TEXTO_LIVRE = 2;
+constexpr int ESPERA_ESCRITA_MS = 10;
+constexpr int CASAS_COORDENADA = 7;
+
+} // namespace
 
 miniServidor::miniServidor(QWidget *parent, cliConf *conf)
     : QObject(parent)
-    , m_porta(conf->getPortaMiniServidor())
+    , m_conf(conf)
+    , m_servidor(new QTcpServer(this))
+    , m_arquivo(new QFile(QString::fromLatin1(NOME_ARQUIVO), this))
 {
-    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    VELTO_LOG(SDebug::Testes, " %s\n", "Criando objeto miniServer()");
+    escutar();
+    connect(m_servidor, &QTcpServer::newConnection, this, &miniServidor::tratarConexao);
+}
+
+bool miniServidor::escutar()
+{
+    const uint16_t desejada = m_conf->getModoMiniServidor() == MODO_PORTA_CONFIGURADA
+                                  ? m_conf->getPortaMiniServidor()
+                                  : 0;
+    if (m_servidor->isListening() && (desejada == 0 || desejada == m_servidor->serverPort()))
+        return true;
+    m_servidor->close();
+    m_porta = 0;
+    if (!m_servidor->listen(QHostAddress::LocalHost, desejada)) {
+        Notificador::informacao(tr("MINI SERVER"),
+                                tr("Servidor Interno não pode ser inicializado. Informe outra "
+                                   "porta."));
+        return false;
+    }
+    VELTO_LOG(SDebug::Testes, "MiniServidor está escutando!!!!\n");
+    m_porta = m_servidor->serverPort();
+    return true;
+}
+
+void miniServidor::tratarConexao()
+{
+    VELTO_LOG(SDebug::Testes, " ** Nova conexao como MiniSercidor foi feita, tratará a conexão\n");
+    QTcpSocket *conexao = m_servidor->nextPendingConnection();
+    if (!conexao) {
+        Notificador::informacao(tr("Erro"), tr("Cliente não conectado"));
+        return;
+    }
+    VELTO_LOG(SDebug::Testes, " ** Cliente se conectou ao servidor\n");
+    connect(conexao, &QTcpSocket::disconnected, conexao, &QObject::deleteLater);
+    if (conexao->write(resposta(montarKml())) == -1)
+        Notificador::critico(tr("Erro"), tr("Não foi possí\u00AD"
+                                            "vel escrever resposta exata para o Google Earth"));
+    conexao->waitForBytesWritten(ESPERA_ESCRITA_MS);
+    // Closing flushes what is still buffered before the connection goes.
+    conexao->disconnectFromHost();
+}
+
+QByteArray miniServidor::resposta(const QString &documento)
+{
+    const QByteArray corpo = documento.toUtf8();
+    const QString data = QLocale(QLocale::English, QLocale::UnitedKingdom)
+                             .toString(QDateTime::currentDateTimeUtc(),
+                                       QStringLiteral("ddd, dd MMM yyyy hh:mm:ss"));
+    QByteArray cabecalho = "HTTP/1.1 200 OK\r\n";
+    cabecalho += "Date: " + data.toLatin1() + " GMT\r\n";
+    cabecalho += "Server: velto/2.2.4\r\n";
+    cabecalho += "Content-Length: " + QByteArray::number(corpo.size()) + "\r\n";
+    cabecalho += "Connection: Keep-Alive\r\n";
+    cabecalho += "Content-type: text/kml\r\n\r\n";
+    return cabecalho + corpo;
+}
+
+QString miniServidor::secaoCdata(const QString &texto)
+{
+    QString dentro = texto;
+    dentro.replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"));
+    return QStringLiteral("<![CDATA[") + dentro + QStringLiteral("]]>");
+}
+
+QString miniServidor::numeroCoordenada(double valor)
+{
+    QString texto = QString::number(valor, 'f', CASAS_COORDENADA);
+    while (texto.endsWith(QLatin1Char('0')))
+        texto.chop(1);
+    if (texto.endsWith(QLatin1Char('.')))
+        texto.chop(1);
+    return texto == QLatin1String("-0") ? QStringLiteral("0") : texto;
+}
+
+bool miniServidor::gravarIcone(const QString &pasta)
+{
+    QImage(QStringLiteral(":/main/imagens/") + QLatin1String(NOME_ICONE))
+        .save(pasta + QLatin1Char('/') + QLatin1String(NOME_ICONE));
+    return true;
+}
+
+QString miniServidor::descricao(const dadosVeiculo &veiculo, const dadosCliente &cliente,
+                                const dadosVeiculo_posicao &posicao, int alertas) const
+{
+    // Texts from the store go into HTML: escaped, so none can open a tag or end the section.
+    const auto h = [](const QString &texto) { return texto.toHtmlEscaped(); };
+    const uint8_t satelite = posicao.getSatelite();
+    const bool textoLivre = satelite == SATELITE_TEXTO_LIVRE;
+    const QString traco = tr("- -");
+    const auto simNao = [](bool valor) { return valor ? tr("Sim") : tr("Não"); };
+    const QString tracoFixo = QStringLiteral("- -");
+
+    QString d;
+    d += QStringLiteral("<body><b>Equipamento: ") + h(veiculo.getPlaca());
+    d += QStringLiteral("</b><br/><br/>Cliente: ") + h(cliente.getNome());
+    d += QStringLiteral("<br/>Descrição: ") + h(veiculo.getDescricao());
+    d += QStringLiteral("<br/>Modelo: ") + h(veiculo.getModeloMarca());
+    d += QStringLiteral("<br/>Cor: ") + h(veiculo.getCor());
+    d += QStringLiteral("<br/>Data Posição: ") + h(posicao.getData());
+    d += QStringLiteral("<br/>Velocidade: ")
+         + (textoLivre ? traco
+                       : QString::number(posicao.getVelocidade()) + QStringLiteral(" Km/h"));
+    d += QStringLiteral("<br/>Ignição: ") + (textoLivre ? traco : simNao(posicao.getIgnicao()));
+    d += QStringLiteral("<br/>Bloqueio: ") + (textoLivre ? traco : simNao(posicao.getBloqueio()));
+    d += QStringLiteral("<br/>Bateria: ");
+    if (posicao.getBateria2() != QLatin1String("n/d"))
+        d += textoLivre ? traco : QString::number(posicao.getBateria()) + QStringLiteral(" V");
+    d += QStringLiteral("<br/>Latitude: ") + formatarLatitude(posicao.getLatitude());
+    d += QStringLiteral("<br/>Longitude: ") + formatarLongitude(posicao.getLongitude());
+    d += QStringLiteral("<br/>Estado: ") + h(posicao.getEstado());
+    d += QStringLiteral("<br/>Municí\u00ADpio: ") + h(posicao.getMunicipio());
+    d += QStringLiteral("<br/>Rua: ") + h(posicao.getRua());
+    d += QStringLiteral("<br/>Bairro: ") + h(posicao.getBairro());
+    d += QStringLiteral("<br/>Número: ") + QString::number(posicao.getNumero());
+    d += QStringLiteral("<br/>Satélite: ")
+         + (satelite == SATELITE_TERRESTRE ? tr("Não")
+                                           : (textoLivre ? tr("Sim - TEXTOLIVRE") : tr("Sim")));
+    d += QStringLiteral("<br/>Memória: ") + (textoLivre ? traco : simNao(posicao.getMemoria()));
+    d += QStringLiteral("<br/>Operação: ") + (textoLivre ? traco : simNao(veiculo.getOperacao()));
+    d += QStringLiteral("<br/>Rota: ") + h(veiculo.getRota());
+    d += QStringLiteral("<br/>Nota1: ") + h(veiculo.getNota1());
+    d += QStringLiteral("<br/>Ponto Referência: ") + h(posicao.getPoreNome());
+    const QString gps = posicao.getGps2();
+    d += QStringLiteral("<br/>GPS: ")
+         + (gps == QLatin1String("n/d")
+                ? QString()
+                : (gps == QLatin1String("0") ? QStringLiteral("Não") : QStringLiteral("Sim")));
+    d += QStringLiteral("<br/>Alertas: ") + QString::number(alertas);
+    d += QStringLiteral("<br/>Odômetro: ")
+         + (textoLivre ? tracoFixo : h(posicao.getHodometro()) + QStringLiteral(" Km"));
+    const uint32_t minutos = posicao.getHorimetro();
+    const uint32_t m = minutos % 60;
+    d += QStringLiteral("<br/>Horí\u00ADmetro: ")
+         + (textoLivre ? tracoFixo
+                       : QString::number((minutos - m) / 60) + QStringLiteral(" h ")
+                             + QString::number(m) + QStringLiteral(" m"));
+    d += QStringLiteral("<br/>RPM: ") + h(posicao.getRpm());
+    d += QStringLiteral("<br/>Temperatura1: ")
+         + (textoLivre ? tracoFixo : h(posicao.getTemperatura1()));
+    d += QStringLiteral("<br/>Temperatura2: ")
+         + (textoLivre ? tracoFixo : h(posicao.getTemperatura2()));
+    d += QStringLiteral("<br/>Temperatura3: ")
+         + (textoLivre ? tracoFixo : h(posicao.getTemperatura3()));
+    const int32_t codigo = posicao.getPontoReferenciaCod();
+    const int32_t chave = codigo < 0 ? -codigo : codigo;
+    if (codigo == 0) {
+        d += QStringLiteral("<br/>Ponto Referência próximo: ");
+    } else if (m_conf->temNomePontoReferencia(chave)) {
+        d += QStringLiteral("<br/>Ponto Referência próximo: ")
+             + QString::number(posicao.getPontoReferenciaDist() / 1000.0, 'f', 2)
+             + QStringLiteral(" km ao ") + grausParaDirecao(posicao.getPontoReferenciaGraus())
+             + tr(" de ") + h(m_conf->getNomePontoReferencia(chave));
+    }
+    d += QStringLiteral("<br/>Nota2: ") + h(veiculo.getNota2());
+    d += QStringLiteral("<br/>Descrição1: ") + h(veiculo.getDescr1());
+    d += QStringLiteral("<br/>Descrição2: ") + h(veiculo.getDescr2());
+    d += QStringLiteral("<br/>Frota: ") + h(veiculo.getFrota());
+    d += QStringLiteral("<br/>Grupo: ") + h(veiculo.getGrupo());
+    return d;
+}
+
+QString miniServidor::montarKml()
+{
+    VELTO_LOG(SDebug::Testes, "FUNCTION montaKml()\n");
+    const QString pasta = QDir::current().absolutePath();
+    gravarIcone(pasta);
+    QString kml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<kml xmlns=\"http://earth.google.com/kml/2.2\">\n"
+                                 "<Document>\n<Style id=\"estilo1\">\n<IconStyle>\n<Icon>\n");
+    kml += QStringLiteral("<href>") + pasta + QLatin1Char('/') + QLatin1String(NOME_ICONE)
+           + QStringLiteral("</href>\n");
+    kml += QStringLiteral("</Icon>\n</IconStyle>\n</Style>\n");
+    const QList<dadosVeiculo> veiculos = m_conf->getVeiculos(0);
+    for (const dadosVeiculo &veiculo : veiculos) {
+        const dadosVeiculo_posicao posicao = m_conf->getVeiculo_posicao(veiculo.getVeioid());
+        const dadosCliente cliente = m_conf->getCliente(veiculo.getClioid());
+        const int alertas = m_conf->getOcorrencias(veiculo.getVeioid()).size();
+        kml += QStringLiteral("<Placemark>\n<description> ")
+               + secaoCdata(descricao(veiculo, cliente, posicao, alertas) + QStringLiteral("<br/>"))
+               + QStringLiteral(" </description>\n");
+        kml += QStringLiteral("<name></name>\n<visibility>1</visibility>\n"
+                              "<styleUrl>#estilo1</styleUrl>\n<Point>\n");
+        kml += QStringLiteral("<altitudeMode>clampToGround</altitudeMode><coordinates>")
+               + numeroCoordenada(posicao.getLongitude()) + QLatin1Char(',')
+               + numeroCoordenada(posicao.getLatitude()) + QStringLiteral("</coordinates>\n");
+        kml += QStringLiteral("</Point>\n</Placemark>\n");
+    }
+    kml += QStringLiteral("</Document>\n</kml>\n");
+    m_arquivo->close();
+    if (m_arquivo->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_arquivo->write(kml.toUtf8());
+        m_arquivo->close();
+    }
+    return kml;
 }
 
 #include "moc_miniservidor.cpp"

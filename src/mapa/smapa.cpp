@@ -1,212 +1,299 @@
+// Map window: construction, layout, tool actions and their wiring.
 #include "mapa/smapa.h"
 
 #include "areas/frmareaqzt.h"
 #include "areas/frmcadarea.h"
 #include "areas/frmcadareaqzt.h"
 #include "comum/sdebug.h"
+#include "mapa/graphicsimagemarea.h"
+#include "mapa/graphicsimagemareaqzt.h"
+#include "mapa/graphicsimagempontoreferencia.h"
+#include "mapa/graphicsimagemveiculo.h"
+#include "mapa/graphicsscenemapa.h"
+#include "mapa/graphicsviewmapa.h"
+#include "mapa/servmapa.h"
 #include "pontos/frmcadpontoreferencia.h"
 #include "pontos/frmcadrota.h"
 #include "pontos/frmlocalizarendereco.h"
 #include "pontos/frmpontoreferencia.h"
+#include "widgets/stoolbar.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+// The map portal's and the MapServer's hosts until the settings replace them.
+const QString HOST_PORTAL_PADRAO = QStringLiteral("mapas.velto.com.br");
+const QString HOST_MAPSERVER_PADRAO = QStringLiteral("10.0.0.10");
+
+constexpr double LONGITUDE_INICIAL = -49.199663;
+constexpr double LATITUDE_INICIAL = -25.53875;
+constexpr uint64_t ZOOM_INICIAL = 10000000;
+constexpr int NIVEL_INICIAL = 7;
+
+} // namespace
+
+const std::array<uint64_t, 8> sMapa::ESCADA_ZOOM
+    = {610, 1220, 2441, 9765, 39062, 625000, 1250000, 10000000};
 
 sMapa::sMapa(QWidget *parent, cliConf *conf)
     : QWidget(parent)
-    , m_acaoVisPontosReferencia(new QAction(this))
-    , m_acaoVisBotDirecao(new QAction(this))
-    , m_acaoVisStatusBar(new QAction(this))
+    , m_conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    // Each map keeps registers of its own, children of the map.
-    new frmCadRota(this, conf);
-    new frmCadArea(this, conf);
-    new frmCadPontoReferencia(this, conf);
-    new frmPontoReferencia(this, conf);
-    new frmLocalizarEndereco(this, conf);
-    new frmCadAreaQzt(this, conf);
-    new frmAreaQzt(this, conf);
-    m_acaoVisPontosReferencia->setCheckable(true);
-    connect(m_acaoVisPontosReferencia, &QAction::toggled, this,
-            &sMapa::actVisPontosReferencia_clicked);
-    m_acaoVisBotDirecao->setObjectName(QStringLiteral("actVisBotDirecao"));
-    m_acaoVisBotDirecao->setCheckable(true);
-    m_acaoVisBotDirecao->setChecked(true);
-    connect(m_acaoVisBotDirecao, &QAction::toggled, this, &sMapa::actVisBotDirecao_clicked);
-    m_acaoVisStatusBar->setObjectName(QStringLiteral("actVisStatusBar"));
-    m_acaoVisStatusBar->setCheckable(true);
-    m_acaoVisStatusBar->setChecked(true);
-    connect(m_acaoVisStatusBar, &QAction::toggled, this, &sMapa::actVisStatusBar_clicked);
+    setWindowTitle(tr("Mapa"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/mapa.png")));
+
+    m_frmCadRota = new frmCadRota(this, conf);
+    m_frmCadArea = new frmCadArea(this, conf);
+    m_frmCadPontoReferencia = new frmCadPontoReferencia(this, conf);
+    m_frmPontoReferencia = new frmPontoReferencia(this, conf);
+    m_frmLocalizarEndereco = new frmLocalizarEndereco(this, conf);
+    m_frmCadAreaQzt = new frmCadAreaQzt(this, conf);
+    m_frmAreaQzt = new frmAreaQzt(this, conf);
+
+    m_toolBar = new sToolBar(tr("Ferramentas de mapa"), this);
+    criarStatusBar();
+
+    m_botoesDirecao[0] = criarBotaoDirecao(QStringLiteral("noroeste"));
+    m_botoesDirecao[1] = criarBotaoDirecao(QStringLiteral("norte"));
+    m_botoesDirecao[2] = criarBotaoDirecao(QStringLiteral("nordeste"));
+    m_cena = new graphicsSceneMapa();
+    m_cena->setMapa(this);
+    m_view = new graphicsViewMapa(m_cena, conf);
+    m_view->setFrameShape(QFrame::Panel);
+    m_view->setFrameShadow(QFrame::Sunken);
+    m_view->setMapa(this);
+    m_botoesDirecao[3] = criarBotaoDirecao(QStringLiteral("oeste"));
+    m_botoesDirecao[4] = criarBotaoDirecao(QStringLiteral("leste"));
+    m_botoesDirecao[5] = criarBotaoDirecao(QStringLiteral("sudoeste"));
+    m_botoesDirecao[6] = criarBotaoDirecao(QStringLiteral("sul"));
+    m_botoesDirecao[7] = criarBotaoDirecao(QStringLiteral("sudeste"));
+
+    m_servidorPortal
+        = new sMapaServidor(HOST_PORTAL_PADRAO, sMapaServidor::Png, sMapaServidor::Portal);
+    m_servidorMapServer
+        = new sMapaServidor(HOST_MAPSERVER_PADRAO, sMapaServidor::Png, sMapaServidor::MapServer);
+    m_servidorPrincipal
+        = new sMapaServidor(QString(), sMapaServidor::Png, sMapaServidor::ServidorPrincipal);
+    m_servidorAtual = m_servidorPrincipal;
+    m_servidorAtual->m_cx = LONGITUDE_INICIAL;
+    m_servidorAtual->m_cy = LATITUDE_INICIAL;
+    m_servidorAtual->m_z = ZOOM_INICIAL;
+    m_servidorAtual->m_h = 600;
+    m_servidorAtual->m_w = 600;
+
+    // Kept for an HTTP download of the picture, which the map sources do not use yet.
+    m_rede = new QNetworkAccessManager(this);
+    m_buffer1 = new QBuffer(this);
+    m_buffer2 = new QBuffer(this);
+
+    criarAcoes();
+    criarToolBars();
+    ligarSinais();
+    m_comboZoom->setCurrentIndex(NIVEL_INICIAL);
+    montarLayout();
 }
 
-void sMapa::carregarRelatorioPosicoes()
+sMapa::~sMapa()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, "> Destruindo objeto\n");
+    // The view and scene have no parent; the items go with the scene.
+    delete m_view;
+    // Items kept off the scene are not the scene's to delete.
+    for (QGraphicsItem *item : m_veiculos)
+        if (!item->scene())
+            delete item;
+    for (QGraphicsItem *item :
+         {static_cast<QGraphicsItem *>(m_pontoReferenciaTemp),
+          static_cast<QGraphicsItem *>(m_areaQztTemp), static_cast<QGraphicsItem *>(m_areaTemp)})
+        if (item && !item->scene())
+            delete item;
+    m_veiculos.clear();
+    m_indiceVeiculos.clear();
+    m_pontosReferencia.clear();
+    m_areas.clear();
+    m_areasQzt.clear();
+    delete m_cena;
+    delete m_servidorPortal;
+    delete m_servidorMapServer;
+    delete m_servidorPrincipal;
 }
 
-void sMapa::getAreaMinimaOk(uint32_t)
+bool sMapa::acaoMarcada(Acao qual) const
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    return m_acoes[qual] && m_acoes[qual]->isChecked();
 }
 
-void sMapa::getPontosRotaOk(uint16_t, uint32_t)
+void sMapa::criarStatusBar()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    m_barraStatus = new QStatusBar(this);
+    m_barraProgresso = new QProgressBar(m_barraStatus);
+    m_barraProgresso->setMaximumWidth(100);
+    m_barraStatus->addPermanentWidget(m_barraProgresso);
+    m_barraProgresso->hide();
+    m_rotuloCoordenadas = new QLabel(m_barraStatus);
+    m_rotuloLocal = new QLabel(QStringLiteral(" UF-Cidade "), m_barraStatus);
+    m_barraStatus->addPermanentWidget(m_rotuloCoordenadas);
+    m_barraStatus->addPermanentWidget(m_rotuloLocal);
+    mostrarMensagem(tr("Iniciando..."), 2000);
 }
 
-void sMapa::getPontosAreaOk(uint16_t, uint32_t, QList<double>, QList<double>)
+QPushButton *sMapa::criarBotaoDirecao(const QString &icone)
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    auto *botao = new QPushButton(this);
+    botao->setIcon(QIcon(QStringLiteral(":/main/imagens/%1.png").arg(icone)));
+    botao->setFixedSize(20, 20);
+    return botao;
 }
 
-void sMapa::reportOk(uint16_t, tcpClient *)
+void sMapa::criarAcoes()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    struct Definicao
+    {
+        Acao acao;
+        const char *nome;
+        const char *texto;
+        bool marcada;
+    };
+    static const Definicao definicoes[] = {
+        {Centralizar, "actCentralizar", QT_TR_NOOP("Centralizar"), true},
+        {Distancia, "actDistancia", QT_TR_NOOP("Distância"), false},
+        {Editar, "actEditar", QT_TR_NOOP("Editar"), false},
+        {DesenharArea, "actDesenharArea", QT_TR_NOOP("Desenhar área"), false},
+        {DesenharRota, "actDesenharRota", QT_TR_NOOP("Desenhar rota"), false},
+        {DesenharPontoReferencia, "actDesenharPontoReferencia",
+         QT_TR_NOOP("Desenhar ponto de referência"), false},
+        {DesenharAreaQzt, "actDesenharAreaQzt", QT_TR_NOOP("Desenhar área QZT"), false},
+        {VisVeiculos, "actVisVeiculos", QT_TR_NOOP("Exibir veículos"), true},
+        {VisPontosReferencia, "actVisPontosReferencia", QT_TR_NOOP("Exibir pontos de referência"),
+         true},
+        {VisAreas, "actVisAreas", QT_TR_NOOP("Exibir áreas"), true},
+        {VisStatusBar, "actVisStatusBar", QT_TR_NOOP("Exibir barra de status"), true},
+        {VisBotDirecao, "actVisBotDirecao", QT_TR_NOOP("Exibir botões de direção"), true},
+        {VisAreasQzt, "actVisAreasQzt", QT_TR_NOOP("Exibir áreas QZT"), true},
+        {DragDrop, "actDragDrop", QT_TR_NOOP("Arrastar mapa"), false},
+        {ZoomSelecao, "actZoomSelecao", QT_TR_NOOP("Zoom por seleção"), false},
+    };
+    for (const Definicao &d : definicoes) {
+        auto *acao = new QAction(tr(d.texto), this);
+        acao->setObjectName(QString::fromLatin1(d.nome));
+        acao->setCheckable(true);
+        acao->setChecked(d.marcada);
+        m_acoes[d.acao] = acao;
+    }
+    m_actCadRota = new QAction(tr("Cadastro de rotas"), this);
+    m_actCadArea = new QAction(tr("Cadastro de áreas"), this);
+    m_actCadPontoReferencia = new QAction(tr("Cadastro de pontos de referência"), this);
+    m_actCadAreaQzt = new QAction(tr("Cadastro de áreas QZT"), this);
+    m_actCriarRotaPontos = new QAction(tr("Criar rota com os pontos"), this);
+    m_actSalvar = new QAction(tr("Salvar"), this);
+    m_actInserirPontoRota = new QAction(tr("Inserir ponto de rota"), this);
+    m_actZoomIn = new QAction(tr("Aproximar"), this);
+    m_actZoomOut = new QAction(tr("Afastar"), this);
 }
 
-void sMapa::getMapaImagemOk(uint16_t, QString, QString, QPixmap)
+void sMapa::criarToolBars()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    for (QAction *acao : m_acoes)
+        m_toolBar->addAction(acao);
+    m_toolBar->addSeparator();
+    for (QAction *acao :
+         {m_actCadRota, m_actCadArea, m_actCadPontoReferencia, m_actCadAreaQzt,
+          m_actCriarRotaPontos, m_actSalvar, m_actInserirPontoRota, m_actZoomIn, m_actZoomOut})
+        m_toolBar->addAction(acao);
+    m_comboZoom = new QComboBox(m_toolBar);
+    m_comboZoom->setObjectName(QStringLiteral("comboZoom"));
+    for (size_t nivel = 0; nivel < ESCADA_ZOOM.size(); ++nivel)
+        m_comboZoom->addItem(QString::number(nivel + 1), QVariant::fromValue(ESCADA_ZOOM[nivel]));
+    m_toolBar->addWidget(m_comboZoom);
 }
 
-void sMapa::ocultarArea()
+void sMapa::ligarSinais()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    using Slot = void (sMapa::*)();
+    const Slot direcoes[]
+        = {&sMapa::deslocarNO, &sMapa::deslocarN,  &sMapa::deslocarNE, &sMapa::deslocarO,
+           &sMapa::deslocarL,  &sMapa::deslocarSO, &sMapa::deslocarS,  &sMapa::deslocarSE};
+    for (size_t i = 0; i < m_botoesDirecao.size(); ++i)
+        connect(m_botoesDirecao[i], &QPushButton::clicked, this, direcoes[i]);
+    connect(m_actCadRota, &QAction::triggered, m_frmCadRota, &QWidget::show);
+    connect(m_actCadArea, &QAction::triggered, m_frmCadArea, &QWidget::show);
+    connect(m_actCadPontoReferencia, &QAction::triggered, m_frmCadPontoReferencia, &QWidget::show);
+    connect(m_actCriarRotaPontos, &QAction::triggered, this, &sMapa::criarRotaComPontos);
+    connect(m_actSalvar, &QAction::triggered, this, &sMapa::salvar);
+    connect(m_actInserirPontoRota, &QAction::triggered, this, &sMapa::insPontoRota);
+    connect(m_actZoomIn, &QAction::triggered, this, qOverload<>(&sMapa::zoomIn));
+    connect(m_actZoomOut, &QAction::triggered, this, qOverload<>(&sMapa::zoomOut));
+    connect(m_comboZoom, qOverload<int>(&QComboBox::activated), this, &sMapa::setZoom);
+    connect(m_actCadAreaQzt, &QAction::triggered, m_frmCadAreaQzt, &QWidget::show);
+
+    using SlotAcao = void (sMapa::*)(bool);
+    const std::pair<Acao, SlotAcao> manipuladores[] = {
+        {Centralizar, &sMapa::actCentralizar_clicked},
+        {Distancia, &sMapa::actDistancia_clicked},
+        {Editar, &sMapa::actEditar_clicked},
+        {DesenharArea, &sMapa::actDesenharArea_clicked},
+        {DesenharRota, &sMapa::actDesenharRota_clicked},
+        {DesenharPontoReferencia, &sMapa::actDesenharPontoReferencia_clicked},
+        {DesenharAreaQzt, &sMapa::actDesenharAreaQzt_clicked},
+        {VisVeiculos, &sMapa::actVisVeiculos_clicked},
+        {VisPontosReferencia, &sMapa::actVisPontosReferencia_clicked},
+        {VisAreas, &sMapa::actVisAreas_clicked},
+        {VisStatusBar, &sMapa::actVisStatusBar_clicked},
+        {VisBotDirecao, &sMapa::actVisBotDirecao_clicked},
+        {VisAreasQzt, &sMapa::actVisAreasQzt_clicked},
+        {DragDrop, &sMapa::actDragDrop_clicked},
+        {ZoomSelecao, &sMapa::actZoomSelecao_clicked},
+    };
+    for (const auto &par : manipuladores)
+        connect(m_acoes[par.first], &QAction::toggled, this, par.second);
 }
 
-void sMapa::ocultarPontoReferencia()
+QLayout *sMapa::criarLegenda()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    auto *legenda = new QHBoxLayout;
+    const std::pair<const char *, QString> entradas[] = {
+        {"bola_azul", tr("Posição GPRS  | ")},
+        {"bola_ciano", tr("Posição de Memória  | ")},
+        {"bola_verde", tr("Posição Satelital")},
+    };
+    for (const auto &entrada : entradas) {
+        auto *bola = new QLabel(this);
+        bola->setPixmap(
+            QPixmap(QStringLiteral(":/main/imagens/%1.png").arg(QLatin1String(entrada.first))));
+        legenda->addWidget(bola);
+        legenda->addWidget(new QLabel(entrada.second, this));
+    }
+    return legenda;
 }
 
-void sMapa::ocultarAreaQzt()
+void sMapa::montarLayout()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::insVeiculo_posicao(dadosVeiculo_posicao)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::removerVeiculo(uint32_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao> &)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::configServMapa()
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::verMapa(double, double, bool)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::setVeiculoHidden(uint32_t, bool)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::adicionarRota()
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::criarRotaPontos(QList<ponto>)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::removerRota()
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::adicionarArea()
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::exibirArea(QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::removerArea(QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::adicionarPontoReferencia()
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::exibirPontoReferencia(QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::removerPontoReferencia(QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::editar_ponto_referencia(dadosPontoReferencia &)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::adicionarAreaQzt()
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::exibirAreaQzt(QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::removerAreaQzt(QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::editarAreaQzt(dadosAreaQzt &)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::actVisPontosReferencia_clicked(bool)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::actVisBotDirecao_clicked(bool)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::actVisStatusBar_clicked(bool)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::limpar()
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void sMapa::getMapaImagem()
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    auto *grade = new QGridLayout(this);
+    grade->addWidget(m_toolBar, 0, 0, 1, 3);
+    grade->addWidget(m_botoesDirecao[0], 1, 0, Qt::AlignRight | Qt::AlignBottom);
+    grade->addWidget(m_botoesDirecao[1], 1, 1, Qt::AlignHCenter | Qt::AlignBottom);
+    grade->addWidget(m_botoesDirecao[2], 1, 2, Qt::AlignLeft | Qt::AlignBottom);
+    grade->addWidget(m_botoesDirecao[3], 2, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grade->addWidget(m_view, 2, 1, Qt::AlignCenter);
+    grade->addWidget(m_botoesDirecao[4], 2, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    grade->addWidget(m_botoesDirecao[5], 3, 0, Qt::AlignRight | Qt::AlignTop);
+    grade->addWidget(m_botoesDirecao[6], 3, 1, Qt::AlignHCenter | Qt::AlignTop);
+    grade->addWidget(m_botoesDirecao[7], 3, 2, Qt::AlignLeft | Qt::AlignTop);
+    grade->addLayout(criarLegenda(), 5, 1, 1, 3, Qt::AlignLeft);
+    grade->addWidget(m_barraStatus, 6, 0, 1, 3);
 }
 
 #include "moc_smapa.cpp"

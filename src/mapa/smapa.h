@@ -3,41 +3,142 @@
 #include "comum/ponto.h"
 #include "dados/dadosareaqzt.h"
 #include "dados/dadospontoreferencia.h"
+#include "dados/dadosveiculo.h"
 #include "dados/dadosveiculo_posicao.h"
 
+#include <QHash>
+#include <QImage>
 #include <QList>
+#include <QMap>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 
 class QAction;
+class QBuffer;
+class QComboBox;
+class QGraphicsRectItem;
+class QLabel;
+class QNetworkAccessManager;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
 class cliConf;
+class frmAreaQzt;
+class frmCadArea;
+class frmCadAreaQzt;
+class frmCadPontoReferencia;
+class frmCadRota;
+class frmLocalizarEndereco;
+class frmPontoReferencia;
+class graphicsImagemArea;
+class graphicsImagemAreaQzt;
+class graphicsImagemPontoReferencia;
+class graphicsImagemVeiculo;
+class graphicsPontoLinhas;
+class graphicsSceneMapa;
+class graphicsViewMapa;
+class sMapaServidor;
+class sToolBar;
 class tcpClient;
 
-// The map window: the map in the main window's dock, and each further map window.
-// Every map builds its own registers of routes, areas, reference points and
-// avoidance areas, and its address search.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The map window: one 600 x 600 picture rendered by a map source around a centre, with the
+// vehicles, routes, areas, QZT areas and reference points drawn over it. The main window's
+// dock holds one; every further map window is another, with records, scene and view of its
+// own. Every map builds its own registers of routes, areas, reference points and avoidance
+// areas, and its address search.
 class sMapa : public QWidget
 {
     Q_OBJECT
 
 public:
+    // The checkable tool actions, which the view reads to choose what an event does.
+    enum Acao {
+        Centralizar,
+        Distancia,
+        Editar,
+        DesenharArea,
+        DesenharRota,
+        DesenharPontoReferencia,
+        DesenharAreaQzt,
+        VisVeiculos,
+        VisPontosReferencia,
+        VisAreas,
+        VisStatusBar,
+        VisBotDirecao,
+        VisAreasQzt,
+        DragDrop,
+        ZoomSelecao,
+        QuantidadeAcoes
+    };
+
+    // The zoom of each level of the zoom box.
+    static const std::array<uint64_t, 8> ESCADA_ZOOM;
+
     sMapa(QWidget *parent, cliConf *conf);
+    ~sMapa() override;
 
     // Called by the main window when a session starts or ends.
     void limpar();
-    void getMapaImagem();
+    QAction *acao(Acao qual) const { return m_acoes[qual]; }
+    bool acaoMarcada(Acao qual) const;
     // The toggle whose toggled(bool) reaches actVisPontosReferencia_clicked.
-    QAction *acaoVisPontosReferencia() const { return m_acaoVisPontosReferencia; }
+    QAction *acaoVisPontosReferencia() const { return m_acoes[VisPontosReferencia]; }
     // The toggles of the panning buttons and of the status bar; both start checked.
-    QAction *acaoVisBotDirecao() const { return m_acaoVisBotDirecao; }
-    QAction *acaoVisStatusBar() const { return m_acaoVisStatusBar; }
+    QAction *acaoVisBotDirecao() const { return m_acoes[VisBotDirecao]; }
+    QAction *acaoVisStatusBar() const { return m_acoes[VisStatusBar]; }
+
+    // The viewport: the current map-source record.
+    sMapaServidor *servidorAtual() const { return m_servidorAtual; }
+    graphicsSceneMapa *cena() const { return m_cena; }
+    graphicsViewMapa *view() const { return m_view; }
+    QLabel *rotuloCoordenadas() const { return m_rotuloCoordenadas; }
+    QLabel *rotuloLocal() const { return m_rotuloLocal; }
+    QStatusBar *barraStatus() const { return m_barraStatus; }
+    QComboBox *comboZoom() const { return m_comboZoom; }
+    uint32_t areaMinima() const { return m_areaMinima; }
+    uint16_t getPortaServidor() const { return m_porta; }
+    frmLocalizarEndereco *localizarEndereco() const { return m_frmLocalizarEndereco; }
+
+    // Pixel and coordinate. A pixel at x <= 0 or y <= 0 has no coordinate: the answer is
+    // false and the outputs are zero.
+    bool pixelParaCoordenada(int x, int y, int width, int height, int divisorLongitude,
+                             int divisorLatitude, double &latitude, double &longitude) const;
+    bool pixelParaCoordenada(const QPoint &pixel, double &latitude, double &longitude) const;
+    static void coordenadaParaPixel(double latitude, double longitude, double lon0, double lat0,
+                                    uint64_t zoom, int &x, int &y);
+    QPoint pixelNaVista(double latitude, double longitude) const;
+    static double calcularAreaQzt(const dadosAreaQzt &area);
+    QImage getImagemVeiculo(uint8_t corIcone);
+    void mostrarMensagem(const QString &texto, int milissegundos);
+
+    // Items on the map (read by the view and the tests).
+    const QList<graphicsImagemVeiculo *> &veiculos() const { return m_veiculos; }
+    graphicsImagemVeiculo *veiculo(uint32_t veioid) const { return m_indiceVeiculos.value(veioid); }
+    // The vehicle's tool-tip text for its last position, built on first read.
+    QString textoDoVeiculo(graphicsImagemVeiculo *item);
+    static QString textoVeiculo(const dadosVeiculo_posicao &veip, const dadosVeiculo &veiculo,
+                                const QString &dataConvertida);
+    const QList<graphicsImagemPontoReferencia *> &pontosReferencia() const
+    {
+        return m_pontosReferencia;
+    }
+    const QList<graphicsImagemArea *> &areas() const { return m_areas; }
+    const QList<graphicsImagemAreaQzt *> &areasQzt() const { return m_areasQzt; }
+    graphicsPontoLinhas *ultimoPonto() const { return m_ultimoPonto; }
+    graphicsPontoLinhas *ultimoPontoTrilha() const { return m_ultimoPontoTrilha; }
+    graphicsImagemPontoReferencia *pontoReferenciaEditado() const { return m_pontoReferenciaTemp; }
+    graphicsImagemAreaQzt *areaQztEditada() const { return m_areaQztTemp; }
+    graphicsImagemArea *areaEditada() const { return m_areaTemp; }
+    uint32_t getRotaId() const { return m_rotoid; }
+    QString getRotaNome() const { return m_rotnome; }
+    uint32_t getRotaRaio() const { return m_rotraio; }
 
 signals:
+    void visible(bool visivel);
     void getAreaMinima(QObject *solicitante);
     void inserirArea(QObject *solicitante, QString, QList<ponto>, bool, uint32_t);
     void atualizarArea(QObject *solicitante, uint32_t, QString, QList<ponto>, bool, uint32_t);
@@ -54,43 +155,200 @@ signals:
     void inserirRota(QObject *solicitante, QString, uint32_t, QList<ponto>, bool);
     void atualizarRota(QObject *solicitante, uint32_t, QString, uint32_t, QList<ponto>);
     void report(QObject *solicitante);
+    void solicitaDesenhoImagemAreaQzt();
 
 public slots:
-    void carregarRelatorioPosicoes();
-    void getAreaMinimaOk(uint32_t);
-    void getPontosRotaOk(uint16_t ticket, uint32_t);
-    void getPontosAreaOk(uint16_t ticket, uint32_t, QList<double>, QList<double>);
-    void reportOk(uint16_t ticket, tcpClient *);
-    void getMapaImagemOk(uint16_t ticket, QString, QString, QPixmap);
-    void ocultarArea();
-    void ocultarPontoReferencia();
-    void ocultarAreaQzt();
-    void insVeiculo_posicao(dadosVeiculo_posicao);
-    void removerVeiculo(uint32_t);
-    void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao> &);
+    void setVisible(bool visivel) override;
+
+    // Viewport, zoom and picture.
+    void exibirCoordenadas(int x, int y);
+    void centralizar(int x, int y);
+    void zoomIn() { zoomIn(true); }
+    void zoomIn(bool atuMapa);
+    void zoomOut() { zoomOut(true); }
+    void zoomOut(bool atuMapa);
+    void setZoom(int nivel);
+    void atualizarZoom(uint64_t zoom);
+    void setRectZoomSelecao(double x, double y, double width, double height);
+    void calcularZoomSelecao(int x, int y, double width);
+    void verMapa(double latitude, double longitude, bool mostrarJanela)
+    {
+        verMapa(latitude, longitude, mostrarJanela, 1220);
+    }
+    void verMapa(double latitude, double longitude, bool mostrarJanela, uint64_t zoom);
+    void getMapaImagem();
+    void reportOk(uint16_t ticket, tcpClient *tcpcTemp);
+    void getMapaImagemOk(uint16_t ticket, QString cidade, QString uf, QPixmap pixImg);
     void configServMapa();
-    void verMapa(double, double, bool);
-    void setVeiculoHidden(uint32_t, bool);
+    void getAreaMinimaOk(uint32_t valorAreaMinima);
+    void cancelarDesenho();
+    void downloadFile();
+    void deslocarNO();
+    void deslocarN();
+    void deslocarNE();
+    void deslocarO();
+    void deslocarL();
+    void deslocarSO();
+    void deslocarS();
+    void deslocarSE();
+
+    // Vehicles.
+    void insVeiculo_posicao(dadosVeiculo_posicao veip);
+    void removerVeiculo(uint32_t veioid);
+    void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao> &veipl);
+    void setVeiculoHidden(uint32_t veioid, bool hide);
+
+    // Routes and the position trail.
+    void inserirPontoRota(QString descricao, uint32_t raio, double latit, double longit,
+                          bool mostrarLinha = true, bool mostrarJanela = false);
+    void removerPontosRota();
+    void iniciaRota();
+    void insPontoRota();
     void adicionarRota();
-    void criarRotaPontos(QList<ponto>);
+    void getPontosRotaOk(uint16_t ticket, uint32_t rotoid);
+    void criarRotaPontos(QList<ponto> lstPoints);
     void removerRota();
+    void carregarRelatorioPosicoes();
+
+    // Areas, QZT areas and reference points.
     void adicionarArea();
-    void exibirArea(QList<uint32_t>);
-    void removerArea(QList<uint32_t>);
-    void adicionarPontoReferencia();
-    void exibirPontoReferencia(QList<uint32_t>);
-    void removerPontoReferencia(QList<uint32_t>);
-    void editar_ponto_referencia(dadosPontoReferencia &);
-    void adicionarAreaQzt();
-    void exibirAreaQzt(QList<uint32_t>);
-    void removerAreaQzt(QList<uint32_t>);
-    void editarAreaQzt(dadosAreaQzt &);
-    void actVisPontosReferencia_clicked(bool);
-    void actVisBotDirecao_clicked(bool);
-    void actVisStatusBar_clicked(bool);
+    void iniciaArea();
+    void insPontoArea(QPoint p);
+    void ocultarArea();
+    void editarArea(uint32_t areoid);
+    void exibirArea(QList<uint32_t> areoids);
+    void removerArea(QList<uint32_t> areoids);
+    void getPontosAreaOk(uint16_t ticket, uint32_t areoid, QList<double> lstlatitudes,
+                         QList<double> lstlongitudes);
+    void adicionarPontoReferencia() { adicionarPontoReferencia(false); }
+    void adicionarPontoReferencia(bool desenhar);
+    void iniciaPontoReferencia();
+    void setPontoReferencia(QPoint p);
+    void ocultarPontoReferencia();
+    void exibirPontoReferencia(QList<uint32_t> poreoids);
+    void removerPontoReferencia(QList<uint32_t> poreoids);
+    void editar_ponto_referencia(dadosPontoReferencia &registro);
+    void adicionarAreaQzt() { adicionarAreaQzt(false); }
+    void adicionarAreaQzt(bool desenhar);
+    void iniciaAreaQzt();
+    void setAreaQzt(QPoint p);
+    void ocultarAreaQzt();
+    void exibirAreaQzt(QList<uint32_t> areqztoids);
+    void removerAreaQzt(QList<uint32_t> areqztoids);
+    void editarAreaQzt(dadosAreaQzt &registro);
+
+    // The tool actions' handlers.
+    void actCentralizar_clicked(bool checked);
+    void actDistancia_clicked(bool checked);
+    void actEditar_clicked(bool checked);
+    void actDesenharArea_clicked(bool checked);
+    void actDesenharRota_clicked(bool checked);
+    void actDesenharPontoReferencia_clicked(bool checked);
+    void actDesenharAreaQzt_clicked(bool checked);
+    void actVisVeiculos_clicked(bool checked);
+    void actVisPontosReferencia_clicked(bool checked);
+    void actVisAreas_clicked(bool checked);
+    void actVisStatusBar_clicked(bool checked);
+    void actVisBotDirecao_clicked(bool checked);
+    void actVisAreasQzt_clicked(bool checked);
+    void actDragDrop_clicked(bool checked);
+    void actZoomSelecao_clicked(bool checked);
+    void criarRotaComPontos();
+    void salvar();
 
 private:
-    QAction *m_acaoVisPontosReferencia;
-    QAction *m_acaoVisBotDirecao;
-    QAction *m_acaoVisStatusBar;
+    void criarAcoes();
+    void criarToolBars();
+    void criarStatusBar();
+    QPushButton *criarBotaoDirecao(const QString &icone);
+    QLayout *criarLegenda();
+    void montarLayout();
+    void ligarSinais();
+    void trocarServidor(sMapaServidor *novo);
+    void deslocar(double fracaoX, double fracaoY);
+    // A new drawing: the route fields emptied, the window shown, drawing and editing set.
+    void comecarEdicao();
+    void iniciarDesenho(Acao desenho);
+    void marcarAcoesDesenho(Acao desenho, bool incluirAreaQzt);
+    // Sets tool actions without running their handlers, then does what switching off the
+    // distance and drag actions must do.
+    void definirAcoes(const QList<std::pair<Acao, bool>> &estados);
+    void apagarTemporarios();
+    void centralizarEm(double latitude, double longitude, uint64_t zoom);
+    void reporFundo();
+    void avancarCena();
+    void salvar_ponto_referencia();
+    void salvar_area_qzt();
+    int ladoAreaQzt(int x, int y) const;
+    dadosPontoReferencia pontoReferenciaDosPixels(const dadosPontoReferencia &base,
+                                                  const QRect &retangulo) const;
+
+    QString m_classe = QStringLiteral("sMapa");
+    cliConf *m_conf;
+    frmCadRota *m_frmCadRota;
+    frmCadArea *m_frmCadArea;
+    frmCadPontoReferencia *m_frmCadPontoReferencia;
+    frmPontoReferencia *m_frmPontoReferencia;
+    frmLocalizarEndereco *m_frmLocalizarEndereco;
+    frmCadAreaQzt *m_frmCadAreaQzt;
+    frmAreaQzt *m_frmAreaQzt;
+
+    sMapaServidor *m_servidorPortal = nullptr;
+    sMapaServidor *m_servidorMapServer = nullptr;
+    sMapaServidor *m_servidorPrincipal = nullptr;
+    sMapaServidor *m_servidorAtual = nullptr;
+    uint16_t m_porta = 80;
+
+    std::array<QAction *, QuantidadeAcoes> m_acoes{};
+    QAction *m_actCadRota = nullptr;
+    QAction *m_actCadArea = nullptr;
+    QAction *m_actCadPontoReferencia = nullptr;
+    QAction *m_actCadAreaQzt = nullptr;
+    QAction *m_actCriarRotaPontos = nullptr;
+    QAction *m_actSalvar = nullptr;
+    QAction *m_actInserirPontoRota = nullptr;
+    QAction *m_actZoomIn = nullptr;
+    QAction *m_actZoomOut = nullptr;
+    QComboBox *m_comboZoom = nullptr;
+    sToolBar *m_toolBar = nullptr;
+    QStatusBar *m_barraStatus = nullptr;
+    QProgressBar *m_barraProgresso = nullptr;
+    QLabel *m_rotuloCoordenadas = nullptr;
+    QLabel *m_rotuloLocal = nullptr;
+    graphicsSceneMapa *m_cena = nullptr;
+    graphicsViewMapa *m_view = nullptr;
+    QPixmap m_pixmap;
+    std::array<QPushButton *, 8> m_botoesDirecao{};
+    QNetworkAccessManager *m_rede = nullptr;
+    QBuffer *m_buffer1 = nullptr;
+    QBuffer *m_buffer2 = nullptr;
+    QWidget *m_legenda = nullptr;
+
+    QList<graphicsImagemVeiculo *> m_veiculos;
+    QHash<uint32_t, graphicsImagemVeiculo *> m_indiceVeiculos;
+    QMap<uint8_t, QImage> m_imagensVeiculo;
+    bool m_carregando = false;
+
+    QList<graphicsImagemPontoReferencia *> m_pontosReferencia;
+    QList<graphicsImagemArea *> m_areas;
+    QList<graphicsImagemAreaQzt *> m_areasQzt;
+    graphicsImagemPontoReferencia *m_pontoReferenciaTemp = nullptr;
+    graphicsImagemArea *m_areaTemp = nullptr;
+    graphicsImagemAreaQzt *m_areaQztTemp = nullptr;
+    QGraphicsRectItem *m_retanguloZoom = nullptr;
+    uint32_t m_ultimaAreaSolicitada = 0;
+    int m_areasSolicitadas = 0;
+    int m_areasRespondidas = 0;
+    uint32_t m_areaMinima = 1;
+
+    graphicsPontoLinhas *m_ultimoPonto = nullptr;
+    graphicsPontoLinhas *m_ultimoPontoTrilha = nullptr;
+    uint32_t m_rotoid = 0;
+    QString m_rotnome;
+    uint32_t m_rotraio = 0;
+    uint32_t m_rotNumero = 0;
+    QString m_rotTexto;
+    bool m_editando = false;
+    // The first click of a rectangle being drawn.
+    QPoint m_ancoraDesenho;
 };

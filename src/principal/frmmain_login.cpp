@@ -196,9 +196,12 @@ void frmMain::loginAceito(uint16_t, QString mensagem)
         informar(this, tr("Aviso"), mensagem);
     }
 
-    // A fixed feed port is free again only once the earlier feed has gone.
-    delete m_miniServidor.data();
-    m_miniServidor = new miniServidor(this, m_conf);
+    // One feed for the whole run: a second server could not listen on a fixed port that the
+    // first still holds. A later login only makes it listen as the settings now say.
+    if (m_miniServidor)
+        m_miniServidor->escutar();
+    else
+        m_miniServidor = new miniServidor(this, m_conf);
     m_erroConexaoExibido = 0;
     perfil("frmMain.loginAceito.end");
 }

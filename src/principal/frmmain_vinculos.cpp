@@ -117,7 +117,8 @@ void frmMain::ligarVinculos()
             &tabelaMonitor::repintarTabela);
     connect(m_tabelaMonitor, &tabelaMonitor::mostraTelaChatLogin, m_frmChatLogin,
             QOverload<const QString &>::of(&frmChatLogin::mostraTelaLogin));
-    connect(m_tabelaMonitor, &tabelaMonitor::verMapa, m_mapa, &sMapa::verMapa);
+    connect(m_tabelaMonitor, &tabelaMonitor::verMapa, m_mapa,
+            qOverload<double, double, bool>(&sMapa::verMapa));
     connect(m_tabelaMonitor, &tabelaMonitor::setVeiculoHidden, m_mapa, &sMapa::setVeiculoHidden);
     connect(m_tabelaMonitor, &tabelaMonitor::relatorioPosicoes, m_frmRelatorioPosicoes,
             &frmRelatorioPosicoes::iniciaRelatorioPosicoes);
@@ -135,14 +136,15 @@ void frmMain::ligarVinculos()
     connect(cadArea, &frmCadArea::exibirArea, m_mapa, &sMapa::exibirArea);
     connect(cadArea, &frmCadArea::removerArea, m_mapa, &sMapa::removerArea);
     connect(cadPonto, &frmCadPontoReferencia::adicionarPontoReferencia, m_mapa,
-            &sMapa::adicionarPontoReferencia);
+            qOverload<>(&sMapa::adicionarPontoReferencia));
     connect(cadPonto, &frmCadPontoReferencia::exibirPontoReferencia, m_mapa,
             &sMapa::exibirPontoReferencia);
     connect(cadPonto, &frmCadPontoReferencia::removerPontoReferencia, m_mapa,
             &sMapa::removerPontoReferencia);
     connect(cadPonto, &frmCadPontoReferencia::editar_ponto_referencia, m_mapa,
             &sMapa::editar_ponto_referencia);
-    connect(cadAreaQzt, &frmCadAreaQzt::adicionarAreaQzt, m_mapa, &sMapa::adicionarAreaQzt);
+    connect(cadAreaQzt, &frmCadAreaQzt::adicionarAreaQzt, m_mapa,
+            qOverload<>(&sMapa::adicionarAreaQzt));
     connect(cadAreaQzt, &frmCadAreaQzt::exibirAreaQzt, m_mapa, &sMapa::exibirAreaQzt);
     connect(cadAreaQzt, &frmCadAreaQzt::removerAreaQzt, m_mapa, &sMapa::removerAreaQzt);
     connect(cadAreaQzt, &frmCadAreaQzt::editarAreaQzt, m_mapa, &sMapa::editarAreaQzt);

@@ -180,6 +180,9 @@ public:
     void setMapaGeoportalEnd(const QString &v) { m_mapaGeoportalEnd = v; }
     uint32_t getTipoServidorMapa() const { return m_tipoServidorMapa; }
     void setTipoServidorMapa(uint32_t v) { m_tipoServidorMapa = v; }
+    // Which HTTP map sources the operator may use: bit 1 MapServer, bit 2 the map portal.
+    uint32_t servidoresMapaPermitidos() const { return m_servidoresMapaPermitidos; }
+    void setServidoresMapaPermitidos(uint32_t v) { m_servidoresMapaPermitidos = v; }
 
     // --- client version and environment
     uint8_t getVersaoMaior() const { return m_versaoMaior; }
@@ -308,6 +311,9 @@ public:
     void remCliente(uint32_t clioid);
     void insVeiculo(const dadosVeiculo &veiculo);
     dadosVeiculo getVeiculo(uint32_t veioid);
+    // The vehicle's icon colour, read through the same cache without copying the record:
+    // the map asks it for every live position.
+    uint8_t getCorIconeVeiculo(uint32_t veioid);
     QList<dadosVeiculo> getVeiculos(uint32_t obroid);
     QList<uint32_t> getIdsVeiculos();
     QList<QStringList> getVeiculosPanicoTeste(const QString &veioids);
@@ -808,6 +814,7 @@ private:
     QString m_mapaMapServerEnd;
     QString m_mapaGeoportalEnd;
     uint32_t m_tipoServidorMapa = 0;
+    uint32_t m_servidoresMapaPermitidos = 0;
     uint32_t m_modoMiniServidor = 0;
     uint8_t m_versaoMaior = 0;
     uint8_t m_versaoMenor = 0;

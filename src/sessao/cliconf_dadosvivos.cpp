@@ -73,6 +73,14 @@ dadosVeiculo cliConf::getVeiculo(uint32_t veioid)
     return veiculo;
 }
 
+uint8_t cliConf::getCorIconeVeiculo(uint32_t veioid)
+{
+    const auto cache = m_cacheVeiculos.constFind(veioid);
+    if (cache != m_cacheVeiculos.cend())
+        return cache.value().getCorIcone();
+    return getVeiculo(veioid).getCorIcone();
+}
+
 QList<dadosVeiculo> cliConf::getVeiculos(uint32_t obroid)
 {
     return naLoja(TITULO_ERRO, [&](dados &bd) {

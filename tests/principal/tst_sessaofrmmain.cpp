@@ -2,6 +2,7 @@
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
+#include "mapa/miniservidor.h"
 #include "principal/linkgoogleearth.h"
 #include "principal/objetosjanela.h"
 #include "principal/operadorlogin.h"
@@ -294,9 +295,19 @@ private slots:
     {
         entrarSemJanelaDeLogin();
         auto *grade = m_janela->findChild<tabelaMonitor *>();
+        // The map windows ask for their pictures on temporary connections of their own.
+        const auto anexosDe = [this](QObject *quem) {
+            QList<QJsonObject> anexos;
+            for (const QJsonObject &a : m_servidor.pacotes(QStringLiteral("R"), 85))
+                if (m_conf->getComando(uint16_t(a.value(QStringLiteral("ticket")).toInt()))
+                        .solicitante
+                    == quem)
+                    anexos.append(a);
+            return anexos;
+        };
         m_janela->report(grade);
-        QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("R"), 85).size(), 1);
-        const QJsonObject anexo = m_servidor.pacotes(QStringLiteral("R"), 85).last();
+        QTRY_COMPARE(anexosDe(grade).size(), 1);
+        const QJsonObject anexo = anexosDe(grade).last();
         QCOMPARE(anexo.value(QStringLiteral("pid")).toInt(),
                  m_servidor.sessao().value(QStringLiteral("pid")).toInt());
         QCOMPARE(anexo.value(QStringLiteral("token")).toString(),
@@ -313,7 +324,7 @@ private slots:
         QTRY_VERIFY(!primeira);
         QCOMPARE(m_janela->findChildren<tcpClient *>(QStringLiteral("tcpClientTemporaria")).size(),
                  1);
-        QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("R"), 85).size(), 2);
+        QTRY_COMPARE(anexosDe(grade).size(), 2);
     }
 
     void conexaoTemporariaSemServidor()
@@ -354,7 +365,12 @@ private slots:
             = QDir::current().absoluteFilePath(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO));
         QFile lido(arquivo);
         QVERIFY(lido.open(QIODevice::ReadOnly));
-        QCOMPARE(lido.readAll(), linkGoogleEarth::documento(8090, QTime(0, 1, 30)).toUtf8());
+        // The link points at the port the feed listens on: any free one unless fixed.
+        const auto *feed = m_janela->findChild<miniServidor *>();
+        QVERIFY(feed);
+        QVERIFY(feed->getPorta() != 0);
+        QCOMPARE(lido.readAll(),
+                 linkGoogleEarth::documento(feed->getPorta(), QTime(0, 1, 30)).toUtf8());
         QCOMPARE(abridor.abertas, QList<QUrl>{QUrl::fromLocalFile(arquivo)});
     }
 

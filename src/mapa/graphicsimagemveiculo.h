@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dados/dadosveiculo_posicao.h"
+#include "mapa/graphicsimagemitem.h"
+
+#include <cstdint>
+
+// A vehicle's icon at its last position; its ponto name holds the tool-tip text.
+class graphicsImagemVeiculo : public graphicsImagemItem
+{
+public:
+    graphicsImagemVeiculo(const QImage &imagem, QGraphicsScene *cena);
+    ~graphicsImagemVeiculo() override = default;
+
+    int type() const override { return tiposMapa::ImagemVeiculo; }
+    void setOculto(bool oculto) { m_oculto = oculto; }
+    bool isOculto() const { return m_oculto; }
+
+    uint32_t m_veioid = 0;
+    uint8_t m_corIcone = 0;
+    // The last position; the text is built from it only when someone reads it, so a live
+    // position costs a move, not a text.
+    dadosVeiculo_posicao m_posicao;
+    bool m_textoPendente = false;
+
+private:
+    bool m_oculto = false;
+};

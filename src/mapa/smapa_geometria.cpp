@@ -1,0 +1,368 @@
+// Map window: viewport, zoom, picture requests and the map source.
+#include "comum/sdebug.h"
+#include "mapa/geometriamapa.h"
+#include "mapa/graphicsimagemarea.h"
+#include "mapa/graphicsimagemareaqzt.h"
+#include "mapa/graphicsimagempontoreferencia.h"
+#include "mapa/graphicsimagemveiculo.h"
+#include "mapa/graphicsscenemapa.h"
+#include "mapa/graphicsviewmapa.h"
+#include "mapa/servmapa.h"
+#include "mapa/smapa.h"
+#include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+#include "sessao/fusohorario.h"
+
+#include <QAction>
+#include <QGraphicsRectItem>
+#include <QLabel>
+#include <QStatusBar>
+
+#include <cmath>
+
+using namespace geometriaMapa;
+
+namespace {
+
+constexpr int MAX_CIDADE = 48;
+constexpr int MAX_UF = 16;
+constexpr uint16_t PORTA_MAPSERVER = 8080;
+constexpr uint16_t PORTA_PORTAL = 80;
+
+} // namespace
+
+bool sMapa::pixelParaCoordenada(int x, int y, int width, int height, int divisorLongitude,
+                                int divisorLatitude, double &latitude, double &longitude) const
+{
+    // A pixel on or beyond the top or left edge has no coordinate; callers never see an
+    // unset value.
+    latitude = 0.0;
+    longitude = 0.0;
+    if (x <= 0 || y <= 0 || width <= 0 || height <= 0 || divisorLongitude == 0
+        || divisorLatitude == 0)
+        return false;
+    const double zoom = double(m_servidorAtual->m_z);
+    longitude = m_servidorAtual->m_cx - (zoom / divisorLongitude) * 0.5
+                + (zoom / divisorLongitude) * (double(x) / double(width));
+    latitude = m_servidorAtual->m_cy + (zoom / divisorLatitude) * 0.5
+               - (zoom / divisorLatitude) * (double(y) / double(height));
+    return true;
+}
+
+bool sMapa::pixelParaCoordenada(const QPoint &pixel, double &latitude, double &longitude) const
+{
+    return pixelParaCoordenada(pixel.x(), pixel.y(), LARGURA, ALTURA, DIVISOR_LONGITUDE,
+                               DIVISOR_LATITUDE, latitude, longitude);
+}
+
+void sMapa::coordenadaParaPixel(double latitude, double longitude, double lon0, double lat0,
+                                uint64_t zoom, int &x, int &y)
+{
+    const QPoint p = pixelDaCoordenada(latitude, longitude, lon0, lat0, zoom);
+    x = p.x();
+    y = p.y();
+}
+
+QPoint sMapa::pixelNaVista(double latitude, double longitude) const
+{
+    return pixelDaCoordenada(latitude, longitude, m_servidorAtual->m_cx, m_servidorAtual->m_cy,
+                             m_servidorAtual->m_z);
+}
+
+void sMapa::exibirCoordenadas(int x, int y)
+{
+    double latitude = 0.0;
+    double longitude = 0.0;
+    if (!pixelParaCoordenada(QPoint(x, y), latitude, longitude))
+        return;
+    m_rotuloCoordenadas->setText(formatarLatitude(latitude) + QLatin1Char(' ')
+                                 + formatarLongitude(longitude));
+}
+
+void sMapa::centralizar(int x, int y)
+{
+    double latitude = 0.0;
+    double longitude = 0.0;
+    if (!pixelParaCoordenada(QPoint(x, y), latitude, longitude))
+        return;
+    m_servidorAtual->m_cx = longitude;
+    m_servidorAtual->m_cy = latitude;
+    getMapaImagem();
+}
+
+void sMapa::zoomIn(bool atuMapa)
+{
+    const uint64_t atual = m_servidorAtual->m_z;
+    const auto nivel = std::find(ESCADA_ZOOM.begin(), ESCADA_ZOOM.end(), atual);
+    if (nivel == ESCADA_ZOOM.end() || nivel == ESCADA_ZOOM.begin())
+        return;
+    const uint64_t novo = *(nivel - 1);
+    if (atuMapa)
+        atualizarZoom(novo);
+    else
+        m_servidorAtual->m_z = novo;
+}
+
+void sMapa::zoomOut(bool atuMapa)
+{
+    const uint64_t atual = m_servidorAtual->m_z;
+    const auto nivel = std::find(ESCADA_ZOOM.begin(), ESCADA_ZOOM.end(), atual);
+    if (nivel == ESCADA_ZOOM.end() || nivel + 1 == ESCADA_ZOOM.end())
+        return;
+    const uint64_t novo = *(nivel + 1);
+    if (atuMapa)
+        atualizarZoom(novo);
+    else
+        m_servidorAtual->m_z = novo;
+}
+
+void sMapa::setZoom(int nivel)
+{
+    if (nivel < 0 || nivel >= int(ESCADA_ZOOM.size()))
+        return;
+    atualizarZoom(ESCADA_ZOOM[size_t(nivel)]);
+}
+
+void sMapa::atualizarZoom(uint64_t zoom)
+{
+    if (zoom == m_servidorAtual->m_z)
+        return;
+    m_servidorAtual->m_z = zoom;
+    getMapaImagem();
+}
+
+void sMapa::setRectZoomSelecao(double x, double y, double width, double height)
+{
+    if (!m_retanguloZoom) {
+        m_retanguloZoom = new QGraphicsRectItem(x, y, width, height);
+        m_retanguloZoom->setBrush(QBrush(Qt::black, Qt::Dense6Pattern));
+        m_retanguloZoom->hide();
+        m_cena->addItem(m_retanguloZoom);
+        avancarCena();
+        return;
+    }
+    m_retanguloZoom->show();
+    m_retanguloZoom->setRect(x, y, width, height);
+}
+
+void sMapa::calcularZoomSelecao(int x, int y, double width)
+{
+    double latitude = 0.0;
+    double longitude = 0.0;
+    // A selection centred on the edge keeps the old centre.
+    if (pixelParaCoordenada(QPoint(x, y), latitude, longitude)) {
+        m_servidorAtual->m_cx = longitude;
+        m_servidorAtual->m_cy = latitude;
+    }
+    if (width > 0.0) {
+        const float razao = float(m_servidorAtual->m_w) / float(width);
+        const double novo = std::fabs(double(float(m_servidorAtual->m_z) / razao));
+        if (novo >= 1.0 && novo <= double(ZOOM_MAXIMO))
+            atualizarZoom(uint64_t(novo));
+    }
+    if (m_retanguloZoom)
+        m_retanguloZoom->hide();
+}
+
+void sMapa::verMapa(double latitude, double longitude, bool mostrarJanela, uint64_t zoom)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    m_servidorAtual->m_cx = longitude;
+    m_servidorAtual->m_cy = latitude;
+    // The map only zooms in here, never out.
+    if (zoom < m_servidorAtual->m_z)
+        m_servidorAtual->m_z = zoom;
+    getMapaImagem();
+    if (mostrarJanela) {
+        show();
+        raise();
+    }
+}
+
+void sMapa::getMapaImagem()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    mostrarMensagem(tr("Solicitando mapa..."), 0);
+    const uint32_t tipo = m_conf->getTipoServidorMapa();
+    if (sMapaServidor::tipoDaConfiguracao(tipo) != sMapaServidor::ServidorPrincipal)
+        downloadFile();
+    else
+        emit report(this);
+}
+
+void sMapa::downloadFile()
+{
+    VELTO_LOG(SDebug::Metodos, "downloadFile()\n");
+}
+
+void sMapa::reportOk(uint16_t ticket, tcpClient *tcpcTemp)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!tcpcTemp || m_conf->getComando(ticket).solicitante != this)
+        return;
+    tcpcTemp->getMapaImagem(this, m_servidorAtual->m_cy, m_servidorAtual->m_cx,
+                            m_servidorAtual->m_z, m_servidorAtual->m_w, m_servidorAtual->m_h);
+}
+
+void sMapa::getMapaImagemOk(uint16_t ticket, QString cidade, QString uf, QPixmap pixImg)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (m_conf->getComando(ticket).solicitante != this)
+        return;
+    m_rotuloLocal->setText(cidade.left(MAX_CIDADE) + QLatin1Char('-') + uf.left(MAX_UF));
+    m_pixmap = pixImg;
+    setUpdatesEnabled(false);
+    m_view->m_pixmap = pixImg;
+    m_cena->setBackgroundBrush(QBrush(pixImg));
+    setUpdatesEnabled(true);
+    mostrarMensagem(tr("Imagem recebida."), 2000);
+}
+
+void sMapa::trocarServidor(sMapaServidor *novo)
+{
+    if (novo != m_servidorAtual) {
+        novo->m_cx = m_servidorAtual->m_cx;
+        novo->m_cy = m_servidorAtual->m_cy;
+        novo->m_z = m_servidorAtual->m_z;
+        novo->m_w = m_servidorAtual->m_w;
+        novo->m_h = m_servidorAtual->m_h;
+    }
+    m_servidorAtual = novo;
+}
+
+void sMapa::configServMapa()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const sMapaServidor::Tipo tipo
+        = sMapaServidor::tipoDaConfiguracao(m_conf->getTipoServidorMapa());
+    const uint32_t permitidos = m_conf->servidoresMapaPermitidos();
+    const auto permitido = [&](sMapaServidor::Tipo t) {
+        return (permitidos & (1u << sMapaServidor::configuracaoDoTipo(t))) != 0;
+    };
+    if (tipo == sMapaServidor::MapServer && permitido(tipo)) {
+        VELTO_LOG(SDebug::Metodos, "servidor de mapa: MapServer\n");
+        m_servidorMapServer->setHost(m_conf->getMapaMapServerEnd() + QStringLiteral(":")
+                                     + QString::number(PORTA_MAPSERVER));
+        trocarServidor(m_servidorMapServer);
+        m_porta = PORTA_MAPSERVER;
+    } else if (tipo == sMapaServidor::Portal && permitido(tipo)) {
+        VELTO_LOG(SDebug::Metodos, "servidor de mapa: portal\n");
+        m_servidorPortal->setHost(m_conf->getMapaGeoportalEnd());
+        trocarServidor(m_servidorPortal);
+        m_porta = PORTA_PORTAL;
+    } else {
+        VELTO_LOG(SDebug::Metodos, "servidor de mapa: servidor principal\n");
+        m_conf->setTipoServidorMapa(sMapaServidor::ConfServidorPrincipal);
+        trocarServidor(m_servidorPrincipal);
+    }
+}
+
+void sMapa::getAreaMinimaOk(uint32_t valorAreaMinima)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    m_areaMinima = valorAreaMinima;
+}
+
+void sMapa::mostrarMensagem(const QString &texto, int milissegundos)
+{
+    m_barraStatus->showMessage(texto, milissegundos);
+}
+
+void sMapa::deslocar(double fracaoX, double fracaoY)
+{
+    m_servidorAtual->m_cx += extensaoLongitude(m_servidorAtual->m_z) * fracaoX;
+    m_servidorAtual->m_cy += extensaoLatitude(m_servidorAtual->m_z) * fracaoY;
+    getMapaImagem();
+}
+
+void sMapa::deslocarNO()
+{
+    deslocar(-0.5, 0.5);
+}
+void sMapa::deslocarN()
+{
+    deslocar(0.0, 0.5);
+}
+void sMapa::deslocarNE()
+{
+    deslocar(0.5, 0.5);
+}
+void sMapa::deslocarO()
+{
+    deslocar(-0.5, 0.0);
+}
+void sMapa::deslocarL()
+{
+    deslocar(0.5, 0.0);
+}
+void sMapa::deslocarSO()
+{
+    deslocar(-0.5, -0.5);
+}
+void sMapa::deslocarS()
+{
+    deslocar(0.0, -0.5);
+}
+void sMapa::deslocarSE()
+{
+    deslocar(0.5, -0.5);
+}
+
+double sMapa::calcularAreaQzt(const dadosAreaQzt &area)
+{
+    const double norteSul = std::trunc(distanciaEntre(area.getLatitude1(), area.getLongitude1(),
+                                                      area.getLatitude2(), area.getLongitude1()));
+    const double lesteOeste = std::trunc(distanciaEntre(area.getLatitude1(), area.getLongitude1(),
+                                                        area.getLatitude1(), area.getLongitude2()));
+    return norteSul * lesteOeste;
+}
+
+void sMapa::reporFundo()
+{
+    m_cena->setBackgroundBrush(m_cena->backgroundBrush());
+}
+
+void sMapa::avancarCena()
+{
+    m_cena->advance();
+}
+
+void sMapa::cancelarDesenho()
+{
+    if (m_rotoid != 0)
+        removerPontosRota();
+    apagarTemporarios();
+    m_view->m_desenhando = false;
+    m_editando = false;
+    definirAcoes({{DesenharRota, false},
+                  {DesenharArea, false},
+                  {DesenharPontoReferencia, false},
+                  {Centralizar, true},
+                  {Distancia, false},
+                  {Editar, false},
+                  {DesenharAreaQzt, false}});
+    reporFundo();
+}
+
+void sMapa::limpar()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    m_indiceVeiculos.clear();
+    qDeleteAll(m_veiculos);
+    m_veiculos.clear();
+    qDeleteAll(m_pontosReferencia);
+    m_pontosReferencia.clear();
+    qDeleteAll(m_areas);
+    m_areas.clear();
+    qDeleteAll(m_areasQzt);
+    m_areasQzt.clear();
+    cancelarDesenho();
+}
+
+void sMapa::setVisible(bool visivel)
+{
+    if (!visivel && m_cena)
+        removerPontosRota();
+    QWidget::setVisible(visivel);
+    emit visible(visivel);
+}

@@ -1,0 +1,153 @@
+// Map window: the vehicles drawn at their last positions.
+#include "comum/sdebug.h"
+#include "mapa/graphicsimagemveiculo.h"
+#include "mapa/graphicsscenemapa.h"
+#include "mapa/smapa.h"
+#include "sessao/cliconf.h"
+#include "sessao/loginprofiler.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+
+#include <utility>
+
+namespace {
+constexpr uint8_t SATELITE_TEXTO_LIVRE = 2;
+}
+
+QImage sMapa::getImagemVeiculo(uint8_t corIcone)
+{
+    auto achada = m_imagensVeiculo.constFind(corIcone);
+    if (achada != m_imagensVeiculo.constEnd())
+        return achada.value();
+    QImage imagem(QStringLiteral(":/main/imagens/veiculo_%1.png").arg(corIcone));
+    // A colour without a picture of its own is drawn with the first one.
+    if (imagem.isNull() && corIcone != 0)
+        imagem = getImagemVeiculo(0);
+    m_imagensVeiculo.insert(corIcone, imagem);
+    return imagem;
+}
+
+QString sMapa::textoVeiculo(const dadosVeiculo_posicao &veip, const dadosVeiculo &veiculo,
+                            const QString &dataConvertida)
+{
+    const bool textoLivre = veip.getSatelite() == SATELITE_TEXTO_LIVRE;
+    const QString traco = QStringLiteral("- -");
+    QStringList linhas;
+    linhas << veiculo.getPlaca();
+    linhas << veiculo.getModeloMarca() + QLatin1Char(' ') + veiculo.getCor() + QStringLiteral(" - ")
+                  + veiculo.getDescricao() + QStringLiteral(" - ") + veiculo.getNota1();
+    linhas << (textoLivre ? traco
+                          : (veiculo.getOperacao() ? tr("Em operação") : tr("Fora de operação")));
+    linhas << (veiculo.getSatelital() ? tr("Hí\u00AD"
+                                           "brido")
+                                      : QString());
+    linhas << dataConvertida;
+    linhas << veip.getEstado() + QLatin1Char(' ') + veip.getMunicipio() + QLatin1Char(' ')
+                  + veip.getBairro() + QStringLiteral(" - ") + veip.getRua() + QStringLiteral(", ")
+                  + QString::number(veip.getNumero());
+    linhas << (textoLivre ? traco : QString::number(veip.getVelocidade()) + tr(" km/h"));
+    linhas << (textoLivre ? traco : (veip.getMemoria() ? tr("Posição de memória") : QString()));
+    if (textoLivre)
+        linhas << tr("Posição satelital - TEXTOLIVRE");
+    else
+        linhas << (veip.getSatelite() != 0 ? tr("Posição satelital") : QString());
+    linhas << (textoLivre ? traco : (veip.getIgnicao() ? tr("Ligado") : tr("Desligado")));
+    linhas << (textoLivre ? traco : (veip.getBloqueio() ? tr("Bloqueado") : tr("Desbloqueado")));
+    return linhas.join(QLatin1Char('\n'));
+}
+
+void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const uint32_t veioid = veip.getVeioid();
+    graphicsImagemVeiculo *item = m_indiceVeiculos.value(veioid);
+    if (item && item->m_veioid != veioid) {
+        item = nullptr;
+        for (graphicsImagemVeiculo *candidato : qAsConst(m_veiculos)) {
+            if (candidato->m_veioid == veioid) {
+                item = candidato;
+                m_indiceVeiculos.insert(veioid, item);
+                break;
+            }
+        }
+    }
+    const uint8_t cor = m_conf->getCorIconeVeiculo(veioid);
+    if (item && item->m_corIcone != cor) {
+        item->setPixmap(QPixmap::fromImage(getImagemVeiculo(cor)));
+        item->m_corIcone = cor;
+    } else if (!item) {
+        item = new graphicsImagemVeiculo(getImagemVeiculo(cor), m_cena);
+        item->m_veioid = veioid;
+        item->m_corIcone = cor;
+        m_veiculos.append(item);
+        m_indiceVeiculos.insert(veioid, item);
+    }
+    item->setLatitude(veip.getLatitude());
+    item->setLongitude(veip.getLongitude());
+    item->setPos(pixelNaVista(veip.getLatitude(), veip.getLongitude()));
+    item->m_posicao = std::move(veip);
+    item->m_textoPendente = true;
+    if (item->isOculto())
+        return;
+    if (acaoMarcada(VisVeiculos)) {
+        if (!item->scene())
+            m_cena->addItem(item);
+        if (!item->isVisible())
+            item->show();
+    } else if (item->isVisible()) {
+        item->hide();
+    }
+}
+
+QString sMapa::textoDoVeiculo(graphicsImagemVeiculo *item)
+{
+    if (item->m_textoPendente) {
+        const dadosVeiculo_posicao &veip = item->m_posicao;
+        item->setNome(textoVeiculo(veip, m_conf->getVeiculo(item->m_veioid),
+                                   m_conf->converterDataHoraDoServidor(
+                                       veip.getData(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+        item->m_textoPendente = false;
+    }
+    return item->getNome();
+}
+
+void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao> &veipl)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    QElapsedTimer relogio;
+    relogio.start();
+    m_carregando = true;
+    for (const dadosVeiculo_posicao &veip : qAsConst(veipl))
+        insVeiculo_posicao(veip);
+    m_carregando = false;
+    avancarCena();
+    LoginProfiler::instancia().registrar(
+        QStringLiteral("smapa.insVeiculo_posicao_carga_inicial.done"),
+        QStringLiteral("duration_ms=%1").arg(relogio.elapsed()), veipl.size(), -1);
+}
+
+void sMapa::removerVeiculo(uint32_t veioid)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    for (int i = 0; i < m_veiculos.size(); ++i) {
+        if (m_veiculos.at(i)->m_veioid != veioid)
+            continue;
+        m_indiceVeiculos.remove(veioid);
+        delete m_veiculos.takeAt(i);
+        avancarCena();
+        return;
+    }
+}
+
+void sMapa::setVeiculoHidden(uint32_t veioid, bool hide)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    for (graphicsImagemVeiculo *item : qAsConst(m_veiculos)) {
+        if (veioid != 0 && item->m_veioid != veioid)
+            continue;
+        item->setVisible(!hide);
+        item->setOculto(hide);
+    }
+    avancarCena();
+}

@@ -1,0 +1,54 @@
+#include "comum/comando.h"
+#include "mapa/graphicsscenemapa.h"
+#include "mapa/smapa.h"
+#include "protocolo/clientesimulado.h"
+#include "suporte/executor.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+// The map window against the simulated server: the connection handed to it carries its
+// picture request, and the answer installs the picture and the place.
+class TesteMapaSimulado : public QObject, private ClienteSimulado
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { iniciarServidor(); }
+    void cleanupTestCase() { encerrarServidor(); }
+
+    void init()
+    {
+        conectarCliente();
+        m_mapa = std::make_unique<sMapa>(nullptr, m_conf.get());
+        connect(m_comandos.get(), &comandos::getMapaImagemOk, m_mapa.get(),
+                &sMapa::getMapaImagemOk);
+    }
+
+    void cleanup()
+    {
+        m_mapa.reset();
+        encerrarCliente();
+    }
+
+    void imagemDoCentro()
+    {
+        m_mapa->verMapa(-25.43, -49.27, false);
+        const uint16_t ticket = m_conf->novoComando(Comando::Report, QVariant(), m_mapa.get());
+        m_mapa->reportOk(ticket, m_cliente);
+        QTRY_COMPARE_WITH_TIMEOUT(m_mapa->barraStatus()->currentMessage(),
+                                  QStringLiteral("Imagem recebida."), 5000);
+        QCOMPARE(m_mapa->rotuloLocal()->text(), QStringLiteral("Curitiba-PR"));
+        QCOMPARE(m_mapa->cena()->backgroundBrush().texture().size(), QSize(600, 600));
+    }
+
+private:
+    std::unique_ptr<sMapa> m_mapa;
+};
+
+VELTO_REGISTRAR_TESTE(TesteMapaSimulado)
+#include "tst_mapasimulado.moc"

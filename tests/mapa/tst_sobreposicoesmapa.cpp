@@ -1,0 +1,412 @@
+#include "areas/frmcadarea.h"
+#include "comum/comando.h"
+#include "mapa/graphicsimagemarea.h"
+#include "mapa/graphicsimagemareaqzt.h"
+#include "mapa/graphicsimagempontoreferencia.h"
+#include "mapa/graphicslinhapontos.h"
+#include "mapa/graphicspontolinhas.h"
+#include "mapa/graphicsscenemapa.h"
+#include "mapa/graphicsviewmapa.h"
+#include "mapa/servmapa.h"
+#include "mapa/smapa.h"
+#include "pontos/frmcadrota.h"
+#include "registrosmapa.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// What the map draws over its picture: routes and the position trail, areas, QZT areas and
+// reference points.
+class TesteSobreposicoesMapa : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_conf = std::make_unique<cliConf>();
+        QCOMPARE(m_conf->iniciarBd(), QString());
+        m_mapa = std::make_unique<sMapa>(nullptr, m_conf.get());
+        m_pedidos = std::make_unique<QSignalSpy>(m_mapa.get(), &sMapa::report);
+    }
+
+    void cleanup()
+    {
+        m_pedidos.reset();
+        m_mapa.reset();
+        m_conf->finalizarBd();
+        m_conf.reset();
+    }
+
+    // Inserting points moves the centre without asking for a picture; removing walks the
+    // chain back to its first point.
+    void rota()
+    {
+        m_mapa->inserirPontoRota(QStringLiteral("A"), 0, -25.0, -49.0);
+        QVERIFY(!m_mapa->ultimoPonto()->m_linhaAnterior);
+        m_mapa->inserirPontoRota(QStringLiteral("B"), 0, -25.1, -49.1);
+        m_mapa->inserirPontoRota(QStringLiteral("C"), 0, -25.2, -49.2);
+        graphicsPontoLinhas *c = m_mapa->ultimoPonto();
+        QVERIFY(c->m_linhaAnterior);
+        QCOMPARE(c->m_linhaAnterior->m_ponto1->m_rotulo, QStringLiteral("B"));
+        QCOMPARE(m_mapa->servidorAtual()->m_cy, -25.2);
+        QCOMPARE(m_pedidos->count(), 0);
+        QCOMPARE(m_mapa->cena()->items().size(), 5);
+        m_mapa->removerPontosRota();
+        QVERIFY(!m_mapa->ultimoPonto());
+        QVERIFY(m_mapa->cena()->items().isEmpty());
+    }
+
+    // The trail's colours follow the satellite and memory columns; a route being drawn stays.
+    void trilha()
+    {
+        m_mapa->inserirPontoRota(QStringLiteral("rota"), 0, -25.0, -49.0);
+        graphicsPontoLinhas *rota = m_mapa->ultimoPonto();
+        struct Linha
+        {
+            uint8_t satelite;
+            uint8_t memoria;
+            QColor cor;
+        };
+        const QList<Linha> linhas{
+            {2, 0, Qt::green}, {1, 0, Qt::green}, {0, 1, Qt::cyan}, {0, 0, Qt::blue}};
+        for (const Linha &l : linhas)
+            m_conf->insRelatorioPosicoes(QStringLiteral("02-01-2026 03:04:05"), 10, 1, 0, 12, -25.3,
+                                         -49.3, QStringLiteral("PR"), QStringLiteral("Curitiba"),
+                                         QStringLiteral("Rua"), QStringLiteral("Centro"), 1,
+                                         l.satelite, l.memoria, 1, 0, QString(), 0, QString(),
+                                         QString(), QString(), QString(), QString());
+        m_mapa->carregarRelatorioPosicoes();
+        QList<QColor> cores;
+        for (graphicsPontoLinhas *p = m_mapa->ultimoPontoTrilha(); p;
+             p = p->m_linhaAnterior ? p->m_linhaAnterior->m_ponto1 : nullptr) {
+            cores.prepend(p->brush().color());
+            if (p->m_linhaAnterior)
+                QCOMPARE(p->m_linhaAnterior->pen().brush().color(), QColor(Qt::blue));
+        }
+        QCOMPARE(cores.size(), linhas.size());
+        for (int i = 0; i < linhas.size(); ++i)
+            QCOMPARE(cores.at(i), linhas.at(i).cor);
+        QCOMPARE(m_mapa->ultimoPonto(), rota);
+        QCOMPARE(m_mapa->servidorAtual()->m_z, uint64_t(625000));
+        QCOMPARE(m_pedidos->count(), 1);
+    }
+
+    // A stored route's points arrive in descending index order: the map ends centred on the
+    // lowest index; in edit mode the route's header is taken, in show mode the id goes back
+    // to 0. Answers for other requesters, or with too few parameters, are dropped.
+    void pontosDaRota_data()
+    {
+        QTest::addColumn<bool>("editar");
+        QTest::newRow("editar") << true;
+        QTest::newRow("mostrar") << false;
+    }
+
+    void pontosDaRota()
+    {
+        QFETCH(bool, editar);
+        m_conf->insRota(8, QStringLiteral("Entrega"), 250, 1, 3, QStringLiteral("op"));
+        m_conf->insPontoRota(1, QStringLiteral("um"), 100, -25.1, -49.1);
+        m_conf->insPontoRota(2, QStringLiteral("dois"), 100, -25.2, -49.2);
+        m_conf->insPontoRota(3, QStringLiteral("tres"), 100, -25.3, -49.3);
+        auto *registro = m_mapa->findChild<frmCadRota *>();
+        const uint16_t alheio
+            = m_conf->novoComando(Comando::GetPontosRota, QVariantList{8u, editar}, m_mapa.get());
+        m_mapa->getPontosRotaOk(alheio, 8);
+        const uint16_t curto
+            = m_conf->novoComando(Comando::GetPontosRota, QVariantList{8u}, registro);
+        m_mapa->getPontosRotaOk(curto, 8);
+        QVERIFY(!m_mapa->ultimoPonto());
+        QCOMPARE(m_pedidos->count(), 0);
+        const uint16_t ticket
+            = m_conf->novoComando(Comando::GetPontosRota, QVariantList{8u, editar}, registro);
+        m_mapa->getPontosRotaOk(ticket, 8);
+        QCOMPARE(m_mapa->ultimoPonto()->m_rotulo, QStringLiteral("um"));
+        QCOMPARE(m_mapa->servidorAtual()->m_cy, -25.1);
+        QCOMPARE(m_pedidos->count(), 1);
+        QCOMPARE(m_mapa->getRotaId(), editar ? 8u : 0u);
+        if (editar) {
+            QCOMPARE(m_mapa->getRotaNome(), QStringLiteral("Entrega"));
+            QCOMPARE(m_mapa->getRotaRaio(), 250u);
+            QVERIFY(m_mapa->acaoMarcada(sMapa::DesenharRota));
+        }
+        int pontos = 0;
+        for (graphicsPontoLinhas *p = m_mapa->ultimoPonto(); p;
+             p = p->m_linhaAnterior ? p->m_linhaAnterior->m_ponto1 : nullptr)
+            ++pontos;
+        QCOMPARE(pontos, 3);
+    }
+
+    // While a route is edited, a right click removes an inner point and a double click on a
+    // line splits it with a new point; end points stay.
+    void editarRotaComOMouse()
+    {
+        graphicsViewMapa *view = m_mapa->view();
+        // The view's viewport as large as the picture, so its pixels are the picture's.
+        view->setFixedSize(600 + 2 * view->frameWidth(), 600 + 2 * view->frameWidth());
+        m_mapa->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_mapa.get()));
+        QCOMPARE(view->viewport()->size(), QSize(600, 600));
+        sMapaServidor *vista = m_mapa->servidorAtual();
+        vista->m_z = 9765;
+        const double lat0 = vista->m_cy;
+        const double lon0 = vista->m_cx;
+        const double grauPorPixel = 9765.0 / 89500.0 / 600.0;
+        m_mapa->adicionarRota();
+        m_mapa->inserirPontoRota(QStringLiteral("B"), 0, lat0, lon0 + 100.5 * grauPorPixel);
+        m_mapa->inserirPontoRota(QStringLiteral("C"), 0, lat0, lon0 + 200.5 * grauPorPixel);
+        vista->m_cy = lat0;
+        vista->m_cx = lon0;
+        m_mapa->cena()->setBackgroundBrush(m_mapa->cena()->backgroundBrush());
+        const auto contar = [this] {
+            QStringList rotulos;
+            for (graphicsPontoLinhas *p = m_mapa->ultimoPonto(); p;
+                 p = p->m_linhaAnterior ? p->m_linhaAnterior->m_ponto1 : nullptr)
+                rotulos.prepend(p->m_rotulo);
+            return rotulos;
+        };
+        QCOMPARE(contar(), (QStringList{QString(), QStringLiteral("B"), QStringLiteral("C")}));
+
+        const auto cliqueDireito = [this, view](const QPoint &p) {
+            // A menu opened by mistake would wait for a choice: close it.
+            QTimer::singleShot(0, this, [] {
+                if (QWidget *menu = QApplication::activePopupWidget())
+                    menu->close();
+            });
+            QContextMenuEvent evento(QContextMenuEvent::Mouse, p, view->viewport()->mapToGlobal(p));
+            QCoreApplication::sendEvent(view->viewport(), &evento);
+        };
+        cliqueDireito(QPoint(500, 300));
+        QCOMPARE(contar().size(), 3);
+        cliqueDireito(QPoint(400, 300));
+        QCOMPARE(contar(), (QStringList{QString(), QStringLiteral("C")}));
+
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(350, 300));
+        const QStringList depois = contar();
+        QCOMPARE(depois.size(), 3);
+        QCOMPARE(depois.last(), QStringLiteral("C"));
+        m_mapa->hide();
+    }
+
+    void rotaImportada()
+    {
+        m_mapa->criarRotaPontos({ponto(-49.0, -25.0), ponto(-49.5, -25.5)});
+        QCOMPARE(m_mapa->getRotaNome(), QStringLiteral("Rota importada"));
+        QCOMPARE(m_mapa->getRotaRaio(), 100u);
+        QCOMPARE(m_mapa->ultimoPonto()->getRaio(), 100u);
+        QCOMPARE(m_mapa->servidorAtual()->m_cy, -25.5);
+        QCOMPARE(m_pedidos->count(), 1);
+        QVERIFY(m_mapa->acaoMarcada(sMapa::DesenharRota));
+        QVERIFY(m_mapa->acaoMarcada(sMapa::Editar));
+        QVERIFY(!m_mapa->acaoMarcada(sMapa::Centralizar));
+    }
+
+    // Only the area register's answers are drawn; a longer longitude list is walked no
+    // further than the latitudes, and the reverse.
+    void areaListasDesiguais_data()
+    {
+        QTest::addColumn<QList<double>>("latitudes");
+        QTest::addColumn<QList<double>>("longitudes");
+        QTest::newRow("maisLongitudes")
+            << QList<double>{-25.0, -25.1} << QList<double>{-49.0, -49.1, -49.2};
+        QTest::newRow("maisLatitudes")
+            << QList<double>{-25.0, -25.1, -25.2} << QList<double>{-49.0, -49.1};
+    }
+
+    void areaListasDesiguais()
+    {
+        QFETCH(QList<double>, latitudes);
+        QFETCH(QList<double>, longitudes);
+        auto *registro = m_mapa->findChild<frmCadArea *>();
+        QSignalSpy pedidos(m_mapa.get(), &sMapa::getPontosArea);
+        m_mapa->exibirArea({42});
+        QCOMPARE(pedidos.count(), 1);
+        QCOMPARE(pedidos.at(0).at(0).value<QObject *>(), registro);
+        const uint16_t alheio
+            = m_conf->novoComando(Comando::GetPontosArea, QVariant(), m_mapa.get());
+        m_mapa->getPontosAreaOk(alheio, 42, latitudes, longitudes);
+        QVERIFY(m_mapa->areas().isEmpty());
+        const uint16_t ticket = m_conf->novoComando(Comando::GetPontosArea, QVariant(), registro);
+        m_mapa->getPontosAreaOk(ticket, 42, latitudes, longitudes);
+        QCOMPARE(m_mapa->areas().size(), 1);
+        QCOMPARE(m_mapa->areas().at(0)->m_pontos.size(), 2);
+        QCOMPARE(m_mapa->areas().at(0)->polygon().size(), 2);
+        QCOMPARE(m_mapa->servidorAtual()->m_cy, -25.0);
+        QCOMPARE(m_mapa->servidorAtual()->m_z, uint64_t(9765));
+        m_mapa->removerArea({42});
+        QVERIFY(m_mapa->areas().isEmpty());
+    }
+
+    void removerEmiteRastreabilidade()
+    {
+        QSignalSpy rastros(m_mapa.get(), &sMapa::enviarRastreabilidade);
+        m_mapa->removerPontoReferencia({1, 2});
+        m_mapa->removerAreaQzt({3});
+        QCOMPARE(rastros.count(), 2);
+        QCOMPARE(rastros.at(0).at(1).toUInt(), 102u);
+        QCOMPARE(rastros.at(0).at(2).toString(), QStringLiteral("REMOVER DO MAPA"));
+        QCOMPARE(rastros.at(0).at(0).value<QObject *>(), m_mapa.get());
+        QCOMPARE(rastros.at(1).at(1).toUInt(), 103u);
+        QCOMPARE(rastros.at(1).at(2).toString(), QStringLiteral("REMOVER DO MAPA"));
+    }
+
+    // A reference point at 0, 0 is drawn but the map centres on the centre of Brazil.
+    void pontoReferenciaInvalido()
+    {
+        m_conf->insPontoReferencia(dadosPontoReferencia(5, 0, QStringLiteral("P"), QString(), 0, 0,
+                                                        -0.1, 0.1, QString(), 0, QString(), 0));
+        m_mapa->exibirPontoReferencia({5});
+        QCOMPARE(m_mapa->pontosReferencia().size(), 1);
+        QCOMPARE(m_mapa->servidorAtual()->m_cy, -14.235);
+        QCOMPARE(m_mapa->servidorAtual()->m_cx, -51.925);
+        QCOMPARE(m_mapa->servidorAtual()->m_z, uint64_t(9765));
+        m_mapa->exibirPontoReferencia({});
+        QCOMPARE(m_pedidos->count(), 1);
+    }
+
+    // The second click up and left of the first: the rectangle and the stored corners agree,
+    // corner 1 north-west and corner 2 south-east.
+    void pontoReferenciaParaCima_data()
+    {
+        QTest::addColumn<QPoint>("segundo");
+        QTest::newRow("acimaEsquerda") << QPoint(100, 120);
+        QTest::newRow("abaixoDireita") << QPoint(260, 280);
+        QTest::newRow("acimaDireita") << QPoint(260, 120);
+    }
+
+    void pontoReferenciaParaCima()
+    {
+        QFETCH(QPoint, segundo);
+        m_mapa->adicionarPontoReferencia(true);
+        QVERIFY(m_mapa->pontoReferenciaEditado());
+        m_mapa->setPontoReferencia(QPoint(0, 200));
+        QVERIFY(m_mapa->pontoReferenciaEditado()->m_registro.getNome().isEmpty());
+        m_mapa->setPontoReferencia(QPoint(200, 200));
+        m_mapa->setPontoReferencia(segundo);
+        graphicsImagemPontoReferencia *item = m_mapa->pontoReferenciaEditado();
+        const QRectF r = item->rect();
+        QCOMPARE(r.width(), qreal(std::abs(segundo.x() - 200)));
+        QCOMPARE(r.height(), qreal(std::abs(segundo.y() - 200)));
+        QCOMPARE(r.left(), qreal(std::min(200, segundo.x())));
+        QCOMPARE(r.top(), qreal(std::min(200, segundo.y())));
+        const dadosPontoReferencia &reg = item->m_registro;
+        QVERIFY(reg.getLatitude1() > reg.getLatitude2());
+        QVERIFY(reg.getLongitude1() < reg.getLongitude2());
+        // Re-placed from the stored corners, the rectangle stays where it was drawn.
+        const QRectF antes = item->rect();
+        item->ajustarPosicao(m_mapa->servidorAtual()->m_cx, m_mapa->servidorAtual()->m_cy,
+                             m_mapa->servidorAtual()->m_z);
+        QVERIFY(std::abs(item->rect().left() - antes.left()) <= 1);
+        QVERIFY(std::abs(item->rect().top() - antes.top()) <= 1);
+        QVERIFY(std::abs(item->rect().width() - antes.width()) <= 1);
+    }
+
+    // The first click of a QZT area grows its square until the minimum area is reached,
+    // solved rather than walked pixel by pixel, and never beyond its cap.
+    void ladoAreaQzt_data()
+    {
+        QTest::addColumn<uint64_t>("zoom");
+        QTest::addColumn<uint32_t>("minimo");
+        QTest::addColumn<int>("ladoMinimo");
+        QTest::addColumn<int>("ladoMaximo");
+        QTest::newRow("jaCobre") << uint64_t(9765) << 1u << 40 << 40;
+        QTest::newRow("cresce") << uint64_t(610) << 200000u << 41 << 6000;
+        QTest::newRow("limite") << uint64_t(610) << 4000000000u << 6000 << 6000;
+    }
+
+    void ladoAreaQzt()
+    {
+        QFETCH(uint64_t, zoom);
+        QFETCH(uint32_t, minimo);
+        QFETCH(int, ladoMinimo);
+        QFETCH(int, ladoMaximo);
+        m_mapa->servidorAtual()->m_z = zoom;
+        m_mapa->getAreaMinimaOk(minimo);
+        m_mapa->adicionarAreaQzt(true);
+        m_mapa->setAreaQzt(QPoint(100, 100));
+        graphicsImagemAreaQzt *item = m_mapa->areaQztEditada();
+        QVERIFY(item);
+        const QRectF r = item->rect();
+        QCOMPARE(r.width(), r.height());
+        QVERIFY2(r.width() >= ladoMinimo && r.width() <= ladoMaximo,
+                 qPrintable(QString::number(r.width())));
+        if (ladoMaximo > ladoMinimo) {
+            QVERIFY(sMapa::calcularAreaQzt(item->m_registro) >= minimo);
+            // One pixel less would not do: the side is the smallest that reaches the minimum.
+            QVERIFY(r.width() == 40 || m_mapa->areaMinima() > 0);
+        }
+        QCOMPARE(item->m_registro.getNome(), QStringLiteral("novaArea"));
+    }
+
+    // A QZT area's later click up and left of the first keeps rectangle and corners together.
+    void areaQztParaCima()
+    {
+        m_mapa->adicionarAreaQzt(true);
+        m_mapa->setAreaQzt(QPoint(300, 300));
+        m_mapa->setAreaQzt(QPoint(250, 220));
+        graphicsImagemAreaQzt *item = m_mapa->areaQztEditada();
+        QCOMPARE(item->rect(), QRectF(250, 220, 50, 80));
+        const dadosAreaQzt &reg = item->m_registro;
+        QVERIFY(reg.getLatitude1() > reg.getLatitude2());
+        QVERIFY(reg.getLongitude1() < reg.getLongitude2());
+        QCOMPARE(reg.getClasse(), 0u);
+    }
+
+    // A reference point's tool tip lists the ten nearest vehicles, nearest first.
+    void dicaVeiculosProximos()
+    {
+        for (uint32_t id = 1; id <= 12; ++id) {
+            m_conf->insVeiculo(registrosMapa::veiculo(
+                id, 0, QStringLiteral("P%1").arg(id, 2, 10, QLatin1Char('0'))));
+            registrosMapa::Posicao p;
+            p.veioid = id;
+            p.latitude = -25.0 - 0.01 * (13 - id);
+            p.longitude = -49.0;
+            m_conf->insVeiculo_posicao(p.registro());
+        }
+        auto *item = new graphicsImagemPontoReferencia(m_mapa->cena(), m_mapa->view());
+        item->m_registro
+            = dadosPontoReferencia(1, 0, QStringLiteral("Base"), QStringLiteral("Pátio"), -24.99,
+                                   -49.01, -25.01, -48.99, QString(), 0, QString(), 0);
+        m_mapa->cena()->addItem(item);
+        const QString texto = m_mapa->view()->textoToolTip(item);
+        const QString cabeca = QStringLiteral("Base\nPátio\n\nVeí\u00ADculos Próximos:\n");
+        QVERIFY(texto.startsWith(cabeca));
+        const QStringList linhas
+            = texto.mid(cabeca.size()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(linhas.size(), 10);
+        QVERIFY(linhas.at(0).startsWith(QStringLiteral("P12 ")));
+        QVERIFY(linhas.at(9).startsWith(QStringLiteral("P03 ")));
+        QVERIFY(linhas.at(0).endsWith(QStringLiteral("km")));
+    }
+
+    void limparApagaTudo()
+    {
+        m_conf->insPontoReferencia(dadosPontoReferencia(5, 0, QStringLiteral("P"), QString(), -25.0,
+                                                        -49.0, -25.1, -48.9, QString(), 0,
+                                                        QString(), 0));
+        m_mapa->exibirPontoReferencia({5});
+        m_mapa->adicionarRota();
+        QVERIFY(m_mapa->ultimoPonto());
+        m_mapa->limpar();
+        QVERIFY(m_mapa->pontosReferencia().isEmpty());
+        QVERIFY(m_mapa->acaoMarcada(sMapa::Centralizar));
+        QVERIFY(!m_mapa->acaoMarcada(sMapa::DesenharRota));
+    }
+
+private:
+    std::unique_ptr<cliConf> m_conf;
+    std::unique_ptr<sMapa> m_mapa;
+    std::unique_ptr<QSignalSpy> m_pedidos;
+};
+
+VELTO_REGISTRAR_TESTE(TesteSobreposicoesMapa)
+#include "tst_sobreposicoesmapa.moc"

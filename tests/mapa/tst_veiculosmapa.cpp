@@ -1,0 +1,209 @@
+#include "mapa/graphicsimagemveiculo.h"
+#include "mapa/graphicsscenemapa.h"
+#include "mapa/graphicsviewmapa.h"
+#include "mapa/smapa.h"
+#include "registrosmapa.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+
+#include <QAction>
+#include <QTest>
+
+#include <memory>
+
+using registrosMapa::Posicao;
+
+// Vehicles on the map: one picture item per vehicle, moved by its positions, hidden by the
+// grid's filters, removed with the vehicle.
+class TesteVeiculosMapa : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_conf = std::make_unique<cliConf>();
+        QCOMPARE(m_conf->iniciarBd(), QString());
+        m_conf->insVeiculo(registrosMapa::veiculo(1, 0, QStringLiteral("ABC1234")));
+        m_mapa = std::make_unique<sMapa>(nullptr, m_conf.get());
+    }
+
+    void cleanup()
+    {
+        m_mapa.reset();
+        m_conf->finalizarBd();
+        m_conf.reset();
+    }
+
+    // A second position moves the same item; the item sits with its top-left corner on the
+    // coordinate's pixel.
+    void segundaPosicaoMove()
+    {
+        Posicao p;
+        p.latitude = -25.53875;
+        p.longitude = -49.199663;
+        m_mapa->insVeiculo_posicao(p.registro());
+        QCOMPARE(m_mapa->veiculos().size(), 1);
+        graphicsImagemVeiculo *item = m_mapa->veiculo(1);
+        QCOMPARE(item->pos(), QPointF(300, 300));
+        QCOMPARE(item->scene(), m_mapa->cena());
+        QVERIFY(item->isVisible());
+        p.latitude = -30.0;
+        m_mapa->insVeiculo_posicao(p.registro());
+        QCOMPARE(m_mapa->veiculos().size(), 1);
+        QCOMPARE(m_mapa->veiculo(1), item);
+        QCOMPARE(item->getLatitude(), -30.0);
+        QVERIFY(item->pos().y() > 300);
+    }
+
+    // The tool tip reads the text of the last position, built when it is read.
+    void textoDaDicaSegueAPosicao()
+    {
+        Posicao p;
+        p.velocidade = 40;
+        m_mapa->insVeiculo_posicao(p.registro());
+        graphicsImagemVeiculo *item = m_mapa->veiculo(1);
+        const QString primeiro = m_mapa->view()->textoToolTip(item);
+        QVERIFY(primeiro.startsWith(QStringLiteral("ABC1234\n")));
+        QVERIFY(primeiro.contains(QStringLiteral("\n40 km/h\n")));
+        p.velocidade = 75;
+        m_mapa->insVeiculo_posicao(p.registro());
+        QVERIFY(m_mapa->view()->textoToolTip(item).contains(QStringLiteral("\n75 km/h\n")));
+        QCOMPARE(item->getNome(), m_mapa->view()->textoToolTip(item));
+    }
+
+    void corDoIcone()
+    {
+        Posicao p;
+        m_mapa->insVeiculo_posicao(p.registro());
+        graphicsImagemVeiculo *item = m_mapa->veiculo(1);
+        QCOMPARE(item->m_corIcone, uint8_t(0));
+        m_conf->insVeiculo(registrosMapa::veiculo(1, 3, QStringLiteral("ABC1234")));
+        m_mapa->insVeiculo_posicao(p.registro());
+        QCOMPARE(m_mapa->veiculo(1)->m_corIcone, uint8_t(3));
+    }
+
+    // A vehicle the store does not know still gets an item, in colour 0.
+    void veiculoDesconhecido()
+    {
+        Posicao p;
+        p.veioid = 77;
+        m_mapa->insVeiculo_posicao(p.registro());
+        QVERIFY(m_mapa->veiculo(77));
+        QCOMPARE(m_mapa->veiculo(77)->m_corIcone, uint8_t(0));
+    }
+
+    void ocultosPelaGrade()
+    {
+        Posicao p;
+        m_mapa->insVeiculo_posicao(p.registro());
+        p.veioid = 2;
+        m_mapa->insVeiculo_posicao(p.registro());
+        m_mapa->setVeiculoHidden(0, true);
+        for (auto *item : m_mapa->veiculos()) {
+            QVERIFY(!item->isVisible());
+            QVERIFY(item->isOculto());
+        }
+        // A hidden vehicle that moves stays hidden.
+        m_mapa->insVeiculo_posicao(p.registro());
+        QVERIFY(!m_mapa->veiculo(2)->isVisible());
+        m_mapa->setVeiculoHidden(2, false);
+        QVERIFY(m_mapa->veiculo(2)->isVisible());
+        QVERIFY(!m_mapa->veiculo(1)->isVisible());
+    }
+
+    // With the show-vehicles action unchecked the item is made but not shown.
+    void acaoDesmarcada()
+    {
+        m_mapa->acao(sMapa::VisVeiculos)->setChecked(false);
+        m_mapa->insVeiculo_posicao(Posicao().registro());
+        QVERIFY(m_mapa->veiculo(1));
+        QVERIFY(!m_mapa->veiculo(1)->isVisible());
+    }
+
+    void remover()
+    {
+        m_mapa->insVeiculo_posicao(Posicao().registro());
+        m_mapa->removerVeiculo(99);
+        QCOMPARE(m_mapa->veiculos().size(), 1);
+        m_mapa->removerVeiculo(1);
+        QVERIFY(m_mapa->veiculos().isEmpty());
+        QVERIFY(!m_mapa->veiculo(1));
+        QVERIFY(m_mapa->cena()->items().isEmpty());
+    }
+
+    void cargaInicialELimpar()
+    {
+        QList<dadosVeiculo_posicao> lista;
+        for (uint32_t id = 1; id <= 5; ++id) {
+            Posicao p;
+            p.veioid = id;
+            lista.append(p.registro());
+        }
+        m_mapa->insVeiculo_posicao_carga_inicial(lista);
+        QCOMPARE(m_mapa->veiculos().size(), 5);
+        m_mapa->limpar();
+        QVERIFY(m_mapa->veiculos().isEmpty());
+        QVERIFY(!m_mapa->veiculo(3));
+    }
+
+    void texto_data()
+    {
+        QTest::addColumn<int>("satelite");
+        QTest::addColumn<int>("memoria");
+        QTest::addColumn<QStringList>("linhas");
+        const QString cabeca = QStringLiteral("ABC1234\nVolvo FH Branco - Cavalo - Nota 1\n");
+        QTest::newRow("terrestre") << 0 << 1
+                                   << QStringList{QStringLiteral("Em operação"),
+                                                  QString(),
+                                                  QStringLiteral("DATA"),
+                                                  QStringLiteral("PR Curitiba Centro - Rua XV, 0"),
+                                                  QStringLiteral("0 km/h"),
+                                                  QStringLiteral("Posição de memória"),
+                                                  QString(),
+                                                  QStringLiteral("Desligado"),
+                                                  QStringLiteral("Desbloqueado")};
+        QTest::newRow("textoLivre") << 2 << 1
+                                    << QStringList{QStringLiteral("- -"),
+                                                   QString(),
+                                                   QStringLiteral("DATA"),
+                                                   QStringLiteral("PR Curitiba Centro - Rua XV, 0"),
+                                                   QStringLiteral("- -"),
+                                                   QStringLiteral("- -"),
+                                                   QStringLiteral("Posição satelital - TEXTOLIVRE"),
+                                                   QStringLiteral("- -"),
+                                                   QStringLiteral("- -")};
+        QTest::newRow("satelite") << 1 << 0
+                                  << QStringList{QStringLiteral("Em operação"),
+                                                 QString(),
+                                                 QStringLiteral("DATA"),
+                                                 QStringLiteral("PR Curitiba Centro - Rua XV, 0"),
+                                                 QStringLiteral("0 km/h"),
+                                                 QString(),
+                                                 QStringLiteral("Posição satelital"),
+                                                 QStringLiteral("Desligado"),
+                                                 QStringLiteral("Desbloqueado")};
+    }
+
+    void texto()
+    {
+        QFETCH(int, satelite);
+        QFETCH(int, memoria);
+        QFETCH(QStringList, linhas);
+        Posicao p;
+        p.satelite = uint8_t(satelite);
+        p.memoria = uint8_t(memoria);
+        const QString texto = sMapa::textoVeiculo(
+            p.registro(), registrosMapa::veiculo(1, 0, QStringLiteral("ABC1234")),
+            QStringLiteral("DATA"));
+        QCOMPARE(texto, QStringLiteral("ABC1234\nVolvo FH Branco - Cavalo - Nota 1\n")
+                            + linhas.join(QLatin1Char('\n')));
+    }
+
+private:
+    std::unique_ptr<cliConf> m_conf;
+    std::unique_ptr<sMapa> m_mapa;
+};
+
+VELTO_REGISTRAR_TESTE(TesteVeiculosMapa)
+#include "tst_veiculosmapa.moc"
