@@ -295,14 +295,20 @@ private slots:
     {
         entrarSemJanelaDeLogin();
         auto *grade = m_janela->findChild<tabelaMonitor *>();
-        // The map windows ask for their pictures on temporary connections of their own.
-        const auto anexosDe = [this](QObject *quem) {
+        // The map windows ask for their pictures on temporary connections of their own, and
+        // the attaches of earlier sessions carry tickets that this session's table reuses:
+        // only this session's attaches in the grid's name count.
+        const int anteriores = m_servidor.pacotes(QStringLiteral("R"), 85).size();
+        const auto anexosDe = [this, anteriores](QObject *quem) {
             QList<QJsonObject> anexos;
-            for (const QJsonObject &a : m_servidor.pacotes(QStringLiteral("R"), 85))
+            const QList<QJsonObject> todos = m_servidor.pacotes(QStringLiteral("R"), 85);
+            for (int i = anteriores; i < todos.size(); ++i) {
+                const QJsonObject &a = todos.at(i);
                 if (m_conf->getComando(uint16_t(a.value(QStringLiteral("ticket")).toInt()))
                         .solicitante
                     == quem)
                     anexos.append(a);
+            }
             return anexos;
         };
         m_janela->report(grade);
