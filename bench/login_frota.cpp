@@ -151,7 +151,9 @@ double mediana(std::vector<double> valores)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    SDebug::instancia().iniciaDebug(0, QString());
+    // VELTO_BENCH_LOG shows the connection's log on the screen, to see where a chain stops.
+    SDebug::instancia().iniciaDebug(qEnvironmentVariableIsSet("VELTO_BENCH_LOG") ? 0x52 : 0,
+                                    QString());
     const int veiculos = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int ocorrencias = argc > 2 ? std::atoi(argv[2]) : 5000;
     const int rodadas = argc > 3 ? std::atoi(argv[3]) : 5;

@@ -137,8 +137,9 @@ def lista_em_chunks(chunks, contagem=1):
     saida = struct.pack("<I" if contagem == 4 else "<B", len(chunks))
     for indice, elementos in enumerate(chunks):
         dados = array(elementos)
-        # The chunk id is one byte; a list counted in 32 bits wraps it (readers ignore it).
-        saida += struct.pack("<BH", indice & 0xFF, len(dados)) + dados
+        # The chunk id is one byte, and the client's chunk reader takes 255 for a failed read:
+        # a list counted in 32 bits runs its ids from 0 to 254 and again.
+        saida += struct.pack("<BH", indice % 255, len(dados)) + dados
     return saida
 
 

@@ -139,7 +139,8 @@ def lista_em_chunks(blocos, por_chunk=None, contagem="<B"):
     saida = [struct.pack(contagem, len(chunks))]
     for indice, elementos in enumerate(chunks):
         corpo = b"\x01\x00" + struct.pack("<HH", 2, len(elementos)) + b"".join(elementos)
-        saida.append(struct.pack("<BH", indice, len(corpo)) + corpo)
+        # Chunk ids run from 0 to 254: the client's chunk reader takes 255 for a failed read.
+        saida.append(struct.pack("<BH", indice % 255, len(corpo)) + corpo)
     return b"".join(saida)
 
 

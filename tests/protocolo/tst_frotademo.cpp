@@ -79,6 +79,26 @@ private slots:
         QCOMPARE(motoristas.at(0).at(1).value<QList<QStringList>>().size(), 8);
         QCOMPARE(kb60.at(0).at(1).toStringList().value(0), QStringLiteral("Iniciando viagem"));
     }
+
+    // A fleet whose driver list takes more chunks than one byte numbers (four drivers a
+    // chunk, counted in 32 bits): the chunk ids run past 254 and start again, and every
+    // driver arrives.
+    void listaDeMaisDe255Chunks()
+    {
+        simuladorServidor servidor;
+        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("1100"),
+                                  QStringLiteral("--ocorrencias"), QStringLiteral("10")}));
+        chicoteLogin chicote(servidor.porta());
+        QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado || chicote.cancelado, 30000);
+        QVERIFY(chicote.finalizado);
+        QSignalSpy motoristas(chicote.cmd.get(), &comandos::getMotoristasOk);
+        QSignalSpy inesperada(chicote.principal.get(), &tcpClient::novoEvento);
+        chicote.principal->getMotoristas(this);
+        QTRY_COMPARE_WITH_TIMEOUT(motoristas.count(), 1, 10000);
+        QCOMPARE(inesperada.count(), 0);
+        QCOMPARE(motoristas.at(0).at(1).value<QList<QStringList>>().size(), 1100);
+    }
 };
 
 VELTO_REGISTRAR_TESTE(TesteFrotaDemo)
