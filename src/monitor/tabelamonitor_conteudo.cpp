@@ -6,6 +6,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
 #include "sessao/loginprofiler.h"
+#include "veiculo/formatacaoveiculo.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -20,7 +21,6 @@
 namespace {
 const QString SEM_VALOR = QStringLiteral("- -");
 constexpr uint8_t SATELITE_TEXTO_LIVRE = 2;
-constexpr double SONDA_AUSENTE = -125.0;
 
 // Turns sorting off for a scope and back on when it was on.
 class OrdenacaoDesligada
@@ -49,13 +49,6 @@ QString simNao(bool valor)
     return valor ? tabelaMonitor::tr("Sim") : tabelaMonitor::tr("Não");
 }
 
-QString textoHorimetro(uint32_t minutos)
-{
-    const uint32_t m = minutos % 60;
-    const uint32_t h = (minutos - m) / 60;
-    return QString::number(h) + QStringLiteral(" h ") + QString::number(m) + QStringLiteral(" m");
-}
-
 QString textoOdometro(const QString &texto)
 {
     const double km = texto.toDouble();
@@ -70,24 +63,6 @@ QString textoTemperatura(const QString &texto)
     if (limpo.isEmpty() || limpo == QLatin1String("-125"))
         return QString();
     return limpo;
-}
-
-QString textoTemperaturaDigital(double valor)
-{
-    if (valor == SONDA_AUSENTE)
-        return QStringLiteral("N/A");
-    if (valor < -40.0 || valor > 200.0)
-        return QStringLiteral("ERROR");
-    return QString::number(valor, 'f', 2);
-}
-
-QString textoUmidadeDigital(double valor)
-{
-    if (valor == SONDA_AUSENTE)
-        return QStringLiteral("N/A");
-    if (valor <= 0.0 || valor > 100.0)
-        return QStringLiteral("ERROR");
-    return QString::number(valor, 'f', 1);
 }
 
 bool perfilDetalhadoPedido()
@@ -244,8 +219,8 @@ void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, int 
     for (int i = 0; i < 3; ++i) {
         escreverCelula(linha, ColTemperatura1 + i,
                        livre ? SEM_VALOR : textoTemperatura(temperaturas[i]));
-        escreverCelula(linha, ColTempDigital1 + i, textoTemperaturaDigital(digitais[i]));
-        escreverCelula(linha, ColUmidDigital1 + i, textoUmidadeDigital(umidades[i]));
+        escreverCelula(linha, ColTempDigital1 + i, textoTemperaturaDigital(digitais[i], false));
+        escreverCelula(linha, ColUmidDigital1 + i, textoUmidadeDigital(umidades[i], false));
     }
     escreverPontoProximo(pos, linha, textoVazioSemPonto);
 }

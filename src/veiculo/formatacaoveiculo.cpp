@@ -13,6 +13,11 @@ QString traduzir(const char *texto)
     return QCoreApplication::translate("frmVeiculo", texto);
 }
 
+QString rotuloSonda(const char *texto, bool traduzido)
+{
+    return traduzido ? traduzir(texto) : QString::fromLatin1(texto);
+}
+
 // Models 1, 8 and 13 share one board; the equipment class tells the product apart.
 QString nomePorClasse(uint8_t classe)
 {
@@ -93,20 +98,20 @@ QString textoHorimetro(uint32_t minutos)
            + QStringLiteral(" m");
 }
 
-QString textoTemperaturaDigital(double valor)
+QString textoTemperaturaDigital(double valor, bool traduzidos)
 {
     if (valor == SONDA_AUSENTE)
-        return traduzir(QT_TRANSLATE_NOOP("frmVeiculo", "N/A"));
+        return rotuloSonda(QT_TRANSLATE_NOOP("frmVeiculo", "N/A"), traduzidos);
     if (valor < -40.0 || valor > 200.0)
-        return traduzir(QT_TRANSLATE_NOOP("frmVeiculo", "ERROR"));
+        return rotuloSonda(QT_TRANSLATE_NOOP("frmVeiculo", "ERROR"), traduzidos);
     return QString::number(valor, 'f', 2);
 }
 
-QString textoUmidadeDigital(double valor)
+QString textoUmidadeDigital(double valor, bool traduzidos)
 {
     if (valor == SONDA_AUSENTE)
-        return traduzir(QT_TRANSLATE_NOOP("frmVeiculo", "N/A"));
+        return rotuloSonda(QT_TRANSLATE_NOOP("frmVeiculo", "N/A"), traduzidos);
     if (valor <= 0.0 || valor > 100.0)
-        return traduzir(QT_TRANSLATE_NOOP("frmVeiculo", "ERROR"));
+        return rotuloSonda(QT_TRANSLATE_NOOP("frmVeiculo", "ERROR"), traduzidos);
     return QString::number(valor, 'f', 1);
 }
