@@ -4777,6 +4777,26 @@ Veí­culos Próximos:
         <source>Vídeo</source>
         <translation>Vídeo</translation>
     </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Envio de comando</source>
+        <translation>Envio de comando</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
 </context>
 <context>
     <name>tcpClient</name>

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QAction;
 class QContextMenuEvent;
@@ -412,6 +413,24 @@ public slots:
     void motorista_textChanged(QString);
 
 private:
+    // The vehicle a command is meant for, read from the current row before the operator is
+    // asked anything: live rows keep moving and re-sorting while a modal box is open.
+    struct AlvoComando
+    {
+        uint32_t veioid = 0;
+        QString placa;
+    };
+    std::optional<AlvoComando> alvoLinhaAtual() const;
+    // False, after the "Restrição" box, when the operator's command mask lacks the bit.
+    bool permissaoComando(uint64_t bit) const;
+    // The "Envio de comando" question with "&Sim"/"&Não"; true only for "&Sim".
+    bool confirmarEnvio(const QString &texto);
+
+    // --- commands of the grid (outputs, blocking, intervals, operation, adjustments)
+    // --- function menu
+    // --- event video
+    // --- answers, start of operation, reports, text and images
+
     void renovarPosicoesLinhas(int primeira, int ultima);
     QTableWidgetItem *itemCelula(int linha, int coluna) const;
     QTableWidgetItem *garantirItem(int linha, int coluna);

@@ -499,8 +499,3 @@ void tabelaMonitor::renovarPosicoesLinhas(int primeira, int ultima)
         setSortingEnabled(true);
     reconstruirIndiceLinhas();
 }
-
-void tabelaMonitor::contextMenuEvent(QContextMenuEvent *evento)
-{
-    QTableWidget::contextMenuEvent(evento);
-}
