@@ -363,8 +363,12 @@ class Servidor:
                 parametros = [["s", 0, resposta.get("texto", "")]]
             return cabecalho("N", codigo, ticket) + bloco(parametros)
         if tipo == "lista":
-            return cabecalho("A", codigo, ticket) + lista_em_chunks(
-                resposta.get("chunks", []), resposta.get("contagem", 1))
+            # A kept list answer (sim_blocos.ListaGuardada) is encoded once.
+            corpo = resposta.get("_corpo")
+            if corpo is None:
+                corpo = lista_em_chunks(resposta.get("chunks", []), resposta.get("contagem", 1))
+                resposta["_corpo"] = corpo
+            return cabecalho("A", codigo, ticket) + corpo
         if tipo == "bruto":
             texto = resposta["hex"].replace(" ", "")
             texto = texto.replace("{ticket}", struct.pack("<H", ticket).hex())

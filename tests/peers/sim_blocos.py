@@ -86,6 +86,23 @@ def lista(elementos, por_chunk=None, contagem=1):
     return resposta
 
 
+class ListaGuardada:
+    """A list answer kept while its source does not change: the whole list of a big fleet
+    (tens of thousands of reference points) is cut and encoded once, not at every login. The
+    family calls esquecer() whenever it changes what the list holds."""
+
+    def __init__(self):
+        self._resposta = None
+
+    def obter(self, fazer):
+        if self._resposta is None:
+            self._resposta = fazer()
+        return self._resposta
+
+    def esquecer(self):
+        self._resposta = None
+
+
 def _cortar(elementos, por_chunk):
     chunks, atual, tamanho = [], [], 6
     for elemento in elementos:

@@ -80,6 +80,8 @@ class Motoristas:
                            319: self.senhas_padrao, 437: self.gravar_grupo,
                            438: self.excluir_grupo, 439: self.verificar_grupo,
                            440: self.grupos_dos_motoristas, 441: self.trocar_grupo}
+        self.curta = sim_blocos.ListaGuardada()
+        self.completa = sim_blocos.ListaGuardada()
         self.limpar()
 
     def adotar(self, motoristas_frota):
@@ -87,7 +89,12 @@ class Motoristas:
         self.base = [dict(m) for m in motoristas_frota]
         self.limpar()
 
+    def _mudou(self):
+        self.curta.esquecer()
+        self.completa.esquecer()
+
     def limpar(self):
+        self._mudou()
         self.filiais_por_id = {}
         self.motoristas = {}
         if self.base is None:
@@ -177,13 +184,15 @@ class Motoristas:
                        for filioid, f in sorted(self.filiais_por_id.items())], por_chunk=2)
 
     def lista_curta(self, _valores, _cauda):
-        return _lista([[["U", 0, m["motoid"]], ["s", 1, m["motonome"]],
-                        ["s", 2, m["dt_invalidacao"]], ["U", 3, m["generico"]]]
-                       for _, m in sorted(self.motoristas.items())], por_chunk=3)
+        return self.curta.obter(lambda: _lista(
+            [[["U", 0, m["motoid"]], ["s", 1, m["motonome"]], ["s", 2, m["dt_invalidacao"]],
+              ["U", 3, m["generico"]]] for _, m in sorted(self.motoristas.items())],
+            por_chunk=3))
 
     def lista_completa(self, _valores, _cauda):
-        return _lista([self._linha_completa(m) for _, m in sorted(self.motoristas.items())],
-                      por_chunk=4, contagem=4)
+        return self.completa.obter(lambda: _lista(
+            [self._linha_completa(m) for _, m in sorted(self.motoristas.items())],
+            por_chunk=4, contagem=4))
 
     def detalhe(self, valores, _cauda):
         m = self.motoristas.get(_numero(valores.get(0)))
@@ -220,6 +229,7 @@ class Motoristas:
             invalidacao = ""
         motoid = self.novo_motorista(motoid)
         foto = valores.get(16, b"")
+        self._mudou()
         self.motoristas[motoid] = {
             "motoid": motoid, "motonome": _texto(valores.get(1)),
             "tp_mot": _letra(valores.get(2), "F"), "dt_contratacao": _texto(valores.get(3)),
@@ -236,6 +246,7 @@ class Motoristas:
         motoid = _numero(valores.get(0))
         if self.motoristas.pop(motoid, None) is None:
             return _recusar("Motorista inexistente")
+        self._mudou()
         for embarque in self.embarques.values():
             embarque["motoristas"].pop(motoid, None)
         return _aceitar()

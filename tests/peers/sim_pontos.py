@@ -84,6 +84,7 @@ def ponto_proprio(poreoid):
 class Pontos:
     def __init__(self):
         self.base = [ponto_proprio(i + 1) for i in range(len(PONTOS_PROPRIOS))]
+        self.guardada = sim_blocos.ListaGuardada()
         self.limpar()
         self.tratadores = {38: self.inserir, 39: self.atualizar, 40: self.excluir,
                            41: self.lista, 112: self.nome, 44: self.gravar_grupo,
@@ -98,6 +99,7 @@ class Pontos:
         self.limpar()
 
     def limpar(self):
+        self.guardada.esquecer()
         self.pontos = {p["poreoid"]: dict(p) for p in self.base}
         ids = sorted(self.pontos)
         # Demo groups, with members among the first points.
@@ -129,6 +131,7 @@ class Pontos:
                  "porejafoiembarcado": 0}
         ponto.update(self._ponto_da_requisicao(valores, 0))
         self.pontos[poreoid] = ponto
+        self.guardada.esquecer()
         return _aceitar([["U", 0, poreoid]])
 
     def atualizar(self, _codigo, valores, _cauda):
@@ -136,20 +139,23 @@ class Pontos:
         if ponto is None:
             return _recusar("Ponto de referência inexistente")
         ponto.update(self._ponto_da_requisicao(valores, 1))
+        self.guardada.esquecer()
         return _aceitar()
 
     def excluir(self, _codigo, valores, _cauda):
         poreoid = _numero(valores.get(0))
         if self.pontos.pop(poreoid, None) is None:
             return _recusar("Ponto de referência inexistente")
+        self.guardada.esquecer()
         for grupo in self.grupos.values():
             grupo["membros"] = [m for m in grupo["membros"] if m != poreoid]
         return _aceitar()
 
     def lista(self, _codigo, _valores_, _cauda):
-        return sim_blocos.lista([[[letra, i, self.pontos[poreoid][chave]]
-                                  for i, (letra, chave) in enumerate(zip(LETRAS, CHAVES))]
-                                 for poreoid in sorted(self.pontos)], por_chunk=POR_CHUNK)
+        return self.guardada.obter(lambda: sim_blocos.lista(
+            [[[letra, i, self.pontos[poreoid][chave]]
+              for i, (letra, chave) in enumerate(zip(LETRAS, CHAVES))]
+             for poreoid in sorted(self.pontos)], por_chunk=POR_CHUNK))
 
     def nome(self, _codigo, valores, _cauda):
         ponto = self.pontos.get(_numero(valores.get(0)))
