@@ -131,6 +131,7 @@ void dados::descartarConsultasPreparadas()
     m_insVeiculo.reset();
     m_insVeiculoPosicao.reset();
     m_insOcorrencia.reset();
+    m_getVeiculoPosicao.reset();
     m_insRota.reset();
     m_insPontoRota.reset();
     m_insPontoReferencia.reset();

@@ -73,12 +73,25 @@ QList<QStringList> dados::cadClientes()
     return linhas;
 }
 
-// The record keeps the low bits of each narrower field; inputs and outputs are signed.
+namespace {
+// The columns of a vehicle's position, in the order of the record's constructor.
+enum ColunaPosicao {
+    cVeioid, cData, cVelocidade, cIgnicao, cBloqueio, cBateria, cLatitude, cLongitude, cPais,
+    cEstado, cMunicipio, cRua, cBairro, cNumero, cSatelite, cMemoria, cPorenome,
+    cSensor1, cAtuador1 = cSensor1 + 12, cGps = cAtuador1 + 8, cHodometro, cHorimetro, cRpm,
+    cTemperatura1, cTemperatura2, cTemperatura3, cPontoCod, cPontoDist, cPontoGraus,
+    cMotoristaLogin, cGps2, cBateria2, cTempDig1, cTempDig2, cTempDig3, cUmidDig1, cUmidDig2,
+    cUmidDig3
+};
+} // namespace
+
+// The record keeps the low bits of each narrower field; inputs and outputs are signed. Every
+// live position reads its row back, so the statement stays prepared and the columns are read
+// by place, not looked up by name.
 dadosVeiculo_posicao dados::getVeiculo_posicao(uint32_t veioid)
 {
-    QSqlQuery q(m_db);
-    if (!executarSql(
-            q,
+    if (!executarSqlGuardado(
+            m_getVeiculoPosicao,
             QStringLiteral(
                 "SELECT veipveioid, veipdata, veipvelocidade, veipignicao, veipbloqueio, "
                 "veipbateria, veiplatitude, veiplongitude, veippais, veipestado, veipmunicipio, "
@@ -90,32 +103,41 @@ dadosVeiculo_posicao dados::getVeiculo_posicao(uint32_t veioid)
                 "veippontoreferencia_cod, veippontoreferencia_dist, veippontoreferencia_graus, "
                 "veipmotoristalogin, veipGps2, veipBateria2, tempDig1, tempDig2, tempDig3, "
                 "umidDig1, umidDig2, umidDig3 FROM veiculo_posicao WHERE veipveioid = :veioid"),
-            {{":veioid", veioid}}, ERRO_POSICAO, "dados::getVeiculo_posicao")
-        || !q.next())
+            {{":veioid", veioid}}, ERRO_POSICAO)) {
+        VELTO_LOG_EM("dados::getVeiculo_posicao", SDebug::BancoDeDados, " %s%s\n", "erro=",
+                     m_erro.toLatin1().constData());
         return dadosVeiculo_posicao();
+    }
+    QSqlQuery &q = *m_getVeiculoPosicao;
+    if (!q.next()) {
+        q.finish();
+        return dadosVeiculo_posicao();
+    }
 
-    const auto v = [&](const char *coluna) { return q.value(QLatin1String(coluna)); };
-    const auto txt = [&](const char *coluna) { return v(coluna).toString(); };
-    const auto n8 = [&](const char *coluna) { return static_cast<uint8_t>(v(coluna).toUInt()); };
-    const auto n16 = [&](const char *coluna) { return static_cast<uint16_t>(v(coluna).toUInt()); };
-    const auto s16 = [&](const char *coluna) { return static_cast<int16_t>(v(coluna).toInt()); };
-    const auto real = [&](const char *coluna) { return v(coluna).toDouble(); };
+    const auto txt = [&](int c) { return q.value(c).toString(); };
+    const auto n8 = [&](int c) { return static_cast<uint8_t>(q.value(c).toUInt()); };
+    const auto n16 = [&](int c) { return static_cast<uint16_t>(q.value(c).toUInt()); };
+    const auto s16 = [&](int c) { return static_cast<int16_t>(q.value(c).toInt()); };
+    const auto real = [&](int c) { return q.value(c).toDouble(); };
 
-    return dadosVeiculo_posicao(
-        veioid, txt("veipdata"), n8("veipvelocidade"), n8("veipignicao"), n8("veipbloqueio"),
-        n8("veipbateria"), real("veiplatitude"), real("veiplongitude"), txt("veippais"),
-        txt("veipestado"), txt("veipmunicipio"), txt("veiprua"), txt("veipbairro"),
-        n16("veipnumero"), n8("veipsatelite"), n8("veipmemoria"), txt("veipporenome"),
-        s16("sensor1"), s16("sensor2"), s16("sensor3"), s16("sensor4"), s16("sensor5"),
-        s16("sensor6"), s16("sensor7"), s16("sensor8"), s16("sensor9"), s16("sensor10"),
-        s16("sensor11"), s16("sensor12"), s16("atuador1"), s16("atuador2"), s16("atuador3"),
-        s16("atuador4"), s16("atuador5"), s16("atuador6"), s16("atuador7"), s16("atuador8"),
-        static_cast<uint8_t>(v("gps").toInt()), txt("veiphodometro"),
-        static_cast<uint32_t>(v("veiphorimetro").toInt()), txt("veiprpm"), txt("veiptemperatura1"),
-        txt("veiptemperatura2"), txt("veiptemperatura3"), v("veippontoreferencia_cod").toInt(),
-        v("veippontoreferencia_dist").toUInt(), n16("veippontoreferencia_graus"),
-        v("veipmotoristalogin").toUInt(), txt("veipGps2"), txt("veipBateria2"), real("tempDig1"),
-        real("tempDig2"), real("tempDig3"), real("umidDig1"), real("umidDig2"), real("umidDig3"));
+    const dadosVeiculo_posicao posicao(
+        veioid, txt(cData), n8(cVelocidade), n8(cIgnicao), n8(cBloqueio), n8(cBateria),
+        real(cLatitude), real(cLongitude), txt(cPais), txt(cEstado), txt(cMunicipio), txt(cRua),
+        txt(cBairro), n16(cNumero), n8(cSatelite), n8(cMemoria), txt(cPorenome),
+        s16(cSensor1), s16(cSensor1 + 1), s16(cSensor1 + 2), s16(cSensor1 + 3),
+        s16(cSensor1 + 4), s16(cSensor1 + 5), s16(cSensor1 + 6), s16(cSensor1 + 7),
+        s16(cSensor1 + 8), s16(cSensor1 + 9), s16(cSensor1 + 10), s16(cSensor1 + 11),
+        s16(cAtuador1), s16(cAtuador1 + 1), s16(cAtuador1 + 2), s16(cAtuador1 + 3),
+        s16(cAtuador1 + 4), s16(cAtuador1 + 5), s16(cAtuador1 + 6), s16(cAtuador1 + 7),
+        static_cast<uint8_t>(q.value(cGps).toInt()), txt(cHodometro),
+        static_cast<uint32_t>(q.value(cHorimetro).toInt()), txt(cRpm), txt(cTemperatura1),
+        txt(cTemperatura2), txt(cTemperatura3), q.value(cPontoCod).toInt(),
+        q.value(cPontoDist).toUInt(), n16(cPontoGraus), q.value(cMotoristaLogin).toUInt(),
+        txt(cGps2), txt(cBateria2), real(cTempDig1), real(cTempDig2), real(cTempDig3),
+        real(cUmidDig1), real(cUmidDig2), real(cUmidDig3));
+    // A statement left inside its result would hold the table's read lock.
+    q.finish();
+    return posicao;
 }
 
 QStringList dados::getVeiculosCliente(uint32_t clioid)
