@@ -170,6 +170,17 @@ void TesteWinHttpHelper::proxyRecusaUmReenvio()
         QCOMPARE(pedido.value("proxy_authorization").toString(),
                  QStringLiteral("Basic ") + QByteArray("operador:errada").toBase64());
     }
+
+    // The tunnel of an https request refused twice: the same, with no body of the server.
+    const Resultado tunel
+        = buscar(QStringLiteral("https://127.0.0.1:1/video_viewer/1"), {}, config);
+    QVERIFY2(tunel.ok, qPrintable(tunel.erro));
+    QCOMPARE(tunel.status, 407);
+    QVERIFY(tunel.corpo.isEmpty());
+    const QList<QJsonObject> conexoes = proxy.pedidos(4);
+    QCOMPARE(conexoes.size(), 4);
+    QCOMPARE(conexoes.at(2).value("metodo").toString(), QStringLiteral("CONNECT"));
+    QCOMPARE(conexoes.at(3).value("metodo").toString(), QStringLiteral("CONNECT"));
 }
 
 void TesteWinHttpHelper::proxyComCredenciais()
