@@ -56,6 +56,7 @@ PACOTES_CMAKE = {
     "Python3": "python3",
     "libsodium": "libsodium-dev",
     "ZLIB": "zlib1g-dev",
+    "CURL": "libcurl4-openssl-dev",
 }
 
 # Outside programs that the scripts and the tests start, found on the PATH as they find them,
@@ -70,6 +71,7 @@ PROGRAMAS = {
     "python3": "python3",
     "lupdate": "qttools5-dev-tools",
     "tinyproxy": "tinyproxy",
+    "openssl": "openssl",
     "pdfinfo": "poppler-utils",
     "ogrinfo": "gdal-bin",
     "xmllint": "libxml2-utils",

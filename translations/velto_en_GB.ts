@@ -90,6 +90,82 @@
     </message>
 </context>
 <context>
+    <name>WinHttpHelper</name>
+    <message>
+        <source>WinHttpCrackUrl falhou: %1</source>
+        <translation>WinHttpCrackUrl failed: %1</translation>
+    </message>
+    <message>
+        <source>Host vazio</source>
+        <translation>Empty host</translation>
+    </message>
+    <message>
+        <source>WinHttpReadData falhou: %1</source>
+        <translation>WinHttpReadData failed: %1</translation>
+    </message>
+    <message>
+        <source>WinHttpReceiveResponse falhou: %1</source>
+        <translation>WinHttpReceiveResponse failed: %1</translation>
+    </message>
+    <message>
+        <source>WinHttpSendRequest falhou: %1</source>
+        <translation>WinHttpSendRequest failed: %1</translation>
+    </message>
+    <message>
+        <source>URL vazia</source>
+        <translation>Empty URL</translation>
+    </message>
+    <message>
+        <source>WinHttpOpen falhou: %1</source>
+        <translation>WinHttpOpen failed: %1</translation>
+    </message>
+    <message>
+        <source>WinHttpAddRequestHeaders falhou: %1</source>
+        <translation>WinHttpAddRequestHeaders failed: %1</translation>
+    </message>
+    <message>
+        <source>Falha ao reenviar apos autenticacao de proxy: %1</source>
+        <translation>Resend after proxy authentication failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>abridorVideoEvento</name>
+    <message>
+        <source>endpoint vazio</source>
+        <translation>empty endpoint</translation>
+    </message>
+    <message>
+        <source>token vazio</source>
+        <translation>empty token</translation>
+    </message>
+    <message>
+        <source>tipo vazio</source>
+        <translation>empty type</translation>
+    </message>
+    <message>
+        <source>expira=0</source>
+        <translation>expires=0</translation>
+    </message>
+    <message>
+        <source>token expirado</source>
+        <translation>expired token</translation>
+    </message>
+    <message>
+        <source>html vazio</source>
+        <translation>empty html</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Error retrieving the latest occurrence video.
+Details: </translation>
+    </message>
+</context>
+<context>
     <name>cliConf</name>
     <message>
         <source>PONTO PARADA NO CLIENTE</source>

@@ -90,6 +90,82 @@
     </message>
 </context>
 <context>
+    <name>WinHttpHelper</name>
+    <message>
+        <source>WinHttpCrackUrl falhou: %1</source>
+        <translation>WinHttpCrackUrl falló: %1</translation>
+    </message>
+    <message>
+        <source>Host vazio</source>
+        <translation>Host vacío</translation>
+    </message>
+    <message>
+        <source>WinHttpReadData falhou: %1</source>
+        <translation>WinHttpReadData falló: %1</translation>
+    </message>
+    <message>
+        <source>WinHttpReceiveResponse falhou: %1</source>
+        <translation>WinHttpReceiveResponse falló: %1</translation>
+    </message>
+    <message>
+        <source>WinHttpSendRequest falhou: %1</source>
+        <translation>WinHttpSendRequest falló: %1</translation>
+    </message>
+    <message>
+        <source>URL vazia</source>
+        <translation>URL vacía</translation>
+    </message>
+    <message>
+        <source>WinHttpOpen falhou: %1</source>
+        <translation>WinHttpOpen falló: %1</translation>
+    </message>
+    <message>
+        <source>WinHttpAddRequestHeaders falhou: %1</source>
+        <translation>WinHttpAddRequestHeaders falló: %1</translation>
+    </message>
+    <message>
+        <source>Falha ao reenviar apos autenticacao de proxy: %1</source>
+        <translation>Falla al reenviar tras la autenticación del proxy: %1</translation>
+    </message>
+</context>
+<context>
+    <name>abridorVideoEvento</name>
+    <message>
+        <source>endpoint vazio</source>
+        <translation>endpoint vacío</translation>
+    </message>
+    <message>
+        <source>token vazio</source>
+        <translation>token vacío</translation>
+    </message>
+    <message>
+        <source>tipo vazio</source>
+        <translation>tipo vacío</translation>
+    </message>
+    <message>
+        <source>expira=0</source>
+        <translation>expira=0</translation>
+    </message>
+    <message>
+        <source>token expirado</source>
+        <translation>token vencido</translation>
+    </message>
+    <message>
+        <source>html vazio</source>
+        <translation>html vacío</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Error al obtener el último video de la ocurrencia.
+Detalles: </translation>
+    </message>
+</context>
+<context>
     <name>cliConf</name>
     <message>
         <source>PONTO PARADA NO CLIENTE</source>

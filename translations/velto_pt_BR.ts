@@ -90,6 +90,82 @@
     </message>
 </context>
 <context>
+    <name>WinHttpHelper</name>
+    <message>
+        <source>WinHttpCrackUrl falhou: %1</source>
+        <translation>WinHttpCrackUrl falhou: %1</translation>
+    </message>
+    <message>
+        <source>Host vazio</source>
+        <translation>Host vazio</translation>
+    </message>
+    <message>
+        <source>WinHttpReadData falhou: %1</source>
+        <translation>WinHttpReadData falhou: %1</translation>
+    </message>
+    <message>
+        <source>WinHttpReceiveResponse falhou: %1</source>
+        <translation>WinHttpReceiveResponse falhou: %1</translation>
+    </message>
+    <message>
+        <source>WinHttpSendRequest falhou: %1</source>
+        <translation>WinHttpSendRequest falhou: %1</translation>
+    </message>
+    <message>
+        <source>URL vazia</source>
+        <translation>URL vazia</translation>
+    </message>
+    <message>
+        <source>WinHttpOpen falhou: %1</source>
+        <translation>WinHttpOpen falhou: %1</translation>
+    </message>
+    <message>
+        <source>WinHttpAddRequestHeaders falhou: %1</source>
+        <translation>WinHttpAddRequestHeaders falhou: %1</translation>
+    </message>
+    <message>
+        <source>Falha ao reenviar apos autenticacao de proxy: %1</source>
+        <translation>Falha ao reenviar apos autenticacao de proxy: %1</translation>
+    </message>
+</context>
+<context>
+    <name>abridorVideoEvento</name>
+    <message>
+        <source>endpoint vazio</source>
+        <translation>endpoint vazio</translation>
+    </message>
+    <message>
+        <source>token vazio</source>
+        <translation>token vazio</translation>
+    </message>
+    <message>
+        <source>tipo vazio</source>
+        <translation>tipo vazio</translation>
+    </message>
+    <message>
+        <source>expira=0</source>
+        <translation>expira=0</translation>
+    </message>
+    <message>
+        <source>token expirado</source>
+        <translation>token expirado</translation>
+    </message>
+    <message>
+        <source>html vazio</source>
+        <translation>html vazio</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </translation>
+    </message>
+</context>
+<context>
     <name>cliConf</name>
     <message>
         <source>PONTO PARADA NO CLIENTE</source>

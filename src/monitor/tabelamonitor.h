@@ -22,6 +22,7 @@
 class QAction;
 class QContextMenuEvent;
 class QLineEdit;
+class abridorVideoEvento;
 class cliConf;
 class tcpClient;
 
@@ -100,6 +101,9 @@ public:
 
     int getContadorSuspensao() const { return contadorSuspensao; }
     QString getTextoFiltro() const { return textoFiltro; }
+
+    // The video of a reference, with or without its "videoevento://" prefix (event video).
+    void abrirVideoPorRef(const QString &ref);
 
 signals:
     void mostrarEventos(uint32_t);
@@ -429,6 +433,11 @@ private:
     // --- commands of the grid (outputs, blocking, intervals, operation, adjustments)
     // --- function menu
     // --- event video
+    // Made on first use; it keeps the video waiting for a token (videoPendente), whether a
+    // token was asked for (tokenVideoSolicitado) and the browsers' profile folders, and
+    // removes those folders and the saved pages with the grid.
+    abridorVideoEvento *abridorVideo();
+    abridorVideoEvento *m_abridorVideo = nullptr;
     // --- answers, start of operation, reports, text and images
 
     void renovarPosicoesLinhas(int primeira, int ultima);

@@ -1,19 +1,51 @@
 // Family: the event video opened from the grid.
 
-#include "monitor/tabelamonitor.h"
 #include "comum/sdebug.h"
+#include "monitor/tabelamonitor.h"
+#include "sessao/cliconf.h"
+#include "veiculo/abridorvideoevento.h"
 
-void tabelaMonitor::on_tbMonitor_itemDoubleClicked(QTableWidgetItem *)
+namespace {
+constexpr int ESTADO_VIDEO_DISPONIVEL = 4;
+}
+
+abridorVideoEvento *tabelaMonitor::abridorVideo()
+{
+    if (!m_abridorVideo)
+        m_abridorVideo = new abridorVideoEvento(conf, this);
+    return m_abridorVideo;
+}
+
+void tabelaMonitor::on_tbMonitor_itemDoubleClicked(QTableWidgetItem *item)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!item)
+        return;
+    if (item->column() == ColVideo) {
+        if (item->data(Qt::UserRole + 1).toInt() == ESTADO_VIDEO_DISPONIVEL)
+            abrirVideoPorRef(item->data(Qt::UserRole).toString().trimmed());
+        return;
+    }
+    if (conf)
+        conf->getDispositivosInibidos(getVeiculoSelecionado());
+}
+
+void tabelaMonitor::abrirVideoPorRef(const QString &ref)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    abridorVideo()->abrir(ref);
 }
 
 void tabelaMonitor::cleanupFinishedBrowsers()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    if (m_abridorVideo)
+        m_abridorVideo->cleanupFinishedBrowsers();
 }
 
 void tabelaMonitor::onVideoTokenAtualizado()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    if (m_abridorVideo)
+        m_abridorVideo->onVideoTokenAtualizado();
 }

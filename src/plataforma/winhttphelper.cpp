@@ -1,0 +1,251 @@
+#include "plataforma/winhttphelper.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace {
+
+constexpr long STATUS_AUTENTICACAO_PROXY = 407;
+
+// "message (curl N)", or "curl error N" when the library has no words for the code.
+QString descricaoErro(const char *mensagem, int codigo)
+{
+    const QString texto = QString::fromUtf8(mensagem ? mensagem : "").trimmed();
+    if (texto.isEmpty())
+        return QStringLiteral("curl error %1").arg(codigo);
+    return QStringLiteral("%1 (curl %2)").arg(texto).arg(codigo);
+}
+
+QString descricaoErro(CURLUcode codigo)
+{
+    return descricaoErro(curl_url_strerror(codigo), static_cast<int>(codigo));
+}
+
+void iniciarBiblioteca()
+{
+    static std::once_flag feito;
+    std::call_once(feito, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct LiberaUrl
+{
+    void operator()(CURLU *u) const { curl_url_cleanup(u); }
+};
+struct LiberaSessao
+{
+    void operator()(CURL *c) const { curl_easy_cleanup(c); }
+};
+struct LiberaLista
+{
+    void operator()(curl_slist *l) const { curl_slist_free_all(l); }
+};
+
+size_t acumular(char *dados, size_t tamanho, size_t quantidade, void *destino)
+{
+    const size_t total = tamanho * quantidade;
+    static_cast<QByteArray *>(destino)->append(dados, static_cast<int>(total));
+    return total;
+}
+
+void gravarErro(QString *error, const QString &texto)
+{
+    if (error)
+        *error = texto;
+}
+
+// What the URL holds, or the error text when it cannot be used.
+struct UrlSeparada
+{
+    QByteArray texto;
+    QString erro;
+};
+
+UrlSeparada separarUrl(const QString &url)
+{
+    UrlSeparada resultado;
+    std::unique_ptr<CURLU, LiberaUrl> partes(curl_url());
+    if (!partes) {
+        resultado.erro = WinHttpHelper::tr("WinHttpCrackUrl falhou: %1")
+                             .arg(descricaoErro(CURLUE_OUT_OF_MEMORY));
+        return resultado;
+    }
+    const QByteArray bytes = url.toUtf8();
+    const CURLUcode codigo = curl_url_set(partes.get(), CURLUPART_URL, bytes.constData(), 0);
+    if (codigo == CURLUE_NO_HOST) {
+        resultado.erro = WinHttpHelper::tr("Host vazio");
+        return resultado;
+    }
+    if (codigo != CURLUE_OK) {
+        resultado.erro = WinHttpHelper::tr("WinHttpCrackUrl falhou: %1").arg(descricaoErro(codigo));
+        return resultado;
+    }
+    char *esquema = nullptr;
+    curl_url_get(partes.get(), CURLUPART_SCHEME, &esquema, 0);
+    const QByteArray nomeEsquema = QByteArray(esquema ? esquema : "").toLower();
+    curl_free(esquema);
+    if (nomeEsquema != "http" && nomeEsquema != "https") {
+        resultado.erro = WinHttpHelper::tr("WinHttpCrackUrl falhou: %1")
+                             .arg(descricaoErro(CURLUE_UNSUPPORTED_SCHEME));
+        return resultado;
+    }
+    char *host = nullptr;
+    curl_url_get(partes.get(), CURLUPART_HOST, &host, 0);
+    const bool semHost = !host || !*host;
+    curl_free(host);
+    if (semHost) {
+        resultado.erro = WinHttpHelper::tr("Host vazio");
+        return resultado;
+    }
+    // Only what goes on the wire: the fragment stays on the client.
+    curl_url_set(partes.get(), CURLUPART_FRAGMENT, nullptr, 0);
+    char *completa = nullptr;
+    curl_url_get(partes.get(), CURLUPART_URL, &completa, 0);
+    resultado.texto = completa;
+    curl_free(completa);
+    return resultado;
+}
+
+// A failed transfer, named after the stage it reached: nothing answered, no complete answer
+// head, or a body cut short.
+QString erroTransferencia(CURL *sessao, CURLcode codigo, const char *mensagem)
+{
+    long status = 0;
+    curl_easy_getinfo(sessao, CURLINFO_RESPONSE_CODE, &status);
+    const QString descricao = descricaoErro(*mensagem ? mensagem : curl_easy_strerror(codigo),
+                                            static_cast<int>(codigo));
+    if (status != 0)
+        return WinHttpHelper::tr("WinHttpReadData falhou: %1").arg(descricao);
+    if (codigo == CURLE_GOT_NOTHING || codigo == CURLE_RECV_ERROR
+        || codigo == CURLE_WEIRD_SERVER_REPLY)
+        return WinHttpHelper::tr("WinHttpReceiveResponse falhou: %1").arg(descricao);
+    return WinHttpHelper::tr("WinHttpSendRequest falhou: %1").arg(descricao);
+}
+
+} // namespace
+
+bool WinHttpHelper::httpGet(const QString &url, const Cabecalhos &headers, QByteArray *body,
+                            QString *error, int *status, const ProxyConfig &proxy)
+{
+    if (body)
+        body->clear();
+    if (error)
+        error->clear();
+    if (status)
+        *status = 0;
+
+    if (url.isEmpty()) {
+        gravarErro(error, tr("URL vazia"));
+        return false;
+    }
+    const UrlSeparada alvo = separarUrl(url);
+    if (!alvo.erro.isEmpty()) {
+        gravarErro(error, alvo.erro);
+        return false;
+    }
+
+    iniciarBiblioteca();
+    std::unique_ptr<CURL, LiberaSessao> sessao(curl_easy_init());
+    if (!sessao) {
+        gravarErro(error, tr("WinHttpOpen falhou: %1")
+                              .arg(descricaoErro(curl_easy_strerror(CURLE_FAILED_INIT),
+                                                 CURLE_FAILED_INIT)));
+        return false;
+    }
+    CURL *s = sessao.get();
+    char mensagem[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(s, CURLOPT_ERRORBUFFER, mensagem);
+    curl_easy_setopt(s, CURLOPT_URL, alvo.texto.constData());
+    curl_easy_setopt(s, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(s, CURLOPT_USERAGENT, "VELTOClient");
+    curl_easy_setopt(s, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(s, CURLOPT_CONNECTTIMEOUT_MS, TEMPO_CONEXAO_MS);
+    curl_easy_setopt(s, CURLOPT_TIMEOUT_MS, TEMPO_TOTAL_MS);
+    curl_easy_setopt(s, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(s, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(s, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(s, CURLOPT_MAXREDIRS, 10L);
+    // The system's trust store, unless the environment names another bundle (OpenSSL's own
+    // variable), as for every program on this platform.
+    const QByteArray certificados = qgetenv("SSL_CERT_FILE");
+    if (!certificados.isEmpty())
+        curl_easy_setopt(s, CURLOPT_CAINFO, certificados.constData());
+
+    QByteArray enderecoProxy;
+    if (proxy.habilitado && !proxy.host.isEmpty()) {
+        enderecoProxy = QStringLiteral("%1:%2").arg(proxy.host).arg(proxy.porta).toUtf8();
+        curl_easy_setopt(s, CURLOPT_PROXY, enderecoProxy.constData());
+        curl_easy_setopt(s, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+    }
+    const QByteArray usuario = proxy.usuario.toUtf8();
+    const QByteArray senha = proxy.senha.toUtf8();
+    if (proxy.habilitado && !proxy.usuario.isEmpty()) {
+        curl_easy_setopt(s, CURLOPT_PROXYUSERNAME, usuario.constData());
+        curl_easy_setopt(s, CURLOPT_PROXYPASSWORD, senha.constData());
+        curl_easy_setopt(s, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC));
+    }
+
+    std::unique_ptr<curl_slist, LiberaLista> linhas;
+    for (const auto &cabecalho : headers) {
+        if (cabecalho.first.isEmpty() || cabecalho.second.isEmpty())
+            continue;
+        const QByteArray linha = cabecalho.first + ": " + cabecalho.second;
+        curl_slist *nova = curl_slist_append(linhas.get(), linha.constData());
+        if (!nova) {
+            gravarErro(error, tr("WinHttpAddRequestHeaders falhou: %1")
+                                  .arg(descricaoErro(curl_easy_strerror(CURLE_OUT_OF_MEMORY),
+                                                     CURLE_OUT_OF_MEMORY)));
+            return false;
+        }
+        linhas.release();
+        linhas.reset(nova);
+    }
+    curl_easy_setopt(s, CURLOPT_HTTPHEADER, linhas.get());
+
+    QByteArray recebido;
+    curl_easy_setopt(s, CURLOPT_WRITEFUNCTION, &acumular);
+    curl_easy_setopt(s, CURLOPT_WRITEDATA, &recebido);
+
+    // A proxy that refuses the tunnel ends the transfer without an answer of the server; its
+    // 407 counts as the answer, as it does for a plain HTTP request through the proxy.
+    auto pedirProxy407 = [s](CURLcode codigo) {
+        long tunel = 0;
+        curl_easy_getinfo(s, CURLINFO_HTTP_CONNECTCODE, &tunel);
+        return codigo != CURLE_OK && tunel == STATUS_AUTENTICACAO_PROXY;
+    };
+    auto statusAtual = [s](bool recusaTunel) {
+        long valor = 0;
+        curl_easy_getinfo(s, recusaTunel ? CURLINFO_HTTP_CONNECTCODE : CURLINFO_RESPONSE_CODE,
+                          &valor);
+        return valor;
+    };
+
+    CURLcode codigo = curl_easy_perform(s);
+    bool recusaTunel = pedirProxy407(codigo);
+    if (codigo != CURLE_OK && !recusaTunel) {
+        gravarErro(error, erroTransferencia(s, codigo, mensagem));
+        return false;
+    }
+    if (statusAtual(recusaTunel) == STATUS_AUTENTICACAO_PROXY) {
+        // One resend, and only one: the proxy may have wanted a second round.
+        recebido.clear();
+        mensagem[0] = '\0';
+        codigo = curl_easy_perform(s);
+        recusaTunel = pedirProxy407(codigo);
+        if (codigo != CURLE_OK && !recusaTunel) {
+            gravarErro(error,
+                       tr("Falha ao reenviar apos autenticacao de proxy: %1")
+                           .arg(descricaoErro(*mensagem ? mensagem : curl_easy_strerror(codigo),
+                                              static_cast<int>(codigo))));
+            return false;
+        }
+    }
+    if (status)
+        *status = static_cast<int>(statusAtual(recusaTunel));
+    if (recusaTunel)
+        recebido.clear();
+    if (body)
+        *body = recebido;
+    return true;
+}

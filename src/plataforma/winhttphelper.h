@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <cstdint>
+
+// One synchronous HTTP or HTTPS GET that returns the whole body, directly or through a named
+// proxy with its credentials. Each call opens and closes its own connection; nothing is kept
+// between calls. It blocks the calling thread, so connecting and the whole transfer are
+// bounded in time.
+class WinHttpHelper
+{
+    Q_DECLARE_TR_FUNCTIONS(WinHttpHelper)
+
+public:
+    struct ProxyConfig
+    {
+        bool habilitado = false;
+        QString host;
+        uint16_t porta = 0;
+        QString usuario;
+        QString senha;
+    };
+
+    using Cabecalhos = QList<QPair<QByteArray, QByteArray>>;
+
+    static constexpr long TEMPO_CONEXAO_MS = 15000;
+    static constexpr long TEMPO_TOTAL_MS = 60000;
+
+    // True when the body was read to its end, whatever the HTTP status (an error page is a
+    // body too). Each output may be null. On failure the body stays empty and *error names
+    // the step that failed.
+    static bool httpGet(const QString &url, const Cabecalhos &headers, QByteArray *body,
+                        QString *error, int *status, const ProxyConfig &proxy);
+};
+
+using ConfiguracaoProxyHttp = WinHttpHelper::ProxyConfig;

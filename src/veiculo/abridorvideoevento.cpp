@@ -1,0 +1,258 @@
+#include "veiculo/abridorvideoevento.h"
+
+#include "comum/sdebug.h"
+#include "plataforma/navegadorpadrao.h"
+#include "plataforma/winhttphelper.h"
+#include "sessao/cliconf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QUrl>
+#include <QUuid>
+#include <QWidget>
+
+namespace {
+
+const QLatin1String PREFIXO_REFERENCIA("videoevento://");
+const QLatin1String PREFIXO_BEARER("Bearer ");
+
+QString novoUuid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// The video id of a reference, without its prefix (in any case); empty when nothing is left.
+QString idDaReferencia(const QString &referencia)
+{
+    QString id = referencia.trimmed();
+    if (id.startsWith(PREFIXO_REFERENCIA, Qt::CaseInsensitive))
+        id = id.mid(PREFIXO_REFERENCIA.size()).trimmed();
+    return id;
+}
+
+QString urlVideo(QString endpoint, const QString &videoId)
+{
+    while (endpoint.endsWith(QLatin1Char('/')))
+        endpoint.chop(1);
+    // The id comes from the server: it is one path segment, whatever it holds.
+    return QStringLiteral("%1/video_viewer/%2")
+        .arg(endpoint, QString::fromLatin1(QUrl::toPercentEncoding(videoId)));
+}
+
+QString valorAutorizacao(const QString &token)
+{
+    const QString limpo = token.trimmed();
+    if (limpo.startsWith(PREFIXO_BEARER, Qt::CaseInsensitive))
+        return limpo;
+    return PREFIXO_BEARER + limpo;
+}
+
+const QStringList &argumentosNavegador()
+{
+    static const QStringList argumentos{
+        QStringLiteral("--no-first-run"),
+        QStringLiteral("--no-default-browser-check"),
+        QStringLiteral("--force-device-scale-factor=0.8"),
+        QStringLiteral("--disable-sync"),
+        QStringLiteral("--disable-extensions"),
+        QStringLiteral("--disable-component-extensions-with-background-pages"),
+        QStringLiteral("--disable-features=ExtensionsMenuAccessControl,ExtensionsToolbarMenu,"
+                       "msEdgeAccountSwitching,EdgeSignupIntegration,SigninReauthNotifications"),
+        QStringLiteral("--inprivate"),
+    };
+    return argumentos;
+}
+
+} // namespace
+
+abridorVideoEvento::abridorVideoEvento(cliConf *conf, QWidget *parent, const QString &prefixoPerfil)
+    : QObject(parent)
+    , conf(conf)
+    , janela(parent)
+    , prefixoPerfil(prefixoPerfil)
+{}
+
+abridorVideoEvento::~abridorVideoEvento()
+{
+    removerArquivos();
+}
+
+bool abridorVideoEvento::abrir(const QString &videoId)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const QString id = idDaReferencia(videoId);
+    if (id.isEmpty())
+        return false;
+    if (!conf) {
+        avisar(QString());
+        return false;
+    }
+    if (conf->videoTokenExpirado()) {
+        pedirToken(id);
+        return false;
+    }
+    tokensInutilizaveis = 0;
+    const QStringList faltas = faltasToken();
+    if (!faltas.isEmpty()) {
+        avisar(faltas.join(QStringLiteral(", ")));
+        return false;
+    }
+    return buscarEMostrar(id);
+}
+
+void abridorVideoEvento::pedirToken(const QString &videoId)
+{
+    // A newer click replaces the video waiting; the request already on its way serves it.
+    videoPendente = videoId;
+    if (tokenVideoSolicitado)
+        return;
+    tokenVideoSolicitado = true;
+    VELTO_LOG(SDebug::Testes, "pedindo novo token de video\n");
+    emit conf->sigGetTokenVideoOcorrencia(janela ? static_cast<QObject *>(janela) : this);
+}
+
+QStringList abridorVideoEvento::faltasToken() const
+{
+    QStringList faltas;
+    if (conf->videoEndpoint().trimmed().isEmpty())
+        faltas << tr("endpoint vazio");
+    if (conf->videoToken().isEmpty())
+        faltas << tr("token vazio");
+    if (conf->videoTipo().isEmpty())
+        faltas << tr("tipo vazio");
+    if (conf->videoExpira() == 0)
+        faltas << tr("expira=0");
+    return faltas;
+}
+
+void abridorVideoEvento::onVideoTokenAtualizado()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    tokenVideoSolicitado = false;
+    if (videoPendente.isEmpty())
+        return;
+    const QString id = videoPendente;
+    videoPendente.clear();
+    if (conf && conf->videoTokenExpirado()) {
+        if (tokensInutilizaveis >= 1) {
+            tokensInutilizaveis = 0;
+            const QStringList faltas = faltasToken();
+            avisar(faltas.isEmpty() ? tr("token expirado") : faltas.join(QStringLiteral(", ")));
+            return;
+        }
+        ++tokensInutilizaveis;
+    }
+    abrir(id);
+}
+
+bool abridorVideoEvento::buscarEMostrar(const QString &videoId)
+{
+    const QString url = urlVideo(conf->videoEndpoint().trimmed(), videoId);
+    const QString autorizacao = valorAutorizacao(conf->videoToken());
+    const WinHttpHelper::Cabecalhos cabecalhos{
+        {QByteArrayLiteral("Accept"), QByteArrayLiteral("*/*")},
+        {QByteArrayLiteral("User-Agent"), QByteArrayLiteral("VELTOClient")},
+        {QByteArrayLiteral("Authorization"), autorizacao.toUtf8()},
+    };
+    // The command line that repeats the request, for whoever reads the log; the token never
+    // goes into the log.
+    VELTO_LOG(SDebug::Testes, "abrirVideoPorRef curl: %s\n",
+              QStringLiteral("curl -v -X GET \"%1\" -H \"Accept: */*\" -H \"User-Agent: "
+                             "VELTOClient\" -H \"Authorization: Bearer <token>\"")
+                  .arg(url)
+                  .toLatin1()
+                  .constData());
+
+    ConfiguracaoProxyHttp proxy;
+    proxy.habilitado = conf->getProxyHabilitado();
+    proxy.host = conf->getProxyHost();
+    proxy.porta = conf->getProxyPorta();
+    proxy.usuario = conf->getProxyUsuario();
+    proxy.senha = conf->getProxySenha();
+
+    QByteArray pagina;
+    QString erro;
+    if (!WinHttpHelper::httpGet(url, cabecalhos, &pagina, &erro, nullptr, proxy)) {
+        avisar(erro);
+        return false;
+    }
+    if (pagina.isEmpty()) {
+        avisar(tr("html vazio"));
+        return false;
+    }
+    const QString arquivo = salvarPagina(pagina, &erro);
+    if (arquivo.isEmpty()) {
+        avisar(erro);
+        return false;
+    }
+    mostrarPagina(QUrl::fromLocalFile(arquivo));
+    return true;
+}
+
+QString abridorVideoEvento::salvarPagina(const QByteArray &pagina, QString *erro)
+{
+    const QString caminho
+        = QDir(QDir::tempPath()).filePath(QStringLiteral("velto_video_%1.html").arg(novoUuid()));
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        *erro = arquivo.errorString();
+        return QString();
+    }
+    paginasVideo.append(caminho);
+    if (arquivo.write(pagina) != pagina.size() || !arquivo.flush()) {
+        *erro = arquivo.errorString();
+        return QString();
+    }
+    arquivo.close();
+    return caminho;
+}
+
+void abridorVideoEvento::mostrarPagina(const QUrl &pagina)
+{
+    const QStringList argumentos
+        = QStringList{QStringLiteral("--app=%1").arg(pagina.toString())} + argumentosNavegador();
+    const QStringList programas = navegadorPadrao::programas(navegadorPadrao::progId());
+    for (const QString &programa : programas) {
+        if (abrirNavegadorApp(programa, argumentos))
+            return;
+    }
+    navegadorPadrao::abrirNoSistema(pagina);
+}
+
+bool abridorVideoEvento::abrirNavegadorApp(const QString &programa, const QStringList &argumentos)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    cleanupFinishedBrowsers();
+    const QString pasta = QDir(QDir::tempPath()).absoluteFilePath(prefixoPerfil + novoUuid());
+    if (!QDir().mkpath(pasta))
+        return false;
+    const QStringList todos
+        = QStringList{QStringLiteral("--user-data-dir=%1").arg(pasta)} + argumentos;
+    if (!navegadorPadrao::iniciar(programa, todos)) {
+        QDir(pasta).removeRecursively();
+        return false;
+    }
+    pastasPerfilNavegador.append(pasta);
+    return true;
+}
+
+void abridorVideoEvento::cleanupFinishedBrowsers() {}
+
+void abridorVideoEvento::avisar(const QString &detalhes)
+{
+    QMessageBox::warning(janela, tr("Erro"),
+                         tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: ") + detalhes);
+}
+
+void abridorVideoEvento::removerArquivos()
+{
+    for (const QString &pasta : qAsConst(pastasPerfilNavegador)) {
+        if (!pasta.isEmpty())
+            QDir(pasta).removeRecursively();
+    }
+    pastasPerfilNavegador.clear();
+    for (const QString &pagina : qAsConst(paginasVideo))
+        QFile::remove(pagina);
+    paginasVideo.clear();
+}

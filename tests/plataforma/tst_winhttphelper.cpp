@@ -1,0 +1,272 @@
+#include "plataforma/winhttphelper.h"
+
+#include "suporte/executor.h"
+#include "suporte/paginavideo.h"
+#include "suporte/proxyautenticado.h"
+
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TesteWinHttpHelper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void enderecoRecusado_data();
+    void enderecoRecusado();
+    void caminhoECabecalhos_data();
+    void caminhoECabecalhos();
+    void statusDeErroTrazAPagina();
+    void corpoVazio();
+    void semServidor();
+    void proxyRecusaUmReenvio();
+    void proxyComCredenciais();
+    void proxyHabilitadoSemHost();
+    void https();
+
+private:
+    struct Resultado
+    {
+        bool ok = false;
+        QByteArray corpo;
+        QString erro;
+        int status = -1;
+    };
+    static Resultado buscar(const QString &url, const WinHttpHelper::Cabecalhos &cabecalhos = {},
+                            const WinHttpHelper::ProxyConfig &proxy = {})
+    {
+        Resultado r;
+        r.ok = WinHttpHelper::httpGet(url, cabecalhos, &r.corpo, &r.erro, &r.status, proxy);
+        return r;
+    }
+
+    PaginaVideo m_pagina;
+    QString m_base;
+};
+
+void TesteWinHttpHelper::initTestCase()
+{
+    // The requests of these tests go straight to loopback unless a test names a proxy.
+    for (const char *nome : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        qunsetenv(nome);
+    QVERIFY(m_pagina.iniciar());
+    m_base = QStringLiteral("http://127.0.0.1:%1").arg(m_pagina.porta());
+}
+
+void TesteWinHttpHelper::enderecoRecusado_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("erro");
+    QTest::newRow("vazia") << QString() << QStringLiteral("URL vazia");
+    QTest::newRow("sem host") << QStringLiteral("http://") << QStringLiteral("Host vazio");
+    QTest::newRow("sem esquema") << QStringLiteral("127.0.0.1/video")
+                                 << QStringLiteral("WinHttpCrackUrl falhou: ");
+    QTest::newRow("outro esquema")
+        << QStringLiteral("ftp://127.0.0.1/video") << QStringLiteral("WinHttpCrackUrl falhou: ");
+}
+
+void TesteWinHttpHelper::enderecoRecusado()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, erro);
+    const Resultado r = buscar(url);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.erro.startsWith(erro), qPrintable(r.erro));
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.corpo.isEmpty());
+    // Without any output the call still fails.
+    QVERIFY(!WinHttpHelper::httpGet(url, {}, nullptr, nullptr, nullptr, {}));
+}
+
+void TesteWinHttpHelper::caminhoECabecalhos_data()
+{
+    QTest::addColumn<QString>("sufixo");
+    QTest::addColumn<QString>("caminho");
+    QTest::newRow("sem caminho") << QString() << QStringLiteral("/");
+    QTest::newRow("caminho e consulta") << QStringLiteral("/video_viewer/7?a=1&b=2#parte")
+                                        << QStringLiteral("/video_viewer/7?a=1&b=2");
+}
+
+void TesteWinHttpHelper::caminhoECabecalhos()
+{
+    QFETCH(QString, sufixo);
+    QFETCH(QString, caminho);
+    const int antes = m_pagina.pedidos(0).size();
+    const Resultado r = buscar(
+        m_base + sufixo,
+        {{"Accept", "text/html"}, {"Authorization", ""}, {"", "sem nome"}, {"X-Teste", "valor"}});
+    QVERIFY2(r.ok, qPrintable(r.erro));
+    QCOMPARE(r.status, 200);
+    QVERIFY(r.erro.isEmpty());
+    QVERIFY(r.corpo.contains("PATH " + caminho.toUtf8()));
+    const QList<QJsonObject> pedidos = m_pagina.pedidos(antes + 1);
+    QCOMPARE(pedidos.size(), antes + 1);
+    const QJsonObject pedido = pedidos.last();
+    QCOMPARE(pedido.value("caminho").toString(), caminho);
+    QCOMPARE(pedido.value("accept").toString(), QStringLiteral("text/html"));
+    QCOMPARE(pedido.value("user_agent").toString(), QStringLiteral("VELTOClient"));
+    // A header without a value is not sent at all.
+    QCOMPARE(pedido.value("authorization").toString(), QString());
+}
+
+void TesteWinHttpHelper::statusDeErroTrazAPagina()
+{
+    const Resultado r = buscar(m_base + QStringLiteral("/status/404"));
+    QVERIFY2(r.ok, qPrintable(r.erro));
+    QCOMPARE(r.status, 404);
+    QCOMPARE(r.corpo, QByteArray("<html><body>erro 404</body></html>"));
+    // Without a status output the page still comes.
+    QByteArray corpo;
+    QVERIFY(WinHttpHelper::httpGet(m_base + QStringLiteral("/status/500"), {}, &corpo, nullptr,
+                                   nullptr, {}));
+    QCOMPARE(corpo, QByteArray("<html><body>erro 500</body></html>"));
+}
+
+void TesteWinHttpHelper::corpoVazio()
+{
+    const Resultado r = buscar(m_base + QStringLiteral("/vazio"));
+    QVERIFY(r.ok);
+    QCOMPARE(r.status, 200);
+    QVERIFY(r.corpo.isEmpty());
+}
+
+void TesteWinHttpHelper::semServidor()
+{
+    quint16 porta;
+    {
+        QTcpServer livre;
+        QVERIFY(livre.listen(QHostAddress::LocalHost, 0));
+        porta = livre.serverPort();
+    }
+    const Resultado r = buscar(QStringLiteral("http://127.0.0.1:%1/video").arg(porta));
+    QVERIFY(!r.ok);
+    QVERIFY2(r.erro.startsWith(QStringLiteral("WinHttpSendRequest falhou: ")), qPrintable(r.erro));
+    QVERIFY2(r.erro.contains(QStringLiteral("(curl ")), qPrintable(r.erro));
+    QCOMPARE(r.status, 0);
+}
+
+void TesteWinHttpHelper::proxyRecusaUmReenvio()
+{
+    PaginaVideo proxy;
+    QVERIFY(proxy.iniciar({QStringLiteral("--recusar-proxy")}));
+    WinHttpHelper::ProxyConfig config;
+    config.habilitado = true;
+    config.host = QStringLiteral("127.0.0.1");
+    config.porta = proxy.porta();
+    config.usuario = QStringLiteral("operador");
+    config.senha = QStringLiteral("errada");
+    const Resultado r = buscar(m_base + QStringLiteral("/video_viewer/1"), {}, config);
+    // The second refusal is the answer: a success with its status and its body.
+    QVERIFY2(r.ok, qPrintable(r.erro));
+    QCOMPARE(r.status, 407);
+    QCOMPARE(r.corpo, QByteArray("recusado 2"));
+    const QList<QJsonObject> pedidos = proxy.pedidos(2);
+    QCOMPARE(pedidos.size(), 2);
+    for (const QJsonObject &pedido : pedidos) {
+        QCOMPARE(pedido.value("caminho").toString(), m_base + QStringLiteral("/video_viewer/1"));
+        QCOMPARE(pedido.value("proxy_authorization").toString(),
+                 QStringLiteral("Basic ") + QByteArray("operador:errada").toBase64());
+    }
+
+    // The tunnel of an https request refused twice: the same, with no body of the server.
+    const Resultado tunel
+        = buscar(QStringLiteral("https://127.0.0.1:1/video_viewer/1"), {}, config);
+    QVERIFY2(tunel.ok, qPrintable(tunel.erro));
+    QCOMPARE(tunel.status, 407);
+    QVERIFY(tunel.corpo.isEmpty());
+    const QList<QJsonObject> conexoes = proxy.pedidos(4);
+    QCOMPARE(conexoes.size(), 4);
+    QCOMPARE(conexoes.at(2).value("metodo").toString(), QStringLiteral("CONNECT"));
+    QCOMPARE(conexoes.at(3).value("metodo").toString(), QStringLiteral("CONNECT"));
+}
+
+void TesteWinHttpHelper::proxyComCredenciais()
+{
+    ProxyAutenticado tinyproxy;
+    const QString falha = tinyproxy.iniciar();
+    QVERIFY2(falha.isEmpty(), qPrintable(falha));
+    WinHttpHelper::ProxyConfig config;
+    config.habilitado = true;
+    config.host = QStringLiteral("127.0.0.1");
+    config.porta = tinyproxy.porta();
+    config.usuario = QLatin1String(ProxyAutenticado::USUARIO);
+    config.senha = QLatin1String(ProxyAutenticado::SENHA);
+    const int antes = m_pagina.pedidos(0).size();
+    Resultado r = buscar(m_base + QStringLiteral("/pelo_proxy"), {}, config);
+    QVERIFY2(r.ok, qPrintable(r.erro));
+    QCOMPARE(r.status, 200);
+    QVERIFY(r.corpo.contains("PATH /pelo_proxy"));
+    QCOMPARE(m_pagina.pedidos(antes + 1).size(), antes + 1);
+
+    // Without credentials the proxy's refusal, after the one resend, is the answer; with
+    // wrong ones this proxy refuses them outright.
+    config.usuario.clear();
+    r = buscar(m_base + QStringLiteral("/pelo_proxy"), {}, config);
+    QVERIFY2(r.ok, qPrintable(r.erro));
+    QCOMPARE(r.status, 407);
+    config.usuario = QLatin1String(ProxyAutenticado::USUARIO);
+    config.senha = QStringLiteral("errada");
+    r = buscar(m_base + QStringLiteral("/pelo_proxy"), {}, config);
+    QVERIFY2(r.ok, qPrintable(r.erro));
+    QVERIFY(r.status == 401 || r.status == 407);
+    QCOMPARE(m_pagina.pedidos(0).size(), antes + 1);
+
+    // Disabled, the proxy is not used even with its address filled in.
+    config.habilitado = false;
+    r = buscar(m_base + QStringLiteral("/direto"), {}, config);
+    QCOMPARE(r.status, 200);
+}
+
+void TesteWinHttpHelper::proxyHabilitadoSemHost()
+{
+    WinHttpHelper::ProxyConfig config;
+    config.habilitado = true;
+    config.porta = 1;
+    config.usuario = QStringLiteral("operador");
+    config.senha = QStringLiteral("segredo");
+    const Resultado r = buscar(m_base + QStringLiteral("/sem_proxy"), {}, config);
+    QVERIFY2(r.ok, qPrintable(r.erro));
+    QCOMPARE(r.status, 200);
+}
+
+void TesteWinHttpHelper::https()
+{
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString certificado = pasta.filePath(QStringLiteral("certificado.pem"));
+    const QString chave = pasta.filePath(QStringLiteral("chave.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                   chave, QStringLiteral("-out"), certificado, QStringLiteral("-days"),
+                   QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    QVERIFY(openssl.waitForFinished(60000));
+    QCOMPARE(openssl.exitCode(), 0);
+
+    PaginaVideo segura;
+    QVERIFY(segura.iniciar(
+        {QStringLiteral("--certificado"), certificado, QStringLiteral("--chave"), chave}));
+    const QString url = QStringLiteral("https://127.0.0.1:%1/video_viewer/9").arg(segura.porta());
+
+    // A certificate nobody vouches for ends the request before anything is sent.
+    qunsetenv("SSL_CERT_FILE");
+    Resultado r = buscar(url);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.erro.startsWith(QStringLiteral("WinHttpSendRequest falhou: ")), qPrintable(r.erro));
+
+    qputenv("SSL_CERT_FILE", certificado.toLocal8Bit());
+    r = buscar(url, {{"Authorization", "Bearer abc"}});
+    qunsetenv("SSL_CERT_FILE");
+    QVERIFY2(r.ok, qPrintable(r.erro));
+    QCOMPARE(r.status, 200);
+    QVERIFY(r.corpo.contains("PATH /video_viewer/9"));
+    QVERIFY(r.corpo.contains("Authorization: Bearer abc"));
+}
+
+VELTO_REGISTRAR_TESTE(TesteWinHttpHelper)
+#include "tst_winhttphelper.moc"
