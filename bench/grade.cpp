@@ -31,7 +31,6 @@
 #include <vector>
 
 namespace {
-constexpr int FROTA_LOGIN = 800;
 
 struct Medida
 {
@@ -179,12 +178,8 @@ int main(int argc, char **argv)
     const int janela = argc > 2 ? std::atoi(argv[2]) : 256;
     const int veiculos = argc > 3 ? std::atoi(argv[3]) : 10000;
 
-    // The login chain's lists of a fleet this large do not fit the simulated server's answers
-    // (reference points and drivers count their chunks in one byte): the login is made with
-    // a small fleet, then the server takes the large one, whose first vehicles keep their ids.
-    const int frotaLogin = std::min(veiculos, FROTA_LOGIN);
     simuladorServidor servidor;
-    if (!servidor.iniciar({QStringLiteral("--frota"), QString::number(frotaLogin),
+    if (!servidor.iniciar({QStringLiteral("--frota"), QString::number(veiculos),
                            QStringLiteral("--ocorrencias"), QStringLiteral("0")})) {
         std::fprintf(stderr, "o servidor simulado não subiu\n");
         return 1;
@@ -198,16 +193,6 @@ int main(int argc, char **argv)
         || !chicote.finalizado) {
         std::fprintf(stderr, "o login não terminou\n");
         return 1;
-    }
-    if (veiculos > frotaLogin) {
-        servidor.comando({{QStringLiteral("cmd"), QStringLiteral("frota")},
-                          {QStringLiteral("veiculos"), veiculos},
-                          {QStringLiteral("ocorrencias"), 0}});
-        for (int veioid = frotaLogin + 1; veioid <= veiculos; ++veioid) {
-            Equipamento equipamento;
-            equipamento.placa = QStringLiteral("BNC-%1").arg(veioid, 5, 10, QLatin1Char('0'));
-            chicote.conf.insVeiculo(fabricarVeiculo(uint32_t(veioid), equipamento));
-        }
     }
     chicote.conf.setCorOcorrencia(16777152);
     chicote.conf.setCorSemSinal(11184895);
