@@ -17,12 +17,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QAction;
 class QContextMenuEvent;
 class QLineEdit;
 class cliConf;
+class sMenuDeFuncoes;
 class tcpClient;
 
 // The monitoring grid: one row per vehicle of the session, 46 columns. A row belongs to the
@@ -428,6 +430,16 @@ private:
 
     // --- commands of the grid (outputs, blocking, intervals, operation, adjustments)
     // --- function menu
+    struct ApagarMenuFuncoes
+    {
+        void operator()(sMenuDeFuncoes *menu) const;
+    };
+    // The menu of the last right click, kept until the next one replaces it.
+    std::unique_ptr<sMenuDeFuncoes, ApagarMenuFuncoes> menuFuncoes;
+    sMenuDeFuncoes *montarMenuFuncoes(uint32_t veioid);
+    void colocarCaminhoCompleto(sMenuDeFuncoes &menu, const dadosVeiculo &v, bool bloqueio);
+    void colocarCaminhoReduzido(sMenuDeFuncoes &menu, const dadosVeiculo &v, bool bloqueio);
+    void colocarModoSeguro(sMenuDeFuncoes &menu, const dadosVeiculo &v);
     // --- event video
     // --- answers, start of operation, reports, text and images
 
