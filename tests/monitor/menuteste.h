@@ -14,34 +14,21 @@
 
 #include <functional>
 
-// The fields of a vehicle record that decide its function menu.
-struct VeiculoMenu
+// A vehicle for the function menu: a KRV-family record (model 0, class 0) without outputs,
+// block port, satellite link or operation unless a test says otherwise.
+struct VeiculoMenu : Equipamento
 {
-    uint32_t veioid = 7;
-    QString placa = QStringLiteral("MNU-0007");
-    uint8_t modelo = 0;
-    uint8_t classe = 0;
-    uint8_t serial0 = 0;
-    uint8_t serial1 = 0;
-    std::array<uint8_t, 12> sensores{};
-    std::array<uint8_t, 8> saidas{};
-    uint8_t satelital = 0;
-    uint8_t operacao = 0;
-    uint8_t portaBloqueio = 0;
-    uint8_t mpba = 0;
-
-    dadosVeiculo registro() const
+    VeiculoMenu()
     {
-        const auto &s = sensores;
-        const auto &a = saidas;
-        return dadosVeiculo(veioid, 1, placa, QStringLiteral("Modelo"), QStringLiteral("Cor"),
-                            QStringLiteral("Descrição"), 0, portaBloqueio, serial0, serial1, s[0],
-                            s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11],
-                            a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], satelital, operacao,
-                            QStringLiteral("Rota"), QString(), QString(), QString(), QString(),
-                            QStringLiteral("Frota"), QStringLiteral("Grupo"), modelo, 0, classe,
-                            mpba, 0, QStringLiteral("2024-01-02 03:04:05"), 0, false);
+        modelo = 0;
+        satelital = 0;
+        portaBloqueio = 0;
+        placa = QStringLiteral("MNU-0007");
     }
+
+    dadosVeiculo registro() const { return fabricarVeiculo(veioid, *this); }
+
+    uint32_t veioid = 7;
 };
 
 // What a menu shows: its entries' texts in order, a sub-menu by its title, "-" for a separator.

@@ -35,6 +35,10 @@ private slots:
         v.modelo = 24;
         v.saidas = {240};
         g.inserir(v);
+        g.sessao.conf.insRelatorio(13, QStringLiteral("Treze"), QString(), QStringLiteral("x.png"),
+                                   0, 1, 0, QString(), 0);
+        g.sessao.conf.insRelatorio(33, QStringLiteral("Trinta e três"), QString(),
+                                   QStringLiteral("x.png"), 0, 0, 0, QString(), 0);
         QVERIFY(g.cliqueDireito(v.veioid));
         QCOMPARE(g.operador.aberturas, 1);
         sMenuDeFuncoes *menu = g.menu();
@@ -45,7 +49,8 @@ private slots:
                  (QStringList{"Requisitar posição", "Ajuste de Odômetro", "Ajuste de Horímetro"}));
         QCOMPARE(textosMenu(subMenu(menu, "Informações")),
                  (QStringList{"Inserir nota 1", "Inserir nota 2"}));
-        QVERIFY(textosMenu(subMenu(menu, "Relatórios")).isEmpty());
+        // Only the catalogue's own entries: the grid places no fixed report for this model.
+        QCOMPARE(textosMenu(subMenu(menu, "Relatórios")), (QStringList{"Treze", "Trinta e três"}));
     }
 
     void caminhos_data()

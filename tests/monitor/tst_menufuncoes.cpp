@@ -56,6 +56,89 @@ struct Cenario
     }
 };
 
+struct EntradaEsperada
+{
+    int tipo;
+    const char *caminho;
+    Slot slot;
+};
+
+// Where each command type lands and the grid slot it reaches.
+const EntradaEsperada COMANDOS_ESPERADOS[] = {
+    {3, "Comandos/Pausar conexão GPRS", &tabelaMonitor::cmdPausarGprs},
+    {4, "Comandos/Desativar Pânico", &tabelaMonitor::cmdPanicoOff},
+    {5, "Comandos/Texto Livre Teclado", &tabelaMonitor::cmdTextoLivreTeclado},
+    {6, "Comandos/Tempo de envio de posições", &tabelaMonitor::cmdTempoEnvioPosicoes},
+    {7, "Comandos/Mascaramento de entradas", &tabelaMonitor::cmdMascaramentoEntradas},
+    {8,
+     "Comandos/Mascaramento de saí\u00AD"
+     "das",
+     &tabelaMonitor::cmdMascaramentoSaidas},
+    {9, "Ver posição no mapa", &tabelaMonitor::cmdVerMapa},
+    {11, "Início de operação", &tabelaMonitor::cmdIniOperacao},
+    {12, "Fim de operação", &tabelaMonitor::cmdFimOperacao},
+    {14, "Relatórios/últimas notas", &tabelaMonitor::cmdGetNotas},
+    {15, "Layout de teclado atual", &tabelaMonitor::cmdGetLayoutAtual},
+    {17, "Comandos/Requisitar posição", &tabelaMonitor::cmdLast},
+    {18, "Comandos/Tempo parado", &tabelaMonitor::cmdTempoParado},
+    {19, "Comandos/Velocidade máxima", &tabelaMonitor::cmdVelMax},
+    {20, "Comandos/Ativar análise de referência", &tabelaMonitor::cmdAtiAnaliseRef},
+    {21, "Comandos/Desativar análise de referência", &tabelaMonitor::cmdDesAnaliseRef},
+    {22, "Relatórios/De mensagens", &tabelaMonitor::cmdRelatorioMensagens},
+    {23, "Relatórios/De operação", &tabelaMonitor::cmdRelatorioOperacao},
+    {27, "Cancelar comando", &tabelaMonitor::cmdCancelarComando},
+    {28, "Comandos/Inibição/Inibir todos os sensores", &tabelaMonitor::cmdInibirTodosSensores},
+    {29, "Comandos/Inibição/Desinibir todos os sensores",
+     &tabelaMonitor::cmdDesinibirTodosSensores},
+    {31, "Comandos/Intervalo de Posições Satelital", &tabelaMonitor::cmdTempoReportSatelital},
+    {32, "Informações/Inserir nota 1", &tabelaMonitor::cmdInserirNota1},
+    {33, "Informações/Inserir nota 2", &tabelaMonitor::cmdInserirNota2},
+    {34, "Informações/Inserir descrição 1", &tabelaMonitor::cmdInserirDescr1},
+    {35, "Informações/Inserir descrição 2", &tabelaMonitor::cmdInserirDescr2},
+    {36, "Informações/Inserir frota", &tabelaMonitor::cmdInserirFrota},
+    {37, "Informações/Inserir grupo", &tabelaMonitor::cmdInserirGrupo},
+    {38, "Layout AVL atual", &tabelaMonitor::cmdGetLayoutAtualAvl},
+    {39, "Layout KB70", &tabelaMonitor::cmdGetLayoutAtualKb70},
+    {40, "Imagens/Requisitar Imagem", &tabelaMonitor::cmdRequisitarImagem},
+    {40, "Imagens/Gravar Imagem", &tabelaMonitor::cmdGravarImagem},
+    {41, "Ver última imagem", &tabelaMonitor::cmdGetUltimaImagem},
+    {42, "Comandos/Tempo de envio de posições ign desligada",
+     &tabelaMonitor::cmdTempoEnvioPosicoesIgnDesligada},
+    {43, "Comandos/Tempo de envio de posições em pânico",
+     &tabelaMonitor::cmdTempoEnvioPosicoesPanico},
+    {44, "Comandos/Atuação/Ativar Bloqueio Gradual", &tabelaMonitor::cmdBloqueioGradualOn},
+    {45, "Comandos/Ajuste de Fuso Horário", &tabelaMonitor::cmdAjusteFusoHorarioKB70},
+    {46, "Relatórios/De imagens", &tabelaMonitor::cmdRelatorioImagens},
+    {47, "Comandos/Texto Livre KB70", &tabelaMonitor::cmdTextoLivreKB70},
+    {48, "Comandos/Ajuste de Horímetro", &tabelaMonitor::cmdAjusteHorimetro},
+    {49, "Comandos/Velocidade máxima", &tabelaMonitor::cmdVelMaxQzt},
+    {50, "Comandos/Tempo de análise de velocidade máxima", &tabelaMonitor::cmdTempoVelMaxQzt},
+    {51,
+     "Comandos/Velocidade mí\u00AD"
+     "nima",
+     &tabelaMonitor::cmdVelMinQzt},
+    {52,
+     "Comandos/Tempo de análise de velocidade mí\u00AD"
+     "nima",
+     &tabelaMonitor::cmdTempoVelMinQzt},
+    {53, "Comandos/Disparo de áudio QZT", &tabelaMonitor::cmdDisparoAudioQzt},
+    {54, "Comandos/Ajuste de Odômetro", &tabelaMonitor::cmdAjusteHodometro},
+    {55, "Relatórios/De ação embarcada QZT", &tabelaMonitor::cmdRelatorioAcaoEmbarcadaQzt},
+    {56, "Comandos/Setar Senha de Coação", &tabelaMonitor::cmdSetarSenhaCoacao},
+    {57, "Comandos/Reset Alarme Limpando o Perfil de Segurança",
+     &tabelaMonitor::cmdResetEstadoAlarme},
+    {58, "Comandos/Reset Alarme Mantendo Perfil de Segurança", &tabelaMonitor::cmdUndoEstadoAlarme},
+    {59, "Criar ponto de referência", &tabelaMonitor::cmdCriarPontoReferencia},
+    {60,
+     "Comandos/Trocar rota de veí\u00AD"
+     "culo em operação",
+     &tabelaMonitor::cmdTrocarRotaVeiculoOperacao},
+    {61, "Chat-Online", &tabelaMonitor::cmdChatOnline},
+    {62, "Comandos/Ajuste de Fuso Horário do PWX7", &tabelaMonitor::cmdAjusteFusoHorarioPWX7},
+    {63, "Layout de teclado atual PWX7", &tabelaMonitor::cmdGetLayoutAtualPWX7},
+    {64, "Comandos/Texto Livre TRAKON", &tabelaMonitor::cmdTextoLivreKB70},
+};
+
 QStringList idsDasEntradas(const QList<QAction *> &acoes)
 {
     QStringList lista;
@@ -166,6 +249,27 @@ private slots:
         const auto acoes = c.atuacao()->actions();
         QVERIFY(c.liga(acoes.at(0), &tabelaMonitor::cmdBloqueioOn));
         QVERIFY(c.liga(acoes.at(1), &tabelaMonitor::cmdBloqueioOff));
+    }
+
+    void cadaTipoNoSeuLugarENoSeuSlot()
+    {
+        for (const EntradaEsperada &esperada : COMANDOS_ESPERADOS) {
+            Cenario c;
+            sMenuDeFuncoes &menu = c.criar(1, 0);
+            menu.setMenuImagens(menu.addMenu("Imagens"));
+            const QStringList antes = arvoreMenu(&menu);
+            menu.addComandoOutros(uint8_t(esperada.tipo), 0);
+            const QString caminho = QString::fromUtf8(esperada.caminho);
+            QVERIFY2(arvoreMenu(&menu).contains(caminho) && !antes.contains(caminho),
+                     qPrintable(caminho));
+            const QString pasta = caminho.section(QLatin1Char('/'), 0, -2);
+            QMenu *alvo = &menu;
+            for (const QString &titulo : pasta.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+                alvo = subMenu(alvo, titulo);
+            QAction *acao = acaoMenu(alvo, caminho.section(QLatin1Char('/'), -1));
+            QVERIFY2(c.liga(acao, esperada.slot), qPrintable(caminho));
+            QVERIFY(acao->data().isNull());
+        }
     }
 
     void tipoDesconhecidoSoRegistra()
