@@ -32,16 +32,17 @@ struct DefAcao
     Slot slot;
 };
 
+// Where an entry goes: the menu's own top level or one of its sub-menus.
+enum Destino { Menu, Comandos, Atuacao, Inibicao, Relatorios, Informacoes, Imagens };
+
 struct DefComando
 {
     uint8_t tipo;
     Mpba mpba;
-    int destino; // one of D below
+    Destino destino;
     Regra regra;
     std::array<DefAcao, 2> acoes;
 };
-
-enum D { Menu, Comandos, Atuacao, Inibicao, Relatorios, Informacoes, Imagens };
 
 #define UMA(texto, icone, slot)                                                                    \
     {                                                                                              \
@@ -459,12 +460,6 @@ bool contem(std::initializer_list<uint32_t> valores, uint32_t valor)
     return std::find(valores.begin(), valores.end(), valor) != valores.end();
 }
 
-// Classes whose equipment has no input safe mode and a shorter report list.
-bool classeLeve(uint8_t classe)
-{
-    return contem({107, 108, 116, 117}, classe);
-}
-
 // The models whose menus carry the full report sub-rule and the safe-mode entries.
 bool modeloCompleto(uint8_t modelo)
 {
@@ -558,6 +553,11 @@ sMenuDeFuncoes::sMenuDeFuncoes(const QString &titulo, QWidget *parent, cliConf *
 
 // The actions and sub-menus are children of the menu (or of "Comandos") and go with it.
 sMenuDeFuncoes::~sMenuDeFuncoes() = default;
+
+bool sMenuDeFuncoes::classeLeve(uint8_t classe)
+{
+    return contem({107, 108, 116, 117}, classe);
+}
 
 sMenuDeFuncoes::Perfil sMenuDeFuncoes::perfil(uint8_t m, uint8_t c)
 {

@@ -50,8 +50,12 @@ public:
     };
     static std::optional<LinhaRelatorio> lerLinhaRelatorio(const QStringList &linha);
 
+    // The device profile: which sub-menus and action sets the equipment has. The grid offers
+    // the full command set to exactly the vehicles of the full profile.
     enum class Perfil { Completo, Inibicao, Saidas, Nenhum };
     static Perfil perfil(uint8_t equipModelo, uint8_t equipClasse);
+    // Classes without input safe mode, with fewer reports and information entries.
+    static bool classeLeve(uint8_t equipClasse);
 
 private:
     struct Par

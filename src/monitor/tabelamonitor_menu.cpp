@@ -47,11 +47,6 @@ void adicionarAtuadores(sMenuDeFuncoes &menu, const dadosVeiculo &v)
         menu.addComandoAtuador(v.getSensor(i));
 }
 
-bool classeLeve(uint8_t classe)
-{
-    return contem({107, 108, 116, 117}, classe);
-}
-
 const std::initializer_list<uint8_t> MODELOS_COMPLETOS = {1, 8, 13, 15, 18, 22};
 
 } // namespace
@@ -99,9 +94,7 @@ sMenuDeFuncoes *tabelaMonitor::montarMenuFuncoes(uint32_t veioid)
         adicionar(menu, {17, 54, 48, 61, 32, 33});
     } else {
         menu.addComandoOutros(9, 0);
-        const bool completo = contem({1, 8, 10, 13, 15, 18, 22}, m) || (m == 0 && c != 24)
-                              || (contem({6, 12, 14}, m) && c == 34);
-        if (completo)
+        if (sMenuDeFuncoes::perfil(m, c) == sMenuDeFuncoes::Perfil::Completo)
             colocarCaminhoCompleto(menu, v, bloqueio);
         else
             colocarCaminhoReduzido(menu, v, bloqueio);
@@ -125,7 +118,7 @@ void tabelaMonitor::colocarCaminhoCompleto(sMenuDeFuncoes &menu, const dadosVeic
     if (modeloCompleto) {
         if (m == 1)
             adicionar(menu, {46});
-        if (!classeLeve(c))
+        if (!sMenuDeFuncoes::classeLeve(c))
             adicionar(menu, {55});
         colocarModoSeguro(menu, v);
     }
@@ -151,7 +144,7 @@ void tabelaMonitor::colocarCaminhoCompleto(sMenuDeFuncoes &menu, const dadosVeic
         adicionar(menu, {63});
     if (c != 130)
         adicionar(menu, {17});
-    if (modeloCompleto && !classeLeve(c)) {
+    if (modeloCompleto && !sMenuDeFuncoes::classeLeve(c)) {
         adicionar(menu, {51, 52});
         if (m != 15 && m != 18)
             adicionar(menu, {49, 50});
@@ -174,7 +167,7 @@ void tabelaMonitor::colocarCaminhoCompleto(sMenuDeFuncoes &menu, const dadosVeic
             menu.setMenuImagens(menu.addMenu(tr("Imagens")));
             adicionar(menu, {40, 41});
         }
-        if (!classeLeve(c))
+        if (!sMenuDeFuncoes::classeLeve(c))
             adicionar(menu, {57, 58});
     }
     if (emOperacao && m != 10)
@@ -215,7 +208,7 @@ void tabelaMonitor::colocarModoSeguro(sMenuDeFuncoes &menu, const dadosVeiculo &
 {
     QMenu *comandos = menu.getMenuComandos();
     menu.setMenuModoSeguroAtuadores(comandos->addMenu(tr("Modo Seguro Atuadores")));
-    if (!classeLeve(v.getEquipClasse())) {
+    if (!sMenuDeFuncoes::classeLeve(v.getEquipClasse())) {
         menu.setMenuModoSeguroSensores(comandos->addMenu(tr("Modo Seguro Sensores")));
         for (int i = 1; i <= dadosVeiculo::NUM_SENSORES; ++i)
             menu.addComandoModoSeguro(v.getSensor(i));
