@@ -168,6 +168,53 @@ EMBLEMAS = [
 ]
 
 
+# The grid's function menu: its command entries, then each device code's pictures, coloured
+# for switching on (or inhibiting) and grey, under the negated code, for switching off.
+EMBLEMAS += [
+    ('panico_teste.png', (200, 60, 40), 'circulo'),
+    ('panico_off.png', (150, 150, 150), 'circulo'),
+    ('bloqueio_on.png', (190, 40, 40), 'barras'),
+    ('bloqueio_off.png', (40, 140, 60), 'barras'),
+    ('pausar_gprs.png', (90, 90, 110), 'barras'),
+    ('texto_livre_teclado.png', (40, 140, 150), 'barras'),
+    ('tempo_envio_posicoes.png', (180, 100, 30), 'circulo'),
+    ('tempo_report_satelital.png', (30, 110, 180), 'circulo'),
+    ('tempo_parado.png', (180, 100, 30), 'barras'),
+    ('velocidade_maxima.png', (190, 40, 40), 'seta'),
+    ('operacao_on.png', (40, 140, 60), 'seta'),
+    ('operacao_off.png', (190, 40, 40), 'seta'),
+    ('relatorio_layout_atual.png', (90, 90, 90), 'cruz'),
+    ('relatorio_mensagens.png', (60, 60, 160), 'barras'),
+    ('relatorio_operacao.png', (60, 60, 160), 'seta'),
+    ('relatorio_imagens.png', (60, 60, 160), 'circulo'),
+    ('requisitar_posicao.png', (40, 90, 200), 'seta'),
+    ('ativar_analise_referencia.png', (40, 140, 60), 'cruz'),
+    ('desativar_analise_referencia.png', (150, 150, 150), 'cruz'),
+    ('cancelar_comando.png', (190, 40, 40), 'cruz'),
+    ('inibir_todos_sensores.png', (200, 150, 20), 'barras'),
+    ('desinibir_todos_sensores.png', (150, 150, 150), 'barras'),
+    ('inserir_nota.png', (200, 170, 40), 'cruz'),
+    ('requisitar_imagem.png', (90, 90, 110), 'seta'),
+    ('ultima_imagem.png', (90, 90, 110), 'barras'),
+    ('horimetro.png', (110, 80, 160), 'circulo'),
+    ('odometro.png', (110, 80, 160), 'barras'),
+    ('senha_coacao.png', (200, 150, 20), 'cruz'),
+    ('reset_estado_alarme.png', (200, 60, 40), 'barras'),
+    ('undo_estado_alarme.png', (200, 60, 40), 'seta'),
+    ('cadastro_ponto_referencia.png', (160, 60, 120), 'cruz'),
+    ('criar_rota_pontos_atuais.png', (60, 150, 60), 'seta'),
+]
+SAIDAS_MENU = (240, 228, 197, 245, 252, 253, 254, 232, 211, 233)
+SENSORES_MENU = (196, 206, 207, 227, 229, 231, 241, 242, 243, 246, 247, 248, 249, 250, 251)
+_ja = {nome for nome, _, _ in EMBLEMAS}
+for _codigo in SAIDAS_MENU + SENSORES_MENU:
+    _marca = 'seta' if _codigo in SAIDAS_MENU else 'cruz'
+    for _nome, _cor in (('%d.png' % _codigo, (40, 120, 170) if _marca == 'seta' else (200, 120, 30)),
+                        ('-%d.png' % _codigo, (150, 150, 150))):
+        if _nome not in _ja:
+            EMBLEMAS.append((_nome, _cor, _marca))
+
+
 def lampada(cor):
     """A round status light: on in its colour, off in grey."""
     def pintar(x, y):

@@ -4626,6 +4626,621 @@ Nearby vehicles:
     </message>
 </context>
 <context>
+    <name>sMenuDeFuncoes</name>
+    <message>
+        <source>Comandos</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation>Panic test</translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Inibição</source>
+        <translation>Inhibition</translation>
+    </message>
+    <message>
+        <source>Relatórios</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Informações</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Pausa automática</source>
+        <translation>Automatic pause</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio progressivo</source>
+        <translation>Enable progressive block</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio progressivo</source>
+        <translation>Disable progressive block</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio</source>
+        <translation>Enable block</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio</source>
+        <translation>Disable block</translation>
+    </message>
+    <message>
+        <source>Pausar conexão GPRS</source>
+        <translation>Pause GPRS connection</translation>
+    </message>
+    <message>
+        <source>Desativar Pânico</source>
+        <translation>Disable panic</translation>
+    </message>
+    <message>
+        <source>Texto Livre Teclado</source>
+        <translation>Keypad free text</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Position reporting interval</translation>
+    </message>
+    <message>
+        <source>Mascaramento de entradas</source>
+        <translation>Input masking</translation>
+    </message>
+    <message>
+        <source>Mascaramento de saí­das</source>
+        <translation>Output masking</translation>
+    </message>
+    <message>
+        <source>Ver posição no mapa</source>
+        <translation>Show position on the map</translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation>Start of operation</translation>
+    </message>
+    <message>
+        <source>Fim de operação</source>
+        <translation>End of operation</translation>
+    </message>
+    <message>
+        <source>últimas notas</source>
+        <translation>latest notes</translation>
+    </message>
+    <message>
+        <source>Layout de teclado atual</source>
+        <translation>Current keypad layout</translation>
+    </message>
+    <message>
+        <source>Requisitar posição</source>
+        <translation>Request position</translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation>Stopped time</translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation>Maximum speed</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Enable reference analysis</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Disable reference analysis</translation>
+    </message>
+    <message>
+        <source>De mensagens</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>De operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Cancelar comando</source>
+        <translation>Cancel command</translation>
+    </message>
+    <message>
+        <source>Inibir todos os sensores</source>
+        <translation>Inhibit all sensors</translation>
+    </message>
+    <message>
+        <source>Desinibir todos os sensores</source>
+        <translation>Uninhibit all sensors</translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation>Satellite position interval</translation>
+    </message>
+    <message>
+        <source>Inserir nota 1</source>
+        <translation>Insert note 1</translation>
+    </message>
+    <message>
+        <source>Inserir nota 2</source>
+        <translation>Insert note 2</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 1</source>
+        <translation>Insert description 1</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 2</source>
+        <translation>Insert description 2</translation>
+    </message>
+    <message>
+        <source>Inserir frota</source>
+        <translation>Insert fleet</translation>
+    </message>
+    <message>
+        <source>Inserir grupo</source>
+        <translation>Insert group</translation>
+    </message>
+    <message>
+        <source>Layout AVL atual</source>
+        <translation>Current AVL layout</translation>
+    </message>
+    <message>
+        <source>Layout KB70</source>
+        <translation>KB70 layout</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation>Request image</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem</source>
+        <translation>Record image</translation>
+    </message>
+    <message>
+        <source>Ver última imagem</source>
+        <translation>Show latest image</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation>Position reporting interval with ignition off</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation>Position reporting interval in panic</translation>
+    </message>
+    <message>
+        <source>Ativar Bloqueio Gradual</source>
+        <translation>Enable gradual block</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário</source>
+        <translation>Time zone adjustment</translation>
+    </message>
+    <message>
+        <source>De imagens</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Texto Livre KB70</source>
+        <translation>KB70 free text</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Hour meter adjustment</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Maximum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Velocidade mí­nima</source>
+        <translation>Minimum speed</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mí­nima</source>
+        <translation>Minimum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio QZT</source>
+        <translation>Play QZT audio</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Odometer adjustment</translation>
+    </message>
+    <message>
+        <source>De ação embarcada QZT</source>
+        <translation>QZT on-board action</translation>
+    </message>
+    <message>
+        <source>Setar Senha de Coação</source>
+        <translation>Set duress password</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Reset alarm clearing the security profile</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Reset alarm keeping the security profile</translation>
+    </message>
+    <message>
+        <source>Criar ponto de referência</source>
+        <translation>Create reference point</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veí­culo em operação</source>
+        <translation>Change route of vehicle in operation</translation>
+    </message>
+    <message>
+        <source>Chat-Online</source>
+        <translation>Online chat</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do PWX7</source>
+        <translation>PWX7 time zone adjustment</translation>
+    </message>
+    <message>
+        <source>Layout de teclado atual PWX7</source>
+        <translation>Current PWX7 keypad layout</translation>
+    </message>
+    <message>
+        <source>Texto Livre TRAKON</source>
+        <translation>TRAKON free text</translation>
+    </message>
+    <message>
+        <source>Ativar pausa automática</source>
+        <translation>Enable automatic pause</translation>
+    </message>
+    <message>
+        <source>Desativar pausa automática</source>
+        <translation>Disable automatic pause</translation>
+    </message>
+    <message>
+        <source>Ativar sirene</source>
+        <translation>Turn siren on</translation>
+    </message>
+    <message>
+        <source>Desativar sirene</source>
+        <translation>Turn siren off</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio de freio da carreta</source>
+        <translation>Enable trailer brake lock</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio de freio da carreta</source>
+        <translation>Disable trailer brake lock</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio master</source>
+        <translation>Enable master block</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio master</source>
+        <translation>Disable master block</translation>
+    </message>
+    <message>
+        <source>Destravar quinta roda</source>
+        <translation>Release fifth wheel</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú</source>
+        <translation>Lock cargo box</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú</source>
+        <translation>Unlock cargo box</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú lateral</source>
+        <translation>Lock side cargo-box door</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú lateral</source>
+        <translation>Unlock side cargo-box door</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú traseira</source>
+        <translation>Lock rear cargo-box door</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú traseira</source>
+        <translation>Unlock rear cargo-box door</translation>
+    </message>
+    <message>
+        <source>Ativar buzzer</source>
+        <translation>Turn buzzer on</translation>
+    </message>
+    <message>
+        <source>Desativar buzzer</source>
+        <translation>Turn buzzer off</translation>
+    </message>
+    <message>
+        <source>Ativar buzzer 2</source>
+        <translation>Turn buzzer 2 on</translation>
+    </message>
+    <message>
+        <source>Desativar buzzer 2</source>
+        <translation>Turn buzzer 2 off</translation>
+    </message>
+    <message>
+        <source>Ativar pisca</source>
+        <translation>Turn blinker on</translation>
+    </message>
+    <message>
+        <source>Desativar pisca</source>
+        <translation>Turn blinker off</translation>
+    </message>
+    <message>
+        <source>Inibir desengate bitrem</source>
+        <translation>Inhibit double-trailer uncoupling</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate bitrem</source>
+        <translation>Uninhibit double-trailer uncoupling</translation>
+    </message>
+    <message>
+        <source>Inibir sensor tampa combustí­vel</source>
+        <translation>Inhibit fuel cap sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor tampa combustí­vel</source>
+        <translation>Uninhibit fuel cap sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor janelas</source>
+        <translation>Inhibit windows sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor janelas</source>
+        <translation>Uninhibit windows sensor</translation>
+    </message>
+    <message>
+        <source>Inibir desengate de carreta</source>
+        <translation>Inhibit trailer uncoupling</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate de carreta</source>
+        <translation>Uninhibit trailer uncoupling</translation>
+    </message>
+    <message>
+        <source>Inibir sensor violação</source>
+        <translation>Inhibit tamper sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor violação</source>
+        <translation>Uninhibit tamper sensor</translation>
+    </message>
+    <message>
+        <source>Inibir violação de painel</source>
+        <translation>Inhibit panel tampering</translation>
+    </message>
+    <message>
+        <source>Desinibir violação de painel</source>
+        <translation>Uninhibit panel tampering</translation>
+    </message>
+    <message>
+        <source>Inibir desengate</source>
+        <translation>Inhibit uncoupling</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate</source>
+        <translation>Uninhibit uncoupling</translation>
+    </message>
+    <message>
+        <source>Inibir sensor de braço articulado descarga</source>
+        <translation>Inhibit unloading arm sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor de braço articulado descarga</source>
+        <translation>Uninhibit unloading arm sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor de capô</source>
+        <translation>Inhibit bonnet sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor de capô</source>
+        <translation>Uninhibit bonnet sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor portas</source>
+        <translation>Inhibit doors sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor portas</source>
+        <translation>Uninhibit doors sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor porta motorista</source>
+        <translation>Inhibit driver door sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor porta motorista</source>
+        <translation>Uninhibit driver door sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor porta carona</source>
+        <translation>Inhibit passenger door sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor porta carona</source>
+        <translation>Uninhibit passenger door sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú</source>
+        <translation>Inhibit cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú</source>
+        <translation>Uninhibit cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú lateral</source>
+        <translation>Inhibit side cargo-box door sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú lateral</source>
+        <translation>Uninhibit side cargo-box door sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú traseiro</source>
+        <translation>Inhibit rear cargo-box door sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú traseiro</source>
+        <translation>Uninhibit rear cargo-box door sensor</translation>
+    </message>
+    <message>
+        <source>Ativar trava de quinta roda</source>
+        <translation>Enable fifth-wheel lock</translation>
+    </message>
+    <message>
+        <source>Desativar trava de quinta roda</source>
+        <translation>Disable fifth-wheel lock</translation>
+    </message>
+    <message>
+        <source>Ativar violação de painel</source>
+        <translation>Enable panel tampering</translation>
+    </message>
+    <message>
+        <source>Desativar violação de painel</source>
+        <translation>Disable panel tampering</translation>
+    </message>
+    <message>
+        <source>Ativar sensor de capô</source>
+        <translation>Enable bonnet sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor de capô</source>
+        <translation>Disable bonnet sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor de braço articulado</source>
+        <translation>Enable unloading arm sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor de braço articulado</source>
+        <translation>Disable unloading arm sensor</translation>
+    </message>
+    <message>
+        <source>Ativar desengate</source>
+        <translation>Enable uncoupling</translation>
+    </message>
+    <message>
+        <source>Desativar desengate</source>
+        <translation>Disable uncoupling</translation>
+    </message>
+    <message>
+        <source>Ativar desengate bitrem</source>
+        <translation>Enable double-trailer uncoupling</translation>
+    </message>
+    <message>
+        <source>Desativar desengate bitrem</source>
+        <translation>Disable double-trailer uncoupling</translation>
+    </message>
+    <message>
+        <source>Ativar desengate de carreta</source>
+        <translation>Enable trailer uncoupling</translation>
+    </message>
+    <message>
+        <source>Desativar desengate de carreta</source>
+        <translation>Disable trailer uncoupling</translation>
+    </message>
+    <message>
+        <source>Ativar sensor violação</source>
+        <translation>Enable tamper sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor violação</source>
+        <translation>Disable tamper sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor portas</source>
+        <translation>Enable doors sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor portas</source>
+        <translation>Disable doors sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor porta motorista</source>
+        <translation>Enable driver door sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor porta motorista</source>
+        <translation>Disable driver door sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor porta carona</source>
+        <translation>Enable passenger door sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor porta carona</source>
+        <translation>Disable passenger door sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú</source>
+        <translation>Enable cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú</source>
+        <translation>Disable cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú lateral</source>
+        <translation>Enable side cargo-box door sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú lateral</source>
+        <translation>Disable side cargo-box door sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú traseiro</source>
+        <translation>Enable rear cargo-box door sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú traseiro</source>
+        <translation>Disable rear cargo-box door sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor janelas</source>
+        <translation>Enable windows sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor janelas</source>
+        <translation>Disable windows sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor tampa de combustí­vel</source>
+        <translation>Enable fuel cap sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor tampa de combustí­vel</source>
+        <translation>Disable fuel cap sensor</translation>
+    </message>
+    <message>
+        <source>Ativar todas as saí­das</source>
+        <translation>Enable all outputs</translation>
+    </message>
+    <message>
+        <source>Desativar todas as saí­das</source>
+        <translation>Disable all outputs</translation>
+    </message>
+    <message>
+        <source>Ativar todas as entradas</source>
+        <translation>Enable all inputs</translation>
+    </message>
+    <message>
+        <source>Desativar todas as entradas</source>
+        <translation>Disable all inputs</translation>
+    </message>
+</context>
+<context>
     <name>sMenuMapa</name>
     <message>
         <source>Centralizar</source>
@@ -4872,6 +5487,18 @@ Nearby vehicles:
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Imagens</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Modo Seguro Atuadores</source>
+        <translation>Output safe mode</translation>
+    </message>
+    <message>
+        <source>Modo Seguro Sensores</source>
+        <translation>Sensor safe mode</translation>
     </message>
 </context>
 <context>

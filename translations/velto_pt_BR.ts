@@ -4626,6 +4626,621 @@ Veí­culos Próximos:
     </message>
 </context>
 <context>
+    <name>sMenuDeFuncoes</name>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation>Teste Pânico</translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation>Atuação</translation>
+    </message>
+    <message>
+        <source>Inibição</source>
+        <translation>Inibição</translation>
+    </message>
+    <message>
+        <source>Relatórios</source>
+        <translation>Relatórios</translation>
+    </message>
+    <message>
+        <source>Informações</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Pausa automática</source>
+        <translation>Pausa automática</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio progressivo</source>
+        <translation>Ativar bloqueio progressivo</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio progressivo</source>
+        <translation>Desativar bloqueio progressivo</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio</source>
+        <translation>Ativar bloqueio</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio</source>
+        <translation>Desativar bloqueio</translation>
+    </message>
+    <message>
+        <source>Pausar conexão GPRS</source>
+        <translation>Pausar conexão GPRS</translation>
+    </message>
+    <message>
+        <source>Desativar Pânico</source>
+        <translation>Desativar Pânico</translation>
+    </message>
+    <message>
+        <source>Texto Livre Teclado</source>
+        <translation>Texto Livre Teclado</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Tempo de envio de posições</translation>
+    </message>
+    <message>
+        <source>Mascaramento de entradas</source>
+        <translation>Mascaramento de entradas</translation>
+    </message>
+    <message>
+        <source>Mascaramento de saí­das</source>
+        <translation>Mascaramento de saí­das</translation>
+    </message>
+    <message>
+        <source>Ver posição no mapa</source>
+        <translation>Ver posição no mapa</translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation>Início de operação</translation>
+    </message>
+    <message>
+        <source>Fim de operação</source>
+        <translation>Fim de operação</translation>
+    </message>
+    <message>
+        <source>últimas notas</source>
+        <translation>últimas notas</translation>
+    </message>
+    <message>
+        <source>Layout de teclado atual</source>
+        <translation>Layout de teclado atual</translation>
+    </message>
+    <message>
+        <source>Requisitar posição</source>
+        <translation>Requisitar posição</translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation>Tempo parado</translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation>Velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Ativar análise de referência</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Desativar análise de referência</translation>
+    </message>
+    <message>
+        <source>De mensagens</source>
+        <translation>De mensagens</translation>
+    </message>
+    <message>
+        <source>De operação</source>
+        <translation>De operação</translation>
+    </message>
+    <message>
+        <source>Cancelar comando</source>
+        <translation>Cancelar comando</translation>
+    </message>
+    <message>
+        <source>Inibir todos os sensores</source>
+        <translation>Inibir todos os sensores</translation>
+    </message>
+    <message>
+        <source>Desinibir todos os sensores</source>
+        <translation>Desinibir todos os sensores</translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation>Intervalo de Posições Satelital</translation>
+    </message>
+    <message>
+        <source>Inserir nota 1</source>
+        <translation>Inserir nota 1</translation>
+    </message>
+    <message>
+        <source>Inserir nota 2</source>
+        <translation>Inserir nota 2</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 1</source>
+        <translation>Inserir descrição 1</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 2</source>
+        <translation>Inserir descrição 2</translation>
+    </message>
+    <message>
+        <source>Inserir frota</source>
+        <translation>Inserir frota</translation>
+    </message>
+    <message>
+        <source>Inserir grupo</source>
+        <translation>Inserir grupo</translation>
+    </message>
+    <message>
+        <source>Layout AVL atual</source>
+        <translation>Layout AVL atual</translation>
+    </message>
+    <message>
+        <source>Layout KB70</source>
+        <translation>Layout KB70</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation>Requisitar Imagem</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem</source>
+        <translation>Gravar Imagem</translation>
+    </message>
+    <message>
+        <source>Ver última imagem</source>
+        <translation>Ver última imagem</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation>Tempo de envio de posições ign desligada</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation>Tempo de envio de posições em pânico</translation>
+    </message>
+    <message>
+        <source>Ativar Bloqueio Gradual</source>
+        <translation>Ativar Bloqueio Gradual</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário</source>
+        <translation>Ajuste de Fuso Horário</translation>
+    </message>
+    <message>
+        <source>De imagens</source>
+        <translation>De imagens</translation>
+    </message>
+    <message>
+        <source>Texto Livre KB70</source>
+        <translation>Texto Livre KB70</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Ajuste de Horímetro</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Tempo de análise de velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Velocidade mí­nima</source>
+        <translation>Velocidade mí­nima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mí­nima</source>
+        <translation>Tempo de análise de velocidade mí­nima</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio QZT</source>
+        <translation>Disparo de áudio QZT</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Ajuste de Odômetro</translation>
+    </message>
+    <message>
+        <source>De ação embarcada QZT</source>
+        <translation>De ação embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Setar Senha de Coação</source>
+        <translation>Setar Senha de Coação</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Reset Alarme Limpando o Perfil de Segurança</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Reset Alarme Mantendo Perfil de Segurança</translation>
+    </message>
+    <message>
+        <source>Criar ponto de referência</source>
+        <translation>Criar ponto de referência</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veí­culo em operação</source>
+        <translation>Trocar rota de veí­culo em operação</translation>
+    </message>
+    <message>
+        <source>Chat-Online</source>
+        <translation>Chat-Online</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do PWX7</source>
+        <translation>Ajuste de Fuso Horário do PWX7</translation>
+    </message>
+    <message>
+        <source>Layout de teclado atual PWX7</source>
+        <translation>Layout de teclado atual PWX7</translation>
+    </message>
+    <message>
+        <source>Texto Livre TRAKON</source>
+        <translation>Texto Livre TRAKON</translation>
+    </message>
+    <message>
+        <source>Ativar pausa automática</source>
+        <translation>Ativar pausa automática</translation>
+    </message>
+    <message>
+        <source>Desativar pausa automática</source>
+        <translation>Desativar pausa automática</translation>
+    </message>
+    <message>
+        <source>Ativar sirene</source>
+        <translation>Ativar sirene</translation>
+    </message>
+    <message>
+        <source>Desativar sirene</source>
+        <translation>Desativar sirene</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio de freio da carreta</source>
+        <translation>Ativar bloqueio de freio da carreta</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio de freio da carreta</source>
+        <translation>Desativar bloqueio de freio da carreta</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio master</source>
+        <translation>Ativar bloqueio master</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio master</source>
+        <translation>Desativar bloqueio master</translation>
+    </message>
+    <message>
+        <source>Destravar quinta roda</source>
+        <translation>Destravar quinta roda</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú</source>
+        <translation>Ativar trava baú</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú</source>
+        <translation>Desativar trava baú</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú lateral</source>
+        <translation>Ativar trava baú lateral</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú lateral</source>
+        <translation>Desativar trava baú lateral</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú traseira</source>
+        <translation>Ativar trava baú traseira</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú traseira</source>
+        <translation>Desativar trava baú traseira</translation>
+    </message>
+    <message>
+        <source>Ativar buzzer</source>
+        <translation>Ativar buzzer</translation>
+    </message>
+    <message>
+        <source>Desativar buzzer</source>
+        <translation>Desativar buzzer</translation>
+    </message>
+    <message>
+        <source>Ativar buzzer 2</source>
+        <translation>Ativar buzzer 2</translation>
+    </message>
+    <message>
+        <source>Desativar buzzer 2</source>
+        <translation>Desativar buzzer 2</translation>
+    </message>
+    <message>
+        <source>Ativar pisca</source>
+        <translation>Ativar pisca</translation>
+    </message>
+    <message>
+        <source>Desativar pisca</source>
+        <translation>Desativar pisca</translation>
+    </message>
+    <message>
+        <source>Inibir desengate bitrem</source>
+        <translation>Inibir desengate bitrem</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate bitrem</source>
+        <translation>Desinibir desengate bitrem</translation>
+    </message>
+    <message>
+        <source>Inibir sensor tampa combustí­vel</source>
+        <translation>Inibir sensor tampa combustí­vel</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor tampa combustí­vel</source>
+        <translation>Desinibir sensor tampa combustí­vel</translation>
+    </message>
+    <message>
+        <source>Inibir sensor janelas</source>
+        <translation>Inibir sensor janelas</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor janelas</source>
+        <translation>Desinibir sensor janelas</translation>
+    </message>
+    <message>
+        <source>Inibir desengate de carreta</source>
+        <translation>Inibir desengate de carreta</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate de carreta</source>
+        <translation>Desinibir desengate de carreta</translation>
+    </message>
+    <message>
+        <source>Inibir sensor violação</source>
+        <translation>Inibir sensor violação</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor violação</source>
+        <translation>Desinibir sensor violação</translation>
+    </message>
+    <message>
+        <source>Inibir violação de painel</source>
+        <translation>Inibir violação de painel</translation>
+    </message>
+    <message>
+        <source>Desinibir violação de painel</source>
+        <translation>Desinibir violação de painel</translation>
+    </message>
+    <message>
+        <source>Inibir desengate</source>
+        <translation>Inibir desengate</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate</source>
+        <translation>Desinibir desengate</translation>
+    </message>
+    <message>
+        <source>Inibir sensor de braço articulado descarga</source>
+        <translation>Inibir sensor de braço articulado descarga</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor de braço articulado descarga</source>
+        <translation>Desinibir sensor de braço articulado descarga</translation>
+    </message>
+    <message>
+        <source>Inibir sensor de capô</source>
+        <translation>Inibir sensor de capô</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor de capô</source>
+        <translation>Desinibir sensor de capô</translation>
+    </message>
+    <message>
+        <source>Inibir sensor portas</source>
+        <translation>Inibir sensor portas</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor portas</source>
+        <translation>Desinibir sensor portas</translation>
+    </message>
+    <message>
+        <source>Inibir sensor porta motorista</source>
+        <translation>Inibir sensor porta motorista</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor porta motorista</source>
+        <translation>Desinibir sensor porta motorista</translation>
+    </message>
+    <message>
+        <source>Inibir sensor porta carona</source>
+        <translation>Inibir sensor porta carona</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor porta carona</source>
+        <translation>Desinibir sensor porta carona</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú</source>
+        <translation>Inibir sensor baú</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú</source>
+        <translation>Desinibir sensor baú</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú lateral</source>
+        <translation>Inibir sensor baú lateral</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú lateral</source>
+        <translation>Desinibir sensor baú lateral</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú traseiro</source>
+        <translation>Inibir sensor baú traseiro</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú traseiro</source>
+        <translation>Desinibir sensor baú traseiro</translation>
+    </message>
+    <message>
+        <source>Ativar trava de quinta roda</source>
+        <translation>Ativar trava de quinta roda</translation>
+    </message>
+    <message>
+        <source>Desativar trava de quinta roda</source>
+        <translation>Desativar trava de quinta roda</translation>
+    </message>
+    <message>
+        <source>Ativar violação de painel</source>
+        <translation>Ativar violação de painel</translation>
+    </message>
+    <message>
+        <source>Desativar violação de painel</source>
+        <translation>Desativar violação de painel</translation>
+    </message>
+    <message>
+        <source>Ativar sensor de capô</source>
+        <translation>Ativar sensor de capô</translation>
+    </message>
+    <message>
+        <source>Desativar sensor de capô</source>
+        <translation>Desativar sensor de capô</translation>
+    </message>
+    <message>
+        <source>Ativar sensor de braço articulado</source>
+        <translation>Ativar sensor de braço articulado</translation>
+    </message>
+    <message>
+        <source>Desativar sensor de braço articulado</source>
+        <translation>Desativar sensor de braço articulado</translation>
+    </message>
+    <message>
+        <source>Ativar desengate</source>
+        <translation>Ativar desengate</translation>
+    </message>
+    <message>
+        <source>Desativar desengate</source>
+        <translation>Desativar desengate</translation>
+    </message>
+    <message>
+        <source>Ativar desengate bitrem</source>
+        <translation>Ativar desengate bitrem</translation>
+    </message>
+    <message>
+        <source>Desativar desengate bitrem</source>
+        <translation>Desativar desengate bitrem</translation>
+    </message>
+    <message>
+        <source>Ativar desengate de carreta</source>
+        <translation>Ativar desengate de carreta</translation>
+    </message>
+    <message>
+        <source>Desativar desengate de carreta</source>
+        <translation>Desativar desengate de carreta</translation>
+    </message>
+    <message>
+        <source>Ativar sensor violação</source>
+        <translation>Ativar sensor violação</translation>
+    </message>
+    <message>
+        <source>Desativar sensor violação</source>
+        <translation>Desativar sensor violação</translation>
+    </message>
+    <message>
+        <source>Ativar sensor portas</source>
+        <translation>Ativar sensor portas</translation>
+    </message>
+    <message>
+        <source>Desativar sensor portas</source>
+        <translation>Desativar sensor portas</translation>
+    </message>
+    <message>
+        <source>Ativar sensor porta motorista</source>
+        <translation>Ativar sensor porta motorista</translation>
+    </message>
+    <message>
+        <source>Desativar sensor porta motorista</source>
+        <translation>Desativar sensor porta motorista</translation>
+    </message>
+    <message>
+        <source>Ativar sensor porta carona</source>
+        <translation>Ativar sensor porta carona</translation>
+    </message>
+    <message>
+        <source>Desativar sensor porta carona</source>
+        <translation>Desativar sensor porta carona</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú</source>
+        <translation>Ativar sensor baú</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú</source>
+        <translation>Desativar sensor baú</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú lateral</source>
+        <translation>Ativar sensor baú lateral</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú lateral</source>
+        <translation>Desativar sensor baú lateral</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú traseiro</source>
+        <translation>Ativar sensor baú traseiro</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú traseiro</source>
+        <translation>Desativar sensor baú traseiro</translation>
+    </message>
+    <message>
+        <source>Ativar sensor janelas</source>
+        <translation>Ativar sensor janelas</translation>
+    </message>
+    <message>
+        <source>Desativar sensor janelas</source>
+        <translation>Desativar sensor janelas</translation>
+    </message>
+    <message>
+        <source>Ativar sensor tampa de combustí­vel</source>
+        <translation>Ativar sensor tampa de combustí­vel</translation>
+    </message>
+    <message>
+        <source>Desativar sensor tampa de combustí­vel</source>
+        <translation>Desativar sensor tampa de combustí­vel</translation>
+    </message>
+    <message>
+        <source>Ativar todas as saí­das</source>
+        <translation>Ativar todas as saí­das</translation>
+    </message>
+    <message>
+        <source>Desativar todas as saí­das</source>
+        <translation>Desativar todas as saí­das</translation>
+    </message>
+    <message>
+        <source>Ativar todas as entradas</source>
+        <translation>Ativar todas as entradas</translation>
+    </message>
+    <message>
+        <source>Desativar todas as entradas</source>
+        <translation>Desativar todas as entradas</translation>
+    </message>
+</context>
+<context>
     <name>sMenuMapa</name>
     <message>
         <source>Centralizar</source>
@@ -4872,6 +5487,18 @@ Veí­culos Próximos:
     <message>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Imagens</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Modo Seguro Atuadores</source>
+        <translation>Modo Seguro Atuadores</translation>
+    </message>
+    <message>
+        <source>Modo Seguro Sensores</source>
+        <translation>Modo Seguro Sensores</translation>
     </message>
 </context>
 <context>

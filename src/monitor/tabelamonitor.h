@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -24,6 +25,7 @@ class QContextMenuEvent;
 class QLineEdit;
 class abridorVideoEvento;
 class cliConf;
+class sMenuDeFuncoes;
 class tcpClient;
 
 // The monitoring grid: one row per vehicle of the session, 46 columns. A row belongs to the
@@ -432,6 +434,16 @@ private:
 
     // --- commands of the grid (outputs, blocking, intervals, operation, adjustments)
     // --- function menu
+    struct ApagarMenuFuncoes
+    {
+        void operator()(sMenuDeFuncoes *menu) const;
+    };
+    // The menu of the last right click, kept until the next one replaces it.
+    std::unique_ptr<sMenuDeFuncoes, ApagarMenuFuncoes> menuFuncoes;
+    sMenuDeFuncoes *montarMenuFuncoes(uint32_t veioid);
+    void colocarCaminhoCompleto(sMenuDeFuncoes &menu, const dadosVeiculo &v, bool bloqueio);
+    void colocarCaminhoReduzido(sMenuDeFuncoes &menu, const dadosVeiculo &v, bool bloqueio);
+    void colocarModoSeguro(sMenuDeFuncoes &menu, const dadosVeiculo &v);
     // --- event video
     // Made on first use; it keeps the video waiting for a token (videoPendente), whether a
     // token was asked for (tokenVideoSolicitado) and the browsers' profile folders, and
