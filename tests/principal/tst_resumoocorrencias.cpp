@@ -2,6 +2,7 @@
 #include "principal/frmmain.h"
 #include "principal/nomesacoes.h"
 #include "principal/objetosjanela.h"
+#include "principal/painel.h"
 #include "principal/rastreadorsql.h"
 #include "principal/semlogin.h"
 #include "sessao/cliconf.h"
@@ -77,6 +78,13 @@ private slots:
         m_objetos.reset();
         m_janela.reset();
         m_conf.reset();
+    }
+
+    // The message panel's dock opens its log with the entry line, in bold.
+    void painelComecaComAEntrada()
+    {
+        QCOMPARE(painel::linhas(*m_janela).value(0), QStringLiteral("Entrada no sistema"));
+        QVERIFY(painel::negrito(*m_janela, QStringLiteral("Entrada no sistema")));
     }
 
     void semOcorrencias()
