@@ -1,7 +1,9 @@
+#include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/nomesacoes.h"
 #include "principal/semlogin.h"
 #include "sessao/cliconf.h"
+#include "sessao/sessaocomloja.h"
 #include "suporte/executor.h"
 #include "widgets/filteredtablewidget.h"
 #include "widgets/stoolbar.h"
@@ -190,6 +192,33 @@ private slots:
         emit m_janela->findChild<FilteredTableWidget *>()->filtrarColunas();
         QCOMPARE(filtro.count(), 3);
         QCOMPARE(filtro.at(2).at(0).toString(), QStringLiteral("ABC"));
+    }
+
+    // The typed text reaches the grid; "Mostrar tudo" brings every vehicle back.
+    void filtroNaGrade()
+    {
+        auto *grade = m_janela->findChild<tabelaMonitor *>();
+        for (const auto &[id, placa] : {std::pair<uint32_t, const char *>{1, "AAA-1111"},
+                                        std::pair<uint32_t, const char *>{2, "BBB-2222"}}) {
+            Equipamento equipamento;
+            equipamento.placa = QLatin1String(placa);
+            dadosVeiculo veiculo = fabricarVeiculo(id, equipamento);
+            m_conf->insVeiculo(veiculo);
+            grade->insVeiculo(veiculo);
+        }
+        QCOMPARE(grade->rowCount(), 2);
+        const auto ocultas = [grade] {
+            int total = 0;
+            for (int linha = 0; linha < grade->rowCount(); ++linha)
+                total += grade->isRowHidden(linha) ? 1 : 0;
+            return total;
+        };
+        QTest::keyClicks(caixa(), QStringLiteral("BBB"));
+        QCOMPARE(ocultas(), 0);
+        QTest::keyClick(caixa(), Qt::Key_Return);
+        QCOMPARE(ocultas(), 1);
+        botao("botaoMostrarTudo")->click();
+        QCOMPARE(ocultas(), 0);
     }
 
     // Both show-all buttons empty the box and the column filters.

@@ -6,6 +6,7 @@
 #include "principal/rastreadorsql.h"
 #include "principal/semlogin.h"
 #include "sessao/cliconf.h"
+#include "sessao/sessaocomloja.h"
 #include "suporte/executor.h"
 #include "widgets/scheckcoluna.h"
 
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QSqlDatabase>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -248,9 +250,23 @@ private slots:
         QVERIFY(!grade->isColumnHidden(0));
     }
 
-    // Choosing an entry clears the selection of the two other lists.
+    // Choosing an entry shows only its vehicles and clears the selection of the two other
+    // lists; "Mostrar tudo" shows every vehicle again.
     void escolhaDeEntrada()
     {
+        auto *grade = m_objetos->obj<tabelaMonitor>();
+        for (const uint32_t id : {7u, 8u}) {
+            dadosVeiculo veiculo = fabricarVeiculo(id);
+            m_conf->insVeiculo(veiculo);
+            grade->insVeiculo(veiculo);
+        }
+        const auto visiveis = [grade] {
+            int total = 0;
+            for (int linha = 0; linha < grade->rowCount(); ++linha)
+                total += grade->isRowHidden(linha) ? 0 : 1;
+            return total;
+        };
+        QCOMPARE(visiveis(), 2);
         m_conf->insOcorrencia(ocorrencia(1, QStringLiteral("Porta"), 6));
         m_conf->insOcorrencia(ocorrencia(2, QStringLiteral("Texto"), 2));
         m_janela->reconstruirResumoOcorrencias();
@@ -261,7 +277,11 @@ private slots:
         emit m_mensagens->itemClicked(mensagem);
         QVERIFY(m_alertas->selectedItems().isEmpty());
         QCOMPARE(m_mensagens->selectedItems().size(), 1);
+        QCOMPARE(visiveis(), 1);
         m_janela->eventoSelecionado(nullptr);
+        QCOMPARE(visiveis(), 1);
+        m_janela->findChild<QToolButton *>(QStringLiteral("botaoMostrarTudo"))->click();
+        QCOMPARE(visiveis(), 2);
     }
 
 private:
