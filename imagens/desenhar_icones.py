@@ -165,6 +165,13 @@ EMBLEMAS = [
     ('TxtLivre.png', (40, 140, 150), 'barras'),
     ('video.png', (40, 150, 60), 'seta'),
     ('videoCinza.png', (140, 140, 140), 'seta'),
+    # The filter tool bar and the occurrence summaries' kinds.
+    ('filtrar.png', (40, 110, 180), 'seta'),
+    ('filtrar_limpar.png', (150, 150, 150), 'cruz'),
+    ('resumo_panico.png', (210, 30, 30), 'circulo'),
+    ('resumo_macro_kb60.png', (110, 90, 40), 'barras'),
+    # The product picture of the look-and-feel notice.
+    ('velto.png', (40, 90, 160), 'circulo'),
 ]
 
 

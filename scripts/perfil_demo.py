@@ -6,7 +6,9 @@ Usage: perfil_demo.py SETTINGS_FILE PORT
 Sets the server (127.0.0.1 and PORT) and the login "demo" of the login dialog, so that a
 newcomer types only the password; and, unless the file already chooses one, look and feel 1,
 under which the client shows the server's greeting as it is (look and feel 2, the default,
-shows a notice of an outdated version in its place). Everything else the file keeps.
+shows a notice of an outdated version in its place), and the co-branded look's one-time
+notice already dismissed, since the demo server offers that look at every login. Everything
+else the file keeps.
 """
 
 import os
@@ -18,7 +20,8 @@ GRUPOS = ("janConfig", "janLogin")
 def valores(porta):
     """Per group: the values always set, and those set only where the file has none."""
     return {
-        "janConfig": ({"servidor": "127.0.0.1", "porta": str(porta)}, {"lookAndFeel": "1"}),
+        "janConfig": ({"servidor": "127.0.0.1", "porta": str(porta)},
+                      {"lookAndFeel": "1", "notificaLf": "false"}),
         "janLogin": ({"login": "demo"}, {}),
     }
 

@@ -4138,6 +4138,74 @@ Details: </translation>
         <source>Deseja fazer logoff agora?</source>
         <translation>Do you want to log off now?</translation>
     </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Exibir</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Resumos</source>
+        <translation>Summaries</translation>
+    </message>
+    <message>
+        <source>Ferramentas</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Mostrar tudo</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Entrada no sistema</source>
+        <translation>System entry</translation>
+    </message>
+    <message>
+        <source>Pânico</source>
+        <translation>Panic</translation>
+    </message>
+    <message>
+        <source>Macro KB60</source>
+        <translation>KB60 macro</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Macro VLQR</source>
+        <translation>VLQR macro</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation>Panic test</translation>
+    </message>
+    <message>
+        <source>Alarme:</source>
+        <translation>Alarm:</translation>
+    </message>
+    <message>
+        <source>Não exibir novamente</source>
+        <translation>Do not show again</translation>
+    </message>
+    <message>
+        <source>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Pelmora em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</source>
+        <translation>Dear customer, you can change the appearance of your system to the Pelmora standard in: &lt;b&gt;Tools &gt; Configure System &gt; General Tab &gt; Appearance option&lt;/b&gt;</translation>
+    </message>
 </context>
 <context>
     <name>frmProgresso</name>

@@ -4138,6 +4138,74 @@ Detalles: </translation>
         <source>Deseja fazer logoff agora?</source>
         <translation>¿Querés cerrar la sesión ahora?</translation>
     </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Exibir</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Resumos</source>
+        <translation>Resúmenes</translation>
+    </message>
+    <message>
+        <source>Ferramentas</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Mostrar tudo</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Entrada no sistema</source>
+        <translation>Ingreso al sistema</translation>
+    </message>
+    <message>
+        <source>Pânico</source>
+        <translation>Pánico</translation>
+    </message>
+    <message>
+        <source>Macro KB60</source>
+        <translation>Macro KB60</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>Macro VLQR</source>
+        <translation>Macro VLQR</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation>Prueba de pánico</translation>
+    </message>
+    <message>
+        <source>Alarme:</source>
+        <translation>Alarma:</translation>
+    </message>
+    <message>
+        <source>Não exibir novamente</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+    <message>
+        <source>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Pelmora em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</source>
+        <translation>Estimado(a) cliente, puede cambiar la apariencia de su sistema al estándar Pelmora en: &lt;b&gt;Herramientas &gt; Configurar Sistema &gt; Pestaña General &gt; Opción apariencia&lt;/b&gt;</translation>
+    </message>
 </context>
 <context>
     <name>frmProgresso</name>

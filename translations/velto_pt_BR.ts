@@ -4138,6 +4138,74 @@ Detalhes: </translation>
         <source>Deseja fazer logoff agora?</source>
         <translation>Deseja fazer logoff agora?</translation>
     </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Exibir</source>
+        <translation>Exibir</translation>
+    </message>
+    <message>
+        <source>Resumos</source>
+        <translation>Resumos</translation>
+    </message>
+    <message>
+        <source>Ferramentas</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Mostrar tudo</source>
+        <translation>Mostrar tudo</translation>
+    </message>
+    <message>
+        <source>Entrada no sistema</source>
+        <translation>Entrada no sistema</translation>
+    </message>
+    <message>
+        <source>Pânico</source>
+        <translation>Pânico</translation>
+    </message>
+    <message>
+        <source>Macro KB60</source>
+        <translation>Macro KB60</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto livre</translation>
+    </message>
+    <message>
+        <source>Macro VLQR</source>
+        <translation>Macro VLQR</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation>Pânico teste</translation>
+    </message>
+    <message>
+        <source>Alarme:</source>
+        <translation>Alarme:</translation>
+    </message>
+    <message>
+        <source>Não exibir novamente</source>
+        <translation>Não exibir novamente</translation>
+    </message>
+    <message>
+        <source>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Pelmora em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</source>
+        <translation>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Pelmora em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</translation>
+    </message>
 </context>
 <context>
     <name>frmProgresso</name>

@@ -446,4 +446,11 @@ private:
     QPointer<frmProgresso> m_frmProgresso;
     // The local KML feed, made when a login is accepted and kept after the session ends.
     QPointer<miniServidor> m_miniServidor;
+
+    // --- tool bars, docks and summary
+    void criarBarraFiltro();
+    // The "Filtro" tool bar (an sToolBar), its two pages (a QStackedWidget) and the text box.
+    QWidget *m_barraFiltro = nullptr;
+    QWidget *m_paginasFiltro = nullptr;
+    QLineEdit *m_caixaFiltro = nullptr;
 };

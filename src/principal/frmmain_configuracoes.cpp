@@ -83,6 +83,23 @@ uint16_t baixos16(const QVariant &valor)
     return static_cast<uint16_t>(valor.toUInt() & 0xFFFFu);
 }
 
+// Counts and minutes are never negative: a negative stored value (a hand-edited or damaged
+// store) would reach the session model as a huge unsigned number, so it falls back to the
+// key's default.
+uint32_t naoNegativo(const QVariant &valor, int padrao)
+{
+    const int numero = valor.toInt();
+    return static_cast<uint32_t>(numero < 0 ? padrao : numero);
+}
+
+// The look and feel is one of three; any other stored number gives the default.
+uint16_t aparenciaValida(const QVariant &valor)
+{
+    constexpr uint16_t PADRAO = 2;
+    const uint16_t numero = baixos16(valor);
+    return numero >= 1 && numero <= 3 ? numero : PADRAO;
+}
+
 // A port given with --porta at start-up outlives the stored one, as the option promises.
 bool portaNaLinhaDeComando()
 {
@@ -224,7 +241,7 @@ void lerConfiguracoes(QSettings &loja, cliConf *conf, frmConfig *config, tabelaM
     conf->setCorSemSinal(
         loja.value(QStringLiteral("corSemSinal"), QStringLiteral("11184895")).toUInt());
     conf->setTempoAnaliseSemSinal(
-        loja.value(QStringLiteral("tempoAnaliseSemSinal"), QStringLiteral("30")).toInt());
+        naoNegativo(loja.value(QStringLiteral("tempoAnaliseSemSinal"), QStringLiteral("30")), 30));
     conf->setSomAlerta(loja.value(QStringLiteral("somAlerta"), QString()).toString());
     conf->setSomAlertaHabilitado(loja.value(QStringLiteral("somAlertaHabilitado"), false).toBool());
     conf->setSomPanico(loja.value(QStringLiteral("somPanico"), QString()).toString());
@@ -258,11 +275,11 @@ void lerConfiguracoes(QSettings &loja, cliConf *conf, frmConfig *config, tabelaM
     conf->setTipoPortaGoogle(
         loja.value(QStringLiteral("tipoPortaGoogle"), QStringLiteral("0")).toInt());
     conf->setNumOcorrencias(
-        loja.value(QStringLiteral("numOcorrencias"), QStringLiteral("10")).toInt());
+        naoNegativo(loja.value(QStringLiteral("numOcorrencias"), QStringLiteral("10")), 10));
     conf->setHorasOcorrencias(
-        loja.value(QStringLiteral("horasOcorrencias"), QStringLiteral("6")).toInt());
-    conf->setOrdemFiltro(loja.value(QStringLiteral("ordemBuscaOcorrencia"), 0).toInt());
-    conf->setLookAndFeel(baixos16(loja.value(QStringLiteral("lookAndFeel"), 2)));
+        naoNegativo(loja.value(QStringLiteral("horasOcorrencias"), QStringLiteral("6")), 6));
+    conf->setOrdemFiltro(naoNegativo(loja.value(QStringLiteral("ordemBuscaOcorrencia"), 0), 0));
+    conf->setLookAndFeel(aparenciaValida(loja.value(QStringLiteral("lookAndFeel"), 2)));
     conf->setNotificaLf(loja.value(QStringLiteral("notificaLf"), true).toBool());
     loja.endGroup();
 }

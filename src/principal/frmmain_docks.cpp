@@ -2,6 +2,8 @@
 
 #include "comum/sdebug.h"
 #include "mapa/smapa.h"
+#include "monitor/tabelamonitor.h"
+#include "widgets/scheckcoluna.h"
 #include "widgets/sdockwidget.h"
 
 #include <QFrame>
@@ -36,12 +38,22 @@ void frmMain::criarDockWindows()
     auto *dockMensagensSistema = novaDock(tr("Mensagens do sistema"), "dockMensagensSistema", this);
     m_painelMensagens = new QTextBrowser(dockMensagensSistema);
     dockMensagensSistema->setWidget(m_painelMensagens);
+    mensagemNova(tr("Entrada no sistema"), true);
 
     auto *dockColunas = novaDock(tr("Exibir Colunas"), "dockColunas", this);
     auto *rolagem = new QScrollArea(dockColunas);
     rolagem->setWidgetResizable(true);
     auto *quadroColunas = new QFrame(rolagem);
-    quadroColunas->setLayout(new QGridLayout);
+    auto *gradeColunas = new QGridLayout;
+    quadroColunas->setLayout(gradeColunas);
+    // One box per grid column, in logical order from row 1; row 0 stays empty.
+    for (int coluna = 0; coluna < m_tabelaMonitor->columnCount(); ++coluna) {
+        const QTableWidgetItem *titulo = m_tabelaMonitor->horizontalHeaderItem(coluna);
+        auto *caixa = new sCheckColuna(titulo ? titulo->text() : QString(), quadroColunas);
+        gradeColunas->addWidget(caixa, coluna + 1, 0);
+        m_colunas.append(caixa);
+        connect(caixa, &sCheckColuna::statusAlterado, this, &frmMain::colunaAlterado);
+    }
     rolagem->setWidget(quadroColunas);
     dockColunas->setWidget(rolagem);
 

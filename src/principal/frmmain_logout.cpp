@@ -139,6 +139,7 @@ void frmMain::cancelarLogin(bool erro)
 
     for (QListWidget *lista : {m_listaAlertas, m_listaMensagens, m_listaMacros})
         lista->clear();
+    limparFiltros();
     m_tabelaMonitor->removerFiltro();
 
     while (!m_janelasMapa.isEmpty())

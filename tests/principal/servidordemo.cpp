@@ -72,6 +72,9 @@ void servidorDemo::guardar(const cliConf &conf)
     loja.setValue(QStringLiteral("porta"), int(conf.getPorta()));
     loja.setValue(QStringLiteral("enviarLogConexao"), conf.getEnviarLogConexao());
     loja.setValue(QStringLiteral("vlrPortaPadraoGoogle"), int(conf.getPortaMiniServidor()));
+    // The demo server offers the co-branded look at every login; the operator of these
+    // sessions has already dismissed its one-time notice.
+    loja.setValue(QStringLiteral("notificaLf"), false);
     loja.endGroup();
     loja.beginGroup(QStringLiteral("janLogin"));
     loja.setValue(QStringLiteral("login"), conf.getLoginSessao());

@@ -234,8 +234,6 @@ private slots:
                                      nullptr, nullptr));
         QVERIFY(!QObject::disconnect(m_janela.get(), QOverload<>::of(&frmMain::triggered), nullptr,
                                      nullptr));
-        QVERIFY(!QObject::disconnect(m_janela.get(), QOverload<QString>::of(&frmMain::filtrar),
-                                     nullptr, nullptr));
     }
 
 private:

@@ -1,0 +1,197 @@
+// Family: tool bars, status bar, grid filters, dock windows and the occurrence summary.
+// This file: the occurrence summaries, the column chooser, the notification counter and the
+// look-and-feel notice.
+
+#include "principal/frmmain.h"
+
+#include "comum/sdebug.h"
+#include "monitor/tabelamonitor.h"
+#include "principal/nomesacoes.h"
+#include "sessao/cliconf.h"
+#include "widgets/scheckcoluna.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QSet>
+#include <QTimer>
+
+namespace {
+
+enum class Descricao { Completa, SemDuasPalavras, Alarme };
+enum class Lista { Alertas, Mensagens, Macros };
+
+struct TipoResumo
+{
+    Lista lista;
+    const char *rotulo;
+    const char *icone;
+    Descricao descricao;
+};
+
+// What an occurrence kind looks like in the summaries; unknown kinds are plain alerts.
+TipoResumo tipoResumo(int codigo)
+{
+    switch (codigo) {
+    case 0:
+        return {Lista::Alertas, QT_TRANSLATE_NOOP("frmMain", "Pânico"), "resumo_panico.png",
+                Descricao::Completa};
+    case 1:
+        return {Lista::Macros, QT_TRANSLATE_NOOP("frmMain", "Macro KB60"), "resumo_macro_kb60.png",
+                Descricao::SemDuasPalavras};
+    case 2:
+        return {Lista::Mensagens, QT_TRANSLATE_NOOP("frmMain", "Texto livre"),
+                "resumo_texto_livre.png", Descricao::SemDuasPalavras};
+    case 3:
+    case 5:
+    case 8:
+        return {Lista::Macros, QT_TRANSLATE_NOOP("frmMain", "Macro VLQR"), "resumo_macro_vlqr.png",
+                Descricao::SemDuasPalavras};
+    case 6:
+        return {Lista::Alertas, QT_TRANSLATE_NOOP("frmMain", "Alerta"), "resumo_eventos.png",
+                Descricao::Alarme};
+    case 9:
+        return {Lista::Alertas, QT_TRANSLATE_NOOP("frmMain", "Pânico teste"), "panico_teste.png",
+                Descricao::Completa};
+    default:
+        return {Lista::Alertas, QT_TRANSLATE_NOOP("frmMain", "Alerta"), "resumo_eventos.png",
+                Descricao::Completa};
+    }
+}
+
+// Everything up to and including the first blank goes; a text without one stays whole.
+QString semPrimeiraPalavra(const QString &texto)
+{
+    const int espaco = texto.indexOf(QLatin1Char(' '));
+    return espaco < 0 ? texto : texto.mid(espaco + 1);
+}
+
+// The event configurations with at least one unviewed occurrence, of any kind, taken from
+// the grouped rows themselves, so that a rebuild reads the store once.
+QSet<QString> configuracoesNaoVisualizadas(const QList<QStringList> &linhas)
+{
+    QSet<QString> naoVisualizadas;
+    for (const QStringList &linha : linhas) {
+        if (linha.value(3).toUInt() > 0)
+            naoVisualizadas.insert(linha.value(0));
+    }
+    return naoVisualizadas;
+}
+
+// The icon-text counters are unsigned decimals; anything else reads as 0.
+uint32_t lerContador(const QAction *acao)
+{
+    return acao ? acao->iconText().toUInt() : 0u;
+}
+
+} // namespace
+
+void frmMain::atualizarOcorrencia(dadosOcorrencia)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (m_reconstrucaoPendente)
+        return;
+    m_reconstrucaoPendente = true;
+    QTimer::singleShot(0, this, &frmMain::reconstruirResumoOcorrencias);
+}
+
+void frmMain::atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia>)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    atualizarOcorrencia(dadosOcorrencia());
+}
+
+void frmMain::reconstruirResumoOcorrencias()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    // Cleared first: an occurrence announced while this runs (a store error box runs its own
+    // event loop) schedules one more rebuild instead of being lost.
+    m_reconstrucaoPendente = false;
+    const QList<QStringList> linhas = m_conf->getOcorrenciasResumo();
+    const QSet<QString> naoVisualizadas = configuracoesNaoVisualizadas(linhas);
+    const QBrush corOcorrencia(QColor::fromRgb(m_conf->getCorOcorrencia()));
+
+    QListWidget *const listas[] = {m_listaAlertas, m_listaMensagens, m_listaMacros};
+    uint32_t totais[] = {0, 0, 0};
+    for (QListWidget *lista : listas)
+        lista->clear();
+
+    for (const QStringList &linha : linhas) {
+        const QString configuracao = linha.value(0);
+        const QString contagem = linha.value(1);
+        const TipoResumo tipo = tipoResumo(linha.value(2).toInt());
+
+        QString descricao = m_conf->montarDescricaoAcoes(configuracao, false, false);
+        if (tipo.descricao == Descricao::SemDuasPalavras)
+            descricao = semPrimeiraPalavra(semPrimeiraPalavra(descricao));
+        else if (tipo.descricao == Descricao::Alarme)
+            descricao = tr("Alarme:") + QLatin1Char(' ') + descricao;
+
+        const int indice = static_cast<int>(tipo.lista);
+        auto *item = new QListWidgetItem(
+            QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(tipo.icone)),
+            descricao + QStringLiteral(" (") + contagem + QLatin1Char(')'), listas[indice]);
+        item->setToolTip(tr(tipo.rotulo));
+        item->setData(Qt::UserRole, configuracao);
+        if (naoVisualizadas.contains(configuracao))
+            item->setBackground(corOcorrencia);
+        totais[indice] += contagem.toUInt();
+    }
+
+    const char *const contadores[]
+        = {NomeAcao::ResumoAlertas, NomeAcao::ResumoMensagens, NomeAcao::ResumoMacros};
+    for (int i = 0; i < 3; ++i) {
+        if (QAction *acao = acaoComando(contadores[i]))
+            acao->setIconText(QString::number(totais[i]));
+    }
+}
+
+void frmMain::atualizarNotificacoes(uint32_t quantidade)
+{
+    QAction *acao = acaoComando(NomeAcao::Notificacoes);
+    if (!acao)
+        return;
+    // Unsigned arithmetic wraps: the removal's 4294967295 takes one off.
+    const uint32_t total = lerContador(acao) + quantidade;
+    acao->setIconText(QString::number(total));
+}
+
+void frmMain::colunaAlterado(sCheckColuna *coluna, int estado)
+{
+    const int posicao = m_colunas.indexOf(coluna);
+    if (posicao < 0)
+        return;
+    m_tabelaMonitor->ocultarColuna(posicao, estado != Qt::Checked);
+}
+
+void frmMain::eventoSelecionado(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const QString configuracao = item->data(Qt::UserRole).toString();
+    m_tabelaMonitor->filtroResumoEventos(m_conf->getOcorrenciasResumoFiltro(configuracao));
+    for (QListWidget *lista : {m_listaAlertas, m_listaMensagens, m_listaMacros}) {
+        if (lista != item->listWidget())
+            lista->clearSelection();
+    }
+}
+
+void frmMain::notificarLookAndFeel()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    QMessageBox caixa(this);
+    auto *naoExibir = new QCheckBox(tr("Não exibir novamente"), &caixa);
+    caixa.setCheckBox(naoExibir);
+    if (m_conf->getLookAndFeel() == 2)
+        caixa.setIcon(QMessageBox::Information);
+    else
+        caixa.setIconPixmap(QPixmap(QStringLiteral(":/main/imagens/velto.png")));
+    caixa.setTextFormat(Qt::RichText);
+    caixa.setText(tr("Prezado(a) cliente, você pode alterar a aparência do seu sistema para o "
+                     "padrão Pelmora em: <b>Ferramentas > Configurar Sistema > Aba Geral > Opção "
+                     "aparência</b>"));
+    caixa.exec();
+    if (naoExibir->isChecked())
+        m_conf->setNotificaLf(false);
+}

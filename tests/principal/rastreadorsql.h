@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QString>
+#include <QStringList>
+
+#include <dlfcn.h>
+
+// Records the statements that SQLite starts on one store connection while the object lives,
+// so that a test can count how often an operation reads the store. It reaches SQLite's own
+// trace hook through the library the Qt driver has already loaded; the build needs no header
+// of it.
+class RastreadorSql
+{
+public:
+    explicit RastreadorSql(const QString &conexao)
+    {
+        const QVariant alca = QSqlDatabase::database(conexao, false).driver()->handle();
+        if (!alca.isValid() || qstrcmp(alca.typeName(), "sqlite3*") != 0)
+            return;
+        m_bd = *static_cast<void *const *>(alca.constData());
+        void *biblioteca = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+        if (!biblioteca)
+            return;
+        m_rastrear = reinterpret_cast<FuncaoRastreio>(dlsym(biblioteca, "sqlite3_trace_v2"));
+        dlclose(biblioteca);
+        if (m_bd && m_rastrear)
+            m_ativo = m_rastrear(m_bd, RASTREIO_COMANDO, &RastreadorSql::registrar, this) == 0;
+    }
+
+    ~RastreadorSql()
+    {
+        if (m_ativo)
+            m_rastrear(m_bd, 0, nullptr, nullptr);
+    }
+
+    RastreadorSql(const RastreadorSql &) = delete;
+    RastreadorSql &operator=(const RastreadorSql &) = delete;
+
+    bool ativo() const { return m_ativo; }
+    void limpar() { m_comandos.clear(); }
+    // The statements begun so far whose text holds the fragment.
+    int contar(const QString &trecho) const
+    {
+        int total = 0;
+        for (const QString &comando : m_comandos)
+            total += comando.contains(trecho, Qt::CaseInsensitive) ? 1 : 0;
+        return total;
+    }
+
+private:
+    using Retorno = int (*)(unsigned, void *, void *, void *);
+    using FuncaoRastreio = int (*)(void *, unsigned, Retorno, void *);
+    static constexpr unsigned RASTREIO_COMANDO = 0x01;
+
+    static int registrar(unsigned, void *contexto, void *, void *texto)
+    {
+        auto *rastreador = static_cast<RastreadorSql *>(contexto);
+        rastreador->m_comandos.append(QString::fromUtf8(static_cast<const char *>(texto)));
+        return 0;
+    }
+
+    void *m_bd = nullptr;
+    FuncaoRastreio m_rastrear = nullptr;
+    bool m_ativo = false;
+    QStringList m_comandos;
+};

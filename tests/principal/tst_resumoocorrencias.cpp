@@ -1,0 +1,304 @@
+#include "monitor/tabelamonitor.h"
+#include "principal/frmmain.h"
+#include "principal/nomesacoes.h"
+#include "principal/objetosjanela.h"
+#include "principal/painel.h"
+#include "principal/rastreadorsql.h"
+#include "principal/semlogin.h"
+#include "sessao/cliconf.h"
+#include "sessao/sessaocomloja.h"
+#include "suporte/executor.h"
+#include "widgets/scheckcoluna.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QSqlDatabase>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// The grouped read of the summary, and every read of the occurrence table.
+const QString LEITURA_AGRUPADA = QStringLiteral("GROUP BY ocoeventoconf, ocoeveoid");
+const QString TABELA = QStringLiteral("ocorrencia");
+
+QString u(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+dadosOcorrencia ocorrencia(uint64_t id, const QString &configuracao, uint32_t tipo,
+                           bool visualizada = false)
+{
+    return dadosOcorrencia(id, 7, configuracao, QStringLiteral("1 E 1"), QString(),
+                           QStringLiteral("2026-12-01 10:00:00"), QString(),
+                           visualizada ? QStringLiteral("2026-12-01 10:05:00") : QString(), tipo,
+                           QString(), QString(), 0);
+}
+
+QStringList textos(const QListWidget *lista)
+{
+    QStringList saida;
+    for (int i = 0; i < lista->count(); ++i)
+        saida.append(lista->item(i)->text());
+    return saida;
+}
+
+} // namespace
+
+// The three occurrence summaries built from the store, their counters, the notification
+// counter and the column chooser.
+class TesteResumoOcorrencias : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        const QStringList antes = QSqlDatabase::connectionNames();
+        m_conf = std::make_unique<cliConf>();
+        SemLogin semLogin;
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        QVERIFY(m_janela->construida());
+        for (const QString &nome : QSqlDatabase::connectionNames()) {
+            if (!antes.contains(nome))
+                m_conexao = nome;
+        }
+        QVERIFY(!m_conexao.isEmpty());
+        m_objetos = std::make_unique<ObjetosJanela>(m_janela.get(), m_conf.get());
+        m_alertas = m_objetos->lista("dockAlertas");
+        m_mensagens = m_objetos->lista("dockMensagens");
+        m_macros = m_objetos->lista("dockMacros");
+        QVERIFY(m_alertas && m_mensagens && m_macros);
+    }
+
+    void cleanup()
+    {
+        m_objetos.reset();
+        m_janela.reset();
+        m_conf.reset();
+    }
+
+    // The message panel's dock opens its log with the entry line, in bold.
+    void painelComecaComAEntrada()
+    {
+        QCOMPARE(painel::linhas(*m_janela).value(0), QStringLiteral("Entrada no sistema"));
+        QVERIFY(painel::negrito(*m_janela, QStringLiteral("Entrada no sistema")));
+    }
+
+    void semOcorrencias()
+    {
+        m_janela->reconstruirResumoOcorrencias();
+        for (const QListWidget *lista : {m_alertas, m_mensagens, m_macros})
+            QCOMPARE(lista->count(), 0);
+        for (const char *acao :
+             {NomeAcao::ResumoAlertas, NomeAcao::ResumoMensagens, NomeAcao::ResumoMacros})
+            QCOMPARE(contador(acao), QStringLiteral("0"));
+    }
+
+    void tipos_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("configuracao");
+        QTest::addColumn<int>("lista"); // 0 alerts, 1 messages, 2 macros
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("dica");
+
+        QTest::newRow("0 panic") << 0 << "Botao^de^panico" << 0 << "Botao de panico (1)"
+                                 << u("Pânico");
+        QTest::newRow("1 KB60 macro")
+            << 1 << "Macro^KB60^Chegada^ao^cliente" << 2 << "Chegada ao cliente (1)"
+            << "Macro KB60";
+        QTest::newRow("2 free text, one blank") << 2 << "Texto^recebido" << 1 << "recebido (1)"
+                                                << "Texto livre";
+        QTest::newRow("3 VLQR macro, no blank") << 3 << "Chegada" << 2 << "Chegada (1)"
+                                                << "Macro VLQR";
+        QTest::newRow("5 VLQR macro") << 5 << "Macro^VLQR^Saida" << 2 << "Saida (1)"
+                                      << "Macro VLQR";
+        QTest::newRow("8 VLQR macro") << 8 << "a^b^c^d" << 2 << "c d (1)"
+                                      << "Macro VLQR";
+        QTest::newRow("6 alarm") << 6 << "Porta^aberta" << 0 << "Alarme: Porta aberta (1)"
+                                 << "Alerta";
+        QTest::newRow("4 alert") << 4 << "Porta^aberta" << 0 << "Porta aberta (1)"
+                                 << "Alerta";
+        QTest::newRow("7 alert") << 7 << "Porta^aberta" << 0 << "Porta aberta (1)"
+                                 << "Alerta";
+        QTest::newRow("unknown") << 77 << "Porta^aberta" << 0 << "Porta aberta (1)"
+                                 << "Alerta";
+        QTest::newRow("9 panic test")
+            << 9 << "Teste^de^panico" << 0 << "Teste de panico (1)" << u("Pânico teste");
+    }
+
+    void tipos()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, configuracao);
+        QFETCH(int, lista);
+        QFETCH(QString, texto);
+        QFETCH(QString, dica);
+        m_conf->insOcorrencia(ocorrencia(1, configuracao, uint32_t(tipo)));
+        m_janela->reconstruirResumoOcorrencias();
+
+        const QListWidget *listas[] = {m_alertas, m_mensagens, m_macros};
+        const char *contadores[]
+            = {NomeAcao::ResumoAlertas, NomeAcao::ResumoMensagens, NomeAcao::ResumoMacros};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(listas[i]->count(), i == lista ? 1 : 0);
+            QCOMPARE(contador(contadores[i]), QString::number(i == lista ? 1 : 0));
+        }
+        const QListWidgetItem *item = listas[lista]->item(0);
+        QCOMPARE(item->text(), texto);
+        QCOMPARE(item->toolTip(), dica);
+        QCOMPARE(item->data(Qt::UserRole).toString(), configuracao);
+        QVERIFY(!item->icon().isNull());
+    }
+
+    // One entry per configuration and kind, largest first; one unviewed occurrence paints
+    // every entry of its configuration, whatever the kind.
+    void entradasPorTipoEVisualizacao()
+    {
+        m_conf->insOcorrencia(ocorrencia(1, QStringLiteral("Porta"), 6, true));
+        m_conf->insOcorrencia(ocorrencia(2, QStringLiteral("Porta"), 6, true));
+        m_conf->insOcorrencia(ocorrencia(3, QStringLiteral("Porta"), 2, false));
+        m_conf->insOcorrencia(ocorrencia(4, QStringLiteral("Motor"), 4, true));
+        m_conf->insOcorrencia(ocorrencia(5, QStringLiteral("Motor"), 4, true));
+        m_conf->insOcorrencia(ocorrencia(6, QStringLiteral("Motor"), 4, true));
+        m_conf->setCorOcorrencia(0x123456);
+        m_janela->reconstruirResumoOcorrencias();
+
+        QCOMPARE(textos(m_alertas), (QStringList{"Motor (3)", "Alarme: Porta (2)"}));
+        QCOMPARE(textos(m_mensagens), QStringList{"Porta (1)"});
+        QCOMPARE(contador(NomeAcao::ResumoAlertas), QStringLiteral("5"));
+        QCOMPARE(contador(NomeAcao::ResumoMensagens), QStringLiteral("1"));
+        QCOMPARE(contador(NomeAcao::ResumoMacros), QStringLiteral("0"));
+
+        QCOMPARE(m_alertas->item(0)->background().style(), Qt::NoBrush);
+        QCOMPARE(m_alertas->item(1)->background().color(), QColor::fromRgb(0x123456));
+        QCOMPARE(m_mensagens->item(0)->background().color(), QColor::fromRgb(0x123456));
+    }
+
+    // Whatever the number of entries, a rebuild reads the occurrence table once.
+    void umaLeituraPorReconstrucao()
+    {
+        for (uint64_t i = 1; i <= 12; ++i)
+            m_conf->insOcorrencia(
+                ocorrencia(i, QStringLiteral("Regra^%1").arg(i % 6), uint32_t(i % 4), i % 2));
+        RastreadorSql rastreador(m_conexao);
+        QVERIFY(rastreador.ativo());
+        m_janela->reconstruirResumoOcorrencias();
+        QCOMPARE(m_alertas->count() + m_mensagens->count() + m_macros->count(), 12);
+        QCOMPARE(rastreador.contar(TABELA), 1);
+        QCOMPARE(rastreador.contar(LEITURA_AGRUPADA), 1);
+    }
+
+    // Fifty occurrences announced in one pass of the event loop rebuild the lists once; a
+    // changed and a removed occurrence rebuild them again.
+    void rajadaReconstroiUmaVez()
+    {
+        RastreadorSql rastreador(m_conexao);
+        QVERIFY(rastreador.ativo());
+        for (uint64_t i = 1; i <= 50; ++i)
+            m_conf->insOcorrencia(ocorrencia(i, QStringLiteral("Porta"), 6));
+        QCOMPARE(rastreador.contar(LEITURA_AGRUPADA), 0);
+        QTRY_COMPARE(contador(NomeAcao::ResumoAlertas), QStringLiteral("50"));
+        QCOMPARE(textos(m_alertas), QStringList{"Alarme: Porta (50)"});
+        QCoreApplication::processEvents();
+        QCOMPARE(rastreador.contar(LEITURA_AGRUPADA), 1);
+
+        dadosOcorrencia alterada = ocorrencia(1, QStringLiteral("Porta"), 6);
+        emit m_conf->atualizarOcorrencia(alterada);
+        QTRY_COMPARE(rastreador.contar(LEITURA_AGRUPADA), 2);
+        emit m_conf->removerOcorrencia(alterada);
+        QTRY_COMPARE(rastreador.contar(LEITURA_AGRUPADA), 3);
+        emit m_conf->sigInsOcorrenciasCargaInicial({alterada, alterada});
+        QTRY_COMPARE(rastreador.contar(LEITURA_AGRUPADA), 4);
+    }
+
+    void contadorNotificacoes()
+    {
+        QCOMPARE(contador(NomeAcao::Notificacoes), QStringLiteral("0"));
+        m_janela->atualizarNotificacoes(1);
+        m_janela->atualizarNotificacoes(3);
+        m_janela->atualizarNotificacoes(4294967295u);
+        QCOMPARE(contador(NomeAcao::Notificacoes), QStringLiteral("3"));
+        m_janela->findChild<QAction *>(QLatin1String(NomeAcao::Notificacoes))
+            ->setIconText(QStringLiteral("x"));
+        m_janela->atualizarNotificacoes(2);
+        QCOMPARE(contador(NomeAcao::Notificacoes), QStringLiteral("2"));
+    }
+
+    // One box per grid column, in column order; unticking hides the column, ticking shows it.
+    void escolhaDeColunas()
+    {
+        auto *grade = m_objetos->obj<tabelaMonitor>();
+        const QList<sCheckColuna *> caixas = m_janela->findChildren<sCheckColuna *>();
+        QCOMPARE(caixas.size(), grade->columnCount());
+        QCOMPARE(caixas.first()->text(), QStringLiteral("Cliente"));
+        QCOMPARE(caixas.last()->text(), u("Vídeo"));
+        sCheckColuna *caixa = caixas.at(3);
+        QVERIFY(caixa->isChecked());
+        caixa->setChecked(false);
+        QVERIFY(grade->isColumnHidden(3));
+        caixa->setChecked(true);
+        QVERIFY(!grade->isColumnHidden(3));
+        // A box that is not one of the chooser's changes nothing.
+        sCheckColuna estranha(QStringLiteral("x"));
+        m_janela->colunaAlterado(&estranha, Qt::Unchecked);
+        QVERIFY(!grade->isColumnHidden(0));
+    }
+
+    // Choosing an entry shows only its vehicles and clears the selection of the two other
+    // lists; "Mostrar tudo" shows every vehicle again.
+    void escolhaDeEntrada()
+    {
+        auto *grade = m_objetos->obj<tabelaMonitor>();
+        for (const uint32_t id : {7u, 8u}) {
+            dadosVeiculo veiculo = fabricarVeiculo(id);
+            m_conf->insVeiculo(veiculo);
+            grade->insVeiculo(veiculo);
+        }
+        const auto visiveis = [grade] {
+            int total = 0;
+            for (int linha = 0; linha < grade->rowCount(); ++linha)
+                total += grade->isRowHidden(linha) ? 0 : 1;
+            return total;
+        };
+        QCOMPARE(visiveis(), 2);
+        m_conf->insOcorrencia(ocorrencia(1, QStringLiteral("Porta"), 6));
+        m_conf->insOcorrencia(ocorrencia(2, QStringLiteral("Texto"), 2));
+        m_janela->reconstruirResumoOcorrencias();
+        m_alertas->setCurrentRow(0);
+        QVERIFY(!m_alertas->selectedItems().isEmpty());
+        QListWidgetItem *mensagem = m_mensagens->item(0);
+        m_mensagens->setCurrentItem(mensagem);
+        emit m_mensagens->itemClicked(mensagem);
+        QVERIFY(m_alertas->selectedItems().isEmpty());
+        QCOMPARE(m_mensagens->selectedItems().size(), 1);
+        QCOMPARE(visiveis(), 1);
+        m_janela->eventoSelecionado(nullptr);
+        QCOMPARE(visiveis(), 1);
+        m_janela->findChild<QToolButton *>(QStringLiteral("botaoMostrarTudo"))->click();
+        QCOMPARE(visiveis(), 2);
+    }
+
+private:
+    QString contador(const char *acao) const
+    {
+        return m_janela->findChild<QAction *>(QLatin1String(acao))->iconText();
+    }
+
+    std::unique_ptr<cliConf> m_conf;
+    std::unique_ptr<frmMain> m_janela;
+    std::unique_ptr<ObjetosJanela> m_objetos;
+    QString m_conexao;
+    QListWidget *m_alertas = nullptr;
+    QListWidget *m_mensagens = nullptr;
+    QListWidget *m_macros = nullptr;
+};
+
+VELTO_REGISTRAR_TESTE(TesteResumoOcorrencias)
+
+#include "tst_resumoocorrencias.moc"
