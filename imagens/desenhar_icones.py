@@ -165,6 +165,9 @@ EMBLEMAS = [
     ('TxtLivre.png', (40, 140, 150), 'barras'),
     ('video.png', (40, 150, 60), 'seta'),
     ('videoCinza.png', (140, 140, 140), 'seta'),
+    # Dialog buttons: cancel and close.
+    ('cancelar.png', (190, 40, 40), 'cruz'),
+    ('fechar.png', (120, 120, 130), 'cruz'),
 ]
 
 
