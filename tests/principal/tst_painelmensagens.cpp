@@ -261,12 +261,7 @@ private slots:
     {
         QFETCH(QVariant, estado);
         QFETCH(QString, palavra);
-        Equipamento equipamento;
-        equipamento.placa = QStringLiteral("XYZ-1234");
-        m_conf->insVeiculo(fabricarVeiculo(9, equipamento));
-        m_conf->insOcorrencia(dadosOcorrencia(77, 9, QString(), QString(), QString(),
-                                              QStringLiteral("2024-01-01 00:00:00"), QString(),
-                                              QString(), 0, QString(), QString(), 0));
+        ocorrenciaDoVeiculo(77, QStringLiteral("XYZ-1234"));
         QVariantList dados{qint64(77)};
         if (estado.isValid())
             dados.append(estado);
@@ -277,12 +272,7 @@ private slots:
 
     void novaOcorrencia()
     {
-        Equipamento equipamento;
-        equipamento.placa = QStringLiteral("<b>P</b>");
-        m_conf->insVeiculo(fabricarVeiculo(9, equipamento));
-        m_conf->insOcorrencia(dadosOcorrencia(78, 9, QString(), QString(), QString(),
-                                              QStringLiteral("2024-01-01 00:00:00"), QString(),
-                                              QString(), 0, QString(), QString(), 0));
+        ocorrenciaDoVeiculo(78, QStringLiteral("<b>P</b>"));
         emit m_objetos->obj<comandos>()->novoEvento(6, {qint64(78)});
         const QStringList linhas = painel::de(*m_janela)->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(linhas.value(0).mid(9), NOVO_ALERTA);
@@ -403,6 +393,17 @@ private slots:
     }
 
 private:
+    // An occurrence of vehicle 9, which carries that plate.
+    void ocorrenciaDoVeiculo(uint64_t ocooid, const QString &placa)
+    {
+        Equipamento equipamento;
+        equipamento.placa = placa;
+        m_conf->insVeiculo(fabricarVeiculo(9, equipamento));
+        m_conf->insOcorrencia(dadosOcorrencia(ocooid, 9, QString(), QString(), QString(),
+                                              QStringLiteral("2024-01-01 00:00:00"), QString(),
+                                              QString(), 0, QString(), QString(), 0));
+    }
+
     std::unique_ptr<cliConf> m_conf;
     std::unique_ptr<frmMain> m_janela;
     std::unique_ptr<ObjetosJanela> m_objetos;
