@@ -3,9 +3,13 @@
 #include <QDialog>
 #include <QString>
 
-class QLineEdit;
-class QPushButton;
+#include <memory>
+
 class cliConf;
+
+namespace Ui {
+class frmSenha;
+}
 
 // The change-password dialog of the logged-in operator. It checks the three fields before
 // anything is sent; the server's answer reaches the operator through the message panel.
@@ -29,14 +33,8 @@ public slots:
     void alterarSenha();
 
 private:
-    QLineEdit *novoCampo(const char *nome);
-
     const QString m_tipo = QStringLiteral("frmSenha");
     cliConf *m_conf;
-    QLineEdit *m_senhaAtual;
-    QLineEdit *m_senhaNova;
-    QLineEdit *m_senhaRepetida;
-    QPushButton *m_botaoOk;
-    QPushButton *m_botaoCancelar;
+    std::unique_ptr<Ui::frmSenha> m_ui;
     QString m_senhaEnviada;
 };

@@ -1,11 +1,14 @@
+#include "areas/frmcadareaqzt.h"
 #include "comum/comando.h"
 #include "mapa/smapa.h"
+#include "pontos/frmcadpontoreferencia.h"
 #include "pontos/frmcadrota.h"
 #include "principal/frmmain.h"
 #include "principal/frmsenha.h"
 #include "principal/operadorlogin.h"
 #include "principal/semlogin.h"
 #include "principal/servidordemo.h"
+#include "protocolo/comandos.h"
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
 #include "suporte/executor.h"
@@ -210,6 +213,37 @@ private slots:
         }
         QVERIFY(achado);
         QTRY_VERIFY(!m_servidor.pacotes(QStringLiteral("C"), Comando::GetRotas).isEmpty());
+    }
+
+    // An accepted avoidance area refreshes the register of the window that saved it; an
+    // accepted reference point always the dock map's.
+    void aceitesRenovamCadastros()
+    {
+        auto *docaMapa = m_janela->findChild<sMapa *>();
+        auto *mapaExtra = janelasMapa().last()->findChild<sMapa *>();
+        auto *qztDoca = docaMapa->findChild<frmCadAreaQzt *>();
+        auto *qztExtra = mapaExtra->findChild<frmCadAreaQzt *>();
+        qztDoca->hide();
+        qztExtra->hide();
+        const uint16_t ticket
+            = m_conf.novoComando(Comando::InserirAtualizarAreaQzt, QVariant(), mapaExtra);
+        emit m_janela->findChild<comandos *>()->comandoAceito(Comando::InserirAtualizarAreaQzt,
+                                                              ticket);
+        QVERIFY(qztExtra->isVisible());
+        QVERIFY(!qztDoca->isVisible());
+        qztExtra->hide();
+
+        auto *pontoDoca = docaMapa->findChild<frmCadPontoReferencia *>();
+        auto *pontoExtra = mapaExtra->findChild<frmCadPontoReferencia *>();
+        pontoDoca->hide();
+        pontoExtra->hide();
+        const uint16_t ponto
+            = m_conf.novoComando(Comando::InserirPontoReferencia, QVariant(), mapaExtra);
+        emit m_janela->findChild<comandos *>()->comandoAceito(Comando::InserirPontoReferencia,
+                                                              ponto);
+        QVERIFY(pontoDoca->isVisible());
+        QVERIFY(!pontoExtra->isVisible());
+        pontoDoca->hide();
     }
 
     void logoutFechaJanelasDeMapa()
