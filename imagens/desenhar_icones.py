@@ -172,6 +172,9 @@ EMBLEMAS = [
     ('resumo_macro_kb60.png', (110, 90, 40), 'barras'),
     # The product picture of the look-and-feel notice.
     ('velto.png', (40, 90, 160), 'circulo'),
+    # Dialog buttons: cancel and close.
+    ('cancelar.png', (190, 40, 40), 'cruz'),
+    ('fechar.png', (120, 120, 130), 'cruz'),
 ]
 
 

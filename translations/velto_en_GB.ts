@@ -4206,6 +4206,182 @@ Details: </translation>
         <source>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Pelmora em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</source>
         <translation>Dear customer, you can change the appearance of your system to the Pelmora standard in: &lt;b&gt;Tools &gt; Configure System &gt; General Tab &gt; Appearance option&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Comando aceito pelo servidor:</source>
+        <translation>Command accepted by the server:</translation>
+    </message>
+    <message>
+        <source>Comando recusado pelo servidor:</source>
+        <translation>Command refused by the server:</translation>
+    </message>
+    <message>
+        <source>Comando recusado</source>
+        <translation>Command refused</translation>
+    </message>
+    <message>
+        <source>Falha no comando:</source>
+        <translation>Command failed:</translation>
+    </message>
+    <message>
+        <source>Alerta de atualização de cadastro de clientes:</source>
+        <translation>Customer record update alert:</translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de clientes</source>
+        <translation>Customer record removal alert</translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de veí­culos</source>
+        <translation>Vehicle record removal alert</translation>
+    </message>
+    <message>
+        <source>Nova Ocorrência</source>
+        <translation>New Occurrence</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Visualizado</source>
+        <translation>Viewed</translation>
+    </message>
+    <message>
+        <source>Concluí­do</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Atualização de Ocorrência</source>
+        <translation>Occurrence Update</translation>
+    </message>
+    <message>
+        <source>Alerta desconhecido</source>
+        <translation>Unknown alert</translation>
+    </message>
+    <message>
+        <source>Novo Alerta:</source>
+        <translation>New Alert:</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível.</source>
+        <translation>Video unavailable.</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Relatório de login online</source>
+        <translation>Online login report</translation>
+    </message>
+    <message>
+        <source>Relatório De Veí­culos em Teste de Pânico</source>
+        <translation>Report Of Vehicles in Panic Test</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Data Envio</source>
+        <translation>Date Sent</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Login iní­cio</source>
+        <translation>Start login</translation>
+    </message>
+    <message>
+        <source>Data iní­cio</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Login fim</source>
+        <translation>End login</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Ip local</source>
+        <translation>Local IP</translation>
+    </message>
+    <message>
+        <source>Ip da conexão</source>
+        <translation>Connection IP</translation>
+    </message>
+    <message>
+        <source>Data da conexão</source>
+        <translation>Connection date</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation>Position Date</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipality</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Não há nenhum veículo em teste de pânico.</source>
+        <translation>There is no vehicle in panic test.</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>frmProgresso</name>
@@ -4219,6 +4395,65 @@ Details: </translation>
     <message>
         <source>&amp;Mapa</source>
         <translation>&amp;Map</translation>
+    </message>
+</context>
+<context>
+    <name>frmSenha</name>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>&amp;Senha atual:</source>
+        <translation>&amp;Current password:</translation>
+    </message>
+    <message>
+        <source>&amp;Nova senha:</source>
+        <translation>&amp;New password:</translation>
+    </message>
+    <message>
+        <source>&amp;Repita a nova senha:</source>
+        <translation>&amp;Repeat the new password:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>From </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source> caracteres</source>
+        <translation> characters</translation>
+    </message>
+    <message>
+        <source>A senha atual não confere!</source>
+        <translation>The current password does not match!</translation>
+    </message>
+    <message>
+        <source>A nova senha tem menos de </source>
+        <translation>The new password has fewer than </translation>
+    </message>
+    <message>
+        <source> caracteres!</source>
+        <translation> characters!</translation>
+    </message>
+    <message>
+        <source>A nova senha não confere com a nova senha repetida!</source>
+        <translation>The new password does not match the repeated new password!</translation>
+    </message>
+    <message>
+        <source>Erro ao alterar a senha</source>
+        <translation>Error changing the password</translation>
     </message>
 </context>
 <context>

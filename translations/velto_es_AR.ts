@@ -4206,6 +4206,182 @@ Detalles: </translation>
         <source>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Pelmora em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</source>
         <translation>Estimado(a) cliente, puede cambiar la apariencia de su sistema al estándar Pelmora en: &lt;b&gt;Herramientas &gt; Configurar Sistema &gt; Pestaña General &gt; Opción apariencia&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Comando aceito pelo servidor:</source>
+        <translation>Comando aceptado por el servidor:</translation>
+    </message>
+    <message>
+        <source>Comando recusado pelo servidor:</source>
+        <translation>Comando rechazado por el servidor:</translation>
+    </message>
+    <message>
+        <source>Comando recusado</source>
+        <translation>Comando rechazado</translation>
+    </message>
+    <message>
+        <source>Falha no comando:</source>
+        <translation>Falla en el comando:</translation>
+    </message>
+    <message>
+        <source>Alerta de atualização de cadastro de clientes:</source>
+        <translation>Alerta de actualización del registro de clientes:</translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de clientes</source>
+        <translation>Alerta de eliminación del registro de clientes</translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de veí­culos</source>
+        <translation>Alerta de eliminación del registro de vehí­culos</translation>
+    </message>
+    <message>
+        <source>Nova Ocorrência</source>
+        <translation>Nueva Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Visualizado</source>
+        <translation>Visualizado</translation>
+    </message>
+    <message>
+        <source>Concluí­do</source>
+        <translation>Concluí­do</translation>
+    </message>
+    <message>
+        <source>Atualização de Ocorrência</source>
+        <translation>Actualización de Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Alerta desconhecido</source>
+        <translation>Alerta desconocida</translation>
+    </message>
+    <message>
+        <source>Novo Alerta:</source>
+        <translation>Nueva Alerta:</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível.</source>
+        <translation>Video no disponible.</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Relatório de login online</source>
+        <translation>Informe de login en línea</translation>
+    </message>
+    <message>
+        <source>Relatório De Veí­culos em Teste de Pânico</source>
+        <translation>Informe De Vehí­culos en Prueba de Pánico</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Data Envio</source>
+        <translation>Fecha Envío</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Login iní­cio</source>
+        <translation>Login inicio</translation>
+    </message>
+    <message>
+        <source>Data iní­cio</source>
+        <translation>Fecha inicio</translation>
+    </message>
+    <message>
+        <source>Login fim</source>
+        <translation>Login fin</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>Fecha fin</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Ip local</source>
+        <translation>IP local</translation>
+    </message>
+    <message>
+        <source>Ip da conexão</source>
+        <translation>IP de la conexión</translation>
+    </message>
+    <message>
+        <source>Data da conexão</source>
+        <translation>Fecha de la conexión</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation>Fecha Posición</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Não há nenhum veículo em teste de pânico.</source>
+        <translation>No hay ningún vehículo en prueba de pánico.</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>frmProgresso</name>
@@ -4219,6 +4395,65 @@ Detalles: </translation>
     <message>
         <source>&amp;Mapa</source>
         <translation>&amp;Mapa</translation>
+    </message>
+</context>
+<context>
+    <name>frmSenha</name>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Senha atual:</source>
+        <translation>&amp;Contraseña actual:</translation>
+    </message>
+    <message>
+        <source>&amp;Nova senha:</source>
+        <translation>&amp;Nueva contraseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Repita a nova senha:</source>
+        <translation>&amp;Repita la nueva contraseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source> caracteres</source>
+        <translation> caracteres</translation>
+    </message>
+    <message>
+        <source>A senha atual não confere!</source>
+        <translation>¡La contraseña actual no coincide!</translation>
+    </message>
+    <message>
+        <source>A nova senha tem menos de </source>
+        <translation>La nueva contraseña tiene menos de </translation>
+    </message>
+    <message>
+        <source> caracteres!</source>
+        <translation> caracteres!</translation>
+    </message>
+    <message>
+        <source>A nova senha não confere com a nova senha repetida!</source>
+        <translation>¡La nueva contraseña no coincide con la nueva contraseña repetida!</translation>
+    </message>
+    <message>
+        <source>Erro ao alterar a senha</source>
+        <translation>Error al cambiar la contraseña</translation>
     </message>
 </context>
 <context>

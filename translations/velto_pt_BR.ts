@@ -4206,6 +4206,182 @@ Detalhes: </translation>
         <source>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Pelmora em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</source>
         <translation>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Pelmora em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Comando aceito pelo servidor:</source>
+        <translation>Comando aceito pelo servidor:</translation>
+    </message>
+    <message>
+        <source>Comando recusado pelo servidor:</source>
+        <translation>Comando recusado pelo servidor:</translation>
+    </message>
+    <message>
+        <source>Comando recusado</source>
+        <translation>Comando recusado</translation>
+    </message>
+    <message>
+        <source>Falha no comando:</source>
+        <translation>Falha no comando:</translation>
+    </message>
+    <message>
+        <source>Alerta de atualização de cadastro de clientes:</source>
+        <translation>Alerta de atualização de cadastro de clientes:</translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de clientes</source>
+        <translation>Alerta de remoção de cadastro de clientes</translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de veí­culos</source>
+        <translation>Alerta de remoção de cadastro de veí­culos</translation>
+    </message>
+    <message>
+        <source>Nova Ocorrência</source>
+        <translation>Nova Ocorrência</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Visualizado</source>
+        <translation>Visualizado</translation>
+    </message>
+    <message>
+        <source>Concluí­do</source>
+        <translation>Concluí­do</translation>
+    </message>
+    <message>
+        <source>Atualização de Ocorrência</source>
+        <translation>Atualização de Ocorrência</translation>
+    </message>
+    <message>
+        <source>Alerta desconhecido</source>
+        <translation>Alerta desconhecido</translation>
+    </message>
+    <message>
+        <source>Novo Alerta:</source>
+        <translation>Novo Alerta:</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível.</source>
+        <translation>Vídeo indisponível.</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Relatório de login online</source>
+        <translation>Relatório de login online</translation>
+    </message>
+    <message>
+        <source>Relatório De Veí­culos em Teste de Pânico</source>
+        <translation>Relatório De Veí­culos em Teste de Pânico</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Data Envio</source>
+        <translation>Data Envio</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Login iní­cio</source>
+        <translation>Login iní­cio</translation>
+    </message>
+    <message>
+        <source>Data iní­cio</source>
+        <translation>Data iní­cio</translation>
+    </message>
+    <message>
+        <source>Login fim</source>
+        <translation>Login fim</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>Data fim</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Rota</translation>
+    </message>
+    <message>
+        <source>Ip local</source>
+        <translation>Ip local</translation>
+    </message>
+    <message>
+        <source>Ip da conexão</source>
+        <translation>Ip da conexão</translation>
+    </message>
+    <message>
+        <source>Data da conexão</source>
+        <translation>Data da conexão</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation>Data Posição</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignição</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Município</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Rua</translation>
+    </message>
+    <message>
+        <source>Não há nenhum veículo em teste de pânico.</source>
+        <translation>Não há nenhum veículo em teste de pânico.</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Não</translation>
+    </message>
 </context>
 <context>
     <name>frmProgresso</name>
@@ -4219,6 +4395,65 @@ Detalhes: </translation>
     <message>
         <source>&amp;Mapa</source>
         <translation>&amp;Mapa</translation>
+    </message>
+</context>
+<context>
+    <name>frmSenha</name>
+    <message>
+        <source>Senha</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>&amp;Senha atual:</source>
+        <translation>&amp;Senha atual:</translation>
+    </message>
+    <message>
+        <source>&amp;Nova senha:</source>
+        <translation>&amp;Nova senha:</translation>
+    </message>
+    <message>
+        <source>&amp;Repita a nova senha:</source>
+        <translation>&amp;Repita a nova senha:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source> caracteres</source>
+        <translation> caracteres</translation>
+    </message>
+    <message>
+        <source>A senha atual não confere!</source>
+        <translation>A senha atual não confere!</translation>
+    </message>
+    <message>
+        <source>A nova senha tem menos de </source>
+        <translation>A nova senha tem menos de </translation>
+    </message>
+    <message>
+        <source> caracteres!</source>
+        <translation> caracteres!</translation>
+    </message>
+    <message>
+        <source>A nova senha não confere com a nova senha repetida!</source>
+        <translation>A nova senha não confere com a nova senha repetida!</translation>
+    </message>
+    <message>
+        <source>Erro ao alterar a senha</source>
+        <translation>Erro ao alterar a senha</translation>
     </message>
 </context>
 <context>

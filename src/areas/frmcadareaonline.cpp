@@ -53,4 +53,9 @@ void FrmCadAreaOnline::fecharJanelas()
     VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
+void FrmCadAreaOnline::incrementarProgresso()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadareaonline.cpp"

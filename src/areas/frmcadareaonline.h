@@ -55,4 +55,5 @@ public slots:
     void autenticacaoAreaOnlineOk(uint16_t ticket, uint32_t, QString, QString);
     void atualizaAreaGrupos(GruposRotograma &);
     void exibir();
+    void incrementarProgresso();
 };

@@ -32,4 +32,9 @@ void frmCadMotorista::show()
     QDialog::show();
 }
 
+void frmCadMotorista::mostrarSenhaMotorista()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmcadmotorista.cpp"

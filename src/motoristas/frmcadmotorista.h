@@ -41,4 +41,5 @@ public slots:
                                QString, QString, QString, QString, uint32_t, uint32_t, uint64_t,
                                uint32_t, uint32_t, QPixmap, bool, uint32_t, QString);
     void show();
+    void mostrarSenhaMotorista();
 };

@@ -38,4 +38,9 @@ void frmEmbarqueMultiplosMotoristas::limpar()
     VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
+void frmEmbarqueMultiplosMotoristas::adicionarMensagem(QString)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmembarquemultiplosmotoristas.cpp"

@@ -35,4 +35,5 @@ public slots:
                                    QStringList, QStringList, char, QString);
     void comandoAceitoEmbarqueMotoristaMultiplo(uint16_t ticket, uint16_t, uint32_t);
     void show();
+    void adicionarMensagem(QString mensagem);
 };

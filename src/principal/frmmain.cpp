@@ -207,6 +207,8 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
 frmMain::~frmMain()
 {
     VELTO_LOG(SDebug::Metodos, "> Destruindo objeto\n");
+    // Further map windows have no parent: they go with the window that opened them.
+    qDeleteAll(m_janelasMapa);
 }
 
 void frmMain::setVisible(bool visivel)

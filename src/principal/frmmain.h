@@ -453,4 +453,17 @@ private:
     QWidget *m_barraFiltro = nullptr;
     QWidget *m_paginasFiltro = nullptr;
     QLineEdit *m_caixaFiltro = nullptr;
+    // --- message panel, pop-ups, report windows, extra maps, password and language
+    void escreverGrupo(const QStringList &detalhes, const QString &cabecalho);
+    void avisarRecusa(uint16_t comando, uint16_t ticket);
+    void acaoComandoAceito(uint16_t comando, uint16_t ticket);
+    void abrirVeiculoNaPagina(void (frmVeiculo::*pagina)(bool));
+    bool pedidoDaGrade(uint16_t ticket, uint16_t comando) const;
+    void exibirRelatorio(const QString &titulo, const QString &html, bool moldura,
+                         const QSize &tamanho, QSize *tamanhoFinal = nullptr);
+    void ligarCadastrosMapa(sMapa *mapa);
+    void ligarJanelaMapa(sMapa *mapa);
+    // The panel's lines, newest first; the panel shows them joined.
+    QStringList m_linhasPainel;
+    int m_tamanhoPainel = 0;
 };

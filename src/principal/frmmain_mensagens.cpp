@@ -25,8 +25,12 @@ void frmMain::mensagemNova(QString texto, bool negrito)
         = hora + QLatin1Char(' ')
           + (negrito ? QStringLiteral("<b>") + texto + QStringLiteral("</b>") : texto)
           + QStringLiteral("<br>");
-    m_painelMensagens->setHtml(m_painelMensagens->toHtml().left(LIMITE_PAINEL));
-    m_painelMensagens->setHtml(linha + m_painelMensagens->toHtml());
+    // Whole lines drop off, so that no cut falls inside a tag.
+    m_linhasPainel.prepend(linha);
+    m_tamanhoPainel += linha.size();
+    while (m_tamanhoPainel > LIMITE_PAINEL && m_linhasPainel.size() > 1)
+        m_tamanhoPainel -= m_linhasPainel.takeLast().size();
+    m_painelMensagens->setHtml(m_linhasPainel.join(QString()));
 }
 
 void frmMain::criarStatusBar()

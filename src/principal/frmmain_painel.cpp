@@ -1,115 +1,381 @@
-// Family: message panel, occurrence pop-ups, vehicle shortcuts and report windows built from answers.
+// Family: message panel, occurrence pop-ups, vehicle shortcuts and the video icons of the grid.
 
-#include "principal/frmmain.h"
+#include "areas/frmcadareaonline.h"
+#include "areas/frmcadareaqzt.h"
+#include "comum/comando.h"
+#include "comum/eventoservidor.h"
 #include "comum/sdebug.h"
+#include "mapa/smapa.h"
+#include "monitor/tabelamonitor.h"
+#include "motoristas/frmcadmotorista.h"
+#include "motoristas/frmembarquemultiplosmotoristas.h"
+#include "pontos/frmcadpontoreferencia.h"
+#include "principal/frmmain.h"
+#include "principal/frmsenha.h"
+#include "protocolo/comandos.h"
+#include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
 #include "veiculo/frmveiculo.h"
 
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QMetaMethod>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int INTERVALO_POPUP_MS = 1000;
+constexpr int DURACAO_PROGRESSO_MS = 2000;
+
+// The data columns that hold a row's vehicle id, in the order they are tried.
+constexpr int COLUNA_VEIOID = 5;
+constexpr int COLUNA_VEIOID_RESERVA = 1;
+
+// An item of an event list, or an empty value when the list is shorter: the server decides
+// how many items an event carries.
+QVariant item(const QVariantList &dados, int indice)
+{
+    return indice < dados.size() ? dados.at(indice) : QVariant();
+}
+
+// The state of an occurrence update travels as a character code or as a text.
+QChar caractereEstado(const QVariant &valor)
+{
+    if (valor.type() == QVariant::String || valor.type() == QVariant::Char) {
+        const QString texto = valor.toString();
+        return texto.isEmpty() ? QChar() : texto.at(0);
+    }
+    return QChar(static_cast<ushort>(valor.toUInt() & 0xFF));
+}
+
+} // namespace
+
+// --- the message panel
+
+void frmMain::escreverGrupo(const QStringList &detalhes, const QString &cabecalho)
+{
+    for (const QString &detalhe : detalhes)
+        mensagemNova(detalhe);
+    mensagemNova(cabecalho, true);
+}
+
+void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, "> comando=%u ticket=%u\n", unsigned(comando), unsigned(ticket));
+    switch (comando) {
+    case Comando::GetRotas:
+    case Comando::GetPontosRota:
+    case Comando::GetVeiculosRota:
+    case Comando::Report:
+    case Comando::ExcluirGrupoRotograma:
+    case Comando::SetAcoesRotograma:
+    case Comando::ExcluirLayoutRotograma:
+    case Comando::AssociarPontoAreaGrupoRotograma:
+        return;
+    default:
+        break;
+    }
+    acaoComandoAceito(comando, ticket);
+    escreverGrupo({comandos::getDescricaoComando(comando).toHtmlEscaped()},
+                  tr("Comando aceito pelo servidor:"));
+}
+
+// What an accepted command does besides its panel lines.
+void frmMain::acaoComandoAceito(uint16_t comando, uint16_t ticket)
+{
+    switch (comando) {
+    case Comando::RelatorioPosicoes:
+        m_frmRelatorioPosicoes->show();
+        m_frmRelatorioPosicoes->gerarRelatorioPosicoes();
+        break;
+    case Comando::InserirPontoReferencia:
+    case Comando::AtualizarPontoReferencia:
+        if (auto *cadastro = m_mapa->findChild<frmCadPontoReferencia *>())
+            cadastro->show();
+        break;
+    case Comando::AlterarSenha: {
+        // Later changes in this session compare with the password the server now holds.
+        const stComando pedido = m_conf->getComando(ticket);
+        if (pedido.nrComando == comando && pedido.solicitante == m_frmSenha
+            && pedido.ticket == ticket)
+            m_conf->setSenha(m_frmSenha->senhaEnviada());
+        break;
+    }
+    case Comando::InserirAtualizarAreaQzt: {
+        const stComando pedido = m_conf->getComando(ticket);
+        if (pedido.solicitante && pedido.solicitante == m_frmCadAreaOnline) {
+            m_frmCadAreaOnline->incrementarProgresso();
+        } else if (pedido.solicitante == m_mapa) {
+            if (auto *cadastro = m_mapa->findChild<frmCadAreaQzt *>())
+                cadastro->show();
+        } else {
+            // A further map window: only a live one is looked at.
+            for (QMainWindow *janela : qAsConst(m_janelasMapa)) {
+                auto *mapa = janela->findChild<sMapa *>();
+                if (mapa && mapa == pedido.solicitante) {
+                    if (auto *cadastro = mapa->findChild<frmCadAreaQzt *>())
+                        cadastro->show();
+                }
+            }
+        }
+        break;
+    }
+    case Comando::ExibirSenhaMotorista:
+        m_frmCadMotorista->show();
+        m_frmCadMotorista->mostrarSenhaMotorista();
+        break;
+    case Comando::InserirAtualizarAreaComDescricao:
+    case Comando::InserirAtualizarAreaCircular:
+        m_frmCadAreaOnline->incrementarProgresso();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, QString erro)
+{
+    VELTO_LOG(SDebug::Metodos, "> comando=%u ticket=%u\n", unsigned(comando), unsigned(ticket));
+    emit closeLoadScreen();
+    escreverGrupo({erro.toHtmlEscaped(), comandos::getDescricaoComando(comando).toHtmlEscaped()},
+                  tr("Comando recusado pelo servidor:"));
+    avisarRecusa(comando, ticket);
+    QMessageBox caixa(QMessageBox::Critical, tr("Comando recusado"), erro, QMessageBox::Ok, this);
+    caixa.setTextFormat(Qt::PlainText);
+    caixa.exec();
+}
+
+// A window that disabled itself while it waits for its answer would wait for ever: it is told
+// of the refusal through its slot pedidoRecusado(uint16_t) when it has one, else enabled
+// again. Only a window that is still alive (one of this window's objects) is reached.
+void frmMain::avisarRecusa(uint16_t comando, uint16_t ticket)
+{
+    const stComando pedido = m_conf->getComando(ticket);
+    if (!pedido.solicitante || pedido.nrComando != comando || pedido.ticket != ticket)
+        return;
+    QList<QObject *> vivos = findChildren<QObject *>();
+    for (QMainWindow *janela : qAsConst(m_janelasMapa)) {
+        vivos.append(janela);
+        vivos.append(janela->findChildren<QObject *>());
+    }
+    if (!vivos.contains(pedido.solicitante))
+        return;
+    QObject *solicitante = pedido.solicitante;
+    const int indice = solicitante->metaObject()->indexOfMethod("pedidoRecusado(uint16_t)");
+    if (indice >= 0) {
+        solicitante->metaObject()->method(indice).invoke(solicitante, Qt::DirectConnection,
+                                                         Q_ARG(uint16_t, ticket));
+        return;
+    }
+    if (auto *janela = qobject_cast<QWidget *>(solicitante); janela && !janela->isEnabled())
+        janela->setEnabled(true);
+}
+
+void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, QString erro)
+{
+    VELTO_LOG(SDebug::Metodos, "> comando=%u ticket=%u\n", unsigned(comando), unsigned(ticket));
+    emit closeLoadScreen();
+    escreverGrupo({erro.toHtmlEscaped(), comandos::getDescricaoComando(comando).toHtmlEscaped()},
+                  tr("Falha no comando:"));
+}
+
+void frmMain::comandoAceito_ou_duplicado_msg(uint16_t comando, uint16_t ticket, QString texto)
+{
+    VELTO_LOG(SDebug::Metodos, "> comando=%u ticket=%u\n", unsigned(comando), unsigned(ticket));
+    escreverGrupo({texto.toHtmlEscaped(), comandos::getDescricaoComando(comando).toHtmlEscaped()},
+                  tr("Comando aceito pelo servidor:"));
+    m_frmEmbarqueMultiplosMotoristas->adicionarMensagem(texto);
+}
+
+void frmMain::novoEvento(uint16_t tipo, QVariantList dados)
+{
+    QString texto;
+    switch (tipo) {
+    case EventoServidor::AtuCliente:
+        texto = tr("Alerta de atualização de cadastro de clientes:") + QLatin1Char(' ')
+                + item(dados, 1).toString().toHtmlEscaped() + QStringLiteral(" - ")
+                + item(dados, 2).toString().toHtmlEscaped() + QStringLiteral(" - ")
+                + item(dados, 3).toString().toHtmlEscaped();
+        break;
+    case EventoServidor::AtuVeiculo:
+        return;
+    case EventoServidor::RemCliente:
+        texto = tr("Alerta de remoção de cadastro de clientes");
+        break;
+    case EventoServidor::RemVeiculo:
+        texto = tr("Alerta de remoção de cadastro de veí\u00AD"
+                   "culos");
+        break;
+    case EventoServidor::Posicao:
+        VELTO_LOG(SDebug::Metodos, "EVT_POSICAO\n");
+        return;
+    case EventoServidor::Ocorrencia: {
+        const dadosOcorrencia ocorrencia = m_conf->getOcorrencia(item(dados, 0).toULongLong());
+        const dadosVeiculo veiculo = m_conf->getVeiculo(ocorrencia.getVeioid());
+        const QString acao = m_conf->montarDescricaoAcoes(item(dados, 4).toString(), true, false);
+        const QString alerta
+            = m_conf->montarDescricaoAcoes(item(dados, 3).toString(), false, false);
+        texto = tr("Nova Ocorrência") + QStringLiteral(": ") + veiculo.getPlaca().toHtmlEscaped()
+                + QStringLiteral("<br> ") + tr("Alerta") + QLatin1Char(':') + alerta.toHtmlEscaped()
+                + QStringLiteral("<br>") + tr("Ação") + QLatin1Char(':') + acao.toHtmlEscaped();
+        break;
+    }
+    case EventoServidor::AtuOcorrencia: {
+        const dadosOcorrencia ocorrencia = m_conf->getOcorrencia(item(dados, 0).toULongLong());
+        const dadosVeiculo veiculo = m_conf->getVeiculo(ocorrencia.getVeioid());
+        const QString estado = caractereEstado(item(dados, 1)) == QLatin1Char('V')
+                                   ? tr("Visualizado")
+                                   : tr("Concluí\u00AD"
+                                        "do");
+        texto = tr("Atualização de Ocorrência") + QStringLiteral(": ")
+                + veiculo.getPlaca().toHtmlEscaped() + QLatin1Char(' ') + estado;
+        break;
+    }
+    case EventoServidor::Popup: {
+        QString corpo = item(dados, 1).toString();
+        corpo.replace(QLatin1Char('^'), QLatin1Char(' '));
+        corpo.replace(QLatin1Char('|'), QStringLiteral("<br>"));
+        m_titulosPopup.append(item(dados, 0).toString());
+        m_textosPopup.append(QStringLiteral("<html><body><font size=\"4\">") + corpo
+                             + QStringLiteral("</font></body></html>"));
+        return;
+    }
+    default:
+        texto = tr("Alerta desconhecido");
+        break;
+    }
+    escreverGrupo({texto}, tr("Novo Alerta:"));
+}
+
+void frmMain::progresso(uint16_t, uint16_t, QString texto)
+{
+    statusBar()->showMessage(texto, DURACAO_PROGRESSO_MS);
+    QCoreApplication::processEvents();
+}
+
+// --- pop-ups
+
 void frmMain::mostrarPopup()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    // Stopped while a box is open, so that the next tick cannot open a second one.
+    m_timerPopup->stop();
+    while (!m_titulosPopup.isEmpty() && !m_textosPopup.isEmpty()) {
+        QMessageBox caixa(QMessageBox::Information, m_titulosPopup.first(), m_textosPopup.first(),
+                          QMessageBox::Ok, this);
+        caixa.exec();
+        m_titulosPopup.removeFirst();
+        m_textosPopup.removeFirst();
+    }
+    m_timerPopup->start(INTERVALO_POPUP_MS);
+}
+
+// --- vehicle shortcuts
+
+void frmMain::abrirVeiculoNaPagina(void (frmVeiculo::*pagina)(bool))
+{
+    const uint32_t veioid = m_tabelaMonitor->getVeiculoSelecionado();
+    if (veioid == 0)
+        return;
+    (m_frmVeiculo->*pagina)(true);
+    mostrarVeiculo(veioid);
 }
 
 void frmMain::mostrarVeiculoImagem()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    if (m_tabelaMonitor->getVeiculoSelecionado() != 0)
+        m_tabelaMonitor->cmdGetUltimaImagem();
 }
 
 void frmMain::mostrarVeiculoAlerta()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    abrirVeiculoNaPagina(&frmVeiculo::setMostrarAlertas);
 }
 
 void frmMain::mostrarVeiculoTexto()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    abrirVeiculoNaPagina(&frmVeiculo::setMostrarTextoLivre);
 }
 
 void frmMain::mostrarVeiculoMacro()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    abrirVeiculoNaPagina(&frmVeiculo::setMostrarMacros);
 }
 
 // The answer to the inhibited-device request opens the vehicle window.
 void frmMain::mostrarVeiculo(uint32_t veioid)
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, "> veioid=%u\n", veioid);
+    if (veioid == 0)
+        veioid = m_tabelaMonitor->getVeiculoSelecionado();
     if (veioid != 0)
         m_conf->getDispositivosInibidos(veioid);
 }
 
 void frmMain::mostrarVeiculo(uint32_t veioid, QList<uint32_t> dispositivosInibidos)
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
-    if (veioid == 0)
+    VELTO_LOG(SDebug::Metodos, "> veioid=%u\n", veioid);
+    if (veioid == 0) {
         VELTO_LOG(SDebug::Erros, " sem veioid para mostrar o veículo\n");
+        return;
+    }
     m_frmVeiculo->accept();
     m_frmVeiculo->mostrarVeiculo(veioid, dispositivosInibidos, true);
 }
 
+// --- video icons of the grid
+
 void frmMain::aplicarIconesVideo()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmMain::novaJanelaMapa()
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmMain::comandoRecusado(uint16_t, uint16_t, QString)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmMain::comandoAceito(uint16_t, uint16_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmMain::comandoAceito_ou_duplicado_msg(uint16_t, uint16_t, QString)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmMain::novoEvento(uint16_t, QVariantList)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmMain::comandoComErro(uint16_t, uint16_t, QString)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmMain::progresso(uint16_t, uint16_t, QString)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmMain::getNotasOk(uint16_t, QStringList, QStringList, QStringList)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmMain::relatorioMensagensOk(uint16_t, QStringList, QStringList, QStringList)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmMain::relatorioOperacaoOk(uint16_t, QList<uint32_t>, QStringList, QStringList, QStringList,
-                                  QStringList, QList<uint32_t>, QStringList)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmMain::relatorioLoginOnlineOk(uint16_t, QList<uint32_t>, QStringList, QStringList,
-                                     QStringList, QStringList)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmMain::relatorioVeiculosPanicoTeste(uint16_t, QString)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!m_tabelaMonitor)
+        return;
+    const bool ordenava = m_tabelaMonitor->isSortingEnabled();
+    m_tabelaMonitor->setSortingEnabled(false);
+    for (int linha = 0; linha < m_tabelaMonitor->rowCount(); ++linha) {
+        QTableWidgetItem *celula = m_tabelaMonitor->item(linha, tabelaMonitor::ColVideo);
+        if (!celula) {
+            celula = new QTableWidgetItem;
+            m_tabelaMonitor->setItem(linha, tabelaMonitor::ColVideo, celula);
+        }
+        const QTableWidgetItem *celulaId = m_tabelaMonitor->item(linha, COLUNA_VEIOID);
+        if (!celulaId)
+            celulaId = m_tabelaMonitor->item(linha, COLUNA_VEIOID_RESERVA);
+        const uint32_t veioid = celulaId ? celulaId->data(Qt::UserRole).toUInt() : 0;
+        if (veioid == 0)
+            continue;
+        celula->setText(QString());
+        celula->setIcon(QIcon());
+        celula->setToolTip(QString());
+        celula->setData(Qt::UserRole, QString());
+        celula->setData(Qt::UserRole + 1, 0);
+        const QPair<QString, int> video = m_conf->getUltimoVideoEventoRiscoInfo(veioid);
+        VELTO_LOG(SDebug::Testes, "aplicarIconesVideo veioid=%u rawVideoId=%s status=%d\n", veioid,
+                  qPrintable(video.first), video.second);
+        if (video.first.isEmpty() || video.first == QLatin1String("0"))
+            continue;
+        celula->setData(Qt::UserRole + 1, video.second);
+        const QString referencia = QStringLiteral("videoevento://%1").arg(video.first);
+        switch (video.second) {
+        case 0:
+        case 1:
+        case 2:
+            celula->setIcon(QIcon(QStringLiteral(":/main/imagens/videoCinza.png")));
+            celula->setToolTip(tr("Carregando..."));
+            break;
+        case 3:
+        case 5:
+            celula->setToolTip(tr("Vídeo indisponível."));
+            break;
+        case 4:
+            celula->setIcon(QIcon(QStringLiteral(":/main/imagens/video.png")));
+            celula->setToolTip(tr("Visualizar"));
+            celula->setData(Qt::UserRole, referencia);
+            break;
+        default:
+            break;
+        }
+    }
+    m_tabelaMonitor->setSortingEnabled(ordenava);
 }

@@ -96,10 +96,6 @@ void frmMain::ligarNotificacoes()
 // grid's positions report reaches the server first and the report window second.
 void frmMain::ligarVinculos()
 {
-    auto *cadRota = m_mapa->findChild<frmCadRota *>();
-    auto *cadArea = m_mapa->findChild<frmCadArea *>();
-    auto *cadPonto = m_mapa->findChild<frmCadPontoReferencia *>();
-    auto *cadAreaQzt = m_mapa->findChild<frmCadAreaQzt *>();
     auto *localizar = m_mapa->findChild<frmLocalizarEndereco *>();
     connect(m_frmLogin, &QDialog::finished, this, &frmMain::iniciarLogin);
     connect(m_frmLogin->botaoConfigurar(), &QPushButton::clicked, m_frmConfig, &frmConfig::exec);
@@ -129,25 +125,7 @@ void frmMain::ligarVinculos()
             &tabelaMonitor::recuperaRelatorioMotoristasEmbarcados);
     connect(m_tabelaMonitor, &tabelaMonitor::getRelatorioImagens, this,
             &frmMain::getRelatorioImagens);
-    connect(cadRota, &frmCadRota::adicionarRota, m_mapa, &sMapa::adicionarRota);
-    connect(cadRota, &frmCadRota::criarRotaPontos, m_mapa, &sMapa::criarRotaPontos);
-    connect(cadRota, &frmCadRota::removerRota, m_mapa, &sMapa::removerRota);
-    connect(cadArea, &frmCadArea::adicionarArea, m_mapa, &sMapa::adicionarArea);
-    connect(cadArea, &frmCadArea::exibirArea, m_mapa, &sMapa::exibirArea);
-    connect(cadArea, &frmCadArea::removerArea, m_mapa, &sMapa::removerArea);
-    connect(cadPonto, &frmCadPontoReferencia::adicionarPontoReferencia, m_mapa,
-            qOverload<>(&sMapa::adicionarPontoReferencia));
-    connect(cadPonto, &frmCadPontoReferencia::exibirPontoReferencia, m_mapa,
-            &sMapa::exibirPontoReferencia);
-    connect(cadPonto, &frmCadPontoReferencia::removerPontoReferencia, m_mapa,
-            &sMapa::removerPontoReferencia);
-    connect(cadPonto, &frmCadPontoReferencia::editar_ponto_referencia, m_mapa,
-            &sMapa::editar_ponto_referencia);
-    connect(cadAreaQzt, &frmCadAreaQzt::adicionarAreaQzt, m_mapa,
-            qOverload<>(&sMapa::adicionarAreaQzt));
-    connect(cadAreaQzt, &frmCadAreaQzt::exibirAreaQzt, m_mapa, &sMapa::exibirAreaQzt);
-    connect(cadAreaQzt, &frmCadAreaQzt::removerAreaQzt, m_mapa, &sMapa::removerAreaQzt);
-    connect(cadAreaQzt, &frmCadAreaQzt::editarAreaQzt, m_mapa, &sMapa::editarAreaQzt);
+    ligarCadastrosMapa(m_mapa);
     connect(m_listaAlertas, &QListWidget::itemClicked, this, &frmMain::eventoSelecionado);
     connect(m_listaMensagens, &QListWidget::itemClicked, this, &frmMain::eventoSelecionado);
     connect(m_listaMacros, &QListWidget::itemClicked, this, &frmMain::eventoSelecionado);

@@ -19,4 +19,9 @@ void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject *, uint32_t, QString,
     VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
+void frmRelatorioPosicoes::gerarRelatorioPosicoes()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+}
+
 #include "moc_frmrelatorioposicoes.cpp"

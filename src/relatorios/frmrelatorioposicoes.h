@@ -22,6 +22,7 @@ public:
 
 public slots:
     void iniciaRelatorioPosicoes(QObject *solicitante, uint32_t, QString, QString, uint16_t);
+    void gerarRelatorioPosicoes();
 
 private:
     QPushButton *m_botaoMapa;

@@ -14,6 +14,7 @@
 #include "sessao/cliconf.h"
 #include "suporte/capturalog.h"
 #include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -127,6 +128,9 @@ private slots:
     {
         QFETCH(int, indice);
         const Ordem &linha = tabelaOrdem().at(size_t(indice));
+        // A refusal opens its box.
+        if (QLatin1String(linha.descricao) == QLatin1String("comandos::comandoRecusado"))
+            m_respondedor.responder(QStringLiteral("Comando recusado"), QStringLiteral("OK"));
         QStringList metodos;
         {
             CapturaLog log;
@@ -175,6 +179,7 @@ private slots:
         QFETCH(int, repasses);
         QSignalSpy embarque(m_objetos->obj<frmCadRotaEmbarcada>(),
                             &frmCadRotaEmbarcada::embarqueOK);
+        m_respondedor.responder(QStringLiteral("Comando recusado"), QStringLiteral("OK"));
         emit m_objetos->obj<comandos>()->comandoRecusado(uint16_t(comando), 3,
                                                          QStringLiteral("recusado"));
         QCOMPARE(embarque.count(), repasses);
@@ -240,6 +245,7 @@ private:
     cliConf m_conf;
     std::unique_ptr<frmMain> m_janela;
     std::unique_ptr<ObjetosJanela> m_objetos;
+    RespondedorDialogos m_respondedor;
 };
 
 VELTO_REGISTRAR_TESTE(TesteTabelasLigacoes)

@@ -1,0 +1,119 @@
+// Family: report windows built from the answers that the grid asked for.
+
+#include "comum/comando.h"
+#include "comum/sdebug.h"
+#include "monitor/tabelamonitor.h"
+#include "principal/frmmain.h"
+#include "principal/relatoriohtml.h"
+#include "sessao/cliconf.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+bool frmMain::pedidoDaGrade(uint16_t ticket, uint16_t comando) const
+{
+    const stComando pedido = m_conf->getComando(ticket);
+    if (!m_tabelaMonitor || pedido.solicitante != m_tabelaMonitor || pedido.ticket != ticket
+        || pedido.nrComando != comando)
+        return false;
+    VELTO_LOG(SDebug::Metodos, "continuando\n");
+    return true;
+}
+
+// Shows one report modally and destroys it when the operator closes it. A framed window has
+// a title, the main window as parent and the "&Fechar" button; a plain one only "&Sair".
+void frmMain::exibirRelatorio(const QString &titulo, const QString &html, bool moldura,
+                              const QSize &tamanho, QSize *tamanhoFinal)
+{
+    QDialog janela(moldura ? this : nullptr);
+    janela.setObjectName(QStringLiteral("janelaRelatorio"));
+    auto *texto = new QTextBrowser(&janela);
+    texto->setObjectName(QStringLiteral("textoRelatorio"));
+    texto->setReadOnly(true);
+    auto *layout = new QVBoxLayout(&janela);
+    layout->addWidget(texto);
+    QPushButton *botao;
+    if (moldura) {
+        janela.setWindowTitle(titulo);
+        janela.setWindowFlags(janela.windowFlags() | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowMaximizeButtonHint);
+        botao = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), tr("&Fechar"),
+                                &janela);
+        auto *linha = new QHBoxLayout;
+        linha->addStretch();
+        linha->addWidget(botao);
+        layout->addLayout(linha);
+        if (tamanho.isValid())
+            janela.resize(tamanho);
+    } else {
+        botao = new QPushButton(tr("&Sair"), &janela);
+        layout->addWidget(botao);
+    }
+    connect(botao, &QPushButton::clicked, &janela, &QDialog::accept);
+    texto->setHtml(html);
+    janela.exec();
+    if (tamanhoFinal)
+        *tamanhoFinal = janela.size();
+}
+
+void frmMain::getNotasOk(uint16_t ticket, QStringList lstnotas, QStringList lstdatas,
+                         QStringList lstlogins)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!pedidoDaGrade(ticket, Comando::GetNotas))
+        return;
+    exibirRelatorio(QString(), relatorioHtml::notas(lstnotas, lstdatas, lstlogins), false, {});
+}
+
+void frmMain::relatorioMensagensOk(uint16_t ticket, QStringList lstdatasenvio,
+                                   QStringList lstmensagens, QStringList lstorigens)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!pedidoDaGrade(ticket, Comando::RelatorioMensagens))
+        return;
+    exibirRelatorio(QString(), relatorioHtml::mensagens(lstdatasenvio, lstmensagens, lstorigens),
+                    false, {});
+}
+
+void frmMain::relatorioOperacaoOk(uint16_t ticket, QList<uint32_t> lstveioid,
+                                  QStringList lstloginini, QStringList lstdataini,
+                                  QStringList lstloginfim, QStringList lstdatafim,
+                                  QList<uint32_t> lstrotaoid, QStringList lstrotanome)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!pedidoDaGrade(ticket, Comando::RelatorioOperacao))
+        return;
+    exibirRelatorio(QString(),
+                    relatorioHtml::operacao(*m_conf, lstveioid, lstloginini, lstdataini,
+                                            lstloginfim, lstdatafim, lstrotaoid, lstrotanome),
+                    false, {});
+}
+
+void frmMain::relatorioLoginOnlineOk(uint16_t ticket, QList<uint32_t> lstlogoid,
+                                     QStringList lstloglogin, QStringList lstip_login,
+                                     QStringList lstip_conexao, QStringList lstdataconexao)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!pedidoDaGrade(ticket, Comando::RelatorioLoginOnline))
+        return;
+    QSize tamanho;
+    exibirRelatorio(tr("Relatório de login online"),
+                    relatorioHtml::loginOnline(*m_conf, lstlogoid, lstloglogin, lstip_login,
+                                               lstip_conexao, lstdataconexao),
+                    true, m_conf->getTamJanRelLoginOnline(), &tamanho);
+    m_conf->setTamJanRelLoginOnline(tamanho);
+}
+
+void frmMain::relatorioVeiculosPanicoTeste(uint16_t ticket, QString veiculos)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!pedidoDaGrade(ticket, Comando::ListVeiculosPanicoTeste))
+        return;
+    exibirRelatorio(tr("Relatório De Veí\u00AD"
+                       "culos em Teste de Pânico"),
+                    relatorioHtml::panicoTeste(*m_conf, m_conf->getVeiculosPanicoTeste(veiculos)),
+                    true, size());
+}

@@ -1,0 +1,414 @@
+#include "monitor/tabelamonitor.h"
+#include "principal/frmmain.h"
+#include "principal/objetosjanela.h"
+#include "principal/painel.h"
+#include "principal/semlogin.h"
+#include "protocolo/comandos.h"
+#include "sessao/cliconf.h"
+#include "sessao/sessaocomloja.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
+#include "veiculo/frmveiculo.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString ACEITO = QStringLiteral("Comando aceito pelo servidor:");
+const QString RECUSADO = QStringLiteral("Comando recusado pelo servidor:");
+const QString NOVO_ALERTA = QStringLiteral("Novo Alerta:");
+
+int caixasVisiveis()
+{
+    int quantas = 0;
+    for (QWidget *janela : QApplication::topLevelWidgets())
+        quantas += qobject_cast<QMessageBox *>(janela) && janela->isVisible() ? 1 : 0;
+    return quantas;
+}
+
+} // namespace
+
+// A window that waits disabled for its answer and is told of a refusal.
+class JanelaEsperando : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    QList<uint16_t> recusas;
+
+public slots:
+    void pedidoRecusado(uint16_t ticket) { recusas.append(ticket); }
+};
+
+// The message panel, the refusal box, the server's events, the pop-ups, the vehicle shortcuts
+// and the video icons of the grid.
+class TestePainelMensagens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_conf = std::make_unique<cliConf>();
+        {
+            SemLogin semLogin;
+            m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        }
+        QVERIFY(m_janela->construida());
+        m_objetos = std::make_unique<ObjetosJanela>(m_janela.get(), m_conf.get());
+        m_respondedor = std::make_unique<RespondedorDialogos>();
+    }
+
+    void cleanup()
+    {
+        m_respondedor.reset();
+        m_objetos.reset();
+        m_janela.reset();
+        m_conf.reset();
+    }
+
+    // "hh:mm:ss text<br>", newest first, bold lines wrapped in <b>.
+    void linhasNovasPorCima()
+    {
+        m_janela->mensagemNova(QStringLiteral("primeira"));
+        m_janela->mensagemNova(QStringLiteral("segunda"), true);
+        const QStringList texto = painel::de(*m_janela)->toPlainText().split(QLatin1Char('\n'));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d segunda$"))
+                    .match(texto.value(0))
+                    .hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d primeira$"))
+                    .match(texto.value(1))
+                    .hasMatch());
+        QVERIFY(painel::negrito(*m_janela, QStringLiteral("segunda")));
+        QVERIFY(!painel::negrito(*m_janela, QStringLiteral("primeira")));
+    }
+
+    // The oldest lines drop off whole: no line is left cut, and no tag is cut open.
+    void limiteCortaLinhasInteiras()
+    {
+        for (int i = 0; i < 600; ++i)
+            m_janela->mensagemNova(QStringLiteral("linha número %1").arg(i), i % 2 == 0);
+        const QStringList linhas = painel::linhas(*m_janela);
+        QVERIFY(linhas.size() < 600);
+        QVERIFY(linhas.size() > 100);
+        QCOMPARE(linhas.first(), QStringLiteral("linha número 599"));
+        const QRegularExpression inteira(QStringLiteral("^linha número (\\d+)$"));
+        for (int i = 0; i < linhas.size(); ++i) {
+            const auto achado = inteira.match(linhas.at(i));
+            QVERIFY2(achado.hasMatch(), qPrintable(linhas.at(i)));
+            QCOMPARE(achado.captured(1).toInt(), 599 - i);
+        }
+        QVERIFY(!painel::de(*m_janela)->toPlainText().contains(QLatin1Char('<')));
+        QVERIFY(painel::negrito(*m_janela, linhas.last()) == ((599 - linhas.size() + 1) % 2 == 0));
+    }
+
+    void aceitos_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::newRow("lista de rotas") << 26 << QStringList();
+        QTest::newRow("pontos de rota") << 27 << QStringList();
+        QTest::newRow("conexão temporária") << 85 << QStringList();
+        QTest::newRow("rotograma") << 415 << QStringList();
+        QTest::newRow("desconhecido")
+            << 65000 << QStringList{ACEITO, QStringLiteral("Resposta de comando não definida")};
+        QTest::newRow("conhecido") << 17 << QStringList{ACEITO, comandos::getDescricaoComando(17)};
+    }
+
+    void aceitos()
+    {
+        QFETCH(int, codigo);
+        QFETCH(QStringList, linhas);
+        const QStringList antes = painel::linhas(*m_janela);
+        emit m_objetos->obj<comandos>()->comandoAceito(uint16_t(codigo), 1);
+        const QStringList depois = painel::linhas(*m_janela);
+        QCOMPARE(depois.mid(0, linhas.size()), linhas);
+        QCOMPARE(depois.size(), antes.size() + linhas.size());
+        if (!linhas.isEmpty()) {
+            QVERIFY(painel::negrito(*m_janela, ACEITO));
+            QVERIFY(!painel::negrito(*m_janela, linhas.at(1)));
+        }
+    }
+
+    // Three lines, the server's text shown as text, the loading screens closed and one box.
+    void recusa()
+    {
+        const QString texto = QStringLiteral("<b>sem</b> & <i>permissão");
+        QSignalSpy fechar(m_janela.get(), &frmMain::closeLoadScreen);
+        m_respondedor->responder(QStringLiteral("Comando recusado"), QStringLiteral("OK"));
+        emit m_objetos->obj<comandos>()->comandoRecusado(17, 4, texto);
+        QCOMPARE(m_respondedor->pendentes(), 0);
+        QCOMPARE(m_respondedor->vistos().size(), 1);
+        QCOMPARE(m_respondedor->vistos().first().texto, texto);
+        QCOMPARE(fechar.count(), 1);
+        QCOMPARE(painel::linhas(*m_janela).mid(0, 3),
+                 (QStringList{RECUSADO, comandos::getDescricaoComando(17), texto}));
+        QVERIFY(painel::negrito(*m_janela, RECUSADO));
+        QVERIFY(!painel::negrito(*m_janela, QStringLiteral("sem")));
+    }
+
+    void falha()
+    {
+        QSignalSpy fechar(m_janela.get(), &frmMain::closeLoadScreen);
+        emit m_objetos->obj<comandos>()->comandoComErro(17, 4, QStringLiteral("a < b"));
+        QCOMPARE(fechar.count(), 1);
+        QCOMPARE(painel::linhas(*m_janela).mid(0, 3),
+                 (QStringList{QStringLiteral("Falha no comando:"),
+                              comandos::getDescricaoComando(17), QStringLiteral("a < b")}));
+    }
+
+    // The requester of a refused command is told, by its ticket, so that it stops waiting;
+    // another window's refusal, or a code that is not the ticket's, leaves it alone.
+    void recusaAvisaSolicitante()
+    {
+        auto *comSlot = new JanelaEsperando(m_janela.get());
+        auto *semSlot = new QWidget(m_janela.get());
+        semSlot->setEnabled(false);
+        QWidget fora;
+        fora.setEnabled(false);
+        const uint16_t ticketSlot = m_conf->novoComando(17, QVariant(), comSlot);
+        const uint16_t ticketSem = m_conf->novoComando(18, QVariant(), semSlot);
+        const uint16_t ticketFora = m_conf->novoComando(18, QVariant(), &fora);
+
+        auto recusar = [this](uint16_t codigo, uint16_t ticket) {
+            m_respondedor->responder(QStringLiteral("Comando recusado"), QStringLiteral("OK"));
+            emit m_objetos->obj<comandos>()->comandoRecusado(codigo, ticket, QStringLiteral("x"));
+            QCOMPARE(m_respondedor->pendentes(), 0);
+        };
+        recusar(18, ticketSlot);
+        QVERIFY(comSlot->recusas.isEmpty());
+        recusar(17, ticketSlot);
+        QCOMPARE(comSlot->recusas, (QList<uint16_t>{ticketSlot}));
+        recusar(17, ticketSem);
+        QVERIFY(!semSlot->isEnabled());
+        recusar(18, ticketSem);
+        QVERIFY(semSlot->isEnabled());
+        recusar(18, ticketFora);
+        QVERIFY(!fora.isEnabled());
+    }
+
+    // Server texts are escaped; an event with fewer items than its kind carries keeps its kind.
+    void eventos_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QVariantList>("dados");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("cliente")
+            << 1
+            << QVariantList{7, QStringLiteral("<i>Ana</i>"), QStringLiteral("1234"),
+                            QStringLiteral("Rua & Cia")}
+            << QStringLiteral(
+                   "Alerta de atualização de cadastro de clientes: <i>Ana</i> - 1234 - Rua & Cia");
+        QTest::newRow("cliente curto")
+            << 1 << QVariantList{7}
+            << QStringLiteral("Alerta de atualização de cadastro de clientes:  -  - ");
+        QTest::newRow("cliente removido")
+            << 3 << QVariantList{7} << QStringLiteral("Alerta de remoção de cadastro de clientes");
+        QTest::newRow("veículo removido")
+            << 4 << QVariantList{7, 1}
+            << QStringLiteral("Alerta de remoção de cadastro de veí\u00AD"
+                              "culos");
+        QTest::newRow("desconhecido")
+            << 42 << QVariantList() << QStringLiteral("Alerta desconhecido");
+    }
+
+    void eventos()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QVariantList, dados);
+        QFETCH(QString, texto);
+        emit m_objetos->obj<comandos>()->novoEvento(uint16_t(tipo), dados);
+        const QStringList linhas = painel::linhas(*m_janela);
+        QCOMPARE(linhas.value(0), NOVO_ALERTA);
+        // The view folds runs of blanks.
+        QCOMPARE(linhas.value(1).simplified(), texto.simplified());
+        QVERIFY(painel::negrito(*m_janela, NOVO_ALERTA));
+    }
+
+    void eventosSemLinha()
+    {
+        const QStringList antes = painel::linhas(*m_janela);
+        emit m_objetos->obj<comandos>()->novoEvento(2, {1, QStringLiteral("ABC")});
+        emit m_objetos->obj<comandos>()->novoEvento(5, {1, 0});
+        emit m_objetos->obj<comandos>()->novoEvento(8, {QStringLiteral("t")});
+        QCOMPARE(painel::linhas(*m_janela), antes);
+    }
+
+    void atualizacaoDeOcorrencia_data()
+    {
+        QTest::addColumn<QVariant>("estado");
+        QTest::addColumn<QString>("palavra");
+        QTest::newRow("V") << QVariant(int('V')) << QStringLiteral("Visualizado");
+        QTest::newRow("V em texto")
+            << QVariant(QStringLiteral("V")) << QStringLiteral("Visualizado");
+        QTest::newRow("C") << QVariant(int('C'))
+                           << QStringLiteral("Concluí\u00AD"
+                                             "do");
+        QTest::newRow("sem estado") << QVariant()
+                                    << QStringLiteral("Concluí\u00AD"
+                                                      "do");
+    }
+
+    void atualizacaoDeOcorrencia()
+    {
+        QFETCH(QVariant, estado);
+        QFETCH(QString, palavra);
+        ocorrenciaDoVeiculo(77, QStringLiteral("XYZ-1234"));
+        QVariantList dados{qint64(77)};
+        if (estado.isValid())
+            dados.append(estado);
+        emit m_objetos->obj<comandos>()->novoEvento(7, dados);
+        QCOMPARE(painel::linhas(*m_janela).value(1),
+                 QStringLiteral("Atualização de Ocorrência: XYZ-1234 ") + palavra);
+    }
+
+    void novaOcorrencia()
+    {
+        ocorrenciaDoVeiculo(78, QStringLiteral("<b>P</b>"));
+        emit m_objetos->obj<comandos>()->novoEvento(6, {qint64(78)});
+        const QStringList linhas = painel::de(*m_janela)->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(linhas.value(0).mid(9), NOVO_ALERTA);
+        QCOMPARE(linhas.value(1).mid(9), QStringLiteral("Nova Ocorrência: <b>P</b>"));
+        QCOMPARE(linhas.value(2).trimmed(), QStringLiteral("Alerta:"));
+        QCOMPARE(linhas.value(3), QStringLiteral("Ação:"));
+    }
+
+    // A pop-up shows within about a second, one box at a time, in queue order.
+    void popups()
+    {
+        int maximo = 0;
+        QTimer vigia;
+        connect(&vigia, &QTimer::timeout, this,
+                [&maximo] { maximo = qMax(maximo, caixasVisiveis()); });
+        vigia.start(2);
+        m_respondedor->responder(QStringLiteral("Primeiro"), QStringLiteral("OK"));
+        m_respondedor->responder(QStringLiteral("Segundo"), QStringLiteral("OK"));
+        emit m_objetos->obj<comandos>()->novoEvento(
+            8, {QStringLiteral("Primeiro"), QStringLiteral("a^b|c")});
+        emit m_objetos->obj<comandos>()->novoEvento(
+            8, {QStringLiteral("Segundo"), QStringLiteral("d")});
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, 3000);
+        QCOMPARE(m_respondedor->vistos().size(), 2);
+        QCOMPARE(m_respondedor->vistos().at(0).texto,
+                 QStringLiteral("<html><body><font size=\"4\">a b<br>c</font></body></html>"));
+        QCOMPARE(m_respondedor->vistos().at(1).titulo, QStringLiteral("Segundo"));
+        QCOMPARE(maximo, 1);
+        QVERIFY(m_objetos->timerPopup()->isActive());
+        QCOMPARE(m_objetos->timerPopup()->interval(), 1000);
+    }
+
+    void progresso()
+    {
+        emit m_objetos->obj<comandos>()->progresso(1, 2, QStringLiteral("Carregando rotas"));
+        QCOMPARE(m_janela->statusBar()->currentMessage(), QStringLiteral("Carregando rotas"));
+    }
+
+    // With no current row the shortcuts ask for nothing and open nothing.
+    void atalhosSemLinha()
+    {
+        QSignalSpy pedidos(m_conf.get(), &cliConf::sigGetDispositivosInibidos);
+        m_janela->mostrarVeiculo();
+        m_janela->mostrarVeiculoAlerta();
+        m_janela->mostrarVeiculoTexto();
+        m_janela->mostrarVeiculoMacro();
+        m_janela->mostrarVeiculoImagem();
+        QCOMPARE(pedidos.count(), 0);
+        m_janela->mostrarVeiculo(0, {});
+        QVERIFY(!m_objetos->obj<frmVeiculo>()->isVisible());
+    }
+
+    void atalhoComLinha()
+    {
+        auto *grade = m_objetos->obj<tabelaMonitor>();
+        const dadosVeiculo veiculo = fabricarVeiculo(12);
+        m_conf->insVeiculo(veiculo);
+        dadosVeiculo copia = veiculo;
+        grade->insVeiculo(copia);
+        grade->setCurrentCell(0, 1);
+        QCOMPARE(grade->getVeiculoSelecionado(), 12u);
+        QSignalSpy pedidos(m_conf.get(), &cliConf::sigGetDispositivosInibidos);
+        m_janela->mostrarVeiculoAlerta();
+        QCOMPARE(pedidos.count(), 1);
+        QCOMPARE(pedidos.first().at(1).toUInt(), 12u);
+    }
+
+    // Each row's video cell follows its vehicle's newest occurrence video; sorting stays on.
+    void iconesVideo()
+    {
+        auto *grade = m_objetos->obj<tabelaMonitor>();
+        struct Caso
+        {
+            uint32_t veioid;
+            QString video;
+            int status;
+            QString dica;
+            bool icone;
+            QString referencia;
+        };
+        const QList<Caso> casos = {
+            {21, QStringLiteral("v21"), 4, QStringLiteral("Visualizar"), true,
+             QStringLiteral("videoevento://v21")},
+            {22, QStringLiteral("v22"), 3, QStringLiteral("Vídeo indisponível."), false, {}},
+            {23, QStringLiteral("v23"), 1, QStringLiteral("Carregando..."), true, {}},
+            {24, QStringLiteral("0"), 4, QString(), false, {}},
+            {25, QString(), 0, QString(), false, {}},
+        };
+        grade->setSortingEnabled(false);
+        grade->setRowCount(casos.size());
+        for (int i = 0; i < casos.size(); ++i) {
+            const Caso &caso = casos.at(i);
+            auto *id = new QTableWidgetItem;
+            id->setData(Qt::UserRole, caso.veioid);
+            grade->setItem(i, 5, id);
+            if (!caso.video.isNull()) {
+                m_conf->insOcorrencia(
+                    dadosOcorrencia(100 + i, caso.veioid, QString(), QString(), QString(),
+                                    QStringLiteral("2024-01-01 00:00:00"), QString(), QString(), 0,
+                                    QString(), caso.video, caso.status));
+            }
+        }
+        grade->setSortingEnabled(true);
+        m_janela->aplicarIconesVideo();
+        QVERIFY(grade->isSortingEnabled());
+        for (int i = 0; i < casos.size(); ++i) {
+            const Caso &caso = casos.at(i);
+            const QTableWidgetItem *celula = grade->item(i, tabelaMonitor::ColVideo);
+            QVERIFY(celula);
+            QCOMPARE(grade->item(i, 5)->data(Qt::UserRole).toUInt(), caso.veioid);
+            QCOMPARE(celula->toolTip(), caso.dica);
+            QCOMPARE(!celula->icon().isNull(), caso.icone);
+            QCOMPARE(celula->data(Qt::UserRole).toString(), caso.referencia);
+            const int status
+                = caso.video.isEmpty() || caso.video == QLatin1String("0") ? 0 : caso.status;
+            QCOMPARE(celula->data(Qt::UserRole + 1).toInt(), status);
+        }
+    }
+
+private:
+    // An occurrence of vehicle 9, which carries that plate.
+    void ocorrenciaDoVeiculo(uint64_t ocooid, const QString &placa)
+    {
+        Equipamento equipamento;
+        equipamento.placa = placa;
+        m_conf->insVeiculo(fabricarVeiculo(9, equipamento));
+        m_conf->insOcorrencia(dadosOcorrencia(ocooid, 9, QString(), QString(), QString(),
+                                              QStringLiteral("2024-01-01 00:00:00"), QString(),
+                                              QString(), 0, QString(), QString(), 0));
+    }
+
+    std::unique_ptr<cliConf> m_conf;
+    std::unique_ptr<frmMain> m_janela;
+    std::unique_ptr<ObjetosJanela> m_objetos;
+    std::unique_ptr<RespondedorDialogos> m_respondedor;
+};
+
+VELTO_REGISTRAR_TESTE(TestePainelMensagens)
+#include "tst_painelmensagens.moc"
