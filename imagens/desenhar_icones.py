@@ -165,6 +165,11 @@ EMBLEMAS = [
     ('TxtLivre.png', (40, 140, 150), 'barras'),
     ('video.png', (40, 150, 60), 'seta'),
     ('videoCinza.png', (140, 140, 140), 'seta'),
+    # The grid's command dialogs.
+    ('cancelar.png', (190, 40, 40), 'cruz'),
+    ('horimetro.png', (90, 90, 110), 'circulo'),
+    ('odometro.png', (90, 90, 110), 'barras'),
+    ('senha_coacao.png', (200, 150, 20), 'cruz'),
 ]
 
 

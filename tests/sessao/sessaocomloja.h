@@ -74,6 +74,7 @@ struct Equipamento
     std::array<uint8_t, 12> sensores{};
     std::array<uint8_t, 8> saidas{};
     uint8_t satelital = 1;
+    uint8_t mpba = 0;
     uint32_t clioid = 1;
     QString placa = QStringLiteral("AAA-0000");
 };
@@ -87,6 +88,6 @@ inline dadosVeiculo fabricarVeiculo(uint32_t veioid, const Equipamento &e = {})
                         s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11], a[0], a[1], a[2],
                         a[3], a[4], a[5], a[6], a[7], e.satelital, 0, QStringLiteral("Rota"),
                         QString(), QString(), QString(), QString(), QStringLiteral("Frota"),
-                        QStringLiteral("Grupo"), e.modelo, 0, e.classe, 0, 0,
+                        QStringLiteral("Grupo"), e.modelo, 0, e.classe, e.mpba, 0,
                         QStringLiteral("2024-01-02 03:04:05"), 0, false);
 }
