@@ -132,9 +132,7 @@ void tabelaMonitor::cmdAjusteFusoHorarioPWX7()
 std::optional<QPair<tabelaMonitor::AlvoComando, int32_t>> tabelaMonitor::pedirFusoHorario(
     const QString &titulo)
 {
-    if (!permissaoComando(PERMISSAO_FUSO_HORARIO))
-        return std::nullopt;
-    const auto alvo = alvoLinhaAtual();
+    const auto alvo = alvoConfirmado(PERMISSAO_FUSO_HORARIO, QString());
     if (!alvo)
         return std::nullopt;
     QStringList fusos;
@@ -195,9 +193,7 @@ void tabelaMonitor::cmdAjusteHodometro()
 
 void tabelaMonitor::cmdSetarSenhaCoacao()
 {
-    if (!permissaoComando(PERMISSAO_SENHA_COACAO))
-        return;
-    const auto alvo = alvoLinhaAtual();
+    const auto alvo = alvoConfirmado(PERMISSAO_SENHA_COACAO, QString());
     if (!alvo)
         return;
     frmSetarSenhaCoacao dialogo(this, conf);
@@ -235,9 +231,7 @@ void tabelaMonitor::cmdUndoEstadoAlarme()
 std::optional<tabelaMonitor::AlvoComando> tabelaMonitor::alvoAlarme(uint64_t bit,
                                                                     const QString &texto)
 {
-    if (!permissaoComando(bit))
-        return std::nullopt;
-    const auto alvo = alvoLinhaAtual();
+    const auto alvo = alvoConfirmado(bit, QString());
     if (!alvo)
         return std::nullopt;
     const QString placa = conf->getVeiculo(alvo->veioid).getPlaca();

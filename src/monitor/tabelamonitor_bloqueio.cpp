@@ -78,9 +78,7 @@ QString tabelaMonitor::perguntaBloqueio(const dadosVeiculo &veiculo,
 
 void tabelaMonitor::cmdBloqueioOn()
 {
-    if (!permissaoComando(PERMISSAO_BLOQUEIO))
-        return;
-    const auto alvo = alvoLinhaAtual();
+    const auto alvo = alvoConfirmado(PERMISSAO_BLOQUEIO, QString());
     if (!alvo)
         return;
     const dadosVeiculo veiculo = conf->getVeiculo(alvo->veioid);

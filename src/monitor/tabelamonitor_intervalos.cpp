@@ -102,9 +102,7 @@ std::optional<tabelaMonitor::AlvoComando> tabelaMonitor::alvoComValor(
     uint64_t bit, const std::function<PedidoValor(uint8_t)> &pedido,
     dialogoComando::RespostaValor &resposta)
 {
-    if (!permissaoComando(bit))
-        return std::nullopt;
-    const auto alvo = alvoLinhaAtual();
+    const auto alvo = alvoConfirmado(bit, QString());
     if (!alvo)
         return std::nullopt;
     const auto valor

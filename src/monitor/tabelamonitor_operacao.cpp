@@ -36,9 +36,7 @@ std::optional<tabelaMonitor::AlvoComando> tabelaMonitor::alvoEscolhido(
     uint64_t bit, const QString &titulo, const QString &rotulo,
     const QList<QPair<QString, uint32_t>> &itens, uint32_t &escolhido)
 {
-    if (bit != 0 && !permissaoComando(bit))
-        return std::nullopt;
-    const auto alvo = alvoLinhaAtual();
+    const auto alvo = alvoConfirmado(bit, QString());
     if (!alvo)
         return std::nullopt;
     QStringList textos;
