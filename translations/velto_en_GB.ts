@@ -2764,6 +2764,29 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSetarSenhaCoacao</name>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Set duress password</translation>
+    </message>
+    <message>
+        <source>Senha não pode ser zero!</source>
+        <translation>Password cannot be zero!</translation>
+    </message>
+    <message>
+        <source>Senha de coação:</source>
+        <translation>Duress password:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgVeiculo</name>
     <message>
         <source>Dados do veí­culo</source>
@@ -4457,6 +4480,29 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmSetarSenhaCoacao</name>
+    <message>
+        <source>Você deve informar uma senha de coação!</source>
+        <translation>You must enter a duress password!</translation>
+    </message>
+    <message>
+        <source>Senha de coação não pode ser zero!</source>
+        <translation>The duress password cannot be zero!</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
+        <translation>Do you really want to set the duress password for the vehicle with plate </translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>frmVeiculo</name>
     <message>
         <source>BRAMOLIX LIGHT</source>
@@ -5802,6 +5848,700 @@ Nearby vehicles:
     <message>
         <source>Modo Seguro Sensores</source>
         <translation>Sensor safe mode</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Ajuste do Odômetro</source>
+        <translation>Odometer adjustment</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do odômetro desejado!</source>
+        <translation>Select the desired odometer value!</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 100.000 km):</source>
+        <translation>Odometer (max. 100,000 km):</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 999.999,9 km):</source>
+        <translation>Odometer (max. 999,999.9 km):</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veí­culo?
+
+</source>
+        <translation>Are you sure you want to block this vehicle?
+
+</translation>
+    </message>
+    <message>
+        <source>Velocidade: </source>
+        <translation>Speed: </translation>
+    </message>
+    <message>
+        <source>km/h
+</source>
+        <translation>km/h
+</translation>
+    </message>
+    <message>
+        <source>Ignição: </source>
+        <translation>Ignition: </translation>
+    </message>
+    <message>
+        <source>Ligada</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Desligada</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Data da última posição: </source>
+        <translation>Date of last position: </translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário</source>
+        <translation>Time zone adjustment</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário - PWX7</source>
+        <translation>Time zone adjustment - PWX7</translation>
+    </message>
+    <message>
+        <source>GMT%1</source>
+        <translation>GMT%1</translation>
+    </message>
+    <message>
+        <source>GMT</source>
+        <translation>GMT</translation>
+    </message>
+    <message>
+        <source>GMT+%1</source>
+        <translation>GMT+%1</translation>
+    </message>
+    <message>
+        <source>Fuso Horário:</source>
+        <translation>Time zone:</translation>
+    </message>
+    <message>
+        <source>Selecione o Fuso Horário desejado!</source>
+        <translation>Select the desired time zone!</translation>
+    </message>
+    <message>
+        <source>Ajuste do Horí­metro</source>
+        <translation>Hour meter adjustment</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do horímetro desejado!</source>
+        <translation>Select the desired hour meter value!</translation>
+    </message>
+    <message>
+        <source>Horí­metro (minutos):</source>
+        <translation>Hour meter (minutes):</translation>
+    </message>
+    <message>
+        <source>Permissão negada para determinar valor de Odômetro!</source>
+        <translation>Permission denied to set the odometer value!</translation>
+    </message>
+    <message>
+        <source>O valor do odômetro deve ser um número. Nenhum comando foi enviado.</source>
+        <translation>The odometer value must be a number. No command was sent.</translation>
+    </message>
+    <message>
+        <source>O valor máximo para a senha de coação é 65535.</source>
+        <translation>The maximum value for the duress password is 65535.</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
+        <translation>Do you really want to reset the alarm, clearing the security profile, for the vehicle </translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </source>
+        <translation>Do you really want to reset the alarm, keeping the security profile, for the vehicle </translation>
+    </message>
+    <message>
+        <source>Envio de Comando</source>
+        <translation>Command sending</translation>
+    </message>
+    <message>
+        <source>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (blockpower)!</source>
+        <translation>A block command cannot be sent to a moving vehicle with a dry-type block (blockpower)!</translation>
+    </message>
+    <message>
+        <source>O veículo encontra-se em movimento. Deseja realmente enviar o comando de bloqueio progressivo para o equipamento?</source>
+        <translation>The vehicle is moving. Do you really want to send the progressive block command to the device?</translation>
+    </message>
+    <message>
+        <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
+        <translation>The vehicle was not detected moving. Do you really want to send the block command to the device?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veículo?
+
+</source>
+        <translation>Are you sure you want to block this vehicle?
+
+</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desbloquear este veí­culo?</source>
+        <translation>Are you sure you want to unblock this vehicle?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja pausar conexão GPRS?</source>
+        <translation>Are you sure you want to pause the GPRS connection?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar entradas?</source>
+        <translation>Are you sure you want to mask the inputs?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar saídas?</source>
+        <translation>Are you sure you want to mask the outputs?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </source>
+        <translation>Are you sure you want to assign a panic test to this vehicle (Plate: </translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation>Panic test</translation>
+    </message>
+    <message>
+        <source>Tempo (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 0 a 255</source>
+        <translation>Time in seconds from 0 to 255</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 10 a 3600</source>
+        <translation>Time in seconds from 10 to 3600</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Position reporting interval</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation>Position reporting interval, ignition off</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation>Position reporting interval in panic</translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation>Stopped time</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 1 a 65.535</source>
+        <translation>Time in seconds from 1 to 65,535</translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation>Maximum speed</translation>
+    </message>
+    <message>
+        <source>Velocidade (km/h)</source>
+        <translation>Speed (km/h)</translation>
+    </message>
+    <message>
+        <source>Velocidade em km/h 1 a 255</source>
+        <translation>Speed in km/h from 1 to 255</translation>
+    </message>
+    <message>
+        <source>Rodoviária</source>
+        <translation>Highway</translation>
+    </message>
+    <message>
+        <source>Rodoviária na chuva</source>
+        <translation>Highway in rain</translation>
+    </message>
+    <message>
+        <source>Urbana</source>
+        <translation>Urban</translation>
+    </message>
+    <message>
+        <source>Urbana na chuva</source>
+        <translation>Urban in rain</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Maximum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Velocidade mí­nima</source>
+        <translation>Minimum speed</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mí­nima</source>
+        <translation>Minimum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation>Satellite position interval</translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Tempo de </source>
+        <translation>Time from </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja finalizar operação?</source>
+        <translation>Are you sure you want to end the operation?</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio Qzt</source>
+        <translation>Qzt audio trigger</translation>
+    </message>
+    <message>
+        <source>áudio</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Change route of vehicle in operation</translation>
+    </message>
+    <message>
+        <source>Rota:</source>
+        <translation>Route:</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sirene?</source>
+        <translation>Are you sure you want to turn on the siren?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sirene?</source>
+        <translation>Are you sure you want to turn off the siren?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar o bloqueio master?</source>
+        <translation>Are you sure you want to turn on the master block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar o bloqueio master?</source>
+        <translation>Are you sure you want to turn off the master block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar bloqueio de freio da Carreta?</source>
+        <translation>Are you sure you want to turn on the trailer brake block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar bloqueio de freio da Carreta?</source>
+        <translation>Are you sure you want to turn off the trailer brake block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja destravar quinta roda?</source>
+        <translation>Are you sure you want to unlock the fifth wheel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava de quinta roda?</source>
+        <translation>Are you sure you want to turn off the fifth-wheel lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú?</source>
+        <translation>Are you sure you want to turn on the cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú?</source>
+        <translation>Are you sure you want to turn off the cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú lateral?</source>
+        <translation>Are you sure you want to turn on the side cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú lateral?</source>
+        <translation>Are you sure you want to turn off the side cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú traseiro?</source>
+        <translation>Are you sure you want to turn on the rear cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú traseiro?</source>
+        <translation>Are you sure you want to turn off the rear cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer?</source>
+        <translation>Are you sure you want to turn on the buzzer?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer?</source>
+        <translation>Are you sure you want to turn off the buzzer?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer 2?</source>
+        <translation>Are you sure you want to turn on buzzer 2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer 2?</source>
+        <translation>Are you sure you want to turn off buzzer 2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar Pisca?</source>
+        <translation>Are you sure you want to turn on the blinker?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar Pisca?</source>
+        <translation>Are you sure you want to turn off the blinker?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir todos os sensores?</source>
+        <translation>Are you sure you want to inhibit all sensors?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir todos os sensores?</source>
+        <translation>Are you sure you want to release all sensors?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir violação de painel?</source>
+        <translation>Are you sure you want to inhibit panel violation?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir violação de painel?</source>
+        <translation>Are you sure you want to release panel violation?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor de capô?</source>
+        <translation>Are you sure you want to inhibit the bonnet sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor de capô?</source>
+        <translation>Are you sure you want to release the bonnet sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor de braço articulado descarga?</source>
+        <translation>Are you sure you want to inhibit the articulated unloading arm sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor de braço articulado descarga?</source>
+        <translation>Are you sure you want to release the articulated unloading arm sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate?</source>
+        <translation>Are you sure you want to inhibit uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate?</source>
+        <translation>Are you sure you want to release uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate bitrem?</source>
+        <translation>Are you sure you want to inhibit B-train uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate bitrem?</source>
+        <translation>Are you sure you want to release B-train uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate de carreta?</source>
+        <translation>Are you sure you want to inhibit trailer uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate de carreta?</source>
+        <translation>Are you sure you want to release trailer uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor violação?</source>
+        <translation>Are you sure you want to inhibit the violation sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor violação?</source>
+        <translation>Are you sure you want to release the violation sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor portas?</source>
+        <translation>Are you sure you want to inhibit the doors sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor portas?</source>
+        <translation>Are you sure you want to release the doors sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor porta motorista?</source>
+        <translation>Are you sure you want to inhibit the driver&apos;s door sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor porta motorista?</source>
+        <translation>Are you sure you want to release the driver&apos;s door sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor porta carona?</source>
+        <translation>Are you sure you want to inhibit the passenger&apos;s door sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor porta carona?</source>
+        <translation>Are you sure you want to release the passenger&apos;s door sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor baú?</source>
+        <translation>Are you sure you want to inhibit the cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú?</source>
+        <translation>Are you sure you want to release the cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor baú lateral?</source>
+        <translation>Are you sure you want to inhibit the side cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú lateral?</source>
+        <translation>Are you sure you want to release the side cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor bau traseiro?</source>
+        <translation>Are you sure you want to inhibit the rear cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú traseiro?</source>
+        <translation>Are you sure you want to release the rear cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor janelas?</source>
+        <translation>Are you sure you want to inhibit the windows sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor janelas?</source>
+        <translation>Are you sure you want to release the windows sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor tampa combustí­vel?</source>
+        <translation>Are you sure you want to inhibit the fuel-cap sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir tampa combustí­vel?</source>
+        <translation>Are you sure you want to release the fuel cap?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sirene em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the siren?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sirene em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the siren?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar o modo seguro do bloqueio master?</source>
+        <translation>Are you sure you want to turn on safe mode of the master block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar o modo seguro do bloqueio master?</source>
+        <translation>Are you sure you want to turn off safe mode of the master block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar bloqueio de freio da carreta em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the trailer brake block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar bloqueio de freio da carreta em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the trailer brake block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar quinta roda em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the fifth wheel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar quinta roda em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the fifth wheel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú lateral em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the side cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú lateral em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the side cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú traseiro em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the rear cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú traseiro em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the rear cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the buzzer?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the buzzer?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar pisca em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the blinker?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar pisca em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the blinker?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar todas as saí­das em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for all outputs?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar todas as saí­das em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for all outputs?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar violação de painel em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for panel violation?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar violação de painel em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for panel violation?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor de capô em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the bonnet sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor de capô em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the bonnet sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor de braço articulado descarga em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the articulated unloading arm sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor de braço articulado descarga em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the articulated unloading arm sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate bitrem em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for B-train uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate bitrem em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for B-train uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate de carreta em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for trailer uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate de carreta em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for trailer uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor violação em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the violation sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor violação em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the violation sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor portas em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the doors sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor portas em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the doors sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor porta motorista em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the driver&apos;s door sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor porta motorista em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the driver&apos;s door sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor porta carona em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the passenger&apos;s door sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor porta carona em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the passenger&apos;s door sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú lateral em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the side cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú lateral em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the side cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú traseiro em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the rear cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú traseiro em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the rear cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor janelas em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the windows sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor janelas em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the windows sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor tampa combustível em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for the fuel-cap sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor tampa combustível em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for the fuel-cap sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar todas as entradas em modo seguro?</source>
+        <translation>Are you sure you want to turn on safe mode for all inputs?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar todas as entradas em modo seguro?</source>
+        <translation>Are you sure you want to turn off safe mode for all inputs?</translation>
     </message>
 </context>
 <context>

@@ -2764,6 +2764,29 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSetarSenhaCoacao</name>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Configurar contraseña de coacción</translation>
+    </message>
+    <message>
+        <source>Senha não pode ser zero!</source>
+        <translation>¡La contraseña no puede ser cero!</translation>
+    </message>
+    <message>
+        <source>Senha de coação:</source>
+        <translation>Contraseña de coacción:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgVeiculo</name>
     <message>
         <source>Dados do veí­culo</source>
@@ -4457,6 +4480,29 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmSetarSenhaCoacao</name>
+    <message>
+        <source>Você deve informar uma senha de coação!</source>
+        <translation>¡Debe ingresar una contraseña de coacción!</translation>
+    </message>
+    <message>
+        <source>Senha de coação não pode ser zero!</source>
+        <translation>¡La contraseña de coacción no puede ser cero!</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
+        <translation>¿Realmente desea configurar la contraseña de coacción para el vehículo patente </translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>frmVeiculo</name>
     <message>
         <source>BRAMOLIX LIGHT</source>
@@ -5802,6 +5848,700 @@ Vehículos cercanos:
     <message>
         <source>Modo Seguro Sensores</source>
         <translation>Modo seguro de sensores</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Ajuste do Odômetro</source>
+        <translation>Ajuste del odómetro</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do odômetro desejado!</source>
+        <translation>¡Seleccione el valor de odómetro deseado!</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 100.000 km):</source>
+        <translation>Odómetro (máx. 100.000 km):</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 999.999,9 km):</source>
+        <translation>Odómetro (máx. 999.999,9 km):</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veí­culo?
+
+</source>
+        <translation>¿Está seguro de que desea bloquear este vehículo?
+
+</translation>
+    </message>
+    <message>
+        <source>Velocidade: </source>
+        <translation>Velocidad: </translation>
+    </message>
+    <message>
+        <source>km/h
+</source>
+        <translation>km/h
+</translation>
+    </message>
+    <message>
+        <source>Ignição: </source>
+        <translation>Encendido: </translation>
+    </message>
+    <message>
+        <source>Ligada</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Desligada</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Data da última posição: </source>
+        <translation>Fecha de la última posición: </translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário</source>
+        <translation>Ajuste de huso horario</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário - PWX7</source>
+        <translation>Ajuste de huso horario - PWX7</translation>
+    </message>
+    <message>
+        <source>GMT%1</source>
+        <translation>GMT%1</translation>
+    </message>
+    <message>
+        <source>GMT</source>
+        <translation>GMT</translation>
+    </message>
+    <message>
+        <source>GMT+%1</source>
+        <translation>GMT+%1</translation>
+    </message>
+    <message>
+        <source>Fuso Horário:</source>
+        <translation>Huso horario:</translation>
+    </message>
+    <message>
+        <source>Selecione o Fuso Horário desejado!</source>
+        <translation>¡Seleccione el huso horario deseado!</translation>
+    </message>
+    <message>
+        <source>Ajuste do Horí­metro</source>
+        <translation>Ajuste del horómetro</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do horímetro desejado!</source>
+        <translation>¡Seleccione el valor de horómetro deseado!</translation>
+    </message>
+    <message>
+        <source>Horí­metro (minutos):</source>
+        <translation>Horómetro (minutos):</translation>
+    </message>
+    <message>
+        <source>Permissão negada para determinar valor de Odômetro!</source>
+        <translation>¡Permiso denegado para establecer el valor del odómetro!</translation>
+    </message>
+    <message>
+        <source>O valor do odômetro deve ser um número. Nenhum comando foi enviado.</source>
+        <translation>El valor del odómetro debe ser un número. No se envió ningún comando.</translation>
+    </message>
+    <message>
+        <source>O valor máximo para a senha de coação é 65535.</source>
+        <translation>El valor máximo para la contraseña de coacción es 65535.</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
+        <translation>¿Realmente desea restablecer la alarma borrando el perfil de seguridad del vehículo </translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </source>
+        <translation>¿Realmente desea restablecer la alarma manteniendo el perfil de seguridad del vehículo </translation>
+    </message>
+    <message>
+        <source>Envio de Comando</source>
+        <translation>Envío de comando</translation>
+    </message>
+    <message>
+        <source>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (blockpower)!</source>
+        <translation>¡No es posible enviar un comando de bloqueo a un vehículo en movimiento con bloqueo de tipo seco (blockpower)!</translation>
+    </message>
+    <message>
+        <source>O veículo encontra-se em movimento. Deseja realmente enviar o comando de bloqueio progressivo para o equipamento?</source>
+        <translation>El vehículo está en movimiento. ¿Realmente desea enviar el comando de bloqueo progresivo al equipo?</translation>
+    </message>
+    <message>
+        <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
+        <translation>No se detectó el vehículo en movimiento. ¿Realmente desea enviar el comando de bloqueo al equipo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veículo?
+
+</source>
+        <translation>¿Está seguro de que desea bloquear este vehículo?
+
+</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desbloquear este veí­culo?</source>
+        <translation>¿Está seguro de que desea desbloquear este vehículo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja pausar conexão GPRS?</source>
+        <translation>¿Está seguro de que desea pausar la conexión GPRS?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar entradas?</source>
+        <translation>¿Está seguro de que desea enmascarar las entradas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar saídas?</source>
+        <translation>¿Está seguro de que desea enmascarar las salidas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </source>
+        <translation>¿Está seguro de que desea asignar pánico de prueba a este vehículo (Patente: </translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation>Pánico de prueba</translation>
+    </message>
+    <message>
+        <source>Tempo (s)</source>
+        <translation>Tiempo (s)</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 0 a 255</source>
+        <translation>Tiempo en segundos de 0 a 255</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 10 a 3600</source>
+        <translation>Tiempo en segundos de 10 a 3600</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Tiempo de envío de posiciones</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation>Tiempo de envío de posiciones con encendido apagado</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation>Tiempo de envío de posiciones en pánico</translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation>Tiempo detenido</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 1 a 65.535</source>
+        <translation>Tiempo en segundos de 1 a 65.535</translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation>Velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Velocidade (km/h)</source>
+        <translation>Velocidad (km/h)</translation>
+    </message>
+    <message>
+        <source>Velocidade em km/h 1 a 255</source>
+        <translation>Velocidad en km/h de 1 a 255</translation>
+    </message>
+    <message>
+        <source>Rodoviária</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Rodoviária na chuva</source>
+        <translation>Ruta con lluvia</translation>
+    </message>
+    <message>
+        <source>Urbana</source>
+        <translation>Urbana</translation>
+    </message>
+    <message>
+        <source>Urbana na chuva</source>
+        <translation>Urbana con lluvia</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Tiempo de análisis de velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Velocidade mí­nima</source>
+        <translation>Velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mí­nima</source>
+        <translation>Tiempo de análisis de velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation>Intervalo de posiciones satelital</translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Tempo de </source>
+        <translation>Tiempo de </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja finalizar operação?</source>
+        <translation>¿Está seguro de que desea finalizar la operación?</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio Qzt</source>
+        <translation>Disparo de audio Qzt</translation>
+    </message>
+    <message>
+        <source>áudio</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Cambiar ruta de vehículo en operación</translation>
+    </message>
+    <message>
+        <source>Rota:</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sirene?</source>
+        <translation>¿Está seguro de que desea activar la sirena?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sirene?</source>
+        <translation>¿Está seguro de que desea desactivar la sirena?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar o bloqueio master?</source>
+        <translation>¿Está seguro de que desea activar el bloqueo master?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar o bloqueio master?</source>
+        <translation>¿Está seguro de que desea desactivar el bloqueo master?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar bloqueio de freio da Carreta?</source>
+        <translation>¿Está seguro de que desea activar el bloqueo de freno del remolque?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar bloqueio de freio da Carreta?</source>
+        <translation>¿Está seguro de que desea desactivar el bloqueo de freno del remolque?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja destravar quinta roda?</source>
+        <translation>¿Está seguro de que desea destrabar la quinta rueda?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava de quinta roda?</source>
+        <translation>¿Está seguro de que desea desactivar la traba de quinta rueda?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú?</source>
+        <translation>¿Está seguro de que desea activar la traba del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú?</source>
+        <translation>¿Está seguro de que desea desactivar la traba del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú lateral?</source>
+        <translation>¿Está seguro de que desea activar la traba lateral del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú lateral?</source>
+        <translation>¿Está seguro de que desea desactivar la traba lateral del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú traseiro?</source>
+        <translation>¿Está seguro de que desea activar la traba trasera del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú traseiro?</source>
+        <translation>¿Está seguro de que desea desactivar la traba trasera del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer?</source>
+        <translation>¿Está seguro de que desea activar el zumbador?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer?</source>
+        <translation>¿Está seguro de que desea desactivar el zumbador?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer 2?</source>
+        <translation>¿Está seguro de que desea activar el zumbador 2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer 2?</source>
+        <translation>¿Está seguro de que desea desactivar el zumbador 2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar Pisca?</source>
+        <translation>¿Está seguro de que desea activar el intermitente?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar Pisca?</source>
+        <translation>¿Está seguro de que desea desactivar el intermitente?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir todos os sensores?</source>
+        <translation>¿Está seguro de que desea inhibir todos los sensores?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir todos os sensores?</source>
+        <translation>¿Está seguro de que desea desinhibir todos los sensores?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir violação de painel?</source>
+        <translation>¿Está seguro de que desea inhibir violación de panel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir violação de painel?</source>
+        <translation>¿Está seguro de que desea desinhibir violación de panel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor de capô?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de capó?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor de capô?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de capó?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor de braço articulado descarga?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de brazo articulado de descarga?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor de braço articulado descarga?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de brazo articulado de descarga?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate?</source>
+        <translation>¿Está seguro de que desea inhibir el desenganche?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate?</source>
+        <translation>¿Está seguro de que desea desinhibir el desenganche?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate bitrem?</source>
+        <translation>¿Está seguro de que desea inhibir el desenganche bitren?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate bitrem?</source>
+        <translation>¿Está seguro de que desea desinhibir el desenganche bitren?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate de carreta?</source>
+        <translation>¿Está seguro de que desea inhibir el desenganche del remolque?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate de carreta?</source>
+        <translation>¿Está seguro de que desea desinhibir el desenganche del remolque?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor violação?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de violación?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor violação?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de violación?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor portas?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de puertas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor portas?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de puertas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor porta motorista?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de puerta del conductor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor porta motorista?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de puerta del conductor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor porta carona?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de puerta del acompañante?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor porta carona?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de puerta del acompañante?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor baú?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor baú lateral?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor lateral del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú lateral?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor lateral del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor bau traseiro?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor trasero del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú traseiro?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor trasero del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor janelas?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de ventanas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor janelas?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de ventanas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor tampa combustí­vel?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de tapa de combustible?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir tampa combustí­vel?</source>
+        <translation>¿Está seguro de que desea desinhibir la tapa de combustible?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sirene em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar la sirena en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sirene em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar la sirena en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar o modo seguro do bloqueio master?</source>
+        <translation>¿Está seguro de que desea activar el modo seguro del bloqueo master?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar o modo seguro do bloqueio master?</source>
+        <translation>¿Está seguro de que desea desactivar el modo seguro del bloqueo master?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar bloqueio de freio da carreta em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el bloqueo de freno del remolque en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar bloqueio de freio da carreta em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el bloqueo de freno del remolque en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar quinta roda em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar la quinta rueda en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar quinta roda em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar la quinta rueda en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar la traba del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar la traba del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú lateral em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar la traba lateral del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú lateral em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar la traba lateral del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú traseiro em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar la traba trasera del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú traseiro em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar la traba trasera del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el zumbador en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el zumbador en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar pisca em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el intermitente en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar pisca em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el intermitente en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar todas as saí­das em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar todas las salidas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar todas as saí­das em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar todas las salidas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar violação de painel em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar violación de panel en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar violação de painel em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar violación de panel en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor de capô em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de capó en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor de capô em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de capó en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor de braço articulado descarga em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de brazo articulado de descarga en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor de braço articulado descarga em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de brazo articulado de descarga en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el desenganche en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el desenganche en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate bitrem em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el desenganche bitren en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate bitrem em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el desenganche bitren en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate de carreta em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el desenganche del remolque en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate de carreta em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el desenganche del remolque en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor violação em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de violación en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor violação em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de violación en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor portas em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de puertas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor portas em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de puertas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor porta motorista em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de puerta del conductor en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor porta motorista em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de puerta del conductor en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor porta carona em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de puerta del acompañante en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor porta carona em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de puerta del acompañante en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú lateral em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor lateral del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú lateral em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor lateral del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú traseiro em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor trasero del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú traseiro em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor trasero del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor janelas em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de ventanas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor janelas em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de ventanas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor tampa combustível em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de tapa de combustible en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor tampa combustível em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de tapa de combustible en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar todas as entradas em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar todas las entradas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar todas as entradas em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar todas las entradas en modo seguro?</translation>
     </message>
 </context>
 <context>

@@ -2764,6 +2764,29 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSetarSenhaCoacao</name>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Setar senha de coação</translation>
+    </message>
+    <message>
+        <source>Senha não pode ser zero!</source>
+        <translation>Senha não pode ser zero!</translation>
+    </message>
+    <message>
+        <source>Senha de coação:</source>
+        <translation>Senha de coação:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgVeiculo</name>
     <message>
         <source>Dados do veí­culo</source>
@@ -4457,6 +4480,29 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmSetarSenhaCoacao</name>
+    <message>
+        <source>Você deve informar uma senha de coação!</source>
+        <translation>Você deve informar uma senha de coação!</translation>
+    </message>
+    <message>
+        <source>Senha de coação não pode ser zero!</source>
+        <translation>Senha de coação não pode ser zero!</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
+        <translation>Deseja mesmo setar a senha de coação para o veículo placa </translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
     <name>frmVeiculo</name>
     <message>
         <source>BRAMOLIX LIGHT</source>
@@ -5802,6 +5848,700 @@ Veí­culos Próximos:
     <message>
         <source>Modo Seguro Sensores</source>
         <translation>Modo Seguro Sensores</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Ajuste do Odômetro</source>
+        <translation>Ajuste do Odômetro</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do odômetro desejado!</source>
+        <translation>Selecione o valor do odômetro desejado!</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 100.000 km):</source>
+        <translation>Odômetro (Máx. 100.000 km):</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 999.999,9 km):</source>
+        <translation>Odômetro (Máx. 999.999,9 km):</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veí­culo?
+
+</source>
+        <translation>Tem certeza que deseja bloquear este veí­culo?
+
+</translation>
+    </message>
+    <message>
+        <source>Velocidade: </source>
+        <translation>Velocidade: </translation>
+    </message>
+    <message>
+        <source>km/h
+</source>
+        <translation>km/h
+</translation>
+    </message>
+    <message>
+        <source>Ignição: </source>
+        <translation>Ignição: </translation>
+    </message>
+    <message>
+        <source>Ligada</source>
+        <translation>Ligada</translation>
+    </message>
+    <message>
+        <source>Desligada</source>
+        <translation>Desligada</translation>
+    </message>
+    <message>
+        <source>Data da última posição: </source>
+        <translation>Data da última posição: </translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário</source>
+        <translation>Ajuste Fuso Horário</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário - PWX7</source>
+        <translation>Ajuste Fuso Horário - PWX7</translation>
+    </message>
+    <message>
+        <source>GMT%1</source>
+        <translation>GMT%1</translation>
+    </message>
+    <message>
+        <source>GMT</source>
+        <translation>GMT</translation>
+    </message>
+    <message>
+        <source>GMT+%1</source>
+        <translation>GMT+%1</translation>
+    </message>
+    <message>
+        <source>Fuso Horário:</source>
+        <translation>Fuso Horário:</translation>
+    </message>
+    <message>
+        <source>Selecione o Fuso Horário desejado!</source>
+        <translation>Selecione o Fuso Horário desejado!</translation>
+    </message>
+    <message>
+        <source>Ajuste do Horí­metro</source>
+        <translation>Ajuste do Horí­metro</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do horímetro desejado!</source>
+        <translation>Selecione o valor do horímetro desejado!</translation>
+    </message>
+    <message>
+        <source>Horí­metro (minutos):</source>
+        <translation>Horí­metro (minutos):</translation>
+    </message>
+    <message>
+        <source>Permissão negada para determinar valor de Odômetro!</source>
+        <translation>Permissão negada para determinar valor de Odômetro!</translation>
+    </message>
+    <message>
+        <source>O valor do odômetro deve ser um número. Nenhum comando foi enviado.</source>
+        <translation>O valor do odômetro deve ser um número. Nenhum comando foi enviado.</translation>
+    </message>
+    <message>
+        <source>O valor máximo para a senha de coação é 65535.</source>
+        <translation>O valor máximo para a senha de coação é 65535.</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
+        <translation>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </source>
+        <translation>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </translation>
+    </message>
+    <message>
+        <source>Envio de Comando</source>
+        <translation>Envio de Comando</translation>
+    </message>
+    <message>
+        <source>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (blockpower)!</source>
+        <translation>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (blockpower)!</translation>
+    </message>
+    <message>
+        <source>O veículo encontra-se em movimento. Deseja realmente enviar o comando de bloqueio progressivo para o equipamento?</source>
+        <translation>O veículo encontra-se em movimento. Deseja realmente enviar o comando de bloqueio progressivo para o equipamento?</translation>
+    </message>
+    <message>
+        <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
+        <translation>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veículo?
+
+</source>
+        <translation>Tem certeza que deseja bloquear este veículo?
+
+</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desbloquear este veí­culo?</source>
+        <translation>Tem certeza que deseja desbloquear este veí­culo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja pausar conexão GPRS?</source>
+        <translation>Tem certeza que deseja pausar conexão GPRS?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar entradas?</source>
+        <translation>Tem certeza que deseja mascarar entradas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar saídas?</source>
+        <translation>Tem certeza que deseja mascarar saídas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </source>
+        <translation>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation>Pânico teste</translation>
+    </message>
+    <message>
+        <source>Tempo (s)</source>
+        <translation>Tempo (s)</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 0 a 255</source>
+        <translation>Tempo em segundos de 0 a 255</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 10 a 3600</source>
+        <translation>Tempo em segundos de 10 a 3600</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Tempo de envio de posições</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation>Tempo de envio de posições ign desligada</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation>Tempo de envio de posições em pânico</translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation>Tempo parado</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 1 a 65.535</source>
+        <translation>Tempo em segundos de 1 a 65.535</translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation>Velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Velocidade (km/h)</source>
+        <translation>Velocidade (km/h)</translation>
+    </message>
+    <message>
+        <source>Velocidade em km/h 1 a 255</source>
+        <translation>Velocidade em km/h 1 a 255</translation>
+    </message>
+    <message>
+        <source>Rodoviária</source>
+        <translation>Rodoviária</translation>
+    </message>
+    <message>
+        <source>Rodoviária na chuva</source>
+        <translation>Rodoviária na chuva</translation>
+    </message>
+    <message>
+        <source>Urbana</source>
+        <translation>Urbana</translation>
+    </message>
+    <message>
+        <source>Urbana na chuva</source>
+        <translation>Urbana na chuva</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Tempo de análise de velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Velocidade mí­nima</source>
+        <translation>Velocidade mí­nima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mí­nima</source>
+        <translation>Tempo de análise de velocidade mí­nima</translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation>Intervalo de Posições Satelital</translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Tempo de </source>
+        <translation>Tempo de </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja finalizar operação?</source>
+        <translation>Tem certeza que deseja finalizar operação?</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio Qzt</source>
+        <translation>Disparo de áudio Qzt</translation>
+    </message>
+    <message>
+        <source>áudio</source>
+        <translation>áudio</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Trocar rota de veículo em operação</translation>
+    </message>
+    <message>
+        <source>Rota:</source>
+        <translation>Rota:</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sirene?</source>
+        <translation>Tem certeza que deseja ativar sirene?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sirene?</source>
+        <translation>Tem certeza que deseja desativar sirene?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar o bloqueio master?</source>
+        <translation>Tem certeza que deseja ativar o bloqueio master?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar o bloqueio master?</source>
+        <translation>Tem certeza que deseja desativar o bloqueio master?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar bloqueio de freio da Carreta?</source>
+        <translation>Tem certeza que deseja ativar bloqueio de freio da Carreta?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar bloqueio de freio da Carreta?</source>
+        <translation>Tem certeza que deseja desativar bloqueio de freio da Carreta?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja destravar quinta roda?</source>
+        <translation>Tem certeza que deseja destravar quinta roda?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava de quinta roda?</source>
+        <translation>Tem certeza que deseja desativar trava de quinta roda?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú?</source>
+        <translation>Tem certeza que deseja ativar trava baú?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú?</source>
+        <translation>Tem certeza que deseja desativar trava baú?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú lateral?</source>
+        <translation>Tem certeza que deseja ativar trava baú lateral?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú lateral?</source>
+        <translation>Tem certeza que deseja desativar trava baú lateral?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú traseiro?</source>
+        <translation>Tem certeza que deseja ativar trava baú traseiro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú traseiro?</source>
+        <translation>Tem certeza que deseja desativar trava baú traseiro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer?</source>
+        <translation>Tem certeza que deseja ativar buzzer?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer?</source>
+        <translation>Tem certeza que deseja desativar buzzer?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer 2?</source>
+        <translation>Tem certeza que deseja ativar buzzer 2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer 2?</source>
+        <translation>Tem certeza que deseja desativar buzzer 2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar Pisca?</source>
+        <translation>Tem certeza que deseja ativar Pisca?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar Pisca?</source>
+        <translation>Tem certeza que deseja desativar Pisca?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir todos os sensores?</source>
+        <translation>Tem certeza que deseja inibir todos os sensores?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir todos os sensores?</source>
+        <translation>Tem certeza que deseja desinibir todos os sensores?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir violação de painel?</source>
+        <translation>Tem certeza que deseja inibir violação de painel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir violação de painel?</source>
+        <translation>Tem certeza que deseja desinibir violação de painel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor de capô?</source>
+        <translation>Tem certeza que deseja inibir sensor de capô?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor de capô?</source>
+        <translation>Tem certeza que deseja desinibir sensor de capô?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor de braço articulado descarga?</source>
+        <translation>Tem certeza que deseja inibir sensor de braço articulado descarga?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor de braço articulado descarga?</source>
+        <translation>Tem certeza que deseja desinibir sensor de braço articulado descarga?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate?</source>
+        <translation>Tem certeza que deseja inibir desengate?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate?</source>
+        <translation>Tem certeza que deseja desinibir desengate?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate bitrem?</source>
+        <translation>Tem certeza que deseja inibir desengate bitrem?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate bitrem?</source>
+        <translation>Tem certeza que deseja desinibir desengate bitrem?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate de carreta?</source>
+        <translation>Tem certeza que deseja inibir desengate de carreta?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate de carreta?</source>
+        <translation>Tem certeza que deseja desinibir desengate de carreta?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor violação?</source>
+        <translation>Tem certeza que deseja inibir sensor violação?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor violação?</source>
+        <translation>Tem certeza que deseja desinibir sensor violação?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor portas?</source>
+        <translation>Tem certeza que deseja inibir sensor portas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor portas?</source>
+        <translation>Tem certeza que deseja desinibir sensor portas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor porta motorista?</source>
+        <translation>Tem certeza que deseja inibir sensor porta motorista?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor porta motorista?</source>
+        <translation>Tem certeza que deseja desinibir sensor porta motorista?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor porta carona?</source>
+        <translation>Tem certeza que deseja inibir sensor porta carona?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor porta carona?</source>
+        <translation>Tem certeza que deseja desinibir sensor porta carona?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor baú?</source>
+        <translation>Tem certeza que deseja inibir sensor baú?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú?</source>
+        <translation>Tem certeza que deseja desinibir sensor baú?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor baú lateral?</source>
+        <translation>Tem certeza que deseja inibir sensor baú lateral?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú lateral?</source>
+        <translation>Tem certeza que deseja desinibir sensor baú lateral?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor bau traseiro?</source>
+        <translation>Tem certeza que deseja inibir sensor bau traseiro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú traseiro?</source>
+        <translation>Tem certeza que deseja desinibir sensor baú traseiro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor janelas?</source>
+        <translation>Tem certeza que deseja inibir sensor janelas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor janelas?</source>
+        <translation>Tem certeza que deseja desinibir sensor janelas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor tampa combustí­vel?</source>
+        <translation>Tem certeza que deseja inibir sensor tampa combustí­vel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir tampa combustí­vel?</source>
+        <translation>Tem certeza que deseja desinibir tampa combustí­vel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sirene em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sirene em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sirene em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sirene em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar o modo seguro do bloqueio master?</source>
+        <translation>Tem certeza que deseja ativar o modo seguro do bloqueio master?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar o modo seguro do bloqueio master?</source>
+        <translation>Tem certeza que deseja desativar o modo seguro do bloqueio master?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar bloqueio de freio da carreta em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar bloqueio de freio da carreta em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar bloqueio de freio da carreta em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar bloqueio de freio da carreta em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar quinta roda em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar quinta roda em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar quinta roda em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar quinta roda em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar trava baú em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar trava baú em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú lateral em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar trava baú lateral em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú lateral em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar trava baú lateral em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú traseiro em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar trava baú traseiro em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú traseiro em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar trava baú traseiro em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar buzzer em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar buzzer em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar pisca em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar pisca em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar pisca em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar pisca em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar todas as saí­das em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar todas as saí­das em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar todas as saí­das em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar todas as saí­das em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar violação de painel em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar violação de painel em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar violação de painel em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar violação de painel em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor de capô em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor de capô em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor de capô em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor de capô em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor de braço articulado descarga em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor de braço articulado descarga em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor de braço articulado descarga em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor de braço articulado descarga em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar desengate em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar desengate em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate bitrem em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar desengate bitrem em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate bitrem em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar desengate bitrem em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate de carreta em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar desengate de carreta em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate de carreta em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar desengate de carreta em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor violação em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor violação em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor violação em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor violação em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor portas em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor portas em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor portas em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor portas em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor porta motorista em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor porta motorista em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor porta motorista em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor porta motorista em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor porta carona em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor porta carona em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor porta carona em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor porta carona em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor baú em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor baú em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú lateral em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor baú lateral em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú lateral em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor baú lateral em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú traseiro em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor baú traseiro em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú traseiro em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor baú traseiro em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor janelas em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor janelas em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor janelas em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor janelas em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor tampa combustível em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor tampa combustível em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor tampa combustível em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor tampa combustível em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar todas as entradas em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar todas as entradas em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar todas as entradas em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar todas as entradas em modo seguro?</translation>
     </message>
 </context>
 <context>

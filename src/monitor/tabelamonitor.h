@@ -4,6 +4,7 @@
 #include "dados/dadosocorrencia.h"
 #include "dados/dadosveiculo.h"
 #include "dados/dadosveiculo_posicao.h"
+#include "monitor/dialogocomando.h"
 
 #include <QBrush>
 #include <QHash>
@@ -18,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -433,6 +435,29 @@ private:
     bool confirmarEnvio(const QString &texto);
 
     // --- commands of the grid (outputs, blocking, intervals, operation, adjustments)
+    using SlotComando = void (tabelaMonitor::*)();
+    // The one flow of the output, sensor-inhibit and safe-mode slots, driven by their table.
+    void comandoDaTabela(SlotComando slot);
+    void enviarModoSeguroEntrada(const QString &texto, uint8_t atgoid, uint8_t estado);
+    void enviarModoSeguroSaida(const QString &texto, uint8_t atgoid, uint8_t estado);
+    // Permission (bit 0: none), the vehicle captured, then the "Envio de comando" question
+    // (none for an empty text): the vehicle asked about, or nullopt when nothing goes out.
+    std::optional<AlvoComando> alvoConfirmado(uint64_t bit, const QString &texto);
+    bool confirmarEnvio(const QString &titulo, const QString &texto);
+    // False when the vehicle left the grid while the operator was being asked.
+    bool continuaNaGrade(const AlvoComando &alvo);
+    bool bloqueioRecusado(const dadosVeiculo &veiculo, const dadosVeiculo_posicao &posicao);
+    QString perguntaBloqueio(const dadosVeiculo &veiculo, const dadosVeiculo_posicao &posicao);
+    // Permission, the vehicle captured, then the value asked for its equipment model.
+    std::optional<AlvoComando> alvoComValor(
+        uint64_t bit, const std::function<dialogoComando::PedidoValor(uint8_t)> &pedido,
+        dialogoComando::RespostaValor &resposta);
+    std::optional<AlvoComando> alvoEscolhido(uint64_t bit, const QString &titulo,
+                                             const QString &rotulo,
+                                             const QList<QPair<QString, uint32_t>> &itens,
+                                             uint32_t &escolhido);
+    std::optional<QPair<AlvoComando, int32_t>> pedirFusoHorario(const QString &titulo);
+    std::optional<AlvoComando> alvoAlarme(uint64_t bit, const QString &texto);
     // --- function menu
     struct ApagarMenuFuncoes
     {

@@ -1,49 +1,151 @@
 // Family: blocking and communication commands.
 
 #include "monitor/tabelamonitor.h"
-#include "comum/sdebug.h"
+
+#include "sessao/cliconf.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+#include <QTimeZone>
+
+namespace {
+
+constexpr uint64_t PERMISSAO_BLOQUEIO = 0x1;
+constexpr uint64_t PERMISSAO_CANCELAR_COMANDO = 0x8;
+
+// Above this speed (km/h) the vehicle counts as moving.
+constexpr uint8_t VELOCIDADE_PARADO = 5;
+// A position older than this no longer tells whether the vehicle moves.
+constexpr int64_t VALIDADE_POSICAO_MS = 300 * 1000;
+constexpr uint8_t BLOQUEIO_PROGRESSIVO = 1;
+
+const QString &formatoData()
+{
+    static const QString formato = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    return formato;
+}
+
+// The server writes its dates in its own zone, whatever the zone of the client's machine.
+const QTimeZone &zonaServidor()
+{
+    static const QTimeZone zona(QByteArrayLiteral("America/Sao_Paulo"));
+    return zona;
+}
+
+// A date that cannot be read says nothing about the position's age: the speed is believed,
+// so a dry block is not sent to a vehicle that reported movement.
+bool posicaoAntiga(const QString &data)
+{
+    const int64_t msecs = dataHoraTextoParaMsecs(data, zonaServidor());
+    if (msecs <= 0)
+        return false;
+    return msecs + VALIDADE_POSICAO_MS < QDateTime::currentMSecsSinceEpoch();
+}
+
+} // namespace
+
+bool tabelaMonitor::bloqueioRecusado(const dadosVeiculo &veiculo,
+                                     const dadosVeiculo_posicao &posicao)
+{
+    const bool movimento = posicao.getVelocidade() > VELOCIDADE_PARADO;
+    if (!movimento || posicaoAntiga(posicao.getData()) || veiculo.getMpba() == BLOQUEIO_PROGRESSIVO)
+        return false;
+    QMessageBox::warning(this, tr("Envio de Comando"),
+                         tr("Não é possí\u00ADvel enviar um comando de bloqueio para um "
+                            "veí\u00AD"
+                            "culo em movimento com bloqueio do tipo seco (blockpower)!"),
+                         QMessageBox::Ok);
+    return true;
+}
+
+QString tabelaMonitor::perguntaBloqueio(const dadosVeiculo &veiculo,
+                                        const dadosVeiculo_posicao &posicao)
+{
+    const bool movimento = posicao.getVelocidade() > VELOCIDADE_PARADO;
+    const bool antiga = posicaoAntiga(posicao.getData());
+    if (movimento && !antiga && veiculo.getMpba() == BLOQUEIO_PROGRESSIVO)
+        return tr("O veículo encontra-se em movimento. Deseja realmente enviar o comando de "
+                  "bloqueio progressivo para o equipamento?");
+    if (!movimento && antiga)
+        return tr("Não foi detectado o veículo em movimento. Deseja realmente enviar o comando "
+                  "de bloqueio para o equipamento?");
+    const QString data = conf->converterDataHoraDoServidor(posicao.getData(), formatoData());
+    return tr("Tem certeza que deseja bloquear este veículo?\n\n") + tr("Velocidade: ")
+           + QString::number(posicao.getVelocidade()) + tr("km/h\n") + tr("Ignição: ")
+           + (posicao.getIgnicao() != 0 ? tr("Ligada") : tr("Desligada")) + QLatin1Char('\n')
+           + tr("Data da última posição: ") + data;
+}
 
 void tabelaMonitor::cmdBloqueioOn()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    const auto alvo = alvoConfirmado(PERMISSAO_BLOQUEIO, QString());
+    if (!alvo)
+        return;
+    const dadosVeiculo veiculo = conf->getVeiculo(alvo->veioid);
+    const dadosVeiculo_posicao posicao = conf->getVeiculo_posicao(alvo->veioid);
+    if (bloqueioRecusado(veiculo, posicao))
+        return;
+    const QString titulo = alvo->placa + QStringLiteral(" - ") + tr("Envio de comando");
+    if (!confirmarEnvio(titulo, perguntaBloqueio(veiculo, posicao)) || !continuaNaGrade(*alvo))
+        return;
+    emit bloquear(this, alvo->veioid);
 }
 
 void tabelaMonitor::cmdBloqueioOff()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (const auto alvo
+        = alvoConfirmado(PERMISSAO_BLOQUEIO, tr("Tem certeza que deseja desbloquear este veí\u00AD"
+                                                "culo?")))
+        emit desbloquear(this, alvo->veioid);
 }
 
 void tabelaMonitor::cmdPausarGprs()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (const auto alvo = alvoConfirmado(0, tr("Tem certeza que deseja pausar conexão GPRS?")))
+        emit pausarGprs(this, alvo->veioid);
 }
 
+// The main connection tells the operator that masking is not available and sends nothing.
 void tabelaMonitor::cmdMascaramentoEntradas()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (const auto alvo = alvoConfirmado(0, tr("Tem certeza que deseja mascarar entradas?")))
+        emit mascaramentoEntradas(this, alvo->veioid);
 }
 
 void tabelaMonitor::cmdMascaramentoSaidas()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (const auto alvo = alvoConfirmado(0, tr("Tem certeza que deseja mascarar saídas?")))
+        emit mascaramentoSaidas(this, alvo->veioid);
 }
 
 void tabelaMonitor::cmdCancelarComando()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (const auto alvo = alvoConfirmado(PERMISSAO_CANCELAR_COMANDO, QString()))
+        emit getComandosPendentes(this, alvo->veioid);
 }
 
 void tabelaMonitor::cmdPanicoTeste()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    const auto alvo = alvoLinhaAtual();
+    if (!alvo)
+        return;
+    const QString placa = conf->getVeiculo(alvo->veioid).getPlaca();
+    const QString texto = tr("Tem certeza que deseja atribuir pânico teste para este veí\u00AD"
+                             "culo(Placa: ")
+                          + placa + QStringLiteral(") ?");
+    if (!confirmarEnvio(tr("Pânico teste"), texto) || !continuaNaGrade(*alvo))
+        return;
+    emit insPanicoTeste(this, alvo->veioid, placa);
 }
 
 void tabelaMonitor::cmdPausaAutomaticaAtivar()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (const auto alvo = alvoConfirmado(0, QString()))
+        emit pausaAutomatica(this, alvo->veioid, 1);
 }
 
 void tabelaMonitor::cmdPausaAutomaticaDesativar()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (const auto alvo = alvoConfirmado(0, QString()))
+        emit pausaAutomatica(this, alvo->veioid, 0);
 }

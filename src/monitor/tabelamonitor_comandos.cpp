@@ -29,11 +29,33 @@ bool tabelaMonitor::permissaoComando(uint64_t bit) const
 
 bool tabelaMonitor::confirmarEnvio(const QString &texto)
 {
-    QMessageBox caixa(QMessageBox::Question, tr("Envio de comando"), texto, QMessageBox::NoButton,
-                      this);
+    return confirmarEnvio(tr("Envio de comando"), texto);
+}
+
+bool tabelaMonitor::confirmarEnvio(const QString &titulo, const QString &texto)
+{
+    QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, this);
     QPushButton *sim = caixa.addButton(tr("&Sim"), QMessageBox::YesRole);
     caixa.addButton(tr("&Não"), QMessageBox::NoRole);
     caixa.setDefaultButton(sim);
     caixa.exec();
     return caixa.clickedButton() == static_cast<QAbstractButton *>(sim);
+}
+
+std::optional<tabelaMonitor::AlvoComando> tabelaMonitor::alvoConfirmado(uint64_t bit,
+                                                                        const QString &texto)
+{
+    if (bit != 0 && !permissaoComando(bit))
+        return std::nullopt;
+    const auto alvo = alvoLinhaAtual();
+    if (!alvo || texto.isEmpty())
+        return alvo;
+    if (!confirmarEnvio(texto) || !continuaNaGrade(*alvo))
+        return std::nullopt;
+    return alvo;
+}
+
+bool tabelaMonitor::continuaNaGrade(const AlvoComando &alvo)
+{
+    return buscarLinhaVeiculo(alvo.veioid) >= 0;
 }

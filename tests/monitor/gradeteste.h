@@ -23,11 +23,13 @@ struct Posicao
     double tempDig1 = 21.5;
     double umidDig1 = 40.0;
     QString rua = QStringLiteral("Rua Um");
+    uint8_t velocidade = 60;
+    uint8_t ignicao = 1;
 
     dadosVeiculo_posicao registro() const
     {
         return dadosVeiculo_posicao(
-            veioid, data, 60, 1, 0, 12, -23.5, -46.25, QStringLiteral("Brasil"),
+            veioid, data, velocidade, ignicao, 0, 12, -23.5, -46.25, QStringLiteral("Brasil"),
             QStringLiteral("SP"), QStringLiteral("São Paulo"), rua, QStringLiteral("Centro"), 14,
             satelite, 1, QStringLiteral("Ponto"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
             0, 0, 0, 1, hodometro, horimetro, QStringLiteral("1500"), temperatura1,

@@ -1,6 +1,7 @@
 #include "monitor/menuteste.h"
 #include "suporte/capturalog.h"
 #include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
 
 Q_DECLARE_METATYPE(VeiculoMenu)
 
@@ -306,9 +307,14 @@ private slots:
               QStringList{"Cancelar comando"}}) {
             g.operador.aoAbrir(
                 [caminho](sMenuDeFuncoes *menu) { OperadorMenu::escolher(menu, caminho); });
+            // The command's own refusal (the operator holds no command rights here).
+            RespondedorDialogos respondedor;
+            if (caminho.first() == QLatin1String("Cancelar comando"))
+                respondedor.responder(QStringLiteral("Restrição"), QStringLiteral("OK"));
             CapturaLog log;
             QVERIFY(g.cliqueDireito(v.veioid));
             QVERIFY2(!log.texto().contains("relatorio"), qPrintable(caminho.join('/')));
+            QCOMPARE(respondedor.pendentes(), 0);
         }
     }
 };
