@@ -165,6 +165,10 @@ EMBLEMAS = [
     ('TxtLivre.png', (40, 140, 150), 'barras'),
     ('video.png', (40, 150, 60), 'seta'),
     ('videoCinza.png', (140, 140, 140), 'seta'),
+    # The grid's dialogs: cancel, close and the drivers-loaded report.
+    ('cancelar.png', (190, 40, 40), 'cruz'),
+    ('fechar.png', (120, 120, 120), 'cruz'),
+    ('relatorio_motorista.png', (60, 120, 180), 'barras'),
 ]
 
 
