@@ -3,6 +3,8 @@
 #include "monitor/tabelamonitor.h"
 
 #include "comum/sdebug.h"
+#include "monitor/grausminutossegundos.h"
+#include "pontos/frmpontoreferencia.h"
 #include "sessao/cliconf.h"
 #include "teclado/frmtextolivrekb70.h"
 
@@ -150,4 +152,25 @@ void tabelaMonitor::cmdGetUltimaImagem()
 void tabelaMonitor::cmdCriarPontoReferencia()
 {
     VELTO_LOG(SDebug::Metodos, "cmdCriarPontoReferencia()\n");
+    const auto alvo = alvoLinhaAtual();
+    if (!alvo)
+        return;
+    const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(alvo->veioid);
+    frmPontoReferencia editor(this, conf);
+    editor.limpar();
+    editor.adicionarItemAcao(QString());
+    const GrausMinutosSegundos latitude = GrausMinutosSegundos::de(pos.getLatitude());
+    const GrausMinutosSegundos longitude = GrausMinutosSegundos::de(pos.getLongitude());
+    editor.setLatCentralGrau(latitude.graus);
+    editor.setLatCentralMinuto(latitude.minutos);
+    editor.setLatCentralSegundo(latitude.segundos);
+    editor.setLongCentralGrau(longitude.graus);
+    editor.setLongCentralMinuto(longitude.minutos);
+    editor.setLongCentralSegundo(longitude.segundos);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    emit inserirPontoReferencia(this, editor.getNome(), editor.getDescricao(),
+                                editor.getLatSupEsq(), editor.getLongSupEsq(),
+                                editor.getLatInfDir(), editor.getLongInfDir(), editor.textoAcao,
+                                editor.getEmbarcavel());
 }

@@ -1,6 +1,8 @@
 #include "comum/comando.h"
 #include "monitor/acaodialogo.h"
 #include "monitor/gradeloopback.h"
+#include "monitor/grausminutossegundos.h"
+#include "pontos/frmpontoreferencia.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmtextolivrekb70.h"
@@ -173,6 +175,54 @@ private slots:
         m_grade->cmdTextoLivreKB70();
         QVERIFY(acao.executada());
         QCOMPARE(visto, limite);
+    }
+
+    void grausMinutosSegundos_data()
+    {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("latitude sul")
+            << -25.53875
+            << QStringList{QStringLiteral("-25"), QStringLiteral("32"), QStringLiteral("19.50")};
+        QTest::newRow("longitude oeste")
+            << -49.199663
+            << QStringList{QStringLiteral("-49"), QStringLiteral("11"), QStringLiteral("58.79")};
+        QTest::newRow("meio grau a leste")
+            << 0.5
+            << QStringList{QStringLiteral("0"), QStringLiteral("30"), QStringLiteral("0.00")};
+    }
+
+    void grausMinutosSegundos()
+    {
+        QFETCH(double, valor);
+        QFETCH(QStringList, textos);
+        const GrausMinutosSegundos g = GrausMinutosSegundos::de(valor);
+        QCOMPARE((QStringList{g.graus, g.minutos, g.segundos}), textos);
+    }
+
+    // The point editor opens for the chosen vehicle; only its acceptance sends the point.
+    void criarPontoDeReferencia()
+    {
+        Equipamento e;
+        veiculo(5, e);
+        QSignalSpy ponto(m_grade.get(), &tabelaMonitor::inserirPontoReferencia);
+        m_grade->setCurrentCell(-1, -1);
+        AcaoDialogo nenhum(QString(), [](QDialog *d) { d->reject(); });
+        m_grade->cmdCriarPontoReferencia();
+        QVERIFY(!nenhum.executada());
+
+        selecionar(5);
+        m_grade->cmdCriarPontoReferencia();
+        QVERIFY(nenhum.executada());
+        QCOMPARE(ponto.count(), 0);
+        AcaoDialogo aceito(QString(), [](QDialog *d) {
+            QVERIFY(qobject_cast<frmPontoReferencia *>(d));
+            d->accept();
+        });
+        m_grade->cmdCriarPontoReferencia();
+        QVERIFY(aceito.executada());
+        QCOMPARE(ponto.count(), 1);
+        QCOMPARE(ponto.at(0).at(0).value<QObject *>(), m_grade.get());
     }
 
     // The chat opens with the vehicle's plate.
