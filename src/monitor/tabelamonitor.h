@@ -24,8 +24,8 @@ class QContextMenuEvent;
 class QDialog;
 class QHBoxLayout;
 class QLabel;
-class QPushButton;
 class QLineEdit;
+class QPushButton;
 class cliConf;
 class tcpClient;
 
