@@ -175,6 +175,7 @@ EMBLEMAS = [
     # Dialog buttons: cancel and close.
     ('cancelar.png', (190, 40, 40), 'cruz'),
     ('fechar.png', (120, 120, 130), 'cruz'),
+    ('relatorio_motorista.png', (60, 120, 180), 'barras'),
 ]
 
 

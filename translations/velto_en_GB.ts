@@ -2764,6 +2764,21 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Relatório de Motoristas Embarcados</source>
+        <translation>Loaded drivers report</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados</source>
+        <translation>Loaded drivers</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -4414,6 +4429,72 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Ponto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Embarcado por</source>
+        <translation>Loaded by</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados no veí­culo</source>
+        <translation>Drivers loaded in vehicle</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Loading/unloading failed. Please carry out the operation again.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Carried out on %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pending since %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No data available on the status of the last load</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Gerenciadora</source>
+        <translation>Monitoring company</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioPosicoes</name>
     <message>
         <source>&amp;Mapa</source>
@@ -4500,6 +4581,17 @@ Details: </translation>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>frmTextoLivreKB70</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -6542,6 +6634,142 @@ Nearby vehicles:
     <message>
         <source>Tem certeza que deseja desativar todas as entradas em modo seguro?</source>
         <translation>Are you sure you want to turn off safe mode for all inputs?</translation>
+    </message>
+    <message>
+        <source>Iní­cio de operação</source>
+        <translation>Start of operation</translation>
+    </message>
+    <message>
+        <source>Sequência macro:</source>
+        <translation>Macro sequence:</translation>
+    </message>
+    <message>
+        <source>Grupo alvo:</source>
+        <translation>Target group:</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Manter sequenciamento atual</source>
+        <translation>Keep current sequence</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja iniciar operação?</source>
+        <translation>Are you sure you want to start the operation?</translation>
+    </message>
+    <message>
+        <source>Quantidade de 1 a 999</source>
+        <translation>Quantity from 1 to 999</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Positions report</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Messages report</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Operation report</translation>
+    </message>
+    <message>
+        <source>Iní­cio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Máximo de 100 notas</source>
+        <translation>At most 100 notes</translation>
+    </message>
+    <message>
+        <source>Inserir nota 1</source>
+        <translation>Insert note 1</translation>
+    </message>
+    <message>
+        <source>Inserir nota 2</source>
+        <translation>Insert note 2</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 1</source>
+        <translation>Insert description 1</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 2</source>
+        <translation>Insert description 2</translation>
+    </message>
+    <message>
+        <source>Inserir frota</source>
+        <translation>Insert fleet</translation>
+    </message>
+    <message>
+        <source>Inserir grupo</source>
+        <translation>Insert group</translation>
+    </message>
+    <message>
+        <source>Máximo de 500 caracteres</source>
+        <translation>At most 500 characters</translation>
+    </message>
+    <message>
+        <source>Texto: </source>
+        <translation>Text: </translation>
+    </message>
+    <message>
+        <source>Para Iní­cio de Operação é necessário embarcar motorista.</source>
+        <translation>A driver must be loaded to start an operation.</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Characters: </translation>
+    </message>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Máximo de 160 caracteres</source>
+        <translation>At most 160 characters</translation>
+    </message>
+    <message>
+        <source>Máximo de 125 caracteres</source>
+        <translation>At most 125 characters</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Selecione a câmera desejada!</source>
+        <translation>Select the camera you want!</translation>
+    </message>
+    <message>
+        <source>Câmeras:</source>
+        <translation>Cameras:</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem (GPRS)</source>
+        <translation>Request image (GPRS)</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem (Módulo)</source>
+        <translation>Record image (module)</translation>
     </message>
 </context>
 <context>

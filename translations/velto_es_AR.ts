@@ -2764,6 +2764,21 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Relatório de Motoristas Embarcados</source>
+        <translation>Informe de conductores embarcados</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados</source>
+        <translation>Conductores embarcados</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -4414,6 +4429,72 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Ponto</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Embarcado por</source>
+        <translation>Embarcado por</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados no veí­culo</source>
+        <translation>Conductores embarcados en el vehículo</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Ejecutado el %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendiente desde %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No hay datos disponibles sobre el estado del último embarque</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Gerenciadora</source>
+        <translation>Gerenciadora</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioPosicoes</name>
     <message>
         <source>&amp;Mapa</source>
@@ -4500,6 +4581,17 @@ Detalles: </translation>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>frmTextoLivreKB70</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -6542,6 +6634,142 @@ Vehículos cercanos:
     <message>
         <source>Tem certeza que deseja desativar todas as entradas em modo seguro?</source>
         <translation>¿Está seguro de que desea desactivar todas las entradas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Iní­cio de operação</source>
+        <translation>Inicio de operación</translation>
+    </message>
+    <message>
+        <source>Sequência macro:</source>
+        <translation>Secuencia de macros:</translation>
+    </message>
+    <message>
+        <source>Grupo alvo:</source>
+        <translation>Grupo objetivo:</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Manter sequenciamento atual</source>
+        <translation>Mantener secuencia actual</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja iniciar operação?</source>
+        <translation>¿Está seguro de que desea iniciar la operación?</translation>
+    </message>
+    <message>
+        <source>Quantidade de 1 a 999</source>
+        <translation>Cantidad de 1 a 999</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Informe de posiciones</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Informe de mensajes</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Informe de operación</translation>
+    </message>
+    <message>
+        <source>Iní­cio</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Máximo de 100 notas</source>
+        <translation>Máximo de 100 notas</translation>
+    </message>
+    <message>
+        <source>Inserir nota 1</source>
+        <translation>Insertar nota 1</translation>
+    </message>
+    <message>
+        <source>Inserir nota 2</source>
+        <translation>Insertar nota 2</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 1</source>
+        <translation>Insertar descripción 1</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 2</source>
+        <translation>Insertar descripción 2</translation>
+    </message>
+    <message>
+        <source>Inserir frota</source>
+        <translation>Insertar flota</translation>
+    </message>
+    <message>
+        <source>Inserir grupo</source>
+        <translation>Insertar grupo</translation>
+    </message>
+    <message>
+        <source>Máximo de 500 caracteres</source>
+        <translation>Máximo de 500 caracteres</translation>
+    </message>
+    <message>
+        <source>Texto: </source>
+        <translation>Texto: </translation>
+    </message>
+    <message>
+        <source>Para Iní­cio de Operação é necessário embarcar motorista.</source>
+        <translation>Para iniciar la operación es necesario embarcar un conductor.</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>Máximo de 160 caracteres</source>
+        <translation>Máximo de 160 caracteres</translation>
+    </message>
+    <message>
+        <source>Máximo de 125 caracteres</source>
+        <translation>Máximo de 125 caracteres</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Selecione a câmera desejada!</source>
+        <translation>¡Seleccione la cámara deseada!</translation>
+    </message>
+    <message>
+        <source>Câmeras:</source>
+        <translation>Cámaras:</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem (GPRS)</source>
+        <translation>Solicitar imagen (GPRS)</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem (Módulo)</source>
+        <translation>Grabar imagen (módulo)</translation>
     </message>
 </context>
 <context>

@@ -2764,6 +2764,21 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Relatório de Motoristas Embarcados</source>
+        <translation>Relatório de Motoristas Embarcados</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados</source>
+        <translation>Motoristas embarcados</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -4414,6 +4429,72 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Ponto</source>
+        <translation>Ponto</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Embarcado por</source>
+        <translation>Embarcado por</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados no veí­culo</source>
+        <translation>Motoristas embarcados no veí­culo</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falha no embarque/desembarque. Por favor, realize a operação novamente.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executado em %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendente desde %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>Não há dados disponíveis sobre o status do último embarque</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Gerenciadora</source>
+        <translation>Gerenciadora</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioPosicoes</name>
     <message>
         <source>&amp;Mapa</source>
@@ -4500,6 +4581,17 @@ Detalhes: </translation>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
+    <name>frmTextoLivreKB70</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -6542,6 +6634,142 @@ Veí­culos Próximos:
     <message>
         <source>Tem certeza que deseja desativar todas as entradas em modo seguro?</source>
         <translation>Tem certeza que deseja desativar todas as entradas em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Iní­cio de operação</source>
+        <translation>Iní­cio de operação</translation>
+    </message>
+    <message>
+        <source>Sequência macro:</source>
+        <translation>Sequência macro:</translation>
+    </message>
+    <message>
+        <source>Grupo alvo:</source>
+        <translation>Grupo alvo:</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Manter sequenciamento atual</source>
+        <translation>Manter sequenciamento atual</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja iniciar operação?</source>
+        <translation>Tem certeza que deseja iniciar operação?</translation>
+    </message>
+    <message>
+        <source>Quantidade de 1 a 999</source>
+        <translation>Quantidade de 1 a 999</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Relatório de posições</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Relatório de mensagens</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Relatório de operação</translation>
+    </message>
+    <message>
+        <source>Iní­cio</source>
+        <translation>Iní­cio</translation>
+    </message>
+    <message>
+        <source>Máximo de 100 notas</source>
+        <translation>Máximo de 100 notas</translation>
+    </message>
+    <message>
+        <source>Inserir nota 1</source>
+        <translation>Inserir nota 1</translation>
+    </message>
+    <message>
+        <source>Inserir nota 2</source>
+        <translation>Inserir nota 2</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 1</source>
+        <translation>Inserir descrição 1</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 2</source>
+        <translation>Inserir descrição 2</translation>
+    </message>
+    <message>
+        <source>Inserir frota</source>
+        <translation>Inserir frota</translation>
+    </message>
+    <message>
+        <source>Inserir grupo</source>
+        <translation>Inserir grupo</translation>
+    </message>
+    <message>
+        <source>Máximo de 500 caracteres</source>
+        <translation>Máximo de 500 caracteres</translation>
+    </message>
+    <message>
+        <source>Texto: </source>
+        <translation>Texto: </translation>
+    </message>
+    <message>
+        <source>Para Iní­cio de Operação é necessário embarcar motorista.</source>
+        <translation>Para Iní­cio de Operação é necessário embarcar motorista.</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Texto Livre</translation>
+    </message>
+    <message>
+        <source>Máximo de 160 caracteres</source>
+        <translation>Máximo de 160 caracteres</translation>
+    </message>
+    <message>
+        <source>Máximo de 125 caracteres</source>
+        <translation>Máximo de 125 caracteres</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Selecione a câmera desejada!</source>
+        <translation>Selecione a câmera desejada!</translation>
+    </message>
+    <message>
+        <source>Câmeras:</source>
+        <translation>Câmeras:</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem (GPRS)</source>
+        <translation>Requisitar Imagem (GPRS)</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem (Módulo)</source>
+        <translation>Gravar Imagem (Módulo)</translation>
     </message>
 </context>
 <context>

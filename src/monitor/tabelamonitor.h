@@ -24,8 +24,12 @@
 
 class QAction;
 class QContextMenuEvent;
+class QDialog;
+class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class abridorVideoEvento;
+class QPushButton;
 class cliConf;
 class sMenuDeFuncoes;
 class tcpClient;
@@ -476,6 +480,41 @@ private:
     abridorVideoEvento *abridorVideo();
     abridorVideoEvento *m_abridorVideo = nullptr;
     // --- answers, start of operation, reports, text and images
+    // The ticket the request just emitted took for this grid, found among those taken since
+    // the table held `antes` entries; none when no connection took one.
+    std::optional<uint16_t> ticketEmitido(int32_t codigo, int antes) const;
+    // What the next temporary connection the grid obtains is for.
+    enum AcaoReport { ReportNenhum = 0, ReportRelatorio = 1, ReportUltimaImagem = 2 };
+    uint32_t reportReloid = 0;
+    uint32_t reportVeioid = 0;
+    QString reportStrV;
+    QStringList reportValores;
+    uint8_t reportTipo = 0;
+    int reportAcao = ReportNenhum;
+    // The vehicle of the last-image request, kept from when it was asked for.
+    uint32_t imagemVeioid = 0;
+    // The point groups of the grid's last group list, for the operation start.
+    QList<uint32_t> grupoIds;
+    QStringList grupoNomes;
+    QList<uint8_t> grupoAlvos;
+    // An operation start under way: its answers are known by their tickets, and its vehicle
+    // is the one the operator chose, whatever row is current when they arrive.
+    struct InicioOperacao
+    {
+        uint32_t veioid = 0;
+        std::optional<uint16_t> ticketMotoristas;
+        std::optional<uint16_t> ticketSequencias;
+    };
+    std::optional<InicioOperacao> inicioOperacao;
+    void continuarInicioOperacao(uint32_t veioid);
+    void dialogoInicioOperacao(uint32_t veioid);
+    // The keyboard free-text dialog's character counter while that dialog is open.
+    QLabel *rotuloCaracteres = nullptr;
+    void dialogoRelatorio(int tipo);
+    // The row of "&Ok" (accepts) and "&Cancelar" (rejects) that ends the grid's value dialogs.
+    QHBoxLayout *linhaOkCancelar(QDialog *dialogo, QPushButton **ok = nullptr);
+    uint8_t escolherCamera(const QString &titulo, bool *aceito);
+    void requisitarImagemCamera(const QString &titulo, uint8_t destino);
 
     void renovarPosicoesLinhas(int primeira, int ultima);
     QTableWidgetItem *itemCelula(int linha, int coluna) const;

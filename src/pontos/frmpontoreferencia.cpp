@@ -13,4 +13,9 @@ void frmPontoReferencia::limpar()
     VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
+void frmPontoReferencia::adicionarItemAcao(const QString &acao)
+{
+    VELTO_LOG(SDebug::Metodos, "> %s\n", qPrintable(acao));
+}
+
 #include "moc_frmpontoreferencia.cpp"
