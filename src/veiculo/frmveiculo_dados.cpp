@@ -496,7 +496,11 @@ void frmVeiculo::mostrarEventos(uint32_t)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     const bool permitido = permiteOcorrencias();
-    if (!permitido)
-        tabWidget->setCurrentIndex(0);
     habilitarAba(tabAlertas, permitido);
+    if (!permitido) {
+        tabWidget->setCurrentIndex(0);
+        return;
+    }
+    atualizarOcorrenciasNaoVisualizadas();
+    carregarOcorrencias();
 }
