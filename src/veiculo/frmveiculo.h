@@ -177,7 +177,7 @@ private:
     void mostrarMapa(QLabel *lblMapa, QLabel *lblMarcador, const QPixmap &mapa);
     void montarPaineisOcorrencias();
     void mensagem(const QString &texto);
-    bool senhaNoFormato(const QString &senha) const;
+    bool conferirFormatoSenha(const QString &senha);
     QString textoDataSenha(uint8_t dia, const QString &hora) const;
     void mostrarDispositivoSenha(uint16_t codigo, QLabel *lblIcone, QLabel *lblTexto);
     void quebrarLinhasTextoLivre();

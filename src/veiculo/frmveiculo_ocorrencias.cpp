@@ -9,26 +9,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr uint32_t EVENTO_TEXTO_LIVRE = 2;
-constexpr uint32_t EVENTO_MACRO_KB60 = 1;
-constexpr uint32_t EVENTO_MACRO = 3;
-constexpr uint32_t EVENTO_COMANDO_EXPIRADO = 4;
-constexpr uint32_t EVENTO_MACRO_5 = 5;
-constexpr uint32_t EVENTO_MACRO_8 = 8;
-
-constexpr uint8_t STATUS_NAO_VISUALIZADO = 'V';
-constexpr uint8_t STATUS_CONCLUIDO_OPERADOR = 'O';
-constexpr uint8_t STATUS_CONCLUIDO = 'C';
-
-bool eventoDeMacro(uint32_t codigo)
-{
-    return codigo == EVENTO_MACRO || codigo == EVENTO_MACRO_5 || codigo == EVENTO_MACRO_8;
-}
-
-} // namespace
-
 // The alerts, free texts and macros of the vehicle, each in a panel that scrolls in its tab.
 void frmVeiculo::montarPaineisOcorrencias()
 {
@@ -86,10 +66,10 @@ void frmVeiculo::atualizarOcorrenciasNaoVisualizadas()
     const QList<QStringList> linhas = conf->getOcorrenciasNaoVisualizadas(veioid);
     for (const QStringList &linha : linhas) {
         const uint32_t codigo = linha.value(1).toUInt();
-        if (eventoDeMacro(codigo) || codigo == EVENTO_TEXTO_LIVRE)
+        if (sFrameEvento::eventoDeMacro(codigo) || codigo == sFrameEvento::EventoTextoLivre)
             continue;
         emit atualizarOcorrencias(this, linha.value(0).toULongLong(), codigo, veioid,
-                                  STATUS_NAO_VISUALIZADO, linha.value(2));
+                                  sFrameEvento::StatusNaoVisualizado, linha.value(2));
     }
 }
 
@@ -105,10 +85,11 @@ void frmVeiculo::carregarOcorrencias()
         const sFrameEvento::Lote loteMacros(*frameMacros);
         for (const dadosOcorrencia &ocorrencia : ocorrencias) {
             const uint32_t codigo = ocorrencia.getEveoid();
-            if (codigo == EVENTO_TEXTO_LIVRE) {
+            if (codigo == sFrameEvento::EventoTextoLivre) {
                 frameTextoLivre->inserirOcorrencia(ocorrencia);
                 ++qtdTextoLivre;
-            } else if (eventoDeMacro(codigo) || codigo == EVENTO_MACRO_KB60) {
+            } else if (sFrameEvento::eventoDeMacro(codigo)
+                       || codigo == sFrameEvento::EventoMacroKb60) {
                 frameMacros->inserirOcorrencia(ocorrencia);
                 ++qtdMacros;
             } else {
@@ -131,9 +112,9 @@ void frmVeiculo::carregarOcorrencias()
 void frmVeiculo::concluirOcorrencia(dadosOcorrencia &ocorrencia)
 {
     VELTO_LOG(SDebug::Metodos, "concluirOcorrencia()\n");
-    const uint8_t status = ocorrencia.getEveoid() == EVENTO_COMANDO_EXPIRADO
-                               ? STATUS_CONCLUIDO_OPERADOR
-                               : STATUS_CONCLUIDO;
+    const uint8_t status = ocorrencia.getEveoid() == sFrameEvento::EventoComandoExpirado
+                               ? sFrameEvento::StatusConcluidoOperador
+                               : sFrameEvento::StatusConcluido;
     emit atualizarOcorrencias(this, ocorrencia.getOcooid(), ocorrencia.getEveoid(),
                               ocorrencia.getVeioid(), status, ocorrencia.getEventoConf());
     if (qtdAlertas == 1)
@@ -144,7 +125,8 @@ void frmVeiculo::concluirTodasOcorrencias(dadosOcorrencia &ocorrencia)
 {
     VELTO_LOG(SDebug::Metodos, "concluirOcorrencias()\n");
     emit atualizarOcorrencias(this, ocorrencia.getOcooid(), ocorrencia.getEveoid(),
-                              ocorrencia.getVeioid(), STATUS_CONCLUIDO, ocorrencia.getEventoConf());
+                              ocorrencia.getVeioid(), sFrameEvento::StatusConcluido,
+                              ocorrencia.getEventoConf());
 }
 
 // The last occurrence of a panel concluded: ask for the next ones the server keeps.
@@ -154,10 +136,10 @@ void frmVeiculo::atualizarOcorrenciaStatus(dadosOcorrencia &ocorrencia, uint8_t 
     const uint32_t codigo = ocorrencia.getEveoid();
     emit atualizarOcorrencias(this, ocorrencia.getOcooid(), codigo, ocorrencia.getVeioid(), status,
                               ocorrencia.getEventoConf());
-    if (status != STATUS_CONCLUIDO_OPERADOR)
+    if (status != sFrameEvento::StatusConcluidoOperador)
         return;
-    if ((qtdMacros == 1 && eventoDeMacro(codigo))
-        || (qtdTextoLivre == 1 && codigo == EVENTO_TEXTO_LIVRE))
+    if ((qtdMacros == 1 && sFrameEvento::eventoDeMacro(codigo))
+        || (qtdTextoLivre == 1 && codigo == sFrameEvento::EventoTextoLivre))
         requestMorePending();
 }
 

@@ -57,12 +57,17 @@ void frmVeiculo::mensagem(const QString &texto)
     Notificador::informacao(windowTitle(), texto);
 }
 
-bool frmVeiculo::senhaNoFormato(const QString &senha) const
+// Keyboard passwords are three groups of five letters or digits; the operator is told so.
+bool frmVeiculo::conferirFormatoSenha(const QString &senha)
 {
     QString texto = senha;
     int posicao = 0;
     const QValidator *validador = ledtSenha410->validator();
-    return validador && validador->validate(texto, posicao) == QValidator::Acceptable;
+    if (validador && validador->validate(texto, posicao) == QValidator::Acceptable)
+        return true;
+    mensagem(tr("A senha para este teclado deve ser inserida no seguinte formato "
+                "\"AAAAA-AAAAA-AAAAA\""));
+    return false;
 }
 
 void frmVeiculo::on_btnGerarSenha_clicked()
@@ -89,12 +94,7 @@ void frmVeiculo::on_btnValidarSenha410_clicked()
     const QString senha = ledtSenha410->text();
     limparTelaSeguranca();
     ledtSenha410->setText(senha);
-    if (!senhaNoFormato(senha)) {
-        mensagem(tr("A senha para este teclado deve ser inserida no seguinte formato "
-                    "\"AAAAA-AAAAA-AAAAA\""));
-        return;
-    }
-    if (veioid == 0)
+    if (!conferirFormatoSenha(senha) || veioid == 0)
         return;
     if (conf->getVeiculo(veioid).getEquipModelo() == MODELO_PWX7)
         emit decodificaSenhaPWX7(this, veioid, senha);
@@ -394,12 +394,7 @@ void frmVeiculo::on_btnValidarSenhaTrakon_clicked()
 {
     const QString senha = ledtSenhaTrakon->text();
     ledtContraSenhaTRAKON->clear();
-    if (!senhaNoFormato(senha)) {
-        mensagem(tr("A senha para este teclado deve ser inserida no seguinte formato "
-                    "\"AAAAA-AAAAA-AAAAA\""));
-        return;
-    }
-    if (veioid == 0)
+    if (!conferirFormatoSenha(senha) || veioid == 0)
         return;
     if (equipModelo == MODELO_HZL745)
         emit decodificaSenhaHZL745(this, veioid, senha);

@@ -26,20 +26,9 @@ constexpr int COLUNA_HORARIO = 1;
 constexpr int COLUNA_VIDEO = 2;
 constexpr int PAPEL_CODIGO = Qt::UserRole + 1;
 
-// Event codes the panel treats apart from ordinary alerts.
-constexpr uint32_t EVENTO_TEXTO_LIVRE = 2;
-constexpr uint32_t EVENTO_MACRO = 3;
-constexpr uint32_t EVENTO_COMANDO_EXPIRADO = 4;
-constexpr uint32_t EVENTO_MACRO_5 = 5;
-constexpr uint32_t EVENTO_ALARME = 6;
-constexpr uint32_t EVENTO_MACRO_8 = 8;
-
 constexpr uint32_t VIDEO_CARREGANDO = 2;
 constexpr uint32_t VIDEO_INDISPONIVEL = 3;
 constexpr uint32_t VIDEO_DISPONIVEL = 4;
-
-constexpr uint8_t STATUS_VISUALIZADO = 'I';
-constexpr uint8_t STATUS_CONCLUIDO_OPERADOR = 'O';
 
 // Characters of the header that the server puts before every free text.
 constexpr int CABECALHO_TEXTO_LIVRE = 12;
@@ -53,8 +42,7 @@ const QString PREFIXO_VIDEO = QStringLiteral("videoevento://");
 
 bool semGrupo(uint32_t codigo)
 {
-    return codigo == EVENTO_TEXTO_LIVRE || codigo == EVENTO_MACRO || codigo == EVENTO_MACRO_5
-           || codigo == EVENTO_MACRO_8;
+    return codigo == sFrameEvento::EventoTextoLivre || sFrameEvento::eventoDeMacro(codigo);
 }
 
 } // namespace
@@ -209,7 +197,7 @@ QTreeWidgetItem *sFrameEvento::linhaGrupo(const dadosOcorrencia &ocorrencia, uin
         const QVariant codigoGrupo = grupo->data(0, PAPEL_CODIGO);
         if (!codigoGrupo.isValid() || codigoGrupo.toUInt() != codigo)
             continue;
-        if (codigo == EVENTO_COMANDO_EXPIRADO || grupo->text(0) == descricaoConf)
+        if (codigo == EventoComandoExpirado || grupo->text(0) == descricaoConf)
             return grupo;
     }
     auto *grupo = new QTreeWidgetItem(raiz, QStringList(descricaoConf));
@@ -222,9 +210,9 @@ QString sFrameEvento::textoLinha(const dadosOcorrencia &ocorrencia, uint32_t cod
                                  const QString &descricaoConf) const
 {
     QString texto;
-    if (codigo == EVENTO_MACRO || codigo == EVENTO_MACRO_5 || codigo == EVENTO_MACRO_8)
+    if (eventoDeMacro(codigo))
         texto = descricaoConf;
-    else if (codigo == EVENTO_ALARME)
+    else if (codigo == EventoAlarme)
         texto = tr("Alarme: ") + descricao(ocorrencia.getEvento());
     else
         texto = descricao(ocorrencia.getEvento());
@@ -293,22 +281,36 @@ uint64_t sFrameEvento::idLinha(const QTreeWidgetItem *linha) const
     return ocooid;
 }
 
+// The record of a row; the root row holds none.
+std::optional<dadosOcorrencia> sFrameEvento::ocorrenciaDaLinha(const QTreeWidgetItem *linha) const
+{
+    const uint64_t ocooid = idLinha(linha);
+    if (ocooid == 0 || !conf)
+        return std::nullopt;
+    return conf->getOcorrencia(ocooid);
+}
+
+// Free texts and macros are read in their viewers; says whether the panel has one.
+bool sFrameEvento::abrirNoVisor(dadosOcorrencia &ocorrencia)
+{
+    if (tipo == Macro)
+        verMacroVLQR(ocorrencia);
+    else if (tipo == MensagemLivre)
+        verMensagemLivre(ocorrencia);
+    else
+        return false;
+    return true;
+}
+
 void sFrameEvento::btnConcluir_clicked()
 {
     VELTO_LOG(SDebug::Metodos, "btnConcluir_clicked()\n");
     QTreeWidgetItem *linha = treeEvento->currentItem();
     if (!linha)
         return;
-    const uint64_t ocooid = idLinha(linha);
-    if (ocooid == 0 || !conf)
-        return;
-    dadosOcorrencia ocorrencia = conf->getOcorrencia(ocooid);
-    if (tipo == Macro)
-        verMacroVLQR(ocorrencia);
-    else if (tipo == MensagemLivre)
-        verMensagemLivre(ocorrencia);
-    else
-        emit concluirOcorrencia(ocorrencia);
+    std::optional<dadosOcorrencia> ocorrencia = ocorrenciaDaLinha(linha);
+    if (ocorrencia && !abrirNoVisor(*ocorrencia))
+        emit concluirOcorrencia(*ocorrencia);
 }
 
 void sFrameEvento::treeEvento_itemDoubleClicked(QTreeWidgetItem *item, int coluna)
@@ -320,16 +322,9 @@ void sFrameEvento::treeEvento_itemDoubleClicked(QTreeWidgetItem *item, int colun
         cliqueVideo(item, coluna);
         return;
     }
-    const uint64_t ocooid = idLinha(item);
-    if (ocooid == 0 || !conf)
-        return;
-    dadosOcorrencia ocorrencia = conf->getOcorrencia(ocooid);
-    if (tipo == Macro)
-        verMacroVLQR(ocorrencia);
-    else if (tipo == MensagemLivre)
-        verMensagemLivre(ocorrencia);
-    else
-        confirmarVisualizacao(ocorrencia);
+    std::optional<dadosOcorrencia> ocorrencia = ocorrenciaDaLinha(item);
+    if (ocorrencia && !abrirNoVisor(*ocorrencia))
+        confirmarVisualizacao(*ocorrencia);
 }
 
 void sFrameEvento::cliqueVideo(QTreeWidgetItem *item, int coluna)
@@ -368,12 +363,12 @@ void sFrameEvento::verMacroVLQR(dadosOcorrencia &ocorrencia)
     VELTO_LOG(SDebug::Metodos, "verMacroVLQR()\n");
     VELTO_LOG(SDebug::Metodos, "visualizado\n");
     if (ocorrencia.getDtVisualizado().isEmpty())
-        emit atualizarOcorrenciaStatus(ocorrencia, STATUS_VISUALIZADO);
+        emit atualizarOcorrenciaStatus(ocorrencia, StatusVisualizado);
     const QString corpo = ocorrencia.getTextoMacro().isEmpty() ? ocorrencia.getEventoConf()
                                                                : ocorrencia.getTextoMacro();
     if (perguntar(descricao(ocorrencia.getEventoConf()), descricao(corpo), tr("&Concluir"),
                   tr("&Fechar"))) {
-        emit atualizarOcorrenciaStatus(ocorrencia, STATUS_CONCLUIDO_OPERADOR);
+        emit atualizarOcorrenciaStatus(ocorrencia, StatusConcluidoOperador);
         VELTO_LOG(SDebug::Metodos, "verMacroVLQR() concluido\n");
     }
 }
@@ -383,13 +378,13 @@ void sFrameEvento::verMensagemLivre(dadosOcorrencia &ocorrencia)
     VELTO_LOG(SDebug::Metodos, "verMensagemLivre()\n");
     VELTO_LOG(SDebug::Metodos, "visualizado\n");
     if (ocorrencia.getDtVisualizado().isEmpty())
-        emit atualizarOcorrenciaStatus(ocorrencia, STATUS_VISUALIZADO);
+        emit atualizarOcorrenciaStatus(ocorrencia, StatusVisualizado);
     QString texto = descricao(ocorrencia.getEventoConf());
     if (texto.size() >= CABECALHO_TEXTO_LIVRE)
         texto.remove(0, CABECALHO_TEXTO_LIVRE);
     texto.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
     if (perguntar(QStringLiteral("Texto Livre"), texto, tr("&Concluir"), tr("&Fechar"))) {
-        emit atualizarOcorrenciaStatus(ocorrencia, STATUS_CONCLUIDO_OPERADOR);
+        emit atualizarOcorrenciaStatus(ocorrencia, StatusConcluidoOperador);
         VELTO_LOG(SDebug::Metodos, "verMensagemLivre() concluido\n");
     }
 }
@@ -397,7 +392,7 @@ void sFrameEvento::verMensagemLivre(dadosOcorrencia &ocorrencia)
 void sFrameEvento::confirmarVisualizacao(dadosOcorrencia &ocorrencia)
 {
     if (perguntar(tr("Alertas"), tr("Confirma Visualização"), tr("&Confirma"), tr("&Fechar")))
-        emit atualizarOcorrenciaStatus(ocorrencia, STATUS_VISUALIZADO);
+        emit atualizarOcorrenciaStatus(ocorrencia, StatusVisualizado);
 }
 
 // One occurrence per row directly under the root: the one that opened each group, and each
@@ -424,7 +419,7 @@ void sFrameEvento::concluirTodasOcorrencias()
                    tr("&Sim"), tr("&Não")))
         return;
     for (dadosOcorrencia ocorrencia : ocorrenciasDaRaiz()) {
-        if (ocorrencia.getEveoid() == EVENTO_COMANDO_EXPIRADO)
+        if (ocorrencia.getEveoid() == EventoComandoExpirado)
             emit concluirTodasOcorrencias(ocorrencia);
         else
             emit concluirOcorrencia(ocorrencia);
@@ -449,7 +444,7 @@ void sFrameEvento::concluirTodasOcorrenciasAutenticado()
     if (!administrador())
         return;
     for (dadosOcorrencia ocorrencia : ocorrenciasDaRaiz())
-        emit atualizarOcorrenciaStatus(ocorrencia, STATUS_CONCLUIDO_OPERADOR);
+        emit atualizarOcorrenciaStatus(ocorrencia, StatusConcluidoOperador);
     emit requestMorePending();
 }
 

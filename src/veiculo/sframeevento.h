@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class QHBoxLayout;
 class QPushButton;
@@ -24,6 +25,30 @@ class sFrameEvento : public QFrame
 public:
     // The panel kinds: free text, KB60 macro, alert and macro.
     enum Tipo { MensagemLivre = 0, MacroKb60 = 1, Alerta = 2, Macro = 3 };
+
+    // Event codes that the panels and the vehicle window treat apart from ordinary alerts.
+    enum Evento : uint32_t {
+        EventoMacroKb60 = 1,
+        EventoTextoLivre = 2,
+        EventoMacro = 3,
+        EventoComandoExpirado = 4,
+        EventoMacro5 = 5,
+        EventoAlarme = 6,
+        EventoMacro8 = 8
+    };
+    static bool eventoDeMacro(uint32_t codigo)
+    {
+        return codigo == EventoMacro || codigo == EventoMacro5 || codigo == EventoMacro8;
+    }
+
+    // Status letters of an occurrence sent to the server: not viewed, viewed, concluded by
+    // the operator, concluded.
+    enum Status : uint8_t {
+        StatusNaoVisualizado = 'V',
+        StatusVisualizado = 'I',
+        StatusConcluidoOperador = 'O',
+        StatusConcluido = 'C'
+    };
 
     sFrameEvento(QWidget *parent, int tipo, cliConf *conf);
     ~sFrameEvento() override;
@@ -80,6 +105,8 @@ private:
     bool perguntar(const QString &titulo, const QString &texto, const QString &sim,
                    const QString &nao);
     uint64_t idLinha(const QTreeWidgetItem *linha) const;
+    std::optional<dadosOcorrencia> ocorrenciaDaLinha(const QTreeWidgetItem *linha) const;
+    bool abrirNoVisor(dadosOcorrencia &ocorrencia);
     QList<dadosOcorrencia> ocorrenciasDaRaiz() const;
     bool administrador() const;
     void cliqueVideo(QTreeWidgetItem *item, int coluna);
