@@ -167,6 +167,57 @@ private slots:
         QCOMPARE(j.pedidos, (QStringList{QStringLiteral("37 1 I"), QStringLiteral("37 1 O"),
                                          QStringLiteral("405 5")}));
     }
+
+    // What the store announces reaches a visible window showing that vehicle only.
+    void avisosDaLoja()
+    {
+        Janela j;
+        j.sessao.conf.insOcorrencia(ocorrencia(1, VEICULO, 7, 51));
+        j.janela.mostrarVeiculo(VEICULO, {}, true);
+        j.pedidos.clear();
+        j.janela.insOcorrenciasCargaInicial({ocorrencia(9, VEICULO + 1, 7, 51)});
+        QCOMPARE(j.pedidos, QStringList());
+        j.janela.insOcorrenciasCargaInicial({ocorrencia(9, VEICULO + 1, 7, 51),
+                                             ocorrencia(1, VEICULO, 7, 51),
+                                             ocorrencia(2, VEICULO, 7, 52)});
+        QCOMPARE(j.pedidos, QStringList{QStringLiteral("37 1 V")});
+
+        j.pedidos.clear();
+        j.sessao.conf.insOcorrencia(ocorrencia(2, VEICULO, 2, 52));
+        dadosOcorrencia nova = j.sessao.conf.getOcorrencia(2);
+        j.janela.atualizarOcorrencia(nova);
+        QCOMPARE(j.legenda("tabTextoLivre"), QStringLiteral("Texto livre (1)"));
+        QCOMPARE(j.pedidos, QStringList());
+
+        // The stored answer to a request for pending occurrences reloads, visible or not.
+        j.janela.hide();
+        j.sessao.conf.insOcorrencia(ocorrencia(3, VEICULO, 2, 53));
+        j.janela.atualizarOcorrencia(nova);
+        QCOMPARE(j.legenda("tabTextoLivre"), QStringLiteral("Texto livre (1)"));
+        j.janela.requestUpdateOccurrences();
+        QCOMPARE(j.legenda("tabTextoLivre"), QStringLiteral("Texto livre (2)"));
+        QCOMPARE(j.pedidos, QStringList{QStringLiteral("37 1 V")});
+    }
+
+    // Concluding the last free text asks for more; viewing it does not.
+    void ultimoTextoLivre()
+    {
+        Janela j;
+        j.sessao.conf.insOcorrencia(ocorrencia(1, VEICULO, 2, 51));
+        j.janela.mostrarVeiculo(VEICULO, {}, true);
+        j.pedidos.clear();
+        dadosOcorrencia texto = j.sessao.conf.getOcorrencia(1);
+        j.janela.atualizarOcorrenciaStatus(texto, 'I');
+        j.janela.atualizarOcorrenciaStatus(texto, 'O');
+        QCOMPARE(j.pedidos, (QStringList{QStringLiteral("37 1 I"), QStringLiteral("37 1 O"),
+                                         QStringLiteral("405 5")}));
+
+        QSignalSpy pontos(&j.janela, &frmVeiculo::inserirPontoRefEvento);
+        j.janela.inserirPontoReferenciaEvento(1, QStringLiteral("Base"), 60, 70);
+        QCOMPARE(pontos.count(), 1);
+        QCOMPARE(pontos.at(0).at(2).toString(), QStringLiteral("Base"));
+        QCOMPARE(pontos.at(0).at(4).toUInt(), 70u);
+    }
 };
 
 VELTO_REGISTRAR_TESTE(TstOcorrenciasVeiculo)
