@@ -152,6 +152,16 @@ public slots:
     void on_btnGerarContraSenha_clicked();
 
 private:
+    // Keyboards on the serial ports and equipment models that choose the security tools, the
+    // free-text limits and the line breaks sent to the terminal.
+    enum Teclado : uint8_t {
+        TecladoTrakon = 202,
+        TecladoKrv410 = 224,
+        TecladoOffline235 = 235,
+        TecladoOffline238 = 238
+    };
+    enum ModeloEquipamento : uint8_t { ModeloPwx7 = 10, ModeloHzl745 = 22 };
+
     // Which security panel the device on the serial ports asks for.
     enum class RamoTeclado { SenhaOffline, Krv410, V5t, Trakon, Nenhum };
 

@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr uint8_t TECLADO_KRV410 = 224;
-constexpr uint8_t TECLADO_OFFLINE_235 = 235;
-constexpr uint8_t TECLADO_OFFLINE_238 = 238;
-constexpr uint8_t MODELO_PWX7 = 10;
-constexpr uint8_t MODELO_HZL745 = 22;
 constexpr uint8_t MODO_ALARME = 1;
 constexpr uint8_t OPERACAO_ENTRADA = 'E';
 constexpr uint8_t OPERACAO_SAIDA = 'S';
@@ -74,7 +69,7 @@ void frmVeiculo::on_btnGerarSenha_clicked()
 {
     VELTO_LOG(SDebug::Metodos, "on_btnGerarSenha_clicked()\n");
     ledtContraSenha->clear();
-    if (!temSerial(TECLADO_OFFLINE_235) && !temSerial(TECLADO_OFFLINE_238)) {
+    if (!temSerial(TecladoOffline235) && !temSerial(TecladoOffline238)) {
         mensagem(tr("Não é possí\u00AD"
                     "vel calcular contra-senha para este teclado!"));
         return;
@@ -96,7 +91,7 @@ void frmVeiculo::on_btnValidarSenha410_clicked()
     ledtSenha410->setText(senha);
     if (!conferirFormatoSenha(senha) || veioid == 0)
         return;
-    if (conf->getVeiculo(veioid).getEquipModelo() == MODELO_PWX7)
+    if (conf->getVeiculo(veioid).getEquipModelo() == ModeloPwx7)
         emit decodificaSenhaPWX7(this, veioid, senha);
     else
         emit decodificaSenha(this, veioid, senha);
@@ -188,7 +183,7 @@ void frmVeiculo::contraSenhaOk(uint16_t ticket, QString contraSenha)
     if (!solicitadoPorMim(ticket))
         return;
     ledtContraSenha410->setText(contraSenha);
-    if (temSerial(TECLADO_KRV410)) {
+    if (temSerial(TecladoKrv410)) {
         grpMotoristaPadrao->show();
         edtLoginMotoristaPadrao->clear();
         edtSenhaMotoristaPadrao->clear();
@@ -370,7 +365,7 @@ void frmVeiculo::on_btnGerarContraSenha_clicked()
                                    chkLiberarSaida04, chkLiberarSaida05},
                                   SAIDAS_SENHA);
     }
-    if (equipModelo == MODELO_HZL745)
+    if (equipModelo == ModeloHzl745)
         emit gerarContraSenhaHZL745(this, veioid, ledtSenhaTrakon->text(), operacao, entradas,
                                     saidas);
     else
@@ -396,7 +391,7 @@ void frmVeiculo::on_btnValidarSenhaTrakon_clicked()
     ledtContraSenhaTRAKON->clear();
     if (!conferirFormatoSenha(senha) || veioid == 0)
         return;
-    if (equipModelo == MODELO_HZL745)
+    if (equipModelo == ModeloHzl745)
         emit decodificaSenhaHZL745(this, veioid, senha);
     else
         emit decodificaSenhaTRAKON(this, veioid, senha);

@@ -9,9 +9,7 @@
 
 namespace {
 
-// The terminal of keyboard 224 shows at most 23 lines of 40 characters.
-constexpr uint8_t TECLADO_LINHAS = 224;
-constexpr uint8_t TECLADO_TRAKON = 202;
+// The terminal of the KRV410 keyboard shows at most 23 lines of 40 characters.
 constexpr int MAXIMO_LINHAS = 23;
 constexpr int MAXIMO_COLUNAS = 40;
 
@@ -24,7 +22,7 @@ constexpr uint8_t PANICO_TESTE_LIGADO = 1;
 
 void frmVeiculo::textoLivreChanged()
 {
-    if (temSerial(TECLADO_LINHAS)) {
+    if (temSerial(TecladoKrv410)) {
         const QStringList linhas = txtTextoLivre->toPlainText().split(QLatin1Char('\n'));
         if (linhas.size() > MAXIMO_LINHAS) {
             Notificador::informacao(tr("Erro de preenchimento"),
@@ -75,7 +73,7 @@ void frmVeiculo::quebrarLinhasTextoLivre()
 void frmVeiculo::cmdTextoLivreTeclado()
 {
     QString texto = txtTextoLivre->toPlainText();
-    if (temSerial(TECLADO_LINHAS) || temSerial(TECLADO_TRAKON)) {
+    if (temSerial(TecladoKrv410) || temSerial(TecladoTrakon)) {
         texto.remove(QLatin1Char('\r'));
         texto.replace(QLatin1Char('\n'), QUEBRA_TERMINAL);
     }
