@@ -4760,6 +4760,78 @@ Details: </translation>
         <source>Bloqueio</source>
         <translation>Immobiliser</translation>
     </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alerts</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Não é possí­vel calcular contra-senha para este teclado!</source>
+        <translation>It is not pos­sible to compute a counter-password for this keypad!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
+        <translation>The password for this keypad must be greater than 0 and less than 256!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser inserida no seguinte formato &quot;AAAAA-AAAAA-AAAAA&quot;</source>
+        <translation>The password for this keypad must be entered in the following format &quot;AAAAA-AAAAA-AAAAA&quot;</translation>
+    </message>
+    <message>
+        <source>Dia: %1, Hora: %2 (data inválida)</source>
+        <translation>Day: %1, Time: %2 (invalid date)</translation>
+    </message>
+    <message>
+        <source>Dia: %1, Hora: %2 (%3)</source>
+        <translation>Day: %1, Time: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>não há registros</source>
+        <translation>no records</translation>
+    </message>
+    <message>
+        <source>Dia: %1, Hora: %2</source>
+        <translation>Day: %1, Time: %2</translation>
+    </message>
+    <message>
+        <source>Dia: %1 Hora: %2  (hora tablet)</source>
+        <translation>Day: %1 Time: %2  (tablet time)</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation>The message may have at most 23 lines.
+It currently has %1.
+Please try again!</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Characters: </translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Limit of </translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation> characters exceeded!</translation>
+    </message>
+    <message>
+        <source>Deve ser digitado um texto para envio!</source>
+        <translation>A text must be typed to be sent!</translation>
+    </message>
 </context>
 <context>
     <name>graphicsViewMapa</name>
@@ -4847,6 +4919,149 @@ Nearby vehicles:
     <message>
         <source> de </source>
         <translation> from </translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEvento</name>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Conclude &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Conclude</translation>
+    </message>
+    <message>
+        <source>Criar ponto ref.</source>
+        <translation>Create ref. point</translation>
+    </message>
+    <message>
+        <source>Mensagem Livre</source>
+        <translation>Free message</translation>
+    </message>
+    <message>
+        <source>Macro KB60</source>
+        <translation>KB60 macro</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Horário</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Vídeo</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Visualizado por</source>
+        <translation>Viewed by</translation>
+    </message>
+    <message>
+        <source>Visualizado em</source>
+        <translation>Viewed on</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Alarme: </source>
+        <translation>Alarm: </translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível.</source>
+        <translation>Video unavailable.</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alerts</translation>
+    </message>
+    <message>
+        <source>Confirma Visualização</source>
+        <translation>Confirm viewing</translation>
+    </message>
+    <message>
+        <source>&amp;Confirma</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Concluir todas as ocorrências</source>
+        <translation>Conclude all occurrences</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir alertas que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluding all may conclude alerts that are not being shown. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja concluir todas as ocorrências?</source>
+        <translation>Are you sure you want to conclude all occurrences?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionada uma ocorrência!</source>
+        <translation>An occurrence must be selected!</translation>
+    </message>
+    <message>
+        <source>Cria ponto de referência</source>
+        <translation>Create reference point</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>

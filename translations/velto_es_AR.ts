@@ -4760,6 +4760,78 @@ Detalles: </translation>
         <source>Bloqueio</source>
         <translation>Bloqueo</translation>
     </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Não é possí­vel calcular contra-senha para este teclado!</source>
+        <translation>¡No es posi­ble calcular la contraseña inversa para este teclado!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
+        <translation>¡La contraseña para este teclado debe ser mayor que 0 y menor que 256!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser inserida no seguinte formato &quot;AAAAA-AAAAA-AAAAA&quot;</source>
+        <translation>La contraseña para este teclado debe ingresarse en el siguiente formato &quot;AAAAA-AAAAA-AAAAA&quot;</translation>
+    </message>
+    <message>
+        <source>Dia: %1, Hora: %2 (data inválida)</source>
+        <translation>Día: %1, Hora: %2 (fecha inválida)</translation>
+    </message>
+    <message>
+        <source>Dia: %1, Hora: %2 (%3)</source>
+        <translation>Día: %1, Hora: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>não há registros</source>
+        <translation>no hay registros</translation>
+    </message>
+    <message>
+        <source>Dia: %1, Hora: %2</source>
+        <translation>Día: %1, Hora: %2</translation>
+    </message>
+    <message>
+        <source>Dia: %1 Hora: %2  (hora tablet)</source>
+        <translation>Día: %1 Hora: %2  (hora de la tablet)</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Error de llenado</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation>El mensaje puede tener como máximo 23 líneas.
+Actualmente tiene %1.
+¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Límite de </translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation> caracteres excedido!</translation>
+    </message>
+    <message>
+        <source>Deve ser digitado um texto para envio!</source>
+        <translation>¡Debe escribirse un texto para enviar!</translation>
+    </message>
 </context>
 <context>
     <name>graphicsViewMapa</name>
@@ -4847,6 +4919,149 @@ Vehículos cercanos:
     <message>
         <source> de </source>
         <translation> de </translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEvento</name>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Concluir &amp;todos</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Concluir</translation>
+    </message>
+    <message>
+        <source>Criar ponto ref.</source>
+        <translation>Crear punto ref.</translation>
+    </message>
+    <message>
+        <source>Mensagem Livre</source>
+        <translation>Mensaje libre</translation>
+    </message>
+    <message>
+        <source>Macro KB60</source>
+        <translation>Macro KB60</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Horário</source>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <source>Vídeo</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Visualizado por</source>
+        <translation>Visto por</translation>
+    </message>
+    <message>
+        <source>Visualizado em</source>
+        <translation>Visto el</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Alarme: </source>
+        <translation>Alarma: </translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível.</source>
+        <translation>Video no disponible.</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Confirma Visualização</source>
+        <translation>Confirma visualización</translation>
+    </message>
+    <message>
+        <source>&amp;Confirma</source>
+        <translation>&amp;Confirma</translation>
+    </message>
+    <message>
+        <source>Concluir todas as ocorrências</source>
+        <translation>Concluir todas las ocurrencias</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir alertas que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluir todos podrá concluir alertas que no se estén mostrando. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja concluir todas as ocorrências?</source>
+        <translation>¿Está seguro de que desea concluir todas las ocurrencias?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionada uma ocorrência!</source>
+        <translation>¡Debe seleccionarse una ocurrencia!</translation>
+    </message>
+    <message>
+        <source>Cria ponto de referência</source>
+        <translation>Crea punto de referencia</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>

@@ -4760,6 +4760,78 @@ Detalhes: </translation>
         <source>Bloqueio</source>
         <translation>Bloqueio</translation>
     </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto livre</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Não é possí­vel calcular contra-senha para este teclado!</source>
+        <translation>Não é possí­vel calcular contra-senha para este teclado!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
+        <translation>A senha para este teclado deve ser maior que 0 e menor que 256!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser inserida no seguinte formato &quot;AAAAA-AAAAA-AAAAA&quot;</source>
+        <translation>A senha para este teclado deve ser inserida no seguinte formato &quot;AAAAA-AAAAA-AAAAA&quot;</translation>
+    </message>
+    <message>
+        <source>Dia: %1, Hora: %2 (data inválida)</source>
+        <translation>Dia: %1, Hora: %2 (data inválida)</translation>
+    </message>
+    <message>
+        <source>Dia: %1, Hora: %2 (%3)</source>
+        <translation>Dia: %1, Hora: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>não há registros</source>
+        <translation>não há registros</translation>
+    </message>
+    <message>
+        <source>Dia: %1, Hora: %2</source>
+        <translation>Dia: %1, Hora: %2</translation>
+    </message>
+    <message>
+        <source>Dia: %1 Hora: %2  (hora tablet)</source>
+        <translation>Dia: %1 Hora: %2  (hora tablet)</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Erro de preenchimento</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Limite de </translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation> caracteres excedido!</translation>
+    </message>
+    <message>
+        <source>Deve ser digitado um texto para envio!</source>
+        <translation>Deve ser digitado um texto para envio!</translation>
+    </message>
 </context>
 <context>
     <name>graphicsViewMapa</name>
@@ -4847,6 +4919,149 @@ Veí­culos Próximos:
     <message>
         <source> de </source>
         <translation> de </translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEvento</name>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Concluir &amp;todos</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Concluir</translation>
+    </message>
+    <message>
+        <source>Criar ponto ref.</source>
+        <translation>Criar ponto ref.</translation>
+    </message>
+    <message>
+        <source>Mensagem Livre</source>
+        <translation>Mensagem Livre</translation>
+    </message>
+    <message>
+        <source>Macro KB60</source>
+        <translation>Macro KB60</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Horário</source>
+        <translation>Horário</translation>
+    </message>
+    <message>
+        <source>Vídeo</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Visualizado por</source>
+        <translation>Visualizado por</translation>
+    </message>
+    <message>
+        <source>Visualizado em</source>
+        <translation>Visualizado em</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Alarme: </source>
+        <translation>Alarme: </translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível.</source>
+        <translation>Vídeo indisponível.</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Confirma Visualização</source>
+        <translation>Confirma Visualização</translation>
+    </message>
+    <message>
+        <source>&amp;Confirma</source>
+        <translation>&amp;Confirma</translation>
+    </message>
+    <message>
+        <source>Concluir todas as ocorrências</source>
+        <translation>Concluir todas as ocorrências</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir alertas que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluir todos poderá concluir alertas que não estejam sendo exibidos. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja concluir todas as ocorrências?</source>
+        <translation>Tem certeza que deseja concluir todas as ocorrências?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionada uma ocorrência!</source>
+        <translation>Deve ser selecionada uma ocorrência!</translation>
+    </message>
+    <message>
+        <source>Cria ponto de referência</source>
+        <translation>Cria ponto de referência</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>

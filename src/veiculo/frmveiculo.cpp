@@ -53,6 +53,7 @@ frmVeiculo::frmVeiculo(QWidget *parent, cliConf *conf)
         this));
     for (QWidget *aba : {tabAlertas, tabTextoLivre, tabMacros})
         new QVBoxLayout(aba);
+    montarPaineisOcorrencias();
     montarTextoLivre();
     tituloAbaSeguranca = tabWidget->tabText(tabWidget->indexOf(tabSegurancaAtuacao));
 }
@@ -83,6 +84,8 @@ void frmVeiculo::montarTextoLivre()
                                    tabTextoLivre);
     enviar->setObjectName(QStringLiteral("btnEnviarTextoLivre"));
     linha->addWidget(enviar);
+    connect(txtTextoLivre, &QTextEdit::textChanged, this, &frmVeiculo::textoLivreChanged);
+    connect(enviar, &QPushButton::clicked, this, &frmVeiculo::cmdTextoLivreTeclado);
     static_cast<QVBoxLayout *>(tabTextoLivre->layout())->addLayout(linha);
 }
 
@@ -410,75 +413,6 @@ void frmVeiculo::reject()
     VELTO_LOG(SDebug::Metodos, ">\n");
     txtTextoLivre->clear();
     QDialog::reject();
-}
-
-void frmVeiculo::requestUpdateOccurrences()
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmVeiculo::decodificaSenhaOk(uint16_t, double, double, uint8_t, QString, uint8_t, uint8_t,
-                                   uint8_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmVeiculo::contraSenhaOk(uint16_t, QString)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmVeiculo::getSenhaMotoristaPadraoOk(uint16_t, QList<uint32_t> &, QList<uint32_t> &)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmVeiculo::decodificaSenhaPWX7Ok(uint32_t, QString, uint32_t, QString, double, double,
-                                       uint32_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmVeiculo::decodificaSenhaTRAKONOk(uint16_t, uint8_t, QString, double, double,
-                                         QVector<int32_t>, QVector<int32_t>, uint8_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmVeiculo::gerarContraSenhaTRAKONOk(uint16_t, QString)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmVeiculo::decodificaSenhaHZL745Ok(uint16_t, uint8_t, QString, double, double,
-                                         QVector<int32_t>, QVector<int32_t>, uint8_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmVeiculo::gerarContraSenhaHZL745Ok(uint16_t, QString)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmVeiculo::slot_estadoVeiculoPanicoTeste(uint32_t, uint8_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmVeiculo::insOcorrencia(dadosOcorrencia)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmVeiculo::insOcorrenciasCargaInicial(QList<dadosOcorrencia>)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmVeiculo::atualizarOcorrencia(dadosOcorrencia &)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
 }
 
 #include "moc_frmveiculo.cpp"

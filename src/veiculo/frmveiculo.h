@@ -5,6 +5,7 @@
 #include "dados/dadosveiculo_posicao.h"
 #include "ui_frmveiculo.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QList>
 #include <QMap>
@@ -15,10 +16,12 @@
 #include <cstdint>
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
 class cliConf;
+class sFrameEvento;
 class tcpClient;
 
 // The vehicle window: everything the client knows about one vehicle of the grid. The main
@@ -43,6 +46,11 @@ public:
     void setMostrarMacros(bool v) { mostrarMacros = v; }
     bool isMostrarImagem() const { return mostrarImagem; }
 
+    // The current moment in UTC, from which a decoded password takes its year and month; the
+    // session's clock unless a caller puts another in its place.
+    using relogioUtc = std::function<QDateTime()>;
+    void setRelogioUtc(relogioUtc relogio) { m_relogioUtc = std::move(relogio); }
+
     // Who picks the file the camera picture is saved to (caption, suggested name, filter);
     // the save dialog unless a caller puts another in its place.
     using escolhaArquivo
@@ -55,6 +63,7 @@ public:
     QString buscarNomeMotorista(uint32_t login, uint32_t veioid);
     QString gerarPontoReferenciaProximo();
     void limparDados();
+    void limpar();
 
     // Filling of the data tab and of the tab set, in the order mostrarVeiculo calls them.
     void carregarDados(const dadosVeiculo &veiculo);
@@ -118,11 +127,41 @@ public slots:
     void insOcorrencia(dadosOcorrencia);
     void insOcorrenciasCargaInicial(QList<dadosOcorrencia>);
     void atualizarOcorrencia(dadosOcorrencia &);
+    void atualizarOcorrenciasNaoVisualizadas();
+    void carregarOcorrencias();
+    void concluirOcorrencia(dadosOcorrencia &ocorrencia);
+    void concluirTodasOcorrencias(dadosOcorrencia &ocorrencia);
+    void atualizarOcorrenciaStatus(dadosOcorrencia &ocorrencia, uint8_t status);
+    void requestMorePending();
+    void inserirPontoReferenciaEvento(uint64_t ocooid, QString nome, uint32_t altura,
+                                      uint32_t largura);
     void accept() override;
     void reject() override;
+    void decodificaSenhaOkShared(uint16_t ticket, uint8_t dia, QString hora, double latitude,
+                                 double longitude, QVector<int32_t> entradas,
+                                 QVector<int32_t> saidas, uint8_t alarme);
+    void on_btnGerarSenha_clicked();
     void on_btnSalvarImagem_clicked();
+    void on_btnValidarSenha410_clicked();
+    void on_btnGerarSenha410_clicked();
+    void on_btnMostrarSenhaMotoPadrao_clicked();
+    void on_ledtSenha410_textChanged(const QString &texto);
+    void textoLivreChanged();
+    void cmdTextoLivreTeclado();
+    void on_btnValidarSenhaTrakon_clicked();
+    void on_btnGerarContraSenha_clicked();
 
 private:
+    // Keyboards on the serial ports and equipment models that choose the security tools, the
+    // free-text limits and the line breaks sent to the terminal.
+    enum Teclado : uint8_t {
+        TecladoTrakon = 202,
+        TecladoKrv410 = 224,
+        TecladoOffline235 = 235,
+        TecladoOffline238 = 238
+    };
+    enum ModeloEquipamento : uint8_t { ModeloPwx7 = 10, ModeloHzl745 = 22 };
+
     // Which security panel the device on the serial ports asks for.
     enum class RamoTeclado { SenhaOffline, Krv410, V5t, Trakon, Nenhum };
 
@@ -146,6 +185,15 @@ private:
     void trocarCorFundoLineEdit(QLineEdit *edit);
     void configurarCorEdit();
     void mostrarMapa(QLabel *lblMapa, QLabel *lblMarcador, const QPixmap &mapa);
+    void montarPaineisOcorrencias();
+    void mensagem(const QString &texto);
+    bool conferirFormatoSenha(const QString &senha);
+    QString textoDataSenha(uint8_t dia, const QString &hora) const;
+    void mostrarDispositivoSenha(uint16_t codigo, QLabel *lblIcone, QLabel *lblTexto);
+    void quebrarLinhasTextoLivre();
+    void marcarDispositivosSenha(const QVector<int32_t> &valores, const QList<QCheckBox *> &caixas);
+    static QVector<int32_t> valoresLiberados(const QVector<int32_t> &valores,
+                                             const QList<QCheckBox *> &caixas, int quantidade);
 
     cliConf *conf = nullptr;
     bool mostrarImagem = false;
@@ -159,6 +207,9 @@ private:
     double latitudeSenha = 0.0;
     double longitudeSenha = 0.0;
     uint32_t alarmeSenha = 0;
+    sFrameEvento *frameAlertas = nullptr;
+    sFrameEvento *frameTextoLivre = nullptr;
+    sFrameEvento *frameMacros = nullptr;
     int qtdAlertas = 0;
     int qtdTextoLivre = 0;
     int qtdMacros = 0;
@@ -173,4 +224,5 @@ private:
     uint32_t motoristaLogin = 0;
     QMap<QString, QString> nomesMotoristas;
     escolhaArquivo m_escolhaArquivo;
+    relogioUtc m_relogioUtc;
 };

@@ -21,7 +21,6 @@ constexpr uint16_t ACESSORIO_INTELIGENTE = 245;
 constexpr uint32_t SERVICO_INTELIGENTE = 1712;
 constexpr uint32_t SERVICO_VIDEO = 7069;
 constexpr uint64_t PERMISSAO_OCORRENCIAS = 0x20;
-constexpr uint8_t MODELO_HZL745 = 22;
 
 QPixmap figura(const QString &nome)
 {
@@ -370,7 +369,7 @@ frmVeiculo::RamoTeclado frmVeiculo::ramoTeclado() const
 {
     if (temSerial(235) || temSerial(236) || temSerial(238) || temSerial(239))
         return RamoTeclado::SenhaOffline;
-    if (temSerial(224) && equipModelo != MODELO_HZL745)
+    if (temSerial(224) && equipModelo != ModeloHzl745)
         return RamoTeclado::Krv410;
     if (temSerial(203))
         return RamoTeclado::V5t;
@@ -496,7 +495,11 @@ void frmVeiculo::mostrarEventos(uint32_t)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     const bool permitido = permiteOcorrencias();
-    if (!permitido)
-        tabWidget->setCurrentIndex(0);
     habilitarAba(tabAlertas, permitido);
+    if (!permitido) {
+        tabWidget->setCurrentIndex(0);
+        return;
+    }
+    atualizarOcorrenciasNaoVisualizadas();
+    carregarOcorrencias();
 }

@@ -253,7 +253,9 @@ class Teclado:
 
     def decodificar_pwx7(self, _codigo, v):
         veioid, senha = self._veiculo_e_senha(v)
-        if veioid == 0 or not senha.isdigit():
+        # The vehicle window sends what the operator typed on the PWX7 keyboard in the
+        # keyboard's own form, three groups of five with dashes.
+        if veioid == 0 or not (senha.isdigit() or self._senha_krv410_valida(senha)):
             return _recusar("Senha inválida")
         d = _digitos(senha, 12)
         return _aceitar([["s", 0, d[6:12]], ["u", 1, 1 + int(d[0:2]) % 28],

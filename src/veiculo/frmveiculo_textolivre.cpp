@@ -1,0 +1,95 @@
+// Family: the vehicle window's free text to the driver terminal and its panic-test state.
+#include "veiculo/frmveiculo.h"
+
+#include "comum/notificador.h"
+#include "sessao/cliconf.h"
+
+#include <QLabel>
+#include <QTextEdit>
+
+namespace {
+
+// The terminal of the KRV410 keyboard shows at most 23 lines of 40 characters.
+constexpr int MAXIMO_LINHAS = 23;
+constexpr int MAXIMO_COLUNAS = 40;
+
+// What the terminals take as a line break.
+constexpr QChar QUEBRA_TERMINAL(0x01);
+
+constexpr uint8_t PANICO_TESTE_LIGADO = 1;
+
+} // namespace
+
+void frmVeiculo::textoLivreChanged()
+{
+    if (temSerial(TecladoKrv410)) {
+        const QStringList linhas = txtTextoLivre->toPlainText().split(QLatin1Char('\n'));
+        if (linhas.size() > MAXIMO_LINHAS) {
+            Notificador::informacao(tr("Erro de preenchimento"),
+                                    tr("A mensagem pode ter no máximo 23 linhas.\nAtualmente "
+                                       "ela esta com %1.\nTente novamente!")
+                                        .arg(linhas.size()));
+            return;
+        }
+        quebrarLinhasTextoLivre();
+    }
+
+    const QString texto = txtTextoLivre->toPlainText();
+    if (texto.size() <= limiteCaracteres) {
+        qtdCaracteres = static_cast<uint16_t>(texto.size());
+        lblCaracteres->setText(tr("Caracteres: ") + QString::number(texto.size()));
+        ultimoTextoLivre = texto;
+        return;
+    }
+    // A text kept under another vehicle's larger limit must not come back over this one.
+    if (ultimoTextoLivre.size() > limiteCaracteres)
+        ultimoTextoLivre.truncate(limiteCaracteres);
+    txtTextoLivre->setPlainText(ultimoTextoLivre);
+    mensagem(tr("Limite de ") + QString::number(limiteCaracteres) + tr(" caracteres excedido!"));
+}
+
+// Breaks every line after its 40th character. The editor's new text changes it once more, so
+// a longer pasted line is broken again until every line fits. The text is put back as plain
+// text: the operator's "<b>" is text for the driver, not formatting.
+void frmVeiculo::quebrarLinhasTextoLivre()
+{
+    QStringList linhas = txtTextoLivre->toPlainText().split(QLatin1Char('\n'));
+    bool quebrou = false;
+    for (QString &linha : linhas) {
+        if (linha.size() > MAXIMO_COLUNAS) {
+            linha.insert(MAXIMO_COLUNAS, QLatin1Char('\n'));
+            quebrou = true;
+        }
+    }
+    if (!quebrou)
+        return;
+    const int posicao = txtTextoLivre->textCursor().position();
+    txtTextoLivre->setPlainText(linhas.join(QLatin1Char('\n')));
+    QTextCursor cursor = txtTextoLivre->textCursor();
+    cursor.setPosition(qMin(posicao + 1, txtTextoLivre->document()->characterCount() - 1));
+    txtTextoLivre->setTextCursor(cursor);
+}
+
+void frmVeiculo::cmdTextoLivreTeclado()
+{
+    QString texto = txtTextoLivre->toPlainText();
+    if (temSerial(TecladoKrv410) || temSerial(TecladoTrakon)) {
+        texto.remove(QLatin1Char('\r'));
+        texto.replace(QLatin1Char('\n'), QUEBRA_TERMINAL);
+    }
+    if (texto.trimmed().isEmpty())
+        mensagem(tr("Deve ser digitado um texto para envio!"));
+    else if (veioid != 0)
+        emit textoLivreTeclado(this, veioid, texto);
+    txtTextoLivre->clear();
+    txtTextoLivre->setFocus();
+}
+
+void frmVeiculo::slot_estadoVeiculoPanicoTeste(uint32_t veiculo, uint8_t estado)
+{
+    if (veiculo == 0 || veiculo != veioid)
+        return;
+    lblPixmapPanicoTeste->setPixmap(QPixmap(estado == PANICO_TESTE_LIGADO
+                                                ? QStringLiteral(":/main/imagens/ativado.png")
+                                                : QStringLiteral(":/main/imagens/desativado.png")));
+}
