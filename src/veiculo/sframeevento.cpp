@@ -2,9 +2,12 @@
 // buttons that view, conclude and turn them into reference points.
 #include "veiculo/sframeevento.h"
 
+#include "veiculo/abridorvideoevento.h"
+
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "veiculo/abridorvideoevento.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -65,6 +68,10 @@ sFrameEvento::sFrameEvento(QWidget *parent, int tipo, cliConf *conf)
     , conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, ">Criando objeto\n");
+    video = new abridorVideoEvento(conf, this, QStringLiteral("sfe_browser_"));
+    if (conf)
+        connect(conf, &cliConf::sigVideoTokenAtualizado, video,
+                &abridorVideoEvento::onVideoTokenAtualizado);
     layoutPrincipal = new QHBoxLayout(this);
     treeEvento = new QTreeWidget(this);
     treeEvento->setObjectName(QStringLiteral("treeEvento"));
@@ -331,17 +338,17 @@ void sFrameEvento::cliqueVideo(QTreeWidgetItem *item, int coluna)
 {
     if (!item || coluna != COLUNA_VIDEO)
         return;
-    QString video = item->data(COLUNA_VIDEO, Qt::UserRole).toString().trimmed();
-    if (video.startsWith(PREFIXO_VIDEO))
-        video.remove(0, PREFIXO_VIDEO.size());
-    video = video.trimmed();
-    if (!video.isEmpty())
-        abrirVideo(video);
+    QString id = item->data(COLUNA_VIDEO, Qt::UserRole).toString().trimmed();
+    if (id.startsWith(PREFIXO_VIDEO))
+        id.remove(0, PREFIXO_VIDEO.size());
+    id = id.trimmed();
+    if (!id.isEmpty())
+        abrirVideoEvento(id);
 }
 
-void sFrameEvento::abrirVideo(const QString &videoId)
+bool sFrameEvento::abrirVideoEvento(const QString &videoId)
 {
-    VELTO_LOG(SDebug::Metodos, "abrirVideo() %s\n", qPrintable(videoId));
+    return video->abrir(videoId);
 }
 
 // A question with two answers of the caller's own; only the first one, the default, is a

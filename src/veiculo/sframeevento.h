@@ -13,6 +13,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
+class abridorVideoEvento;
 class cliConf;
 
 // One occurrence panel of the vehicle window: a tree of the vehicle's pending occurrences of
@@ -71,6 +72,9 @@ public:
     void verMacroVLQR(dadosOcorrencia &ocorrencia);
     void verMensagemLivre(dadosOcorrencia &ocorrencia);
     void confirmarVisualizacao(dadosOcorrencia &ocorrencia);
+    // The video of an occurrence in a browser window of its own: true when its page was
+    // saved and handed to a browser; false otherwise, also while a fresh token is awaited.
+    bool abrirVideoEvento(const QString &videoId);
 
 signals:
     void concluirOcorrencia(dadosOcorrencia &ocorrencia);
@@ -110,7 +114,6 @@ private:
     QList<dadosOcorrencia> ocorrenciasDaRaiz() const;
     bool administrador() const;
     void cliqueVideo(QTreeWidgetItem *item, int coluna);
-    void abrirVideo(const QString &videoId);
     int colunaLogin() const;
 
     QTreeWidgetItem *raiz = nullptr;
@@ -118,6 +121,9 @@ private:
     QString titulo;
     int tipo = 0;
     cliConf *conf = nullptr;
+    // Fetches and shows the videos; it holds the video waiting for a token and removes the
+    // pages and browser profiles it made when the panel goes.
+    abridorVideoEvento *video = nullptr;
     QHBoxLayout *layoutPrincipal = nullptr;
     QPushButton *btnConcluir = nullptr;
     QTreeWidget *treeEvento = nullptr;

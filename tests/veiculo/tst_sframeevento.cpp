@@ -128,12 +128,14 @@ private slots:
         QCOMPARE(indisponivel->toolTip(VIDEO), QString::fromUtf8("Vídeo indisponível."));
         QCOMPARE(linhas.value(3)->data(VIDEO, Qt::UserRole), QVariant());
 
-        // An unavailable video still reaches the viewer when its link is clicked.
-        CapturaLog log;
+        // An unavailable video still reaches the viewer when its link is clicked: with no
+        // token yet, the viewer asks the server for one, on behalf of the panel; a row
+        // without a video asks nothing.
+        QSignalSpy pedidosToken(&sessao.conf, &cliConf::sigGetTokenVideoOcorrencia);
         emit arvore(painel)->itemClicked(indisponivel, VIDEO);
         emit arvore(painel)->itemClicked(linhas.value(3), VIDEO);
-        QVERIFY(log.texto().contains(QStringLiteral("abrirVideo() 78")));
-        QCOMPARE(log.texto().count(QStringLiteral("abrirVideo()")), 1);
+        QCOMPARE(pedidosToken.count(), 1);
+        QCOMPARE(pedidosToken.at(0).at(0).value<QObject *>(), &painel);
     }
 
     // A load sorts and sizes the tree once, at its end, and gives the order a row at a time
