@@ -4663,6 +4663,14 @@ The area drawn has %2 m²</translation>
         <source>Restrição de acesso</source>
         <translation>Access restriction</translation>
     </message>
+    <message>
+        <source>Falha ao obter o mapa: %1</source>
+        <translation>Could not fetch the map: %1</translation>
+    </message>
+    <message>
+        <source>O servidor de mapas não enviou uma imagem.</source>
+        <translation>The map server sent no picture.</translation>
+    </message>
 </context>
 <context>
     <name>sMenuArea</name>

@@ -4663,6 +4663,14 @@ El área dibujada tiene %2 m²</translation>
         <source>Restrição de acesso</source>
         <translation>Restricción de acceso</translation>
     </message>
+    <message>
+        <source>Falha ao obter o mapa: %1</source>
+        <translation>No se pudo obtener el mapa: %1</translation>
+    </message>
+    <message>
+        <source>O servidor de mapas não enviou uma imagem.</source>
+        <translation>El servidor de mapas no envió una imagen.</translation>
+    </message>
 </context>
 <context>
     <name>sMenuArea</name>

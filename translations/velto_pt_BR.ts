@@ -4663,6 +4663,14 @@ A área desenhada possui %2 m²</translation>
         <source>Restrição de acesso</source>
         <translation>Restrição de acesso</translation>
     </message>
+    <message>
+        <source>Falha ao obter o mapa: %1</source>
+        <translation>Falha ao obter o mapa: %1</translation>
+    </message>
+    <message>
+        <source>O servidor de mapas não enviou uma imagem.</source>
+        <translation>O servidor de mapas não enviou uma imagem.</translation>
+    </message>
 </context>
 <context>
     <name>sMenuArea</name>

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +24,7 @@ class QComboBox;
 class QGraphicsRectItem;
 class QLabel;
 class QNetworkAccessManager;
+class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
@@ -290,6 +292,9 @@ private:
     void montarLayout();
     void ligarSinais();
     void trocarServidor(sMapaServidor *novo);
+    // Puts a picture, from the main server or from an HTTP source, under the items.
+    void instalarImagem(const QPixmap &imagem);
+    void imagemBaixada(QNetworkReply *resposta);
     void deslocar(double fracaoX, double fracaoY);
     // A new drawing: the route fields emptied, the window shown, drawing and editing set.
     void comecarEdicao();
@@ -301,6 +306,7 @@ private:
     void alternarDesenho(Acao desenho, bool marcado);
     bool salvarRota();
     bool areaAcimaDoMinimo(int64_t area);
+    bool permitido(uint64_t bit, const QString &titulo);
     void apagarTemporarios();
     void centralizarEm(double latitude, double longitude, uint64_t zoom);
     void reporFundo();
@@ -346,6 +352,8 @@ private:
     QPixmap m_pixmap;
     std::array<QPushButton *, 8> m_botoesDirecao{};
     QNetworkAccessManager *m_rede = nullptr;
+    // The picture being fetched from an HTTP source; a newer viewport replaces it.
+    QPointer<QNetworkReply> m_download;
     QBuffer *m_buffer1 = nullptr;
     QBuffer *m_buffer2 = nullptr;
     QWidget *m_legenda = nullptr;

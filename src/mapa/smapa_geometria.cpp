@@ -175,11 +175,6 @@ void sMapa::getMapaImagem()
         emit report(this);
 }
 
-void sMapa::downloadFile()
-{
-    VELTO_LOG(SDebug::Metodos, "downloadFile()\n");
-}
-
 void sMapa::reportOk(uint16_t ticket, tcpClient *tcpcTemp)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
@@ -195,10 +190,15 @@ void sMapa::getMapaImagemOk(uint16_t ticket, QString cidade, QString uf, QPixmap
     if (m_conf->getComando(ticket).solicitante != this)
         return;
     m_rotuloLocal->setText(cidade.left(MAX_CIDADE) + QLatin1Char('-') + uf.left(MAX_UF));
-    m_pixmap = pixImg;
+    instalarImagem(pixImg);
+}
+
+void sMapa::instalarImagem(const QPixmap &imagem)
+{
+    m_pixmap = imagem;
     setUpdatesEnabled(false);
-    m_view->m_pixmap = pixImg;
-    m_cena->setBackgroundBrush(QBrush(pixImg));
+    m_view->m_pixmap = imagem;
+    m_cena->setBackgroundBrush(QBrush(imagem));
     setUpdatesEnabled(true);
     mostrarMensagem(tr("Imagem recebida."), 2000);
 }

@@ -184,6 +184,15 @@ double sMapa::calcularAreaPoligono(const QList<ponto> &vertices)
     return std::fabs(soma) / 2.0;
 }
 
+// Without the view permission's bit the operator is told so, in a box of no parent.
+bool sMapa::permitido(uint64_t bit, const QString &titulo)
+{
+    if (m_conf->getPermVisualizacao() & bit)
+        return true;
+    QMessageBox::critical(nullptr, titulo, tr("Permissão negada!"), QMessageBox::Ok);
+    return false;
+}
+
 bool sMapa::areaAcimaDoMinimo(int64_t area)
 {
     if (area >= int64_t(m_areaMinima))
@@ -212,10 +221,8 @@ void sMapa::salvar()
 
 bool sMapa::salvarRota()
 {
-    if (!(m_conf->getPermVisualizacao() & PERMISSAO_ROTAS)) {
-        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"), QMessageBox::Ok);
+    if (!permitido(PERMISSAO_ROTAS, tr("Restrição")))
         return false;
-    }
     if (!m_ultimoPonto)
         return false;
     const DialogoSalvar d
@@ -261,10 +268,8 @@ bool sMapa::salvarRota()
 void sMapa::salvar_area()
 {
     VELTO_LOG(SDebug::Metodos, "salvar_area()\n");
-    if (!(m_conf->getPermVisualizacao() & PERMISSAO_AREAS)) {
-        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"), QMessageBox::Ok);
+    if (!permitido(PERMISSAO_AREAS, tr("Restrição")))
         return;
-    }
     const QList<ponto> vertices = m_areaTemp ? m_areaTemp->m_pontos : QList<ponto>();
     if (vertices.size() < 3) {
         QMessageBox::critical(this, tr("Erro"), tr("Uma área deve ter ao menos três pontos!"));
@@ -296,11 +301,8 @@ void sMapa::salvar_area()
 void sMapa::salvar_area_qzt()
 {
     VELTO_LOG(SDebug::Metodos, "salvar_area_qzt()\n");
-    if (!(m_conf->getPermVisualizacao() & PERMISSAO_AREAS_QZT)) {
-        QMessageBox::critical(nullptr, tr("Restrição de acesso"), tr("Permissão negada!"),
-                              QMessageBox::Ok);
+    if (!permitido(PERMISSAO_AREAS_QZT, tr("Restrição de acesso")))
         return;
-    }
     if (!m_areaQztTemp)
         return;
     delete m_frmAreaQzt;
@@ -339,10 +341,8 @@ void sMapa::salvar_area_qzt()
 void sMapa::salvar_ponto_referencia()
 {
     VELTO_LOG(SDebug::Metodos, "salvar_ponto_referencia()\n");
-    if (!(m_conf->getPermVisualizacao() & PERMISSAO_PONTOS_REFERENCIA)) {
-        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"), QMessageBox::Ok);
+    if (!permitido(PERMISSAO_PONTOS_REFERENCIA, tr("Restrição")))
         return;
-    }
     if (!m_pontoReferenciaTemp)
         return;
     delete m_frmPontoReferencia;
