@@ -81,6 +81,7 @@ struct Envio
 struct GravadorEnvios
 {
     QList<Envio> rotas;
+    QList<Envio> rotasAtualizadas;
     QList<Envio> areas;
     QList<Envio> atualizadas;
 
@@ -90,6 +91,11 @@ struct GravadorEnvios
                          [this](QObject *, QString nome, uint32_t raio, QList<ponto> p, bool f) {
                              rotas.append({{nome, raio, f}, p});
                          });
+        QObject::connect(
+            mapa, &sMapa::atualizarRota, mapa,
+            [this](QObject *, uint32_t id, QString nome, uint32_t raio, QList<ponto> p) {
+                rotasAtualizadas.append({{id, nome, raio}, p});
+            });
         QObject::connect(mapa, &sMapa::inserirArea, mapa,
                          [this](QObject *, QString nome, QList<ponto> p, bool r, uint32_t c) {
                              areas.append({{nome, r, c}, p});
@@ -202,6 +208,34 @@ private slots:
         m_mapa->salvar();
         QCOMPARE(envios.rotas.size(), 1);
         QCOMPARE(m_respondedor->vistos().size(), 1);
+    }
+
+    // A stored route saved unchanged is updated with its points by index, lowest first, and
+    // its stored radius held in the spin box's range; the drawing stays.
+    void rotaGuardadaAtualiza()
+    {
+        m_conf->insRota(8, QStringLiteral("Entrega"), 20000, 1, 3, QStringLiteral("op"));
+        m_conf->insPontoRota(1, QStringLiteral("um"), 100, -25.1, -49.1);
+        m_conf->insPontoRota(2, QStringLiteral("dois"), 100, -25.2, -49.2);
+        m_conf->insPontoRota(3, QStringLiteral("tres"), 100, -25.3, -49.3);
+        QObject *registro = nullptr;
+        for (QObject *filho : m_mapa->children())
+            if (filho->inherits("frmCadRota"))
+                registro = filho;
+        m_mapa->getPontosRotaOk(
+            m_conf->novoComando(Comando::GetPontosRota, QVariantList{8u, true}, registro), 8);
+        m_respondedor->responder(u("Salvar rota"), u("&Ok"));
+        GravadorEnvios envios(m_mapa.get());
+        m_mapa->salvar();
+        QCOMPARE(envios.rotas.size(), 0);
+        QCOMPARE(envios.rotasAtualizadas.size(), 1);
+        const Envio &rota = envios.rotasAtualizadas.at(0);
+        QCOMPARE(rota.valores, QVariantList({8u, QStringLiteral("Entrega"), 10000u}));
+        QStringList nomes;
+        for (const ponto &p : rota.pontos)
+            nomes << p.getNome();
+        QCOMPARE(nomes, QStringList({"um", "dois", "tres"}));
+        QVERIFY(m_mapa->acaoMarcada(sMapa::DesenharRota));
     }
 
     void rotaCancelada()
