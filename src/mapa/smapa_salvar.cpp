@@ -120,14 +120,40 @@ void preencherCentro(Editor *editor, double latitude, double longitude)
     editor->setLongCentralSegundo(lon.textoSegundos());
 }
 
-template <typename Editor>
-void preencherCantos(Editor *editor, double latitude1, double longitude1, double latitude2,
-                     double longitude2)
+// The four corners of a reference point's or QZT area's record, into its editor.
+template <typename Editor, typename Registro>
+void preencherCantos(Editor *editor, const Registro &r)
 {
-    editor->setLatSupEsq(latitude1);
-    editor->setLatInfDir(latitude2);
-    editor->setLongSupEsq(longitude1);
-    editor->setLongInfDir(longitude2);
+    editor->setLatSupEsq(r.getLatitude1());
+    editor->setLatInfDir(r.getLatitude2());
+    editor->setLongSupEsq(r.getLongitude1());
+    editor->setLongInfDir(r.getLongitude2());
+}
+
+template <typename Registro>
+std::pair<double, double> ladosDoRegistro(const Registro &r)
+{
+    return ladosRetangulo(r.getLatitude1(), r.getLongitude1(), r.getLatitude2(), r.getLongitude2());
+}
+
+// Height, width (each truncated) and centre of the rectangle, into its editor.
+template <typename Editor, typename Registro>
+void preencherMedidas(Editor *editor, const Registro &r, const std::pair<double, double> &lados)
+{
+    editor->setAltura(int(lados.first));
+    editor->setLargura(int(lados.second));
+    preencherCentro(editor, (r.getLatitude1() + r.getLatitude2()) / 2,
+                    (r.getLongitude1() + r.getLongitude2()) / 2);
+}
+
+// Each save starts from a new, empty editor.
+template <typename Editor>
+Editor *renovarEditor(Editor *&editor, QWidget *pai, cliConf *conf)
+{
+    delete editor;
+    editor = new Editor(pai, conf);
+    editor->limpar();
+    return editor;
 }
 
 } // namespace
@@ -151,8 +177,7 @@ sMapa::GrausMinutosSegundos sMapa::grausMinutosSegundos(double coordenada)
 
 double sMapa::calcularAreaRetangulo(dadosAreaQzt area)
 {
-    const auto lados = ladosRetangulo(area.getLatitude1(), area.getLongitude1(),
-                                      area.getLatitude2(), area.getLongitude2());
+    const auto lados = ladosDoRegistro(area);
     return std::trunc(lados.first) * std::trunc(lados.second);
 }
 
@@ -305,29 +330,21 @@ void sMapa::salvar_area_qzt()
         return;
     if (!m_areaQztTemp)
         return;
-    delete m_frmAreaQzt;
-    m_frmAreaQzt = new frmAreaQzt(this, m_conf);
-    m_frmAreaQzt->limpar();
+    renovarEditor(m_frmAreaQzt, this, m_conf);
     const dadosAreaQzt r = m_areaQztTemp->m_registro;
     const uint32_t id = r.getAreqztoid();
     if (id != 0) {
         m_frmAreaQzt->setNome(r.getNome());
         m_frmAreaQzt->setDescricao(r.getDescricao());
     }
-    preencherCantos(m_frmAreaQzt, r.getLatitude1(), r.getLongitude1(), r.getLatitude2(),
-                    r.getLongitude2());
+    preencherCantos(m_frmAreaQzt, r);
     if (acaoMarcada(DesenharAreaQzt) || id != 0) {
-        const auto lados = ladosRetangulo(r.getLatitude1(), r.getLongitude1(), r.getLatitude2(),
-                                          r.getLongitude2());
+        const auto lados = ladosDoRegistro(r);
         if (id == 0 && !areaAcimaDoMinimo(int64_t(lados.first * lados.second)))
             return;
-        m_frmAreaQzt->setAltura(int(lados.first));
-        m_frmAreaQzt->setLargura(int(lados.second));
-        preencherCentro(m_frmAreaQzt, (r.getLatitude1() + r.getLatitude2()) / 2,
-                        (r.getLongitude1() + r.getLongitude2()) / 2);
+        preencherMedidas(m_frmAreaQzt, r, lados);
     }
-    preencherCantos(m_frmAreaQzt, r.getLatitude1(), r.getLongitude1(), r.getLatitude2(),
-                    r.getLongitude2());
+    preencherCantos(m_frmAreaQzt, r);
     m_frmAreaQzt->setAreaMinima(double(m_areaMinima));
     VELTO_LOG(SDebug::Metodos, "janAreaQzt->exec()\n");
     if (m_frmAreaQzt->exec() != QDialog::Accepted)
@@ -345,9 +362,7 @@ void sMapa::salvar_ponto_referencia()
         return;
     if (!m_pontoReferenciaTemp)
         return;
-    delete m_frmPontoReferencia;
-    m_frmPontoReferencia = new frmPontoReferencia(this, m_conf);
-    m_frmPontoReferencia->limpar();
+    renovarEditor(m_frmPontoReferencia, this, m_conf);
     const dadosPontoReferencia r = m_pontoReferenciaTemp->m_registro;
     // Every three words make one alert action; words past the last whole three are dropped.
     const QStringList palavras = r.getAcao().split(QLatin1Char(' '));
@@ -365,18 +380,10 @@ void sMapa::salvar_ponto_referencia()
         m_frmPontoReferencia->setDescricao(r.getDescricao());
         m_frmPontoReferencia->setEmbarcavel(r.getEmbarcado() != 0);
     }
-    preencherCantos(m_frmPontoReferencia, r.getLatitude1(), r.getLongitude1(), r.getLatitude2(),
-                    r.getLongitude2());
-    if (acaoMarcada(DesenharPontoReferencia) || id != 0) {
-        const auto lados = ladosRetangulo(r.getLatitude1(), r.getLongitude1(), r.getLatitude2(),
-                                          r.getLongitude2());
-        m_frmPontoReferencia->setAltura(int(lados.first));
-        m_frmPontoReferencia->setLargura(int(lados.second));
-        preencherCentro(m_frmPontoReferencia, (r.getLatitude1() + r.getLatitude2()) / 2,
-                        (r.getLongitude1() + r.getLongitude2()) / 2);
-    }
-    preencherCantos(m_frmPontoReferencia, r.getLatitude1(), r.getLongitude1(), r.getLatitude2(),
-                    r.getLongitude2());
+    preencherCantos(m_frmPontoReferencia, r);
+    if (acaoMarcada(DesenharPontoReferencia) || id != 0)
+        preencherMedidas(m_frmPontoReferencia, r, ladosDoRegistro(r));
+    preencherCantos(m_frmPontoReferencia, r);
     VELTO_LOG(SDebug::Metodos, "janPontoReferencia->exec()\n");
     if (m_frmPontoReferencia->exec() != QDialog::Accepted)
         return;
