@@ -14,8 +14,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QValidator>
 #include <QtEndian>
 
 #include <cmath>
@@ -43,6 +45,43 @@ protected:
             }
         return false;
     }
+};
+
+// Types a name into the save dialog of the given title each time it is shown, one name per
+// showing, and confirms it.
+class DigitadorNome : public QObject
+{
+public:
+    DigitadorNome(const QString &titulo, const QStringList &nomes)
+        : nomes(nomes)
+        , m_titulo(titulo)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~DigitadorNome() override { qApp->removeEventFilter(this); }
+
+    QStringList nomes;
+    // Whether the name field refused an accented letter, checked at the first showing.
+    bool recusouAcento = false;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        auto *dialogo = qobject_cast<QDialog *>(objeto);
+        if (evento->type() != QEvent::Show || !dialogo || dialogo->windowTitle() != m_titulo
+            || nomes.isEmpty())
+            return false;
+        auto *campo = dialogo->findChild<QLineEdit *>(QStringLiteral("nome"));
+        QString acento = QStringLiteral("\u00e9");
+        int posicao = 0;
+        recusouAcento = campo->validator()->validate(acento, posicao) == QValidator::Invalid;
+        campo->setText(nomes.takeFirst());
+        QMetaObject::invokeMethod(dialogo, &QDialog::accept, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QString m_titulo;
 };
 
 QString u(const char *texto)
@@ -236,6 +275,39 @@ private slots:
             nomes << p.getNome();
         QCOMPARE(nomes, QStringList({"um", "dois", "tres"}));
         QVERIFY(m_mapa->acaoMarcada(sMapa::DesenharRota));
+    }
+
+    // A name of blanks is refused and the dialog comes back; blanks are simplified.
+    void nomeDaRota()
+    {
+        m_mapa->acao(sMapa::DesenharRota)->setChecked(true);
+        m_mapa->inserirPontoRota(QString(), 0, -23.5, -46.25);
+        DigitadorNome digitador(u("Salvar rota"), {u("   "), u("  Rota   A ")});
+        m_respondedor->responder(u("Erro"), QStringLiteral("OK"));
+        GravadorEnvios envios(m_mapa.get());
+        m_mapa->salvar();
+        QCOMPARE(m_respondedor->vistos().size(), 1);
+        QCOMPARE(m_respondedor->vistos().at(0).texto, u("Nome inválido!"));
+        QVERIFY(digitador.nomes.isEmpty());
+        QVERIFY(digitador.recusouAcento);
+        QCOMPARE(envios.rotas.size(), 1);
+        QCOMPARE(envios.rotas.at(0).valores.at(0).toString(), u("Rota A"));
+    }
+
+    // An area's empty name stops the save: the dialog is not offered again.
+    void nomeDaArea()
+    {
+        m_mapa->setZoom(0);
+        m_mapa->acao(sMapa::DesenharArea)->setChecked(true);
+        for (const QPoint &p : {QPoint(100, 100), QPoint(200, 100), QPoint(200, 200)})
+            m_mapa->insPontoArea(p);
+        DigitadorNome digitador(u("Salvar área"), {u(" "), u("Area B")});
+        m_respondedor->responder(u("Erro"), QStringLiteral("OK"));
+        GravadorEnvios envios(m_mapa.get());
+        m_mapa->salvar();
+        QCOMPARE(m_respondedor->vistos().at(0).texto, u("Nome inválido!"));
+        QCOMPARE(digitador.nomes, QStringList({u("Area B")}));
+        QCOMPARE(envios.areas.size(), 0);
     }
 
     void rotaCancelada()
