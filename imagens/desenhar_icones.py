@@ -176,7 +176,38 @@ EMBLEMAS = [
     ('cancelar.png', (190, 40, 40), 'cruz'),
     ('fechar.png', (120, 120, 130), 'cruz'),
     ('relatorio_motorista.png', (60, 120, 180), 'barras'),
+    # The map's tool bar and its save dialogs.
+    ('cadastro_area.png', (60, 150, 60), 'barras'),
+    ('cadastro_rota.png', (200, 80, 40), 'barras'),
+    ('cadastro_area_qzt.png', (40, 150, 120), 'barras'),
+    ('zoom_in.png', (40, 90, 200), 'cruz'),
+    ('zoom_out.png', (40, 90, 200), 'circulo'),
+    ('zoom_selecao.png', (40, 90, 200), 'barras'),
+    ('desenhar_ponto_referencia.png', (160, 60, 120), 'cruz'),
+    ('desenhar_area.png', (60, 150, 60), 'cruz'),
+    ('desenhar_rota.png', (200, 80, 40), 'cruz'),
+    ('desenhar_area_qzt.png', (40, 150, 120), 'cruz'),
+    ('inserir_novo_ponto.png', (200, 80, 40), 'circulo'),
+    ('salvar_mapa.png', (60, 60, 160), 'seta'),
+    ('editar_mapa.png', (200, 170, 40), 'cruz'),
+    ('distancia.png', (110, 80, 160), 'barras'),
+    ('centralizar.png', (190, 40, 40), 'circulo'),
+    ('hand_open.png', (150, 110, 30), 'circulo'),
+    ('visualizar_veiculos.png', (30, 110, 180), 'circulo'),
+    ('visualizar_pontos_referencia.png', (160, 60, 120), 'circulo'),
+    ('visualizar_areas.png', (60, 150, 60), 'circulo'),
+    ('visualizar_areas_qzt.png', (40, 150, 120), 'circulo'),
+    ('visualizar_botoes_direcao.png', (90, 90, 110), 'seta'),
+    ('visualizar_barra_status.png', (90, 90, 110), 'barras'),
 ]
+
+# The vehicle icons of the map, one per colour the vehicle-icon dialog offers (0 is above).
+CORES_VEICULO = [
+    (200, 40, 40), (40, 150, 60), (230, 190, 30), (240, 130, 20), (130, 60, 170),
+    (30, 170, 190), (220, 90, 160), (120, 80, 40), (90, 90, 90), (20, 20, 20),
+]
+for _n, _cor in enumerate(CORES_VEICULO, start=1):
+    EMBLEMAS.append(('veiculo_%d.png' % _n, _cor, 'circulo'))
 
 
 # The grid's function menu: its command entries, then each device code's pictures, coloured

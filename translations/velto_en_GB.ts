@@ -3189,6 +3189,17 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmAreaQzt</name>
+    <message>
+        <source>Salvar área QZT</source>
+        <translation>Save QZT area</translation>
+    </message>
+    <message>
+        <source>Nova area QZT</source>
+        <translation>New QZT area</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>
@@ -5079,24 +5090,8 @@ Nearby vehicles:
         <translation>Starting...</translation>
     </message>
     <message>
-        <source>Centralizar</source>
-        <translation>Centre</translation>
-    </message>
-    <message>
-        <source>Distância</source>
-        <translation>Distance</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
         <source>Desenhar área</source>
         <translation>Draw area</translation>
-    </message>
-    <message>
-        <source>Desenhar rota</source>
-        <translation>Draw route</translation>
     </message>
     <message>
         <source>Desenhar ponto de referência</source>
@@ -5107,64 +5102,12 @@ Nearby vehicles:
         <translation>Draw QZT area</translation>
     </message>
     <message>
-        <source>Exibir veículos</source>
-        <translation>Show vehicles</translation>
-    </message>
-    <message>
-        <source>Exibir pontos de referência</source>
-        <translation>Show reference points</translation>
-    </message>
-    <message>
-        <source>Exibir áreas</source>
-        <translation>Show areas</translation>
-    </message>
-    <message>
-        <source>Exibir barra de status</source>
-        <translation>Show status bar</translation>
-    </message>
-    <message>
-        <source>Exibir botões de direção</source>
-        <translation>Show direction buttons</translation>
-    </message>
-    <message>
-        <source>Exibir áreas QZT</source>
-        <translation>Show QZT areas</translation>
-    </message>
-    <message>
-        <source>Arrastar mapa</source>
-        <translation>Drag map</translation>
-    </message>
-    <message>
         <source>Zoom por seleção</source>
         <translation>Zoom to selection</translation>
     </message>
     <message>
-        <source>Cadastro de rotas</source>
-        <translation>Route register</translation>
-    </message>
-    <message>
-        <source>Cadastro de áreas</source>
-        <translation>Area register</translation>
-    </message>
-    <message>
-        <source>Cadastro de pontos de referência</source>
-        <translation>Reference point register</translation>
-    </message>
-    <message>
-        <source>Cadastro de áreas QZT</source>
-        <translation>QZT area register</translation>
-    </message>
-    <message>
-        <source>Criar rota com os pontos</source>
-        <translation>Create route from the points</translation>
-    </message>
-    <message>
         <source>Salvar</source>
         <translation>Save</translation>
-    </message>
-    <message>
-        <source>Inserir ponto de rota</source>
-        <translation>Insert route point</translation>
     </message>
     <message>
         <source>Aproximar</source>
@@ -5265,6 +5208,200 @@ Nearby vehicles:
     <message>
         <source>Desbloqueado</source>
         <translation>Unblocked</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Pontos de referências</source>
+        <translation>&amp;Reference point register</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de pontos de referências</source>
+        <translation>Window to register reference points</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas</source>
+        <translation>&amp;Area register</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas</source>
+        <translation>Window to register areas</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Rotas</source>
+        <translation>&amp;Route register</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de rotas</source>
+        <translation>Window to register routes</translation>
+    </message>
+    <message>
+        <source>Desenhar Rota</source>
+        <translation>Draw route</translation>
+    </message>
+    <message>
+        <source>Criar rota com os pontos atuais</source>
+        <translation>Create a route from the current points</translation>
+    </message>
+    <message>
+        <source>Insere um novo ponto na rota</source>
+        <translation>Insert a new point into the route</translation>
+    </message>
+    <message>
+        <source>Modo de edição</source>
+        <translation>Edit mode</translation>
+    </message>
+    <message>
+        <source>Medir a distância</source>
+        <translation>Measure distance</translation>
+    </message>
+    <message>
+        <source>Centralizar com um clique</source>
+        <translation>Centre with one click</translation>
+    </message>
+    <message>
+        <source>Visualizar veí­culos</source>
+        <translation>Show vehicles</translation>
+    </message>
+    <message>
+        <source>Visualizar pontos de referência. Limite de %1 pontos no login</source>
+        <translation>Show reference points. At most %1 points at login</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas. Para habilitar, selecione uma área para ser exibida no mapa através da tela de cadastro</source>
+        <translation>Show areas. To enable it, choose an area to show on the map in the register window</translation>
+    </message>
+    <message>
+        <source>Visualizar botões de direção</source>
+        <translation>Show direction buttons</translation>
+    </message>
+    <message>
+        <source>Visualizar barra de status</source>
+        <translation>Show status bar</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas QZT</source>
+        <translation>&amp;QZT area register</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas QZT</source>
+        <translation>Window to register QZT areas</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas QZT</source>
+        <translation>Show QZT areas</translation>
+    </message>
+    <message>
+        <source>Aplicar Drag and Drop no mapa</source>
+        <translation>Drag the map</translation>
+    </message>
+    <message>
+        <source>Ní­vel de zoom</source>
+        <translation>Zoom level</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Avenida</source>
+        <translation>Avenue</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Rodovia</source>
+        <translation>Highway</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Paí­s</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>The area must be larger than %1 m².
+The area drawn has %2 m²</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Salvar rota</source>
+        <translation>Save route</translation>
+    </message>
+    <message>
+        <source>Nome da rota:</source>
+        <translation>Route name:</translation>
+    </message>
+    <message>
+        <source>Raio:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>Raio de 100 a 10.000 metros</source>
+        <translation>Radius from 100 to 10,000 metres</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <translation>A route must have at least two points!</translation>
+    </message>
+    <message>
+        <source>Uma área deve ter ao menos três pontos!</source>
+        <translation>An area must have at least three points!</translation>
+    </message>
+    <message>
+        <source>Salvar área</source>
+        <translation>Save area</translation>
+    </message>
+    <message>
+        <source>Nome da área:</source>
+        <translation>Area name:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Falha ao obter o mapa: %1</source>
+        <translation>Could not fetch the map: %1</translation>
+    </message>
+    <message>
+        <source>O servidor de mapas não enviou uma imagem.</source>
+        <translation>The map server sent no picture.</translation>
     </message>
 </context>
 <context>

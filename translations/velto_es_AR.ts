@@ -3189,6 +3189,17 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmAreaQzt</name>
+    <message>
+        <source>Salvar área QZT</source>
+        <translation>Guardar área QZT</translation>
+    </message>
+    <message>
+        <source>Nova area QZT</source>
+        <translation>Nueva área QZT</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>
@@ -5079,24 +5090,8 @@ Vehículos cercanos:
         <translation>Iniciando...</translation>
     </message>
     <message>
-        <source>Centralizar</source>
-        <translation>Centrar</translation>
-    </message>
-    <message>
-        <source>Distância</source>
-        <translation>Distancia</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
         <source>Desenhar área</source>
         <translation>Dibujar área</translation>
-    </message>
-    <message>
-        <source>Desenhar rota</source>
-        <translation>Dibujar ruta</translation>
     </message>
     <message>
         <source>Desenhar ponto de referência</source>
@@ -5107,64 +5102,12 @@ Vehículos cercanos:
         <translation>Dibujar área QZT</translation>
     </message>
     <message>
-        <source>Exibir veículos</source>
-        <translation>Mostrar vehículos</translation>
-    </message>
-    <message>
-        <source>Exibir pontos de referência</source>
-        <translation>Mostrar puntos de referencia</translation>
-    </message>
-    <message>
-        <source>Exibir áreas</source>
-        <translation>Mostrar áreas</translation>
-    </message>
-    <message>
-        <source>Exibir barra de status</source>
-        <translation>Mostrar barra de estado</translation>
-    </message>
-    <message>
-        <source>Exibir botões de direção</source>
-        <translation>Mostrar botones de dirección</translation>
-    </message>
-    <message>
-        <source>Exibir áreas QZT</source>
-        <translation>Mostrar áreas QZT</translation>
-    </message>
-    <message>
-        <source>Arrastar mapa</source>
-        <translation>Arrastrar mapa</translation>
-    </message>
-    <message>
         <source>Zoom por seleção</source>
         <translation>Zoom por selección</translation>
     </message>
     <message>
-        <source>Cadastro de rotas</source>
-        <translation>Registro de rutas</translation>
-    </message>
-    <message>
-        <source>Cadastro de áreas</source>
-        <translation>Registro de áreas</translation>
-    </message>
-    <message>
-        <source>Cadastro de pontos de referência</source>
-        <translation>Registro de puntos de referencia</translation>
-    </message>
-    <message>
-        <source>Cadastro de áreas QZT</source>
-        <translation>Registro de áreas QZT</translation>
-    </message>
-    <message>
-        <source>Criar rota com os pontos</source>
-        <translation>Crear ruta con los puntos</translation>
-    </message>
-    <message>
         <source>Salvar</source>
         <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Inserir ponto de rota</source>
-        <translation>Insertar punto de ruta</translation>
     </message>
     <message>
         <source>Aproximar</source>
@@ -5265,6 +5208,200 @@ Vehículos cercanos:
     <message>
         <source>Desbloqueado</source>
         <translation>Desbloqueado</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Pontos de referências</source>
+        <translation>&amp;Registro de puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de pontos de referências</source>
+        <translation>Ventana de registro de puntos de referencia</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas</source>
+        <translation>&amp;Registro de áreas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas</source>
+        <translation>Ventana de registro de áreas</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Rotas</source>
+        <translation>&amp;Registro de rutas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de rotas</source>
+        <translation>Ventana de registro de rutas</translation>
+    </message>
+    <message>
+        <source>Desenhar Rota</source>
+        <translation>Dibujar ruta</translation>
+    </message>
+    <message>
+        <source>Criar rota com os pontos atuais</source>
+        <translation>Crear ruta con los puntos actuales</translation>
+    </message>
+    <message>
+        <source>Insere um novo ponto na rota</source>
+        <translation>Inserta un nuevo punto en la ruta</translation>
+    </message>
+    <message>
+        <source>Modo de edição</source>
+        <translation>Modo de edición</translation>
+    </message>
+    <message>
+        <source>Medir a distância</source>
+        <translation>Medir la distancia</translation>
+    </message>
+    <message>
+        <source>Centralizar com um clique</source>
+        <translation>Centrar con un clic</translation>
+    </message>
+    <message>
+        <source>Visualizar veí­culos</source>
+        <translation>Ver vehículos</translation>
+    </message>
+    <message>
+        <source>Visualizar pontos de referência. Limite de %1 pontos no login</source>
+        <translation>Ver puntos de referencia. Límite de %1 puntos al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas. Para habilitar, selecione uma área para ser exibida no mapa através da tela de cadastro</source>
+        <translation>Ver áreas. Para habilitarlo, elija en la ventana de registro un área para mostrar en el mapa</translation>
+    </message>
+    <message>
+        <source>Visualizar botões de direção</source>
+        <translation>Ver botones de dirección</translation>
+    </message>
+    <message>
+        <source>Visualizar barra de status</source>
+        <translation>Ver barra de estado</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas QZT</source>
+        <translation>&amp;Registro de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas QZT</source>
+        <translation>Ventana de registro de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas QZT</source>
+        <translation>Ver áreas QZT</translation>
+    </message>
+    <message>
+        <source>Aplicar Drag and Drop no mapa</source>
+        <translation>Arrastrar el mapa</translation>
+    </message>
+    <message>
+        <source>Ní­vel de zoom</source>
+        <translation>Nivel de zoom</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Avenida</source>
+        <translation>Avenida</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Rodovia</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Paí­s</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>El área debe ser mayor que %1 m².
+El área dibujada tiene %2 m²</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Salvar rota</source>
+        <translation>Guardar ruta</translation>
+    </message>
+    <message>
+        <source>Nome da rota:</source>
+        <translation>Nombre de la ruta:</translation>
+    </message>
+    <message>
+        <source>Raio:</source>
+        <translation>Radio:</translation>
+    </message>
+    <message>
+        <source>Raio de 100 a 10.000 metros</source>
+        <translation>Radio de 100 a 10.000 metros</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <translation>¡La ruta debe tener al menos dos puntos!</translation>
+    </message>
+    <message>
+        <source>Uma área deve ter ao menos três pontos!</source>
+        <translation>¡Un área debe tener al menos tres puntos!</translation>
+    </message>
+    <message>
+        <source>Salvar área</source>
+        <translation>Guardar área</translation>
+    </message>
+    <message>
+        <source>Nome da área:</source>
+        <translation>Nombre del área:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Falha ao obter o mapa: %1</source>
+        <translation>No se pudo obtener el mapa: %1</translation>
+    </message>
+    <message>
+        <source>O servidor de mapas não enviou uma imagem.</source>
+        <translation>El servidor de mapas no envió una imagen.</translation>
     </message>
 </context>
 <context>

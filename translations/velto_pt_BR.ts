@@ -3189,6 +3189,17 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmAreaQzt</name>
+    <message>
+        <source>Salvar área QZT</source>
+        <translation>Salvar área QZT</translation>
+    </message>
+    <message>
+        <source>Nova area QZT</source>
+        <translation>Nova area QZT</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>
@@ -5079,24 +5090,8 @@ Veí­culos Próximos:
         <translation>Iniciando...</translation>
     </message>
     <message>
-        <source>Centralizar</source>
-        <translation>Centralizar</translation>
-    </message>
-    <message>
-        <source>Distância</source>
-        <translation>Distância</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
         <source>Desenhar área</source>
         <translation>Desenhar área</translation>
-    </message>
-    <message>
-        <source>Desenhar rota</source>
-        <translation>Desenhar rota</translation>
     </message>
     <message>
         <source>Desenhar ponto de referência</source>
@@ -5107,64 +5102,12 @@ Veí­culos Próximos:
         <translation>Desenhar área QZT</translation>
     </message>
     <message>
-        <source>Exibir veículos</source>
-        <translation>Exibir veículos</translation>
-    </message>
-    <message>
-        <source>Exibir pontos de referência</source>
-        <translation>Exibir pontos de referência</translation>
-    </message>
-    <message>
-        <source>Exibir áreas</source>
-        <translation>Exibir áreas</translation>
-    </message>
-    <message>
-        <source>Exibir barra de status</source>
-        <translation>Exibir barra de status</translation>
-    </message>
-    <message>
-        <source>Exibir botões de direção</source>
-        <translation>Exibir botões de direção</translation>
-    </message>
-    <message>
-        <source>Exibir áreas QZT</source>
-        <translation>Exibir áreas QZT</translation>
-    </message>
-    <message>
-        <source>Arrastar mapa</source>
-        <translation>Arrastar mapa</translation>
-    </message>
-    <message>
         <source>Zoom por seleção</source>
         <translation>Zoom por seleção</translation>
     </message>
     <message>
-        <source>Cadastro de rotas</source>
-        <translation>Cadastro de rotas</translation>
-    </message>
-    <message>
-        <source>Cadastro de áreas</source>
-        <translation>Cadastro de áreas</translation>
-    </message>
-    <message>
-        <source>Cadastro de pontos de referência</source>
-        <translation>Cadastro de pontos de referência</translation>
-    </message>
-    <message>
-        <source>Cadastro de áreas QZT</source>
-        <translation>Cadastro de áreas QZT</translation>
-    </message>
-    <message>
-        <source>Criar rota com os pontos</source>
-        <translation>Criar rota com os pontos</translation>
-    </message>
-    <message>
         <source>Salvar</source>
         <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Inserir ponto de rota</source>
-        <translation>Inserir ponto de rota</translation>
     </message>
     <message>
         <source>Aproximar</source>
@@ -5265,6 +5208,200 @@ Veí­culos Próximos:
     <message>
         <source>Desbloqueado</source>
         <translation>Desbloqueado</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Pontos de referências</source>
+        <translation>&amp;Cadastro de Pontos de referências</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de pontos de referências</source>
+        <translation>Janela para cadastro de pontos de referências</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas</source>
+        <translation>&amp;Cadastro de Áreas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas</source>
+        <translation>Janela para cadastro de áreas</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Rotas</source>
+        <translation>&amp;Cadastro de Rotas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de rotas</source>
+        <translation>Janela para cadastro de rotas</translation>
+    </message>
+    <message>
+        <source>Desenhar Rota</source>
+        <translation>Desenhar Rota</translation>
+    </message>
+    <message>
+        <source>Criar rota com os pontos atuais</source>
+        <translation>Criar rota com os pontos atuais</translation>
+    </message>
+    <message>
+        <source>Insere um novo ponto na rota</source>
+        <translation>Insere um novo ponto na rota</translation>
+    </message>
+    <message>
+        <source>Modo de edição</source>
+        <translation>Modo de edição</translation>
+    </message>
+    <message>
+        <source>Medir a distância</source>
+        <translation>Medir a distância</translation>
+    </message>
+    <message>
+        <source>Centralizar com um clique</source>
+        <translation>Centralizar com um clique</translation>
+    </message>
+    <message>
+        <source>Visualizar veí­culos</source>
+        <translation>Visualizar veí­culos</translation>
+    </message>
+    <message>
+        <source>Visualizar pontos de referência. Limite de %1 pontos no login</source>
+        <translation>Visualizar pontos de referência. Limite de %1 pontos no login</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas. Para habilitar, selecione uma área para ser exibida no mapa através da tela de cadastro</source>
+        <translation>Visualizar áreas. Para habilitar, selecione uma área para ser exibida no mapa através da tela de cadastro</translation>
+    </message>
+    <message>
+        <source>Visualizar botões de direção</source>
+        <translation>Visualizar botões de direção</translation>
+    </message>
+    <message>
+        <source>Visualizar barra de status</source>
+        <translation>Visualizar barra de status</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas QZT</source>
+        <translation>&amp;Cadastro de Áreas QZT</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas QZT</source>
+        <translation>Janela para cadastro de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas QZT</source>
+        <translation>Visualizar áreas QZT</translation>
+    </message>
+    <message>
+        <source>Aplicar Drag and Drop no mapa</source>
+        <translation>Aplicar Drag and Drop no mapa</translation>
+    </message>
+    <message>
+        <source>Ní­vel de zoom</source>
+        <translation>Ní­vel de zoom</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Rua</translation>
+    </message>
+    <message>
+        <source>Avenida</source>
+        <translation>Avenida</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Bairro</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>Rodovia</source>
+        <translation>Rodovia</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Paí­s</source>
+        <translation>Paí­s</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Salvar rota</source>
+        <translation>Salvar rota</translation>
+    </message>
+    <message>
+        <source>Nome da rota:</source>
+        <translation>Nome da rota:</translation>
+    </message>
+    <message>
+        <source>Raio:</source>
+        <translation>Raio:</translation>
+    </message>
+    <message>
+        <source>Raio de 100 a 10.000 metros</source>
+        <translation>Raio de 100 a 10.000 metros</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <translation>A rota deve possuir no mí­nimo dois pontos!</translation>
+    </message>
+    <message>
+        <source>Uma área deve ter ao menos três pontos!</source>
+        <translation>Uma área deve ter ao menos três pontos!</translation>
+    </message>
+    <message>
+        <source>Salvar área</source>
+        <translation>Salvar área</translation>
+    </message>
+    <message>
+        <source>Nome da área:</source>
+        <translation>Nome da área:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Falha ao obter o mapa: %1</source>
+        <translation>Falha ao obter o mapa: %1</translation>
+    </message>
+    <message>
+        <source>O servidor de mapas não enviou uma imagem.</source>
+        <translation>O servidor de mapas não enviou uma imagem.</translation>
     </message>
 </context>
 <context>

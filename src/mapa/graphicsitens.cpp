@@ -115,6 +115,8 @@ graphicsPonto::graphicsPonto(QGraphicsScene *cena, graphicsViewMapa *view, const
     , m_rotulo(rotulo)
     , m_tipo(tipo)
 {
+    // The label is the point's own name: a route saved again keeps its points' names.
+    setNome(rotulo);
     setRaio(raio);
     setBrush(QBrush(Qt::red, Qt::SolidPattern));
     setFlag(QGraphicsItem::ItemIsMovable);

@@ -99,7 +99,7 @@ sMapa::sMapa(QWidget *parent, cliConf *conf)
     m_buffer1 = new QBuffer(this);
     m_buffer2 = new QBuffer(this);
 
-    criarAcoes();
+    criarActions();
     criarToolBars();
     ligarSinais();
     m_comboZoom->setCurrentIndex(NIVEL_INICIAL);
@@ -158,68 +158,6 @@ QPushButton *sMapa::criarBotaoDirecao(const QString &icone)
     return botao;
 }
 
-void sMapa::criarAcoes()
-{
-    struct Definicao
-    {
-        Acao acao;
-        const char *nome;
-        const char *texto;
-        bool marcada;
-    };
-    static const Definicao definicoes[] = {
-        {Centralizar, "actCentralizar", QT_TR_NOOP("Centralizar"), true},
-        {Distancia, "actDistancia", QT_TR_NOOP("Distância"), false},
-        {Editar, "actEditar", QT_TR_NOOP("Editar"), false},
-        {DesenharArea, "actDesenharArea", QT_TR_NOOP("Desenhar área"), false},
-        {DesenharRota, "actDesenharRota", QT_TR_NOOP("Desenhar rota"), false},
-        {DesenharPontoReferencia, "actDesenharPontoReferencia",
-         QT_TR_NOOP("Desenhar ponto de referência"), false},
-        {DesenharAreaQzt, "actDesenharAreaQzt", QT_TR_NOOP("Desenhar área QZT"), false},
-        {VisVeiculos, "actVisVeiculos", QT_TR_NOOP("Exibir veículos"), true},
-        {VisPontosReferencia, "actVisPontosReferencia", QT_TR_NOOP("Exibir pontos de referência"),
-         true},
-        {VisAreas, "actVisAreas", QT_TR_NOOP("Exibir áreas"), true},
-        {VisStatusBar, "actVisStatusBar", QT_TR_NOOP("Exibir barra de status"), true},
-        {VisBotDirecao, "actVisBotDirecao", QT_TR_NOOP("Exibir botões de direção"), true},
-        {VisAreasQzt, "actVisAreasQzt", QT_TR_NOOP("Exibir áreas QZT"), true},
-        {DragDrop, "actDragDrop", QT_TR_NOOP("Arrastar mapa"), false},
-        {ZoomSelecao, "actZoomSelecao", QT_TR_NOOP("Zoom por seleção"), false},
-    };
-    for (const Definicao &d : definicoes) {
-        auto *acao = new QAction(tr(d.texto), this);
-        acao->setObjectName(QString::fromLatin1(d.nome));
-        acao->setCheckable(true);
-        acao->setChecked(d.marcada);
-        m_acoes[d.acao] = acao;
-    }
-    m_actCadRota = new QAction(tr("Cadastro de rotas"), this);
-    m_actCadArea = new QAction(tr("Cadastro de áreas"), this);
-    m_actCadPontoReferencia = new QAction(tr("Cadastro de pontos de referência"), this);
-    m_actCadAreaQzt = new QAction(tr("Cadastro de áreas QZT"), this);
-    m_actCriarRotaPontos = new QAction(tr("Criar rota com os pontos"), this);
-    m_actSalvar = new QAction(tr("Salvar"), this);
-    m_actInserirPontoRota = new QAction(tr("Inserir ponto de rota"), this);
-    m_actZoomIn = new QAction(tr("Aproximar"), this);
-    m_actZoomOut = new QAction(tr("Afastar"), this);
-}
-
-void sMapa::criarToolBars()
-{
-    for (QAction *acao : m_acoes)
-        m_toolBar->addAction(acao);
-    m_toolBar->addSeparator();
-    for (QAction *acao :
-         {m_actCadRota, m_actCadArea, m_actCadPontoReferencia, m_actCadAreaQzt,
-          m_actCriarRotaPontos, m_actSalvar, m_actInserirPontoRota, m_actZoomIn, m_actZoomOut})
-        m_toolBar->addAction(acao);
-    m_comboZoom = new QComboBox(m_toolBar);
-    m_comboZoom->setObjectName(QStringLiteral("comboZoom"));
-    for (size_t nivel = 0; nivel < ESCADA_ZOOM.size(); ++nivel)
-        m_comboZoom->addItem(QString::number(nivel + 1), QVariant::fromValue(ESCADA_ZOOM[nivel]));
-    m_toolBar->addWidget(m_comboZoom);
-}
-
 void sMapa::ligarSinais()
 {
     using Slot = void (sMapa::*)();
@@ -228,37 +166,7 @@ void sMapa::ligarSinais()
            &sMapa::deslocarL,  &sMapa::deslocarSO, &sMapa::deslocarS,  &sMapa::deslocarSE};
     for (size_t i = 0; i < m_botoesDirecao.size(); ++i)
         connect(m_botoesDirecao[i], &QPushButton::clicked, this, direcoes[i]);
-    connect(m_actCadRota, &QAction::triggered, m_frmCadRota, &QWidget::show);
-    connect(m_actCadArea, &QAction::triggered, m_frmCadArea, &QWidget::show);
-    connect(m_actCadPontoReferencia, &QAction::triggered, m_frmCadPontoReferencia, &QWidget::show);
-    connect(m_actCriarRotaPontos, &QAction::triggered, this, &sMapa::criarRotaComPontos);
-    connect(m_actSalvar, &QAction::triggered, this, &sMapa::salvar);
-    connect(m_actInserirPontoRota, &QAction::triggered, this, &sMapa::insPontoRota);
-    connect(m_actZoomIn, &QAction::triggered, this, qOverload<>(&sMapa::zoomIn));
-    connect(m_actZoomOut, &QAction::triggered, this, qOverload<>(&sMapa::zoomOut));
-    connect(m_comboZoom, qOverload<int>(&QComboBox::activated), this, &sMapa::setZoom);
-    connect(m_actCadAreaQzt, &QAction::triggered, m_frmCadAreaQzt, &QWidget::show);
-
-    using SlotAcao = void (sMapa::*)(bool);
-    const std::pair<Acao, SlotAcao> manipuladores[] = {
-        {Centralizar, &sMapa::actCentralizar_clicked},
-        {Distancia, &sMapa::actDistancia_clicked},
-        {Editar, &sMapa::actEditar_clicked},
-        {DesenharArea, &sMapa::actDesenharArea_clicked},
-        {DesenharRota, &sMapa::actDesenharRota_clicked},
-        {DesenharPontoReferencia, &sMapa::actDesenharPontoReferencia_clicked},
-        {DesenharAreaQzt, &sMapa::actDesenharAreaQzt_clicked},
-        {VisVeiculos, &sMapa::actVisVeiculos_clicked},
-        {VisPontosReferencia, &sMapa::actVisPontosReferencia_clicked},
-        {VisAreas, &sMapa::actVisAreas_clicked},
-        {VisStatusBar, &sMapa::actVisStatusBar_clicked},
-        {VisBotDirecao, &sMapa::actVisBotDirecao_clicked},
-        {VisAreasQzt, &sMapa::actVisAreasQzt_clicked},
-        {DragDrop, &sMapa::actDragDrop_clicked},
-        {ZoomSelecao, &sMapa::actZoomSelecao_clicked},
-    };
-    for (const auto &par : manipuladores)
-        connect(m_acoes[par.first], &QAction::toggled, this, par.second);
+    ligarAcoes();
 }
 
 QLayout *sMapa::criarLegenda()

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +24,7 @@ class QComboBox;
 class QGraphicsRectItem;
 class QLabel;
 class QNetworkAccessManager;
+class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
@@ -99,6 +101,10 @@ public:
     QLabel *rotuloLocal() const { return m_rotuloLocal; }
     QStatusBar *barraStatus() const { return m_barraStatus; }
     QComboBox *comboZoom() const { return m_comboZoom; }
+    sToolBar *barraFerramentas() const { return m_toolBar; }
+    QProgressBar *barraProgresso() const { return m_barraProgresso; }
+    QAction *acaoSalvar() const { return m_actSalvar; }
+    QAction *acaoCriarRotaPontos() const { return m_actCriarRotaPontos; }
     uint32_t areaMinima() const { return m_areaMinima; }
     uint16_t getPortaServidor() const { return m_porta; }
     frmLocalizarEndereco *localizarEndereco() const { return m_frmLocalizarEndereco; }
@@ -111,8 +117,23 @@ public:
     static void coordenadaParaPixel(double latitude, double longitude, double lon0, double lat0,
                                     uint64_t zoom, int &x, int &y);
     QPoint pixelNaVista(double latitude, double longitude) const;
-    static double calcularAreaQzt(const dadosAreaQzt &area);
-    QImage getImagemVeiculo(uint8_t corIcone);
+    // Ground areas in square metres: a rectangle by its two truncated sides, a polygon by the
+    // shoelace formula on its vertices projected around their mean latitude.
+    static double calcularAreaRetangulo(dadosAreaQzt area);
+    static double calcularAreaPoligono(const QList<ponto> &vertices);
+    // A coordinate written as degrees, minutes and seconds, its sign kept on its own so that
+    // -0.5 is not read back as 0.5.
+    struct GrausMinutosSegundos
+    {
+        bool negativo = false;
+        int graus = 0;
+        int minutos = 0;
+        double segundos = 0.0;
+        QString textoGraus() const;
+        QString textoMinutos() const { return QString::number(minutos); }
+        QString textoSegundos() const { return QString::number(segundos, 'f', 2); }
+    };
+    static GrausMinutosSegundos grausMinutosSegundos(double coordenada);
     void mostrarMensagem(const QString &texto, int milissegundos);
 
     // Items on the map (read by the view and the tests).
@@ -168,7 +189,7 @@ public slots:
     void zoomOut() { zoomOut(true); }
     void zoomOut(bool atuMapa);
     void setZoom(int nivel);
-    void atualizarZoom(uint64_t zoom);
+    void aplicarZoom(uint64_t zoom);
     void setRectZoomSelecao(double x, double y, double width, double height);
     void calcularZoomSelecao(int x, int y, double width);
     void verMapa(double latitude, double longitude, bool mostrarJanela)
@@ -181,8 +202,10 @@ public slots:
     void getMapaImagemOk(uint16_t ticket, QString cidade, QString uf, QPixmap pixImg);
     void configServMapa();
     void getAreaMinimaOk(uint32_t valorAreaMinima);
-    void cancelarDesenho();
+    void encerrarDesenho();
     void downloadFile();
+    void httpState(int estado);
+    void updateDataReadProgress(int bytesRead, int totalBytes);
     void deslocarNO();
     void deslocarN();
     void deslocarNE();
@@ -255,30 +278,39 @@ public slots:
     void actZoomSelecao_clicked(bool checked);
     void criarRotaComPontos();
     void salvar();
+    void salvar_area();
+    void salvar_ponto_referencia();
+    void salvar_area_qzt();
 
 private:
-    void criarAcoes();
+    void criarActions();
     void criarToolBars();
+    void ligarAcoes();
     void criarStatusBar();
     QPushButton *criarBotaoDirecao(const QString &icone);
     QLayout *criarLegenda();
     void montarLayout();
     void ligarSinais();
     void trocarServidor(sMapaServidor *novo);
+    // Puts a picture, from the main server or from an HTTP source, under the items.
+    void instalarImagem(const QPixmap &imagem);
+    void imagemBaixada(QNetworkReply *resposta);
     void deslocar(double fracaoX, double fracaoY);
     // A new drawing: the route fields emptied, the window shown, drawing and editing set.
     void comecarEdicao();
     void iniciarDesenho(Acao desenho);
     void marcarAcoesDesenho(Acao desenho, bool incluirAreaQzt);
-    // Sets tool actions without running their handlers, then does what switching off the
-    // distance and drag actions must do.
-    void definirAcoes(const QList<std::pair<Acao, bool>> &estados);
+    // Sets tool actions one by one; each change runs the action's handler, as the operator's
+    // click would.
+    void marcar(std::initializer_list<std::pair<Acao, bool>> estados);
+    void alternarDesenho(Acao desenho, bool marcado);
+    bool salvarRota();
+    bool areaAcimaDoMinimo(int64_t area);
+    bool permitido(uint64_t bit, const QString &titulo);
     void apagarTemporarios();
     void centralizarEm(double latitude, double longitude, uint64_t zoom);
     void reporFundo();
     void avancarCena();
-    void salvar_ponto_referencia();
-    void salvar_area_qzt();
     int ladoAreaQzt(int x, int y) const;
     dadosPontoReferencia pontoReferenciaDosPixels(const dadosPontoReferencia &base,
                                                   const QRect &retangulo) const;
@@ -320,13 +352,14 @@ private:
     QPixmap m_pixmap;
     std::array<QPushButton *, 8> m_botoesDirecao{};
     QNetworkAccessManager *m_rede = nullptr;
+    // The picture being fetched from an HTTP source; a newer viewport replaces it.
+    QPointer<QNetworkReply> m_download;
     QBuffer *m_buffer1 = nullptr;
     QBuffer *m_buffer2 = nullptr;
     QWidget *m_legenda = nullptr;
 
     QList<graphicsImagemVeiculo *> m_veiculos;
     QHash<uint32_t, graphicsImagemVeiculo *> m_indiceVeiculos;
-    QMap<uint8_t, QImage> m_imagensVeiculo;
     bool m_carregando = false;
 
     QList<graphicsImagemPontoReferencia *> m_pontosReferencia;
@@ -349,6 +382,8 @@ private:
     uint32_t m_rotNumero = 0;
     QString m_rotTexto;
     bool m_editando = false;
+    // While above zero the drawing actions' handlers do nothing.
+    int m_desenhosRetidos = 0;
     // The first click of a rectangle being drawn.
     QPoint m_ancoraDesenho;
 };

@@ -76,6 +76,9 @@ void sMapa::iniciarDesenho(Acao desenho)
     else
         iniciaAreaQzt();
     marcarAcoesDesenho(desenho, true);
+    // The server's smallest area, against which the drawing is checked when it is saved.
+    if (desenho != DesenharPontoReferencia)
+        emit getAreaMinima(this);
 }
 
 void sMapa::centralizarEm(double latitude, double longitude, uint64_t zoom)
@@ -125,9 +128,25 @@ void sMapa::ocultarArea()
     m_acoes[DesenharArea]->setChecked(false);
 }
 
-void sMapa::editarArea(uint32_t)
+// An area shown on the map becomes the polygon being drawn, keeping its id, so that its save
+// updates it.
+void sMapa::editarArea(uint32_t areoid)
 {
     VELTO_LOG(SDebug::Metodos, "editarArea()\n");
+    const graphicsImagemArea *mostrada
+        = primeiroCom(m_areas, areoid, [](graphicsImagemArea *a) { return a->m_areoid; });
+    if (!mostrada)
+        return;
+    const QString nome = mostrada->m_nome;
+    const QList<ponto> vertices = mostrada->m_pontos;
+    const QPolygonF poligono = mostrada->m_poligono;
+    adicionarArea();
+    m_areaTemp->m_areoid = areoid;
+    m_areaTemp->m_nome = nome;
+    m_areaTemp->m_pontos = vertices;
+    m_areaTemp->m_poligono = poligono;
+    m_areaTemp->setPolygon(poligono);
+    avancarCena();
 }
 
 void sMapa::exibirArea(QList<uint32_t> areoids)
@@ -332,6 +351,8 @@ void sMapa::editar_ponto_referencia(dadosPontoReferencia &registro)
     m_pontoReferenciaTemp->m_registro = registro;
     m_pontoReferenciaTemp->ajustarPosicao(m_servidorAtual->m_cx, m_servidorAtual->m_cy,
                                           m_servidorAtual->m_z);
+    salvar_ponto_referencia();
+    emit getPontosReferencia(this);
 }
 
 void sMapa::adicionarAreaQzt(bool desenhar)
@@ -365,8 +386,9 @@ int sMapa::ladoAreaQzt(int x, int y) const
         double longitude2 = 0.0;
         pixelParaCoordenada(QPoint(x, y), latitude1, longitude1);
         pixelParaCoordenada(QPoint(x + lado, y + lado), latitude2, longitude2);
-        return calcularAreaQzt(dadosAreaQzt(0, QString(), QString(), latitude1, longitude1,
-                                            latitude2, longitude2, QString(), QString(), false, 0));
+        return calcularAreaRetangulo(dadosAreaQzt(0, QString(), QString(), latitude1, longitude1,
+                                                  latitude2, longitude2, QString(), QString(),
+                                                  false, 0));
     };
     const double minimo = double(m_areaMinima);
     int lado = LADO_INICIAL_AREA_QZT;
@@ -476,14 +498,6 @@ void sMapa::editarAreaQzt(dadosAreaQzt &registro)
     m_areaQztTemp->ajustarPosicao(m_servidorAtual->m_cx, m_servidorAtual->m_cy,
                                   m_servidorAtual->m_z);
     m_cena->addItem(m_areaQztTemp);
-}
-
-void sMapa::salvar_ponto_referencia()
-{
-    VELTO_LOG(SDebug::Metodos, "salvar_ponto_referencia()\n");
-}
-
-void sMapa::salvar_area_qzt()
-{
-    VELTO_LOG(SDebug::Metodos, "salvar_area_qzt()\n");
+    salvar_area_qzt();
+    emit getAreasQzt(this);
 }

@@ -98,7 +98,7 @@ void sMapa::zoomIn(bool atuMapa)
         return;
     const uint64_t novo = *(nivel - 1);
     if (atuMapa)
-        atualizarZoom(novo);
+        aplicarZoom(novo);
     else
         m_servidorAtual->m_z = novo;
 }
@@ -111,24 +111,9 @@ void sMapa::zoomOut(bool atuMapa)
         return;
     const uint64_t novo = *(nivel + 1);
     if (atuMapa)
-        atualizarZoom(novo);
+        aplicarZoom(novo);
     else
         m_servidorAtual->m_z = novo;
-}
-
-void sMapa::setZoom(int nivel)
-{
-    if (nivel < 0 || nivel >= int(ESCADA_ZOOM.size()))
-        return;
-    atualizarZoom(ESCADA_ZOOM[size_t(nivel)]);
-}
-
-void sMapa::atualizarZoom(uint64_t zoom)
-{
-    if (zoom == m_servidorAtual->m_z)
-        return;
-    m_servidorAtual->m_z = zoom;
-    getMapaImagem();
 }
 
 void sMapa::setRectZoomSelecao(double x, double y, double width, double height)
@@ -158,7 +143,7 @@ void sMapa::calcularZoomSelecao(int x, int y, double width)
         const float razao = float(m_servidorAtual->m_w) / float(width);
         const double novo = std::fabs(double(float(m_servidorAtual->m_z) / razao));
         if (novo >= 1.0 && novo <= double(ZOOM_MAXIMO))
-            atualizarZoom(uint64_t(novo));
+            aplicarZoom(uint64_t(novo));
     }
     if (m_retanguloZoom)
         m_retanguloZoom->hide();
@@ -190,11 +175,6 @@ void sMapa::getMapaImagem()
         emit report(this);
 }
 
-void sMapa::downloadFile()
-{
-    VELTO_LOG(SDebug::Metodos, "downloadFile()\n");
-}
-
 void sMapa::reportOk(uint16_t ticket, tcpClient *tcpcTemp)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
@@ -210,10 +190,15 @@ void sMapa::getMapaImagemOk(uint16_t ticket, QString cidade, QString uf, QPixmap
     if (m_conf->getComando(ticket).solicitante != this)
         return;
     m_rotuloLocal->setText(cidade.left(MAX_CIDADE) + QLatin1Char('-') + uf.left(MAX_UF));
-    m_pixmap = pixImg;
+    instalarImagem(pixImg);
+}
+
+void sMapa::instalarImagem(const QPixmap &imagem)
+{
+    m_pixmap = imagem;
     setUpdatesEnabled(false);
-    m_view->m_pixmap = pixImg;
-    m_cena->setBackgroundBrush(QBrush(pixImg));
+    m_view->m_pixmap = imagem;
+    m_cena->setBackgroundBrush(QBrush(imagem));
     setUpdatesEnabled(true);
     mostrarMensagem(tr("Imagem recebida."), 2000);
 }
@@ -268,55 +253,6 @@ void sMapa::mostrarMensagem(const QString &texto, int milissegundos)
     m_barraStatus->showMessage(texto, milissegundos);
 }
 
-void sMapa::deslocar(double fracaoX, double fracaoY)
-{
-    m_servidorAtual->m_cx += extensaoLongitude(m_servidorAtual->m_z) * fracaoX;
-    m_servidorAtual->m_cy += extensaoLatitude(m_servidorAtual->m_z) * fracaoY;
-    getMapaImagem();
-}
-
-void sMapa::deslocarNO()
-{
-    deslocar(-0.5, 0.5);
-}
-void sMapa::deslocarN()
-{
-    deslocar(0.0, 0.5);
-}
-void sMapa::deslocarNE()
-{
-    deslocar(0.5, 0.5);
-}
-void sMapa::deslocarO()
-{
-    deslocar(-0.5, 0.0);
-}
-void sMapa::deslocarL()
-{
-    deslocar(0.5, 0.0);
-}
-void sMapa::deslocarSO()
-{
-    deslocar(-0.5, -0.5);
-}
-void sMapa::deslocarS()
-{
-    deslocar(0.0, -0.5);
-}
-void sMapa::deslocarSE()
-{
-    deslocar(0.5, -0.5);
-}
-
-double sMapa::calcularAreaQzt(const dadosAreaQzt &area)
-{
-    const double norteSul = std::trunc(distanciaEntre(area.getLatitude1(), area.getLongitude1(),
-                                                      area.getLatitude2(), area.getLongitude1()));
-    const double lesteOeste = std::trunc(distanciaEntre(area.getLatitude1(), area.getLongitude1(),
-                                                        area.getLatitude1(), area.getLongitude2()));
-    return norteSul * lesteOeste;
-}
-
 void sMapa::reporFundo()
 {
     m_cena->setBackgroundBrush(m_cena->backgroundBrush());
@@ -325,23 +261,6 @@ void sMapa::reporFundo()
 void sMapa::avancarCena()
 {
     m_cena->advance();
-}
-
-void sMapa::cancelarDesenho()
-{
-    if (m_rotoid != 0)
-        removerPontosRota();
-    apagarTemporarios();
-    m_view->m_desenhando = false;
-    m_editando = false;
-    definirAcoes({{DesenharRota, false},
-                  {DesenharArea, false},
-                  {DesenharPontoReferencia, false},
-                  {Centralizar, true},
-                  {Distancia, false},
-                  {Editar, false},
-                  {DesenharAreaQzt, false}});
-    reporFundo();
 }
 
 void sMapa::limpar()
@@ -356,7 +275,7 @@ void sMapa::limpar()
     m_areas.clear();
     qDeleteAll(m_areasQzt);
     m_areasQzt.clear();
-    cancelarDesenho();
+    encerrarDesenho();
 }
 
 void sMapa::setVisible(bool visivel)

@@ -101,20 +101,6 @@ void sMapa::insPontoRota()
     avancarCena();
 }
 
-void sMapa::marcarAcoesDesenho(Acao desenho, bool incluirAreaQzt)
-{
-    QList<std::pair<Acao, bool>> estados;
-    for (Acao a : {DesenharRota, DesenharArea, DesenharPontoReferencia, DesenharAreaQzt}) {
-        if (a == DesenharAreaQzt && !incluirAreaQzt && desenho != DesenharAreaQzt)
-            continue;
-        estados.append({a, a == desenho});
-    }
-    estados.append({Editar, true});
-    for (Acao a : {Centralizar, Distancia, DragDrop})
-        estados.append({a, false});
-    definirAcoes(estados);
-}
-
 void sMapa::comecarEdicao()
 {
     m_rotoid = 0;
@@ -232,14 +218,4 @@ void sMapa::carregarRelatorioPosicoes()
                                    "aberto para apresentar o relatório de posições no mapa"));
     }
     avancarCena();
-}
-
-void sMapa::criarRotaComPontos()
-{
-    VELTO_LOG(SDebug::Metodos, "criarRotaComPontos()\n");
-}
-
-void sMapa::salvar()
-{
-    VELTO_LOG(SDebug::Metodos, "salvar()\n");
 }

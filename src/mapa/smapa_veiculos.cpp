@@ -2,6 +2,7 @@
 #include "comum/sdebug.h"
 #include "mapa/graphicsimagemveiculo.h"
 #include "mapa/graphicsscenemapa.h"
+#include "mapa/iconesveiculo.h"
 #include "mapa/smapa.h"
 #include "sessao/cliconf.h"
 #include "sessao/loginprofiler.h"
@@ -13,19 +14,6 @@
 
 namespace {
 constexpr uint8_t SATELITE_TEXTO_LIVRE = 2;
-}
-
-QImage sMapa::getImagemVeiculo(uint8_t corIcone)
-{
-    auto achada = m_imagensVeiculo.constFind(corIcone);
-    if (achada != m_imagensVeiculo.constEnd())
-        return achada.value();
-    QImage imagem(QStringLiteral(":/main/imagens/veiculo_%1.png").arg(corIcone));
-    // A colour without a picture of its own is drawn with the first one.
-    if (imagem.isNull() && corIcone != 0)
-        imagem = getImagemVeiculo(0);
-    m_imagensVeiculo.insert(corIcone, imagem);
-    return imagem;
 }
 
 QString sMapa::textoVeiculo(const dadosVeiculo_posicao &veip, const dadosVeiculo &veiculo,
@@ -74,10 +62,10 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
     }
     const uint8_t cor = m_conf->getCorIconeVeiculo(veioid);
     if (item && item->m_corIcone != cor) {
-        item->setPixmap(QPixmap::fromImage(getImagemVeiculo(cor)));
+        item->setPixmap(QPixmap::fromImage(imagemVeiculo(cor)));
         item->m_corIcone = cor;
     } else if (!item) {
-        item = new graphicsImagemVeiculo(getImagemVeiculo(cor), m_cena);
+        item = new graphicsImagemVeiculo(imagemVeiculo(cor), m_cena);
         item->m_veioid = veioid;
         item->m_corIcone = cor;
         m_veiculos.append(item);

@@ -171,6 +171,6 @@ void tabelaMonitor::cmdCriarPontoReferencia()
         return;
     emit inserirPontoReferencia(this, editor.getNome(), editor.getDescricao(),
                                 editor.getLatSupEsq(), editor.getLongSupEsq(),
-                                editor.getLatInfDir(), editor.getLongInfDir(), editor.textoAcao,
+                                editor.getLatInfDir(), editor.getLongInfDir(), editor.getAcao(),
                                 editor.getEmbarcavel());
 }

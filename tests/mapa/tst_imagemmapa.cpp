@@ -96,8 +96,8 @@ private slots:
         QCOMPARE(m_mapa->cena()->backgroundBrush().style(), Qt::NoBrush);
     }
 
-    // The main server is asked through report(); the HTTP sources reach the download step,
-    // which asks nothing yet.
+    // The main server is asked through report(); an HTTP source setting reaches the download
+    // step, which has no address while the main server's record is the current one.
     void pedidoPorFonte()
     {
         QSignalSpy pedidos(m_mapa.get(), &sMapa::report);

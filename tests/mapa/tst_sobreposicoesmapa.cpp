@@ -339,7 +339,7 @@ private slots:
         QVERIFY2(r.width() >= ladoMinimo && r.width() <= ladoMaximo,
                  qPrintable(QString::number(r.width())));
         if (ladoMaximo > ladoMinimo) {
-            QVERIFY(sMapa::calcularAreaQzt(item->m_registro) >= minimo);
+            QVERIFY(sMapa::calcularAreaRetangulo(item->m_registro) >= minimo);
             // One pixel less would not do: the side is the smallest that reaches the minimum.
             QVERIFY(r.width() == 40 || m_mapa->areaMinima() > 0);
         }
