@@ -51,4 +51,14 @@ protected:
     }
 
     int recebidos() const { return m_servidor->pacotes().size(); }
+
+    // A text parameter's length and Latin-1 bytes, as a parameter block carries them.
+    static QString hexTexto(const QString &texto)
+    {
+        const QByteArray bytes = texto.toLatin1();
+        const auto n = uint16_t(bytes.size());
+        QByteArray tamanho;
+        tamanho.append(char(n & 0xFF)).append(char(n >> 8));
+        return QString::fromLatin1((tamanho + bytes).toHex(' ').toUpper());
+    }
 };
