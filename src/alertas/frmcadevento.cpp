@@ -455,16 +455,16 @@ bool frmCadEvento::valoresAceitaveis()
 
 // --- list and rule states
 
-void frmCadEvento::abrirRegra()
+void frmCadEvento::mostrarRegra(bool aberta)
 {
-    lstwEventos->setEnabled(false);
-    btnAdicionar->setEnabled(false);
-    btnEditar->setEnabled(false);
-    btnSalvar->setEnabled(true);
-    btnExcluir->setText(tr("&Cancelar"));
+    lstwEventos->setEnabled(!aberta);
+    btnAdicionar->setEnabled(!aberta);
+    btnEditar->setEnabled(!aberta);
+    btnSalvar->setEnabled(aberta);
+    btnExcluir->setText(aberta ? tr("&Cancelar") : tr("E&xcluir"));
     for (QWidget *w : std::initializer_list<QWidget *>{scrEventos, lblEventos, scrAcoes, lblAcoes})
-        w->show();
-    fraVeiculos->hide();
+        w->setVisible(aberta);
+    fraVeiculos->setVisible(!aberta);
 }
 
 void frmCadEvento::adicionar()
@@ -476,7 +476,7 @@ void frmCadEvento::adicionar()
     const int n = lstwEventos->count();
     lstwEventos->addItem(tr("*novo"));
     lstwEventos->setCurrentRow(n);
-    abrirRegra();
+    mostrarRegra(true);
 }
 
 void frmCadEvento::adicionarTriplas(const QString &texto, bool condicoes)
@@ -512,7 +512,7 @@ void frmCadEvento::editar()
     adicionarTriplas(evento.getEvento(), true);
     adicionarTriplas(evento.getAcao(), false);
     atual->setText(textoComMarca(atual->text()));
-    abrirRegra();
+    mostrarRegra(true);
 }
 
 void frmCadEvento::salvar()
@@ -589,19 +589,9 @@ void frmCadEvento::limpar()
 {
     editando = false;
     m_eveoidEditado = 0;
-    for (QVBoxLayout *layout : {layEventos, layAcoes}) {
-        const QList<sFrameEventoItem *> linhas = sFrameEventoItem::linhasDe(layout);
-        for (int i = linhas.size() - 1; i >= 0; --i)
-            sFrameEventoItem::descartar(layout, linhas.at(i));
-    }
-    lstwEventos->setEnabled(true);
-    btnAdicionar->setEnabled(true);
-    btnEditar->setEnabled(true);
-    btnSalvar->setEnabled(false);
-    btnExcluir->setText(tr("E&xcluir"));
-    for (QWidget *w : std::initializer_list<QWidget *>{scrEventos, lblEventos, scrAcoes, lblAcoes})
-        w->hide();
-    fraVeiculos->show();
+    sFrameEventoItem::descartarTodas(layEventos);
+    sFrameEventoItem::descartarTodas(layAcoes);
+    mostrarRegra(false);
 }
 
 void frmCadEvento::fechar()

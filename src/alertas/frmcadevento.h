@@ -112,7 +112,8 @@ protected:
 
 private:
     void criarWidgets();
-    void abrirRegra();
+    // The rows area of an open rule, or the list and the vehicles.
+    void mostrarRegra(bool aberta);
     sFrameEventoItem *novaLinha(QFrame *pai, QVBoxLayout *layout, int contexto,
                                 const QList<ItemCatalogo> &catalogo);
     bool valoresAceitaveis();

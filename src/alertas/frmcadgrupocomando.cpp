@@ -174,13 +174,6 @@ QList<sFrameEventoItem *> frmCadGrupoComando::linhas() const
     return sFrameEventoItem::linhasDe(layAcoes);
 }
 
-void frmCadGrupoComando::removerLinhas()
-{
-    const QList<sFrameEventoItem *> atuais = linhas();
-    for (int i = atuais.size() - 1; i >= 0; --i)
-        sFrameEventoItem::descartar(layAcoes, atuais.at(i));
-}
-
 void frmCadGrupoComando::limpar()
 {
     VELTO_LOG(SDebug::Metodos, "limpar()\n");
@@ -190,7 +183,7 @@ void frmCadGrupoComando::limpar()
     for (const dadosVeiculo &veiculo : conf->getVeiculos(0))
         if (veiculo.getEquipModelo() == 0 && veiculo.getEquipClasse() != CLASSE_EXCLUIDA)
             cboVeiculos->addItem(veiculo.getPlaca(), veiculo.getVeioid());
-    removerLinhas();
+    sFrameEventoItem::descartarTodas(layAcoes);
 }
 
 void frmCadGrupoComando::btnAdicionar_clicked()
@@ -222,7 +215,7 @@ void frmCadGrupoComando::itemSelecionado(QListWidgetItem *current, QListWidgetIt
 void frmCadGrupoComando::carregarItemAcao(QString texto)
 {
     VELTO_LOG(SDebug::Metodos, "carregarItemAcao( )\n");
-    removerLinhas();
+    sFrameEventoItem::descartarTodas(layAcoes);
     const QStringList campos = texto.split(QLatin1Char(' '));
     VELTO_LOG(SDebug::Metodos, "lsteveacao.count() %d %s\n", int(campos.size()),
               texto.toLatin1().constData());

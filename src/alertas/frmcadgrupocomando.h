@@ -57,7 +57,6 @@ private:
     void criarWidgets();
     bool ehSolicitante(uint16_t ticket) const;
     QList<sFrameEventoItem *> linhas() const;
-    void removerLinhas();
     bool perguntar(const QString &texto);
 
     cliConf *conf = nullptr;

@@ -70,6 +70,13 @@ void sFrameEventoItem::descartar(QLayout *layout, QWidget *linha)
     linha->deleteLater();
 }
 
+void sFrameEventoItem::descartarTodas(QLayout *layout)
+{
+    const QList<sFrameEventoItem *> linhas = linhasDe(layout);
+    for (int i = linhas.size() - 1; i >= 0; --i)
+        descartar(layout, linhas.at(i));
+}
+
 bool sFrameEventoItem::contextoCondicao(int contexto)
 {
     return contexto == 0 || contexto == 2 || contexto == 4 || contexto == 6;

@@ -35,6 +35,8 @@ public:
     // Takes a row out of its layout at once and deletes it once control is back in the event
     // loop: it may be inside its own signal, or under a message box's loop.
     static void descartar(QLayout *layout, QWidget *linha);
+    // Every row of the layout, the last first.
+    static void descartarTodas(QLayout *layout);
 
     static bool contextoCondicao(int contexto);
     static bool contextoAcao(int contexto);
