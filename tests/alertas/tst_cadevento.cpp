@@ -92,11 +92,11 @@ private slots:
         QVERIFY(m_servidor->comando(
             {{"cmd", "comandos"},
              {"limpar", true},
-             {"grupos", QJsonArray{QJsonArray{5, "Noturno", "533 y 0"}}},
+             {"grupos", simuladorServidor::listaDeListas({QJsonArray{5, "Noturno", "533 y 0"}})},
              {"regras",
-              QJsonArray{
-                  QJsonArray{"geral", 3, "501 E 1", "509 O 1", "ana", "America/Sao_Paulo"},
-                  QJsonArray{"geral", 9, "502 > 80", "501 E 1", "bia", "America/Sao_Paulo"}}}}));
+              simuladorServidor::listaDeListas(
+                  {QJsonArray{"geral", 3, "501 E 1", "509 O 1", "ana", "America/Sao_Paulo"},
+                   QJsonArray{"geral", 9, "502 > 80", "501 E 1", "bia", "America/Sao_Paulo"}})}}));
         conectarCliente();
         preencherCatalogo(*m_conf);
         m_conf->setPermVisualizacao(0x2);

@@ -69,8 +69,9 @@ private slots:
         QVERIFY(m_servidor->comando(
             {{"cmd", "comandos"},
              {"limpar", true},
-             {"grupos", QJsonArray{QJsonArray{5, "Noturno", "533 y 0 509 O 1 536 84 0"},
-                                   QJsonArray{6, "Diurno", "533 y 1"}}}}));
+             {"grupos", simuladorServidor::listaDeListas(
+                            {QJsonArray{5, "Noturno", "533 y 0 509 O 1 536 84 0"},
+                             QJsonArray{6, "Diurno", "533 y 1"}})}}));
         conectarCliente();
         preencherCatalogo(*m_conf);
         m_conf->setPermVisualizacao(0x800);
