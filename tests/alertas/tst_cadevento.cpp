@@ -248,6 +248,38 @@ private slots:
         QTRY_VERIFY(!primeira);
     }
 
+    void triplasIncompletasAoEditar()
+    {
+        abrir();
+        m_conf->insEvento(20, QStringLiteral("501 E"), QStringLiteral("501 E 1 501 E 0 99"),
+                          QStringLiteral("ana"), 1, QString());
+        emit m_conf->carregaEventos();
+        regras()->setCurrentRow(0);
+        QCOMPARE(regras()->currentItem()->data(Qt::UserRole).toUInt(), 20u);
+        botao("btnEditar")->click();
+        QCOMPARE(condicoes().size(), 1);
+        QCOMPARE(condicoes().at(0)->cboEvento->currentIndex(), 0);
+        QCOMPARE(acoes().size(), 2);
+        QCOMPARE(acoes().at(1)->textoAcao(), QStringLiteral("501 E 0"));
+    }
+
+    void recargaComRegraNovaAberta()
+    {
+        abrir();
+        botao("btnAdicionar")->click();
+        emit m_conf->carregaEventos();
+        QCOMPARE(regras()->count(), 2);
+        QCOMPARE(regras()->currentItem(), nullptr);
+        // Cancel has no item to act on; save still inserts; close returns to the list.
+        botao("btnExcluir")->click();
+        QCOMPARE(condicoes().size(), 1);
+        QSignalSpy inserir(m_janela.get(), &frmCadEvento::inserirEvento);
+        botao("btnSalvar")->click();
+        QCOMPARE(inserir.count(), 1);
+        QCOMPARE(condicoes().size(), 0);
+        QVERIFY(botao("btnAdicionar")->isEnabled());
+    }
+
     void cancelarNaoEnvia()
     {
         abrir();
