@@ -350,13 +350,7 @@ void frmCadEvento::adicionarItemEvento(QString texto)
     connect(item->btnAdd, &QPushButton::clicked, this,
             QOverload<>::of(&frmCadEvento::adicionarItemEvento));
     connect(item, &sFrameEventoItem::removerItemEvento, this, &frmCadEvento::removerItemEvento);
-    connect(item->cboEvento, QOverload<int>::of(&QComboBox::activated), item,
-            [item](int i) { item->cboEventoAtivado(i); });
-    // A stored code the catalogue lacks leaves the row on its first entry.
-    item->cboEvento->setCurrentIndex(0);
-    item->cboEventoAtivado(0, QString(), QString());
-    if (!texto.isEmpty())
-        item->carregar(texto);
+    item->iniciar(texto);
 }
 
 void frmCadEvento::adicionarItemAcao()
@@ -371,12 +365,7 @@ void frmCadEvento::adicionarItemAcao(QString texto)
     connect(item->btnAdd, &QPushButton::clicked, this,
             QOverload<>::of(&frmCadEvento::adicionarItemAcao));
     connect(item, &sFrameEventoItem::removerItemAcao, this, &frmCadEvento::removerItemAcao);
-    connect(item->cboEvento, QOverload<int>::of(&QComboBox::activated), item,
-            [item](int i) { item->cboEventoAtivado(i); });
-    item->cboEvento->setCurrentIndex(0);
-    item->cboEventoAtivado(0, QString(), QString());
-    if (!texto.isEmpty())
-        item->carregar(texto);
+    item->iniciar(texto);
 }
 
 void frmCadEvento::removerItemEvento(QWidget *item)

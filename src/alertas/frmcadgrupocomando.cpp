@@ -256,14 +256,7 @@ void frmCadGrupoComando::adicionarItemAcao(QString texto)
     connect(linha->btnAdd, &QPushButton::clicked, this,
             QOverload<>::of(&frmCadGrupoComando::adicionarItemAcao));
     connect(linha, &sFrameEventoItem::removerItemAcao, this, &frmCadGrupoComando::removerItemAcao);
-    connect(catalogo, QOverload<int>::of(&QComboBox::activated), linha,
-            [linha](int i) { linha->cboEventoAtivado(i); });
-
-    // A code the catalogue lacks leaves the row on its first entry, ready to be written.
-    catalogo->setCurrentIndex(0);
-    linha->cboEventoAtivado(0, QString(), QString());
-    if (!texto.isEmpty())
-        linha->carregar(texto);
+    linha->iniciar(texto);
 }
 
 void frmCadGrupoComando::removerItemAcao(QWidget *item)

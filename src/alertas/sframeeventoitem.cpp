@@ -152,6 +152,16 @@ sFrameEventoItem::sFrameEventoItem(QWidget *parent, cliConf *conf, int contexto,
             &sFrameEventoItem::cboLayoutPWX7_Changed);
 }
 
+void sFrameEventoItem::iniciar(const QString &texto)
+{
+    connect(cboEvento, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int i) { cboEventoAtivado(i); });
+    cboEvento->setCurrentIndex(0);
+    cboEventoAtivado(0, QString(), QString());
+    if (!texto.isEmpty())
+        carregar(texto);
+}
+
 bool sFrameEventoItem::valorVisivel() const
 {
     return txtValor->isVisibleTo(this);

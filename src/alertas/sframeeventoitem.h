@@ -17,6 +17,11 @@ public:
     void setFusoHorario(const QString &fuso) { fusoHorario = fuso; }
     QString getFusoHorario() const { return fusoHorario; }
 
+    // Once the owner has filled the catalogue: the operator's choice rebuilds the parameters,
+    // and the row starts on its first entry, then on the stored triple when one is given (a
+    // code the catalogue lacks leaves it on the first entry).
+    void iniciar(const QString &texto);
+
     // Whether the free value is part of the row (it may be hidden for the entry chosen).
     bool valorVisivel() const;
     // False while the free value is shown and holds something its entry does not take
