@@ -3200,6 +3200,149 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEvento</name>
+    <message>
+        <source>Cadastro de Alertas</source>
+        <translation>Registro de Alertas</translation>
+    </message>
+    <message>
+        <source>Lista de alertas:</source>
+        <translation>Lista de alertas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Veí­culos sem o alerta:</source>
+        <translation>Vehículos sin la alerta:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation>Ac&amp;tualizar</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehículos con la alerta:</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alertas:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos los sensores</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
+        <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas antes de guardar los cambios.</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
+        <translation>El valor mínimo es de 120 segundos (2 minutos) para la acción Tiempo de Envío de Posiciones</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
+        <translation>El valor mínimo es de 5 minutos para la acción Intervalo de Posiciones Satelital</translation>
+    </message>
+    <message>
+        <source>Corrija o valor incompleto ou inválido antes de salvar.</source>
+        <translation>Corrija el valor incompleto o inválido antes de guardar.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
+        <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas e intente guardar nuevamente</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>¡No hay ninguna alerta!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este alerta?</source>
+        <translation>¿Está seguro de que desea eliminar esta alerta?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um veí­culo.</source>
+        <translation>Seleccione al menos un vehículo.</translation>
+    </message>
+    <message>
+        <source>Selecione um alerta.</source>
+        <translation>Seleccione una alerta.</translation>
+    </message>
+    <message>
+        <source>Adicionar veí­culo a alerta</source>
+        <translation>Agregar vehículo a la alerta</translation>
+    </message>
+    <message>
+        <source>Veí­culo não tem a configuração mí­nima</source>
+        <translation>El vehículo no tiene la configuración mínima</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>
@@ -3208,6 +3351,140 @@ Detalles: </translation>
     <message>
         <source>Permissão negada!</source>
         <translation>¡Permiso denegado!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoComando</name>
+    <message>
+        <source>Cadastro de Grupo de Comandos</source>
+        <translation>Registro de Grupo de Comandos</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Lista de Grupo de comandos:</source>
+        <translation>Lista de grupos de comandos:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Executar o iní­cio de operação</source>
+        <translation>Ejecutar el inicio de operación</translation>
+    </message>
+    <message>
+        <source>Configuração:</source>
+        <translation>Configuración:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos los sensores</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>Corrija o valor incompleto ou inválido antes de salvar.</source>
+        <translation>Corrija el valor incompleto o inválido antes de guardar.</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este grupo de comandos?</source>
+        <translation>¿Está seguro de que desea eliminar este grupo de comandos?</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar um grupo de comandos!</source>
+        <translation>¡es necesario seleccionar un grupo de comandos!</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado!</source>
+        <translation>¡Debe seleccionarse un vehículo!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja aplicar</source>
+        <translation>¿Está seguro de que desea aplicar</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>en el vehículo</translation>
+    </message>
+</context>
+<context>
+    <name>frmCancelarComando</name>
+    <message>
+        <source>Cancelar Comando</source>
+        <translation>Cancelar Comando</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar comando</source>
+        <translation>&amp;Cancelar comando</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Data de Envio</source>
+        <translation>Fecha de Envío</translation>
     </message>
 </context>
 <context>
@@ -5073,6 +5350,45 @@ Vehículos cercanos:
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItem</name>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ACTIVADO</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>DESINHIBIR</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INHIBIR</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DESACTIVAR</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ACTIVAR</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>FUERA</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
     </message>
 </context>
 <context>

@@ -3200,6 +3200,149 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEvento</name>
+    <message>
+        <source>Cadastro de Alertas</source>
+        <translation>Cadastro de Alertas</translation>
+    </message>
+    <message>
+        <source>Lista de alertas:</source>
+        <translation>Lista de alertas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Veí­culos sem o alerta:</source>
+        <translation>Veí­culos sem o alerta:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation>A&amp;tualizar</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alertas:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Ações:</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos os sensores</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
+        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
+        <translation>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
+        <translation>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</translation>
+    </message>
+    <message>
+        <source>Corrija o valor incompleto ou inválido antes de salvar.</source>
+        <translation>Corrija o valor incompleto ou inválido antes de salvar.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
+        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>Não há nenhum alerta!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>Não há nenhuma ação!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este alerta?</source>
+        <translation>Tem certeza que deseja excluir este alerta?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um veí­culo.</source>
+        <translation>Selecione ao menos um veí­culo.</translation>
+    </message>
+    <message>
+        <source>Selecione um alerta.</source>
+        <translation>Selecione um alerta.</translation>
+    </message>
+    <message>
+        <source>Adicionar veí­culo a alerta</source>
+        <translation>Adicionar veí­culo a alerta</translation>
+    </message>
+    <message>
+        <source>Veí­culo não tem a configuração mí­nima</source>
+        <translation>Veí­culo não tem a configuração mí­nima</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>
@@ -3208,6 +3351,140 @@ Detalhes: </translation>
     <message>
         <source>Permissão negada!</source>
         <translation>Permissão negada!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoComando</name>
+    <message>
+        <source>Cadastro de Grupo de Comandos</source>
+        <translation>Cadastro de Grupo de Comandos</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Lista de Grupo de comandos:</source>
+        <translation>Lista de Grupo de comandos:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Executar o iní­cio de operação</source>
+        <translation>Executar o iní­cio de operação</translation>
+    </message>
+    <message>
+        <source>Configuração:</source>
+        <translation>Configuração:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos os sensores</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>Não há nenhuma ação!</translation>
+    </message>
+    <message>
+        <source>Corrija o valor incompleto ou inválido antes de salvar.</source>
+        <translation>Corrija o valor incompleto ou inválido antes de salvar.</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este grupo de comandos?</source>
+        <translation>Tem certeza que deseja excluir este grupo de comandos?</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar um grupo de comandos!</source>
+        <translation>é necessario selecionar um grupo de comandos!</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado!</source>
+        <translation>Veí­culo deve ser selecionado!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja aplicar</source>
+        <translation>Tem certeza que deseja aplicar</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>no veí­culo</translation>
+    </message>
+</context>
+<context>
+    <name>frmCancelarComando</name>
+    <message>
+        <source>Cancelar Comando</source>
+        <translation>Cancelar Comando</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar comando</source>
+        <translation>&amp;Cancelar comando</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parâmetros</translation>
+    </message>
+    <message>
+        <source>Data de Envio</source>
+        <translation>Data de Envio</translation>
     </message>
 </context>
 <context>
@@ -5073,6 +5350,45 @@ Veí­culos Próximos:
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItem</name>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DESATIVADO</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ATIVADO</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>DESINIBIR</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INIBIR</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DESATIVAR</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ATIVAR</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>FORA</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
     </message>
 </context>
 <context>

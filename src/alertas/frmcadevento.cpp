@@ -1,27 +1,647 @@
 #include "alertas/frmcadevento.h"
 
+#include "alertas/sframeeventoitem.h"
 #include "comum/sdebug.h"
+#include "sessao/cliconf.h"
 
-frmCadEvento::frmCadEvento(QWidget *parent, cliConf *)
-    : QDialog(parent)
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr uint64_t PERMISSAO_ALERTAS = 0x2;
+constexpr uint64_t SEM_VERIFICAR_CONDICOES = 0x1;
+constexpr uint64_t SEM_VERIFICAR_ACOES = 0x2;
+constexpr int CONTEXTO_CONDICAO = 0;
+constexpr int CONTEXTO_ACAO = 1;
+constexpr quint8 OPCAO_LINHA = 3;
+
+// Catalogue groups: the character code of the type letter.
+constexpr uint8_t GRUPOS_CONDICAO[] = {'E', 'S', 'O', '<', 'I', 'c'};
+constexpr uint8_t GRUPO_AREA = 'r';
+constexpr uint8_t GRUPO_PONTO = 'p';
+constexpr uint8_t GRUPO_MENSAGEM = 'M';
+constexpr uint8_t GRUPOS_ACAO[] = {'E', 'S', 'A', 'y', 'T'};
+constexpr int MENSAGENS_KB60 = 0;
+constexpr int MENSAGENS_VLQR = 1;
+
+constexpr uint16_t CODIGO_RESERVADO = 219;
+constexpr uint16_t CODIGO_ACAO_517 = 517;
+constexpr uint16_t CODIGO_ACAO_529 = 529;
+constexpr uint16_t CODIGO_TEMPO_ENVIO = 515;
+constexpr uint16_t CODIGO_INTERVALO_SATELITAL = 528;
+constexpr int MINIMO_TEMPO_ENVIO = 120;
+constexpr int MINIMO_INTERVALO_SATELITAL = 5;
+
+QString textoComMarca(const QString &texto)
 {
+    return QStringLiteral("*") + texto;
+}
+
+} // namespace
+
+frmCadEvento::frmCadEvento(QWidget *parent, cliConf *conf)
+    : frmCadEvento(parent, conf, Linha{tr("Cadastro de Alertas"), 1, 1, {}})
+{}
+
+frmCadEvento::frmCadEvento(QWidget *parent, cliConf *conf, const Linha &linha)
+    : QDialog(parent)
+    , conf(conf)
+    , linha(linha)
+{
+    criarWidgets();
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    connect(this, &QDialog::rejected, this, &frmCadEvento::fechar);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnAdicionar, &QPushButton::clicked, this, &frmCadEvento::adicionar);
+    connect(btnEditar, &QPushButton::clicked, this, &frmCadEvento::editar);
+    connect(btnSalvar, &QPushButton::clicked, this, &frmCadEvento::salvar);
+    connect(btnExcluir, &QPushButton::clicked, this, &frmCadEvento::excluir);
+    connect(btnIncluirVeiculos, &QPushButton::clicked, this, &frmCadEvento::veiFora2dentro);
+    connect(btnRetirarVeiculos, &QPushButton::clicked, this, &frmCadEvento::veiDentro2fora);
+    connect(btnAtualizar, &QPushButton::clicked, this, &frmCadEvento::associarEvento_veiculos);
+    connect(conf, &cliConf::carregaEventos, this, &frmCadEvento::carregaEventos);
+    connect(lstwEventos, &QListWidget::currentItemChanged, this, &frmCadEvento::eventoSelecionado);
+    limpar();
+}
+
+void frmCadEvento::criarWidgets()
+{
+    setWindowTitle(linha.titulo);
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_evento.png")));
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+
+    auto nomear = [](auto *w, const char *nome) {
+        w->setObjectName(QLatin1String(nome));
+        return w;
+    };
+    auto botao = [&](const char *nome, const QString &texto, const char *icone, QWidget *pai) {
+        auto *b = new QPushButton(texto, pai);
+        if (icone)
+            b->setIcon(QIcon(QLatin1String(icone)));
+        return nomear(b, nome);
+    };
+
+    lblListaEventos = nomear(new QLabel(tr("Lista de alertas:"), this), "lblListaEventos");
+    lstwEventos = nomear(new QListWidget(this), "lstwEventos");
+    lstwEventos->setSelectionMode(QAbstractItemView::SingleSelection);
+    btnAdicionar = botao("btnAdicionar", tr("&Adicionar"), ":/main/imagens/adicionar.png", this);
+    btnEditar = botao("btnEditar", tr("&Editar"), ":/main/imagens/editar.png", this);
+    btnExcluir = botao("btnExcluir", tr("E&xcluir"), ":/main/imagens/excluir.png", this);
+    btnSalvar = botao("btnSalvar", tr("&Salvar"), ":/main/imagens/salvar.png", this);
+    btnFechar = botao("btnFechar", tr("&Fechar"), ":/main/imagens/fechar.png", this);
+
+    fraVeiculos = nomear(new QFrame(this), "fraVeiculos");
+    lblVeiculosFora
+        = nomear(new QLabel(tr("Veí­culos sem o alerta:"), fraVeiculos), "lblVeiculosFora");
+    lstwVeiculosFora = nomear(new QListWidget(fraVeiculos), "lstwVeiculosFora");
+    lstwVeiculosFora->setSelectionMode(QAbstractItemView::MultiSelection);
+    btnIncluirVeiculos = botao("btnIncluirVeiculos", tr("&>>"), nullptr, fraVeiculos);
+    btnRetirarVeiculos = botao("btnRetirarVeiculos", tr("&<<"), nullptr, fraVeiculos);
+    btnAtualizar = botao("btnAtualizar", tr("A&tualizar"), nullptr, fraVeiculos);
+    lblVeiculosDentro
+        = nomear(new QLabel(tr("Veí­culos com o alerta:"), fraVeiculos), "lblVeiculosDentro");
+    lstwVeiculosDentro = nomear(new QListWidget(fraVeiculos), "lstwVeiculosDentro");
+    lstwVeiculosDentro->setSelectionMode(QAbstractItemView::MultiSelection);
+
+    lblEventos = nomear(new QLabel(tr("Alertas:"), this), "lblEventos");
+    scrEventos = nomear(new QScrollArea(this), "scrEventos");
+    scrEventos->setWidgetResizable(true);
+    fraEventos = nomear(new QFrame, "fraEventos");
+    layEventos = new QVBoxLayout(fraEventos);
+    scrEventos->setWidget(fraEventos);
+    lblAcoes = nomear(new QLabel(tr("Ações:"), this), "lblAcoes");
+    scrAcoes = nomear(new QScrollArea(this), "scrAcoes");
+    scrAcoes->setWidgetResizable(true);
+    fraAcoes = nomear(new QFrame, "fraAcoes");
+    layAcoes = new QVBoxLayout(fraAcoes);
+    scrAcoes->setWidget(fraAcoes);
+
+    auto *colunaLista = new QVBoxLayout;
+    colunaLista->addWidget(lblListaEventos);
+    colunaLista->addWidget(lstwEventos);
+    auto *colunaBotoes = new QVBoxLayout;
+    for (QWidget *w : {btnAdicionar, btnEditar, btnExcluir, btnSalvar, btnFechar})
+        colunaBotoes->addWidget(w);
+    colunaBotoes->addStretch();
+    auto *topo = new QHBoxLayout;
+    topo->addLayout(colunaLista);
+    topo->addLayout(colunaBotoes);
+
+    auto *colunaFora = new QVBoxLayout;
+    colunaFora->addWidget(lblVeiculosFora);
+    colunaFora->addWidget(lstwVeiculosFora);
+    auto *colunaMover = new QVBoxLayout;
+    colunaMover->addStretch();
+    for (QWidget *w : {btnIncluirVeiculos, btnRetirarVeiculos, btnAtualizar})
+        colunaMover->addWidget(w);
+    colunaMover->addStretch();
+    auto *colunaDentro = new QVBoxLayout;
+    colunaDentro->addWidget(lblVeiculosDentro);
+    colunaDentro->addWidget(lstwVeiculosDentro);
+    auto *layVeiculos = new QHBoxLayout(fraVeiculos);
+    layVeiculos->addLayout(colunaFora);
+    layVeiculos->addLayout(colunaMover);
+    layVeiculos->addLayout(colunaDentro);
+
+    auto separador = [this] {
+        auto *linhaSeparadora = new QFrame(this);
+        linhaSeparadora->setFrameShape(QFrame::HLine);
+        linhaSeparadora->setFrameShadow(QFrame::Sunken);
+        return linhaSeparadora;
+    };
+    auto *principal = new QVBoxLayout(this);
+    principal->addLayout(topo);
+    principal->addWidget(separador());
+    principal->addWidget(fraVeiculos);
+    principal->addWidget(separador());
+    for (QWidget *w : std::initializer_list<QWidget *>{lblEventos, scrEventos, lblAcoes, scrAcoes})
+        principal->addWidget(w);
+}
+
+// --- catalogues
+
+QList<frmCadEvento::ItemCatalogo> frmCadEvento::entradasCatalogo(uint8_t grupo,
+                                                                 const QSet<uint16_t> &excluidos)
+{
+    QList<ItemCatalogo> itens;
+    for (const QStringList &entrada : conf->getAtuadores(grupo, linha.mascara)) {
+        const uint16_t codigo = entrada.value(0).toUShort();
+        if (excluidos.contains(codigo))
+            continue;
+        if (!linha.codigosPermitidos.isEmpty() && !linha.codigosPermitidos.contains(codigo))
+            continue;
+        itens.append({entrada.value(1), entrada.value(0)});
+    }
+    return itens;
+}
+
+QList<frmCadEvento::ItemCatalogo> frmCadEvento::catalogoCondicao()
+{
+    const QSet<uint16_t> excluidos{CODIGO_RESERVADO};
+    QList<ItemCatalogo> itens;
+    for (const uint8_t grupo : GRUPOS_CONDICAO)
+        itens += entradasCatalogo(grupo, excluidos);
+    // The first list row is its header: more than one row means one area at least.
+    if (conf->getAreas().size() > 1)
+        itens += entradasCatalogo(GRUPO_AREA, excluidos);
+    if (conf->existePontosReferenciaEmb())
+        itens += entradasCatalogo(GRUPO_PONTO, excluidos);
+    // A message condition needs two messages to choose from.
+    const QList<ItemCatalogo> mensagens = entradasCatalogo(GRUPO_MENSAGEM, excluidos);
+    if (mensagens.size() > 0 && conf->getMensagensTeclado(MENSAGENS_KB60).size() >= 2)
+        itens.append(mensagens.at(0));
+    if (mensagens.size() > 1 && conf->getMensagensTeclado(MENSAGENS_VLQR).size() >= 2)
+        itens.append(mensagens.at(1));
+    return itens;
+}
+
+QList<frmCadEvento::ItemCatalogo> frmCadEvento::catalogoAcao()
+{
+    const QSet<uint16_t> excluidos{CODIGO_ACAO_517, CODIGO_RESERVADO, CODIGO_ACAO_529};
+    QList<ItemCatalogo> itens{{tr("Nenhuma"), QStringLiteral("-1")},
+                              {tr("Todos os sensores"), QStringLiteral("0")}};
+    for (const uint8_t grupo : GRUPOS_ACAO)
+        itens += entradasCatalogo(grupo, excluidos);
+    return itens;
+}
+
+// --- requests of the standard line
+
+void frmCadEvento::pedirCarga()
+{
+    emit getMensagensKB60(conf);
+    emit getMensagensVLQR(conf);
+    emit getAreas(this);
+    emit getPontosReferencia(this);
+    emit getGrupoComando(this, conf->getGrupoComandoUltimo());
+    emit getAcaoEmbarcada(this);
+    pedirRecarga();
+}
+
+void frmCadEvento::pedirRecarga()
+{
+    emit getEventosEntidade(this);
+    emit getAssociacaoEventoVeiculo(this);
+}
+
+void frmCadEvento::pedirInsercao(const QString &condicoes, const QString &acoes)
+{
+    emit inserirEvento(this, condicoes, acoes);
+}
+
+void frmCadEvento::pedirAtualizacao(uint32_t eveoid, const QString &condicoes, const QString &acoes)
+{
+    emit atualizarEvento(this, eveoid, condicoes, acoes);
+}
+
+void frmCadEvento::pedirExclusao(uint32_t eveoid)
+{
+    emit excluirEvento(this, eveoid);
+}
+
+void frmCadEvento::pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veiculos)
+{
+    emit associarEventoVeiculos(this, eveoid, veiculos);
+}
+
+// --- opening and loading
+
+void frmCadEvento::show()
+{
+    if ((conf->getPermVisualizacao() & PERMISSAO_ALERTAS) == 0) {
+        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
+        return;
+    }
+    const bool comVeiculos = !conf->getLoginAdministrador();
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             btnIncluirVeiculos, btnRetirarVeiculos, lstwVeiculosFora, lstwVeiculosDentro,
+             lblVeiculosFora, lblVeiculosDentro, btnAtualizar})
+        w->setVisible(comVeiculos);
+    pedirCarga();
 }
 
 void frmCadEvento::getAssociacaoEventoVeiculoOk(uint16_t)
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, "getAssociacaoEventoVeiculoOk( )\n");
+    carregaEventos();
+    lstwVeiculosDentro->clear();
+    lstwVeiculosFora->clear();
+    if (lstwEventos->count() > 0)
+        lstwEventos->setCurrentRow(0);
+    limpar();
+    QDialog::show();
 }
 
-void frmCadEvento::show()
+void frmCadEvento::carregaEventos()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
-    QDialog::show();
+    VELTO_LOG(SDebug::Metodos, "carregaEventos()\n");
+    lstwEventos->clear();
+    const QList<QStringList> regras = conf->getEventos(linha.tpEquipamento);
+    for (int i = 1; i < regras.size(); ++i) {
+        const QStringList &regra = regras.at(i);
+        const QString texto
+            = regra.value(3) + QStringLiteral(": ")
+              + conf->montarDescricaoEventos(regra.value(1), false, regra.value(4), false)
+              + QStringLiteral(" _>>_ ") + conf->montarDescricaoAcoes(regra.value(2), true, false);
+        auto *item = new QListWidgetItem(texto);
+        item->setData(Qt::UserRole, regra.value(0));
+        lstwEventos->addItem(item);
+    }
+}
+
+void frmCadEvento::eventoSelecionado(QListWidgetItem *current, QListWidgetItem *)
+{
+    if (!current)
+        return;
+    const uint32_t eveoid = current->data(Qt::UserRole).toUInt();
+    lstwVeiculosFora->clear();
+    lstwVeiculosDentro->clear();
+    auto preencher = [](QListWidget *lista, const QList<QStringList> &veiculos) {
+        for (const QStringList &veiculo : veiculos) {
+            auto *item
+                = new QListWidgetItem(veiculo.value(2) + QStringLiteral(" - ") + veiculo.value(1));
+            item->setData(Qt::UserRole, veiculo.value(0));
+            lista->addItem(item);
+        }
+    };
+    preencher(lstwVeiculosFora, conf->getEventoVeiculosFora(eveoid, linha.tpEquipamento));
+    preencher(lstwVeiculosDentro, conf->getEventoVeiculosDentro(eveoid, linha.tpEquipamento));
+}
+
+// --- rows
+
+sFrameEventoItem *frmCadEvento::novaLinha(QFrame *pai, QVBoxLayout *layout, int contexto,
+                                          const QList<ItemCatalogo> &catalogo)
+{
+    auto *item = new sFrameEventoItem(pai, conf, contexto, OPCAO_LINHA);
+    layout->addWidget(item);
+    for (const ItemCatalogo &entrada : catalogo)
+        item->cboEvento->addItem(entrada.first, entrada.second);
+    if (contexto == CONTEXTO_CONDICAO)
+        item->setFusoHorario(fusoHorario);
+    return item;
+}
+
+void frmCadEvento::adicionarItemEvento()
+{
+    adicionarItemEvento(QString());
+}
+
+void frmCadEvento::adicionarItemEvento(QString texto)
+{
+    if (!verificarLimiteEventos() && texto.isEmpty()) {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Identificamos um número elevado de alertas.Remova um ou mais "
+                                    "alertas antes de salvar as alterações."));
+        return;
+    }
+    sFrameEventoItem *item
+        = novaLinha(fraEventos, layEventos, CONTEXTO_CONDICAO, catalogoCondicao());
+    connect(item->btnAdd, &QPushButton::clicked, this,
+            QOverload<>::of(&frmCadEvento::adicionarItemEvento));
+    connect(item, &sFrameEventoItem::removerItemEvento, this, &frmCadEvento::removerItemEvento);
+    item->iniciar(texto);
+}
+
+void frmCadEvento::adicionarItemAcao()
+{
+    adicionarItemAcao(QString());
+}
+
+void frmCadEvento::adicionarItemAcao(QString texto)
+{
+    VELTO_LOG(SDebug::Metodos, "adicionarItemAcao()\n");
+    sFrameEventoItem *item = novaLinha(fraAcoes, layAcoes, CONTEXTO_ACAO, catalogoAcao());
+    connect(item->btnAdd, &QPushButton::clicked, this,
+            QOverload<>::of(&frmCadEvento::adicionarItemAcao));
+    connect(item, &sFrameEventoItem::removerItemAcao, this, &frmCadEvento::removerItemAcao);
+    item->iniciar(texto);
+}
+
+void frmCadEvento::removerItemEvento(QWidget *item)
+{
+    if (sFrameEventoItem::linhasDe(layEventos).size() > 1)
+        sFrameEventoItem::descartar(layEventos, item);
+}
+
+void frmCadEvento::removerItemAcao(QWidget *item)
+{
+    if (sFrameEventoItem::linhasDe(layAcoes).size() > 1)
+        sFrameEventoItem::descartar(layAcoes, item);
+}
+
+// --- rule texts
+
+QString frmCadEvento::montarDescricaoEvento() const
+{
+    QStringList condicoes;
+    for (const sFrameEventoItem *item : sFrameEventoItem::linhasDe(layEventos))
+        condicoes.append(item->textoCondicao());
+    return condicoes.join(QLatin1Char(' '));
+}
+
+bool frmCadEvento::verificarLimiteEventos() const
+{
+    return montarDescricaoEvento().size() < LIMITE_CONDICOES;
+}
+
+bool frmCadEvento::montarDescricaoAcao(QString &acoes)
+{
+    // The rows and their values are read first: a box below runs its own loop.
+    QStringList triplas;
+    QList<QPair<int, int>> valores;
+    for (const sFrameEventoItem *item : sFrameEventoItem::linhasDe(layAcoes)) {
+        const QString texto = item->textoAcao();
+        if (texto.isEmpty())
+            continue;
+        triplas.append(texto);
+        if (item->valorVisivel())
+            valores.append({item->codigo(), item->txtValor->text().toInt()});
+    }
+    bool ok = true;
+    for (const QPair<int, int> &valor : valores) {
+        if (valor.first == CODIGO_TEMPO_ENVIO && valor.second < MINIMO_TEMPO_ENVIO) {
+            QMessageBox::critical(this, windowTitle(),
+                                  tr("O valor mínimo é de 120 segundos (2 minutos) para a ação "
+                                     "Tempo de Envio de Posições"));
+            ok = false;
+        } else if (valor.first == CODIGO_INTERVALO_SATELITAL
+                   && valor.second < MINIMO_INTERVALO_SATELITAL) {
+            QMessageBox::critical(this, windowTitle(),
+                                  tr("O valor mínimo é de 5 minutos para ação Intervalo de "
+                                     "Posições Satelital"));
+            ok = false;
+        }
+    }
+    acoes = triplas.join(QLatin1Char(' '));
+    return ok;
+}
+
+bool frmCadEvento::valoresAceitaveis()
+{
+    for (const QVBoxLayout *layout : {layEventos, layAcoes}) {
+        for (const sFrameEventoItem *item : sFrameEventoItem::linhasDe(layout)) {
+            if (item->codigo() != -1 && !item->valorAceitavel()) {
+                QMessageBox::critical(
+                    this, windowTitle(),
+                    tr("Corrija o valor incompleto ou inválido antes de salvar."));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// --- list and rule states
+
+void frmCadEvento::mostrarRegra(bool aberta)
+{
+    lstwEventos->setEnabled(!aberta);
+    btnAdicionar->setEnabled(!aberta);
+    btnEditar->setEnabled(!aberta);
+    btnSalvar->setEnabled(aberta);
+    btnExcluir->setText(aberta ? tr("&Cancelar") : tr("E&xcluir"));
+    for (QWidget *w : std::initializer_list<QWidget *>{scrEventos, lblEventos, scrAcoes, lblAcoes})
+        w->setVisible(aberta);
+    fraVeiculos->setVisible(!aberta);
+}
+
+void frmCadEvento::adicionar()
+{
+    fusoHorario = QString::fromLatin1(conf->getTimeZone().id());
+    m_eveoidEditado = 0;
+    adicionarItemEvento(QString());
+    adicionarItemAcao(QString());
+    const int n = lstwEventos->count();
+    lstwEventos->addItem(tr("*novo"));
+    lstwEventos->setCurrentRow(n);
+    mostrarRegra(true);
+}
+
+void frmCadEvento::adicionarTriplas(const QString &texto, bool condicoes)
+{
+    const QStringList campos = texto.split(QLatin1Char(' '));
+    auto adicionarLinha = [&](const QString &tripla) {
+        if (condicoes)
+            adicionarItemEvento(tripla);
+        else
+            adicionarItemAcao(tripla);
+    };
+    if (campos.size() < 3) {
+        adicionarLinha(QString());
+        return;
+    }
+    for (int i = 0; i + 2 < campos.size(); i += 3)
+        adicionarLinha(campos.mid(i, 3).join(QLatin1Char(' ')));
+}
+
+void frmCadEvento::editar()
+{
+    QListWidgetItem *atual = lstwEventos->currentItem();
+    if (editando || !atual)
+        return;
+    const uint32_t eveoid = atual->data(Qt::UserRole).toUInt();
+    if (eveoid == 0)
+        return;
+    const dadosEvento evento = conf->getEvento(eveoid);
+    editando = true;
+    m_eveoidEditado = eveoid;
+    fusoHorario = evento.getTimezone().isEmpty() ? QString::fromLatin1(conf->getTimeZone().id())
+                                                 : evento.getTimezone();
+    adicionarTriplas(evento.getEvento(), true);
+    adicionarTriplas(evento.getAcao(), false);
+    atual->setText(textoComMarca(atual->text()));
+    mostrarRegra(true);
+}
+
+void frmCadEvento::salvar()
+{
+    if (!verificarLimiteEventos()) {
+        QMessageBox::critical(this, windowTitle(),
+                              tr("Identificamos um número elevado de alertas.Remova um ou mais "
+                                 "alertas e tente salvar novamente"));
+        return;
+    }
+    if (sFrameEventoItem::linhasDe(layEventos).isEmpty()) {
+        QMessageBox::critical(this, windowTitle(), tr("Não há nenhum alerta!"));
+        return;
+    }
+    if (!valoresAceitaveis())
+        return;
+    const QString condicoes = montarDescricaoEvento();
+    if (sFrameEventoItem::linhasDe(layAcoes).isEmpty()) {
+        QMessageBox::critical(this, windowTitle(), tr("Não há nenhuma ação!"));
+        return;
+    }
+    // Taken before the boxes below, whose loops may reload the list.
+    const bool atualizacao = editando;
+    const uint32_t eveoid = m_eveoidEditado;
+    QString acoes;
+    if (!montarDescricaoAcao(acoes))
+        return;
+    if (atualizacao) {
+        // An update without the rule's id would change nothing the operator chose.
+        if (eveoid == 0)
+            return;
+        pedirAtualizacao(eveoid, condicoes, acoes);
+    } else {
+        pedirInsercao(condicoes, acoes);
+    }
+    limpar();
+    pedirRecarga();
+}
+
+void frmCadEvento::excluir()
+{
+    QListWidgetItem *atual = lstwEventos->currentItem();
+    if (!atual)
+        return;
+    const bool aberta = atual->text().startsWith(QLatin1Char('*'));
+    const uint32_t eveoid = atual->data(Qt::UserRole).toUInt();
+    if (!aberta) {
+        const int resposta = QMessageBox::question(
+            this, windowTitle(), tr("Tem certeza que deseja excluir este alerta?"), tr("&Sim"),
+            tr("&Não"), QString(), 0, -1);
+        if (resposta != 0)
+            return;
+        if (eveoid != 0)
+            pedirExclusao(eveoid);
+    }
+    if (editando) {
+        carregaEventos();
+    } else {
+        // The question's loop may have rebuilt the list: the item is found again.
+        for (int i = 0; i < lstwEventos->count(); ++i) {
+            QListWidgetItem *item = lstwEventos->item(i);
+            const bool mesmo = aberta ? item->text().startsWith(QLatin1Char('*'))
+                                      : item->data(Qt::UserRole).toUInt() == eveoid;
+            if (mesmo) {
+                delete lstwEventos->takeItem(i);
+                break;
+            }
+        }
+    }
+    limpar();
 }
 
 void frmCadEvento::limpar()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    editando = false;
+    m_eveoidEditado = 0;
+    sFrameEventoItem::descartarTodas(layEventos);
+    sFrameEventoItem::descartarTodas(layAcoes);
+    mostrarRegra(false);
+}
+
+void frmCadEvento::fechar()
+{
+    limpar();
+}
+
+// --- vehicles of the rule
+
+void frmCadEvento::veiFora2dentro()
+{
+    const QList<QListWidgetItem *> selecionados = lstwVeiculosFora->selectedItems();
+    if (selecionados.isEmpty()) {
+        QMessageBox::critical(this, tr("Erro"), tr("Selecione ao menos um veí­culo."));
+        return;
+    }
+    if (lstwEventos->currentRow() < 0) {
+        QMessageBox::critical(this, tr("Erro"), tr("Selecione um alerta."));
+        return;
+    }
+    const uint32_t eveoid = lstwEventos->currentItem()->data(Qt::UserRole).toUInt();
+    const uint64_t especial = conf->getPermEspecial();
+    const bool verificarCondicoes = (especial & SEM_VERIFICAR_CONDICOES) == 0;
+    const bool verificarAcoes = (especial & SEM_VERIFICAR_ACOES) == 0;
+    QString relatorio;
+    for (QListWidgetItem *item : selecionados) {
+        QString motivo;
+        if (conf->verificarEventoVeiculo(item->data(Qt::UserRole).toUInt(), eveoid,
+                                         verificarCondicoes, verificarAcoes, motivo)) {
+            lstwVeiculosDentro->addItem(lstwVeiculosFora->takeItem(lstwVeiculosFora->row(item)));
+        } else if (motivo.isEmpty()) {
+            relatorio += item->text() + QLatin1Char('\n');
+        } else {
+            relatorio += item->text().section(QLatin1Char(' '), 0, 0) + QStringLiteral(" - ")
+                         + motivo + QLatin1Char('\n');
+        }
+    }
+    if (!relatorio.isEmpty())
+        QMessageBox::information(this, tr("Adicionar veí­culo a alerta"),
+                                 tr("Veí­culo não tem a configuração mí­nima")
+                                     + QStringLiteral(":\n") + relatorio);
+}
+
+void frmCadEvento::veiDentro2fora()
+{
+    for (QListWidgetItem *item : lstwVeiculosDentro->selectedItems())
+        lstwVeiculosFora->addItem(lstwVeiculosDentro->takeItem(lstwVeiculosDentro->row(item)));
+}
+
+void frmCadEvento::associarEvento_veiculos()
+{
+    QListWidgetItem *atual = lstwEventos->currentItem();
+    if (lstwEventos->currentRow() < 0 || !atual)
+        return;
+    const uint32_t eveoid = atual->data(Qt::UserRole).toUInt();
+    if (eveoid == 0)
+        return;
+    QList<uint32_t> veiculos;
+    for (int i = 0; i < lstwVeiculosDentro->count(); ++i)
+        veiculos.append(lstwVeiculosDentro->item(i)->data(Qt::UserRole).toUInt());
+    pedirAssociacao(eveoid, veiculos);
 }
 
 #include "moc_frmcadevento.cpp"

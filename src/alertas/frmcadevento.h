@@ -2,15 +2,27 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPair>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
 
 class cliConf;
+class QFrame;
+class QLabel;
+class QLayout;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class sFrameEventoItem;
 
-// The alert-rule register of the standard device line.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The alert-rule register of the standard device line, and the base of the registers of the
+// other lines: each of them lists its own rules (equipment type), offers its own catalogue
+// (equipment mask and the codes it takes) and sends through its own block of commands (the
+// virtual requests below).
 class frmCadEvento : public QDialog
 {
     Q_OBJECT
@@ -18,8 +30,11 @@ class frmCadEvento : public QDialog
 public:
     frmCadEvento(QWidget *parent, cliConf *conf);
 
-    // Called by the main window when a session starts or ends.
-    void limpar();
+    // A catalogue item of a row: text and code.
+    using ItemCatalogo = QPair<QString, QString>;
+
+    // A condition list of this length or more is refused.
+    static constexpr int LIMITE_CONDICOES = 512;
 
 signals:
     void inserirEvento(QObject *solicitante, QString, QString);
@@ -29,13 +44,106 @@ signals:
     void getMensagensKB60(QObject *solicitante);
     void getAreas(QObject *solicitante);
     void getPontosReferencia(QObject *solicitante);
+    void getEventosEntidade(QObject *solicitante);
     void getMensagensVLQR(QObject *solicitante);
-    void getAssociacaoEventoVeiculo(QObject *solicitante);
     void getGrupoComando(QObject *solicitante, uint32_t);
     void getAcaoEmbarcada(QObject *solicitante);
-    void getEventosEntidade(QObject *solicitante);
+    void getAssociacaoEventoVeiculo(QObject *solicitante);
 
 public slots:
-    void getAssociacaoEventoVeiculoOk(uint16_t ticket);
     void show();
+    void adicionarItemEvento(QString texto);
+    void adicionarItemEvento();
+    void adicionarItemAcao(QString texto);
+    void adicionarItemAcao();
+    void removerItemEvento(QWidget *item);
+    void removerItemAcao(QWidget *item);
+    void getAssociacaoEventoVeiculoOk(uint16_t ticket);
+    // Called by the main window when a session starts or ends.
+    void limpar();
+    void adicionar();
+    void editar();
+    void salvar();
+    void fechar();
+    void excluir();
+    void carregaEventos();
+    void eventoSelecionado(QListWidgetItem *current, QListWidgetItem *previous);
+    void veiDentro2fora();
+    void veiFora2dentro();
+    void associarEvento_veiculos();
+
+protected:
+    // What sets a device line's register apart.
+    struct Linha
+    {
+        QString titulo;
+        // The type under which the line's rules are stored and its vehicles chosen.
+        uint8_t tpEquipamento = 1;
+        // The equipment bits a catalogue entry must share to be offered.
+        uint8_t mascara = 1;
+        // When not empty, only these codes are offered.
+        QSet<uint16_t> codigosPermitidos;
+    };
+
+    frmCadEvento(QWidget *parent, cliConf *conf, const Linha &linha);
+
+    // The catalogues offered by a new condition row and a new action row.
+    virtual QList<ItemCatalogo> catalogoCondicao();
+    virtual QList<ItemCatalogo> catalogoAcao();
+    // The requests, through the line's own commands.
+    virtual void pedirCarga();
+    virtual void pedirRecarga();
+    virtual void pedirInsercao(const QString &condicoes, const QString &acoes);
+    virtual void pedirAtualizacao(uint32_t eveoid, const QString &condicoes, const QString &acoes);
+    virtual void pedirExclusao(uint32_t eveoid);
+    virtual void pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veiculos);
+
+    QString montarDescricaoEvento() const;
+    // The action list; false when an action's value is below its minimum (each such action
+    // has shown its box).
+    bool montarDescricaoAcao(QString &acoes);
+    bool verificarLimiteEventos() const;
+    QList<ItemCatalogo> entradasCatalogo(uint8_t grupo, const QSet<uint16_t> &excluidos);
+
+    cliConf *conf = nullptr;
+    Linha linha;
+    bool editando = false;
+    QString fusoHorario;
+
+private:
+    void criarWidgets();
+    // The rows area of an open rule, or the list and the vehicles.
+    void mostrarRegra(bool aberta);
+    sFrameEventoItem *novaLinha(QFrame *pai, QVBoxLayout *layout, int contexto,
+                                const QList<ItemCatalogo> &catalogo);
+    bool valoresAceitaveis();
+    void adicionarTriplas(const QString &texto, bool condicoes);
+
+    // The rule open in the rows: taken when editing starts, so a reload of the list while it
+    // is open cannot lose it.
+    uint32_t m_eveoidEditado = 0;
+
+    QLabel *lblListaEventos = nullptr;
+    QListWidget *lstwEventos = nullptr;
+    QPushButton *btnAdicionar = nullptr;
+    QPushButton *btnEditar = nullptr;
+    QPushButton *btnExcluir = nullptr;
+    QPushButton *btnSalvar = nullptr;
+    QPushButton *btnFechar = nullptr;
+    QFrame *fraVeiculos = nullptr;
+    QLabel *lblVeiculosFora = nullptr;
+    QListWidget *lstwVeiculosFora = nullptr;
+    QPushButton *btnIncluirVeiculos = nullptr;
+    QPushButton *btnRetirarVeiculos = nullptr;
+    QPushButton *btnAtualizar = nullptr;
+    QLabel *lblVeiculosDentro = nullptr;
+    QListWidget *lstwVeiculosDentro = nullptr;
+    QLabel *lblEventos = nullptr;
+    QScrollArea *scrEventos = nullptr;
+    QFrame *fraEventos = nullptr;
+    QVBoxLayout *layEventos = nullptr;
+    QLabel *lblAcoes = nullptr;
+    QScrollArea *scrAcoes = nullptr;
+    QFrame *fraAcoes = nullptr;
+    QVBoxLayout *layAcoes = nullptr;
 };

@@ -6,10 +6,20 @@
 #include <cstdint>
 
 class cliConf;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class sFrameEventoItem;
 
-// The command-group register.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The register of command groups: named sets of actions that a rule can trigger or that the
+// operator applies to one vehicle.
 class frmCadGrupoComando : public QDialog
 {
     Q_OBJECT
@@ -17,8 +27,8 @@ class frmCadGrupoComando : public QDialog
 public:
     frmCadGrupoComando(QWidget *parent, cliConf *conf);
 
-    // Called by the main window when a session starts or ends.
-    void limpar();
+    // The configuration a new group starts from.
+    static QString configuracaoPadrao();
 
 signals:
     void inserirGrupoComando(QObject *solicitante, uint32_t, QString, QString);
@@ -28,7 +38,42 @@ signals:
     void getAcaoEmbarcada(QObject *solicitante);
 
 public slots:
-    void inserirGrupoComandoOk(uint16_t ticket, uint32_t);
-    void getGrupoComandoOk(uint16_t ticket);
+    // Called by the main window when a session starts or ends.
+    void limpar();
     void show();
+    void getGrupoComandoOk(uint16_t ticket);
+    void inserirGrupoComandoOk(uint16_t ticket, uint32_t);
+    void carregarItemAcao(QString texto);
+    void btnAdicionar_clicked();
+    void btnSalvar_clicked();
+    void btnExcluir_clicked();
+    void btnAplicar_clicked();
+    void itemSelecionado(QListWidgetItem *current, QListWidgetItem *previous);
+    void adicionarItemAcao(QString texto);
+    void adicionarItemAcao();
+    void removerItemAcao(QWidget *item);
+
+private:
+    void criarWidgets();
+    bool ehSolicitante(uint16_t ticket) const;
+    QList<sFrameEventoItem *> linhas() const;
+    bool perguntar(const QString &texto);
+
+    cliConf *conf = nullptr;
+    QPushButton *btnAdicionar = nullptr;
+    QPushButton *btnExcluir = nullptr;
+    QPushButton *btnSalvar = nullptr;
+    QPushButton *btnFechar = nullptr;
+    QComboBox *cboVeiculos = nullptr;
+    QPushButton *btnAplicar = nullptr;
+    QLabel *lblGrupoComando = nullptr;
+    QListWidget *lstwGrupoComando = nullptr;
+    QFrame *fraGrupoComando = nullptr;
+    QLabel *lblNome = nullptr;
+    QLineEdit *txtNome = nullptr;
+    QCheckBox *chkInicioOperacao = nullptr;
+    QLabel *lblConfiguracao = nullptr;
+    QScrollArea *scrAcoes = nullptr;
+    QFrame *fraAcoes = nullptr;
+    QVBoxLayout *layAcoes = nullptr;
 };

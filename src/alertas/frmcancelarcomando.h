@@ -7,10 +7,12 @@
 #include <cstdint>
 
 class cliConf;
+class QGridLayout;
+class QPushButton;
+class QTableWidget;
 
-// The cancelling of a vehicle's pending commands.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The commands sent to one vehicle that the server still holds, and the cancelling of one of
+// them. The grid asks for the list; the dialog shows itself when the list arrives.
 class frmCancelarComando : public QDialog
 {
     Q_OBJECT
@@ -18,14 +20,24 @@ class frmCancelarComando : public QDialog
 public:
     frmCancelarComando(QWidget *parent, cliConf *conf);
 
-    // Called by the main window when a session starts or ends.
-    void limpar();
-
 signals:
     void cancelarComando(QObject *solicitante, uint64_t, uint32_t, uint32_t);
 
 public slots:
-    void getComandosPendentesOk(uint16_t ticket, QList<uint64_t>, QList<uint32_t>, QStringList,
-                                QStringList, QStringList, QStringList);
-    void cancelarComandoOk(uint16_t ticket, uint64_t);
+    void getComandosPendentesOk(uint16_t ticket, QList<uint64_t> comandos, QList<uint32_t> logins,
+                                QStringList nomesLogin, QStringList descricoes, QStringList datas,
+                                QStringList parametros);
+    void cancelarComandoOk(uint16_t ticket, uint64_t comando);
+    void btnCancelar_clicked();
+    // Called by the main window when a session starts or ends.
+    void limpar();
+
+private:
+    QTableWidget *m_tabela = nullptr;
+    QPushButton *m_btnFechar = nullptr;
+    QPushButton *m_btnCancelar = nullptr;
+    QGridLayout *m_layout = nullptr;
+    cliConf *m_conf = nullptr;
+    QStringList m_cabecalho;
+    uint32_t m_veioid = 0;
 };

@@ -1,41 +1,79 @@
 #pragma once
 
-#include <QFrame>
-#include <QString>
+#include "alertas/sframeeventoitemabstract.h"
 
-#include <cstdint>
+class QLayout;
+class QValidator;
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class cliConf;
-
-// One condition-or-action row of the rule editors: a condition selector, a second and a third
-// selector, a value field and the buttons that add and remove rows.
-// Only its construction, its widgets and the slot by which the grid sets a row up are here;
-// the row itself comes with its own subsystem.
-class sFrameEventoItem : public QFrame
+// The row of the standard device lines: its parameter widgets follow the type letter of the
+// catalogue entry chosen in cboEvento.
+class sFrameEventoItem : public sFrameEventoItemAbstract
 {
     Q_OBJECT
 
 public:
-    sFrameEventoItem(QWidget *parent, cliConf *conf, int contexto, uint8_t flag);
+    sFrameEventoItem(QWidget *parent, cliConf *conf, int contexto, quint8 opcao);
 
-    QComboBox *seletorCondicao() const { return m_cboEvento; }
-    QComboBox *seletorValor() const { return m_cboValor; }
-    QComboBox *seletorValor2() const { return m_cboValor2; }
-    QLineEdit *campoValor() const { return m_txtValor; }
-    QPushButton *botaoAdicionar() const { return m_btnAdicionar; }
-    QPushButton *botaoRemover() const { return m_btnRemover; }
+    void setFusoHorario(const QString &fuso) { fusoHorario = fuso; }
+    QString getFusoHorario() const { return fusoHorario; }
+
+    // Once the owner has filled the catalogue: the operator's choice rebuilds the parameters,
+    // and the row starts on its first entry, then on the stored triple when one is given (a
+    // code the catalogue lacks leaves it on the first entry).
+    void iniciar(const QString &texto);
+
+    // Whether the free value is part of the row (it may be hidden for the entry chosen).
+    bool valorVisivel() const;
+    // False while the free value is shown and holds something its entry does not take
+    // ("7:", "", "-"): nothing may be written from the row then.
+    bool valorAceitavel() const;
+
+    // The row as one triple "code p1 p2" of a condition list, and of an action list (empty
+    // for "Nenhuma"). A blank inside a field is written as "^".
+    QString textoCondicao() const;
+    QString textoAcao() const;
+    // The code of the catalogue entry chosen.
+    int codigo() const;
+
+    // The rows a layout holds, in order.
+    static QList<sFrameEventoItem *> linhasDe(const QLayout *layout);
+    // Takes a row out of its layout at once and deletes it once control is back in the event
+    // loop: it may be inside its own signal, or under a message box's loop.
+    static void descartar(QLayout *layout, QWidget *linha);
+    // Every row of the layout, the last first.
+    static void descartarTodas(QLayout *layout);
+
+    static bool contextoCondicao(int contexto);
+    static bool contextoAcao(int contexto);
+
+signals:
+    void removerItemEvento(QWidget *item);
+    void removerItemAcao(QWidget *item);
 
 public slots:
-    virtual void cboEventoAtivado(int index, QString p1, QString p2);
+    void cboEventoAtivado(int index, QString p1 = QString(), QString p2 = QString()) override;
+    void carregar(QString texto) override;
+    void btnRemClicked() override;
+    void cboLayoutPWX7_Changed(int index);
 
 private:
-    QComboBox *m_cboEvento;
-    QComboBox *m_cboValor;
-    QComboBox *m_cboValor2;
-    QLineEdit *m_txtValor;
-    QPushButton *m_btnAdicionar;
-    QPushButton *m_btnRemover;
+    void montarLigaDesliga(const QString &dado, const QString &desligado, const QString &ligado,
+                           const QString &p2, bool restaurar);
+    void montarComparacao(uint16_t codigo, char tipo, const QString &p1, const QString &p2,
+                          bool restaurar);
+    void montarAreas(const QString &p1, const QString &p2, bool restaurar);
+    void montarPontos(const QString &p1, const QString &p2, bool restaurar);
+    void montarMensagens(uint16_t codigo, const QString &p2, bool restaurar);
+    void montarMacroPWX7(const QString &p2);
+    void montarGruposComando(const QString &p2, bool restaurar);
+    void montarAcoesEmbarcadas(const QString &p2, bool restaurar);
+    void montarCameras();
+    void preencherMacrosPWX7(int idLayout);
+    void mostrarValor(QValidator *validador);
+    void selecionarPorDado(QComboBox *combo, const QString &dado);
+
+    QString fusoHorario;
+    QValidator *m_validadorInteiro = nullptr;
+    QValidator *m_validadorHora = nullptr;
+    QValidator *m_validadorTexto = nullptr;
 };

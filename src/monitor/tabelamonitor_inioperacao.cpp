@@ -145,10 +145,10 @@ void tabelaMonitor::dialogoInicioOperacao(uint32_t veioid)
     const auto adicionarRegra = [&](uint16_t codigo) {
         auto *linha
             = new sFrameEventoItem(quadro, conf, CONTEXTO_INICIO_OPERACAO, FLAG_INICIO_OPERACAO);
-        linha->seletorCondicao()->addItem(conf->getAtuador(codigo).getDescricao(), int(codigo));
+        linha->cboEvento->addItem(conf->getAtuador(codigo).getDescricao(), int(codigo));
         linha->cboEventoAtivado(0, QString(), QString());
-        linha->botaoAdicionar()->hide();
-        linha->botaoRemover()->hide();
+        linha->btnAdd->hide();
+        linha->btnRem->hide();
         layoutRegras->addWidget(linha);
         regras.append(linha);
         return linha;
@@ -156,10 +156,10 @@ void tabelaMonitor::dialogoInicioOperacao(uint32_t veioid)
     for (const LinhaRegra &regra : REGRAS_FIXAS) {
         sFrameEventoItem *linha = adicionarRegra(regra.codigo);
         if (regra.valor)
-            linha->campoValor()->setText(QLatin1String(regra.valor));
+            linha->txtValor->setText(QLatin1String(regra.valor));
         if (regra.soSegundoSeletor) {
-            linha->seletorValor()->show();
-            linha->seletorValor2()->hide();
+            linha->cboParametro1->show();
+            linha->cboParametro2->hide();
         }
     }
 
@@ -188,7 +188,7 @@ void tabelaMonitor::dialogoInicioOperacao(uint32_t veioid)
 
     if (veiculo.getSatelital() != 0) {
         for (const LinhaRegra &regra : REGRAS_SATELITE)
-            adicionarRegra(regra.codigo)->campoValor()->setText(QLatin1String(regra.valor));
+            adicionarRegra(regra.codigo)->txtValor->setText(QLatin1String(regra.valor));
     }
     for (uint16_t terminal : TERMINAIS_MENSAGEM) {
         if (conf->temDispositivoSerial(veioid, terminal)) {
@@ -229,18 +229,18 @@ void tabelaMonitor::dialogoInicioOperacao(uint32_t veioid)
 
     QString textoRegras;
     for (sFrameEventoItem *linha : qAsConst(regras)) {
-        const QString condicao = linha->seletorCondicao()->currentData().toString();
+        const QString condicao = linha->cboEvento->currentData().toString();
         if (condicao == QLatin1String("-1"))
             continue;
         if (!textoRegras.isEmpty())
             textoRegras += QLatin1Char(' ');
-        textoRegras += condicao + QLatin1Char(' ') + linha->seletorValor()->currentData().toString()
+        textoRegras += condicao + QLatin1Char(' ') + linha->cboParametro1->currentData().toString()
                        + QLatin1Char(' ');
-        const QString valor = linha->campoValor()->text();
+        const QString valor = linha->txtValor->text();
         if (!valor.simplified().isEmpty())
             textoRegras += valor.trimmed().replace(QLatin1Char(' '), QLatin1Char('^'));
         else
-            textoRegras += QString::number(linha->seletorValor()->currentIndex());
+            textoRegras += QString::number(linha->cboParametro1->currentIndex());
     }
     descartarRegras();
 

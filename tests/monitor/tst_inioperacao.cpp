@@ -100,10 +100,10 @@ private slots:
                          [&codigos](QDialog *d) {
                              const auto linhas = d->findChildren<sFrameEventoItem *>();
                              for (sFrameEventoItem *linha : linhas)
-                                 codigos.append(linha->seletorCondicao()->currentData().toInt());
+                                 codigos.append(linha->cboEvento->currentData().toInt());
                              // The value the row's second selector holds goes in the text.
-                             linhas.at(0)->seletorValor()->addItem(QStringLiteral("x"), 7);
-                             linhas.at(1)->campoValor()->setText(QStringLiteral(" duas palavras "));
+                             linhas.at(0)->cboParametro1->addItem(QStringLiteral("x"), 7);
+                             linhas.at(1)->txtValor->setText(QStringLiteral(" duas palavras "));
                              d->accept();
                          });
         RespondedorDialogos respondedor;

@@ -1,0 +1,257 @@
+#include "suporte/executor.h"
+
+#include "alertas/catalogoteste.h"
+#include "alertas/clientealertas.h"
+#include "alertas/frmcadgrupocomando.h"
+#include "alertas/sframeeventoitem.h"
+#include "principal/frmmain_ligacoes.h"
+#include "sessao/sessaocomloja.h"
+#include "suporte/respondedordialogos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+const QString TITULO = QStringLiteral("Cadastro de Grupo de Comandos");
+}
+
+// The command-group register against the simulated server: the list, a new group from the
+// default configuration, saving, deleting and applying a group to a vehicle.
+class TstGrupoComando : public QObject, public ClienteAlertas
+{
+    Q_OBJECT
+
+    std::unique_ptr<frmCadGrupoComando> m_janela;
+
+    template <typename T>
+    T *filho(const char *nome)
+    {
+        return m_janela->findChild<T *>(QLatin1String(nome));
+    }
+    QListWidget *lista() { return filho<QListWidget>("lstwGrupoComando"); }
+    QList<sFrameEventoItem *> linhas()
+    {
+        return sFrameEventoItem::linhasDe(filho<QFrame>("fraAcoes")->layout());
+    }
+    // The register opened and its list loaded.
+    void abrir()
+    {
+        QSignalSpy lista(m_comandos.get(), &comandos::getGrupoComandoOk);
+        m_janela->show();
+        QVERIFY(lista.wait(5000));
+        QVERIFY(m_janela->isEnabled());
+    }
+
+    int linhaDoCodigo(uint16_t codigo)
+    {
+        const QList<sFrameEventoItem *> atuais = linhas();
+        for (int i = 0; i < atuais.size(); ++i)
+            if (atuais.at(i)->codigo() == codigo)
+                return i;
+        return -1;
+    }
+
+private slots:
+    void initTestCase() { iniciarServidor(); }
+    void cleanupTestCase() { encerrarServidor(); }
+
+    void init()
+    {
+        QVERIFY(m_servidor->comando(
+            {{"cmd", "comandos"},
+             {"limpar", true},
+             {"grupos", simuladorServidor::listaDeListas(
+                            {QJsonArray{5, "Noturno", "533 y 0 509 O 1 536 84 0"},
+                             QJsonArray{6, "Diurno", "533 y 1"}})}}));
+        conectarCliente();
+        preencherCatalogo(*m_conf);
+        m_conf->setPermVisualizacao(0x800);
+        Equipamento comum;
+        comum.modelo = 0;
+        comum.placa = QStringLiteral("AAA-1111");
+        m_conf->insVeiculo(fabricarVeiculo(1234, comum));
+        Equipamento classe24 = comum;
+        classe24.classe = 24;
+        classe24.placa = QStringLiteral("BBB-2222");
+        m_conf->insVeiculo(fabricarVeiculo(1235, classe24));
+        Equipamento outroModelo = comum;
+        outroModelo.modelo = 3;
+        outroModelo.placa = QStringLiteral("CCC-3333");
+        m_conf->insVeiculo(fabricarVeiculo(1236, outroModelo));
+        m_janela = std::make_unique<frmCadGrupoComando>(nullptr, m_conf.get());
+        ligacoes::pedidos(m_janela.get(), m_cliente.data());
+        ligacoes::respostas(m_comandos.get(), m_janela.get());
+    }
+
+    void cleanup()
+    {
+        m_janela.reset();
+        encerrarCliente();
+    }
+
+    void semPermissaoNadaEnviado()
+    {
+        m_conf->setPermVisualizacao(0x2);
+        const int antes = recebidos();
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Restrição"), QStringLiteral("OK"));
+        m_janela->show();
+        QCOMPARE(respondedor.vistos().size(), 1);
+        QCOMPARE(respondedor.vistos().at(0).texto, QStringLiteral("Permissão negada!"));
+        QVERIFY(!m_janela->isVisible());
+        // A request sent would be on the wire by the time a later one is answered.
+        m_cliente->getGrupoComando(this, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(recebidos(), antes + 1, 5000);
+        QCOMPARE(codigosDesde(antes), QList<int>{129});
+    }
+
+    void aberturaCarregaAcoesEGrupos()
+    {
+        const int antes = recebidos();
+        abrir();
+        QCOMPARE(codigosDesde(antes), (QList<int>{88, 129}));
+        QCOMPARE(blocoDe(ultimo(129)), QStringLiteral("01 00 04 00 00 00 00 00"));
+        QCOMPARE(lista()->count(), 2);
+        QCOMPARE(lista()->item(0)->text(), QStringLiteral("Noturno"));
+        QCOMPARE(lista()->currentItem(), nullptr);
+        // Only model-0 vehicles of a class other than 24 are offered.
+        auto *veiculos = filho<QComboBox>("cboVeiculos");
+        QCOMPARE(veiculos->count(), 2);
+        QCOMPARE(veiculos->itemText(1), QStringLiteral("AAA-1111"));
+
+        lista()->setCurrentRow(0);
+        QCOMPARE(filho<QLineEdit>("txtNome")->text(), QStringLiteral("Noturno"));
+        QVERIFY(!filho<QCheckBox>("chkInicioOperacao")->isChecked());
+        QCOMPARE(linhas().size(), 2);
+        QCOMPARE(linhas().at(1)->cboParametro1->currentText(), QStringLiteral("Desembarcar"));
+        QCOMPARE(linhas().at(0)->cboParametro1->currentText(), QStringLiteral("ATIVAR"));
+    }
+
+    void novoGrupoDoPadraoESalvo()
+    {
+        abrir();
+        filho<QPushButton>("btnAdicionar")->click();
+        QCOMPARE(lista()->currentItem()->text(), QStringLiteral("*novo"));
+        QVERIFY(filho<QCheckBox>("chkInicioOperacao")->isChecked());
+        // One row per default action; 530 is not in this catalogue and stays on "Nenhuma".
+        QCOMPARE(linhas().size(), 8);
+        QCOMPARE(linhas().at(0)->cboParametro1->currentText(), QStringLiteral("Desembarcar"));
+        QCOMPARE(linhas().at(1)->txtValor->text(), QStringLiteral("120"));
+        QCOMPARE(linhas().at(3)->codigo(), -1);
+        const int velocidade = linhaDoCodigo(catalogo::VELOCIDADE);
+        QCOMPARE(linhas().at(velocidade)->cboParametro1->currentText(), QStringLiteral("<"));
+        QCOMPARE(linhas().at(velocidade)->txtValor->text(), QStringLiteral("60"));
+        QVERIFY(linhaDoCodigo(catalogo::SATELITAL_529) >= 0);
+
+        // The operator shown is the one written.
+        linhas().at(velocidade)->cboParametro1->setCurrentIndex(0);
+        filho<QLineEdit>("txtNome")->setText(QStringLiteral("  Grupo   novo "));
+        QSignalSpy salvo(m_comandos.get(), &comandos::inserirGrupoComandoOk);
+        QSignalSpy recarregado(m_comandos.get(), &comandos::getGrupoComandoOk);
+        filho<QPushButton>("btnSalvar")->click();
+        QVERIFY(salvo.wait(5000));
+        const QString configuracao = QStringLiteral(
+            "533 y 1 536 84 0 515 I 120 509 O 0 521 O 0 502 > 60 528 I 30 529 I 15");
+        QCOMPARE(blocoDe(ultimo(127)), QStringLiteral("03 00 04 00 00 00 00 00 01 ")
+                                           + hexTexto(QStringLiteral("Grupo novo"))
+                                           + QStringLiteral(" 02 ") + hexTexto(configuracao));
+        QVERIFY(recarregado.wait(5000));
+        QCOMPARE(lista()->count(), 3);
+        QCOMPARE(linhas().size(), 0);
+        QCOMPARE(m_conf->getGrupoComando(7).value(2), configuracao);
+    }
+
+    void tresCamposMarcamOInicioDeOperacao()
+    {
+        abrir();
+        auto *inicio = filho<QCheckBox>("chkInicioOperacao");
+        inicio->setChecked(true);
+        m_janela->carregarItemAcao(QStringLiteral("533 y 0"));
+        QVERIFY(!inicio->isChecked());
+        QCOMPARE(linhas().size(), 1);
+        m_janela->carregarItemAcao(QStringLiteral("533 y 1 509"));
+        QVERIFY(inicio->isChecked());
+        QCOMPARE(linhas().size(), 1);
+    }
+
+    void ultimaLinhaFicaEValorInvalidoRecusado()
+    {
+        abrir();
+        lista()->setCurrentRow(1);
+        QCOMPARE(linhas().size(), 1);
+        linhas().at(0)->btnRem->click();
+        QCOMPARE(linhas().size(), 1);
+
+        filho<QPushButton>("btnAdicionar")->click();
+        const int tempo = linhaDoCodigo(catalogo::TEMPO_ENVIO);
+        linhas().at(tempo)->txtValor->setText(QStringLiteral("-"));
+        RespondedorDialogos respondedor;
+        respondedor.responder(TITULO, QStringLiteral("OK"));
+        QSignalSpy pedido(m_janela.get(), &frmCadGrupoComando::inserirGrupoComando);
+        filho<QPushButton>("btnSalvar")->click();
+        QCOMPARE(respondedor.vistos().size(), 1);
+        QCOMPARE(pedido.count(), 0);
+    }
+
+    void novoNaoEhAplicadoNemExcluido()
+    {
+        abrir();
+        filho<QPushButton>("btnAdicionar")->click();
+        filho<QComboBox>("cboVeiculos")->setCurrentIndex(1);
+        QSignalSpy aplicar(m_janela.get(), &frmCadGrupoComando::aplicarGrupoComando);
+        QSignalSpy excluir(m_janela.get(), &frmCadGrupoComando::excluirGrupoComando);
+        RespondedorDialogos respondedor;
+        respondedor.responder(TITULO, QStringLiteral("OK"));
+        filho<QPushButton>("btnAplicar")->click();
+        QCOMPARE(respondedor.vistos().value(0).texto,
+                 QStringLiteral("é necessario selecionar um grupo de comandos!"));
+        filho<QPushButton>("btnExcluir")->click();
+        QCOMPARE(aplicar.count(), 0);
+        QCOMPARE(excluir.count(), 0);
+        QCOMPARE(lista()->count(), 2);
+    }
+
+    void aplicarEExcluir()
+    {
+        abrir();
+        lista()->setCurrentRow(0);
+        RespondedorDialogos respondedor;
+        respondedor.responder(TITULO, QStringLiteral("OK"));
+        filho<QPushButton>("btnAplicar")->click();
+        QCOMPARE(respondedor.vistos().value(0).texto,
+                 QStringLiteral("Ve\u00ed\u00adculo deve ser selecionado!"));
+
+        filho<QComboBox>("cboVeiculos")->setCurrentIndex(1);
+        respondedor.responder(TITULO, QStringLiteral("&Não"));
+        respondedor.responder(TITULO, QStringLiteral("&Sim"));
+        QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+        filho<QPushButton>("btnAplicar")->click();
+        filho<QPushButton>("btnAplicar")->click();
+        QVERIFY(aceito.wait(5000));
+        QCOMPARE(respondedor.vistos().value(1).texto,
+                 QStringLiteral("Tem certeza que deseja aplicar \"Noturno\" no ve\u00ed\u00adculo "
+                                "AAA-1111?"));
+        QCOMPARE(blocoDe(ultimo(130)),
+                 QStringLiteral("02 00 04 00 D2 04 00 00 01 04 00 05 00 00 00"));
+        QCOMPARE(codigosDesde(0).count(130), 1);
+
+        respondedor.responder(TITULO, QStringLiteral("&Sim"));
+        filho<QPushButton>("btnExcluir")->click();
+        QVERIFY(aceito.wait(5000));
+        QCOMPARE(blocoDe(ultimo(128)), QStringLiteral("01 00 04 00 05 00 00 00"));
+        QCOMPARE(lista()->count(), 1);
+        QCOMPARE(lista()->item(0)->text(), QStringLiteral("Diurno"));
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TstGrupoComando)
+#include "tst_grupocomando.moc"
