@@ -317,10 +317,13 @@ void sMapa::salvar_area()
         return;
     }
     // An area shown from the store and edited here is updated, not stored a second time.
-    if (areoid != 0)
+    if (areoid != 0) {
         emit atualizarArea(this, areoid, nome, vertices, false, 0);
-    else
-        emit inserirArea(this, nome, vertices, false, 0);
+        return;
+    }
+    emit inserirArea(this, nome, vertices, false, 0);
+    // Saved: a second "Salvar" would insert the same area again.
+    m_acoes[DesenharArea]->setChecked(false);
 }
 
 void sMapa::salvar_area_qzt()
@@ -353,6 +356,8 @@ void sMapa::salvar_area_qzt()
                                  m_frmAreaQzt->getLatSupEsq(), m_frmAreaQzt->getLongSupEsq(),
                                  m_frmAreaQzt->getLatInfDir(), m_frmAreaQzt->getLongInfDir(), false,
                                  0);
+    if (id == 0)
+        m_acoes[DesenharAreaQzt]->setChecked(false);
 }
 
 void sMapa::salvar_ponto_referencia()
@@ -393,8 +398,10 @@ void sMapa::salvar_ponto_referencia()
         emit atualizarPontoReferencia(this, id, e->getNome(), e->getDescricao(), e->getLatSupEsq(),
                                       e->getLongSupEsq(), e->getLatInfDir(), e->getLongInfDir(),
                                       e->getAcao(), embarcavel);
-    else
+    else {
         emit inserirPontoReferencia(this, e->getNome(), e->getDescricao(), e->getLatSupEsq(),
                                     e->getLongSupEsq(), e->getLatInfDir(), e->getLongInfDir(),
                                     e->getAcao(), embarcavel);
+        m_acoes[DesenharPontoReferencia]->setChecked(false);
+    }
 }

@@ -359,6 +359,12 @@ private slots:
         QCOMPARE(envios.areas.size(), 1);
         QCOMPARE(envios.areas.at(0).valores, QVariantList({QStringLiteral("novo"), false, 0u}));
         QCOMPARE(envios.areas.at(0).pontos.size(), 3);
+
+        // Saved: the drawing has ended, and a second "Salvar" stores nothing again.
+        QVERIFY(!m_mapa->acaoMarcada(sMapa::DesenharArea));
+        m_mapa->salvar();
+        QCOMPARE(envios.areas.size(), 1);
+        QCOMPARE(m_respondedor->pendentes(), 0);
     }
 
     // A dart whose first vertex sees past its notch: triangles fanned from it would measure
@@ -442,6 +448,12 @@ private slots:
         auto *editor = m_mapa->findChild<frmAreaQzt *>();
         QCOMPARE(editor->areaMinima(), 1.0);
         QVERIFY(editor->altura() > 0 && editor->largura() > 0);
+
+        // Saved: the drawing has ended, and a second "Salvar" opens nothing and sends nothing.
+        QVERIFY(!m_mapa->acaoMarcada(sMapa::DesenharAreaQzt));
+        m_mapa->salvar();
+        QCOMPARE(aceitador.aceitos, 1);
+        QCOMPARE(qzt.count(), 1);
     }
 
     // A stored QZT area is never refused for its size by the map, and the list is asked for
@@ -552,6 +564,23 @@ private slots:
         QCOMPARE(editor->centro().at(0), QString());
         QCOMPARE(novo.count(), 0);
         QVERIFY(m_mapa->pontoReferenciaEditado());
+    }
+
+    // A point drawn on the map and saved is inserted once: the drawing ends with the save.
+    void pontoDesenhadoSalvoUmaVez()
+    {
+        m_mapa->setZoom(0);
+        m_mapa->acao(sMapa::DesenharPontoReferencia)->setChecked(true);
+        m_mapa->setPontoReferencia(QPoint(120, 120));
+        QSignalSpy novo(m_mapa.get(), &sMapa::inserirPontoReferencia);
+        AceitadorDialogos<frmPontoReferencia> aceitador;
+        m_mapa->salvar();
+        QCOMPARE(aceitador.aceitos, 1);
+        QCOMPARE(novo.count(), 1);
+        QVERIFY(!m_mapa->acaoMarcada(sMapa::DesenharPontoReferencia));
+        m_mapa->salvar();
+        QCOMPARE(aceitador.aceitos, 1);
+        QCOMPARE(novo.count(), 1);
     }
 
     void pontoSemPermissao()
