@@ -196,6 +196,50 @@ private slots:
         m_mapa->hide();
     }
 
+    // While a route is edited, a point dragged with the mouse takes the coordinate of the
+    // pixel where it is let go.
+    void arrastarPontoDaRota()
+    {
+        graphicsViewMapa *view = m_mapa->view();
+        view->setFixedSize(600 + 2 * view->frameWidth(), 600 + 2 * view->frameWidth());
+        m_mapa->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_mapa.get()));
+        sMapaServidor *vista = m_mapa->servidorAtual();
+        vista->m_z = 9765;
+        const double lat0 = vista->m_cy;
+        const double lon0 = vista->m_cx;
+        const double grauPorPixel = 9765.0 / 89500.0 / 600.0;
+        m_mapa->adicionarRota();
+        m_mapa->inserirPontoRota(QStringLiteral("B"), 0, lat0, lon0 + 100.5 * grauPorPixel);
+        vista->m_cy = lat0;
+        vista->m_cx = lon0;
+        graphicsPontoLinhas *b = m_mapa->ultimoPonto();
+        QCOMPARE(b->m_rotulo, QStringLiteral("B"));
+
+        double latitude = 0.0;
+        double longitude = 0.0;
+        QVERIFY(m_mapa->pixelParaCoordenada(QPoint(400, 360), latitude, longitude));
+        // QTest's mouse moves go through the cursor, which the offscreen platform does not
+        // move: the move is sent as the window system would send it.
+        const auto mover = [view](const QPoint &p, Qt::MouseButtons botoes) {
+            QMouseEvent evento(QEvent::MouseMove, p, view->viewport()->mapToGlobal(p),
+                               Qt::NoButton, botoes, Qt::NoModifier);
+            QCoreApplication::sendEvent(view->viewport(), &evento);
+        };
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(400, 300));
+        mover(QPoint(400, 330), Qt::LeftButton);
+        mover(QPoint(400, 360), Qt::LeftButton);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, QPoint(400, 360));
+        QCOMPARE(b->getLatitude(), latitude);
+        QCOMPARE(b->getLongitude(), longitude);
+        QVERIFY(b->getLatitude() < lat0);
+
+        // Let go, the point stays where it is: a later move drags nothing.
+        mover(QPoint(200, 200), Qt::NoButton);
+        QCOMPARE(b->getLatitude(), latitude);
+        m_mapa->hide();
+    }
+
     void rotaImportada()
     {
         m_mapa->criarRotaPontos({ponto(-49.0, -25.0), ponto(-49.5, -25.5)});
