@@ -257,6 +257,15 @@ for _codigo in SAIDAS_MENU + SENSORES_MENU:
             EMBLEMAS.append((_nome, _cor, _marca))
 
 
+# The vehicle window's accessories on the serial ports, one picture per device code: driver
+# terminals and keyboards.
+ACESSORIOS_SERIAIS = (202, 203, 224, 235, 236, 238, 239)
+_ja = {nome for nome, _, _ in EMBLEMAS}
+for _codigo in ACESSORIOS_SERIAIS:
+    if '%d.png' % _codigo not in _ja:
+        EMBLEMAS.append(('%d.png' % _codigo, (70, 100, 150), 'barras'))
+
+
 def lampada(cor):
     """A round status light: on in its colour, off in grey."""
     def pintar(x, y):

@@ -471,6 +471,23 @@ private slots:
         QVERIFY(!rotulo("lblAcessorio4")->isHidden());
     }
 
+    // Every terminal or keyboard a serial port may hold has its picture.
+    void figurasDosAcessorios()
+    {
+        SessaoComLoja sessao;
+        frmVeiculo janela(nullptr, &sessao.conf);
+        const auto *figura = janela.findChild<QLabel *>(QStringLiteral("lblPixmapAcessorio1"));
+        for (const uint8_t codigo : {202, 203, 224, 235, 236, 238, 239, 245}) {
+            sessao.conf.insAtuador(dadosAtuador(codigo, QStringLiteral("Terminal"), 1, 1));
+            Equipamento e;
+            e.serial0 = codigo;
+            guardar(sessao.conf, codigo, e);
+            janela.mostrarVeiculo(codigo, {}, true);
+            QVERIFY2(figura->pixmap() && !figura->pixmap()->isNull(),
+                     qPrintable(QString::number(codigo)));
+        }
+    }
+
     void abaInicial_data()
     {
         QTest::addColumn<int>("classe");
