@@ -69,7 +69,21 @@ ATUADORES = [(1, "Bloqueio", ord("A"), 1), (2, "Sirene", ord("A"), 1),
              (3, "Pisca-alerta", ord("A"), 3), (4, "Trava do baú", ord("A"), 3),
              (10, "Ignição", ord("S"), 1), (11, "Porta do motorista", ord("S"), 1),
              (12, "Porta do baú", ord("S"), 3), (13, "Botão de pânico", ord("S"), 7),
-             (20, "Velocidade", ord("V"), 15), (21, "Tempo parado", ord("T"), 15)]
+             (20, "Velocidade", ord("V"), 15), (21, "Tempo parado", ord("T"), 15),
+             # The inputs (E), outputs (S) and serial-port terminals (X) the fleet's equipment
+             # has, under the type codes the equipment reports.
+             (246, "Portas", ord("E"), 7), (247, "Porta do motorista", ord("E"), 7),
+             (249, "Baú", ord("E"), 7), (243, "Capô", ord("E"), 7),
+             (206, "Tampa de combustível", ord("E"), 7),
+             (240, "Sirene", ord("S"), 7), (197, "Bloqueio master", ord("S"), 7),
+             (233, "Pisca", ord("S"), 7), (252, "Trava baú", ord("S"), 7),
+             (234, "Bloqueio", ord("S"), 7),
+             (224, "Terminal KB70", ord("X"), 7), (235, "Teclado", ord("X"), 7),
+             (203, "Teclado PWX7", ord("X"), 7)]
+SENSORES = [0, 246, 247, 249, 243, 206]
+SAIDAS = [0, 240, 197, 233, 252]
+SERIAIS_0 = [0, 0, 224, 235]
+SERIAIS_1 = [0, 0, 203]
 
 RELATORIOS = [(1, "Posições", "veiculo;data_inicio;data_fim", "posicoes", 1, 0, 15, "", -1),
               (2, "Operadores on-line", "", "logins", 1, 0, 81, "", -1),
@@ -200,9 +214,11 @@ class Frota:
             "veimodelo_marca": rng.choice(MODELOS), "veicor": rng.choice(CORES),
             "veidescricao": "Veículo %d de %s" % (veioid, cliente["clinome"].split(" ")[0]),
             "porta_panico": rng.choice([0, 4, 5]), "porta_bloqueio": rng.choice([0, 1, 2]),
-            "veiserial0": rng.choice([0, 0, 3, 7]), "veiserial1": rng.choice([0, 0, 11]),
-            "sensores": [rng.choice([0, 1, 2, 3, 11, 12]) for _ in range(12)],
-            "atuadores": [rng.choice([0, 1, 2, 3, 4]) for _ in range(8)],
+            # Device type codes as the equipment reports them (lists of the same lengths as
+            # before, so the fleet a seed makes is otherwise the same).
+            "veiserial0": rng.choice(SERIAIS_0), "veiserial1": rng.choice(SERIAIS_1),
+            "sensores": [rng.choice(SENSORES) for _ in range(12)],
+            "atuadores": [rng.choice(SAIDAS) for _ in range(8)],
             "veisatelital": rng.choice([0, 0, 0, 1]), "veioperacao": rng.choice([0, 1]),
             "veirota": "Rota %d" % rng.randrange(1, 40), "veinota1": "", "veinota2": "",
             "veidescr1": "", "veidescr2": "",
