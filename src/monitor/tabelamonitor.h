@@ -106,6 +106,10 @@ public:
 
     // The sound file a new occurrence of this event code plays, empty when none plays.
     QString tocarSomOcorrencia(int eveoid);
+    // What plays an occurrence's sound, for every grid of the program: the system's sound
+    // output unless replaced (the tests replace it, having no sound device to wait for).
+    using TocadorSom = std::function<void(const QString &arquivo)>;
+    static void setTocadorSom(TocadorSom tocador);
 
     int getContadorSuspensao() const { return contadorSuspensao; }
     QString getTextoFiltro() const { return textoFiltro; }

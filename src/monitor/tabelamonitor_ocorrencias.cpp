@@ -119,9 +119,25 @@ QString tabelaMonitor::tocarSomOcorrencia(int eveoid)
     return arquivo;
 }
 
+namespace {
+tabelaMonitor::TocadorSom &tocadorSom()
+{
+    static tabelaMonitor::TocadorSom tocador = [](const QString &arquivo) {
+        QSound::play(arquivo);
+    };
+    return tocador;
+}
+} // namespace
+
+void tabelaMonitor::setTocadorSom(TocadorSom tocador)
+{
+    tocadorSom() = std::move(tocador);
+}
+
 void tabelaMonitor::reproduzirSom(const QString &arquivo)
 {
-    QSound::play(arquivo);
+    if (tocadorSom())
+        tocadorSom()(arquivo);
 }
 
 // --- colours

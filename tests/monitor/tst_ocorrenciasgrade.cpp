@@ -133,7 +133,11 @@ private slots:
         conf.setSomAlerta(QStringLiteral("/sons/alerta.wav"));
         conf.setSomAlertaHabilitado(true);
         conf.setCargaInicialConcluida(cargaConcluida);
+        QStringList tocados;
+        tabelaMonitor::setTocadorSom([&tocados](const QString &arquivo) { tocados << arquivo; });
         QCOMPARE(g.tabela->tocarSomOcorrencia(evento), esperado);
+        tabelaMonitor::setTocadorSom({});
+        QCOMPARE(tocados, esperado.isEmpty() ? QStringList() : QStringList{esperado});
     }
 
     void cargaInicialDeOcorrencias()

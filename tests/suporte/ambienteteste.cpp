@@ -1,6 +1,7 @@
 #include "suporte/ambienteteste.h"
 
 #include "comum/sdebug.h"
+#include "monitor/tabelamonitor.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -39,6 +40,9 @@ void AmbienteTeste::configurarAplicacao()
     QSettings::setDefaultFormat(QSettings::NativeFormat);
     // Quiet unless a test turns the logger on for itself.
     SDebug::instancia().iniciaDebug(0, QString());
+    // No sound device here: the system's sound output would only wait for one, at times until
+    // the program ends.
+    tabelaMonitor::setTocadorSom({});
 }
 
 QString AmbienteTeste::diretorioConfiguracao()

@@ -6,7 +6,6 @@
 #include "suporte/respondedordialogos.h"
 #include "veiculo/sframeevento.h"
 
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -167,18 +166,20 @@ private slots:
         };
         QCOMPARE(ordem(emLote), ordem(umAUm));
 
-        // Thousands of alerts load in a moment instead of re-sorting the tree at each row.
+        // Thousands of alerts sort the tree once, at the load's end, instead of at each row.
         sFrameEvento grande(nullptr, sFrameEvento::Alerta, &sessao.conf);
-        QElapsedTimer relogio;
-        relogio.start();
+        qRegisterMetaType<QList<QPersistentModelIndex>>();
+        qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();
+        QSignalSpy ordenacoes(arvore(grande)->model(), &QAbstractItemModel::layoutChanged);
         {
             sFrameEvento::Lote lote(grande);
             for (int i = 0; i < 4000; ++i)
                 grande.inserirOcorrencia(ocorrencia(uint64_t(i + 1), uint32_t(10 + i % 50),
                                                     item(50 + i % 50),
                                                     QString::number(1000000 + i)));
+            QCOMPARE(ordenacoes.count(), 0);
         }
-        QVERIFY2(relogio.elapsed() < 5000, qPrintable(QString::number(relogio.elapsed())));
+        QCOMPARE(ordenacoes.count(), 1);
         QCOMPARE(raiz(grande)->text(HORARIO), QStringLiteral("Total=4000"));
     }
 
