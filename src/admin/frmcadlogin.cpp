@@ -272,15 +272,21 @@ void frmCadLogin::on_btnDesselecionar_clicked()
     moverVeiculos(lstwVeicPerm, lstwVeicNaoPerm, lstVeiculosPermitidos, lstVeiculosNaoPermitidos);
 }
 
+bool frmCadLogin::filtroInformado(const QLineEdit *texto)
+{
+    if (!texto->text().isEmpty())
+        return true;
+    QMessageBox::information(nullptr, tr("Aviso"),
+                             tr("É necessário digitar um texto para filtrar!"));
+    return false;
+}
+
 // Names come in any case: the filter ignores it on both sides.
 void frmCadLogin::filtrarVeiculos(QListWidget *lista, QLineEdit *texto)
 {
-    const QString filtro = texto->text();
-    if (filtro.isEmpty()) {
-        QMessageBox::information(nullptr, tr("Aviso"),
-                                 tr("É necessário digitar um texto para filtrar!"));
+    if (!filtroInformado(texto))
         return;
-    }
+    const QString filtro = texto->text();
     for (int i = lista->count() - 1; i >= 0; --i)
         if (!lista->item(i)->text().contains(filtro, Qt::CaseInsensitive))
             delete lista->takeItem(i);
@@ -581,12 +587,9 @@ void frmCadLogin::on_btnGrpDesselecionar_clicked()
 // Only groups are filtered: a group that stays keeps all its vehicles.
 void frmCadLogin::filtrarArvore(QTreeWidget *arvore, QLineEdit *texto)
 {
-    const QString filtro = texto->text();
-    if (filtro.isEmpty()) {
-        QMessageBox::information(nullptr, tr("Aviso"),
-                                 tr("É necessário digitar um texto para filtrar!"));
+    if (!filtroInformado(texto))
         return;
-    }
+    const QString filtro = texto->text();
     for (int i = arvore->topLevelItemCount() - 1; i >= 0; --i)
         if (!arvore->topLevelItem(i)->text(0).contains(filtro, Qt::CaseInsensitive))
             delete arvore->takeTopLevelItem(i);
