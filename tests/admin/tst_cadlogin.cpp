@@ -158,6 +158,38 @@ private slots:
         QCOMPARE(filhos(m_cadastro->lstGrpVeicPerm->topLevelItem(1)), QStringList());
     }
 
+    // A vehicle row selected moves its whole group; the last group out turns its button off.
+    void moverGrupoLevaSeusVeiculos()
+    {
+        abrir();
+        responderCarga({{10, "Frota Sul"}}, {});
+        entregar(resposta(Comando::CarregarFilhosGruposVeiculos,
+                          uint16_t(ticket(Comando::CarregarFilhosGruposVeiculos)),
+                          respostaFilhos({"AAA1A11", "BBB2B22"}, 0, 0)));
+        QTreeWidgetItem *grupo = m_cadastro->lstGrpVeicNaoPerm->topLevelItem(0);
+        m_cadastro->lstGrpVeicNaoPerm->setCurrentItem(grupo->child(1));
+        m_cadastro->btnGrpSelecionar->click();
+        QCOMPARE(m_cadastro->lstGrpVeicNaoPerm->topLevelItemCount(), 0);
+        QCOMPARE(grupos(m_cadastro->lstGrpVeicPerm), QStringList{"Frota Sul"});
+        QCOMPARE(filhos(m_cadastro->lstGrpVeicPerm->topLevelItem(0)),
+                 (QStringList{"AAA1A11 - Modelo", "BBB2B22 - Modelo"}));
+        QCOMPARE(m_cadastro->gruposPermitidos(),
+                 (QList<frmCadLogin::parIdTexto>{{10, "Frota Sul"}}));
+        QVERIFY(m_cadastro->gruposNaoPermitidos().isEmpty());
+        QVERIFY(!m_cadastro->btnGrpSelecionar->isEnabled());
+        QVERIFY(m_cadastro->btnGrpDesselecionar->isEnabled());
+    }
+
+    void editarSemLoginAvisa()
+    {
+        abrir({});
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        m_cadastro->btnEditar->click();
+        QCOMPARE(respondedor.vistos().value(0).texto,
+                 QStringLiteral("Deve ser selecionado um login!"));
+    }
+
     void filtrosIgnoramMaiusculas()
     {
         abrirCarregado();
@@ -165,7 +197,7 @@ private slots:
         m_cadastro->btnFiltrarVeicNaoPerm->click();
         QCOMPARE(textos(m_cadastro->lstwVeicNaoPerm),
                  (QStringList{"XYZ9K88 - Frota aBc Ltda", "ABC1D23 - Transportes Abc"}));
-        m_cadastro->ledtTextoGrpVeicNaoPerm->setText(QStringLiteral("NORTE"));
+        m_cadastro->ledtTextoGrpVeicNaoPerm->setText(QStringLiteral("Norte"));
         m_cadastro->btnGrpFiltrarVeicNaoPerm->click();
         QCOMPARE(grupos(m_cadastro->lstGrpVeicNaoPerm), QStringList{"frota NORTE"});
         QCOMPARE(m_cadastro->gruposNaoPermitidos().size(), 2);
