@@ -2757,6 +2757,356 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadLogin</name>
+    <message>
+        <source>Cadastro de logins</source>
+        <translation>Registro de logins</translation>
+    </message>
+    <message>
+        <source>Lista de logins:</source>
+        <translation>Lista de logins:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Filtro de veículos não permitidos</source>
+        <translation>Filtro de vehículos no permitidos</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Veículos não permitidos:</source>
+        <translation>Vehículos no permitidos:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Filtro de veículos permitidos</source>
+        <translation>Filtro de vehículos permitidos</translation>
+    </message>
+    <message>
+        <source>Veículos permitidos:</source>
+        <translation>Vehículos permitidos:</translation>
+    </message>
+    <message>
+        <source>Filtro de grupos de veículos não permitidos</source>
+        <translation>Filtro de grupos de vehículos no permitidos</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Filtro de grupos de veículos permitidos</source>
+        <translation>Filtro de grupos de vehículos permitidos</translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation>Ac&amp;tualizar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadLoginDetalhe</name>
+    <message>
+        <source>Cadastro de logins</source>
+        <translation>Registro de logins</translation>
+    </message>
+    <message>
+        <source>Dados do login</source>
+        <translation>Datos del login</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>Marcar todos</source>
+        <translation>Marcar todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar todos</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Cadastro de login</source>
+        <translation>Registro de login</translation>
+    </message>
+    <message>
+        <source>Cadastro de alerta</source>
+        <translation>Registro de alerta</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout KB60</source>
+        <translation>Registro de diseño KB60</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos</source>
+        <translation>Registro de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Cadastro de ação embarcada</source>
+        <translation>Registro de acción embarcada</translation>
+    </message>
+    <message>
+        <source>Janela de alerta</source>
+        <translation>Ventana de alerta</translation>
+    </message>
+    <message>
+        <source>Cadastro de pontos de referência</source>
+        <translation>Registro de puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Cadastro de áreas</source>
+        <translation>Registro de áreas</translation>
+    </message>
+    <message>
+        <source>Cadastro de rotas</source>
+        <translation>Registro de rutas</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout VLQR</source>
+        <translation>Registro de diseño VLQR</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout AVL</source>
+        <translation>Registro de diseño AVL</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de comandos</source>
+        <translation>Registro de grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Cadastro de macros KB70</source>
+        <translation>Registro de macros KB70</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout KB70</source>
+        <translation>Registro de diseño KB70</translation>
+    </message>
+    <message>
+        <source>Cadastro de embarque de motorista</source>
+        <translation>Registro de carga de conductor</translation>
+    </message>
+    <message>
+        <source>Cadastro de ação embarcada QZT</source>
+        <translation>Registro de acción embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout ação embarcada QZT</source>
+        <translation>Registro de diseño de acción embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Cadastro de área QZT</source>
+        <translation>Registro de área QZT</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de áreas QZT</source>
+        <translation>Registro de grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Configuração de grupo de pontos</source>
+        <translation>Configuración de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout de grupo de pontos</source>
+        <translation>Registro de diseño de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Cadastro de motorista</source>
+        <translation>Registro de conductor</translation>
+    </message>
+    <message>
+        <source>Configuração de grupo de áreas QZT</source>
+        <translation>Configuración de grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de grupo de áreas QZT</source>
+        <translation>Registro de diseño de grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Cadastro de sequência macro KB70</source>
+        <translation>Registro de secuencia de macros KB70</translation>
+    </message>
+    <message>
+        <source>Cadastro de sequência de pontos</source>
+        <translation>Registro de secuencia de puntos</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupos de Veículos</source>
+        <translation>Registro de grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>Adicionar Sequenciamento de Macros</source>
+        <translation>Agregar secuenciamiento de macros</translation>
+    </message>
+    <message>
+        <source>Excluir Sequenciamento de Macros</source>
+        <translation>Eliminar secuenciamiento de macros</translation>
+    </message>
+    <message>
+        <source>Direcionamento de veículos</source>
+        <translation>Asignación de vehículos</translation>
+    </message>
+    <message>
+        <source>Cadastro de Rotograma Falado</source>
+        <translation>Registro de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas Online</source>
+        <translation>Registro de áreas en línea</translation>
+    </message>
+    <message>
+        <source>Bloquear/Desbloquear Layout KB70</source>
+        <translation>Bloquear/Desbloquear diseño KB70</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar bloqueio</source>
+        <translation>Activar/Desactivar bloqueo</translation>
+    </message>
+    <message>
+        <source>Iniciar/Finalizar operação</source>
+        <translation>Iniciar/Finalizar operación</translation>
+    </message>
+    <message>
+        <source>Inserir nota</source>
+        <translation>Insertar nota</translation>
+    </message>
+    <message>
+        <source>Cancelar comando</source>
+        <translation>Cancelar comando</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar atuador</source>
+        <translation>Activar/Desactivar actuador</translation>
+    </message>
+    <message>
+        <source>Texto livre para teclado</source>
+        <translation>Texto libre para teclado</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Tiempo de envío de posiciones</translation>
+    </message>
+    <message>
+        <source>Requisitar posição</source>
+        <translation>Solicitar posición</translation>
+    </message>
+    <message>
+        <source>Alterar tempo parado</source>
+        <translation>Cambiar tiempo detenido</translation>
+    </message>
+    <message>
+        <source>Tempo de análise para transmissão satelital</source>
+        <translation>Tiempo de análisis para transmisión satelital</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar análise de referência</source>
+        <translation>Activar/Desactivar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Intervalo de posições satelital</source>
+        <translation>Intervalo de posiciones satelital</translation>
+    </message>
+    <message>
+        <source>Modo seguro</source>
+        <translation>Modo seguro</translation>
+    </message>
+    <message>
+        <source>Inibir/Desinibir sensores</source>
+        <translation>Inhibir/Desinhibir sensores</translation>
+    </message>
+    <message>
+        <source>Ajustar horímetro</source>
+        <translation>Ajustar horómetro</translation>
+    </message>
+    <message>
+        <source>Alterar velocidade máxima</source>
+        <translation>Cambiar velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Tiempo de análisis de velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Ajustar odômetro</source>
+        <translation>Ajustar odómetro</translation>
+    </message>
+    <message>
+        <source>Alterar velocidade mínima</source>
+        <translation>Cambiar velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Tiempo de análisis de velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio QZT</source>
+        <translation>Disparo de audio QZT</translation>
+    </message>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Definir contraseña de coacción</translation>
+    </message>
+    <message>
+        <source>Reset alarme limpando o perfil de segurança</source>
+        <translation>Reiniciar alarma borrando el perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Reset alarme mantendo perfil de segurança</source>
+        <translation>Reiniciar alarma manteniendo el perfil de seguridad</translation>
+    </message>
+</context>
+<context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>
@@ -3454,6 +3804,80 @@ Detalles: </translation>
     <message>
         <source>no veí­culo</source>
         <translation>en el vehículo</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLogin</name>
+    <message>
+        <source>Cadastro de Logins</source>
+        <translation>Registro de logins</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos não permitidos:</source>
+        <translation>Grupos de vehículos no permitidos:</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos permitidos:</source>
+        <translation>Grupos de vehículos permitidos:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>¡Es necesario escribir un texto para filtrar!</translation>
+    </message>
+    <message>
+        <source>Atualizando</source>
+        <translation>Actualizando</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um login!</source>
+        <translation>¡Debe seleccionarse un login!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este login?</source>
+        <translation>¿Está seguro de que desea eliminar este login?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLoginDetalhe</name>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Login inválido</source>
+        <translation>Login inválido</translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation>Nombre inválido</translation>
+    </message>
+    <message>
+        <source>Senha inválida!</source>
+        <translation>¡Contraseña inválida!</translation>
     </message>
 </context>
 <context>

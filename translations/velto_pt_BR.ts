@@ -2757,6 +2757,356 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadLogin</name>
+    <message>
+        <source>Cadastro de logins</source>
+        <translation>Cadastro de logins</translation>
+    </message>
+    <message>
+        <source>Lista de logins:</source>
+        <translation>Lista de logins:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Filtro de veículos não permitidos</source>
+        <translation>Filtro de veículos não permitidos</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Veículos não permitidos:</source>
+        <translation>Veículos não permitidos:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Filtro de veículos permitidos</source>
+        <translation>Filtro de veículos permitidos</translation>
+    </message>
+    <message>
+        <source>Veículos permitidos:</source>
+        <translation>Veículos permitidos:</translation>
+    </message>
+    <message>
+        <source>Filtro de grupos de veículos não permitidos</source>
+        <translation>Filtro de grupos de veículos não permitidos</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Filtro de grupos de veículos permitidos</source>
+        <translation>Filtro de grupos de veículos permitidos</translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation>A&amp;tualizar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadLoginDetalhe</name>
+    <message>
+        <source>Cadastro de logins</source>
+        <translation>Cadastro de logins</translation>
+    </message>
+    <message>
+        <source>Dados do login</source>
+        <translation>Dados do login</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Visualização</translation>
+    </message>
+    <message>
+        <source>Marcar todos</source>
+        <translation>Marcar todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar todos</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Cadastro de login</source>
+        <translation>Cadastro de login</translation>
+    </message>
+    <message>
+        <source>Cadastro de alerta</source>
+        <translation>Cadastro de alerta</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout KB60</source>
+        <translation>Cadastro de layout KB60</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos</source>
+        <translation>Cadastro de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Cadastro de ação embarcada</source>
+        <translation>Cadastro de ação embarcada</translation>
+    </message>
+    <message>
+        <source>Janela de alerta</source>
+        <translation>Janela de alerta</translation>
+    </message>
+    <message>
+        <source>Cadastro de pontos de referência</source>
+        <translation>Cadastro de pontos de referência</translation>
+    </message>
+    <message>
+        <source>Cadastro de áreas</source>
+        <translation>Cadastro de áreas</translation>
+    </message>
+    <message>
+        <source>Cadastro de rotas</source>
+        <translation>Cadastro de rotas</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout VLQR</source>
+        <translation>Cadastro de layout VLQR</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout AVL</source>
+        <translation>Cadastro de layout AVL</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de comandos</source>
+        <translation>Cadastro de grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Cadastro de macros KB70</source>
+        <translation>Cadastro de macros KB70</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout KB70</source>
+        <translation>Cadastro de layout KB70</translation>
+    </message>
+    <message>
+        <source>Cadastro de embarque de motorista</source>
+        <translation>Cadastro de embarque de motorista</translation>
+    </message>
+    <message>
+        <source>Cadastro de ação embarcada QZT</source>
+        <translation>Cadastro de ação embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout ação embarcada QZT</source>
+        <translation>Cadastro de layout ação embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Cadastro de área QZT</source>
+        <translation>Cadastro de área QZT</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de áreas QZT</source>
+        <translation>Cadastro de grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Configuração de grupo de pontos</source>
+        <translation>Configuração de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout de grupo de pontos</source>
+        <translation>Cadastro de layout de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Cadastro de motorista</source>
+        <translation>Cadastro de motorista</translation>
+    </message>
+    <message>
+        <source>Configuração de grupo de áreas QZT</source>
+        <translation>Configuração de grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de grupo de áreas QZT</source>
+        <translation>Cadastro de Layout de grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Cadastro de sequência macro KB70</source>
+        <translation>Cadastro de sequência macro KB70</translation>
+    </message>
+    <message>
+        <source>Cadastro de sequência de pontos</source>
+        <translation>Cadastro de sequência de pontos</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupos de Veículos</source>
+        <translation>Cadastro de Grupos de Veículos</translation>
+    </message>
+    <message>
+        <source>Adicionar Sequenciamento de Macros</source>
+        <translation>Adicionar Sequenciamento de Macros</translation>
+    </message>
+    <message>
+        <source>Excluir Sequenciamento de Macros</source>
+        <translation>Excluir Sequenciamento de Macros</translation>
+    </message>
+    <message>
+        <source>Direcionamento de veículos</source>
+        <translation>Direcionamento de veículos</translation>
+    </message>
+    <message>
+        <source>Cadastro de Rotograma Falado</source>
+        <translation>Cadastro de Rotograma Falado</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas Online</source>
+        <translation>Cadastro de Áreas Online</translation>
+    </message>
+    <message>
+        <source>Bloquear/Desbloquear Layout KB70</source>
+        <translation>Bloquear/Desbloquear Layout KB70</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar bloqueio</source>
+        <translation>Ativar/Desativar bloqueio</translation>
+    </message>
+    <message>
+        <source>Iniciar/Finalizar operação</source>
+        <translation>Iniciar/Finalizar operação</translation>
+    </message>
+    <message>
+        <source>Inserir nota</source>
+        <translation>Inserir nota</translation>
+    </message>
+    <message>
+        <source>Cancelar comando</source>
+        <translation>Cancelar comando</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar atuador</source>
+        <translation>Ativar/Desativar atuador</translation>
+    </message>
+    <message>
+        <source>Texto livre para teclado</source>
+        <translation>Texto livre para teclado</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Tempo de envio de posições</translation>
+    </message>
+    <message>
+        <source>Requisitar posição</source>
+        <translation>Requisitar posição</translation>
+    </message>
+    <message>
+        <source>Alterar tempo parado</source>
+        <translation>Alterar tempo parado</translation>
+    </message>
+    <message>
+        <source>Tempo de análise para transmissão satelital</source>
+        <translation>Tempo de análise para transmissão satelital</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar análise de referência</source>
+        <translation>Ativar/Desativar análise de referência</translation>
+    </message>
+    <message>
+        <source>Intervalo de posições satelital</source>
+        <translation>Intervalo de posições satelital</translation>
+    </message>
+    <message>
+        <source>Modo seguro</source>
+        <translation>Modo seguro</translation>
+    </message>
+    <message>
+        <source>Inibir/Desinibir sensores</source>
+        <translation>Inibir/Desinibir sensores</translation>
+    </message>
+    <message>
+        <source>Ajustar horímetro</source>
+        <translation>Ajustar horímetro</translation>
+    </message>
+    <message>
+        <source>Alterar velocidade máxima</source>
+        <translation>Alterar velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Tempo de análise de velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Ajustar odômetro</source>
+        <translation>Ajustar odômetro</translation>
+    </message>
+    <message>
+        <source>Alterar velocidade mínima</source>
+        <translation>Alterar velocidade mínima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Tempo de análise de velocidade mínima</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio QZT</source>
+        <translation>Disparo de áudio QZT</translation>
+    </message>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Setar senha de coação</translation>
+    </message>
+    <message>
+        <source>Reset alarme limpando o perfil de segurança</source>
+        <translation>Reset alarme limpando o perfil de segurança</translation>
+    </message>
+    <message>
+        <source>Reset alarme mantendo perfil de segurança</source>
+        <translation>Reset alarme mantendo perfil de segurança</translation>
+    </message>
+</context>
+<context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>
@@ -3454,6 +3804,80 @@ Detalhes: </translation>
     <message>
         <source>no veí­culo</source>
         <translation>no veí­culo</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLogin</name>
+    <message>
+        <source>Cadastro de Logins</source>
+        <translation>Cadastro de Logins</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos não permitidos:</source>
+        <translation>Grupos de veículos não permitidos:</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos permitidos:</source>
+        <translation>Grupos de veículos permitidos:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>É necessário digitar um texto para filtrar!</translation>
+    </message>
+    <message>
+        <source>Atualizando</source>
+        <translation>Atualizando</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um login!</source>
+        <translation>Deve ser selecionado um login!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este login?</source>
+        <translation>Tem certeza que deseja excluir este login?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLoginDetalhe</name>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Login inválido</source>
+        <translation>Login inválido</translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation>Nome inválido</translation>
+    </message>
+    <message>
+        <source>Senha inválida!</source>
+        <translation>Senha inválida!</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // Map window: saving what was drawn (routes, areas, QZT areas, reference points).
 #include "areas/frmareaqzt.h"
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "mapa/geometriamapa.h"
 #include "mapa/graphicsimagemarea.h"
@@ -31,10 +32,6 @@ using geometriaMapa::distanciaEntre;
 
 namespace {
 
-constexpr uint64_t PERMISSAO_PONTOS_REFERENCIA = 0x40;
-constexpr uint64_t PERMISSAO_AREAS = 0x80;
-constexpr uint64_t PERMISSAO_ROTAS = 0x100;
-constexpr uint64_t PERMISSAO_AREAS_QZT = 0x20000;
 constexpr int RAIO_MINIMO = 100;
 constexpr int RAIO_MAXIMO = 10000;
 constexpr int RAIO_INICIAL = 200;
@@ -246,7 +243,7 @@ void sMapa::salvar()
 
 bool sMapa::salvarRota()
 {
-    if (!permitido(PERMISSAO_ROTAS, tr("Restrição")))
+    if (!permitido(PermVisualizacao::JanCadRota, tr("Restrição")))
         return false;
     if (!m_ultimoPonto)
         return false;
@@ -293,7 +290,7 @@ bool sMapa::salvarRota()
 void sMapa::salvar_area()
 {
     VELTO_LOG(SDebug::Metodos, "salvar_area()\n");
-    if (!permitido(PERMISSAO_AREAS, tr("Restrição")))
+    if (!permitido(PermVisualizacao::JanCadArea, tr("Restrição")))
         return;
     const QList<ponto> vertices = m_areaTemp ? m_areaTemp->m_pontos : QList<ponto>();
     if (vertices.size() < 3) {
@@ -329,7 +326,7 @@ void sMapa::salvar_area()
 void sMapa::salvar_area_qzt()
 {
     VELTO_LOG(SDebug::Metodos, "salvar_area_qzt()\n");
-    if (!permitido(PERMISSAO_AREAS_QZT, tr("Restrição de acesso")))
+    if (!permitido(PermVisualizacao::JanCadAreaQzt, tr("Restrição de acesso")))
         return;
     if (!m_areaQztTemp)
         return;
@@ -363,7 +360,7 @@ void sMapa::salvar_area_qzt()
 void sMapa::salvar_ponto_referencia()
 {
     VELTO_LOG(SDebug::Metodos, "salvar_ponto_referencia()\n");
-    if (!permitido(PERMISSAO_PONTOS_REFERENCIA, tr("Restrição")))
+    if (!permitido(PermVisualizacao::JanCadPontoReferencia, tr("Restrição")))
         return;
     if (!m_pontoReferenciaTemp)
         return;

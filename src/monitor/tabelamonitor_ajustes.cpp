@@ -2,6 +2,7 @@
 
 #include "monitor/tabelamonitor.h"
 
+#include "comum/permissoes.h"
 #include "monitor/dialogocomando.h"
 #include "monitor/frmsetarsenhacoacao.h"
 #include "sessao/cliconf.h"
@@ -19,13 +20,6 @@
 #include <memory>
 
 namespace {
-
-constexpr uint64_t PERMISSAO_FUSO_HORARIO = 0x40;
-constexpr uint64_t PERMISSAO_HORIMETRO = 0x4000;
-constexpr uint64_t PERMISSAO_HODOMETRO = 0x10000;
-constexpr uint64_t PERMISSAO_SENHA_COACAO = 0x200000;
-constexpr uint64_t PERMISSAO_RESET_ALARME = 0x400000;
-constexpr uint64_t PERMISSAO_UNDO_ALARME = 0x800000;
 
 constexpr int FUSO_MINIMO = -12;
 constexpr int FUSO_MAXIMO = 12;
@@ -132,7 +126,7 @@ void tabelaMonitor::cmdAjusteFusoHorarioPWX7()
 std::optional<QPair<tabelaMonitor::AlvoComando, int32_t>> tabelaMonitor::pedirFusoHorario(
     const QString &titulo)
 {
-    const auto alvo = alvoConfirmado(PERMISSAO_FUSO_HORARIO, QString());
+    const auto alvo = alvoConfirmado(PermComando::TempoEnvioPosicoes, QString());
     if (!alvo)
         return std::nullopt;
     QStringList fusos;
@@ -162,13 +156,13 @@ void tabelaMonitor::cmdAjusteHorimetro()
     p.maximo = HORIMETRO_MAXIMO;
     dialogoComando::RespostaValor r;
     if (const auto alvo = alvoComValor(
-            PERMISSAO_HORIMETRO, [p](uint8_t) { return p; }, r))
+            PermComando::SetHorimetro, [p](uint8_t) { return p; }, r))
         emit setHorimetro(this, alvo->veioid, uint32_t(r.valor));
 }
 
 void tabelaMonitor::cmdAjusteHodometro()
 {
-    if (!conf || !(conf->getPermComando() & PERMISSAO_HODOMETRO)) {
+    if (!conf || !(conf->getPermComando() & PermComando::SetOdometro)) {
         QMessageBox::critical(nullptr, tr("Restrição"),
                               tr("Permissão negada para determinar valor de Odômetro!"),
                               QMessageBox::Ok);
@@ -193,7 +187,7 @@ void tabelaMonitor::cmdAjusteHodometro()
 
 void tabelaMonitor::cmdSetarSenhaCoacao()
 {
-    const auto alvo = alvoConfirmado(PERMISSAO_SENHA_COACAO, QString());
+    const auto alvo = alvoConfirmado(PermComando::SetarSenhaCoacao, QString());
     if (!alvo)
         return;
     frmSetarSenhaCoacao dialogo(this, conf);
@@ -212,7 +206,7 @@ void tabelaMonitor::cmdSetarSenhaCoacao()
 
 void tabelaMonitor::cmdResetEstadoAlarme()
 {
-    if (const auto alvo = alvoAlarme(PERMISSAO_RESET_ALARME,
+    if (const auto alvo = alvoAlarme(PermComando::ResetAlarmeLimpandoPerfilSeguranca,
                                      tr("Deseja mesmo resetar o alarme limpando o perfil de "
                                         "segurança para o veí\u00AD"
                                         "culo ")))
@@ -221,10 +215,10 @@ void tabelaMonitor::cmdResetEstadoAlarme()
 
 void tabelaMonitor::cmdUndoEstadoAlarme()
 {
-    if (const auto alvo
-        = alvoAlarme(PERMISSAO_UNDO_ALARME, tr("Deseja mesmo resetar o alarme mantendo o perfil de "
-                                               "segurança para o veí\u00AD"
-                                               "culo ")))
+    if (const auto alvo = alvoAlarme(PermComando::ResetAlarmeMantendoPerfilSeguranca,
+                                     tr("Deseja mesmo resetar o alarme mantendo o perfil de "
+                                        "segurança para o veí\u00AD"
+                                        "culo ")))
         emit undoEstadoAlarme(this, alvo->veioid);
 }
 

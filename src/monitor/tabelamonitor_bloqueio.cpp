@@ -2,6 +2,7 @@
 
 #include "monitor/tabelamonitor.h"
 
+#include "comum/permissoes.h"
 #include "sessao/cliconf.h"
 
 #include <QDateTime>
@@ -9,9 +10,6 @@
 #include <QTimeZone>
 
 namespace {
-
-constexpr uint64_t PERMISSAO_BLOQUEIO = 0x1;
-constexpr uint64_t PERMISSAO_CANCELAR_COMANDO = 0x8;
 
 // Above this speed (km/h) the vehicle counts as moving.
 constexpr uint8_t VELOCIDADE_PARADO = 5;
@@ -78,7 +76,7 @@ QString tabelaMonitor::perguntaBloqueio(const dadosVeiculo &veiculo,
 
 void tabelaMonitor::cmdBloqueioOn()
 {
-    const auto alvo = alvoConfirmado(PERMISSAO_BLOQUEIO, QString());
+    const auto alvo = alvoConfirmado(PermComando::Bloqueio, QString());
     if (!alvo)
         return;
     const dadosVeiculo veiculo = conf->getVeiculo(alvo->veioid);
@@ -93,9 +91,9 @@ void tabelaMonitor::cmdBloqueioOn()
 
 void tabelaMonitor::cmdBloqueioOff()
 {
-    if (const auto alvo
-        = alvoConfirmado(PERMISSAO_BLOQUEIO, tr("Tem certeza que deseja desbloquear este veí\u00AD"
-                                                "culo?")))
+    if (const auto alvo = alvoConfirmado(PermComando::Bloqueio,
+                                         tr("Tem certeza que deseja desbloquear este veí\u00AD"
+                                            "culo?")))
         emit desbloquear(this, alvo->veioid);
 }
 
@@ -120,7 +118,7 @@ void tabelaMonitor::cmdMascaramentoSaidas()
 
 void tabelaMonitor::cmdCancelarComando()
 {
-    if (const auto alvo = alvoConfirmado(PERMISSAO_CANCELAR_COMANDO, QString()))
+    if (const auto alvo = alvoConfirmado(PermComando::CancelarComando, QString()))
         emit getComandosPendentes(this, alvo->veioid);
 }
 

@@ -2,6 +2,7 @@
 
 #include "monitor/tabelamonitor.h"
 
+#include "comum/permissoes.h"
 #include "monitor/dialogocomando.h"
 #include "sessao/cliconf.h"
 
@@ -9,14 +10,6 @@ using dialogoComando::Disposicao;
 using dialogoComando::PedidoValor;
 
 namespace {
-
-constexpr uint64_t PERMISSAO_INTERVALOS = 0x40;
-constexpr uint64_t PERMISSAO_TEMPO_PARADO = 0x100;
-constexpr uint64_t PERMISSAO_VELOCIDADE_MAXIMA = 0x200;
-constexpr uint64_t PERMISSAO_SATELITAL = 0x2000;
-constexpr uint64_t PERMISSAO_VELOCIDADE_MINIMA_QZT = 0x20000;
-constexpr uint64_t PERMISSAO_TEMPO_VELOCIDADE_MAXIMA_QZT = 0x40000;
-constexpr uint64_t PERMISSAO_TEMPO_VELOCIDADE_MINIMA_QZT = 0x80000;
 
 // The equipment lines whose own firmware takes long intervals: the KRV models (1, 8, 13) and
 // model 22, and the cargo models (15, 18), which want at least 30 s between positions.
@@ -117,7 +110,7 @@ void tabelaMonitor::cmdTempoEnvioPosicoes()
 {
     dialogoComando::RespostaValor r;
     if (const auto alvo
-        = alvoComValor(PERMISSAO_INTERVALOS,
+        = alvoComValor(PermComando::TempoEnvioPosicoes,
                        intervalo(Intervalo::Normal, tr("Tempo de envio de posições")), r))
         emit tempoEnvioPosicoes(this, alvo->veioid, uint16_t(r.valor));
 }
@@ -126,7 +119,7 @@ void tabelaMonitor::cmdTempoEnvioPosicoesIgnDesligada()
 {
     dialogoComando::RespostaValor r;
     if (const auto alvo = alvoComValor(
-            PERMISSAO_INTERVALOS,
+            PermComando::TempoEnvioPosicoes,
             intervalo(Intervalo::IgnicaoDesligada, tr("Tempo de envio de posições ign desligada")),
             r))
         emit tempoEnvioPosicoesIgnDesligada(this, alvo->veioid, uint16_t(r.valor));
@@ -136,7 +129,7 @@ void tabelaMonitor::cmdTempoEnvioPosicoesPanico()
 {
     dialogoComando::RespostaValor r;
     if (const auto alvo
-        = alvoComValor(PERMISSAO_INTERVALOS,
+        = alvoComValor(PermComando::TempoEnvioPosicoes,
                        intervalo(Intervalo::Panico, tr("Tempo de envio de posições em pânico")), r))
         emit tempoEnvioPosicoesPanico(this, alvo->veioid, uint16_t(r.valor));
 }
@@ -145,7 +138,7 @@ void tabelaMonitor::cmdTempoParado()
 {
     dialogoComando::RespostaValor r;
     const auto alvo
-        = alvoComValor(PERMISSAO_TEMPO_PARADO,
+        = alvoComValor(PermComando::TempoParado,
                        fixo(pedidoDesativavel(tr("Tempo parado"), tr("Tempo (s)"), 65535,
                                               tr("Tempo em segundos de 1 a 65.535"))),
                        r);
@@ -161,7 +154,7 @@ void tabelaMonitor::cmdVelMax()
 {
     dialogoComando::RespostaValor r;
     const auto alvo
-        = alvoComValor(PERMISSAO_VELOCIDADE_MAXIMA,
+        = alvoComValor(PermComando::VelocidadeMaxima,
                        fixo(pedidoDesativavel(tr("Velocidade máxima"), tr("Velocidade (km/h)"),
                                               VELOCIDADE_MAXIMA, tr("Velocidade em km/h 1 a 255"))),
                        r);
@@ -184,7 +177,7 @@ void tabelaMonitor::cmdVelMaxQzt()
         return p;
     };
     dialogoComando::RespostaValor r;
-    if (const auto alvo = alvoComValor(PERMISSAO_VELOCIDADE_MAXIMA, pedido, r))
+    if (const auto alvo = alvoComValor(PermComando::VelocidadeMaxima, pedido, r))
         emit setVelocidadeMaximaQzt(this, alvo->veioid,
                                     r.desativado ? VELOCIDADE_DESATIVADA : uint8_t(r.valor),
                                     uint8_t(r.item));
@@ -194,7 +187,7 @@ void tabelaMonitor::cmdTempoVelMaxQzt()
 {
     dialogoComando::RespostaValor r;
     if (const auto alvo
-        = alvoComValor(PERMISSAO_TEMPO_VELOCIDADE_MAXIMA_QZT,
+        = alvoComValor(PermComando::TempoAnaliseVelocidadeMaxima,
                        fixo(pedidoColuna(tr("Tempo de análise de velocidade máxima"),
                                          tr("Tempo (s)"), 0, 65535, 0)),
                        r))
@@ -207,7 +200,7 @@ void tabelaMonitor::cmdVelMinQzt()
         = pedidoColuna(tr("Velocidade mí\u00ADnima"), tr("Velocidade (km/h)"), 1, 254, 10);
     p.comDesativar = true;
     dialogoComando::RespostaValor r;
-    if (const auto alvo = alvoComValor(PERMISSAO_VELOCIDADE_MINIMA_QZT, fixo(p), r))
+    if (const auto alvo = alvoComValor(PermComando::VelocidadeMinima, fixo(p), r))
         emit setVelocidadeMinimaQzt(this, alvo->veioid,
                                     r.desativado ? VELOCIDADE_DESATIVADA : uint8_t(r.valor), 0);
 }
@@ -216,7 +209,7 @@ void tabelaMonitor::cmdTempoVelMinQzt()
 {
     dialogoComando::RespostaValor r;
     if (const auto alvo
-        = alvoComValor(PERMISSAO_TEMPO_VELOCIDADE_MINIMA_QZT,
+        = alvoComValor(PermComando::TempoAnaliseVelocidadeMinima,
                        fixo(pedidoColuna(tr("Tempo de análise de velocidade mí\u00ADnima"),
                                          tr("Tempo (s)"), 0, 65535, 0)),
                        r))
@@ -233,6 +226,6 @@ void tabelaMonitor::cmdTempoReportSatelital()
     p.dica = tr("Tempo de ") + QString::number(minimo) + tr(" a ") + QString::number(maximo)
              + QStringLiteral(" min");
     dialogoComando::RespostaValor r;
-    if (const auto alvo = alvoComValor(PERMISSAO_SATELITAL, fixo(p), r))
+    if (const auto alvo = alvoComValor(PermComando::SetTempoReportSatelital, fixo(p), r))
         emit setTempoReportSatelital(this, alvo->veioid, uint32_t(r.valor) * 60);
 }

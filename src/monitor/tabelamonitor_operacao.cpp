@@ -2,12 +2,11 @@
 
 #include "monitor/tabelamonitor.h"
 
+#include "comum/permissoes.h"
 #include "monitor/dialogocomando.h"
 #include "sessao/cliconf.h"
 
 namespace {
-
-constexpr uint64_t PERMISSAO_DISPARO_AUDIO = 0x100000;
 
 // The route list's first row holds the column names.
 constexpr int LINHAS_CABECALHO_ROTAS = 1;
@@ -58,7 +57,7 @@ void tabelaMonitor::cmdDisparoAudioQzt()
             audios.append({cliConf::traduzir(linha.at(1)), linha.at(0).toUInt()});
     }
     uint32_t mesgoid = 0;
-    if (const auto alvo = alvoEscolhido(PERMISSAO_DISPARO_AUDIO, tr("Disparo de áudio Qzt"),
+    if (const auto alvo = alvoEscolhido(PermComando::DisparoAudio, tr("Disparo de áudio Qzt"),
                                         tr("áudio"), audios, mesgoid))
         emit disparoAudioQzt(this, alvo->veioid, uint16_t(mesgoid));
 }

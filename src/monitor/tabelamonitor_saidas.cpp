@@ -2,16 +2,14 @@
 
 #include "monitor/tabelamonitor.h"
 
+#include "comum/permissoes.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
-
-constexpr uint64_t PERMISSAO_SAIDAS = 0x10;
-constexpr uint64_t PERMISSAO_INIBICAO = 0x800;
-constexpr uint64_t PERMISSAO_MODO_SEGURO = 0x8000;
 
 enum class Familia { Saida, Inibicao, ModoSeguroEntrada, ModoSeguroSaida };
 
@@ -307,11 +305,11 @@ void tabelaMonitor::comandoDaTabela(SlotComando slot)
     const auto codigo = static_cast<uint8_t>(c->codigo);
     switch (c->familia) {
     case Familia::Saida:
-        if (const auto alvo = alvoConfirmado(PERMISSAO_SAIDAS, texto))
+        if (const auto alvo = alvoConfirmado(PermComando::Atuador, texto))
             emit setAtuador(this, alvo->veioid, codigo, c->estado);
         break;
     case Familia::Inibicao:
-        if (const auto alvo = alvoConfirmado(PERMISSAO_INIBICAO, texto))
+        if (const auto alvo = alvoConfirmado(PermComando::SetSensorInibicao, texto))
             emit setSensorInibicao(this, alvo->veioid, c->codigo, c->estado);
         break;
     case Familia::ModoSeguroEntrada:
@@ -325,13 +323,13 @@ void tabelaMonitor::comandoDaTabela(SlotComando slot)
 
 void tabelaMonitor::enviarModoSeguroEntrada(const QString &texto, uint8_t atgoid, uint8_t estado)
 {
-    if (const auto alvo = alvoConfirmado(PERMISSAO_MODO_SEGURO, texto))
+    if (const auto alvo = alvoConfirmado(PermComando::ModoSeguro, texto))
         emit setModoSeguroEntrada(this, alvo->veioid, atgoid, estado);
 }
 
 void tabelaMonitor::enviarModoSeguroSaida(const QString &texto, uint8_t atgoid, uint8_t estado)
 {
-    if (const auto alvo = alvoConfirmado(PERMISSAO_MODO_SEGURO, texto))
+    if (const auto alvo = alvoConfirmado(PermComando::ModoSeguro, texto))
         emit setModoSeguroSaida(this, alvo->veioid, atgoid, estado);
 }
 

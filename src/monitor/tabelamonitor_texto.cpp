@@ -2,6 +2,7 @@
 
 #include "monitor/tabelamonitor.h"
 
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "monitor/grausminutossegundos.h"
 #include "pontos/frmpontoreferencia.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr uint64_t PERM_TEXTO_LIVRE = 0x20;
 // The keypad terminal takes a longer free text; the TRAKON terminal a shorter KB70 text.
 constexpr uint16_t TERMINAL_TECLADO = 235;
 constexpr uint16_t TERMINAL_TRAKON = 202;
@@ -39,7 +39,7 @@ constexpr uint8_t DESTINO_GPRS = 1;
 void tabelaMonitor::cmdTextoLivreTeclado()
 {
     VELTO_LOG(SDebug::Metodos, "cmdTextoLivreTeclado()\n");
-    if (!permissaoComando(PERM_TEXTO_LIVRE))
+    if (!permissaoComando(PermComando::TextoLivre))
         return;
     const auto alvo = alvoLinhaAtual();
     if (!alvo)
@@ -81,7 +81,7 @@ void tabelaMonitor::cmdTextoLivreTeclado()
 void tabelaMonitor::cmdTextoLivreKB70()
 {
     VELTO_LOG(SDebug::Metodos, "cmdTextoLivreKB70()\n");
-    if (!permissaoComando(PERM_TEXTO_LIVRE))
+    if (!permissaoComando(PermComando::TextoLivre))
         return;
     const auto alvo = alvoLinhaAtual();
     if (!alvo)

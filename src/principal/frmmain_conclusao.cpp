@@ -1,6 +1,7 @@
 #include "principal/frmmain.h"
 
 #include "admin/frmconfig.h"
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "dados/dadospontoreferencia.h"
 #include "mapa/smapa.h"
@@ -27,9 +28,6 @@
 // keep-alive.
 
 namespace {
-
-// Bit 31 of the view mask: the online area drawing.
-constexpr uint64_t PERMISSAO_AREA_ONLINE = 0x80000000ULL;
 
 // Report ids left out in configuration mode.
 const QSet<QString> &relatoriosForaDoModoConfiguracao()
@@ -121,7 +119,7 @@ void frmMain::loginVeiculosOk(QObject *)
     if (m_menuCadastro) {
         if (algumDosCinco)
             montarMenuJornada();
-        incluir(m_conf->getPermVisualizacao() & PERMISSAO_AREA_ONLINE,
+        incluir(m_conf->getPermVisualizacao() & PermVisualizacao::JanCadAreasOnline,
                 {NomeAcao::DesenharAreaOnline});
 
         QMenu *rotograma = m_menuCadastro->addMenu(icone("211.png"), tr("&Rotograma Falado"));

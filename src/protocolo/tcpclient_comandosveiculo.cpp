@@ -1,6 +1,7 @@
 #include "protocolo/tcpclient.h"
 
 #include "comum/notificador.h"
+#include "comum/permissoes.h"
 #include "protocolo/montadorarray.h"
 #include "protocolo/tcpclientlog.h"
 #include "sessao/cliconf.h"
@@ -9,9 +10,6 @@
 // icon colours and the panic-test list, which carry theirs in an array.
 
 namespace {
-
-constexpr uint64_t PERMISSAO_INFORMACAO = 0x4;
-constexpr uint64_t PERMISSAO_ANALISE_REFERENCIA = 0x400;
 
 constexpr int TAMANHO_TEXTO_TECLADO = 1023;
 constexpr int TAMANHO_INFORMACAO = 511;
@@ -132,13 +130,13 @@ void tcpClient::velMaxDel(QObject *solicitante, uint32_t veioid)
 void tcpClient::atiAnaliseRef(QObject *solicitante, uint32_t veioid)
 {
     requisicaoVeiculo(Q_FUNC_INFO, Comando::AtiAnaliseRef, QVariantList{veioid}, solicitante,
-                      veioid, PERMISSAO_ANALISE_REFERENCIA);
+                      veioid, PermComando::AnaliseReferencia);
 }
 
 void tcpClient::desAnaliseRef(QObject *solicitante, uint32_t veioid)
 {
     requisicaoVeiculo(Q_FUNC_INFO, Comando::DesAnaliseRef, QVariantList{veioid}, solicitante,
-                      veioid, PERMISSAO_ANALISE_REFERENCIA);
+                      veioid, PermComando::AnaliseReferencia);
 }
 
 void tcpClient::bloquearGradual(QObject *solicitante, uint32_t veioid)
@@ -386,7 +384,7 @@ void tcpClient::inserirInformacao(QObject *solicitante, uint32_t veioid, uint8_t
                                   const QString &texto)
 {
     logRequisicao(Q_FUNC_INFO);
-    if (!temPermissaoComando(PERMISSAO_INFORMACAO) || !veiculoInformado(Q_FUNC_INFO, veioid))
+    if (!temPermissaoComando(PermComando::InserirNota) || !veiculoInformado(Q_FUNC_INFO, veioid))
         return;
     enviarRequisicao(Comando::InserirInformacao, QVariant(), solicitante, "Uus",
                      {{veioid, 0}, {tipo, 1}, {textoInformacao(texto), 2}});

@@ -1,5 +1,6 @@
 #include "protocolo/tcpclient.h"
 
+#include "comum/permissoes.h"
 #include "dados/dadoslayoutkb70.h"
 #include "dados/dadosmacrokb70.h"
 #include "protocolo/elementoskb70.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-// Starting a macro-sequencing operation needs this bit of the command mask.
-constexpr uint64_t PERMISSAO_SEQUENCIAMENTO = 0x2;
 // The terminal keeps whole hours, from 12 behind to 12 ahead of UTC.
 constexpr int32_t FUSO_MINIMO = -12;
 constexpr int32_t FUSO_MAXIMO = 12;
@@ -256,7 +255,7 @@ void tcpClient::iniOperacaoSequenciamentoMacroKb70(QObject *solicitante, uint32_
                                                    uint32_t rotoid, uint32_t sqmoid)
 {
     logRequisicao(Q_FUNC_INFO);
-    if (!temPermissaoComando(PERMISSAO_SEQUENCIAMENTO) || !veiculoInformado(Q_FUNC_INFO, veioid))
+    if (!temPermissaoComando(PermComando::Operacao) || !veiculoInformado(Q_FUNC_INFO, veioid))
         return;
     enviarRequisicao(Comando::IniOperacaoSequenciamentoMacroKb70, QVariant(), solicitante, "UUU",
                      {{veioid, 0}, {rotoid, 1}, {sqmoid, 2}});

@@ -1,5 +1,6 @@
 #include "protocolo/tcpclient.h"
 
+#include "comum/permissoes.h"
 #include "protocolo/montadorarray.h"
 #include "protocolo/tcpclientlog.h"
 
@@ -7,8 +8,6 @@
 
 namespace {
 
-// The operator may write notes about vehicles only with this bit of the command mask.
-constexpr uint64_t PERMISSAO_INSERIR_NOTA = 0x4;
 // The server keeps a note in a field of 512 bytes ended by a zero.
 constexpr int MAX_CARACTERES_NOTA = 511;
 
@@ -46,7 +45,7 @@ QVariantList comItens(QVariantList guardados, const QList<T> &itens)
 void tcpClient::inserirNota(QObject *solicitante, uint32_t veioid, QString nota)
 {
     logRequisicao(Q_FUNC_INFO);
-    if (!temPermissaoComando(PERMISSAO_INSERIR_NOTA))
+    if (!temPermissaoComando(PermComando::InserirNota))
         return;
     enviarRequisicao(Comando::InserirNota, QVariant(), solicitante, "Us",
                      {{veioid, 0}, {nota.left(MAX_CARACTERES_NOTA), 1}});

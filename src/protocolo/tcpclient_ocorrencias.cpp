@@ -1,5 +1,6 @@
 #include "protocolo/tcpclient.h"
 
+#include "comum/permissoes.h"
 #include "protocolo/tcpclientlog.h"
 #include "sessao/cliconf.h"
 #include "sessao/loginprofiler.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr uint64_t PERM_OCORRENCIAS = 0x2;
-constexpr uint64_t PERM_POSICAO = 0x80;
 constexpr int MAX_DATA = 511;
 
 // The server keeps and compares its times in its own zone, whatever the operator's is.
@@ -73,7 +72,7 @@ void tcpClient::iniOperacao(QObject *solicitante, uint32_t veioid, uint32_t roto
                             uint32_t grupoAlvo, QString operacao)
 {
     TCP_LOG(SDebug::Rede, "%s\n", " > iniOperacao()");
-    if (!permissaoComando(PERM_OCORRENCIAS))
+    if (!permissaoComando(PermComando::Operacao))
         return;
     enviarContando(Comando::IniOperacao, QVariant(), solicitante, "UUUs",
                    {{veioid, 0}, {rotoid, 1}, {grupoAlvo, 2}, {operacao, 3}});
@@ -83,7 +82,7 @@ void tcpClient::iniOperacaoDlx(QObject *solicitante, uint32_t veioid, uint32_t r
                                uint32_t grupoAlvo)
 {
     TCP_LOG(SDebug::Rede, "%s\n", " > iniOperacaoDlx()");
-    if (!permissaoComando(PERM_OCORRENCIAS))
+    if (!permissaoComando(PermComando::Operacao))
         return;
     enviarContando(Comando::IniOperacao, QVariant(), solicitante, "UUUs",
                    {{veioid, 0}, {rotoid, 1}, {grupoAlvo, 2}, {QString(), 3}});
@@ -92,7 +91,7 @@ void tcpClient::iniOperacaoDlx(QObject *solicitante, uint32_t veioid, uint32_t r
 void tcpClient::fimOperacao(QObject *solicitante, uint32_t veioid)
 {
     TCP_LOG(SDebug::Rede, "%s\n", " > fimOperacao()");
-    if (!permissaoComando(PERM_OCORRENCIAS))
+    if (!permissaoComando(PermComando::Operacao))
         return;
     enviarContando(Comando::FimOperacao, QVariant(), solicitante, "U", {{veioid, 0}});
 }
@@ -100,7 +99,7 @@ void tcpClient::fimOperacao(QObject *solicitante, uint32_t veioid)
 void tcpClient::last(QObject *solicitante, uint32_t veioid)
 {
     TCP_LOG(SDebug::Rede, "%s\n", " > last()");
-    if (!permissaoComando(PERM_POSICAO))
+    if (!permissaoComando(PermComando::RequisitarPosicao))
         return;
     enviarContando(Comando::Last, QVariantList{veioid}, solicitante, "U", {{veioid, 0}});
 }

@@ -1,14 +1,10 @@
 #include "rotograma/frmcadfrase.h"
 
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
 #include <QMessageBox>
-
-namespace {
-// The viewing right of the spoken route guide and its phrases.
-constexpr uint64_t PERMISSAO_ROTOGRAMA_FALADO = 0x40000000ULL;
-} // namespace
 
 frmCadFrase::frmCadFrase(QWidget *parent, cliConf *conf)
     : QDialog(parent)
@@ -20,7 +16,7 @@ frmCadFrase::frmCadFrase(QWidget *parent, cliConf *conf)
 bool frmCadFrase::mostra_janela()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (!m_conf || !(m_conf->getPermVisualizacao() & PERMISSAO_ROTOGRAMA_FALADO)) {
+    if (!m_conf || !(m_conf->getPermVisualizacao() & PermVisualizacao::JanCadRotogramaFalado)) {
         QMessageBox::critical(this, tr("Restrição de acesso"), tr("Permissão negada!"));
         return false;
     }

@@ -2,6 +2,7 @@
 #include "veiculo/formatacaoveiculo.h"
 #include "veiculo/frmveiculo.h"
 
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
@@ -20,7 +21,6 @@ constexpr uint16_t SAIDA_BLOQUEIO = 234;
 constexpr uint16_t ACESSORIO_INTELIGENTE = 245;
 constexpr uint32_t SERVICO_INTELIGENTE = 1712;
 constexpr uint32_t SERVICO_VIDEO = 7069;
-constexpr uint64_t PERMISSAO_OCORRENCIAS = 0x20;
 
 QPixmap figura(const QString &nome)
 {
@@ -488,7 +488,7 @@ void frmVeiculo::limparTelaSeguranca()
 
 bool frmVeiculo::permiteOcorrencias() const
 {
-    return (conf->getPermVisualizacao() & PERMISSAO_OCORRENCIAS) != 0;
+    return (conf->getPermVisualizacao() & PermVisualizacao::JanEvento) != 0;
 }
 
 void frmVeiculo::mostrarEventos(uint32_t)
