@@ -3,6 +3,7 @@
 #include "suporte/executor.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimeEdit>
 #include <QTimeZone>
 
 // The report-parameters dialog built from a catalogue definition: its inputs, what it sends
@@ -233,6 +235,56 @@ private slots:
         QVERIFY(roteiro.concluido());
         QCOMPARE(pedidos.count(), 0);
         QVERIFY(nadaMais());
+    }
+
+    // The selector of logins, groups or vehicles asks, for the grid, for the logins and the
+    // vehicle groups, and gives two values before the two date-times: four in all.
+    void seletorDeGrupos()
+    {
+        definir(76, QStringLiteral("09000100x|3,06000200,06000300"));
+        QSignalSpy logins(m_conf.get(), QOverload<QObject *>::of(&cliConf::getLogins));
+        QSignalSpy grupos(m_conf.get(), &cliConf::carregarGrupoVeiculos);
+        RoteiroDialogos roteiro;
+        roteiro.depois(nome(76), aceitar());
+        abrir(76);
+        QCOMPARE(logins.count(), 1);
+        QCOMPARE(logins.at(0).at(0).value<QObject *>(), m_grade.get());
+        QCOMPARE(grupos.count(), 1);
+        QCOMPARE(grupos.at(0).at(0).value<QObject *>(), m_grade.get());
+        QCOMPARE(grupos.at(0).at(1).value<uint64_t>(), uint64_t(1));
+        const PacoteEnviado p = relatorioEnviado();
+        const QStringList v = valores(p);
+        QCOMPARE(v.size(), 4);
+        QCOMPARE(v.mid(0, 2), (QStringList{"TG", QString()}));
+        QCOMPARE(m_conf->getComando(p.ticket).parametros.toList().value(2).toString(),
+                 QStringLiteral("ssssUsss"));
+    }
+
+    // A date outside report 50 starts a month back; a time starts at its field, or now when
+    // that is later, blank or unreadable.
+    void dataEHora()
+    {
+        definir(77, QStringLiteral("04000100,0500020000:00:00,0500030023:59:59,05000400  "));
+        QDate data;
+        QList<QTime> horas;
+        QTime agora;
+        RoteiroDialogos roteiro;
+        roteiro.depois(nome(77), aceitar([&](QDialog *d) {
+                           agora = m_conf->getDataHoraAtual().time();
+                           data = d->findChild<QDateEdit *>()->date();
+                           for (QTimeEdit *e : d->findChildren<QTimeEdit *>())
+                               horas.append(e->time());
+                       }));
+        abrir(77);
+        QCOMPARE(data, m_conf->getDataHoraAtual().date().addMonths(-1));
+        QCOMPARE(horas.size(), 3);
+        QCOMPARE(horas.at(0), QTime(0, 0));
+        QVERIFY(qAbs(horas.at(1).secsTo(agora)) < 60 || agora > QTime(23, 58));
+        QVERIFY(qAbs(horas.at(2).secsTo(agora)) < 60);
+        const QStringList v = valores(relatorioEnviado());
+        QCOMPARE(v.value(0), data.toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(v.value(1), QStringLiteral("00:00:00"));
+        QCOMPARE(v.value(3), horas.at(2).toString(QStringLiteral("hh:mm:ss")));
     }
 
     // The chosen entry's bit is the format sent.
