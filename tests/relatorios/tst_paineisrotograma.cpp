@@ -135,6 +135,39 @@ private slots:
         QCOMPARE(valores(relatorioEnviado()), (QStringList{QString(), QString(), QString()}));
     }
 
+    // Report 51 with dates and the panel: sixteen vehicles chosen are refused before the
+    // layouts are looked at, and the dialog comes back.
+    void dezesseisVeiculos()
+    {
+        m_conf->setLoginGerenciadora(true);
+        for (uint32_t id = 301; id <= 313; ++id) {
+            Equipamento e;
+            e.clioid = 10;
+            e.placa = QStringLiteral("EXT-%1").arg(id);
+            veiculo(id, e);
+            m_conf->insObrigacaoFinanceira(id, 2138, 0, 1);
+        }
+        definir(51, QStringLiteral("06000100,06000200,10000300"));
+        int selecionados = 0;
+        RoteiroDialogos roteiro;
+        roteiro.depois(nome(51), aceitar([&](QDialog *d) {
+                           auto *veiculos
+                               = d->findChild<QListWidget *>(QStringLiteral("listWidget_veiculos"));
+                           for (int i = 0; i < veiculos->count(); ++i)
+                               veiculos->item(i)->setSelected(true);
+                           selecionados = veiculos->selectedItems().size();
+                       }));
+        roteiro.clicar(nome(51), QStringLiteral("OK")).depois(nome(51), cancelar());
+        QSignalSpy pedidos(m_grade.get(), &tabelaMonitor::report);
+        abrir(51);
+        QVERIFY(roteiro.concluido());
+        QCOMPARE(selecionados, 16);
+        QCOMPARE(roteiro.textos(),
+                 QStringList{QStringLiteral("Não foi possí\u00ADvel gerar o relatório. \nLimite de "
+                                            "veiculos é 15.")});
+        QCOMPARE(pedidos.count(), 0);
+    }
+
     void alteracoes_data()
     {
         QTest::addColumn<bool>("gerenciadora");
