@@ -287,6 +287,27 @@ private slots:
         QCOMPARE(v.value(3), horas.at(2).toString(QStringLiteral("hh:mm:ss")));
     }
 
+    // A third date-time starts a week back again.
+    void terceiraDataHora()
+    {
+        definir(78, QStringLiteral("06000100,06000200,06000300"));
+        QList<QDateTime> iniciais;
+        QDateTime agora;
+        RoteiroDialogos leitura;
+        leitura.depois(nome(78), [&](QWidget *janela) {
+            agora = m_conf->getDataHoraAtual();
+            for (QDateTimeEdit *e : janela->findChildren<QDateTimeEdit *>())
+                iniciais.append(QDateTime(e->date(), e->time()));
+            static_cast<QDialog *>(janela)->reject();
+        });
+        abrir(78);
+        const QDateTime relogio(agora.date(), agora.time());
+        QCOMPARE(iniciais.size(), 3);
+        QVERIFY(qAbs(iniciais.at(0).secsTo(relogio.addDays(-7))) < 60);
+        QVERIFY(qAbs(iniciais.at(1).secsTo(relogio)) < 60);
+        QVERIFY(qAbs(iniciais.at(2).secsTo(relogio.addDays(-7))) < 60);
+    }
+
     // The chosen entry's bit is the format sent.
     void formatoEscolhidoEnviado()
     {
