@@ -5141,6 +5141,112 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmRelAlteracoes</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Criação de layout</source>
+        <translation>Layout created</translation>
+    </message>
+    <message>
+        <source>Edição do nome de layout</source>
+        <translation>Layout renamed</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout</source>
+        <translation>Layout deleted</translation>
+    </message>
+    <message>
+        <source>Criação de grupo</source>
+        <translation>Group created</translation>
+    </message>
+    <message>
+        <source>Edição do nome do grupo</source>
+        <translation>Group renamed</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo</source>
+        <translation>Group deleted</translation>
+    </message>
+    <message>
+        <source>Vincular área</source>
+        <translation>Area linked</translation>
+    </message>
+    <message>
+        <source>Desvincular área</source>
+        <translation>Area unlinked</translation>
+    </message>
+    <message>
+        <source>Vincular ponto</source>
+        <translation>Point linked</translation>
+    </message>
+    <message>
+        <source>Desvincular ponto</source>
+        <translation>Point unlinked</translation>
+    </message>
+    <message>
+        <source>Edição de ações embarcadas</source>
+        <translation>On-board actions edited</translation>
+    </message>
+    <message>
+        <source>Criação de área</source>
+        <translation>Area created</translation>
+    </message>
+    <message>
+        <source>Edição de área</source>
+        <translation>Area edited</translation>
+    </message>
+    <message>
+        <source>Exclusão de área</source>
+        <translation>Area deleted</translation>
+    </message>
+    <message>
+        <source>Criação de setas</source>
+        <translation>Arrows created</translation>
+    </message>
+    <message>
+        <source>Edição de setas</source>
+        <translation>Arrows edited</translation>
+    </message>
+    <message>
+        <source>Exclusão de setas</source>
+        <translation>Arrows deleted</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelEmbarqueRotograma</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Layouts</source>
+        <translation>Layouts</translation>
+    </message>
+    <message>
+        <source>Placas</source>
+        <translation>Number plates</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
         <source>Id</source>
@@ -7862,6 +7968,344 @@ The area drawn has %2 m²</translation>
     <message>
         <source>Gravar Imagem (Módulo)</source>
         <translation>Record image (module)</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Relatório inexistente!</source>
+        <translation>Report does not exist!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Carregando cadastro de Motoristas. Tente novamente em alguns instantes!</source>
+        <translation>Loading the driver register. Please try again in a few moments!</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>pdf</source>
+        <translation>pdf</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>Não há dados calculados para os parâmetros</source>
+        <translation>There is no calculated data for the parameters</translation>
+    </message>
+    <message>
+        <source>Não há dados calculados para os parâmetros, o tempo para geração do relatório poderá elevado. Deseja continuar?</source>
+        <translation>There is no calculated data for the parameters, so generating the report may take a long time. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Gerar com ajustes</source>
+        <translation>Generate with adjustments</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Sensores</source>
+        <translation>Sensor inhibit and release</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Atuadores</source>
+        <translation>Output inhibit and release</translation>
+    </message>
+    <message>
+        <source>Notas e Descrições</source>
+        <translation>Notes and descriptions</translation>
+    </message>
+    <message>
+        <source>Desbloqueio</source>
+        <translation>Unblocking</translation>
+    </message>
+    <message>
+        <source>Fim de Operação</source>
+        <translation>End of operation</translation>
+    </message>
+    <message>
+        <source>Início de Operação</source>
+        <translation>Start of operation</translation>
+    </message>
+    <message>
+        <source>Saídas do Modo seguro</source>
+        <translation>Safe-mode outputs</translation>
+    </message>
+    <message>
+        <source>Entradas do Modo seguro</source>
+        <translation>Safe-mode inputs</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Velocidade mínima</source>
+        <translation>Minimum speed</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Minimum-speed analysis time</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Enable reference analysis</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Disable reference analysis</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio QZT</source>
+        <translation>QZT audio trigger</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Hour-meter adjustment</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Odometer adjustment</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário</source>
+        <translation>Time-zone adjustment</translation>
+    </message>
+    <message>
+        <source>Senha de Coação</source>
+        <translation>Duress password</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Alarm reset clearing the security profile</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Alarm reset keeping the security profile</translation>
+    </message>
+    <message>
+        <source>Informações Opcionais</source>
+        <translation>Optional information</translation>
+    </message>
+    <message>
+        <source>Assinatura Obrigatória</source>
+        <translation>Signature required</translation>
+    </message>
+    <message>
+        <source>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de jornada.</source>
+        <translation>With this option ticked, the working-hours reports carry a signature field for the drivers.</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>CPF Motorista</source>
+        <translation>Driver&apos;s tax number</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Holiday table</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>Ignore holidays</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Weekly working hours</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total hours</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Optional report columns</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Total waiting</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Night hours</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Hours worked in the week</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Reduced night hours</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Weekly driving hours</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Shift change</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Weekly rest</translation>
+    </message>
+    <message>
+        <source>Total Descanso</source>
+        <translation>Total rest</translation>
+    </message>
+    <message>
+        <source>Descanso Dia Anterior</source>
+        <translation>Previous day&apos;s rest</translation>
+    </message>
+    <message>
+        <source>Feriados e DSR Noturno</source>
+        <translation>Night holidays and weekly rest</translation>
+    </message>
+    <message>
+        <source>Refeição Não Apontada</source>
+        <translation>Meal not recorded</translation>
+    </message>
+    <message>
+        <source>Extra Diurna</source>
+        <translation>Daytime overtime</translation>
+    </message>
+    <message>
+        <source>Extra Noturna</source>
+        <translation>Night overtime</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Tick all</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Untick all</translation>
+    </message>
+    <message>
+        <source>Inverter Selecao</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Antes de uma semana</source>
+        <translation>Before one week</translation>
+    </message>
+    <message>
+        <source>Depois de uma semana</source>
+        <translation>After one week</translation>
+    </message>
+    <message>
+        <source>Antes de 1 mês</source>
+        <translation>Before 1 month</translation>
+    </message>
+    <message>
+        <source>Depois de 1 mês</source>
+        <translation>After 1 month</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de motoristas</source>
+        <translation>Select a driver group</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Excluídos</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel gerar o relatório. 
+Limite de dias para geração do relatório é 31 dias.</source>
+        <translation>The report could not be gener­ated. 
+The limit for generating a report is 31 days.</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel gerar o relatório. 
+Limite de tempo para geração do relatório é 6 meses.</source>
+        <translation>The report could not be gener­ated. 
+The time limit for generating a report is 6 months.</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel gerar o relatório. 
+Limite de veiculos é 15.</source>
+        <translation>The report could not be gener­ated. 
+The vehicle limit is 15.</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel gerar o relatório. 
+Limite de layouts é 15.</source>
+        <translation>The report could not be gener­ated. 
+The layout limit is 15.</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel gerar o relatório. 
+ Selecione um grupo de motoristas.</source>
+        <translation>The report could not be gener­ated. 
+ Select a driver group.</translation>
     </message>
 </context>
 <context>

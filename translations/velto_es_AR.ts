@@ -5141,6 +5141,112 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmRelAlteracoes</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Criação de layout</source>
+        <translation>Creación de diseño</translation>
+    </message>
+    <message>
+        <source>Edição do nome de layout</source>
+        <translation>Edición del nombre del diseño</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout</source>
+        <translation>Eliminación de diseño</translation>
+    </message>
+    <message>
+        <source>Criação de grupo</source>
+        <translation>Creación de grupo</translation>
+    </message>
+    <message>
+        <source>Edição do nome do grupo</source>
+        <translation>Edición del nombre del grupo</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo</source>
+        <translation>Eliminación de grupo</translation>
+    </message>
+    <message>
+        <source>Vincular área</source>
+        <translation>Vincular área</translation>
+    </message>
+    <message>
+        <source>Desvincular área</source>
+        <translation>Desvincular área</translation>
+    </message>
+    <message>
+        <source>Vincular ponto</source>
+        <translation>Vincular punto</translation>
+    </message>
+    <message>
+        <source>Desvincular ponto</source>
+        <translation>Desvincular punto</translation>
+    </message>
+    <message>
+        <source>Edição de ações embarcadas</source>
+        <translation>Edición de acciones embarcadas</translation>
+    </message>
+    <message>
+        <source>Criação de área</source>
+        <translation>Creación de área</translation>
+    </message>
+    <message>
+        <source>Edição de área</source>
+        <translation>Edición de área</translation>
+    </message>
+    <message>
+        <source>Exclusão de área</source>
+        <translation>Eliminación de área</translation>
+    </message>
+    <message>
+        <source>Criação de setas</source>
+        <translation>Creación de flechas</translation>
+    </message>
+    <message>
+        <source>Edição de setas</source>
+        <translation>Edición de flechas</translation>
+    </message>
+    <message>
+        <source>Exclusão de setas</source>
+        <translation>Eliminación de flechas</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelEmbarqueRotograma</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Layouts</source>
+        <translation>Diseños</translation>
+    </message>
+    <message>
+        <source>Placas</source>
+        <translation>Patentes</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
         <source>Id</source>
@@ -7862,6 +7968,344 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Gravar Imagem (Módulo)</source>
         <translation>Grabar imagen (módulo)</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Relatório inexistente!</source>
+        <translation>¡Informe inexistente!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Carregando cadastro de Motoristas. Tente novamente em alguns instantes!</source>
+        <translation>Cargando el registro de conductores. ¡Intente nuevamente en unos instantes!</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>pdf</source>
+        <translation>pdf</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Posiciones</translation>
+    </message>
+    <message>
+        <source>Não há dados calculados para os parâmetros</source>
+        <translation>No hay datos calculados para los parámetros</translation>
+    </message>
+    <message>
+        <source>Não há dados calculados para os parâmetros, o tempo para geração do relatório poderá elevado. Deseja continuar?</source>
+        <translation>No hay datos calculados para los parámetros, el tiempo de generación del informe podrá ser elevado. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Gerar com ajustes</source>
+        <translation>Generar con ajustes</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Sensores</source>
+        <translation>Inhibición y desinhibición de sensores</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Atuadores</source>
+        <translation>Inhibición y desinhibición de actuadores</translation>
+    </message>
+    <message>
+        <source>Notas e Descrições</source>
+        <translation>Notas y descripciones</translation>
+    </message>
+    <message>
+        <source>Desbloqueio</source>
+        <translation>Desbloqueo</translation>
+    </message>
+    <message>
+        <source>Fim de Operação</source>
+        <translation>Fin de operación</translation>
+    </message>
+    <message>
+        <source>Início de Operação</source>
+        <translation>Inicio de operación</translation>
+    </message>
+    <message>
+        <source>Saídas do Modo seguro</source>
+        <translation>Salidas del modo seguro</translation>
+    </message>
+    <message>
+        <source>Entradas do Modo seguro</source>
+        <translation>Entradas del modo seguro</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>Velocidade mínima</source>
+        <translation>Velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Tiempo de análisis de velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Activar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Desactivar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio QZT</source>
+        <translation>Disparo de audio QZT</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Ajuste de horómetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Ajuste de odómetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário</source>
+        <translation>Ajuste de huso horario</translation>
+    </message>
+    <message>
+        <source>Senha de Coação</source>
+        <translation>Contraseña de coacción</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Reinicio de alarma borrando el perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Reinicio de alarma manteniendo el perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Informações Opcionais</source>
+        <translation>Información opcional</translation>
+    </message>
+    <message>
+        <source>Assinatura Obrigatória</source>
+        <translation>Firma obligatoria</translation>
+    </message>
+    <message>
+        <source>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de jornada.</source>
+        <translation>Con esta opción marcada, los informes de jornada tendrán un campo de firma para los conductores.</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón social</translation>
+    </message>
+    <message>
+        <source>CPF Motorista</source>
+        <translation>Documento del conductor</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parametrización</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Tabla de feriados</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>No considerar feriados</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Jornada laboral semanal</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total de horas</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Columnas opcionales del informe</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Espera total</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Hora nocturna</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Horas trabajadas en la semana</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Hora nocturna reducida</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Horas de conducción semanales</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Cambio de turno</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Descanso semanal</translation>
+    </message>
+    <message>
+        <source>Total Descanso</source>
+        <translation>Descanso total</translation>
+    </message>
+    <message>
+        <source>Descanso Dia Anterior</source>
+        <translation>Descanso del día anterior</translation>
+    </message>
+    <message>
+        <source>Feriados e DSR Noturno</source>
+        <translation>Feriados y descanso semanal nocturno</translation>
+    </message>
+    <message>
+        <source>Refeição Não Apontada</source>
+        <translation>Comida no registrada</translation>
+    </message>
+    <message>
+        <source>Extra Diurna</source>
+        <translation>Extra diurna</translation>
+    </message>
+    <message>
+        <source>Extra Noturna</source>
+        <translation>Extra nocturna</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Marcar todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Inverter Selecao</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Antes de uma semana</source>
+        <translation>Antes de una semana</translation>
+    </message>
+    <message>
+        <source>Depois de uma semana</source>
+        <translation>Después de una semana</translation>
+    </message>
+    <message>
+        <source>Antes de 1 mês</source>
+        <translation>Antes de 1 mes</translation>
+    </message>
+    <message>
+        <source>Depois de 1 mês</source>
+        <translation>Después de 1 mes</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de motoristas</source>
+        <translation>Seleccione un grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Excluídos</source>
+        <translation>Eliminados</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel gerar o relatório. 
+Limite de dias para geração do relatório é 31 dias.</source>
+        <translation>No fue posi­ble generar el informe. 
+El límite de días para generar el informe es de 31 días.</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel gerar o relatório. 
+Limite de tempo para geração do relatório é 6 meses.</source>
+        <translation>No fue posi­ble generar el informe. 
+El límite de tiempo para generar el informe es de 6 meses.</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel gerar o relatório. 
+Limite de veiculos é 15.</source>
+        <translation>No fue posi­ble generar el informe. 
+El límite de vehículos es 15.</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel gerar o relatório. 
+Limite de layouts é 15.</source>
+        <translation>No fue posi­ble generar el informe. 
+El límite de diseños es 15.</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel gerar o relatório. 
+ Selecione um grupo de motoristas.</source>
+        <translation>No fue posi­ble generar el informe. 
+ Seleccione un grupo de conductores.</translation>
     </message>
 </context>
 <context>

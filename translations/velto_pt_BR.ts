@@ -5141,6 +5141,112 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmRelAlteracoes</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Criação de layout</source>
+        <translation>Criação de layout</translation>
+    </message>
+    <message>
+        <source>Edição do nome de layout</source>
+        <translation>Edição do nome de layout</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout</source>
+        <translation>Exclusão de layout</translation>
+    </message>
+    <message>
+        <source>Criação de grupo</source>
+        <translation>Criação de grupo</translation>
+    </message>
+    <message>
+        <source>Edição do nome do grupo</source>
+        <translation>Edição do nome do grupo</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo</source>
+        <translation>Exclusão de grupo</translation>
+    </message>
+    <message>
+        <source>Vincular área</source>
+        <translation>Vincular área</translation>
+    </message>
+    <message>
+        <source>Desvincular área</source>
+        <translation>Desvincular área</translation>
+    </message>
+    <message>
+        <source>Vincular ponto</source>
+        <translation>Vincular ponto</translation>
+    </message>
+    <message>
+        <source>Desvincular ponto</source>
+        <translation>Desvincular ponto</translation>
+    </message>
+    <message>
+        <source>Edição de ações embarcadas</source>
+        <translation>Edição de ações embarcadas</translation>
+    </message>
+    <message>
+        <source>Criação de área</source>
+        <translation>Criação de área</translation>
+    </message>
+    <message>
+        <source>Edição de área</source>
+        <translation>Edição de área</translation>
+    </message>
+    <message>
+        <source>Exclusão de área</source>
+        <translation>Exclusão de área</translation>
+    </message>
+    <message>
+        <source>Criação de setas</source>
+        <translation>Criação de setas</translation>
+    </message>
+    <message>
+        <source>Edição de setas</source>
+        <translation>Edição de setas</translation>
+    </message>
+    <message>
+        <source>Exclusão de setas</source>
+        <translation>Exclusão de setas</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelEmbarqueRotograma</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Layouts</source>
+        <translation>Layouts</translation>
+    </message>
+    <message>
+        <source>Placas</source>
+        <translation>Placas</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
         <source>Id</source>
@@ -7862,6 +7968,344 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>Gravar Imagem (Módulo)</source>
         <translation>Gravar Imagem (Módulo)</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Relatório inexistente!</source>
+        <translation>Relatório inexistente!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Carregando cadastro de Motoristas. Tente novamente em alguns instantes!</source>
+        <translation>Carregando cadastro de Motoristas. Tente novamente em alguns instantes!</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>pdf</source>
+        <translation>pdf</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Posições</translation>
+    </message>
+    <message>
+        <source>Não há dados calculados para os parâmetros</source>
+        <translation>Não há dados calculados para os parâmetros</translation>
+    </message>
+    <message>
+        <source>Não há dados calculados para os parâmetros, o tempo para geração do relatório poderá elevado. Deseja continuar?</source>
+        <translation>Não há dados calculados para os parâmetros, o tempo para geração do relatório poderá elevado. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>Gerar com ajustes</source>
+        <translation>Gerar com ajustes</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Sensores</source>
+        <translation>Inibção e Desinibição de Sensores</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Atuadores</source>
+        <translation>Inibção e Desinibição de Atuadores</translation>
+    </message>
+    <message>
+        <source>Notas e Descrições</source>
+        <translation>Notas e Descrições</translation>
+    </message>
+    <message>
+        <source>Desbloqueio</source>
+        <translation>Desbloqueio</translation>
+    </message>
+    <message>
+        <source>Fim de Operação</source>
+        <translation>Fim de Operação</translation>
+    </message>
+    <message>
+        <source>Início de Operação</source>
+        <translation>Início de Operação</translation>
+    </message>
+    <message>
+        <source>Saídas do Modo seguro</source>
+        <translation>Saídas do Modo seguro</translation>
+    </message>
+    <message>
+        <source>Entradas do Modo seguro</source>
+        <translation>Entradas do Modo seguro</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto livre</translation>
+    </message>
+    <message>
+        <source>Velocidade mínima</source>
+        <translation>Velocidade mínima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Tempo de análise de velocidade mínima</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Ativar análise de referência</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Desativar análise de referência</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio QZT</source>
+        <translation>Disparo de áudio QZT</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Ajuste de Horímetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Ajuste de Odômetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário</source>
+        <translation>Ajuste de Fuso Horário</translation>
+    </message>
+    <message>
+        <source>Senha de Coação</source>
+        <translation>Senha de Coação</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Reset Alarme Limpando o Perfil de Segurança</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Reset Alarme Mantendo Perfil de Segurança</translation>
+    </message>
+    <message>
+        <source>Informações Opcionais</source>
+        <translation>Informações Opcionais</translation>
+    </message>
+    <message>
+        <source>Assinatura Obrigatória</source>
+        <translation>Assinatura Obrigatória</translation>
+    </message>
+    <message>
+        <source>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de jornada.</source>
+        <translation>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de jornada.</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razão Social</translation>
+    </message>
+    <message>
+        <source>CPF Motorista</source>
+        <translation>CPF Motorista</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parametrização</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Tabela de Feriados</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>Não considerar feriados</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Jornada de Trabalho Semanal</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Segunda</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Terça</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Quarta</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Quinta</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Sexta</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total de Horas</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Colunas opcionais do relatório</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Espera Total</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Hora Noturna</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Horas trabalhadas na semana</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Hora Noturna Reduzida</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Horas Dirigidas Semanal</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Troca de Turno</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Descanso Semanal</translation>
+    </message>
+    <message>
+        <source>Total Descanso</source>
+        <translation>Total Descanso</translation>
+    </message>
+    <message>
+        <source>Descanso Dia Anterior</source>
+        <translation>Descanso Dia Anterior</translation>
+    </message>
+    <message>
+        <source>Feriados e DSR Noturno</source>
+        <translation>Feriados e DSR Noturno</translation>
+    </message>
+    <message>
+        <source>Refeição Não Apontada</source>
+        <translation>Refeição Não Apontada</translation>
+    </message>
+    <message>
+        <source>Extra Diurna</source>
+        <translation>Extra Diurna</translation>
+    </message>
+    <message>
+        <source>Extra Noturna</source>
+        <translation>Extra Noturna</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Marcar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Selecao</source>
+        <translation>Inverter Selecao</translation>
+    </message>
+    <message>
+        <source>Antes de uma semana</source>
+        <translation>Antes de uma semana</translation>
+    </message>
+    <message>
+        <source>Depois de uma semana</source>
+        <translation>Depois de uma semana</translation>
+    </message>
+    <message>
+        <source>Antes de 1 mês</source>
+        <translation>Antes de 1 mês</translation>
+    </message>
+    <message>
+        <source>Depois de 1 mês</source>
+        <translation>Depois de 1 mês</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de motoristas</source>
+        <translation>Selecione um grupo de motoristas</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Excluídos</source>
+        <translation>Excluídos</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel gerar o relatório. 
+Limite de dias para geração do relatório é 31 dias.</source>
+        <translation>Não foi possí­vel gerar o relatório. 
+Limite de dias para geração do relatório é 31 dias.</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel gerar o relatório. 
+Limite de tempo para geração do relatório é 6 meses.</source>
+        <translation>Não foi possí­vel gerar o relatório. 
+Limite de tempo para geração do relatório é 6 meses.</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel gerar o relatório. 
+Limite de veiculos é 15.</source>
+        <translation>Não foi possí­vel gerar o relatório. 
+Limite de veiculos é 15.</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel gerar o relatório. 
+Limite de layouts é 15.</source>
+        <translation>Não foi possí­vel gerar o relatório. 
+Limite de layouts é 15.</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel gerar o relatório. 
+ Selecione um grupo de motoristas.</source>
+        <translation>Não foi possí­vel gerar o relatório. 
+ Selecione um grupo de motoristas.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QListWidget>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,8 @@
 #include <optional>
 
 class QAction;
+class QComboBox;
+class sComboEvento;
 class QContextMenuEvent;
 class QDialog;
 class QHBoxLayout;
@@ -574,6 +578,30 @@ private:
             fallbackSql = 0, empty = 0;
     };
     Perfil perfil;
+
+    // --- report-parameters dialog
+    struct JanelaRelatorio;
+    // The dialog's driver list and weekly working-hours table, while the dialog is open.
+    QPointer<QListWidget> listaMotoristas;
+    QPointer<QTableWidget> tbJornada;
+    // One-shot options of the next drivers choice box, armed per dialog.
+    bool motoristasComTodos = false;
+    bool motoristasSemGenericos = false;
+    sComboEvento *novoCombo(int subtipo, QWidget *pai);
+    QListWidget *novoList(int subtipo, QWidget *pai);
+    QLineEdit *novoLine(QWidget *pai);
+    void executarComandoRelatorio(uint16_t relcomando, uint32_t veioid);
+    bool criarEntradaRelatorio(JanelaRelatorio &janela, int tipo, int linha, int coluna,
+                               const QString &primeiro, const QString &segundo,
+                               const QString &terceiro, QWidget **entrada);
+    void criarControlesAntesDoFormato(JanelaRelatorio &janela);
+    void criarControlesDepoisDoFormato(JanelaRelatorio &janela);
+    void criarParametrizacao(JanelaRelatorio &janela, bool espacoAbaixo);
+    void criarColunasOpcionais(JanelaRelatorio &janela);
+    QComboBox *filtroComandos(uint32_t veioid, QWidget *pai);
+    QStringList valoresRelatorio(const JanelaRelatorio &janela, QString *tipos);
+    QStringList valoresEntrada(int tipo, QWidget *entrada) const;
+    QString recusaRelatorio(uint32_t reloid, const QStringList &valores) const;
 };
 
 // Milliseconds since the epoch of a "yyyy-MM-dd HH:mm:ss" wall-clock text of the zone; reads

@@ -5,12 +5,3 @@
 
 #include "comum/sdebug.h"
 
-void tabelaMonitor::on_tbJornada_itemChanged(QTableWidgetItem *)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void tabelaMonitor::motorista_textChanged(QString)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}

@@ -23,9 +23,6 @@ const QString FORMATO_ULTIMOS_COMANDOS = QStringLiteral("dd/MM/yyyy hh:mm");
 // The catalogue report of the last commands, its parameter types, and the HTML format.
 constexpr uint32_t RELATORIO_ULTIMOS_COMANDOS = 19;
 constexpr uint8_t FORMATO_HTML = 1;
-// A catalogue report with this command is the positions report, which has its own dialog.
-constexpr int COMANDO_RELATORIO_POSICOES = 15;
-constexpr int COLUNA_RELCOMANDO = 6;
 
 constexpr int QUANTIDADE_INICIAL = 10;
 constexpr int MAX_RELATORIO = 999;
@@ -340,28 +337,6 @@ void tabelaMonitor::cmdGetLayoutAtualKb70()
     VELTO_LOG(SDebug::Metodos, "cmdGetLayoutAtualKb70()\n");
     if (const auto alvo = alvoLinhaAtual())
         emit getLayoutAtualKb70(this, alvo->veioid);
-}
-
-void tabelaMonitor::montarJanRelatorio(QAction *acao, uint32_t veioid)
-{
-    VELTO_LOG(SDebug::Metodos, "montarJanRelatorio()\n");
-    Q_UNUSED(veioid)
-    if (!acao)
-        return;
-    const QStringList relatorio = conf->getRelatorio(acao->data().toUInt());
-    if (relatorio.value(COLUNA_RELCOMANDO).toInt() == COMANDO_RELATORIO_POSICOES) {
-        cmdRelatorioPosicoes();
-        return;
-    }
-    // The parameter window of the other catalogue reports comes with the reports.
-    VELTO_LOG(SDebug::Metodos, "relatorio %u sem janela de parametros\n",
-              unsigned(acao->data().toUInt()));
-}
-
-void tabelaMonitor::montarJanRelatorio(QAction *acao)
-{
-    const auto alvo = alvoLinhaAtual();
-    montarJanRelatorio(acao, alvo ? alvo->veioid : 0);
 }
 
 void tabelaMonitor::cmdRelatorioImagens()

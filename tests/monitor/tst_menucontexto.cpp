@@ -287,8 +287,12 @@ private slots:
             g.tabela->setCurrentCell(g.tabela->buscarLinhaVeiculo(b.veioid), 0);
             OperadorMenu::escolher(menu, {"Relatórios", "Paradas"});
         });
+        // The report's parameters dialog opens; the operator gives up.
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Paradas"), QString());
         CapturaLog log;
         QVERIFY(g.cliqueDireito(a.veioid));
+        QCOMPARE(respondedor.pendentes(), 0);
         QVERIFY2(log.temLinha("tabelaMonitor::contextMenuEvent", "relatorio 13 do veiculo 7"),
                  log.conteudo().constData());
         QVERIFY(!log.temLinha("tabelaMonitor::contextMenuEvent", "do veiculo 9"));

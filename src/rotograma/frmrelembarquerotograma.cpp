@@ -1,0 +1,101 @@
+#include "rotograma/frmrelembarquerotograma.h"
+
+#include "comum/sdebug.h"
+#include "sessao/cliconf.h"
+#include "ui_frmrelembarquerotograma.h"
+
+namespace {
+
+// The spoken-guide service in the store's contracted-service table.
+constexpr uint32_t SERVICO_ROTOGRAMA = 2138;
+
+// The values of the selected rows, joined by ";" with no separator at the end.
+QString valoresSelecionados(const QListWidget &lista)
+{
+    QStringList valores;
+    const auto selecionados = lista.selectedItems();
+    for (const QListWidgetItem *item : selecionados)
+        valores.append(item->data(Qt::UserRole).toString());
+    return valores.join(QLatin1Char(';'));
+}
+
+} // namespace
+
+// Only the empty entry of a managing company's login means every company: a customer's login
+// has no such entry, and its first company is a company like the others.
+QString clienteDaCaixa(const QComboBox &caixa)
+{
+    if (caixa.currentIndex() < 0)
+        return QString();
+    const QVariant valor = caixa.currentData();
+    return valor.isValid() ? QString::number(valor.toUInt()) : QStringLiteral("0");
+}
+
+frmRelEmbarqueRotograma::frmRelEmbarqueRotograma(QWidget *parent, cliConf *conf)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::frmRelEmbarqueRotograma>())
+    , conf(conf)
+{}
+
+frmRelEmbarqueRotograma::~frmRelEmbarqueRotograma() = default;
+
+void frmRelEmbarqueRotograma::montarJanela()
+{
+    VELTO_LOG(SDebug::Metodos, "montarJanela()\n");
+    ui->setupUi(this);
+    clientes = conf->getClientes();
+    if (conf->isLoginGerenciadora())
+        ui->comboBox_usuario->addItem(QString());
+    for (const dadosCliente &cliente : qAsConst(clientes))
+        ui->comboBox_usuario->addItem(cliente.getNome(), cliente.getClioid());
+}
+
+void frmRelEmbarqueRotograma::on_comboBox_usuario_currentIndexChanged(const QString &texto)
+{
+    VELTO_LOG(SDebug::Metodos, "on_comboBox_usuario_currentIndexChanged()\n");
+    QList<QStringList> veiculos;
+    if (!texto.isEmpty()) {
+        uint32_t clioid = 0;
+        for (const dadosCliente &cliente : qAsConst(clientes)) {
+            if (cliente.getNome() == texto) {
+                clioid = cliente.getClioid();
+                break;
+            }
+        }
+        veiculos = conf->getVeiculosObrigacaoFinanceira(SERVICO_ROTOGRAMA, 0, clioid);
+        emit getLayoutRotograma(this, 0, int32_t(clioid));
+    } else {
+        veiculos = conf->getVeiculosObrigacaoFinanceira(int32_t(SERVICO_ROTOGRAMA));
+        emit getLayoutRotograma(this, 1, 0);
+    }
+    ui->listWidget_veiculos->clear();
+    for (const QStringList &veiculo : qAsConst(veiculos)) {
+        auto *item = new QListWidgetItem(veiculo.value(1), ui->listWidget_veiculos);
+        item->setData(Qt::UserRole, veiculo.value(0));
+    }
+}
+
+void frmRelEmbarqueRotograma::getLayoutRotogramaOk(MapIntStr &layouts)
+{
+    VELTO_LOG(SDebug::Metodos, "getLayoutRotogramaOk()\n");
+    ui->listWidget_layouts->clear();
+    for (auto it = layouts.cbegin(); it != layouts.cend(); ++it) {
+        auto *item = new QListWidgetItem(it.value(), ui->listWidget_layouts);
+        item->setData(Qt::UserRole, it.key());
+    }
+}
+
+QString frmRelEmbarqueRotograma::getCliente() const
+{
+    return clienteDaCaixa(*ui->comboBox_usuario);
+}
+
+QString frmRelEmbarqueRotograma::getVeiculos() const
+{
+    return valoresSelecionados(*ui->listWidget_veiculos);
+}
+
+QString frmRelEmbarqueRotograma::getLayouts() const
+{
+    return valoresSelecionados(*ui->listWidget_layouts);
+}

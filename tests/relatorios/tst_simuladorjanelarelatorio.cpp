@@ -1,0 +1,69 @@
+#include "comum/comando.h"
+#include "monitor/tabelamonitor.h"
+#include "protocolo/clientesimulado.h"
+#include "relatorios/frmrelatorio.h"
+#include "relatorios/roteirodialogos.h"
+#include "suporte/executor.h"
+
+#include <QAction>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimeZone>
+
+// A report chosen, filled in and accepted in the grid's dialog, sent on the temporary
+// connection to the simulated server and shown in the report window.
+class TesteSimuladorJanelaRelatorio : public QObject, protected ClienteSimulado
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { iniciarServidor(); }
+    void cleanupTestCase() { encerrarServidor(); }
+    void init() { conectarCliente(tcpClient::Temporaria); }
+    void cleanup()
+    {
+        if (m_comandos)
+            delete m_comandos->janelaRelatorio();
+        encerrarCliente();
+    }
+
+    void relatorioNaJanela()
+    {
+        m_conf->setTimeZone(QTimeZone("America/Sao_Paulo"));
+        m_conf->insRelatorio(11, QStringLiteral("Paradas"),
+                             QStringLiteral("06000100,06000200,03000300"),
+                             QStringLiteral("rel.png"), 7, 0, 0, QString(), 0);
+        frmRelatorio::instalarEm(m_comandos.get());
+        QList<QLineEdit *> filtros;
+        tabelaMonitor grade(nullptr, m_conf.get(), &filtros);
+        RoteiroDialogos roteiro;
+        roteiro.depois(QStringLiteral("Paradas"), [](QWidget *janela) {
+            auto *d = static_cast<QDialog *>(janela);
+            const auto datas = d->findChildren<QDateTimeEdit *>();
+            datas.at(0)->setDateTime(QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
+            datas.at(1)->setDateTime(QDateTime(QDate(2024, 3, 6), QTime(18, 30)));
+            d->findChild<QTextEdit *>()->setPlainText(QStringLiteral("obs"));
+            d->accept();
+        });
+        QAction acao;
+        acao.setData(11);
+        grade.montarJanRelatorio(&acao, 1234);
+        QVERIFY(roteiro.concluido());
+        // The main window hands the grid the temporary connection it asked for.
+        const uint16_t ticket = m_conf->novoComando(Comando::Report, QVariant(), &grade);
+        grade.reportOk(ticket, m_cliente);
+        QVERIFY(QTest::qWaitFor([this] { return m_comandos->janelaRelatorio() != nullptr; }, 5000));
+        const auto *janela = qobject_cast<frmRelatorio *>(m_comandos->janelaRelatorio());
+        QVERIFY(janela);
+        const QString html = QString::fromLatin1(janela->conteudo());
+        QVERIFY2(html.contains(QStringLiteral("Relatório 11 do veículo 1234")), qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral("05/03/2024 08:00:00 06/03/2024 18:30:00 obs")),
+                 qPrintable(html));
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteSimuladorJanelaRelatorio)
+#include "tst_simuladorjanelarelatorio.moc"
