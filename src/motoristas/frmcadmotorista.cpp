@@ -103,7 +103,7 @@ void frmCadMotorista::getDetalheMotoristaOk(
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     const stComando pedido = conf->getComando(ticket);
-    if (pedido.solicitante != this)
+    if (pedido.solicitante != this || pedido.nrComando != Comando::GetDetalheMotorista)
         return;
     const bool duplicar = duplicando;
     nomeExibido = motonome;

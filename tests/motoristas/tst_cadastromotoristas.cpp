@@ -300,6 +300,37 @@ private slots:
         QCOMPARE(m_pedidos->nomes.size(), 3);
     }
 
+    // A generic driver goes out with its fixed values whatever the form showed before.
+    void adicionarGenerico()
+    {
+        m_sessao->conf.setLoginGerenciadora(true);
+        abrirComLista();
+        OperadorEditor operador([](frmMotorista &e) {
+            e.cmbPais->setCurrentIndex(2);
+            e.chbMotoristaGenerico->click();
+            e.ledNome->setText(QStringLiteral("Coringa"));
+            e.ledtSenha->setText(QStringLiteral("77"));
+            e.ledtConfSenha->setText(QStringLiteral("77"));
+            e.btnSalvar->click();
+        });
+        QSignalSpy gravado(m_janela.get(), &frmCadMotorista::inserirAtualizarMotorista);
+        m_janela->btnAdicionar->click();
+        QCOMPARE(operador.execucoes(), 1);
+        QCOMPARE(gravado.count(), 1);
+        const QVariantList a = gravado.at(0);
+        QCOMPARE(a.at(1).value<uint32_t>(), 0u);
+        QCOMPARE(a.at(2).toString(), QStringLiteral("Coringa"));
+        QCOMPARE(a.at(3).value<uint8_t>(), uint8_t('A'));
+        QCOMPARE(a.at(5).value<uint8_t>(), uint8_t('R'));
+        QCOMPARE(a.at(6).toString(), QStringLiteral("00"));
+        QCOMPARE(a.at(11).value<uint32_t>(), 0u);
+        QCOMPARE(a.at(14).value<uint32_t>(), 999999u);
+        QCOMPARE(a.at(15).value<uint32_t>(), 77u);
+        QCOMPARE(a.at(18).value<uint8_t>(), uint8_t(1));
+        QCOMPARE(a.at(19).value<uint32_t>(), 1u);
+        QCOMPARE(a.at(20).value<uint32_t>(), 0u);
+    }
+
     void cancelar()
     {
         abrirComLista();
