@@ -3107,10 +3107,180 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadMotorista</name>
+    <message>
+        <source>Cadastro de Motoristas</source>
+        <translation>Driver Register</translation>
+    </message>
+    <message>
+        <source>Lista de motoristas:</source>
+        <translation>Driver list:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Duplicar</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Filtro: </source>
+        <translation>Filter: </translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+</context>
+<context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>
         <translation>Chat</translation>
+    </message>
+</context>
+<context>
+    <name>dlgMotorista</name>
+    <message>
+        <source>Cadastro Motorista</source>
+        <translation>Driver Record</translation>
+    </message>
+    <message>
+        <source>Dados motorista</source>
+        <translation>Driver details</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Data contratação:</source>
+        <translation>Hire date:</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Documento Brasileiro</source>
+        <translation>Brazilian document</translation>
+    </message>
+    <message>
+        <source>Tipo Documento:</source>
+        <translation>Document type:</translation>
+    </message>
+    <message>
+        <source>Licença para Dirigir</source>
+        <translation>Driving licence</translation>
+    </message>
+    <message>
+        <source>Número Doc.</source>
+        <translation>Doc. number</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Expiry</translation>
+    </message>
+    <message>
+        <source>Telefone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Celular:</source>
+        <translation>Mobile:</translation>
+    </message>
+    <message>
+        <source>Documento Argentino</source>
+        <translation>Argentine document</translation>
+    </message>
+    <message>
+        <source>Número Doc. </source>
+        <translation>Doc. number </translation>
+    </message>
+    <message>
+        <source>Motorista genérico</source>
+        <translation>Generic driver</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Branch:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar Imagem</source>
+        <translation>&amp;Load Picture</translation>
+    </message>
+    <message>
+        <source>Autenticação</source>
+        <translation>Authentication</translation>
+    </message>
+    <message>
+        <source>Chaveiro:</source>
+        <translation>Key fob:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Confirmação Senha:</source>
+        <translation>Confirm password:</translation>
+    </message>
+    <message>
+        <source>Inativação de Motorista</source>
+        <translation>Driver inactivation</translation>
+    </message>
+    <message>
+        <source>Inativar Motorista</source>
+        <translation>Inactivate driver</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar senha</source>
+        <translation>&amp;Show password</translation>
     </message>
 </context>
 <context>
@@ -3878,6 +4048,65 @@ Details: </translation>
     <message>
         <source>Senha inválida!</source>
         <translation>Invalid password!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadMotorista</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Tamanho da foto</source>
+        <translation>Photo size</translation>
+    </message>
+    <message>
+        <source>A foto não coube no cadastro nem com qualidade menor. Escolha uma foto menor e salve de novo.</source>
+        <translation>The photo did not fit the record even at a lower quality. Choose a smaller photo and save again.</translation>
+    </message>
+    <message>
+        <source>Motorista não selecionado</source>
+        <translation>No driver selected</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para edição!</source>
+        <translation>Choose the driver to edit!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para duplicar!</source>
+        <translation>Choose the driver to duplicate!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>Choose a driver!</translation>
+    </message>
+    <message>
+        <source>Excluir motorista</source>
+        <translation>Delete driver</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este cadastro de motorista?</source>
+        <translation>Are you sure you want to delete this driver&apos;s record?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Mostrar Senha do motorista</source>
+        <translation>Show driver&apos;s password</translation>
+    </message>
+    <message>
+        <source>O motorista %1 possui a senha %2</source>
+        <translation>Driver %1 has the password %2</translation>
     </message>
 </context>
 <context>
@@ -5131,6 +5360,185 @@ Details: </translation>
     <message>
         <source>Não</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>frmMotorista</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Aggregate</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Third party</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Já existe um motorista genérico cadastrado - %1</source>
+        <translation>A generic driver is already registered - %1</translation>
+    </message>
+    <message>
+        <source>Cadastro de Motorista</source>
+        <translation>Driver Record</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Inativar este Motorista?</source>
+        <translation>Do you really want to inactivate this driver?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Valor inválido</source>
+        <translation>Invalid value</translation>
+    </message>
+    <message>
+        <source>Valor máximo para senha: 65.535</source>
+        <translation>Highest password value: 65,535</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Field required</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo</source>
+        <translation>Field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Nome do motorista deve ser informado!</source>
+        <translation>Enter the driver&apos;s name!</translation>
+    </message>
+    <message>
+        <source>Filial deve ser informada!</source>
+        <translation>Choose the branch!</translation>
+    </message>
+    <message>
+        <source>Login deve ser informado</source>
+        <translation>Login required</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo ou 0!</source>
+        <translation>Field cannot be empty or 0!</translation>
+    </message>
+    <message>
+        <source>Senha deve ser informada!</source>
+        <translation>Enter the password!</translation>
+    </message>
+    <message>
+        <source>Senha inválida</source>
+        <translation>Invalid password</translation>
+    </message>
+    <message>
+        <source>Senha de confirmação está diferente de senha informada!</source>
+        <translation>The confirmation differs from the password entered!</translation>
+    </message>
+    <message>
+        <source>O Tipo de Funcionário deve ser informado!</source>
+        <translation>Choose the employee type!</translation>
+    </message>
+    <message>
+        <source>Pais deve ser informado!</source>
+        <translation>Choose the country!</translation>
+    </message>
+    <message>
+        <source>Tipo do documento deve ser informado!</source>
+        <translation>Choose the document type!</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado!</source>
+        <translation>Enter the document number!</translation>
+    </message>
+    <message>
+        <source>Documento inválido</source>
+        <translation>Invalid document</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado corretamente!</source>
+        <translation>Enter the document number correctly!</translation>
+    </message>
+    <message>
+        <source>Campo deve ser selecionado</source>
+        <translation>Field must be chosen</translation>
+    </message>
+    <message>
+        <source>Categoria da CNH deve ser informada!</source>
+        <translation>Choose the CNH category!</translation>
+    </message>
+    <message>
+        <source>Vencimento da CNH deve ser informada!</source>
+        <translation>Enter the CNH expiry!</translation>
+    </message>
+    <message>
+        <source>Categoria da Licença para Dirigir deve ser informada!</source>
+        <translation>Enter the driving licence category!</translation>
+    </message>
+    <message>
+        <source>Vencimento da Licença para Dirigir deve ser informada!</source>
+        <translation>Enter the driving licence expiry!</translation>
+    </message>
+    <message>
+        <source>Número inválido</source>
+        <translation>Invalid number</translation>
+    </message>
+    <message>
+        <source>Número de telefone deve ter pelo menos 8 digitos!</source>
+        <translation>The phone number must have at least 8 digits!</translation>
+    </message>
+    <message>
+        <source>Número do celular deve ter pelo menos 8 digitos!</source>
+        <translation>The mobile number must have at least 8 digits!</translation>
+    </message>
+    <message>
+        <source>Falha ao validar motorista</source>
+        <translation>Driver check failed</translation>
+    </message>
+    <message>
+        <source>Não foi possível conferir o login e o documento com os outros motoristas.</source>
+        <translation>The login and the document could not be checked against the other drivers.</translation>
+    </message>
+    <message>
+        <source>O %1 já está em uso pelo motorista %2</source>
+        <translation>The %1 is already used by driver %2</translation>
+    </message>
+    <message>
+        <source>O %1 e o %2 já estão em uso pelo motorista %3</source>
+        <translation>The %1 and the %2 are already used by driver %3</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo de foto</source>
+        <translation>Open photo file</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>Images (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar foto</source>
+        <translation>Error loading photo</translation>
+    </message>
+    <message>
+        <source>Formato não identificado</source>
+        <translation>Unknown format</translation>
+    </message>
+    <message>
+        <source>Tamanho da foto</source>
+        <translation>Photo size</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo para foto é 320 X 200</source>
+        <translation>The largest photo size is 320 X 200</translation>
     </message>
 </context>
 <context>

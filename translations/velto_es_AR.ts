@@ -3107,10 +3107,180 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadMotorista</name>
+    <message>
+        <source>Cadastro de Motoristas</source>
+        <translation>Registro de Conductores</translation>
+    </message>
+    <message>
+        <source>Lista de motoristas:</source>
+        <translation>Lista de conductores:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Duplicar</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Filtro: </source>
+        <translation>Filtro: </translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+</context>
+<context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>
         <translation>Chat</translation>
+    </message>
+</context>
+<context>
+    <name>dlgMotorista</name>
+    <message>
+        <source>Cadastro Motorista</source>
+        <translation>Registro de Conductor</translation>
+    </message>
+    <message>
+        <source>Dados motorista</source>
+        <translation>Datos del conductor</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Data contratação:</source>
+        <translation>Fecha de contratación:</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Documento Brasileiro</source>
+        <translation>Documento brasileño</translation>
+    </message>
+    <message>
+        <source>Tipo Documento:</source>
+        <translation>Tipo de documento:</translation>
+    </message>
+    <message>
+        <source>Licença para Dirigir</source>
+        <translation>Licencia de conducir</translation>
+    </message>
+    <message>
+        <source>Número Doc.</source>
+        <translation>Número de doc.</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Telefone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Celular:</source>
+        <translation>Celular:</translation>
+    </message>
+    <message>
+        <source>Documento Argentino</source>
+        <translation>Documento argentino</translation>
+    </message>
+    <message>
+        <source>Número Doc. </source>
+        <translation>Número de doc. </translation>
+    </message>
+    <message>
+        <source>Motorista genérico</source>
+        <translation>Conductor genérico</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Sucursal:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar Imagem</source>
+        <translation>&amp;Cargar imagen</translation>
+    </message>
+    <message>
+        <source>Autenticação</source>
+        <translation>Autenticación</translation>
+    </message>
+    <message>
+        <source>Chaveiro:</source>
+        <translation>Llavero:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Confirmação Senha:</source>
+        <translation>Confirmación de contraseña:</translation>
+    </message>
+    <message>
+        <source>Inativação de Motorista</source>
+        <translation>Inactivación de conductor</translation>
+    </message>
+    <message>
+        <source>Inativar Motorista</source>
+        <translation>Inactivar conductor</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar senha</source>
+        <translation>&amp;Mostrar contraseña</translation>
     </message>
 </context>
 <context>
@@ -3878,6 +4048,65 @@ Detalles: </translation>
     <message>
         <source>Senha inválida!</source>
         <translation>¡Contraseña inválida!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadMotorista</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Tamanho da foto</source>
+        <translation>Tamaño de la foto</translation>
+    </message>
+    <message>
+        <source>A foto não coube no cadastro nem com qualidade menor. Escolha uma foto menor e salve de novo.</source>
+        <translation>La foto no cupo en el registro ni con menor calidad. Elija una foto más pequeña y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>Motorista não selecionado</source>
+        <translation>Conductor no seleccionado</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para edição!</source>
+        <translation>¡Debe indicar el conductor a editar!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para duplicar!</source>
+        <translation>¡Debe indicar el conductor a duplicar!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>¡Debe indicar el conductor!</translation>
+    </message>
+    <message>
+        <source>Excluir motorista</source>
+        <translation>Eliminar conductor</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este cadastro de motorista?</source>
+        <translation>¿Está seguro de que desea eliminar este registro de conductor?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Mostrar Senha do motorista</source>
+        <translation>Mostrar contraseña del conductor</translation>
+    </message>
+    <message>
+        <source>O motorista %1 possui a senha %2</source>
+        <translation>El conductor %1 tiene la contraseña %2</translation>
     </message>
 </context>
 <context>
@@ -5131,6 +5360,185 @@ Detalles: </translation>
     <message>
         <source>Não</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>frmMotorista</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Agregado</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Tercero</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>Já existe um motorista genérico cadastrado - %1</source>
+        <translation>Ya existe un conductor genérico registrado - %1</translation>
+    </message>
+    <message>
+        <source>Cadastro de Motorista</source>
+        <translation>Registro de Conductor</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Inativar este Motorista?</source>
+        <translation>¿Desea realmente inactivar este conductor?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Valor inválido</source>
+        <translation>Valor inválido</translation>
+    </message>
+    <message>
+        <source>Valor máximo para senha: 65.535</source>
+        <translation>Valor máximo para la contraseña: 65.535</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>El campo debe completarse</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo</source>
+        <translation>El campo no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Nome do motorista deve ser informado!</source>
+        <translation>¡Debe indicar el nombre del conductor!</translation>
+    </message>
+    <message>
+        <source>Filial deve ser informada!</source>
+        <translation>¡Debe indicar la sucursal!</translation>
+    </message>
+    <message>
+        <source>Login deve ser informado</source>
+        <translation>Debe indicar el login</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo ou 0!</source>
+        <translation>¡El campo no puede estar vacío ni ser 0!</translation>
+    </message>
+    <message>
+        <source>Senha deve ser informada!</source>
+        <translation>¡Debe indicar la contraseña!</translation>
+    </message>
+    <message>
+        <source>Senha inválida</source>
+        <translation>Contraseña inválida</translation>
+    </message>
+    <message>
+        <source>Senha de confirmação está diferente de senha informada!</source>
+        <translation>¡La confirmación es distinta de la contraseña indicada!</translation>
+    </message>
+    <message>
+        <source>O Tipo de Funcionário deve ser informado!</source>
+        <translation>¡Debe indicar el tipo de empleado!</translation>
+    </message>
+    <message>
+        <source>Pais deve ser informado!</source>
+        <translation>¡Debe indicar el país!</translation>
+    </message>
+    <message>
+        <source>Tipo do documento deve ser informado!</source>
+        <translation>¡Debe indicar el tipo de documento!</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado!</source>
+        <translation>¡Debe indicar el número de documento!</translation>
+    </message>
+    <message>
+        <source>Documento inválido</source>
+        <translation>Documento inválido</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado corretamente!</source>
+        <translation>¡Debe indicar correctamente el número de documento!</translation>
+    </message>
+    <message>
+        <source>Campo deve ser selecionado</source>
+        <translation>Debe seleccionar el campo</translation>
+    </message>
+    <message>
+        <source>Categoria da CNH deve ser informada!</source>
+        <translation>¡Debe indicar la categoría de la CNH!</translation>
+    </message>
+    <message>
+        <source>Vencimento da CNH deve ser informada!</source>
+        <translation>¡Debe indicar el vencimiento de la CNH!</translation>
+    </message>
+    <message>
+        <source>Categoria da Licença para Dirigir deve ser informada!</source>
+        <translation>¡Debe indicar la categoría de la licencia de conducir!</translation>
+    </message>
+    <message>
+        <source>Vencimento da Licença para Dirigir deve ser informada!</source>
+        <translation>¡Debe indicar el vencimiento de la licencia de conducir!</translation>
+    </message>
+    <message>
+        <source>Número inválido</source>
+        <translation>Número inválido</translation>
+    </message>
+    <message>
+        <source>Número de telefone deve ter pelo menos 8 digitos!</source>
+        <translation>¡El número de teléfono debe tener al menos 8 dígitos!</translation>
+    </message>
+    <message>
+        <source>Número do celular deve ter pelo menos 8 digitos!</source>
+        <translation>¡El número de celular debe tener al menos 8 dígitos!</translation>
+    </message>
+    <message>
+        <source>Falha ao validar motorista</source>
+        <translation>Error al validar el conductor</translation>
+    </message>
+    <message>
+        <source>Não foi possível conferir o login e o documento com os outros motoristas.</source>
+        <translation>No se pudo comparar el login y el documento con los demás conductores.</translation>
+    </message>
+    <message>
+        <source>O %1 já está em uso pelo motorista %2</source>
+        <translation>El %1 ya está en uso por el conductor %2</translation>
+    </message>
+    <message>
+        <source>O %1 e o %2 já estão em uso pelo motorista %3</source>
+        <translation>El %1 y el %2 ya están en uso por el conductor %3</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo de foto</source>
+        <translation>Abrir archivo de foto</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>Imágenes (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar foto</source>
+        <translation>Error al cargar la foto</translation>
+    </message>
+    <message>
+        <source>Formato não identificado</source>
+        <translation>Formato no identificado</translation>
+    </message>
+    <message>
+        <source>Tamanho da foto</source>
+        <translation>Tamaño de la foto</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo para foto é 320 X 200</source>
+        <translation>El tamaño máximo de la foto es 320 X 200</translation>
     </message>
 </context>
 <context>

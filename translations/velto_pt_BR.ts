@@ -3107,10 +3107,180 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadMotorista</name>
+    <message>
+        <source>Cadastro de Motoristas</source>
+        <translation>Cadastro de Motoristas</translation>
+    </message>
+    <message>
+        <source>Lista de motoristas:</source>
+        <translation>Lista de motoristas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Duplicar</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Filtro: </source>
+        <translation>Filtro: </translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inativos</translation>
+    </message>
+</context>
+<context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>
         <translation>Chat</translation>
+    </message>
+</context>
+<context>
+    <name>dlgMotorista</name>
+    <message>
+        <source>Cadastro Motorista</source>
+        <translation>Cadastro Motorista</translation>
+    </message>
+    <message>
+        <source>Dados motorista</source>
+        <translation>Dados motorista</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Data contratação:</source>
+        <translation>Data contratação:</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Documento Brasileiro</source>
+        <translation>Documento Brasileiro</translation>
+    </message>
+    <message>
+        <source>Tipo Documento:</source>
+        <translation>Tipo Documento:</translation>
+    </message>
+    <message>
+        <source>Licença para Dirigir</source>
+        <translation>Licença para Dirigir</translation>
+    </message>
+    <message>
+        <source>Número Doc.</source>
+        <translation>Número Doc.</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimento</translation>
+    </message>
+    <message>
+        <source>Telefone:</source>
+        <translation>Telefone:</translation>
+    </message>
+    <message>
+        <source>Celular:</source>
+        <translation>Celular:</translation>
+    </message>
+    <message>
+        <source>Documento Argentino</source>
+        <translation>Documento Argentino</translation>
+    </message>
+    <message>
+        <source>Número Doc. </source>
+        <translation>Número Doc. </translation>
+    </message>
+    <message>
+        <source>Motorista genérico</source>
+        <translation>Motorista genérico</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Filial:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar Imagem</source>
+        <translation>&amp;Carregar Imagem</translation>
+    </message>
+    <message>
+        <source>Autenticação</source>
+        <translation>Autenticação</translation>
+    </message>
+    <message>
+        <source>Chaveiro:</source>
+        <translation>Chaveiro:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Confirmação Senha:</source>
+        <translation>Confirmação Senha:</translation>
+    </message>
+    <message>
+        <source>Inativação de Motorista</source>
+        <translation>Inativação de Motorista</translation>
+    </message>
+    <message>
+        <source>Inativar Motorista</source>
+        <translation>Inativar Motorista</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar senha</source>
+        <translation>&amp;Mostrar senha</translation>
     </message>
 </context>
 <context>
@@ -3878,6 +4048,65 @@ Detalhes: </translation>
     <message>
         <source>Senha inválida!</source>
         <translation>Senha inválida!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadMotorista</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Tamanho da foto</source>
+        <translation>Tamanho da foto</translation>
+    </message>
+    <message>
+        <source>A foto não coube no cadastro nem com qualidade menor. Escolha uma foto menor e salve de novo.</source>
+        <translation>A foto não coube no cadastro nem com qualidade menor. Escolha uma foto menor e salve de novo.</translation>
+    </message>
+    <message>
+        <source>Motorista não selecionado</source>
+        <translation>Motorista não selecionado</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para edição!</source>
+        <translation>Motorista deve ser informado para edição!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para duplicar!</source>
+        <translation>Motorista deve ser informado para duplicar!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>Motorista deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Excluir motorista</source>
+        <translation>Excluir motorista</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este cadastro de motorista?</source>
+        <translation>Tem certeza que deseja excluir este cadastro de motorista?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Mostrar Senha do motorista</source>
+        <translation>Mostrar Senha do motorista</translation>
+    </message>
+    <message>
+        <source>O motorista %1 possui a senha %2</source>
+        <translation>O motorista %1 possui a senha %2</translation>
     </message>
 </context>
 <context>
@@ -5131,6 +5360,185 @@ Detalhes: </translation>
     <message>
         <source>Não</source>
         <translation>Não</translation>
+    </message>
+</context>
+<context>
+    <name>frmMotorista</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Agregado</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Terceiro</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Funcionário</translation>
+    </message>
+    <message>
+        <source>Já existe um motorista genérico cadastrado - %1</source>
+        <translation>Já existe um motorista genérico cadastrado - %1</translation>
+    </message>
+    <message>
+        <source>Cadastro de Motorista</source>
+        <translation>Cadastro de Motorista</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Inativar este Motorista?</source>
+        <translation>Deseja realmente Inativar este Motorista?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Valor inválido</source>
+        <translation>Valor inválido</translation>
+    </message>
+    <message>
+        <source>Valor máximo para senha: 65.535</source>
+        <translation>Valor máximo para senha: 65.535</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo deve ser informado</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo</source>
+        <translation>Campo não pode ser nulo</translation>
+    </message>
+    <message>
+        <source>Nome do motorista deve ser informado!</source>
+        <translation>Nome do motorista deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Filial deve ser informada!</source>
+        <translation>Filial deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Login deve ser informado</source>
+        <translation>Login deve ser informado</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo ou 0!</source>
+        <translation>Campo não pode ser nulo ou 0!</translation>
+    </message>
+    <message>
+        <source>Senha deve ser informada!</source>
+        <translation>Senha deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Senha inválida</source>
+        <translation>Senha inválida</translation>
+    </message>
+    <message>
+        <source>Senha de confirmação está diferente de senha informada!</source>
+        <translation>Senha de confirmação está diferente de senha informada!</translation>
+    </message>
+    <message>
+        <source>O Tipo de Funcionário deve ser informado!</source>
+        <translation>O Tipo de Funcionário deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Pais deve ser informado!</source>
+        <translation>Pais deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Tipo do documento deve ser informado!</source>
+        <translation>Tipo do documento deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado!</source>
+        <translation>Número do documento deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Documento inválido</source>
+        <translation>Documento inválido</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado corretamente!</source>
+        <translation>Número do documento deve ser informado corretamente!</translation>
+    </message>
+    <message>
+        <source>Campo deve ser selecionado</source>
+        <translation>Campo deve ser selecionado</translation>
+    </message>
+    <message>
+        <source>Categoria da CNH deve ser informada!</source>
+        <translation>Categoria da CNH deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Vencimento da CNH deve ser informada!</source>
+        <translation>Vencimento da CNH deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Categoria da Licença para Dirigir deve ser informada!</source>
+        <translation>Categoria da Licença para Dirigir deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Vencimento da Licença para Dirigir deve ser informada!</source>
+        <translation>Vencimento da Licença para Dirigir deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Número inválido</source>
+        <translation>Número inválido</translation>
+    </message>
+    <message>
+        <source>Número de telefone deve ter pelo menos 8 digitos!</source>
+        <translation>Número de telefone deve ter pelo menos 8 digitos!</translation>
+    </message>
+    <message>
+        <source>Número do celular deve ter pelo menos 8 digitos!</source>
+        <translation>Número do celular deve ter pelo menos 8 digitos!</translation>
+    </message>
+    <message>
+        <source>Falha ao validar motorista</source>
+        <translation>Falha ao validar motorista</translation>
+    </message>
+    <message>
+        <source>Não foi possível conferir o login e o documento com os outros motoristas.</source>
+        <translation>Não foi possível conferir o login e o documento com os outros motoristas.</translation>
+    </message>
+    <message>
+        <source>O %1 já está em uso pelo motorista %2</source>
+        <translation>O %1 já está em uso pelo motorista %2</translation>
+    </message>
+    <message>
+        <source>O %1 e o %2 já estão em uso pelo motorista %3</source>
+        <translation>O %1 e o %2 já estão em uso pelo motorista %3</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo de foto</source>
+        <translation>Abrir arquivo de foto</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>Images (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar foto</source>
+        <translation>Erro ao carregar foto</translation>
+    </message>
+    <message>
+        <source>Formato não identificado</source>
+        <translation>Formato não identificado</translation>
+    </message>
+    <message>
+        <source>Tamanho da foto</source>
+        <translation>Tamanho da foto</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo para foto é 320 X 200</source>
+        <translation>O tamanho máximo para foto é 320 X 200</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui_frmcadmotorista.h"
+
 #include <QByteArray>
 #include <QDialog>
 #include <QList>
@@ -10,16 +12,20 @@
 #include <cstdint>
 
 class cliConf;
+struct stMotorista;
 
-// The driver list.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
-class frmCadMotorista : public QDialog
+// The driver register: lists the customer's drivers as the server sends them, filters them
+// by name and state, and adds, edits, duplicates and deletes them through the driver editor
+// and the server. It also shows a driver's password once the server has allowed it.
+class frmCadMotorista : public QDialog, public Ui::dlgCadMotorista
 {
     Q_OBJECT
 
 public:
     frmCadMotorista(QWidget *parent, cliConf *conf);
+    ~frmCadMotorista() override;
+
+    void mostrarSenhaMotorista();
 
 signals:
     void getFiliais(QObject *solicitante);
@@ -35,11 +41,37 @@ signals:
     void exibirSenhaMotorista(QObject *solicitante, uint32_t);
 
 public slots:
-    void getListaMotoristasOk(QList<QStringList>, uint16_t);
-    void inserirAtualizarMotoristaOk(uint32_t, uint16_t);
-    void getDetalheMotoristaOk(uint16_t ticket, QString, QString, QString, QString, QString,
-                               QString, QString, QString, QString, uint32_t, uint32_t, uint64_t,
-                               uint32_t, uint32_t, QPixmap, bool, uint32_t, QString);
     void show();
-    void mostrarSenhaMotorista();
+    void getListaMotoristasOk(QList<QStringList> linhas, uint16_t ticket);
+    void inserirAtualizarMotoristaOk(uint32_t motooid, uint16_t ticket);
+    void getDetalheMotoristaOk(uint16_t ticket, QString motonome, QString mototp_mot,
+                               QString motodt_contratacao, QString mototp_chave, QString motochave,
+                               QString mototp_cnh, QString motodt_cnhvenc, QString motofone,
+                               QString motocel, uint32_t motofilioid, uint32_t motomogroid,
+                               uint64_t motochaveirooid, uint32_t motologin, uint32_t motosenha,
+                               QPixmap motofoto, bool motoGenerico, uint32_t motopaisid,
+                               QString dt_invalidacao);
+    void exibirSenhaMotoristaEditado(uint32_t motooid);
+    // The server's acceptance of a delete: only then does the driver leave the store.
+    void comandoAceito(uint16_t comando, uint16_t ticket);
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+    void on_ledFiltroNome_textChanged(const QString &filtro);
+    void on_rbAtivo_clicked();
+    void on_rbInativo_clicked();
+    void on_btnDuplicar_clicked();
+
+private:
+    bool doMeuPedido(uint16_t ticket) const;
+    bool escolherMotorista(const QString &texto);
+    uint32_t idAtual() const;
+    void editar(stMotorista &motorista, bool duplicar);
+    bool enviar(const stMotorista &motorista);
+
+    cliConf *conf;
+    uint32_t motoristaEscolhido = 0;
+    uint32_t senhaExibida = 0;
+    QString nomeExibido;
+    bool duplicando = false;
 };

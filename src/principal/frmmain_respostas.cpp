@@ -527,6 +527,8 @@ void ligacoes::respostas(comandos *despachante, frmCadMotorista *receptor)
                      &frmCadMotorista::inserirAtualizarMotoristaOk);
     QObject::connect(despachante, &comandos::getDetalheMotoristaOk, receptor,
                      &frmCadMotorista::getDetalheMotoristaOk);
+    QObject::connect(despachante, &comandos::comandoAceito, receptor,
+                     &frmCadMotorista::comandoAceito);
 }
 
 void ligacoes::respostas(comandos *despachante, frmConfigGrupoAreasQzt *receptor)

@@ -310,7 +310,7 @@ class Frota:
                 "motoclioid": cliente["clioid"], "motologin": 1000 + motoid,
                 "motogenerico": 1 if motoid == 1 else 0,
                 "motodt_invalidacao": self._data_cadastro()[:10] if inativo else "",
-                "mototp_doc": "CPF", "moto_doc": "%03d.%03d.%03d-%02d" % (
+                "mototp_doc": "F", "moto_doc": "%03d.%03d.%03d-%02d" % (
                     rng.randrange(1000), rng.randrange(1000), rng.randrange(1000),
                     rng.randrange(100))}
 

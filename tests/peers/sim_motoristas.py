@@ -34,6 +34,7 @@ MAX_SENHAS = 5
 
 TIPOS_MOTORISTA = {"F": "Funcionário", "A": "Agregado", "T": "Terceiro"}
 TIPOS_DOCUMENTO = {"R": "RG", "F": "CPF", "C": "CNH"}
+SEM_FILIAL = {"nome": "", "clioid": 0}
 FILTROS_MOTORISTA = "$|$".join(TIPOS_MOTORISTA.values())
 FILTROS_LOGIN = "Login$|$Chaveiro$|$Login e chaveiro"
 OUTRO_USUARIO = "outro.usuario"
@@ -139,8 +140,12 @@ class Motoristas:
         self.filiais_por_id[filioid] = {"nome": nome, "clioid": clioid}
         return filioid
 
+    def _filial_de(self, m):
+        # A generic driver belongs to no customer: no branch, no client.
+        return self.filiais_por_id.get(m["filioid"], SEM_FILIAL)
+
     def _cliente(self, m):
-        return self.filiais_por_id[m["filioid"]]["clioid"]
+        return self._filial_de(m)["clioid"]
 
     def _novo(self, motoid, nome, tipo, cliente, filial, generico, **outros):
         m = {"motoid": motoid, "motonome": nome, "tp_mot": tipo,
@@ -165,15 +170,16 @@ class Motoristas:
                    f["filinome"], f["motogenerico"], dt_contratacao=f["motodt_admissao"],
                    tp_cnh=f["mototp_cnh"], login=f["motologin"],
                    dt_invalidacao=f["motodt_invalidacao"],
-                   tp_chave=documentos.get(f["mototp_doc"], "F"), chave=f["moto_doc"])
+                   tp_chave=(f["mototp_doc"] if f["mototp_doc"] in TIPOS_DOCUMENTO
+                             else documentos.get(f["mototp_doc"], "F")), chave=f["moto_doc"])
 
     def _linha_completa(self, m):
-        filial = self.filiais_por_id[m["filioid"]]
+        filial = self._filial_de(m)
         valores = [("U", m["motoid"]), ("s", m["motonome"]), ("s", m["tp_cnh"]),
                    ("s", m["dt_contratacao"]), ("s", TIPOS_MOTORISTA.get(m["tp_mot"], "")),
                    ("s", m["tp_mot"]), ("s", filial["nome"]), ("U", filial["clioid"]),
                    ("U", m["login"]), ("u", m["generico"]), ("s", m["dt_invalidacao"]),
-                   ("s", TIPOS_DOCUMENTO.get(m["tp_chave"], "")), ("s", m["chave"])]
+                   ("s", m["tp_chave"]), ("s", m["chave"])]
         return [[letra, i, valor] for i, (letra, valor) in enumerate(valores)]
 
     def filtros(self, _valores, _cauda):
@@ -212,10 +218,11 @@ class Motoristas:
         if motoid and motoid not in self.motoristas:
             return _recusar("Motorista inexistente")
         filioid = _numero(valores.get(10))
-        if filioid not in self.filiais_por_id:
+        generico = _numero(valores.get(17))
+        if filioid not in self.filiais_por_id and not (generico and filioid == 0):
             return _recusar("Filial inexistente")
         login = _numero(valores.get(13))
-        clioid = self.filiais_por_id[filioid]["clioid"]
+        clioid = self.filiais_por_id.get(filioid, SEM_FILIAL)["clioid"]
         for outro in self.motoristas.values():
             if (outro["motoid"] != motoid and outro["login"] == login
                     and self._cliente(outro) == clioid):

@@ -62,7 +62,7 @@ const std::vector<Ordem> &tabelaOrdem()
         {"comandos::comandoAceito",
          [](const ObjetosJanela &o) { emit o.obj<comandos>()->comandoAceito({}, {}); },
          {"frmRotogramaFalado::comandoAceito", "frmMain::comandoAceito",
-          "frmCadTipoMacroKb70::comandoAceito"}},
+          "frmCadTipoMacroKb70::comandoAceito", "frmCadMotorista::comandoAceito"}},
         {"cliConf::sigInsVeiculo_posicao",
          [](const ObjetosJanela &o) { emit o.conf->sigInsVeiculo_posicao({}); },
          {"tabelaMonitor::insVeiculo_posicao", "frmVeiculo::insVeiculo_posicao",

@@ -221,6 +221,7 @@ const std::vector<Linha> &tabelaRespostas()
         RESPOSTA(frmCadMotorista, getListaMotoristasOk),
         RESPOSTA(frmCadMotorista, inserirAtualizarMotoristaOk),
         RESPOSTA(frmCadMotorista, getDetalheMotoristaOk),
+        RESPOSTA(frmCadMotorista, comandoAceito),
         RESPOSTA(frmConfigGrupoAreasQzt, getConfigGrupoAreasQztOk),
         RESPOSTA(frmLayoutAreasQzt, getConfigGrupoAreasQztOk),
         RESPOSTA(frmLayoutAreasQzt, getLayoutsGrupoAreasQztOk),

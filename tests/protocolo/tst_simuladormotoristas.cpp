@@ -131,7 +131,7 @@ void TesteSimuladorMotoristas::motoristaGravadoVoltaComAFoto()
     QCOMPARE(linha.size(), 13);
     QCOMPARE(linha.mid(1, 6), (QStringList{QStringLiteral("Conceição Lima"), "D", "2024-02-01",
                                            "Agregado", "A", "Matriz"}));
-    QCOMPARE(linha.mid(11), (QStringList{"CNH", "99887766"}));
+    QCOMPARE(linha.mid(11), (QStringList{"C", "99887766"}));
     QCOMPARE(m_conf->getNomeMotorista(int32_t(motooid)), QStringLiteral("Conceição Lima"));
 
     // Inactivated, it shows its date; deleted, it is gone.
