@@ -1,5 +1,7 @@
 #include "alertas/sframeeventoitem.h"
 
+#include "comum/sdebug.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -32,11 +34,25 @@ sFrameEventoItem::sFrameEventoItem(QWidget *parent, cliConf *conf, int contexto,
     layout->addWidget(m_txtValor);
     layout->addWidget(m_btnAdicionar);
     layout->addWidget(m_btnRemover);
+    connect(m_btnRemover, &QPushButton::clicked, this, [this] { emit removerItemAcao(this); });
 }
 
 void sFrameEventoItem::cboEventoAtivado(int index, QString p1, QString p2)
 {
-    Q_UNUSED(p1)
-    Q_UNUSED(p2)
     m_cboEvento->setCurrentIndex(index);
+    // Until the parameter catalogues come, the first parameter is offered as it was stored.
+    m_cboValor->clear();
+    if (!p1.isEmpty())
+        m_cboValor->addItem(p1, p1);
+    m_txtValor->setText(QString(p2).replace(QLatin1Char('^'), QLatin1Char(' ')));
+}
+
+void sFrameEventoItem::carregar(QString texto)
+{
+    const QStringList partes = texto.split(QLatin1Char(' '));
+    if (partes.size() < 3) {
+        VELTO_LOG(SDebug::Metodos, "Evento ou ação mal formada: %s\n", qPrintable(texto));
+        return;
+    }
+    cboEventoAtivado(m_cboEvento->findData(partes.at(0)), partes.at(1), partes.at(2));
 }

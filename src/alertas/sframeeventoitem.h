@@ -28,8 +28,14 @@ public:
     QPushButton *botaoAdicionar() const { return m_btnAdicionar; }
     QPushButton *botaoRemover() const { return m_btnRemover; }
 
+signals:
+    void removerItemAcao(QWidget *linha);
+
 public slots:
     virtual void cboEventoAtivado(int index, QString p1, QString p2);
+    void cboEventoAtivado(int index) { cboEventoAtivado(index, QString(), QString()); }
+    // A row written as "code first-parameter second-parameter".
+    virtual void carregar(QString texto);
 
 private:
     QComboBox *m_cboEvento;
