@@ -191,7 +191,9 @@ void frmCadPontoReferencia::remover()
 
 void frmCadPontoReferencia::btnSelTodos_clicked()
 {
-    m_lstPontos->selectAll();
+    // The entries the filter hides are selected too (the view's own select-all skips them).
+    for (int i = 0; i < m_lstPontos->count(); ++i)
+        m_lstPontos->item(i)->setSelected(true);
 }
 
 void frmCadPontoReferencia::excluir()
