@@ -1,6 +1,7 @@
 #include "pontos/frmcadpontoreferencia.h"
 
 #include "comum/sdebug.h"
+#include "pontos/cadastrolista.h"
 #include "sessao/cliconf.h"
 
 #include <QHBoxLayout>
@@ -27,26 +28,16 @@ frmCadPontoReferencia::frmCadPontoReferencia(QWidget *parent, cliConf *conf)
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setWindowTitle(tr("Cadastro de Pontos de Referência"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_ponto_referencia.png")));
-    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     m_edtFiltro->setObjectName(QStringLiteral("edtFiltro"));
     m_lstPontos->setObjectName(QStringLiteral("lstPontos"));
     m_lstPontos->setSelectionMode(QAbstractItemView::MultiSelection);
 
-    auto *esquerda = new QVBoxLayout;
-    esquerda->addWidget(new QLabel(tr("Lista de pontos de referência:"), this));
-    esquerda->addWidget(new QLabel(tr("Filtro:"), this));
-    esquerda->addWidget(m_edtFiltro);
-    esquerda->addWidget(m_lstPontos);
-
-    auto *direita = new QVBoxLayout;
+    QVBoxLayout *direita = cadastroLista::montar(this, tr("Lista de pontos de referência:"),
+                                                 tr("Filtro:"), m_edtFiltro, m_lstPontos);
     const auto botao
         = [this, direita](const char *nome, const QString &texto, const QString &icone, auto slot) {
-              auto *b = new QPushButton(texto, this);
-              b->setObjectName(QLatin1String(nome));
-              if (!icone.isEmpty())
-                  b->setIcon(QIcon(icone));
-              direita->addWidget(b);
-              connect(b, &QPushButton::clicked, this, slot);
+              connect(cadastroLista::botao(this, direita, nome, texto, icone),
+                      &QPushButton::clicked, this, slot);
           };
     botao("btnAdicionar", tr("&Adicionar"), QStringLiteral(":/main/imagens/adicionar.png"),
           &frmCadPontoReferencia::adicionar);
@@ -63,12 +54,6 @@ frmCadPontoReferencia::frmCadPontoReferencia(QWidget *parent, cliConf *conf)
     botao("btnFechar", tr("&Fechar"), QStringLiteral(":/main/imagens/fechar.png"),
           &QDialog::reject);
     direita->addStretch();
-
-    auto *linha = new QHBoxLayout;
-    linha->addLayout(esquerda);
-    linha->addLayout(direita);
-    auto *principal = new QVBoxLayout(this);
-    principal->addLayout(linha);
 
     connect(m_conf, &cliConf::carregaPontosReferencia, this,
             &frmCadPontoReferencia::carregaPontosReferencia);
@@ -125,10 +110,7 @@ void frmCadPontoReferencia::carregaPontosReferencia()
 
 void frmCadPontoReferencia::edtFiltro_textChanged(QString texto)
 {
-    for (int i = 0; i < m_lstPontos->count(); ++i) {
-        QListWidgetItem *item = m_lstPontos->item(i);
-        item->setHidden(!item->text().contains(texto, Qt::CaseInsensitive));
-    }
+    cadastroLista::filtrar(m_lstPontos, texto);
 }
 
 void frmCadPontoReferencia::janela_finished(int)

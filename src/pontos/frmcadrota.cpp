@@ -1,6 +1,7 @@
 #include "pontos/frmcadrota.h"
 
 #include "comum/sdebug.h"
+#include "pontos/cadastrolista.h"
 #include "sessao/cliconf.h"
 
 #include <QCoreApplication>
@@ -62,25 +63,15 @@ frmCadRota::frmCadRota(QWidget *parent, cliConf *conf)
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setWindowTitle(tr("Cadastro de Rotas"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_rota.png")));
-    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     m_edtFiltro->setObjectName(QStringLiteral("edtFiltro"));
     m_lstRotas->setObjectName(QStringLiteral("lstRotas"));
 
-    auto *esquerda = new QVBoxLayout;
-    esquerda->addWidget(new QLabel(tr("Lista de rotas:"), this));
-    esquerda->addWidget(new QLabel(tr("Filtro:"), this));
-    esquerda->addWidget(m_edtFiltro);
-    esquerda->addWidget(m_lstRotas);
-
-    auto *direita = new QVBoxLayout;
+    QVBoxLayout *direita = cadastroLista::montar(this, tr("Lista de rotas:"), tr("Filtro:"),
+                                                 m_edtFiltro, m_lstRotas);
     const auto botao
         = [this, direita](const char *nome, const QString &texto, const QString &icone, auto slot) {
-              auto *b = new QPushButton(texto, this);
-              b->setObjectName(QLatin1String(nome));
-              if (!icone.isEmpty())
-                  b->setIcon(QIcon(icone));
-              direita->addWidget(b);
-              connect(b, &QPushButton::clicked, this, slot);
+              connect(cadastroLista::botao(this, direita, nome, texto, icone),
+                      &QPushButton::clicked, this, slot);
           };
     botao("btnAdicionar", tr("&Adicionar"), QStringLiteral(":/main/imagens/adicionar.png"),
           &frmCadRota::adicionar);
@@ -98,12 +89,6 @@ frmCadRota::frmCadRota(QWidget *parent, cliConf *conf)
     botao("btnImportarVarias", tr("&Importar várias..."), QString(), &frmCadRota::importarVarias);
     botao("btnAjuda", tr("&Ajuda"), QString(), &frmCadRota::ajuda);
     direita->addStretch();
-
-    auto *linha = new QHBoxLayout;
-    linha->addLayout(esquerda);
-    linha->addLayout(direita);
-    auto *principal = new QVBoxLayout(this);
-    principal->addLayout(linha);
 
     connect(m_conf, &cliConf::carregaRotas, this, &frmCadRota::carregaRotas);
     connect(m_edtFiltro, &QLineEdit::textChanged, this, &frmCadRota::edtFiltro_textChanged);
@@ -167,10 +152,7 @@ void frmCadRota::carregaRotas()
 
 void frmCadRota::edtFiltro_textChanged(QString texto)
 {
-    for (int i = 0; i < m_lstRotas->count(); ++i) {
-        QListWidgetItem *item = m_lstRotas->item(i);
-        item->setHidden(!item->text().contains(texto, Qt::CaseInsensitive));
-    }
+    cadastroLista::filtrar(m_lstRotas, texto);
 }
 
 void frmCadRota::janela_finished(int)

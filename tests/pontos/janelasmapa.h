@@ -25,6 +25,20 @@ protected:
             mapa = std::make_unique<sMapa>(nullptr, m_conf.get());
     }
 
+    // A server of its own for each test: what one test changes there does not carry over.
+    void iniciarComServidor()
+    {
+        m_conexoes = 0;
+        iniciarServidor();
+        abrirJanelas();
+    }
+
+    void encerrarComServidor()
+    {
+        fecharJanelas();
+        encerrarServidor();
+    }
+
     void fecharJanelas()
     {
         for (auto &mapa : m_mapas)

@@ -22,9 +22,7 @@ private slots:
     // Each test starts from the server's own points: deletions do not carry over.
     void init()
     {
-        m_conexoes = 0;
-        iniciarServidor();
-        abrirJanelas();
+        iniciarComServidor();
         for (int i = 0; i < 2; ++i) {
             ligacoes::pedidos(cadastro(i), m_cliente);
             ligacoes::respostas(m_comandos.get(), cadastro(i));
@@ -35,8 +33,7 @@ private slots:
     void cleanup()
     {
         m_respondedor.reset();
-        fecharJanelas();
-        encerrarServidor();
+        encerrarComServidor();
     }
 
     void semPermissao()

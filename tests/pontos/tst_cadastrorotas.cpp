@@ -57,9 +57,7 @@ class TesteCadastroRotas : public QObject, private JanelasMapa
 private slots:
     void init()
     {
-        m_conexoes = 0;
-        iniciarServidor();
-        abrirJanelas();
+        iniciarComServidor();
         for (int i = 0; i < 2; ++i) {
             ligacoes::pedidos(cadastro(i), m_cliente);
             ligacoes::respostas(m_comandos.get(), cadastro(i));
@@ -81,8 +79,7 @@ private slots:
     void cleanup()
     {
         m_respondedor.reset();
-        fecharJanelas();
-        encerrarServidor();
+        encerrarComServidor();
     }
 
     // The fixtures are sound KML for GDAL; what the client makes of them is its own rules'.

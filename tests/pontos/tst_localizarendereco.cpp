@@ -23,9 +23,7 @@ class TesteLocalizarEndereco : public QObject, private JanelasMapa
 private slots:
     void init()
     {
-        m_conexoes = 0;
-        iniciarServidor();
-        abrirJanelas();
+        iniciarComServidor();
         m_conf->setPid(77);
         uint8_t token[cliConf::TAMANHO_TOKEN];
         for (uint8_t i = 0; i < cliConf::TAMANHO_TOKEN; ++i)
@@ -53,8 +51,7 @@ private slots:
     {
         m_respondedor.reset();
         delete m_temporaria;
-        fecharJanelas();
-        encerrarServidor();
+        encerrarComServidor();
     }
 
     void ufECidadeObrigatorias_data()
