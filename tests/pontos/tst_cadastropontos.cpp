@@ -6,6 +6,7 @@
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -196,6 +197,19 @@ private slots:
         botao("btnFechar")->click();
         QCOMPARE(filtro->text(), QString());
         QCOMPARE(visiveis(), 12);
+    }
+
+    // The map window's action opens its own register through the register's show(): the
+    // list is asked for.
+    void acaoDoMapa()
+    {
+        const int antes = m_servidor->pacotes().size();
+        m_mapas[1]->findChild<QAction *>(QStringLiteral("actCadPontoReferencia"))->trigger();
+        QVERIFY(cadastro(1)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(cadastro(1)->isEnabled(), 5000);
+        QCOMPARE(pacotesDe(Comando::GetPontosReferencia, antes).size(), 1);
+        QCOMPARE(lista(1)->count(), 12);
+        QVERIFY(!cadastro(0)->isVisible());
     }
 
     void adicionar()

@@ -8,6 +8,7 @@
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -166,6 +167,17 @@ private slots:
         // Only the map window whose register asked opens the route.
         QTRY_VERIFY_WITH_TIMEOUT(m_mapas[1]->isVisible(), 5000);
         QVERIFY(!m_mapas[0]->isVisible());
+    }
+
+    void acaoDoMapa()
+    {
+        const int antes = m_servidor->pacotes().size();
+        m_mapas[0]->findChild<QAction *>(QStringLiteral("actCadRota"))->trigger();
+        QVERIFY(cadastro(0)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), 5000);
+        QCOMPARE(pacotesDe(Comando::GetRotas, antes).size(), 1);
+        QCOMPARE(lista(0)->count(), 3);
+        QVERIFY(!cadastro(1)->isVisible());
     }
 
     // A refused list keeps the routes the other windows show.
