@@ -203,6 +203,9 @@ EMBLEMAS = [
     ('visualizar_areas_qzt.png', (40, 150, 120), 'circulo'),
     ('visualizar_botoes_direcao.png', (90, 90, 110), 'seta'),
     ('visualizar_barra_status.png', (90, 90, 110), 'barras'),
+    ('mapa_exibir.png', (50, 150, 80), 'seta'),
+    ('mapa_remover.png', (190, 90, 40), 'barras'),
+    ('pesquisar_endereco.png', (30, 110, 180), 'circulo'),
 ]
 
 # The vehicle icons of the map, one per colour the vehicle-icon dialog offers (0 is above).

@@ -3284,6 +3284,85 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgPontoReferencia</name>
+    <message>
+        <source>Salvar ponto de referência</source>
+        <translation>Save reference point</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcável</source>
+        <translation>&amp;Loadable</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Lat Central (-90/90):</source>
+        <translation>Centre lat (-90/90):</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>&apos;</source>
+        <translation>&apos;</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>Long Central (-180/180):</source>
+        <translation>Centre long (-180/180):</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Height (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m): </source>
+        <translation>Width (m): </translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Upper-left latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Upper-left longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Lower-right latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Lower-right longitude:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>* Funcionalidade específica para equipamentos da classe Carga/Bramolixsat</source>
+        <translation>* Feature specific to Carga/Bramolixsat class devices</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -4110,6 +4189,276 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadPontoReferencia</name>
+    <message>
+        <source>Cadastro de Pontos de Referência</source>
+        <translation>Reference Point Register</translation>
+    </message>
+    <message>
+        <source>Lista de pontos de referência:</source>
+        <translation>Reference point list:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Select all</translation>
+    </message>
+    <message>
+        <source>E&amp;xibir no mapa</source>
+        <translation>Sho&amp;w on map</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Remove from map</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Selecione um ponto para editar!</source>
+        <translation>Select a point to edit!</translation>
+    </message>
+    <message>
+        <source>Selecione somente um ponto para editar!</source>
+        <translation>Select only one point to edit!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
+        <translation>Are you sure you want to delete the selected point(s)?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRota</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Arquivos KML (*.kml);;Todos os Arquivos (*)</source>
+        <translation>KML files (*.kml);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Cadastro de Rotas</source>
+        <translation>Route Register</translation>
+    </message>
+    <message>
+        <source>Lista de rotas:</source>
+        <translation>Route list:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Exi&amp;bir no mapa</source>
+        <translation>Sho&amp;w on map</translation>
+    </message>
+    <message>
+        <source>&amp;Remover rotas do mapa</source>
+        <translation>&amp;Remove routes from map</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Importar e plotar...</source>
+        <translation>&amp;Import and plot...</translation>
+    </message>
+    <message>
+        <source>&amp;Importar várias...</source>
+        <translation>Import &amp;several...</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta rota?</source>
+        <translation>Are you sure you want to delete this route?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Erro na importação</source>
+        <translation>Import error</translation>
+    </message>
+    <message>
+        <source>Erro ao ler arquivo KML: %1</source>
+        <translation>Error reading KML file: %1</translation>
+    </message>
+    <message>
+        <source>Erro ao ler arquivo: %1</source>
+        <translation>Error reading file: %1</translation>
+    </message>
+    <message>
+        <source>Arquivo %1 maior que o limite de %2 MB.</source>
+        <translation>File %1 is larger than the %2 MB limit.</translation>
+    </message>
+    <message>
+        <source>Falha ao converter a coordenada: %1, %2</source>
+        <translation>Could not convert the coordinate: %1, %2</translation>
+    </message>
+    <message>
+        <source>Arquivo KML inválido!</source>
+        <translation>Invalid KML file!</translation>
+    </message>
+    <message>
+        <source>Rota sem nenhuma coordenada.</source>
+        <translation>Route without any coordinate.</translation>
+    </message>
+    <message>
+        <source>Rota importada com sucesso!</source>
+        <translation>Route imported successfully!</translation>
+    </message>
+    <message>
+        <source>Raio das rotas</source>
+        <translation>Route radius</translation>
+    </message>
+    <message>
+        <source>&amp;Raio das rotas</source>
+        <translation>&amp;Route radius</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Rota %1 sem nenhuma coordenada.</source>
+        <translation>Route %1 without any coordinate.</translation>
+    </message>
+    <message>
+        <source>Informações enviadas ao servidor!</source>
+        <translation>Information sent to the server!</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style&gt;body { font-family: Arial, sans-serif; font-weight: normal; margin: 10px; }h1 { font-size: 18px; font-weight: bold; margin-bottom: 10px; }p { margin: 5px 0; }a { color: #0074C2; text-decoration: none; }a:hover { text-decoration: underline; }.nota { color: red; }.passo { line-height: 0.5; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;%1&lt;/h1&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;1. %3 &lt;a href=&quot;https://www.google.com/mymaps&quot;&gt;https://www.google.com/mymaps&lt;/a&gt;&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;2. %4&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;3. %5&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;4. %6&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;5. %7&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;6. %8&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;7. %9&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;8. %10&lt;/p&gt;&lt;p&gt;9. %11&lt;/p&gt;&lt;p&gt;%12&lt;/p&gt;&lt;p class=&quot;nota&quot;&gt;%13&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style&gt;body { font-family: Arial, sans-serif; font-weight: normal; margin: 10px; }h1 { font-size: 18px; font-weight: bold; margin-bottom: 10px; }p { margin: 5px 0; }a { color: #0074C2; text-decoration: none; }a:hover { text-decoration: underline; }.nota { color: red; }.passo { line-height: 0.5; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;%1&lt;/h1&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;1. %3 &lt;a href=&quot;https://www.google.com/mymaps&quot;&gt;https://www.google.com/mymaps&lt;/a&gt;&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;2. %4&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;3. %5&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;4. %6&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;5. %7&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;6. %8&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;7. %9&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;8. %10&lt;/p&gt;&lt;p&gt;9. %11&lt;/p&gt;&lt;p&gt;%12&lt;/p&gt;&lt;p class=&quot;nota&quot;&gt;%13&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Instruções para criar um arquivo KML no Google My Maps</source>
+        <translation>How to create a KML file in Google My Maps</translation>
+    </message>
+    <message>
+        <source>O Google My Maps é uma ferramenta poderosa para criar mapas personalizados. Siga as etapas abaixo para criar um arquivo KML:</source>
+        <translation>Google My Maps is a powerful tool for creating custom maps. Follow the steps below to create a KML file:</translation>
+    </message>
+    <message>
+        <source>Acesse o Google My Maps em</source>
+        <translation>Go to Google My Maps at</translation>
+    </message>
+    <message>
+        <source>Logue na sua conta Google, ou crie uma caso não tenha.</source>
+        <translation>Sign in to your Google account, or create one if you have none.</translation>
+    </message>
+    <message>
+        <source>Clique em &apos;Criar um novo mapa&apos; ou selecione um mapa existente.</source>
+        <translation>Click &apos;Create a new map&apos; or select an existing map.</translation>
+    </message>
+    <message>
+        <source>Adicione a(s) rota(s) desejada(s).</source>
+        <translation>Add the route(s) you want.</translation>
+    </message>
+    <message>
+        <source>No navegador, clique nos três pontos verticais no canto superior esquerdo do mapa e selecione &apos;Exportar para KML/KMZ&apos;.</source>
+        <translation>In the browser, click the three vertical dots in the map&apos;s upper-left corner and select &apos;Export to KML/KMZ&apos;.</translation>
+    </message>
+    <message>
+        <source>Selecione a opção mapa inteiro caso desejar exportar múltiplas rotas, ou selecione apenas a rota desejada.</source>
+        <translation>Select the entire map to export several routes, or select only the route you want.</translation>
+    </message>
+    <message>
+        <source>Selecione a opção &apos;Exportar como KML em vez de KMZ. Nem todos os ícones são compatíveis.&apos;.</source>
+        <translation>Select the option &apos;Export to a .KML file instead of KMZ. Some icons aren&apos;t supported.&apos;.</translation>
+    </message>
+    <message>
+        <source>Clique em &apos;Download&apos;.</source>
+        <translation>Click &apos;Download&apos;.</translation>
+    </message>
+    <message>
+        <source>Salve o arquivo KML no seu computador.</source>
+        <translation>Save the KML file on your computer.</translation>
+    </message>
+    <message>
+        <source>Seu arquivo KML agora está pronto para ser importado no VELTO.</source>
+        <translation>Your KML file is now ready to be imported into VELTO.</translation>
+    </message>
+    <message>
+        <source>Caso possua mais de uma rota, utilizar a opção &apos;importar várias&apos;, se não, utilizar a opção &apos;importar e plotar&apos;.</source>
+        <translation>If you have more than one route, use the &apos;import several&apos; option; otherwise use &apos;import and plot&apos;.</translation>
+    </message>
+    <message>
+        <source>Criar arquivo KML</source>
+        <translation>Create a KML file</translation>
+    </message>
+</context>
+<context>
     <name>frmCancelarComando</name>
     <message>
         <source>Cancelar Comando</source>
@@ -4138,6 +4487,57 @@ Details: </translation>
     <message>
         <source>Data de Envio</source>
         <translation>Sending Date</translation>
+    </message>
+</context>
+<context>
+    <name>frmLocalizarEndereco</name>
+    <message>
+        <source>Pesquisar endereço</source>
+        <translation>Search address</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <source>&amp;Ver no mapa</source>
+        <translation>&amp;View on map</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Erro na consulta</source>
+        <translation>Search error</translation>
+    </message>
+    <message>
+        <source>Os campos UF e Cidade são obrigatórios!</source>
+        <translation>The State and City fields are required!</translation>
     </message>
 </context>
 <context>
@@ -5539,6 +5939,37 @@ Details: </translation>
     <message>
         <source>O tamanho máximo para foto é 320 X 200</source>
         <translation>The largest photo size is 320 X 200</translation>
+    </message>
+</context>
+<context>
+    <name>frmPontoReferencia</name>
+    <message>
+        <source>novo</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>Invalid latitude!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>Invalid longitude!</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
     </message>
 </context>
 <context>

@@ -3284,6 +3284,85 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgPontoReferencia</name>
+    <message>
+        <source>Salvar ponto de referência</source>
+        <translation>Guardar punto de referencia</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcável</source>
+        <translation>&amp;Embarcable</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Lat Central (-90/90):</source>
+        <translation>Lat. central (-90/90):</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>&apos;</source>
+        <translation>&apos;</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>Long Central (-180/180):</source>
+        <translation>Long. central (-180/180):</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Alto (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m): </source>
+        <translation>Ancho (m): </translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Latitud sup. izq.:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Longitud sup. izq.:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Latitud inf. der.:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Longitud inf. der.:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>* Funcionalidade específica para equipamentos da classe Carga/Bramolixsat</source>
+        <translation>* Funcionalidad específica para equipos de la clase Carga/Bramolixsat</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -4110,6 +4189,276 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadPontoReferencia</name>
+    <message>
+        <source>Cadastro de Pontos de Referência</source>
+        <translation>Registro de Puntos de Referencia</translation>
+    </message>
+    <message>
+        <source>Lista de pontos de referência:</source>
+        <translation>Lista de puntos de referencia:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Seleccionar todos</translation>
+    </message>
+    <message>
+        <source>E&amp;xibir no mapa</source>
+        <translation>&amp;Mostrar en el mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Quitar del mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Selecione um ponto para editar!</source>
+        <translation>¡Seleccione un punto para editar!</translation>
+    </message>
+    <message>
+        <source>Selecione somente um ponto para editar!</source>
+        <translation>¡Seleccione solo un punto para editar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
+        <translation>¿Está seguro de que desea eliminar este(s) punto(s)?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRota</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Arquivos KML (*.kml);;Todos os Arquivos (*)</source>
+        <translation>Archivos KML (*.kml);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Cadastro de Rotas</source>
+        <translation>Registro de Rutas</translation>
+    </message>
+    <message>
+        <source>Lista de rotas:</source>
+        <translation>Lista de rutas:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Exi&amp;bir no mapa</source>
+        <translation>&amp;Mostrar en el mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover rotas do mapa</source>
+        <translation>&amp;Quitar rutas del mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Importar e plotar...</source>
+        <translation>&amp;Importar y dibujar...</translation>
+    </message>
+    <message>
+        <source>&amp;Importar várias...</source>
+        <translation>Importar &amp;varias...</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta rota?</source>
+        <translation>¿Está seguro de que desea eliminar esta ruta?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Erro na importação</source>
+        <translation>Error en la importación</translation>
+    </message>
+    <message>
+        <source>Erro ao ler arquivo KML: %1</source>
+        <translation>Error al leer el archivo KML: %1</translation>
+    </message>
+    <message>
+        <source>Erro ao ler arquivo: %1</source>
+        <translation>Error al leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Arquivo %1 maior que o limite de %2 MB.</source>
+        <translation>El archivo %1 supera el límite de %2 MB.</translation>
+    </message>
+    <message>
+        <source>Falha ao converter a coordenada: %1, %2</source>
+        <translation>Error al convertir la coordenada: %1, %2</translation>
+    </message>
+    <message>
+        <source>Arquivo KML inválido!</source>
+        <translation>¡Archivo KML inválido!</translation>
+    </message>
+    <message>
+        <source>Rota sem nenhuma coordenada.</source>
+        <translation>Ruta sin ninguna coordenada.</translation>
+    </message>
+    <message>
+        <source>Rota importada com sucesso!</source>
+        <translation>¡Ruta importada con éxito!</translation>
+    </message>
+    <message>
+        <source>Raio das rotas</source>
+        <translation>Radio de las rutas</translation>
+    </message>
+    <message>
+        <source>&amp;Raio das rotas</source>
+        <translation>&amp;Radio de las rutas</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Rota %1 sem nenhuma coordenada.</source>
+        <translation>Ruta %1 sin ninguna coordenada.</translation>
+    </message>
+    <message>
+        <source>Informações enviadas ao servidor!</source>
+        <translation>¡Información enviada al servidor!</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style&gt;body { font-family: Arial, sans-serif; font-weight: normal; margin: 10px; }h1 { font-size: 18px; font-weight: bold; margin-bottom: 10px; }p { margin: 5px 0; }a { color: #0074C2; text-decoration: none; }a:hover { text-decoration: underline; }.nota { color: red; }.passo { line-height: 0.5; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;%1&lt;/h1&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;1. %3 &lt;a href=&quot;https://www.google.com/mymaps&quot;&gt;https://www.google.com/mymaps&lt;/a&gt;&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;2. %4&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;3. %5&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;4. %6&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;5. %7&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;6. %8&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;7. %9&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;8. %10&lt;/p&gt;&lt;p&gt;9. %11&lt;/p&gt;&lt;p&gt;%12&lt;/p&gt;&lt;p class=&quot;nota&quot;&gt;%13&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style&gt;body { font-family: Arial, sans-serif; font-weight: normal; margin: 10px; }h1 { font-size: 18px; font-weight: bold; margin-bottom: 10px; }p { margin: 5px 0; }a { color: #0074C2; text-decoration: none; }a:hover { text-decoration: underline; }.nota { color: red; }.passo { line-height: 0.5; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;%1&lt;/h1&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;1. %3 &lt;a href=&quot;https://www.google.com/mymaps&quot;&gt;https://www.google.com/mymaps&lt;/a&gt;&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;2. %4&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;3. %5&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;4. %6&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;5. %7&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;6. %8&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;7. %9&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;8. %10&lt;/p&gt;&lt;p&gt;9. %11&lt;/p&gt;&lt;p&gt;%12&lt;/p&gt;&lt;p class=&quot;nota&quot;&gt;%13&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Instruções para criar um arquivo KML no Google My Maps</source>
+        <translation>Instrucciones para crear un archivo KML en Google My Maps</translation>
+    </message>
+    <message>
+        <source>O Google My Maps é uma ferramenta poderosa para criar mapas personalizados. Siga as etapas abaixo para criar um arquivo KML:</source>
+        <translation>Google My Maps es una herramienta poderosa para crear mapas personalizados. Siga los pasos a continuación para crear un archivo KML:</translation>
+    </message>
+    <message>
+        <source>Acesse o Google My Maps em</source>
+        <translation>Ingrese a Google My Maps en</translation>
+    </message>
+    <message>
+        <source>Logue na sua conta Google, ou crie uma caso não tenha.</source>
+        <translation>Inicie sesión en su cuenta de Google, o cree una si no tiene.</translation>
+    </message>
+    <message>
+        <source>Clique em &apos;Criar um novo mapa&apos; ou selecione um mapa existente.</source>
+        <translation>Haga clic en &apos;Crear un mapa nuevo&apos; o seleccione un mapa existente.</translation>
+    </message>
+    <message>
+        <source>Adicione a(s) rota(s) desejada(s).</source>
+        <translation>Agregue la(s) ruta(s) deseada(s).</translation>
+    </message>
+    <message>
+        <source>No navegador, clique nos três pontos verticais no canto superior esquerdo do mapa e selecione &apos;Exportar para KML/KMZ&apos;.</source>
+        <translation>En el navegador, haga clic en los tres puntos verticales en la esquina superior izquierda del mapa y seleccione &apos;Exportar a KML/KMZ&apos;.</translation>
+    </message>
+    <message>
+        <source>Selecione a opção mapa inteiro caso desejar exportar múltiplas rotas, ou selecione apenas a rota desejada.</source>
+        <translation>Seleccione la opción mapa completo si desea exportar varias rutas, o seleccione solo la ruta deseada.</translation>
+    </message>
+    <message>
+        <source>Selecione a opção &apos;Exportar como KML em vez de KMZ. Nem todos os ícones são compatíveis.&apos;.</source>
+        <translation>Seleccione la opción &apos;Exportar como KML en lugar de KMZ. No todos los íconos son compatibles.&apos;.</translation>
+    </message>
+    <message>
+        <source>Clique em &apos;Download&apos;.</source>
+        <translation>Haga clic en &apos;Descargar&apos;.</translation>
+    </message>
+    <message>
+        <source>Salve o arquivo KML no seu computador.</source>
+        <translation>Guarde el archivo KML en su computadora.</translation>
+    </message>
+    <message>
+        <source>Seu arquivo KML agora está pronto para ser importado no VELTO.</source>
+        <translation>Su archivo KML ya está listo para importarse en VELTO.</translation>
+    </message>
+    <message>
+        <source>Caso possua mais de uma rota, utilizar a opção &apos;importar várias&apos;, se não, utilizar a opção &apos;importar e plotar&apos;.</source>
+        <translation>Si tiene más de una ruta, use la opción &apos;importar varias&apos;; si no, use la opción &apos;importar y dibujar&apos;.</translation>
+    </message>
+    <message>
+        <source>Criar arquivo KML</source>
+        <translation>Crear archivo KML</translation>
+    </message>
+</context>
+<context>
     <name>frmCancelarComando</name>
     <message>
         <source>Cancelar Comando</source>
@@ -4138,6 +4487,57 @@ Detalles: </translation>
     <message>
         <source>Data de Envio</source>
         <translation>Fecha de Envío</translation>
+    </message>
+</context>
+<context>
+    <name>frmLocalizarEndereco</name>
+    <message>
+        <source>Pesquisar endereço</source>
+        <translation>Buscar dirección</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpiar</translation>
+    </message>
+    <message>
+        <source>&amp;Ver no mapa</source>
+        <translation>&amp;Ver en el mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Erro na consulta</source>
+        <translation>Error en la consulta</translation>
+    </message>
+    <message>
+        <source>Os campos UF e Cidade são obrigatórios!</source>
+        <translation>¡Los campos Provincia y Ciudad son obligatorios!</translation>
     </message>
 </context>
 <context>
@@ -5539,6 +5939,37 @@ Detalles: </translation>
     <message>
         <source>O tamanho máximo para foto é 320 X 200</source>
         <translation>El tamaño máximo de la foto es 320 X 200</translation>
+    </message>
+</context>
+<context>
+    <name>frmPontoReferencia</name>
+    <message>
+        <source>novo</source>
+        <translation>nuevo</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>¡Latitud inválida!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>¡Longitud inválida!</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
     </message>
 </context>
 <context>

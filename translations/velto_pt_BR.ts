@@ -3284,6 +3284,85 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgPontoReferencia</name>
+    <message>
+        <source>Salvar ponto de referência</source>
+        <translation>Salvar ponto de referência</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcável</source>
+        <translation>&amp;Embarcável</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Lat Central (-90/90):</source>
+        <translation>Lat Central (-90/90):</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>&apos;</source>
+        <translation>&apos;</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>Long Central (-180/180):</source>
+        <translation>Long Central (-180/180):</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Altura (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m): </source>
+        <translation>Largura (m): </translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Latitude sup. esq.:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Longitude sup. esq.:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Latitude inf. dir.:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Longitude inf. dir.:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Ações:</translation>
+    </message>
+    <message>
+        <source>* Funcionalidade específica para equipamentos da classe Carga/Bramolixsat</source>
+        <translation>* Funcionalidade específica para equipamentos da classe Carga/Bramolixsat</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -4110,6 +4189,276 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadPontoReferencia</name>
+    <message>
+        <source>Cadastro de Pontos de Referência</source>
+        <translation>Cadastro de Pontos de Referência</translation>
+    </message>
+    <message>
+        <source>Lista de pontos de referência:</source>
+        <translation>Lista de pontos de referência:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Selecionar todos</translation>
+    </message>
+    <message>
+        <source>E&amp;xibir no mapa</source>
+        <translation>E&amp;xibir no mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Remover do mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Selecione um ponto para editar!</source>
+        <translation>Selecione um ponto para editar!</translation>
+    </message>
+    <message>
+        <source>Selecione somente um ponto para editar!</source>
+        <translation>Selecione somente um ponto para editar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
+        <translation>Tem certeza que deseja excluir este(s) ponto(s)?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRota</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Escolha o arquivo</translation>
+    </message>
+    <message>
+        <source>Arquivos KML (*.kml);;Todos os Arquivos (*)</source>
+        <translation>Arquivos KML (*.kml);;Todos os Arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Cadastro de Rotas</source>
+        <translation>Cadastro de Rotas</translation>
+    </message>
+    <message>
+        <source>Lista de rotas:</source>
+        <translation>Lista de rotas:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Exi&amp;bir no mapa</source>
+        <translation>Exi&amp;bir no mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover rotas do mapa</source>
+        <translation>&amp;Remover rotas do mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Importar e plotar...</source>
+        <translation>&amp;Importar e plotar...</translation>
+    </message>
+    <message>
+        <source>&amp;Importar várias...</source>
+        <translation>&amp;Importar várias...</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta rota?</source>
+        <translation>Tem certeza que deseja excluir esta rota?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Erro na importação</source>
+        <translation>Erro na importação</translation>
+    </message>
+    <message>
+        <source>Erro ao ler arquivo KML: %1</source>
+        <translation>Erro ao ler arquivo KML: %1</translation>
+    </message>
+    <message>
+        <source>Erro ao ler arquivo: %1</source>
+        <translation>Erro ao ler arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Arquivo %1 maior que o limite de %2 MB.</source>
+        <translation>Arquivo %1 maior que o limite de %2 MB.</translation>
+    </message>
+    <message>
+        <source>Falha ao converter a coordenada: %1, %2</source>
+        <translation>Falha ao converter a coordenada: %1, %2</translation>
+    </message>
+    <message>
+        <source>Arquivo KML inválido!</source>
+        <translation>Arquivo KML inválido!</translation>
+    </message>
+    <message>
+        <source>Rota sem nenhuma coordenada.</source>
+        <translation>Rota sem nenhuma coordenada.</translation>
+    </message>
+    <message>
+        <source>Rota importada com sucesso!</source>
+        <translation>Rota importada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Raio das rotas</source>
+        <translation>Raio das rotas</translation>
+    </message>
+    <message>
+        <source>&amp;Raio das rotas</source>
+        <translation>&amp;Raio das rotas</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Rota %1 sem nenhuma coordenada.</source>
+        <translation>Rota %1 sem nenhuma coordenada.</translation>
+    </message>
+    <message>
+        <source>Informações enviadas ao servidor!</source>
+        <translation>Informações enviadas ao servidor!</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style&gt;body { font-family: Arial, sans-serif; font-weight: normal; margin: 10px; }h1 { font-size: 18px; font-weight: bold; margin-bottom: 10px; }p { margin: 5px 0; }a { color: #0074C2; text-decoration: none; }a:hover { text-decoration: underline; }.nota { color: red; }.passo { line-height: 0.5; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;%1&lt;/h1&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;1. %3 &lt;a href=&quot;https://www.google.com/mymaps&quot;&gt;https://www.google.com/mymaps&lt;/a&gt;&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;2. %4&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;3. %5&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;4. %6&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;5. %7&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;6. %8&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;7. %9&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;8. %10&lt;/p&gt;&lt;p&gt;9. %11&lt;/p&gt;&lt;p&gt;%12&lt;/p&gt;&lt;p class=&quot;nota&quot;&gt;%13&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style&gt;body { font-family: Arial, sans-serif; font-weight: normal; margin: 10px; }h1 { font-size: 18px; font-weight: bold; margin-bottom: 10px; }p { margin: 5px 0; }a { color: #0074C2; text-decoration: none; }a:hover { text-decoration: underline; }.nota { color: red; }.passo { line-height: 0.5; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;%1&lt;/h1&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;1. %3 &lt;a href=&quot;https://www.google.com/mymaps&quot;&gt;https://www.google.com/mymaps&lt;/a&gt;&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;2. %4&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;3. %5&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;4. %6&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;5. %7&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;6. %8&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;7. %9&lt;/p&gt;&lt;p class=&quot;passo&quot;&gt;8. %10&lt;/p&gt;&lt;p&gt;9. %11&lt;/p&gt;&lt;p&gt;%12&lt;/p&gt;&lt;p class=&quot;nota&quot;&gt;%13&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Instruções para criar um arquivo KML no Google My Maps</source>
+        <translation>Instruções para criar um arquivo KML no Google My Maps</translation>
+    </message>
+    <message>
+        <source>O Google My Maps é uma ferramenta poderosa para criar mapas personalizados. Siga as etapas abaixo para criar um arquivo KML:</source>
+        <translation>O Google My Maps é uma ferramenta poderosa para criar mapas personalizados. Siga as etapas abaixo para criar um arquivo KML:</translation>
+    </message>
+    <message>
+        <source>Acesse o Google My Maps em</source>
+        <translation>Acesse o Google My Maps em</translation>
+    </message>
+    <message>
+        <source>Logue na sua conta Google, ou crie uma caso não tenha.</source>
+        <translation>Logue na sua conta Google, ou crie uma caso não tenha.</translation>
+    </message>
+    <message>
+        <source>Clique em &apos;Criar um novo mapa&apos; ou selecione um mapa existente.</source>
+        <translation>Clique em &apos;Criar um novo mapa&apos; ou selecione um mapa existente.</translation>
+    </message>
+    <message>
+        <source>Adicione a(s) rota(s) desejada(s).</source>
+        <translation>Adicione a(s) rota(s) desejada(s).</translation>
+    </message>
+    <message>
+        <source>No navegador, clique nos três pontos verticais no canto superior esquerdo do mapa e selecione &apos;Exportar para KML/KMZ&apos;.</source>
+        <translation>No navegador, clique nos três pontos verticais no canto superior esquerdo do mapa e selecione &apos;Exportar para KML/KMZ&apos;.</translation>
+    </message>
+    <message>
+        <source>Selecione a opção mapa inteiro caso desejar exportar múltiplas rotas, ou selecione apenas a rota desejada.</source>
+        <translation>Selecione a opção mapa inteiro caso desejar exportar múltiplas rotas, ou selecione apenas a rota desejada.</translation>
+    </message>
+    <message>
+        <source>Selecione a opção &apos;Exportar como KML em vez de KMZ. Nem todos os ícones são compatíveis.&apos;.</source>
+        <translation>Selecione a opção &apos;Exportar como KML em vez de KMZ. Nem todos os ícones são compatíveis.&apos;.</translation>
+    </message>
+    <message>
+        <source>Clique em &apos;Download&apos;.</source>
+        <translation>Clique em &apos;Download&apos;.</translation>
+    </message>
+    <message>
+        <source>Salve o arquivo KML no seu computador.</source>
+        <translation>Salve o arquivo KML no seu computador.</translation>
+    </message>
+    <message>
+        <source>Seu arquivo KML agora está pronto para ser importado no VELTO.</source>
+        <translation>Seu arquivo KML agora está pronto para ser importado no VELTO.</translation>
+    </message>
+    <message>
+        <source>Caso possua mais de uma rota, utilizar a opção &apos;importar várias&apos;, se não, utilizar a opção &apos;importar e plotar&apos;.</source>
+        <translation>Caso possua mais de uma rota, utilizar a opção &apos;importar várias&apos;, se não, utilizar a opção &apos;importar e plotar&apos;.</translation>
+    </message>
+    <message>
+        <source>Criar arquivo KML</source>
+        <translation>Criar arquivo KML</translation>
+    </message>
+</context>
+<context>
     <name>frmCancelarComando</name>
     <message>
         <source>Cancelar Comando</source>
@@ -4138,6 +4487,57 @@ Detalhes: </translation>
     <message>
         <source>Data de Envio</source>
         <translation>Data de Envio</translation>
+    </message>
+</context>
+<context>
+    <name>frmLocalizarEndereco</name>
+    <message>
+        <source>Pesquisar endereço</source>
+        <translation>Pesquisar endereço</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Pesquisar</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpar</translation>
+    </message>
+    <message>
+        <source>&amp;Ver no mapa</source>
+        <translation>&amp;Ver no mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Rua</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Erro na consulta</source>
+        <translation>Erro na consulta</translation>
+    </message>
+    <message>
+        <source>Os campos UF e Cidade são obrigatórios!</source>
+        <translation>Os campos UF e Cidade são obrigatórios!</translation>
     </message>
 </context>
 <context>
@@ -5539,6 +5939,37 @@ Detalhes: </translation>
     <message>
         <source>O tamanho máximo para foto é 320 X 200</source>
         <translation>O tamanho máximo para foto é 320 X 200</translation>
+    </message>
+</context>
+<context>
+    <name>frmPontoReferencia</name>
+    <message>
+        <source>novo</source>
+        <translation>novo</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>Latitude inválida!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>Longitude inválida!</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>Não há nenhuma ação!</translation>
     </message>
 </context>
 <context>

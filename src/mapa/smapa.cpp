@@ -60,6 +60,8 @@ sMapa::sMapa(QWidget *parent, cliConf *conf)
     m_frmCadPontoReferencia = new frmCadPontoReferencia(this, conf);
     m_frmPontoReferencia = new frmPontoReferencia(this, conf);
     m_frmLocalizarEndereco = new frmLocalizarEndereco(this, conf);
+    connect(m_frmLocalizarEndereco, &frmLocalizarEndereco::verMapa, this,
+            qOverload<double, double, bool, uint64_t>(&sMapa::verMapa));
     m_frmCadAreaQzt = new frmCadAreaQzt(this, conf);
     m_frmAreaQzt = new frmAreaQzt(this, conf);
 

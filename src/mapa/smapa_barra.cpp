@@ -139,9 +139,10 @@ void sMapa::criarToolBars()
 
 void sMapa::ligarAcoes()
 {
-    connect(m_actCadPontoReferencia, &QAction::triggered, m_frmCadPontoReferencia, &QWidget::show);
+    connect(m_actCadPontoReferencia, &QAction::triggered, m_frmCadPontoReferencia,
+            &frmCadPontoReferencia::show);
     connect(m_actCadArea, &QAction::triggered, m_frmCadArea, &QWidget::show);
-    connect(m_actCadRota, &QAction::triggered, m_frmCadRota, &QWidget::show);
+    connect(m_actCadRota, &QAction::triggered, m_frmCadRota, &frmCadRota::show);
     connect(m_actZoomIn, &QAction::triggered, this, qOverload<>(&sMapa::zoomIn));
     connect(m_actZoomOut, &QAction::triggered, this, qOverload<>(&sMapa::zoomOut));
     connect(m_actCriarRotaPontos, &QAction::triggered, this, &sMapa::criarRotaComPontos);

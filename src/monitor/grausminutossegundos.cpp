@@ -9,6 +9,8 @@ GrausMinutosSegundos GrausMinutosSegundos::de(double valor)
     const double resto = (absoluto - graus) * 60;
     const int minutos = int(resto);
     const float segundos = float((resto - minutos) * 60);
-    return {QString::number(valor < 0 ? -graus : graus), QString::number(minutos),
+    // The sign goes on the degrees text itself, so that -0.5 is not read back as 0.5.
+    const QString sinal = valor < 0 ? QStringLiteral("-") : QString();
+    return {sinal + QString::number(graus), QString::number(minutos),
             QString::number(double(segundos), 'f', 2)};
 }

@@ -4,7 +4,7 @@
 
 // A coordinate in decimal degrees as the three texts of a degrees-minutes-seconds editor:
 // whole degrees carrying the sign, whole minutes, and seconds (single precision) with two
-// decimals. Between -1 and 0 the degrees are 0 and carry no sign.
+// decimals. Between -1 and 0 the degrees read "-0", keeping the sign.
 struct GrausMinutosSegundos
 {
     QString graus;

@@ -1,42 +1,450 @@
 #include "pontos/frmpontoreferencia.h"
 
+#include "alertas/sframeeventoitem.h"
 #include "comum/sdebug.h"
+#include "sessao/cliconf.h"
+#include "sessao/fusohorario.h"
 
-frmPontoReferencia::frmPontoReferencia(QWidget *parent, cliConf *)
+#include <QComboBox>
+#include <QIntValidator>
+#include <QMessageBox>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QTextCursor>
+
+namespace {
+
+constexpr int LADO_INICIAL = 60;
+constexpr int MAX_DESCRICAO = 255;
+constexpr int CONTEXTO_ACAO = 5;
+constexpr uint8_t FLAG_ACAO = 3;
+constexpr uint8_t TIPO_ACAO_PONTO = 83;
+constexpr uint8_t EQUIPAMENTO_ACAO_PONTO = 1;
+constexpr int COLUNA_ID_ATUADOR = 0;
+constexpr int COLUNA_DESCRICAO_ATUADOR = 1;
+const QString SEM_ACAO = QStringLiteral("-1");
+
+// Whole minutes: a number past the range is refused outright, not left as unfinished input.
+class ValidadorMinutos : public QIntValidator
+{
+public:
+    explicit ValidadorMinutos(QObject *pai)
+        : QIntValidator(0, 59, pai)
+    {}
+
+    State validate(QString &texto, int &pos) const override
+    {
+        const State estado = QIntValidator::validate(texto, pos);
+        bool numero = false;
+        const int valor = texto.toInt(&numero);
+        return estado == Intermediate && numero && (valor < bottom() || valor > top()) ? Invalid
+                                                                                       : estado;
+    }
+};
+
+double numeroOuZero(const QLineEdit *campo)
+{
+    return campo->text().simplified().toDouble();
+}
+
+// Degrees, minutes and seconds as decimal degrees; the sign is the degree text's, so that
+// "-00" 30' reads -0.5.
+double coordenada(const QLineEdit *graus, const QLineEdit *minutos, const QLineEdit *segundos)
+{
+    const double valor = std::abs(numeroOuZero(graus)) + numeroOuZero(minutos) / 60.0
+                         + numeroOuZero(segundos) / 3600.0;
+    return graus->text().simplified().startsWith(QLatin1Char('-')) ? -valor : valor;
+}
+
+} // namespace
+
+frmPontoReferencia::frmPontoReferencia(QWidget *parent, cliConf *conf)
     : QDialog(parent)
+    , m_conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    montarAreaAcoes();
+    instalarRegras();
+    connect(tedtDescricao, &QPlainTextEdit::textChanged, this,
+            &frmPontoReferencia::tedtDescricao_textChanged);
+    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     limpar();
+}
+
+frmPontoReferencia::~frmPontoReferencia()
+{
+    VELTO_LOG(SDebug::Metodos, "> Destruindo objeto\n");
+}
+
+void frmPontoReferencia::montarAreaAcoes()
+{
+    auto *externo = new QVBoxLayout(fraAcao);
+    externo->setContentsMargins(0, 0, 0, 0);
+    auto *rolagem = new QScrollArea(fraAcao);
+    rolagem->setWidgetResizable(true);
+    auto *interno = new QFrame(rolagem);
+    interno->setObjectName(QStringLiteral("fraDetalhesAcao"));
+    vblDetalhesAcao = new QVBoxLayout(interno);
+    vblDetalhesAcao->setObjectName(QStringLiteral("vblDetalhesAcao"));
+    vblDetalhesAcao->setAlignment(Qt::AlignTop);
+    rolagem->setWidget(interno);
+    externo->addWidget(rolagem);
+}
+
+void frmPontoReferencia::instalarRegras()
+{
+    ledtNome->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")),
+        ledtNome));
+    for (QLineEdit *minutos : {ledtLatCentralMinuto, ledtLongCentralMinuto})
+        minutos->setValidator(new ValidadorMinutos(minutos));
+    for (QLineEdit *segundos : {ledtLatCentralSegundo, ledtLongCentralSegundo})
+        // "{0,1}" and "{0,2}": the regular-expression engine reads "{,n}" as plain text.
+        segundos->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("([0-5]{0,1}[0-9]{1}(\\.[0-9]{0,2}){0,1})")),
+            segundos));
+    // Only what the operator types is guarded; what a caller writes is taken as it is.
+    connect(ledtLatCentralGrau, &QLineEdit::textEdited, this,
+            [this] { guardarGraus(ledtLatCentralGrau, -90, 90); });
+    connect(ledtLongCentralGrau, &QLineEdit::textEdited, this,
+            [this] { guardarGraus(ledtLongCentralGrau, -180, 180); });
+}
+
+void frmPontoReferencia::guardarGraus(QLineEdit *campo, int minimo, int maximo)
+{
+    bool inteiro = false;
+    const int valor = campo->text().toInt(&inteiro);
+    if (inteiro) {
+        if (valor < minimo)
+            campo->setText(QString::number(minimo));
+        else if (valor > maximo)
+            campo->setText(QString::number(maximo));
+        return;
+    }
+    const QString aparado = campo->text().trimmed();
+    // An empty field or a lone sign is where a negative value starts.
+    if (!aparado.isEmpty() && aparado != QLatin1String("-"))
+        campo->clear();
 }
 
 void frmPontoReferencia::limpar()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
-    m_itensAcao.clear();
-    m_nome.clear();
-    m_descricao.clear();
-    m_embarcavel = false;
-    m_latSupEsq.clear();
-    m_latInfDir.clear();
-    m_longSupEsq.clear();
-    m_longInfDir.clear();
-    m_centro = QStringList{QString(), QString(), QString(), QString(), QString(), QString()};
-    m_altura = 0;
-    m_largura = 0;
+    VELTO_LOG(SDebug::Metodos, "limpar()\n");
+    for (int i = vblDetalhesAcao->count() - 1; i >= 0; --i) {
+        QLayoutItem *item = vblDetalhesAcao->takeAt(i);
+        delete item->widget();
+        delete item;
+    }
+    ledtNome->setText(tr("novo"));
+    tedtDescricao->clear();
+    chkEmbarcavel->setChecked(false);
+    spbAltura->setValue(LADO_INICIAL);
+    spbLargura->setValue(LADO_INICIAL);
+    ledtLatCentralGrau->setText(QStringLiteral("-00"));
+    ledtLatCentralMinuto->setText(QStringLiteral("00"));
+    ledtLatCentralSegundo->setText(QStringLiteral("0.00"));
+    ledtLongCentralGrau->setText(QStringLiteral("-00"));
+    ledtLongCentralMinuto->setText(QStringLiteral("00"));
+    ledtLongCentralSegundo->setText(QStringLiteral("0.00"));
 }
 
-void frmPontoReferencia::adicionarItemAcao(const QString &acao)
+QString frmPontoReferencia::getNome() const
 {
-    m_itensAcao.append(acao);
+    return ledtNome->text().simplified();
 }
 
-QString frmPontoReferencia::getAcao() const
+void frmPontoReferencia::setNome(const QString &nome)
 {
-    QStringList preenchidos;
-    for (const QString &item : m_itensAcao)
-        if (!item.isEmpty())
-            preenchidos.append(item);
-    return preenchidos.join(QLatin1Char(' '));
+    ledtNome->setText(nome);
+}
+
+QString frmPontoReferencia::getDescricao() const
+{
+    return tedtDescricao->toPlainText().trimmed();
+}
+
+void frmPontoReferencia::setDescricao(const QString &descricao)
+{
+    tedtDescricao->setPlainText(descricao);
+}
+
+bool frmPontoReferencia::getEmbarcavel() const
+{
+    return chkEmbarcavel->isChecked();
+}
+
+void frmPontoReferencia::setEmbarcavel(bool embarcavel)
+{
+    chkEmbarcavel->setChecked(embarcavel);
+}
+
+double frmPontoReferencia::getLatSupEsq() const
+{
+    return ledtLatSupEsq->text().toDouble();
+}
+
+double frmPontoReferencia::getLatInfDir() const
+{
+    return ledtLatInfDir->text().toDouble();
+}
+
+double frmPontoReferencia::getLongSupEsq() const
+{
+    return ledtLongSupEsq->text().toDouble();
+}
+
+double frmPontoReferencia::getLongInfDir() const
+{
+    return ledtLongInfDir->text().toDouble();
+}
+
+void frmPontoReferencia::escreverCanto(QLineEdit *campo, double v)
+{
+    campo->setText(QString::number(v, 'f', 6));
+    campo->setStyleSheet(QStringLiteral("color: gray;"));
+}
+
+void frmPontoReferencia::setLatSupEsq(double v)
+{
+    escreverCanto(ledtLatSupEsq, v);
+}
+
+void frmPontoReferencia::setLatInfDir(double v)
+{
+    escreverCanto(ledtLatInfDir, v);
+}
+
+void frmPontoReferencia::setLongSupEsq(double v)
+{
+    escreverCanto(ledtLongSupEsq, v);
+}
+
+void frmPontoReferencia::setLongInfDir(double v)
+{
+    escreverCanto(ledtLongInfDir, v);
+}
+
+void frmPontoReferencia::setLatCentralGrau(const QString &v)
+{
+    ledtLatCentralGrau->setText(v);
+}
+
+void frmPontoReferencia::setLatCentralMinuto(const QString &v)
+{
+    ledtLatCentralMinuto->setText(v);
+}
+
+void frmPontoReferencia::setLatCentralSegundo(const QString &v)
+{
+    ledtLatCentralSegundo->setText(v);
+}
+
+void frmPontoReferencia::setLongCentralGrau(const QString &v)
+{
+    ledtLongCentralGrau->setText(v);
+}
+
+void frmPontoReferencia::setLongCentralMinuto(const QString &v)
+{
+    ledtLongCentralMinuto->setText(v);
+}
+
+void frmPontoReferencia::setLongCentralSegundo(const QString &v)
+{
+    ledtLongCentralSegundo->setText(v);
+}
+
+QStringList frmPontoReferencia::centro() const
+{
+    return {ledtLatCentralGrau->text(),    ledtLatCentralMinuto->text(),
+            ledtLatCentralSegundo->text(), ledtLongCentralGrau->text(),
+            ledtLongCentralMinuto->text(), ledtLongCentralSegundo->text()};
+}
+
+void frmPontoReferencia::setAltura(int altura)
+{
+    spbAltura->setValue(altura);
+}
+
+void frmPontoReferencia::setLargura(int largura)
+{
+    spbLargura->setValue(largura + largura * 8 / 100);
+}
+
+int frmPontoReferencia::altura() const
+{
+    return spbAltura->value();
+}
+
+int frmPontoReferencia::largura() const
+{
+    return spbLargura->value();
+}
+
+void frmPontoReferencia::atualizarCantos()
+{
+    const double latitude
+        = coordenada(ledtLatCentralGrau, ledtLatCentralMinuto, ledtLatCentralSegundo);
+    const double longitude
+        = coordenada(ledtLongCentralGrau, ledtLongCentralMinuto, ledtLongCentralSegundo);
+    const double meiaAltura = metrosParaGraus(spbAltura->value() / 2.0);
+    const double meiaLargura = metrosParaGraus(spbLargura->value() / 2.0);
+    setLatSupEsq(latitude + meiaAltura);
+    setLatInfDir(latitude - meiaAltura);
+    setLongSupEsq(longitude - meiaLargura);
+    setLongInfDir(longitude + meiaLargura);
+}
+
+void frmPontoReferencia::on_ledtLatCentralGrau_textChanged(QString)
+{
+    atualizarCantos();
+}
+
+void frmPontoReferencia::on_ledtLatCentralMinuto_textChanged(QString)
+{
+    atualizarCantos();
+}
+
+void frmPontoReferencia::on_ledtLatCentralSegundo_textChanged(QString)
+{
+    atualizarCantos();
+}
+
+void frmPontoReferencia::on_ledtLongCentralGrau_textChanged(QString)
+{
+    atualizarCantos();
+}
+
+void frmPontoReferencia::on_ledtLongCentralMinuto_textChanged(QString)
+{
+    atualizarCantos();
+}
+
+void frmPontoReferencia::on_ledtLongCentralSegundo_textChanged(QString)
+{
+    atualizarCantos();
+}
+
+void frmPontoReferencia::on_spbLargura_valueChanged(QString)
+{
+    atualizarCantos();
+}
+
+void frmPontoReferencia::on_spbAltura_valueChanged(QString)
+{
+    atualizarCantos();
+}
+
+void frmPontoReferencia::tedtDescricao_textChanged()
+{
+    const QString texto = tedtDescricao->toPlainText();
+    if (texto.size() < MAX_DESCRICAO)
+        return;
+    disconnect(tedtDescricao, &QPlainTextEdit::textChanged, this,
+               &frmPontoReferencia::tedtDescricao_textChanged);
+    const int posicao = tedtDescricao->textCursor().position();
+    tedtDescricao->setPlainText(texto.left(MAX_DESCRICAO));
+    QTextCursor cursor = tedtDescricao->textCursor();
+    cursor.setPosition(qMin(posicao, MAX_DESCRICAO));
+    tedtDescricao->setTextCursor(cursor);
+    connect(tedtDescricao, &QPlainTextEdit::textChanged, this,
+            &frmPontoReferencia::tedtDescricao_textChanged);
+}
+
+void frmPontoReferencia::adicionarItemAcao(QString texto)
+{
+    VELTO_LOG(SDebug::Metodos, "adicionarItemAcao()\n");
+    auto *linha
+        = new sFrameEventoItem(vblDetalhesAcao->parentWidget(), m_conf, CONTEXTO_ACAO, FLAG_ACAO);
+    vblDetalhesAcao->addWidget(linha);
+    QComboBox *acoes = linha->cboEvento;
+    acoes->addItem(tr("Nenhuma"), SEM_ACAO);
+    const QList<QStringList> catalogo
+        = m_conf->getAtuadores(TIPO_ACAO_PONTO, EQUIPAMENTO_ACAO_PONTO);
+    for (const QStringList &entrada : catalogo)
+        acoes->addItem(entrada.value(COLUNA_DESCRICAO_ATUADOR), entrada.value(COLUNA_ID_ATUADOR));
+    connect(linha->btnAdd, &QPushButton::clicked, this, [this] { adicionarItemAcao(); });
+    connect(linha, &sFrameEventoItem::removerItemAcao, this, &frmPontoReferencia::removerItemAcao);
+    connect(acoes, qOverload<int>(&QComboBox::activated), linha,
+            [linha](int indice) { linha->cboEventoAtivado(indice); });
+    if (texto.isEmpty()) {
+        acoes->setCurrentIndex(0);
+        linha->cboEventoAtivado(0, QString(), QString());
+    } else {
+        linha->carregar(texto);
+    }
+}
+
+void frmPontoReferencia::removerItemAcao(QWidget *linha)
+{
+    if (vblDetalhesAcao->count() <= 1)
+        return;
+    vblDetalhesAcao->removeWidget(linha);
+    linha->deleteLater();
+}
+
+void frmPontoReferencia::montarAcao()
+{
+    QStringList tokens;
+    for (int i = 0; i < vblDetalhesAcao->count(); ++i) {
+        auto *linha = qobject_cast<sFrameEventoItem *>(vblDetalhesAcao->itemAt(i)->widget());
+        if (!linha)
+            continue;
+        const QVariant codigo = linha->cboEvento->currentData();
+        if (!codigo.isValid() || codigo.toString() == SEM_ACAO)
+            continue;
+        const QComboBox *parametro = linha->cboParametro1;
+        tokens << codigo.toString() << parametro->currentData().toString();
+        const QLineEdit *livre = linha->txtValor;
+        if (livre->isVisibleTo(linha))
+            tokens << livre->text().trimmed().replace(QLatin1Char(' '), QLatin1Char('^'));
+        else
+            tokens << QString::number(parametro->currentIndex());
+    }
+    acao = tokens.join(QLatin1Char(' '));
+}
+
+void frmPontoReferencia::falha(const QString &texto)
+{
+    QMessageBox::critical(this, tr("Erro"), texto, QMessageBox::Ok);
+}
+
+bool frmPontoReferencia::verificarDados()
+{
+    const auto algumVazio = [](std::initializer_list<const QLineEdit *> campos) {
+        for (const QLineEdit *campo : campos)
+            if (campo->text().isEmpty())
+                return true;
+        return false;
+    };
+    if (algumVazio({ledtLatCentralGrau, ledtLatCentralMinuto, ledtLatCentralSegundo})) {
+        falha(tr("Latitude inválida!"));
+        return false;
+    }
+    if (algumVazio({ledtLongCentralGrau, ledtLongCentralMinuto, ledtLongCentralSegundo})) {
+        falha(tr("Longitude inválida!"));
+        return false;
+    }
+    if (getNome().isEmpty()) {
+        falha(tr("Nome inválido!"));
+        return false;
+    }
+    return true;
+}
+
+void frmPontoReferencia::on_btnOk_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, "salvar()\n");
+    if (vblDetalhesAcao->count() == 0) {
+        falha(tr("Não há nenhuma ação!"));
+        return;
+    }
+    VELTO_LOG(SDebug::Metodos, "vblDetalhesAcao->count()=%d\n", vblDetalhesAcao->count());
+    montarAcao();
+    if (verificarDados())
+        accept();
 }
 
 #include "moc_frmpontoreferencia.cpp"

@@ -1,72 +1,86 @@
 #pragma once
 
+#include "ui_frmpontoreferencia.h"
+
 #include <QDialog>
 #include <QStringList>
 
+class QLineEdit;
+class QVBoxLayout;
 class cliConf;
 
-// The reference-point editor of a map window.
-// Only its construction, the signals and slots by which the main window wires it and the
-// fields the map fills and reads are here; the window itself comes with its own subsystem.
-class frmPontoReferencia : public QDialog
+// The editor of one reference point: name, description, on-board flag, centre and size of the
+// rectangle, and the alert actions that travel with it. It sends and stores nothing: the
+// caller fills it, runs it and reads it back.
+class frmPontoReferencia : public QDialog, private Ui::dlgPontoReferencia
 {
     Q_OBJECT
 
 public:
     frmPontoReferencia(QWidget *parent, cliConf *conf);
+    ~frmPontoReferencia() override;
 
-    // Called by the main window when a session starts or ends, and by the map before a save.
+    // The action text built when the operator confirms; read by the caller afterwards.
+    QString acao;
+    QString getAcao() const { return acao; }
+
     void limpar();
 
-    // One alert action of three words; an empty text leaves the entry at its first choice.
-    void adicionarItemAcao(const QString &acao);
-    const QStringList &itensAcao() const { return m_itensAcao; }
-    // The action text composed from the entries when the operator confirms.
-    QString getAcao() const;
+    QString getNome() const;
+    void setNome(const QString &nome);
+    QString getDescricao() const;
+    void setDescricao(const QString &descricao);
+    bool getEmbarcavel() const;
+    void setEmbarcavel(bool embarcavel);
 
-    void setNome(const QString &nome) { m_nome = nome; }
-    QString getNome() const { return m_nome.simplified(); }
-    void setDescricao(const QString &descricao) { m_descricao = descricao; }
-    QString getDescricao() const { return m_descricao.trimmed(); }
-    void setEmbarcavel(bool embarcavel) { m_embarcavel = embarcavel; }
-    bool getEmbarcavel() const { return m_embarcavel; }
+    double getLatSupEsq() const;
+    double getLatInfDir() const;
+    double getLongSupEsq() const;
+    double getLongInfDir() const;
+    void setLatSupEsq(double v);
+    void setLatInfDir(double v);
+    void setLongSupEsq(double v);
+    void setLongInfDir(double v);
 
-    void setLatSupEsq(double v) { m_latSupEsq = seisCasas(v); }
-    void setLatInfDir(double v) { m_latInfDir = seisCasas(v); }
-    void setLongSupEsq(double v) { m_longSupEsq = seisCasas(v); }
-    void setLongInfDir(double v) { m_longInfDir = seisCasas(v); }
-    double getLatSupEsq() const { return m_latSupEsq.toDouble(); }
-    double getLatInfDir() const { return m_latInfDir.toDouble(); }
-    double getLongSupEsq() const { return m_longSupEsq.toDouble(); }
-    double getLongInfDir() const { return m_longInfDir.toDouble(); }
-
-    void setLatCentralGrau(const QString &v) { m_centro[0] = v; }
-    void setLatCentralMinuto(const QString &v) { m_centro[1] = v; }
-    void setLatCentralSegundo(const QString &v) { m_centro[2] = v; }
-    void setLongCentralGrau(const QString &v) { m_centro[3] = v; }
-    void setLongCentralMinuto(const QString &v) { m_centro[4] = v; }
-    void setLongCentralSegundo(const QString &v) { m_centro[5] = v; }
+    void setLatCentralGrau(const QString &v);
+    void setLatCentralMinuto(const QString &v);
+    void setLatCentralSegundo(const QString &v);
+    void setLongCentralGrau(const QString &v);
+    void setLongCentralMinuto(const QString &v);
+    void setLongCentralSegundo(const QString &v);
     // Degree, minute and second of the centre's latitude, then of its longitude.
-    QStringList centro() const { return m_centro; }
+    QStringList centro() const;
 
-    void setAltura(int altura) { m_altura = altura; }
+    void setAltura(int altura);
     // The width shown holds a margin of 8 per cent.
-    void setLargura(int largura) { m_largura = largura + largura * 8 / 100; }
-    int altura() const { return m_altura; }
-    int largura() const { return m_largura; }
+    void setLargura(int largura);
+    int altura() const;
+    int largura() const;
+
+public slots:
+    void adicionarItemAcao(QString texto = QString());
+    void removerItemAcao(QWidget *linha);
+    void tedtDescricao_textChanged();
+    void on_ledtLatCentralGrau_textChanged(QString texto);
+    void on_ledtLatCentralMinuto_textChanged(QString texto);
+    void on_ledtLatCentralSegundo_textChanged(QString texto);
+    void on_ledtLongCentralGrau_textChanged(QString texto);
+    void on_ledtLongCentralMinuto_textChanged(QString texto);
+    void on_ledtLongCentralSegundo_textChanged(QString texto);
+    void on_spbLargura_valueChanged(QString texto);
+    void on_spbAltura_valueChanged(QString texto);
+    void on_btnOk_clicked();
 
 private:
-    static QString seisCasas(double v) { return QString::number(v, 'f', 6); }
+    void montarAreaAcoes();
+    void instalarRegras();
+    void atualizarCantos();
+    void montarAcao();
+    bool verificarDados();
+    void falha(const QString &texto);
+    static void guardarGraus(QLineEdit *campo, int minimo, int maximo);
+    static void escreverCanto(QLineEdit *campo, double v);
 
-    QStringList m_itensAcao;
-    QString m_nome;
-    QString m_descricao;
-    bool m_embarcavel = false;
-    QString m_latSupEsq;
-    QString m_latInfDir;
-    QString m_longSupEsq;
-    QString m_longInfDir;
-    QStringList m_centro;
-    int m_altura = 0;
-    int m_largura = 0;
+    cliConf *m_conf;
+    QVBoxLayout *vblDetalhesAcao = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/servmapa.h"
 #include "mapa/smapa.h"
+#include "alertas/sframeeventoitem.h"
 #include "pontos/frmpontoreferencia.h"
 #include "protocolo/bytes.h"
 #include "protocolo/clienteloopback.h"
@@ -14,7 +15,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QValidator>
@@ -24,6 +27,20 @@
 #include <memory>
 
 namespace {
+
+// The action rows of a point editor as their three words; a row on "Nenhuma" reads empty.
+QStringList linhasAcao(const frmPontoReferencia *editor)
+{
+    QStringList linhas;
+    for (const sFrameEventoItem *l : editor->findChildren<sFrameEventoItem *>()) {
+        const QString codigo = l->cboEvento->currentData().toString();
+        linhas << (codigo == QLatin1String("-1")
+                       ? QString()
+                       : codigo + QLatin1Char(' ') + l->cboParametro1->currentData().toString()
+                             + QLatin1Char(' ') + l->txtValor->text());
+    }
+    return linhas;
+}
 
 // Accepts every dialog of class T as soon as it is shown, as the operator's confirmation
 // would (the editors behind the map's saves have no buttons of their own yet).
@@ -41,7 +58,11 @@ protected:
         if (evento->type() == QEvent::Show)
             if (auto *dialogo = qobject_cast<T *>(objeto)) {
                 ++aceitos;
-                QMetaObject::invokeMethod(dialogo, &QDialog::accept, Qt::QueuedConnection);
+                // An editor with an OK button of its own is confirmed through it.
+                if (auto *ok = dialogo->template findChild<QPushButton *>(QStringLiteral("btnOk")))
+                    QMetaObject::invokeMethod(ok, &QPushButton::click, Qt::QueuedConnection);
+                else
+                    QMetaObject::invokeMethod(dialogo, &QDialog::accept, Qt::QueuedConnection);
             }
         return false;
     }
@@ -162,6 +183,9 @@ private slots:
     {
         iniciarCliente();
         m_conf->setPermVisualizacao(TODAS_AS_PERMISSOES);
+        // The point editor offers the actions of type 83.
+        m_conf->insAtuador(dadosAtuador(7, QStringLiteral("Avisar"), 83, 1));
+        m_conf->insAtuador(dadosAtuador(9, QStringLiteral("Travar"), 83, 1));
         m_mapa = std::make_unique<sMapa>(nullptr, m_conf.get());
         m_respondedor = std::make_unique<RespondedorDialogos>();
     }
@@ -505,10 +529,10 @@ private slots:
         QTest::addColumn<QString>("acao");
         QTest::addColumn<QStringList>("entradas");
         QTest::newRow("vazia") << QString() << QStringList{QString()};
-        QTest::newRow("duas palavras") << "a b" << QStringList{QString()};
-        QTest::newRow("seis") << "a b c d e f" << QStringList{"a b c", "d e f"};
-        QTest::newRow("sete") << "a b c d e f g" << QStringList{"a b c", "d e f"};
-        QTest::newRow("oito") << "a b c d e f g h" << QStringList{"a b c", "d e f"};
+        QTest::newRow("duas palavras") << "7 1" << QStringList{QString()};
+        QTest::newRow("seis") << "7 1 2 9 3 4" << QStringList{"7 1 2", "9 3 4"};
+        QTest::newRow("sete") << "7 1 2 9 3 4 5" << QStringList{"7 1 2", "9 3 4"};
+        QTest::newRow("oito") << "7 1 2 9 3 4 5 6" << QStringList{"7 1 2", "9 3 4"};
     }
 
     // Every three words of the action text are one entry of the editor; the editor is
@@ -519,11 +543,11 @@ private slots:
         dadosPontoReferencia registro(5, 0, QStringLiteral("Base"), QStringLiteral("Sede"), -25.4,
                                       -49.3, -25.6, -49.1, acao, 1, QString(), 0);
         QSignalSpy lista(m_mapa.get(), &sMapa::getPontosReferencia);
-        m_respondedor->responder(QString(), QString());
+        m_respondedor->responder(u("Salvar ponto de referência"), QString());
         m_mapa->editar_ponto_referencia(registro);
         QCOMPARE(lista.count(), 1);
         auto *editor = m_mapa->findChild<frmPontoReferencia *>();
-        QTEST(editor->itensAcao(), "entradas");
+        QTEST(linhasAcao(editor), "entradas");
         QCOMPARE(editor->getNome(), QStringLiteral("Base"));
         QVERIFY(editor->getEmbarcavel());
         QCOMPARE(editor->centro().at(0), QStringLiteral("-25"));
@@ -535,7 +559,7 @@ private slots:
     void pontoGuardadoAtualiza()
     {
         dadosPontoReferencia registro(5, 0, QStringLiteral("Base"), QStringLiteral("Sede"), -25.4,
-                                      -49.3, -25.6, -49.1, QStringLiteral("a b c"), 0, QString(),
+                                      -49.3, -25.6, -49.1, QStringLiteral("7 1 2"), 0, QString(),
                                       0);
         QSignalSpy novo(m_mapa.get(), &sMapa::inserirPontoReferencia);
         QSignalSpy atualizado(m_mapa.get(), &sMapa::atualizarPontoReferencia);
@@ -549,19 +573,20 @@ private slots:
         QCOMPARE(a.at(3).toString(), QStringLiteral("Sede"));
         QCOMPARE(a.at(4).toDouble(), -25.4);
         QCOMPARE(a.at(5).toDouble(), -49.3);
-        QCOMPARE(a.at(8).toString(), QStringLiteral("a b c"));
+        QCOMPARE(a.at(8).toString(), QStringLiteral("7 1 2"));
         QCOMPARE(a.at(9).value<uint8_t>(), uint8_t(0));
     }
 
     // A new point added from the register, outside the drawing mode, gets its corners only.
     void pontoNovoPeloCadastro()
     {
-        m_respondedor->responder(QString(), QString());
+        m_respondedor->responder(u("Salvar ponto de referência"), QString());
         QSignalSpy novo(m_mapa.get(), &sMapa::inserirPontoReferencia);
         m_mapa->adicionarPontoReferencia();
         auto *editor = m_mapa->findChild<frmPontoReferencia *>();
-        QCOMPARE(editor->altura(), 0);
-        QCOMPARE(editor->centro().at(0), QString());
+        // The sizes and the centre stay as the cleared editor has them.
+        QCOMPARE(editor->altura(), 60);
+        QCOMPARE(editor->centro().at(0), QStringLiteral("-00"));
         QCOMPARE(novo.count(), 0);
         QVERIFY(m_mapa->pontoReferenciaEditado());
     }

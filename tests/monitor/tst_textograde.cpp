@@ -190,6 +190,9 @@ private slots:
         QTest::newRow("meio grau a leste")
             << 0.5
             << QStringList{QStringLiteral("0"), QStringLiteral("30"), QStringLiteral("0.00")};
+        QTest::newRow("meio grau a oeste guarda o sinal")
+            << -0.5
+            << QStringList{QStringLiteral("-0"), QStringLiteral("30"), QStringLiteral("0.00")};
     }
 
     void grausMinutosSegundos()
@@ -207,7 +210,8 @@ private slots:
         veiculo(5, e);
         QSignalSpy ponto(m_grade.get(), &tabelaMonitor::inserirPontoReferencia);
         m_grade->setCurrentCell(-1, -1);
-        AcaoDialogo nenhum(QString(), [](QDialog *d) { d->reject(); });
+        const QString titulo = QString::fromUtf8("Salvar ponto de referência");
+        AcaoDialogo nenhum(titulo, [](QDialog *d) { d->reject(); });
         m_grade->cmdCriarPontoReferencia();
         QVERIFY(!nenhum.executada());
 
@@ -215,7 +219,7 @@ private slots:
         m_grade->cmdCriarPontoReferencia();
         QVERIFY(nenhum.executada());
         QCOMPARE(ponto.count(), 0);
-        AcaoDialogo aceito(QString(), [](QDialog *d) {
+        AcaoDialogo aceito(titulo, [](QDialog *d) {
             QVERIFY(qobject_cast<frmPontoReferencia *>(d));
             d->accept();
         });

@@ -4,7 +4,9 @@ The server keeps, per run, the routes inserted or updated by the client with the
 (new ids from 1000, apart from the demo fleet's routes) and the embedded routes. A route it
 does not keep (the fleet's) has points made up from its id, always the same ones.
 
-  25          deletes a route: accepted
+  26          the route list: the server's own routes (the demo fleet's when one runs) and
+              those inserted since, without the deleted ones; two routes per chunk
+  25          deletes a route: accepted, and gone from the next list
   27          the route's points: index, name, radius, latitude, longitude
   266         changes a vehicle's route in operation: accepted; vehicle 0 refused
   267 / 268   updates a route / inserts one and answers its id; the points come as 532-byte
@@ -21,6 +23,9 @@ import sim_blocos
 TAM_REGISTRO_PONTO = 532
 TAM_NOME_PONTO = 512
 PRIMEIRA_ROTA = 1000
+# The server's own routes when no demo fleet brings its own: id, name, radius, vehicles, points.
+ROTAS_PROPRIAS = [(1, "Centro - Lapa", 100, 2, 12), (2, "Mooca - Santo Amaro", 500, 0, 30),
+                  (3, "Osasco - Guarulhos", 3000, 1, 8)]
 RUAS = ["Av. Paulista", "R. Augusta", "Av. Rebouças", "R. da Consolação", "Av. Brasil",
         "Marginal Pinheiros", "Av. Ibirapuera", "R. Vergueiro"]
 
@@ -55,12 +60,22 @@ _lista = sim_blocos.lista
 class Rotas:
     def __init__(self):
         self.limpar()
-        self.tratadores = {25: self.excluir, 27: self.pontos, 266: self.trocar,
+        self.base = [{"rotoid": i, "rotnome": n, "rotraio": r, "rotquantveiculos": v,
+                      "rotquantpontos": q, "rotlogin": "operador"}
+                     for i, n, r, v, q in ROTAS_PROPRIAS]
+        self.excluidas = set()
+        self.tratadores = {25: self.excluir, 26: self.lista, 27: self.pontos, 266: self.trocar,
                            267: self.atualizar, 268: self.inserir, 460: self.embarcadas,
                            461: self.excluir_embarcada, 462: self.salvar_embarcada,
                            463: self.confirmar_embarcada, 464: self.confirmar_embarcada}
 
+    def adotar(self, rotas):
+        """The demo fleet's routes become the server's own."""
+        self.base = [dict(r) for r in rotas]
+        self.excluidas = set()
+
     def limpar(self):
+        self.excluidas = set()
         self.rotas = {}
         self.proxima = PRIMEIRA_ROTA
         self.embarcadas_por_id = {1: ["Entrega Centro", 50, 3, 1, 1, 1],
@@ -78,8 +93,22 @@ class Rotas:
                 for i in range(quantidade)]
 
     def excluir(self, valores, _cauda):
-        self.rotas.pop(_numero(valores.get(0)), None)
+        rotoid = _numero(valores.get(0))
+        self.rotas.pop(rotoid, None)
+        self.excluidas.add(rotoid)
         return _aceitar()
+
+    def lista(self, _valores, _cauda):
+        linhas = {r["rotoid"]: (r["rotnome"], r["rotraio"], r["rotquantveiculos"],
+                                r["rotquantpontos"], r["rotlogin"])
+                  for r in self.base}
+        for rotoid, (nome, raio, pontos) in self.rotas.items():
+            veiculos = linhas[rotoid][2] if rotoid in linhas else 0
+            linhas[rotoid] = (nome, raio, veiculos, len(pontos), "operador")
+        return _lista([[["U", 0, rotoid], ["s", 1, nome], ["U", 2, raio], ["H", 3, veiculos],
+                        ["H", 4, pontos], ["s", 5, login]]
+                       for rotoid, (nome, raio, veiculos, pontos, login) in sorted(linhas.items())
+                       if rotoid not in self.excluidas], por_chunk=2)
 
     def pontos(self, valores, _cauda):
         rotoid = _numero(valores.get(0))

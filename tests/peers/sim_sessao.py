@@ -89,6 +89,7 @@ class SimSessao:
         self.taxa = float(opcoes.get("taxa", self.taxa))
         self.oferecer_fuso = bool(opcoes.get("oferecer_fuso", self.oferecer_fuso))
         self.servidor.comandos.pontos.adotar(self.frota.pontos)
+        self.servidor.comandos.rotas.adotar(self.frota.rotas)
         self.servidor.comandos.motoristas.adotar(self.frota.motoristas)
         # Encoded now, so that the login chain does not wait for it.
         self.frota.lista_veiculos()

@@ -1,0 +1,405 @@
+#include "comum/comando.h"
+#include "monitor/acaodialogo.h"
+#include "pontos/frmcadrota.h"
+#include "pontos/janelasmapa.h"
+#include "principal/frmmain_ligacoes.h"
+#include "protocolo/bytes.h"
+#include "suporte/caminhos.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+QString fixture(const char *nome)
+{
+    return QStringLiteral(VELTO_DIR_FIXTURES "/kml/") + QLatin1String(nome);
+}
+
+QByteArray u32(uint32_t v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian<quint32>(v, b.data());
+    return b;
+}
+
+QByteArray real(double v)
+{
+    QByteArray b(8, '\0');
+    std::memcpy(b.data(), &v, 8);
+    return b;
+}
+
+// One raw point record of a route registration: no name, the radius, longitude, latitude.
+QByteArray registro(uint32_t raio, double longitude, double latitude)
+{
+    return QByteArray(512, '\0') + u32(raio) + real(longitude) + real(latitude);
+}
+
+} // namespace
+
+// The route register of each map window against the simulated server, and its KML import.
+class TesteCadastroRotas : public QObject, private JanelasMapa
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        iniciarComServidor();
+        for (int i = 0; i < 2; ++i) {
+            ligacoes::pedidos(cadastro(i), m_cliente);
+            ligacoes::respostas(m_comandos.get(), cadastro(i));
+            connect(m_comandos.get(), &comandos::getPontosRotaOk, m_mapas.at(size_t(i)).get(),
+                    &sMapa::getPontosRotaOk);
+            connect(cadastro(i), &frmCadRota::criarRotaPontos, m_mapas.at(size_t(i)).get(),
+                    &sMapa::criarRotaPontos);
+        }
+        m_respondedor = std::make_unique<RespondedorDialogos>();
+        m_arquivo.clear();
+        m_escolhas = 0;
+        for (int i = 0; i < 2; ++i)
+            cadastro(i)->setSeletorArquivo([this](QWidget *) {
+                ++m_escolhas;
+                return m_arquivo;
+            });
+    }
+
+    void cleanup()
+    {
+        m_respondedor.reset();
+        encerrarComServidor();
+    }
+
+    // The fixtures are sound KML for GDAL; what the client makes of them is its own rules'.
+    void fixturesValidas_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QStringList>("geometrias");
+        QTest::newRow("uma rota") << fixture("rota_uma.kml")
+                                  << QStringList{"POINT", "LINESTRING", "LINESTRING"};
+        QTest::newRow("numa linha") << fixture("rota_linha_unica.kml") << QStringList{"LINESTRING"};
+        QTest::newRow("pastas") << fixture("rotas_pastas.kml")
+                                << QStringList{"LINESTRING", "POINT", "LINESTRING"};
+        QTest::newRow("kmz") << fixture("rota.kmz")
+                             << QStringList{"POINT", "LINESTRING", "LINESTRING"};
+    }
+
+    void fixturesValidas()
+    {
+        QFETCH(QString, arquivo);
+        QProcess ogrinfo;
+        ogrinfo.start(QStringLiteral("ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-al"),
+                                                  QStringLiteral("-q"), arquivo});
+        QVERIFY(ogrinfo.waitForFinished(30000));
+        QCOMPARE(ogrinfo.exitCode(), 0);
+        QStringList geometrias;
+        for (const QString &linha : QString::fromUtf8(ogrinfo.readAllStandardOutput()).split('\n'))
+            if (linha.startsWith(QLatin1String("  POINT"))
+                || linha.startsWith(QLatin1String("  LINESTRING")))
+                geometrias << linha.trimmed().section(QLatin1Char(' '), 0, 0);
+        QTEST(geometrias, "geometrias");
+    }
+
+    void semPermissao()
+    {
+        m_conf->setPermVisualizacao(TODAS_AS_PERMISSOES & ~uint64_t(0x100));
+        const int antes = m_servidor->pacotes().size();
+        m_respondedor->responder(QString::fromUtf8("Restrição"), QStringLiteral("OK"));
+        cadastro(0)->show();
+        QCOMPARE(m_respondedor->vistos().value(0).texto, QString::fromUtf8("Permissão negada!"));
+        QVERIFY(!cadastro(0)->isVisible());
+        marcarFimDoEnvio();
+        QCOMPARE(pacotesDe(Comando::GetRotas, antes).size(), 0);
+    }
+
+    // The list comes for the window that asked; an entry shows login, name and radius, the
+    // filter finds radius 3000 by "300", and Edit asks for the points by the route id alone.
+    void listaFiltroEEditar()
+    {
+        const int antes = m_servidor->pacotes().size();
+        cadastro(1)->show();
+        QVERIFY(!cadastro(1)->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(cadastro(1)->isEnabled(), 5000);
+        const QList<QJsonObject> pedidos = pacotesDe(Comando::GetRotas, antes);
+        QCOMPARE(pedidos.size(), 1);
+        QCOMPARE(simuladorServidor::bytesDe(pedidos.at(0)),
+                 cabecalho(Comando::GetRotas, uint16_t(pedidos.at(0).value("ticket").toInt()))
+                     + hexa("01 00 00 00"));
+        const int rotas = m_conf->getRotas().size() - 1;
+        QVERIFY(rotas > 0);
+        QCOMPARE(lista(1)->count(), rotas);
+        QCOMPARE(lista(0)->count(), 0);
+
+        m_conf->insRota(77, QStringLiteral("NOME"), 3000, 1, 4, QStringLiteral("login"));
+        cadastro(1)->carregaRotas();
+        QListWidgetItem *nova
+            = lista(1)
+                  ->findItems(QStringLiteral("login: NOME Raio: 3000 metros"), Qt::MatchExactly)
+                  .value(0);
+        QVERIFY(nova);
+        cadastro(1)
+            ->findChild<QLineEdit *>(QStringLiteral("edtFiltro"))
+            ->setText(QStringLiteral("300"));
+        QVERIFY(!nova->isHidden());
+        lista(1)->setCurrentItem(nova);
+        const int antesEditar = m_servidor->pacotes().size();
+        botao(1, "btnEditar")->click();
+        QVERIFY(!cadastro(1)->isVisible());
+        QVERIFY(m_servidor->esperarPacotes(antesEditar + 1));
+        const QJsonObject pontos = pacotesDe(Comando::GetPontosRota, antesEditar).value(0);
+        const auto ticket = uint16_t(pontos.value("ticket").toInt());
+        QCOMPARE(simuladorServidor::bytesDe(pontos),
+                 cabecalho(Comando::GetPontosRota, ticket) + hexa("01 00 04 00 4D 00 00 00"));
+        QCOMPARE(m_conf->getComando(ticket).parametros.toList(), (QVariantList{77u, true}));
+        // Only the map window whose register asked opens the route.
+        QTRY_VERIFY_WITH_TIMEOUT(m_mapas[1]->isVisible(), 5000);
+        QVERIFY(!m_mapas[0]->isVisible());
+    }
+
+    void acaoDoMapa()
+    {
+        const int antes = m_servidor->pacotes().size();
+        m_mapas[0]->findChild<QAction *>(QStringLiteral("actCadRota"))->trigger();
+        QVERIFY(cadastro(0)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), 5000);
+        QCOMPARE(pacotesDe(Comando::GetRotas, antes).size(), 1);
+        QCOMPARE(lista(0)->count(), 3);
+        QVERIFY(!cadastro(1)->isVisible());
+    }
+
+    // A refused list keeps the routes the other windows show.
+    void recusaGuardaAsRotas()
+    {
+        QVERIFY(m_servidor->regra(Comando::GetRotas, {{"tipo", "recusar"}, {"texto", "Ocupado"}}));
+        m_conf->insRota(77, QStringLiteral("NOME"), 3000, 1, 4, QStringLiteral("login"));
+        QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+        cadastro(0)->show();
+        QVERIFY(recusado.wait(5000));
+        QCOMPARE(m_conf->getRotas().size(), 2);
+        QVERIFY(!cadastro(0)->isEnabled());
+    }
+
+    void excluir()
+    {
+        m_conf->insRota(77, QStringLiteral("NOME"), 3000, 1, 4, QStringLiteral("login"));
+        m_conf->insRota(78, QStringLiteral("OUTRA"), 100, 1, 4, QStringLiteral("login"));
+        cadastro(0)->carregaRotas();
+        const int antes = m_servidor->pacotes().size();
+        botao(0, "btnExcluir")->click();
+        QCOMPARE(m_respondedor->vistos().size(), 0);
+        lista(0)->setCurrentRow(0);
+        m_respondedor->responder(cadastro(0)->windowTitle(), QString::fromUtf8("&Não"));
+        botao(0, "btnExcluir")->click();
+        QCOMPARE(lista(0)->count(), 2);
+        m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("&Sim"));
+        botao(0, "btnExcluir")->click();
+        QCOMPARE(m_respondedor->vistos().value(1).texto,
+                 QStringLiteral("Tem certeza que deseja excluir esta rota?"));
+        QCOMPARE(lista(0)->count(), 1);
+        QVERIFY(m_servidor->esperarPacotes(antes + 1));
+        const QJsonObject p = pacotesDe(Comando::ExcluirRota, antes).value(0);
+        QCOMPARE(simuladorServidor::bytesDe(p),
+                 cabecalho(Comando::ExcluirRota, uint16_t(p.value("ticket").toInt()))
+                     + hexa("01 00 04 00 4D 00 00 00"));
+    }
+
+    // The first multi-line path goes to the map as it is; nothing is sent.
+    void importarUmaRota()
+    {
+        m_arquivo = fixture("rota_uma.kml");
+        QList<QList<ponto>> criada;
+        connect(cadastro(0), &frmCadRota::criarRotaPontos, this,
+                [&criada](const QList<ponto> &p) { criada.append(p); });
+        const int antes = m_servidor->pacotes().size();
+        cadastro(0)->QDialog::show();
+        m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
+        botao(0, "btnImportar")->click();
+        QCOMPARE(m_respondedor->vistos().value(0).texto,
+                 QStringLiteral("Rota importada com sucesso!"));
+        QCOMPARE(criada.count(), 1);
+        const auto pontos = criada.at(0);
+        QCOMPARE(pontos.size(), 3);
+        QCOMPARE(pontos.at(0).getLongitude(), -46.6333);
+        QCOMPARE(pontos.at(0).getLatitude(), -23.5505);
+        QCOMPARE(pontos.at(1).getLongitude(), -46.64);
+        QCOMPARE(pontos.at(2).getLatitude(), -23.57);
+        QVERIFY(!cadastro(0)->isVisible());
+        QVERIFY(m_mapas[0]->isVisible());
+        QVERIFY(!m_mapas[1]->isVisible());
+        marcarFimDoEnvio();
+        QCOMPARE(m_servidor->pacotes().size(), antes + 1);
+    }
+
+    void errosDeImportacao_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QStringList>("textos");
+        const QString semCoordenada = QStringLiteral("Rota sem nenhuma coordenada.");
+        QTest::newRow("caminho numa linha")
+            << fixture("rota_linha_unica.kml") << QStringList{semCoordenada};
+        QTest::newRow("só pontos") << fixture("rota_so_pontos.kml") << QStringList{semCoordenada};
+        QTest::newRow("kmz") << fixture("rota.kmz")
+                             << QStringList{QString::fromUtf8("Arquivo KML inválido!")};
+        QTest::newRow("número ruim")
+            << fixture("rota_coordenada_ruim.kml")
+            << QStringList{QStringLiteral("Falha ao converter a coordenada: abc, 1"),
+                           semCoordenada};
+        QTest::newRow("arquivo ausente")
+            << fixture("nao_existe.kml")
+            << QStringList{QStringLiteral("Erro ao ler arquivo: ") + fixture("nao_existe.kml")};
+    }
+
+    void errosDeImportacao()
+    {
+        QFETCH(QString, arquivo);
+        QFETCH(QStringList, textos);
+        m_arquivo = arquivo;
+        QList<QList<ponto>> criada;
+        connect(cadastro(0), &frmCadRota::criarRotaPontos, this,
+                [&criada](const QList<ponto> &p) { criada.append(p); });
+        for (int i = 0; i < textos.size(); ++i)
+            m_respondedor->responder(QString::fromUtf8("Erro na importação"), QStringLiteral("OK"));
+        botao(0, "btnImportar")->click();
+        QStringList vistos;
+        for (const auto &v : m_respondedor->vistos())
+            vistos << v.texto;
+        QCOMPARE(vistos, textos);
+        QCOMPARE(criada.count(), 0);
+    }
+
+    // Element names count by their local name, whatever the prefix.
+    void prefixoDeNamespace()
+    {
+        QTemporaryDir pasta;
+        m_arquivo = pasta.filePath(QStringLiteral("prefixo.kml"));
+        QFile f(m_arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<k:kml xmlns:k=\"http://www.opengis.net/kml/2.2\"><k:Document><k:Placemark>"
+                "<k:LineString><k:coordinates>\n1,2\n3,4\n</k:coordinates></k:LineString>"
+                "</k:Placemark></k:Document></k:kml>");
+        f.close();
+        QList<QList<ponto>> criada;
+        connect(cadastro(0), &frmCadRota::criarRotaPontos, this,
+                [&criada](const QList<ponto> &p) { criada.append(p); });
+        m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
+        botao(0, "btnImportar")->click();
+        QCOMPARE(criada.count(), 1);
+        QCOMPARE(criada.at(0).size(), 2);
+    }
+
+    // A file past the limit is refused before it is read.
+    void arquivoGrandeDemais()
+    {
+        QTemporaryDir pasta;
+        m_arquivo = pasta.filePath(QStringLiteral("grande.kml"));
+        QFile f(m_arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(frmCadRota::MAX_BYTES_KML + 1));
+        f.close();
+        m_respondedor->responder(QString::fromUtf8("Erro na importação"), QStringLiteral("OK"));
+        botao(0, "btnImportar")->click();
+        QCOMPARE(m_respondedor->vistos().value(0).texto,
+                 QStringLiteral("Arquivo %1 maior que o limite de 32 MB.").arg(m_arquivo));
+    }
+
+    // Each folder is one route, sent in name order with the chosen radius, on every point too.
+    void importarVarias()
+    {
+        m_arquivo = fixture("rotas_pastas.kml");
+        AcaoDialogo raio(QStringLiteral("Raio das rotas"), [](QDialog *d) {
+            d->findChild<QSpinBox *>(QStringLiteral("spbRaio"))->setValue(250);
+            d->accept();
+        });
+        const int antes = m_servidor->pacotes().size();
+        m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
+        botao(0, "btnImportarVarias")->click();
+        QVERIFY(raio.executada());
+        QCOMPARE(m_respondedor->vistos().value(0).texto,
+                 QString::fromUtf8("Informações enviadas ao servidor!"));
+        QVERIFY(m_servidor->esperarPacotes(antes + 2));
+        const QList<QJsonObject> rotas = pacotesDe(Comando::InserirRota2, antes);
+        QCOMPARE(rotas.size(), 2);
+        const auto ticket
+            = [](const QJsonObject &p) { return uint16_t(p.value("ticket").toInt()); };
+        QCOMPARE(simuladorServidor::bytesDe(rotas.at(0)),
+                 cabecalho(Comando::InserirRota2, ticket(rotas.at(0)))
+                     + hexa("04 00 01 00 41 01 04 00 FA 00 00 00 02 01 00 01 03 04 00 3C 06 00 00")
+                     + registro(250, -46.70, -23.60) + registro(250, -46.71, -23.61)
+                     + registro(250, -46.72, -23.62));
+        QCOMPARE(simuladorServidor::bytesDe(rotas.at(1)),
+                 cabecalho(Comando::InserirRota2, ticket(rotas.at(1)))
+                     + hexa("04 00 01 00 42 01 04 00 FA 00 00 00 02 01 00 01 03 04 00 28 04 00 00")
+                     + registro(250, -46.60, -23.50) + registro(250, -46.61, -23.51));
+        // The server keeps them: the next opening lists them.
+        cadastro(0)->show();
+        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), 5000);
+        QCOMPARE(lista(0)
+                     ->findItems(QStringLiteral("operador: A Raio: 250 metros"), Qt::MatchExactly)
+                     .size(),
+                 1);
+    }
+
+    void raioCanceladoNaoAbreArquivo()
+    {
+        AcaoDialogo raio(QStringLiteral("Raio das rotas"), [](QDialog *d) { d->reject(); });
+        botao(0, "btnImportarVarias")->click();
+        QVERIFY(raio.executada());
+        QCOMPARE(m_escolhas, 0);
+        QCOMPARE(m_respondedor->vistos().size(), 0);
+    }
+
+    // Without folders the document is not one for the many-route import.
+    void variasSemPastas()
+    {
+        m_arquivo = fixture("rota_uma.kml");
+        AcaoDialogo raio(QStringLiteral("Raio das rotas"), [](QDialog *d) { d->accept(); });
+        m_respondedor->responder(QString::fromUtf8("Erro na importação"), QStringLiteral("OK"));
+        botao(0, "btnImportarVarias")->click();
+        QCOMPARE(m_respondedor->vistos().value(0).texto,
+                 QString::fromUtf8("Arquivo KML inválido!"));
+    }
+
+    void ajuda()
+    {
+        m_respondedor->responder(QStringLiteral("Criar arquivo KML"), QStringLiteral("OK"));
+        botao(0, "btnAjuda")->click();
+        const QString texto = m_respondedor->vistos().value(0).texto;
+        QVERIFY(texto.contains(
+            QString::fromUtf8("<h1>Instruções para criar um arquivo KML no Google My Maps</h1>")));
+        QVERIFY(texto.contains(QStringLiteral("<p>9. Salve o arquivo KML no seu computador.</p>")));
+        QVERIFY(!texto.contains(QStringLiteral("%1")));
+    }
+
+private:
+    frmCadRota *cadastro(int i) const { return janela<frmCadRota>(i); }
+
+    QListWidget *lista(int i) const
+    {
+        return cadastro(i)->findChild<QListWidget *>(QStringLiteral("lstRotas"));
+    }
+
+    QPushButton *botao(int i, const char *nome) const
+    {
+        return cadastro(i)->findChild<QPushButton *>(QLatin1String(nome));
+    }
+
+    std::unique_ptr<RespondedorDialogos> m_respondedor;
+    QString m_arquivo;
+    int m_escolhas = 0;
+};
+
+VELTO_REGISTRAR_TESTE(TesteCadastroRotas)
+#include "tst_cadastrorotas.moc"
