@@ -28,7 +28,8 @@
 
 namespace {
 
-// The action rows of a point editor as their three words; a row on "Nenhuma" reads empty.
+// The action rows of a point editor as the three words each gives (an output action: its
+// code, "O", and off 0 or on 1); a row on "Nenhuma" reads empty.
 QStringList linhasAcao(const frmPontoReferencia *editor)
 {
     QStringList linhas;
@@ -37,7 +38,8 @@ QStringList linhasAcao(const frmPontoReferencia *editor)
         linhas << (codigo == QLatin1String("-1")
                        ? QString()
                        : codigo + QLatin1Char(' ') + l->cboParametro1->currentData().toString()
-                             + QLatin1Char(' ') + l->txtValor->text());
+                             + QLatin1Char(' ')
+                             + QString::number(l->cboParametro1->currentIndex()));
     }
     return linhas;
 }
@@ -529,10 +531,10 @@ private slots:
         QTest::addColumn<QString>("acao");
         QTest::addColumn<QStringList>("entradas");
         QTest::newRow("vazia") << QString() << QStringList{QString()};
-        QTest::newRow("duas palavras") << "7 1" << QStringList{QString()};
-        QTest::newRow("seis") << "7 1 2 9 3 4" << QStringList{"7 1 2", "9 3 4"};
-        QTest::newRow("sete") << "7 1 2 9 3 4 5" << QStringList{"7 1 2", "9 3 4"};
-        QTest::newRow("oito") << "7 1 2 9 3 4 5 6" << QStringList{"7 1 2", "9 3 4"};
+        QTest::newRow("duas palavras") << "7 O" << QStringList{QString()};
+        QTest::newRow("seis") << "7 O 1 9 O 0" << QStringList{"7 O 1", "9 O 0"};
+        QTest::newRow("sete") << "7 O 1 9 O 0 5" << QStringList{"7 O 1", "9 O 0"};
+        QTest::newRow("oito") << "7 O 1 9 O 0 5 6" << QStringList{"7 O 1", "9 O 0"};
     }
 
     // Every three words of the action text are one entry of the editor; the editor is
@@ -559,7 +561,7 @@ private slots:
     void pontoGuardadoAtualiza()
     {
         dadosPontoReferencia registro(5, 0, QStringLiteral("Base"), QStringLiteral("Sede"), -25.4,
-                                      -49.3, -25.6, -49.1, QStringLiteral("7 1 2"), 0, QString(),
+                                      -49.3, -25.6, -49.1, QStringLiteral("7 O 1"), 0, QString(),
                                       0);
         QSignalSpy novo(m_mapa.get(), &sMapa::inserirPontoReferencia);
         QSignalSpy atualizado(m_mapa.get(), &sMapa::atualizarPontoReferencia);
@@ -573,7 +575,7 @@ private slots:
         QCOMPARE(a.at(3).toString(), QStringLiteral("Sede"));
         QCOMPARE(a.at(4).toDouble(), -25.4);
         QCOMPARE(a.at(5).toDouble(), -49.3);
-        QCOMPARE(a.at(8).toString(), QStringLiteral("7 1 2"));
+        QCOMPARE(a.at(8).toString(), QStringLiteral("7 O 1"));
         QCOMPARE(a.at(9).value<uint8_t>(), uint8_t(0));
     }
 
