@@ -245,6 +245,10 @@ EMBLEMAS += [
     ('undo_estado_alarme.png', (200, 60, 40), 'seta'),
     ('cadastro_ponto_referencia.png', (160, 60, 120), 'cruz'),
     ('criar_rota_pontos_atuais.png', (60, 150, 60), 'seta'),
+    ('adicionar.png', (40, 140, 60), 'cruz'),
+    ('excluir.png', (190, 40, 40), 'barras'),
+    ('salvar.png', (40, 100, 170), 'seta'),
+    ('loading.png', (40, 120, 170), 'circulo'),
 ]
 SAIDAS_MENU = (240, 228, 197, 245, 252, 253, 254, 232, 211, 233)
 SENSORES_MENU = (196, 206, 207, 227, 229, 231, 241, 242, 243, 246, 247, 248, 249, 250, 251)
