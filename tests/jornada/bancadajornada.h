@@ -4,10 +4,21 @@
 
 #include <QApplication>
 #include <QList>
+#include <QListWidget>
 #include <QMap>
 #include <QTimer>
 
 #include <functional>
+
+// The texts of a list's items that the filter left shown, in list order.
+inline QStringList itensVisiveis(const QListWidget *lista)
+{
+    QStringList nomes;
+    for (int i = 0; i < lista->count(); ++i)
+        if (!lista->item(i)->isHidden())
+            nomes.append(lista->item(i)->text());
+    return nomes;
+}
 
 // The driving-time windows against a loopback peer: what they ask goes through the real
 // request builders, and the tests read it back packet by packet.

@@ -33,15 +33,6 @@ class TstMoverMotoristas : public QObject, private BancadaJornada
     QListWidget *lista(const char *nome) { return m_janela->findChild<QListWidget *>(nome); }
     QPushButton *botao(const char *nome) { return m_janela->findChild<QPushButton *>(nome); }
 
-    static QStringList visiveis(const QListWidget *l)
-    {
-        QStringList nomes;
-        for (int i = 0; i < l->count(); ++i)
-            if (!l->item(i)->isHidden())
-                nomes.append(l->item(i)->text());
-        return nomes;
-    }
-
     uint16_t ticketProprio()
     {
         return m_conf->novoComando(Comando::GetListaMotoristas, QVariant(), m_janela.get());
@@ -131,8 +122,8 @@ private slots:
         carregar();
         const QStringList todos{QStringLiteral("Ana"), QStringLiteral("Bruno"),
                                 QStringLiteral("Carla"), QStringLiteral("Sem nome")};
-        QCOMPARE(visiveis(lista("listWidget_2")), todos);
-        QCOMPARE(visiveis(lista("listWidget")), todos);
+        QCOMPARE(itensVisiveis(lista("listWidget_2")), todos);
+        QCOMPARE(itensVisiveis(lista("listWidget")), todos);
     }
 
     void listaDeMotoristasDeOutraJanelaIgnorada()
@@ -148,10 +139,10 @@ private slots:
         m_janela->getDadosMotoristasOk(1, VINCULOS);
         QCOMPARE(lista("listWidget_2")->item(0)->text(), QStringLiteral("Sem nome"));
         m_janela->getListaMotoristasOk(MOTORISTAS, ticketProprio());
-        QCOMPARE(visiveis(lista("listWidget_2")),
+        QCOMPARE(itensVisiveis(lista("listWidget_2")),
                  (QStringList{QStringLiteral("Ana"), QStringLiteral("Bruno"),
                               QStringLiteral("Carla"), QStringLiteral("Sem nome")}));
-        QCOMPARE(visiveis(lista("listWidget")).size(), 4);
+        QCOMPARE(itensVisiveis(lista("listWidget")).size(), 4);
     }
 
     void semGrupoParaUmGrupo()
@@ -159,8 +150,8 @@ private slots:
         carregar();
         escolher("comboBox", QStringLiteral("0"));
         escolher("comboBox_3", QStringLiteral("21"));
-        QCOMPARE(visiveis(lista("listWidget_2")), QStringList{QStringLiteral("Carla")});
-        QCOMPARE(visiveis(lista("listWidget")), QStringList{QStringLiteral("Bruno")});
+        QCOMPARE(itensVisiveis(lista("listWidget_2")), QStringList{QStringLiteral("Carla")});
+        QCOMPARE(itensVisiveis(lista("listWidget")), QStringList{QStringLiteral("Bruno")});
         QVERIFY(botao("pushButton")->isEnabled());
         QVERIFY(botao("pushButton_2")->isEnabled());
         selecionar("listWidget_2", QStringLiteral("Carla"));
@@ -172,10 +163,10 @@ private slots:
         QCOMPARE(p.U(1), 0u);
         QCOMPARE(p.U(2), 21u);
         // Nothing moves until the server acknowledges.
-        QCOMPARE(visiveis(lista("listWidget_2")), QStringList{QStringLiteral("Carla")});
+        QCOMPARE(itensVisiveis(lista("listWidget_2")), QStringList{QStringLiteral("Carla")});
         m_janela->setGrupoMotoristaOk(p.ticket, 3, 21);
-        QVERIFY(visiveis(lista("listWidget_2")).isEmpty());
-        QCOMPARE(visiveis(lista("listWidget")),
+        QVERIFY(itensVisiveis(lista("listWidget_2")).isEmpty());
+        QCOMPARE(itensVisiveis(lista("listWidget")),
                  (QStringList{QStringLiteral("Bruno"), QStringLiteral("Carla")}));
         QVERIFY(lista("listWidget")->selectedItems().isEmpty());
     }
@@ -218,7 +209,7 @@ private slots:
         selecionar("listWidget_2", QStringLiteral("Carla"));
         m_janela->setGrupoMotoristaOk(1, 77, 21);
         QVERIFY(lista("listWidget_2")->selectedItems().isEmpty());
-        QCOMPARE(visiveis(lista("listWidget_2")), QStringList{QStringLiteral("Carla")});
+        QCOMPARE(itensVisiveis(lista("listWidget_2")), QStringList{QStringLiteral("Carla")});
     }
 
     void limparEsvaziaTudo()

@@ -201,7 +201,11 @@ private slots:
         const Pacote p = pacote();
         QCOMPARE(p.codigo, uint16_t(Comando::InsereRegraTempoDirecao));
         QCOMPARE(p.ids.size(), 19);
+        // "cUsUUUUUUUUUUUUUUUU": one byte, a number, the name, then sixteen numbers.
         QCOMPARE(p.valores.value(0).size(), 1);
+        for (uint8_t id = 1; id < 19; ++id)
+            if (id != 2)
+                QCOMPARE(p.valores.value(id).size(), 4);
         QCOMPARE(p.U(0), 1u);
         QCOMPARE(p.U(1), 0xFFFFFFFFu);
         QCOMPARE(p.s(2), QStringLiteral("Nova"));
