@@ -3953,6 +3953,45 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrpMotorista</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation>Driver Group Register</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver Group</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Grupo não selecionado</source>
+        <translation>No group selected</translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para edição!</source>
+        <translation>Choose the group to edit!</translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para Exclusão!</source>
+        <translation>Choose the group to delete!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoComando</name>
     <message>
         <source>Cadastro de Grupo de Comandos</source>
@@ -4053,6 +4092,140 @@ Details: </translation>
     <message>
         <source>no veí­culo</source>
         <translation>to the vehicle</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoEdit</name>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation>Driver Group Register</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver Group</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Required field</translation>
+    </message>
+    <message>
+        <source>Cliente deve ser informado!</source>
+        <translation>Choose the customer!</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser em branco!</source>
+        <translation>The field cannot be blank!</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo de Motorista deve ser informado!</source>
+        <translation>Enter the driver group&apos;s name!</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo de Motorista</source>
+        <translation>Delete Driver Group</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o grupo de motorista?</source>
+        <translation>Are you sure you want to delete the driver group?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Driving Time - Rules</translation>
+    </message>
+    <message>
+        <source>Regra Ativa</source>
+        <translation>Active Rule</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Regras</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Acesso Negado</source>
+        <translation>Access Denied</translation>
+    </message>
+    <message>
+        <source>Opção válida somente para usuários do tipo &apos;Cliente&apos;.</source>
+        <translation>Option available to &apos;Customer&apos; users only.</translation>
+    </message>
+    <message>
+        <source>Consultar</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>A regra &apos;Padrão&apos; não pode ser removida.</source>
+        <translation>The &apos;Default&apos; rule cannot be removed.</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir uma regra ativa!</source>
+        <translation>An active rule cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</source>
+        <translation>This journey has drivers linked to it, who will be moved to the DEFAULT rule (Law 13.103). Are you sure you want to delete this journey?</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a regra: &apos;%1&apos;?</source>
+        <translation>Do you really want to delete the rule: &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Remover regra</source>
+        <translation>Remove rule</translation>
+    </message>
+    <message>
+        <source>Alterar regra</source>
+        <translation>Change rule</translation>
+    </message>
+    <message>
+        <source>Deseja alterar Regra Ativa para a regra: &apos;%1&apos;?</source>
+        <translation>Do you want to make &apos;%1&apos; the active rule?</translation>
     </message>
 </context>
 <context>
@@ -4456,6 +4629,129 @@ Details: </translation>
     <message>
         <source>Criar arquivo KML</source>
         <translation>Create a KML file</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Driving Time - Rules</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>&amp;Nome</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Journey</translation>
+    </message>
+    <message>
+        <source>&amp;Descanso do dia anterior</source>
+        <translation>&amp;Rest of the previous day</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo máximo de dirigibilidade diária</source>
+        <translation>Maximum &amp;daily driving time</translation>
+    </message>
+    <message>
+        <source>&amp;Paradas para descanso</source>
+        <translation>Rest &amp;stops</translation>
+    </message>
+    <message>
+        <source>Tempo máximo de dirigibilidade &amp;contínua</source>
+        <translation>Maximum &amp;continuous driving time</translation>
+    </message>
+    <message>
+        <source>Número máximo de j&amp;ornadas na semana</source>
+        <translation>Maximum number of j&amp;ourneys in the week</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Tempo &amp;mínimo de descanso semanal</source>
+        <translation>&amp;Minimum weekly rest</translation>
+    </message>
+    <message>
+        <source>Tempo para &amp;identificação de troca de jornada</source>
+        <translation>Time to &amp;identify a change of journey</translation>
+    </message>
+    <message>
+        <source>Tempo de parada para &amp;almoço</source>
+        <translation>&amp;Lunch stop</translation>
+    </message>
+    <message>
+        <source>Horas Trabalhadas na Semana</source>
+        <translation>Hours Worked in the Week</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas na Semana</source>
+        <translation>Hours Driven in the Week</translation>
+    </message>
+    <message>
+        <source>Desconsiderar refeição para jornadas curtas</source>
+        <translation>Disregard the meal in short journeys</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição</source>
+        <translation>Total journey limit for disregarding the meal</translation>
+    </message>
+    <message>
+        <source>Habilitar Troca de Turno</source>
+        <translation>Enable Shift Change</translation>
+    </message>
+    <message>
+        <source>Limite de tempo para considerar Troca de Turno</source>
+        <translation>Time limit for counting a Shift Change</translation>
+    </message>
+    <message>
+        <source>Hora Extra Permitida (somente tablet)</source>
+        <translation>Overtime Allowed (tablet only)</translation>
+    </message>
+    <message>
+        <source>Contabilizar tempo de espera na jornada</source>
+        <translation>Count waiting time in the journey</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>O campo Nome não pode ser vazio.</source>
+        <translation>The Name field cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição deve ser maior que 00:00!</source>
+        <translation>The total journey limit for disregarding the meal must be above 00:00!</translation>
+    </message>
+    <message>
+        <source>Limite de Troca de Turno deve ser maior que 00:00!</source>
+        <translation>The Shift Change limit must be above 00:00!</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição deve ser menor que a Jornada!</source>
+        <translation>The total journey limit for disregarding the meal must be below the Journey!</translation>
+    </message>
+    <message>
+        <source>O máximo de Hora Extra Permitida(somente tablet) é de 12h!</source>
+        <translation>Overtime Allowed (tablet only) is at most 12h!</translation>
+    </message>
+    <message>
+        <source>A regra com nome %1 já existe!</source>
+        <translation>A rule named %1 already exists!</translation>
     </message>
 </context>
 <context>
@@ -5980,6 +6276,52 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmRegrasXMotGrupo</name>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation>Rule Links to Groups</translation>
+    </message>
+    <message>
+        <source>Regra:</source>
+        <translation>Rule:</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasxMotoristas</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Grupos de Motoristas x Regras</source>
+        <translation>Driver Groups x Rules</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver Group</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Rule</translation>
+    </message>
+</context>
+<context>
     <name>frmRelAlteracoes</name>
     <message>
         <source>Form</source>
@@ -6491,6 +6833,29 @@ Please try again!</translation>
     </message>
 </context>
 <context>
+    <name>frmassociarmotoristasgrupos</name>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Transferência de Motoristas para Grupo de Motoristas</source>
+        <translation>Moving Drivers to a Driver Group</translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
+        <translation>No name</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Sem Grupo</source>
+        <translation>No Group</translation>
+    </message>
+</context>
+<context>
     <name>graphicsViewMapa</name>
     <message>
         <source>Distância = </source>
@@ -6576,6 +6941,17 @@ Nearby vehicles:
     <message>
         <source> de </source>
         <translation> from </translation>
+    </message>
+</context>
+<context>
+    <name>perguntaSimNao</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>

@@ -3953,6 +3953,45 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrpMotorista</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation>Registro de Grupos de Conductores</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Conductores</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Grupo não selecionado</source>
+        <translation>Grupo no seleccionado</translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para edição!</source>
+        <translation>¡Debe indicar el grupo a editar!</translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para Exclusão!</source>
+        <translation>¡Debe indicar el grupo a eliminar!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoComando</name>
     <message>
         <source>Cadastro de Grupo de Comandos</source>
@@ -4053,6 +4092,140 @@ Detalles: </translation>
     <message>
         <source>no veí­culo</source>
         <translation>en el vehículo</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoEdit</name>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation>Registro de Grupos de Conductores</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Conductores</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo obligatorio</translation>
+    </message>
+    <message>
+        <source>Cliente deve ser informado!</source>
+        <translation>¡Debe indicar el cliente!</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser em branco!</source>
+        <translation>¡El campo no puede quedar vacío!</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo de Motorista deve ser informado!</source>
+        <translation>¡Debe indicar el nombre del grupo de conductores!</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo de Motorista</source>
+        <translation>Eliminar Grupo de Conductores</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o grupo de motorista?</source>
+        <translation>¿Está seguro de que desea eliminar el grupo de conductores?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tiempo de Conducción - Reglas</translation>
+    </message>
+    <message>
+        <source>Regra Ativa</source>
+        <translation>Regla Activa</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Regras</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Acesso Negado</source>
+        <translation>Acceso Denegado</translation>
+    </message>
+    <message>
+        <source>Opção válida somente para usuários do tipo &apos;Cliente&apos;.</source>
+        <translation>Opción válida solo para usuarios del tipo &apos;Cliente&apos;.</translation>
+    </message>
+    <message>
+        <source>Consultar</source>
+        <translation>Consultar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>A regra &apos;Padrão&apos; não pode ser removida.</source>
+        <translation>La regla &apos;Predeterminada&apos; no puede eliminarse.</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir uma regra ativa!</source>
+        <translation>¡No se permite eliminar una regla activa!</translation>
+    </message>
+    <message>
+        <source>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</source>
+        <translation>Esta jornada tiene conductores vinculados que serán migrados a la regla DEFAULT (Ley 13.103). ¿Está seguro de que desea eliminar esta jornada?</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a regra: &apos;%1&apos;?</source>
+        <translation>¿Realmente desea eliminar la regla: &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Remover regra</source>
+        <translation>Eliminar regla</translation>
+    </message>
+    <message>
+        <source>Alterar regra</source>
+        <translation>Cambiar regla</translation>
+    </message>
+    <message>
+        <source>Deseja alterar Regra Ativa para a regra: &apos;%1&apos;?</source>
+        <translation>¿Desea cambiar la Regla Activa a la regla: &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>
@@ -4456,6 +4629,129 @@ Detalles: </translation>
     <message>
         <source>Criar arquivo KML</source>
         <translation>Crear archivo KML</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tiempo de Conducción - Reglas</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>&amp;Nome</source>
+        <translation>&amp;Nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Jornada</translation>
+    </message>
+    <message>
+        <source>&amp;Descanso do dia anterior</source>
+        <translation>&amp;Descanso del día anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo máximo de dirigibilidade diária</source>
+        <translation>&amp;Tiempo máximo de conducción diaria</translation>
+    </message>
+    <message>
+        <source>&amp;Paradas para descanso</source>
+        <translation>&amp;Paradas para descanso</translation>
+    </message>
+    <message>
+        <source>Tempo máximo de dirigibilidade &amp;contínua</source>
+        <translation>Tiempo máximo de conducción &amp;continua</translation>
+    </message>
+    <message>
+        <source>Número máximo de j&amp;ornadas na semana</source>
+        <translation>Número máximo de j&amp;ornadas en la semana</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>Tempo &amp;mínimo de descanso semanal</source>
+        <translation>Tiempo &amp;mínimo de descanso semanal</translation>
+    </message>
+    <message>
+        <source>Tempo para &amp;identificação de troca de jornada</source>
+        <translation>Tiempo para &amp;identificar cambio de jornada</translation>
+    </message>
+    <message>
+        <source>Tempo de parada para &amp;almoço</source>
+        <translation>Tiempo de parada para &amp;almuerzo</translation>
+    </message>
+    <message>
+        <source>Horas Trabalhadas na Semana</source>
+        <translation>Horas Trabajadas en la Semana</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas na Semana</source>
+        <translation>Horas Conducidas en la Semana</translation>
+    </message>
+    <message>
+        <source>Desconsiderar refeição para jornadas curtas</source>
+        <translation>No considerar la comida en jornadas cortas</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição</source>
+        <translation>Límite de la jornada total para no considerar la comida</translation>
+    </message>
+    <message>
+        <source>Habilitar Troca de Turno</source>
+        <translation>Habilitar Cambio de Turno</translation>
+    </message>
+    <message>
+        <source>Limite de tempo para considerar Troca de Turno</source>
+        <translation>Límite de tiempo para considerar Cambio de Turno</translation>
+    </message>
+    <message>
+        <source>Hora Extra Permitida (somente tablet)</source>
+        <translation>Hora Extra Permitida (solo tablet)</translation>
+    </message>
+    <message>
+        <source>Contabilizar tempo de espera na jornada</source>
+        <translation>Contabilizar tiempo de espera en la jornada</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>O campo Nome não pode ser vazio.</source>
+        <translation>El campo Nombre no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição deve ser maior que 00:00!</source>
+        <translation>¡El límite de la jornada total para no considerar la comida debe ser mayor que 00:00!</translation>
+    </message>
+    <message>
+        <source>Limite de Troca de Turno deve ser maior que 00:00!</source>
+        <translation>¡El límite de Cambio de Turno debe ser mayor que 00:00!</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição deve ser menor que a Jornada!</source>
+        <translation>¡El límite de la jornada total para no considerar la comida debe ser menor que la Jornada!</translation>
+    </message>
+    <message>
+        <source>O máximo de Hora Extra Permitida(somente tablet) é de 12h!</source>
+        <translation>¡El máximo de Hora Extra Permitida (solo tablet) es de 12h!</translation>
+    </message>
+    <message>
+        <source>A regra com nome %1 já existe!</source>
+        <translation>¡La regla con nombre %1 ya existe!</translation>
     </message>
 </context>
 <context>
@@ -5980,6 +6276,52 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmRegrasXMotGrupo</name>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation>Vínculo de Reglas a Grupos</translation>
+    </message>
+    <message>
+        <source>Regra:</source>
+        <translation>Regla:</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasxMotoristas</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Grupos de Motoristas x Regras</source>
+        <translation>Grupos de Conductores x Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Conductores</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regla</translation>
+    </message>
+</context>
+<context>
     <name>frmRelAlteracoes</name>
     <message>
         <source>Form</source>
@@ -6491,6 +6833,29 @@ Actualmente tiene %1.
     </message>
 </context>
 <context>
+    <name>frmassociarmotoristasgrupos</name>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Transferência de Motoristas para Grupo de Motoristas</source>
+        <translation>Transferencia de Conductores a Grupo de Conductores</translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
+        <translation>Sin nombre</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Sem Grupo</source>
+        <translation>Sin Grupo</translation>
+    </message>
+</context>
+<context>
     <name>graphicsViewMapa</name>
     <message>
         <source>Distância = </source>
@@ -6576,6 +6941,17 @@ Vehículos cercanos:
     <message>
         <source> de </source>
         <translation> de </translation>
+    </message>
+</context>
+<context>
+    <name>perguntaSimNao</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>

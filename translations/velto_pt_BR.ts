@@ -3953,6 +3953,45 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrpMotorista</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation>Cadastro de Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Grupo não selecionado</source>
+        <translation>Grupo não selecionado</translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para edição!</source>
+        <translation>Grupo deve ser informado para edição!</translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para Exclusão!</source>
+        <translation>Grupo deve ser informado para Exclusão!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoComando</name>
     <message>
         <source>Cadastro de Grupo de Comandos</source>
@@ -4053,6 +4092,140 @@ Detalhes: </translation>
     <message>
         <source>no veí­culo</source>
         <translation>no veí­culo</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoEdit</name>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation>Cadastro de Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo deve ser informado</translation>
+    </message>
+    <message>
+        <source>Cliente deve ser informado!</source>
+        <translation>Cliente deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser em branco!</source>
+        <translation>Campo não pode ser em branco!</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo de Motorista deve ser informado!</source>
+        <translation>Nome do Grupo de Motorista deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo de Motorista</source>
+        <translation>Excluir Grupo de Motorista</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o grupo de motorista?</source>
+        <translation>Tem certeza que deseja excluir o grupo de motorista?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tempo de Direção - Regras</translation>
+    </message>
+    <message>
+        <source>Regra Ativa</source>
+        <translation>Regra Ativa</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Regras</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Acesso Negado</source>
+        <translation>Acesso Negado</translation>
+    </message>
+    <message>
+        <source>Opção válida somente para usuários do tipo &apos;Cliente&apos;.</source>
+        <translation>Opção válida somente para usuários do tipo &apos;Cliente&apos;.</translation>
+    </message>
+    <message>
+        <source>Consultar</source>
+        <translation>Consultar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>A regra &apos;Padrão&apos; não pode ser removida.</source>
+        <translation>A regra &apos;Padrão&apos; não pode ser removida.</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir uma regra ativa!</source>
+        <translation>Não é permitido excluir uma regra ativa!</translation>
+    </message>
+    <message>
+        <source>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</source>
+        <translation>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a regra: &apos;%1&apos;?</source>
+        <translation>Deseja realmente excluir a regra: &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Remover regra</source>
+        <translation>Remover regra</translation>
+    </message>
+    <message>
+        <source>Alterar regra</source>
+        <translation>Alterar regra</translation>
+    </message>
+    <message>
+        <source>Deseja alterar Regra Ativa para a regra: &apos;%1&apos;?</source>
+        <translation>Deseja alterar Regra Ativa para a regra: &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>
@@ -4456,6 +4629,129 @@ Detalhes: </translation>
     <message>
         <source>Criar arquivo KML</source>
         <translation>Criar arquivo KML</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tempo de Direção - Regras</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>&amp;Nome</source>
+        <translation>&amp;Nome</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Jornada</translation>
+    </message>
+    <message>
+        <source>&amp;Descanso do dia anterior</source>
+        <translation>&amp;Descanso do dia anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo máximo de dirigibilidade diária</source>
+        <translation>&amp;Tempo máximo de dirigibilidade diária</translation>
+    </message>
+    <message>
+        <source>&amp;Paradas para descanso</source>
+        <translation>&amp;Paradas para descanso</translation>
+    </message>
+    <message>
+        <source>Tempo máximo de dirigibilidade &amp;contínua</source>
+        <translation>Tempo máximo de dirigibilidade &amp;contínua</translation>
+    </message>
+    <message>
+        <source>Número máximo de j&amp;ornadas na semana</source>
+        <translation>Número máximo de j&amp;ornadas na semana</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>dias</translation>
+    </message>
+    <message>
+        <source>Tempo &amp;mínimo de descanso semanal</source>
+        <translation>Tempo &amp;mínimo de descanso semanal</translation>
+    </message>
+    <message>
+        <source>Tempo para &amp;identificação de troca de jornada</source>
+        <translation>Tempo para &amp;identificação de troca de jornada</translation>
+    </message>
+    <message>
+        <source>Tempo de parada para &amp;almoço</source>
+        <translation>Tempo de parada para &amp;almoço</translation>
+    </message>
+    <message>
+        <source>Horas Trabalhadas na Semana</source>
+        <translation>Horas Trabalhadas na Semana</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas na Semana</source>
+        <translation>Horas Dirigidas na Semana</translation>
+    </message>
+    <message>
+        <source>Desconsiderar refeição para jornadas curtas</source>
+        <translation>Desconsiderar refeição para jornadas curtas</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição</source>
+        <translation>Limite da jornada total para desconsiderar refeição</translation>
+    </message>
+    <message>
+        <source>Habilitar Troca de Turno</source>
+        <translation>Habilitar Troca de Turno</translation>
+    </message>
+    <message>
+        <source>Limite de tempo para considerar Troca de Turno</source>
+        <translation>Limite de tempo para considerar Troca de Turno</translation>
+    </message>
+    <message>
+        <source>Hora Extra Permitida (somente tablet)</source>
+        <translation>Hora Extra Permitida (somente tablet)</translation>
+    </message>
+    <message>
+        <source>Contabilizar tempo de espera na jornada</source>
+        <translation>Contabilizar tempo de espera na jornada</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>O campo Nome não pode ser vazio.</source>
+        <translation>O campo Nome não pode ser vazio.</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição deve ser maior que 00:00!</source>
+        <translation>Limite da jornada total para desconsiderar refeição deve ser maior que 00:00!</translation>
+    </message>
+    <message>
+        <source>Limite de Troca de Turno deve ser maior que 00:00!</source>
+        <translation>Limite de Troca de Turno deve ser maior que 00:00!</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição deve ser menor que a Jornada!</source>
+        <translation>Limite da jornada total para desconsiderar refeição deve ser menor que a Jornada!</translation>
+    </message>
+    <message>
+        <source>O máximo de Hora Extra Permitida(somente tablet) é de 12h!</source>
+        <translation>O máximo de Hora Extra Permitida(somente tablet) é de 12h!</translation>
+    </message>
+    <message>
+        <source>A regra com nome %1 já existe!</source>
+        <translation>A regra com nome %1 já existe!</translation>
     </message>
 </context>
 <context>
@@ -5980,6 +6276,52 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmRegrasXMotGrupo</name>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation>Vinculo de Regras a Grupos</translation>
+    </message>
+    <message>
+        <source>Regra:</source>
+        <translation>Regra:</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regra</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasxMotoristas</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Grupos de Motoristas x Regras</source>
+        <translation>Grupos de Motoristas x Regras</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regra</translation>
+    </message>
+</context>
+<context>
     <name>frmRelAlteracoes</name>
     <message>
         <source>Form</source>
@@ -6491,6 +6833,29 @@ Tente novamente!</translation>
     </message>
 </context>
 <context>
+    <name>frmassociarmotoristasgrupos</name>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Transferência de Motoristas para Grupo de Motoristas</source>
+        <translation>Transferência de Motoristas para Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
+        <translation>Sem nome</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Sem Grupo</source>
+        <translation>Sem Grupo</translation>
+    </message>
+</context>
+<context>
     <name>graphicsViewMapa</name>
     <message>
         <source>Distância = </source>
@@ -6576,6 +6941,17 @@ Veí­culos Próximos:
     <message>
         <source> de </source>
         <translation> de </translation>
+    </message>
+</context>
+<context>
+    <name>perguntaSimNao</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
     </message>
 </context>
 <context>

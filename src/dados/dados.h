@@ -203,6 +203,7 @@ public:
     QList<QStringList> getGrupoMotoristaFilioid(uint32_t filioid);
     QList<QStringList> getGrupoMotoristaClioid(uint32_t mogrclioid);
     QString getNomeGrupoMotorista(int32_t mogroid, int32_t comExcluidos);
+    uint32_t getClienteGrupoMotorista(uint32_t mogroid);
 
     // --- live-data reads, rules and occurrences
     // Position report: the rows of the one report loaded, header first when read.

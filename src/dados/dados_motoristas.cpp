@@ -365,3 +365,13 @@ QString dados::getNomeGrupoMotorista(int32_t mogroid, int32_t comExcluidos)
         nome += SUFIXO_GRUPO_EXCLUIDO;
     return nome;
 }
+
+// The group editor sends a group's changes under the client that owns it.
+uint32_t dados::getClienteGrupoMotorista(uint32_t mogroid)
+{
+    QSqlQuery query(m_db);
+    executarSql(query,
+                QStringLiteral("select mogrclioid from grupoMotorista where mogroid = :mogroid"),
+                {{":mogroid", mogroid}}, ERRO_LER_GRUPO, "dados::getClienteGrupoMotorista");
+    return query.first() ? query.value(0).toUInt() : 0;
+}

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
 #include <cstdint>
 
 class cliConf;
+class QComboBox;
+class QListWidget;
+class QPushButton;
 
-// The moving of drivers between driver groups.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// Moves drivers between driver groups: two lists of the customer's drivers, each filtered by
+// the group chosen above it; an arrow asks the server to move the selected drivers into the
+// group of the other side.
 class frmassociarmotoristasgrupos : public QDialog
 {
     Q_OBJECT
@@ -32,4 +36,33 @@ public slots:
     void setGrupoMotoristaOk(uint16_t ticket, uint32_t, uint32_t);
     void getListaMotoristasOk(QList<QStringList>, uint16_t);
     int exec() override;
+
+private slots:
+    void on_comboBox_currentIndexChanged(int);
+    void on_comboBox_3_currentIndexChanged(int);
+    void on_pushButton_2_clicked();
+    void on_pushButton_clicked();
+
+private:
+    void filtrar(QComboBox *combo, QListWidget *lista);
+    void mover(QListWidget *origem, QComboBox *destino);
+    void atualizarBotoes();
+    QString nomeMotorista(const QString &id) const;
+    void renomearItens(QListWidget *lista);
+    void indexarVinculos();
+
+    cliConf *m_conf;
+    QList<QStringList> m_motoristas;
+    QList<QStringList> m_vinculos;
+    // Looked up at every filter change: driver id to name (the last row wins), to the group
+    // that decides the filter (the last row's) and to the first row, which a move changes.
+    QHash<QString, QString> m_nomes;
+    QHash<QString, QString> m_grupoDoMotorista;
+    QHash<QString, int> m_primeiraLinha;
+    QComboBox *m_comboBox = nullptr;
+    QComboBox *m_comboBox_3 = nullptr;
+    QListWidget *m_listWidget = nullptr;
+    QListWidget *m_listWidget_2 = nullptr;
+    QPushButton *m_pushButton = nullptr;
+    QPushButton *m_pushButton_2 = nullptr;
 };

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QStringList>
 
 #include <cstdint>
 
 class cliConf;
+class QListWidget;
 
-// The driver groups.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The customer's driver groups as the store holds them; each change goes to the server
+// through the editor, and the list is asked for again afterwards.
 class frmCadGrpMotorista : public QDialog
 {
     Q_OBJECT
@@ -16,10 +18,27 @@ class frmCadGrpMotorista : public QDialog
 public:
     frmCadGrpMotorista(QWidget *parent, cliConf *conf);
 
+    void atualizarLista();
+
 signals:
     void getGrupoMotoristas(QObject *solicitante);
 
 public slots:
     void getListaGrpMotoristas(uint16_t ticket, uint16_t);
+    void getListaGrpMotoristas(QList<QStringList> lstGrupos, uint16_t nrTicket);
     void show();
+    void editExcGrupo(const QString &tipo = QString());
+
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+
+private:
+    void executarEditor(uint32_t idGrupo, const QString &nome, const QString &tipo);
+
+    cliConf *m_conf;
+    uint32_t idGrupo = 0;
+    QString nomeGrupo;
+    QListWidget *m_lstwGrupos = nullptr;
 };

@@ -1,37 +1,278 @@
 #include "jornada/frmcadgrupotdparametros.h"
 
 #include "comum/sdebug.h"
+#include "jornada/frmcadtdparametros.h"
+#include "jornada/perguntasimnao.h"
+#include "sessao/cliconf.h"
 
-frmCadGrupoTDParametros::frmCadGrupoTDParametros(QWidget *parent, cliConf *)
+#include <QFont>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QSplashScreen>
+#include <QTableWidget>
+
+namespace {
+
+const char ESTILO_TABELA[] = "QToolTip { color: rgb(0, 0, 0);  }";
+
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const char *icone)
+{
+    auto *b = new QPushButton(QIcon(QString::fromLatin1(icone)), texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    return b;
+}
+
+} // namespace
+
+frmCadGrupoTDParametros::frmCadGrupoTDParametros(QWidget *parent, cliConf *conf)
     : QDialog(parent)
+    , m_conf(conf)
+    , m_carregando(new QSplashScreen(QPixmap(QStringLiteral(":main/imagens/loading.png")),
+                                     Qt::WindowStaysOnTopHint))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    montarFormulario();
+    m_lndRegraAtiva->setEnabled(false);
+    setWindowTitle(tr("Tempo de Direção - Regras"));
+    connect(m_conf, &cliConf::closeLoadScreen, this, &frmCadGrupoTDParametros::closeLoadScreen);
+    QMetaObject::connectSlotsByName(this);
 }
 
-void frmCadGrupoTDParametros::getRegrasTempoDirecaoOk(uint16_t, const QList<stTempoDirecaoRegra> &)
+frmCadGrupoTDParametros::~frmCadGrupoTDParametros()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    m_carregando->close();
+    delete m_carregando;
 }
 
-void frmCadGrupoTDParametros::insereAtualizaRegraTempoDirecaoOK(uint16_t)
+void frmCadGrupoTDParametros::montarFormulario()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    resize(630, 477);
+    auto *grade = new QGridLayout(this);
+    grade->setObjectName(QStringLiteral("gridLayout"));
+    auto *rotulo = new QLabel(tr("Regra Ativa"), this);
+    rotulo->setObjectName(QStringLiteral("label"));
+    QFont negrito = rotulo->font();
+    negrito.setBold(true);
+    negrito.setPointSize(10);
+    rotulo->setFont(negrito);
+    m_lndRegraAtiva = new QLineEdit(this);
+    m_lndRegraAtiva->setObjectName(QStringLiteral("lndRegraAtiva"));
+    QFont fonteAtiva = m_lndRegraAtiva->font();
+    fonteAtiva.setBold(true);
+    m_lndRegraAtiva->setFont(fonteAtiva);
+    m_twRegras = new QTableWidget(this);
+    m_twRegras->setObjectName(QStringLiteral("twRegras"));
+    m_twRegras->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_twRegras->horizontalHeader()->setStretchLastSection(true);
+    m_twRegras->setStyleSheet(QString::fromLatin1(ESTILO_TABELA));
+    m_btnAdicionar = botao(this, "btnAdicionar", tr("&Adicionar"), ":/main/imagens/adicionar.png");
+    m_btnEditar = botao(this, "btnEditar", tr("&Editar"), ":/main/imagens/editar.png");
+    m_btnExcluir = botao(this, "btnExcluir", tr("E&xcluir"), ":/main/imagens/excluir.png");
+    m_btnFechar = botao(this, "btnFechar", tr("&Fechar"), ":/main/imagens/fechar.png");
+    grade->addWidget(rotulo, 0, 0);
+    grade->addWidget(m_lndRegraAtiva, 1, 0, 2, 1);
+    grade->addWidget(m_twRegras, 3, 0, 4, 1);
+    grade->addWidget(m_btnAdicionar, 0, 1, 2, 1);
+    grade->addWidget(m_btnEditar, 2, 1, 2, 1);
+    grade->addWidget(m_btnExcluir, 4, 1);
+    grade->addWidget(m_btnFechar, 5, 1);
+    grade->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 6, 1);
+    setTabOrder(m_twRegras, m_btnAdicionar);
+    setTabOrder(m_btnAdicionar, m_btnEditar);
+    setTabOrder(m_btnEditar, m_btnExcluir);
+    setTabOrder(m_btnExcluir, m_btnFechar);
+    m_twRegras->setColumnCount(1);
+    m_twRegras->setHorizontalHeaderLabels({tr("Regras")});
+    m_twRegras->setColumnWidth(0, 400);
 }
 
-void frmCadGrupoTDParametros::atualizaRegraTempoDirecaoOK(uint16_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmCadGrupoTDParametros::alteraRegraTempoDirecaoAtivaOK(uint16_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
+// A managing company has no rules of its own: the window does not open for it.
 void frmCadGrupoTDParametros::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    if (m_conf->isLoginGerenciadora()) {
+        QMessageBox::critical(this, tr("Acesso Negado"),
+                              tr("Opção válida somente para usuários do tipo 'Cliente'."));
+        return;
+    }
+    exibirCarregando();
+    m_btnEditar->setEnabled(false);
+    m_btnExcluir->setEnabled(false);
+    emit getRegrasTempoDirecao(this);
     QDialog::show();
+}
+
+void frmCadGrupoTDParametros::exibirCarregando()
+{
+    m_carregando->show();
+}
+
+// Every list answer is this window's: no other window asks for this list.
+void frmCadGrupoTDParametros::getRegrasTempoDirecaoOk(uint16_t,
+                                                      const QList<stTempoDirecaoRegra> &regras)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    m_regras = regras;
+    preencherTabela();
+    m_carregando->close();
+}
+
+void frmCadGrupoTDParametros::preencherTabela()
+{
+    m_lndRegraAtiva->clear();
+    m_twRegras->clear();
+    m_twRegras->setRowCount(0);
+    m_twRegras->setColumnCount(1);
+    m_twRegras->setHorizontalHeaderLabels({tr("Regras")});
+    m_twRegras->setColumnWidth(0, 400);
+    m_nomes.clear();
+    for (int i = 0; i < m_regras.size(); ++i) {
+        const stTempoDirecaoRegra &regra = m_regras.at(i);
+        auto *item = new QTableWidgetItem(regra.nome);
+        item->setData(Qt::UserRole, regra.nome);
+        m_twRegras->insertRow(i);
+        m_twRegras->setItem(i, 0, item);
+        if (regra.ativa != 0) {
+            m_lndRegraAtiva->setText(regra.nome);
+            m_twRegras->setCurrentCell(i, 0);
+        }
+        m_nomes.append(regra.nome);
+    }
+    atualizarBotoes();
+}
+
+// The first two rules are the service's own: they can be consulted but not removed.
+void frmCadGrupoTDParametros::atualizarBotoes()
+{
+    const int linha = m_twRegras->currentRow();
+    m_btnEditar->setText(linha == 0 || linha == 1 ? tr("Consultar") : tr("Editar"));
+    m_btnExcluir->setEnabled(linha >= 2);
+    m_btnEditar->setEnabled(linha >= 0);
+    if (linha >= 0)
+        m_twRegras->selectRow(linha);
+}
+
+bool frmCadGrupoTDParametros::editar(stTempoDirecaoRegra *regra)
+{
+    frmCadTDParametros editor(this, regra, m_nomes);
+    connect(this, &frmCadGrupoTDParametros::killChild, &editor, &QDialog::done);
+    const bool aceito = editor.exec() == QDialog::Accepted;
+    disconnect(this, &frmCadGrupoTDParametros::killChild, &editor, &QDialog::done);
+    return aceito;
+}
+
+void frmCadGrupoTDParametros::on_btnAdicionar_clicked()
+{
+    stTempoDirecaoRegra regra;
+    regra.id = -1;
+    if (editar(&regra))
+        emit inserirRegraTempoDirecao(this, 1, &regra);
+}
+
+void frmCadGrupoTDParametros::on_btnEditar_clicked()
+{
+    const int linha = m_twRegras->currentRow();
+    if (linha < 0 || linha >= m_regras.size())
+        return;
+    stTempoDirecaoRegra regra = m_regras.at(linha);
+    if (editar(&regra))
+        emit updateRegraTempoDirecao(this, 2, &regra);
+}
+
+void frmCadGrupoTDParametros::on_twRegras_doubleClicked(const QModelIndex &)
+{
+    on_btnEditar_clicked();
+}
+
+// Moving a deleted rule's drivers to the default rule is the server's work; the client warns.
+void frmCadGrupoTDParametros::on_btnExcluir_clicked()
+{
+    const int linha = m_twRegras->currentRow();
+    if (linha == 0) {
+        QMessageBox::critical(this, tr("Acesso Negado"),
+                              tr("A regra 'Padrão' não pode ser removida."));
+        return;
+    }
+    if (linha < 0 || linha >= m_regras.size())
+        return;
+    stTempoDirecaoRegra regra = m_regras.at(linha);
+    if (regra.ativa == 1) {
+        QMessageBox::critical(this, tr("Acesso Negado"),
+                              tr("Não é permitido excluir uma regra ativa!"));
+        return;
+    }
+    const QString pergunta
+        = regra.qtdMotoristas > 0
+              ? tr("Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT "
+                   "(Lei 13.103). Tem certeza que deseja excluir esta jornada?")
+              : tr("Deseja realmente excluir a regra: '%1'?").arg(regra.nome);
+    if (perguntarSimNao(this, tr("Remover regra"), pergunta))
+        emit inserirRegraTempoDirecao(this, 3, &regra);
+}
+
+void frmCadGrupoTDParametros::on_twRegras_itemPressed()
+{
+    const int linha = m_twRegras->currentRow();
+    if (linha >= 0 && linha < m_regras.size()) {
+        stTempoDirecaoRegra regra = m_regras.at(linha);
+        if (regra.ativa != 1
+            && perguntarSimNao(
+                this, tr("Alterar regra"),
+                tr("Deseja alterar Regra Ativa para a regra: '%1'?").arg(regra.nome))) {
+            m_twRegras->selectRow(linha);
+            m_lndRegraAtiva->setText(regra.nome);
+            emit alteraRegraTempoDirecaoAtiva(this, &regra);
+        }
+    }
+    atualizarBotoes();
+}
+
+void frmCadGrupoTDParametros::on_btnFechar_clicked()
+{
+    reject();
+    m_carregando->close();
+}
+
+void frmCadGrupoTDParametros::recarregarSeMeu(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, "> ticket %u\n", unsigned(ticket));
+    if (m_conf->getComando(ticket).solicitante == this)
+        emit getRegrasTempoDirecao(this);
+}
+
+void frmCadGrupoTDParametros::insereAtualizaRegraTempoDirecaoOK(uint16_t ticket)
+{
+    recarregarSeMeu(ticket);
+}
+
+void frmCadGrupoTDParametros::atualizaRegraTempoDirecaoOK(uint16_t ticket)
+{
+    recarregarSeMeu(ticket);
+}
+
+void frmCadGrupoTDParametros::alteraRegraTempoDirecaoAtivaOK(uint16_t ticket)
+{
+    recarregarSeMeu(ticket);
+}
+
+// A refused or failed request anywhere: the window must stay usable.
+void frmCadGrupoTDParametros::closeLoadScreen()
+{
+    m_btnEditar->setEnabled(true);
+    m_btnExcluir->setEnabled(true);
+    atualizarBotoes();
+    m_carregando->close();
+}
+
+void frmCadGrupoTDParametros::closeEvent(QCloseEvent *evento)
+{
+    emit killChild(0);
+    QDialog::closeEvent(evento);
 }
 
 #include "moc_frmcadgrupotdparametros.cpp"

@@ -4,20 +4,26 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 #include <cstdint>
 
 class cliConf;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QSplashScreen;
+class QTableWidget;
 
-// The driving-time rules.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The customer's driving-time rules, with the active one shown above the list. Only this
+// window talks to the server about rules; the editor it opens talks to nobody.
 class frmCadGrupoTDParametros : public QDialog
 {
     Q_OBJECT
 
 public:
     frmCadGrupoTDParametros(QWidget *parent, cliConf *conf);
+    ~frmCadGrupoTDParametros() override;
 
 signals:
     void getRegrasTempoDirecao(QObject *solicitante);
@@ -25,6 +31,7 @@ signals:
     void updateRegraTempoDirecao(QObject *solicitante, int, stTempoDirecaoRegra *);
     void delRegraTempoDirecao(QObject *solicitante, int, stTempoDirecaoRegra *);
     void alteraRegraTempoDirecaoAtiva(QObject *solicitante, stTempoDirecaoRegra *);
+    void killChild(int);
 
 public slots:
     void getRegrasTempoDirecaoOk(uint16_t ticket, const QList<stTempoDirecaoRegra> &);
@@ -32,4 +39,36 @@ public slots:
     void atualizaRegraTempoDirecaoOK(uint16_t ticket);
     void alteraRegraTempoDirecaoAtivaOK(uint16_t ticket);
     void show();
+    void closeLoadScreen();
+
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnFechar_clicked();
+    void on_twRegras_doubleClicked(const QModelIndex &);
+    void on_twRegras_itemPressed();
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    void montarFormulario();
+    void preencherTabela();
+    void atualizarBotoes();
+    void exibirCarregando();
+    void recarregarSeMeu(uint16_t ticket);
+    // Runs the editor on the record; true when it was accepted.
+    bool editar(stTempoDirecaoRegra *regra);
+
+    cliConf *m_conf;
+    QList<stTempoDirecaoRegra> m_regras;
+    QStringList m_nomes;
+    QSplashScreen *m_carregando;
+    QLineEdit *m_lndRegraAtiva = nullptr;
+    QTableWidget *m_twRegras = nullptr;
+    QPushButton *m_btnAdicionar = nullptr;
+    QPushButton *m_btnEditar = nullptr;
+    QPushButton *m_btnExcluir = nullptr;
+    QPushButton *m_btnFechar = nullptr;
 };

@@ -9,10 +9,12 @@
 #include <cstdint>
 
 class cliConf;
+class QComboBox;
+class QListWidget;
+class QPushButton;
 
-// The driving-time rules linked to driver groups.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// Two rules side by side, each with the driver groups the server links to it; the arrows
+// link the groups selected on one side to the rule chosen on the other.
 class frmRegrasXMotGrupo : public QDialog
 {
     Q_OBJECT
@@ -28,10 +30,37 @@ signals:
     void carregarGrupoVeiculosRegra1(QObject *solicitante, int32_t);
     void carregarGrupoVeiculosRegra2(QObject *solicitante, int32_t);
     void insertGrupoRegra(QObject *solicitante, int32_t, int32_t);
+    void killChild(int);
 
 public slots:
     void getRegrasTDOk(uint16_t ticket, const QList<stTempoDirecaoRegra> &);
     void carregarGrupoRegra1Ok(uint16_t ticket, const QList<QStringList> &);
     void carregarGrupoRegra2Ok(uint16_t ticket, const QList<QStringList> &);
     void insertGrupoRegraOk(uint16_t ticket);
+    void enableDisableButtons();
+
+private slots:
+    void on_cbRegras_currentIndexChanged(int indice);
+    void on_cbRegrasTo_currentIndexChanged(int indice);
+    void on_btnVincularAdicionando_clicked();
+    void on_btnVincularSubstituindo_clicked();
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    void montarFormulario();
+    void carregarRegras();
+    bool preencherGrupos(QListWidget *lista, uint16_t ticket, const QList<QStringList> &linhas);
+    void vincular(QListWidget *origem, QComboBox *destino);
+    static int32_t regraAtual(const QComboBox *combo);
+
+    cliConf *m_conf;
+    QList<stTempoDirecaoRegra> m_regras;
+    QComboBox *m_cbRegras = nullptr;
+    QComboBox *m_cbRegrasTo = nullptr;
+    QListWidget *m_tbwGruposRegra1 = nullptr;
+    QListWidget *m_tbwGruposRegra2 = nullptr;
+    QPushButton *m_btnVincularAdicionando = nullptr;
+    QPushButton *m_btnVincularSubstituindo = nullptr;
 };

@@ -1,16 +1,39 @@
 #pragma once
 
+#include "comum/sttempodirecaoregra.h"
+
 #include <QDialog>
+#include <QList>
+
+#include <cstdint>
 
 class cliConf;
+class QTableWidget;
 
-// The driving-time rules per driver group.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The customer's driver groups, each with a rule selector beside it. The selectors start
+// empty and saving sends nothing: the links themselves are kept in the rule-link window.
 class frmRegrasxMotoristas : public QDialog
 {
     Q_OBJECT
 
 public:
     frmRegrasxMotoristas(QWidget *parent, cliConf *conf);
+
+    void montarTabela();
+
+signals:
+    void getGrupoMotoristas(QObject *solicitante);
+    void getRegrasTempoDirecao(QObject *solicitante);
+
+public slots:
+    void show();
+    void getRegrasTempoDirecaoOk(uint16_t ticket, const QList<stTempoDirecaoRegra> &regras);
+
+private slots:
+    void on_btnCancelar_clicked();
+
+private:
+    cliConf *m_conf;
+    QList<stTempoDirecaoRegra> m_regras;
+    QTableWidget *m_twRegras = nullptr;
 };

@@ -592,7 +592,7 @@ void ligacoes::respostas(comandos *despachante, frmCadEventoMotos *receptor)
 void ligacoes::respostas(comandos *despachante, frmCadGrpMotorista *receptor)
 {
     QObject::connect(despachante, &comandos::grupoMotoristaOk, receptor,
-                     &frmCadGrpMotorista::getListaGrpMotoristas);
+                     QOverload<uint16_t, uint16_t>::of(&frmCadGrpMotorista::getListaGrpMotoristas));
 }
 
 void ligacoes::respostas(comandos *despachante, cliConf *receptor)

@@ -572,6 +572,8 @@ public:
     QList<QStringList> getGrupoMotoristaFilioid(uint32_t filioid);
     QList<QStringList> getGrupoMotoristaClioid(uint32_t mogrclioid);
     QString getNomeGrupoMotorista(int32_t mogroid, int32_t comExcluidos);
+    // The client that owns a driver group, 0 when the store lacks the group.
+    uint32_t getClienteGrupoMotorista(uint32_t mogroid);
 
     // holidays, justifications, driving-time macro types, time zones and languages
     void insFeriado(const QString &feroid, const QString &ferfegoid, const QString &fernome,

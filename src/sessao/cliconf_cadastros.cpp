@@ -781,6 +781,12 @@ QList<QStringList> cliConf::getGrupoMotoristaClioid(uint32_t mogrclioid)
                   [&](dados &bd) { return bd.getGrupoMotoristaClioid(mogrclioid); });
 }
 
+uint32_t cliConf::getClienteGrupoMotorista(uint32_t mogroid)
+{
+    return naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro getGrupoMotorista"),
+                  [&](dados &bd) { return bd.getClienteGrupoMotorista(mogroid); });
+}
+
 QString cliConf::getNomeGrupoMotorista(int32_t mogroid, int32_t comExcluidos)
 {
     return semCaixa("cliConf::getNomeGrupoMotorista",

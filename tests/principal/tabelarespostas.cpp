@@ -266,7 +266,7 @@ const std::vector<Linha> &tabelaRespostas()
                 &comandos::inserirAtualizarAreasQztOk, o.obj<sMapa>(), &sMapa::ocultarAreaQzt),
         LIGACAO("comandos::grupoMotoristaOk -> frmCadGrpMotorista::getListaGrpMotoristas",
                 o.obj<comandos>(), &comandos::grupoMotoristaOk, o.obj<frmCadGrpMotorista>(),
-                &frmCadGrpMotorista::getListaGrpMotoristas),
+                (QOverload<uint16_t, uint16_t>::of(&frmCadGrpMotorista::getListaGrpMotoristas))),
         LIGACAO("comandos::getLayoutRotogramaOK -> tabelaMonitor::getLayoutRotogramaOK",
                 o.obj<comandos>(), &comandos::getLayoutRotogramaOK, o.obj<tabelaMonitor>(),
                 &tabelaMonitor::getLayoutRotogramaOK),
