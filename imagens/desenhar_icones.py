@@ -245,6 +245,9 @@ EMBLEMAS += [
     ('undo_estado_alarme.png', (200, 60, 40), 'seta'),
     ('cadastro_ponto_referencia.png', (160, 60, 120), 'cruz'),
     ('criar_rota_pontos_atuais.png', (60, 150, 60), 'seta'),
+    # The driver-terminal macro editors.
+    ('cadastro_macro_kb70.png', (50, 110, 110), 'cruz'),
+    ('macro_vlqr.png', (150, 110, 30), 'cruz'),
 ]
 SAIDAS_MENU = (240, 228, 197, 245, 252, 253, 254, 232, 211, 233)
 SENSORES_MENU = (196, 206, 207, 227, 229, 231, 241, 242, 243, 246, 247, 248, 249, 250, 251)

@@ -3277,6 +3277,37 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmLayoutAtualPWX7</name>
+    <message>
+        <source>Layout Atual PWX7 </source>
+        <translation>Current PWX7 Layout </translation>
+    </message>
+    <message>
+        <source>LayOut: </source>
+        <translation>Layout: </translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Texto da Macro</source>
+        <translation>Macro Text</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutEmbarcado</name>
     <message>
         <source>Layout embarcado:</source>
@@ -4794,6 +4825,42 @@ Details: </translation>
         <source>Não</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Layout embarcado</source>
+        <translation>Embarked layout</translation>
+    </message>
+    <message>
+        <source>Layout VLQR</source>
+        <translation>VLQR Layout</translation>
+    </message>
+    <message>
+        <source>Nenhum layout VLQR embarcado no veí­culo %1.</source>
+        <translation>No VLQR layout embarked in vehicle %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir formulário</source>
+        <translation>&amp;Open form</translation>
+    </message>
+    <message>
+        <source>Layout AVL</source>
+        <translation>AVL Layout</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado no veí­culo %1.</source>
+        <translation>No AVL layout embarked in vehicle %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar ao veículo</source>
+        <translation>&amp;Send to vehicle</translation>
+    </message>
+    <message>
+        <source>Layout KB70</source>
+        <translation>KB70 Layout</translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Embarked layout:</translation>
+    </message>
 </context>
 <context>
     <name>frmProgresso</name>
@@ -4805,20 +4872,28 @@ Details: </translation>
 <context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
-        <source>Id</source>
-        <translation>Id</translation>
-    </message>
-    <message>
-        <source>Ponto</source>
-        <translation>Point</translation>
-    </message>
-    <message>
-        <source>Grupo</source>
-        <translation>Group</translation>
-    </message>
-    <message>
         <source>Layout</source>
         <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Nome layout:</source>
+        <translation>Layout name:</translation>
+    </message>
+    <message>
+        <source>Relatório Layout Grupo de Pontos Atual</source>
+        <translation>Current Point Group Layout Report</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Point Name</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation>Group Name</translation>
     </message>
 </context>
 <context>

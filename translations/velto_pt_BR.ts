@@ -3277,6 +3277,37 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmLayoutAtualPWX7</name>
+    <message>
+        <source>Layout Atual PWX7 </source>
+        <translation>Layout Atual PWX7 </translation>
+    </message>
+    <message>
+        <source>LayOut: </source>
+        <translation>LayOut: </translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Texto da Macro</source>
+        <translation>Texto da Macro</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutEmbarcado</name>
     <message>
         <source>Layout embarcado:</source>
@@ -4794,6 +4825,42 @@ Detalhes: </translation>
         <source>Não</source>
         <translation>Não</translation>
     </message>
+    <message>
+        <source>Layout embarcado</source>
+        <translation>Layout embarcado</translation>
+    </message>
+    <message>
+        <source>Layout VLQR</source>
+        <translation>Layout VLQR</translation>
+    </message>
+    <message>
+        <source>Nenhum layout VLQR embarcado no veí­culo %1.</source>
+        <translation>Nenhum layout VLQR embarcado no veí­culo %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir formulário</source>
+        <translation>&amp;Abrir formulário</translation>
+    </message>
+    <message>
+        <source>Layout AVL</source>
+        <translation>Layout AVL</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado no veí­culo %1.</source>
+        <translation>Nenhum layout AVL embarcado no veí­culo %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar ao veículo</source>
+        <translation>&amp;Enviar ao veículo</translation>
+    </message>
+    <message>
+        <source>Layout KB70</source>
+        <translation>Layout KB70</translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Layout embarcado:</translation>
+    </message>
 </context>
 <context>
     <name>frmProgresso</name>
@@ -4805,20 +4872,28 @@ Detalhes: </translation>
 <context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
-        <source>Id</source>
-        <translation>Id</translation>
-    </message>
-    <message>
-        <source>Ponto</source>
-        <translation>Ponto</translation>
-    </message>
-    <message>
-        <source>Grupo</source>
-        <translation>Grupo</translation>
-    </message>
-    <message>
         <source>Layout</source>
         <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Nome layout:</source>
+        <translation>Nome layout:</translation>
+    </message>
+    <message>
+        <source>Relatório Layout Grupo de Pontos Atual</source>
+        <translation>Relatório Layout Grupo de Pontos Atual</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Nome do Ponto</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation>Nome do Grupo</translation>
     </message>
 </context>
 <context>
