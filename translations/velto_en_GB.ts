@@ -3444,42 +3444,6 @@ Details: </translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>O tamanho máximo da macro deve ser de </source>
-        <translation>The macro&apos;s maximum size must be </translation>
-    </message>
-    <message>
-        <source> caracteres. Esta macro está com </source>
-        <translation> characters. This macro has </translation>
-    </message>
-    <message>
-        <source> caracteres.</source>
-        <translation> characters.</translation>
-    </message>
-    <message>
-        <source>A macro não pode ficar em branco!</source>
-        <translation>The macro cannot be left blank!</translation>
-    </message>
-    <message>
-        <source>Número máximo de linhas igual a: </source>
-        <translation>Maximum number of lines: </translation>
-    </message>
-    <message>
-        <source>A linha </source>
-        <translation>Line </translation>
-    </message>
-    <message>
-        <source> excede o número de colunas. Máximo de: </source>
-        <translation> exceeds the number of columns. Maximum: </translation>
-    </message>
-    <message>
-        <source>Campo mal formado na linha </source>
-        <translation>Malformed field on line </translation>
-    </message>
-    <message>
-        <source>. Faltando caracter &apos;]&apos; </source>
-        <translation>. Missing character &apos;]&apos; </translation>
-    </message>
-    <message>
         <source>Nome inválido!</source>
         <translation>Invalid name!</translation>
     </message>
@@ -3585,42 +3549,6 @@ Details: </translation>
     <message>
         <source>A macro não pode ficar sem tí­tulo!</source>
         <translation>The macro cannot be left without a title!</translation>
-    </message>
-    <message>
-        <source>O tamanho máximo da macro deve ser de </source>
-        <translation>The macro&apos;s maximum size must be </translation>
-    </message>
-    <message>
-        <source> caracteres. Esta macro está com </source>
-        <translation> characters. This macro has </translation>
-    </message>
-    <message>
-        <source> caracteres.</source>
-        <translation> characters.</translation>
-    </message>
-    <message>
-        <source>A macro não pode ficar em branco!</source>
-        <translation>The macro cannot be left blank!</translation>
-    </message>
-    <message>
-        <source>Número máximo de linhas igual a: </source>
-        <translation>Maximum number of lines: </translation>
-    </message>
-    <message>
-        <source>A linha </source>
-        <translation>Line </translation>
-    </message>
-    <message>
-        <source> excede o número de colunas. Máximo de: </source>
-        <translation> exceeds the number of columns. Maximum: </translation>
-    </message>
-    <message>
-        <source>Campo mal formado na linha </source>
-        <translation>Malformed field on line </translation>
-    </message>
-    <message>
-        <source>. Faltando caracter &apos;]&apos; </source>
-        <translation>. Missing character &apos;]&apos; </translation>
     </message>
     <message>
         <source>Campo checagem mal formado na linha </source>
@@ -7646,6 +7574,42 @@ The area drawn has %2 m²</translation>
     <message>
         <source> caracteres excedido!</source>
         <translation> characters exceeded!</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo da macro deve ser de </source>
+        <translation>The macro&apos;s maximum size must be </translation>
+    </message>
+    <message>
+        <source> caracteres. Esta macro está com </source>
+        <translation> characters. This macro has </translation>
+    </message>
+    <message>
+        <source> caracteres.</source>
+        <translation> characters.</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation>The macro cannot be left blank!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: </source>
+        <translation>Maximum number of lines: </translation>
+    </message>
+    <message>
+        <source>A linha </source>
+        <translation>Line </translation>
+    </message>
+    <message>
+        <source> excede o número de colunas. Máximo de: </source>
+        <translation> exceeds the number of columns. Maximum: </translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha </source>
+        <translation>Malformed field on line </translation>
+    </message>
+    <message>
+        <source>. Faltando caracter &apos;]&apos; </source>
+        <translation>. Missing character &apos;]&apos; </translation>
     </message>
 </context>
 </TS>

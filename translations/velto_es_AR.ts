@@ -3444,42 +3444,6 @@ Detalles: </translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>O tamanho máximo da macro deve ser de </source>
-        <translation>El tamaño máximo de la macro debe ser de </translation>
-    </message>
-    <message>
-        <source> caracteres. Esta macro está com </source>
-        <translation> caracteres. Esta macro tiene </translation>
-    </message>
-    <message>
-        <source> caracteres.</source>
-        <translation> caracteres.</translation>
-    </message>
-    <message>
-        <source>A macro não pode ficar em branco!</source>
-        <translation>¡La macro no puede quedar en blanco!</translation>
-    </message>
-    <message>
-        <source>Número máximo de linhas igual a: </source>
-        <translation>Número máximo de líneas igual a: </translation>
-    </message>
-    <message>
-        <source>A linha </source>
-        <translation>La línea </translation>
-    </message>
-    <message>
-        <source> excede o número de colunas. Máximo de: </source>
-        <translation> excede el número de columnas. Máximo de: </translation>
-    </message>
-    <message>
-        <source>Campo mal formado na linha </source>
-        <translation>Campo mal formado en la línea </translation>
-    </message>
-    <message>
-        <source>. Faltando caracter &apos;]&apos; </source>
-        <translation>. Falta el carácter &apos;]&apos; </translation>
-    </message>
-    <message>
         <source>Nome inválido!</source>
         <translation>¡Nombre inválido!</translation>
     </message>
@@ -3585,42 +3549,6 @@ Detalles: </translation>
     <message>
         <source>A macro não pode ficar sem tí­tulo!</source>
         <translation>¡La macro no puede quedar sin título!</translation>
-    </message>
-    <message>
-        <source>O tamanho máximo da macro deve ser de </source>
-        <translation>El tamaño máximo de la macro debe ser de </translation>
-    </message>
-    <message>
-        <source> caracteres. Esta macro está com </source>
-        <translation> caracteres. Esta macro tiene </translation>
-    </message>
-    <message>
-        <source> caracteres.</source>
-        <translation> caracteres.</translation>
-    </message>
-    <message>
-        <source>A macro não pode ficar em branco!</source>
-        <translation>¡La macro no puede quedar en blanco!</translation>
-    </message>
-    <message>
-        <source>Número máximo de linhas igual a: </source>
-        <translation>Número máximo de líneas igual a: </translation>
-    </message>
-    <message>
-        <source>A linha </source>
-        <translation>La línea </translation>
-    </message>
-    <message>
-        <source> excede o número de colunas. Máximo de: </source>
-        <translation> excede el número de columnas. Máximo de: </translation>
-    </message>
-    <message>
-        <source>Campo mal formado na linha </source>
-        <translation>Campo mal formado en la línea </translation>
-    </message>
-    <message>
-        <source>. Faltando caracter &apos;]&apos; </source>
-        <translation>. Falta el carácter &apos;]&apos; </translation>
     </message>
     <message>
         <source>Campo checagem mal formado na linha </source>
@@ -7646,6 +7574,42 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source> caracteres excedido!</source>
         <translation> caracteres excedido!</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo da macro deve ser de </source>
+        <translation>El tamaño máximo de la macro debe ser de </translation>
+    </message>
+    <message>
+        <source> caracteres. Esta macro está com </source>
+        <translation> caracteres. Esta macro tiene </translation>
+    </message>
+    <message>
+        <source> caracteres.</source>
+        <translation> caracteres.</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation>¡La macro no puede quedar en blanco!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: </source>
+        <translation>Número máximo de líneas igual a: </translation>
+    </message>
+    <message>
+        <source>A linha </source>
+        <translation>La línea </translation>
+    </message>
+    <message>
+        <source> excede o número de colunas. Máximo de: </source>
+        <translation> excede el número de columnas. Máximo de: </translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha </source>
+        <translation>Campo mal formado en la línea </translation>
+    </message>
+    <message>
+        <source>. Faltando caracter &apos;]&apos; </source>
+        <translation>. Falta el carácter &apos;]&apos; </translation>
     </message>
 </context>
 </TS>

@@ -3444,42 +3444,6 @@ Detalhes: </translation>
         <translation>Erro</translation>
     </message>
     <message>
-        <source>O tamanho máximo da macro deve ser de </source>
-        <translation>O tamanho máximo da macro deve ser de </translation>
-    </message>
-    <message>
-        <source> caracteres. Esta macro está com </source>
-        <translation> caracteres. Esta macro está com </translation>
-    </message>
-    <message>
-        <source> caracteres.</source>
-        <translation> caracteres.</translation>
-    </message>
-    <message>
-        <source>A macro não pode ficar em branco!</source>
-        <translation>A macro não pode ficar em branco!</translation>
-    </message>
-    <message>
-        <source>Número máximo de linhas igual a: </source>
-        <translation>Número máximo de linhas igual a: </translation>
-    </message>
-    <message>
-        <source>A linha </source>
-        <translation>A linha </translation>
-    </message>
-    <message>
-        <source> excede o número de colunas. Máximo de: </source>
-        <translation> excede o número de colunas. Máximo de: </translation>
-    </message>
-    <message>
-        <source>Campo mal formado na linha </source>
-        <translation>Campo mal formado na linha </translation>
-    </message>
-    <message>
-        <source>. Faltando caracter &apos;]&apos; </source>
-        <translation>. Faltando caracter &apos;]&apos; </translation>
-    </message>
-    <message>
         <source>Nome inválido!</source>
         <translation>Nome inválido!</translation>
     </message>
@@ -3585,42 +3549,6 @@ Detalhes: </translation>
     <message>
         <source>A macro não pode ficar sem tí­tulo!</source>
         <translation>A macro não pode ficar sem tí­tulo!</translation>
-    </message>
-    <message>
-        <source>O tamanho máximo da macro deve ser de </source>
-        <translation>O tamanho máximo da macro deve ser de </translation>
-    </message>
-    <message>
-        <source> caracteres. Esta macro está com </source>
-        <translation> caracteres. Esta macro está com </translation>
-    </message>
-    <message>
-        <source> caracteres.</source>
-        <translation> caracteres.</translation>
-    </message>
-    <message>
-        <source>A macro não pode ficar em branco!</source>
-        <translation>A macro não pode ficar em branco!</translation>
-    </message>
-    <message>
-        <source>Número máximo de linhas igual a: </source>
-        <translation>Número máximo de linhas igual a: </translation>
-    </message>
-    <message>
-        <source>A linha </source>
-        <translation>A linha </translation>
-    </message>
-    <message>
-        <source> excede o número de colunas. Máximo de: </source>
-        <translation> excede o número de colunas. Máximo de: </translation>
-    </message>
-    <message>
-        <source>Campo mal formado na linha </source>
-        <translation>Campo mal formado na linha </translation>
-    </message>
-    <message>
-        <source>. Faltando caracter &apos;]&apos; </source>
-        <translation>. Faltando caracter &apos;]&apos; </translation>
     </message>
     <message>
         <source>Campo checagem mal formado na linha </source>
@@ -7646,6 +7574,42 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source> caracteres excedido!</source>
         <translation> caracteres excedido!</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo da macro deve ser de </source>
+        <translation>O tamanho máximo da macro deve ser de </translation>
+    </message>
+    <message>
+        <source> caracteres. Esta macro está com </source>
+        <translation> caracteres. Esta macro está com </translation>
+    </message>
+    <message>
+        <source> caracteres.</source>
+        <translation> caracteres.</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation>A macro não pode ficar em branco!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: </source>
+        <translation>Número máximo de linhas igual a: </translation>
+    </message>
+    <message>
+        <source>A linha </source>
+        <translation>A linha </translation>
+    </message>
+    <message>
+        <source> excede o número de colunas. Máximo de: </source>
+        <translation> excede o número de colunas. Máximo de: </translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha </source>
+        <translation>Campo mal formado na linha </translation>
+    </message>
+    <message>
+        <source>. Faltando caracter &apos;]&apos; </source>
+        <translation>. Faltando caracter &apos;]&apos; </translation>
     </message>
 </context>
 </TS>

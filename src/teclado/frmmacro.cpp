@@ -465,33 +465,19 @@ bool frmMacro::verificaMacro()
         return false;
     };
     const QString texto = txtMacroEnt->toPlainText();
+    const QString recusa
+        = textoTerminal::verificarMacro(ledtNome->text(), texto, LIMITE, MAX_LINHAS);
+    if (!recusa.isEmpty())
+        return erro(recusa);
     const QStringList linhas = texto.split(QLatin1Char('\n'));
-    int tamanho = ledtNome->text().size();
-    for (const QString &linha : linhas) {
-        for (const QString &parte : linha.split(QLatin1Char('['))) {
-            const int fim = parte.indexOf(QLatin1Char(']'));
-            if (fim >= 0)
-                tamanho += fim + 1;
-        }
-    }
-    if (tamanho > LIMITE)
-        return erro(tr("O tamanho máximo da macro deve ser de ") + QString::number(LIMITE)
-                    + tr(" caracteres. Esta macro está com ") + QString::number(tamanho)
-                    + tr(" caracteres."));
-    if (texto.trimmed().isEmpty())
-        return erro(tr("A macro não pode ficar em branco!"));
-    if (linhas.size() > MAX_LINHAS)
-        return erro(tr("Número máximo de linhas igual a: ") + QString::number(MAX_LINHAS));
     for (int i = 0; i < linhas.size(); ++i) {
-        const QString numero = QString::number(i + 1);
-        if (linhas.at(i).size() > textoTerminal::COLUNAS)
-            return erro(tr("A linha ") + numero + tr(" excede o número de colunas. Máximo de: ")
-                        + QString::number(textoTerminal::COLUNAS));
+        const QString colunas = textoTerminal::verificarColunas(linhas.at(i), i + 1);
+        if (!colunas.isEmpty())
+            return erro(colunas);
         const QStringList partes = linhas.at(i).split(QLatin1Char('['));
         for (int j = 1; j < partes.size(); ++j) {
             if (!partes.at(j).contains(QLatin1Char(']')))
-                return erro(tr("Campo mal formado na linha ") + numero
-                            + tr(". Faltando caracter ']' "));
+                return erro(textoTerminal::campoSemFecho(i + 1));
         }
     }
     if (ledtNome->text().simplified().isEmpty())

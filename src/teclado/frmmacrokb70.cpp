@@ -439,36 +439,22 @@ bool frmMacroKb70::verificarMacro()
         return erro(tr("A macro não pode ficar sem tí\u00AD"
                        "tulo!"));
     const QString macro = tedtMacroEntrada->toPlainText();
+    const QString recusa = textoTerminal::verificarMacro(nome, macro, MAX_CARACTERES, MAX_LINHAS);
+    if (!recusa.isEmpty())
+        return erro(recusa);
     const QStringList linhas = macro.split(QLatin1Char('\n'));
-    int tamanho = nome.size();
-    for (const QString &linha : linhas) {
-        for (const QString &parte : linha.split(QLatin1Char('['))) {
-            const int fim = parte.indexOf(QLatin1Char(']'));
-            if (fim >= 0)
-                tamanho += fim + 1;
-        }
-    }
-    if (tamanho > MAX_CARACTERES)
-        return erro(tr("O tamanho máximo da macro deve ser de ") + QString::number(MAX_CARACTERES)
-                    + tr(" caracteres. Esta macro está com ") + QString::number(tamanho)
-                    + tr(" caracteres."));
-    if (macro.trimmed().isEmpty())
-        return erro(tr("A macro não pode ficar em branco!"));
-    if (linhas.size() > MAX_LINHAS)
-        return erro(tr("Número máximo de linhas igual a: ") + QString::number(MAX_LINHAS));
     for (int i = 0; i < linhas.size(); ++i) {
         const QString &linha = linhas.at(i);
         const QString numero = QString::number(i + 1);
-        if (linha.size() > textoTerminal::COLUNAS)
-            return erro(tr("A linha ") + numero + tr(" excede o número de colunas. Máximo de: ")
-                        + QString::number(textoTerminal::COLUNAS));
+        const QString colunas = textoTerminal::verificarColunas(linha, i + 1);
+        if (!colunas.isEmpty())
+            return erro(colunas);
         const QStringList partes = linha.split(QLatin1Char('['));
         for (int j = 1; j < partes.size(); ++j) {
             const QString &parte = partes.at(j);
             const int fim = parte.indexOf(QLatin1Char(']'));
             if (fim < 0)
-                return erro(tr("Campo mal formado na linha ") + numero
-                            + tr(". Faltando caracter ']' "));
+                return erro(textoTerminal::campoSemFecho(i + 1));
             const QChar letra = parte.at(0).toLower();
             const QChar segunda = parte.size() > 1 ? parte.at(1) : QChar();
             if (letra == QLatin1Char('e') && segunda != QLatin1Char(']'))

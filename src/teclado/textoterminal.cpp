@@ -47,12 +47,55 @@ void substituirTexto(QTextEdit *editor, const QString &texto, int cursor)
     editor->setTextCursor(c);
 }
 
+namespace {
+// The translation context of the texts below.
+class Textos
+{
+    Q_DECLARE_TR_FUNCTIONS(textoTerminal)
+};
+} // namespace
+
+QString verificarMacro(const QString &nome, const QString &texto, int limite, int maxLinhas)
+{
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    int tamanho = nome.size();
+    for (const QString &linha : linhas) {
+        for (const QString &parte : linha.split(QLatin1Char('['))) {
+            const int fim = parte.indexOf(QLatin1Char(']'));
+            if (fim >= 0)
+                tamanho += fim + 1;
+        }
+    }
+    if (tamanho > limite)
+        return Textos::tr("O tamanho máximo da macro deve ser de ") + QString::number(limite)
+               + Textos::tr(" caracteres. Esta macro está com ") + QString::number(tamanho)
+               + Textos::tr(" caracteres.");
+    if (texto.trimmed().isEmpty())
+        return Textos::tr("A macro não pode ficar em branco!");
+    if (linhas.size() > maxLinhas)
+        return Textos::tr("Número máximo de linhas igual a: ") + QString::number(maxLinhas);
+    return QString();
+}
+
+QString verificarColunas(const QString &linha, int numero)
+{
+    if (linha.size() <= COLUNAS)
+        return QString();
+    return Textos::tr("A linha ") + QString::number(numero)
+           + Textos::tr(" excede o número de colunas. Máximo de: ") + QString::number(COLUNAS);
+}
+
+QString campoSemFecho(int numero)
+{
+    return Textos::tr("Campo mal formado na linha ") + QString::number(numero)
+           + Textos::tr(". Faltando caracter ']' ");
+}
+
 void avisarLimiteCaracteres(QWidget *janela, int limite)
 {
-    QMessageBox::information(
-        janela, janela->windowTitle(),
-        QCoreApplication::translate("textoTerminal", "Limite de ") + QString::number(limite)
-            + QCoreApplication::translate("textoTerminal", " caracteres excedido!"));
+    QMessageBox::information(janela, janela->windowTitle(),
+                             Textos::tr("Limite de ") + QString::number(limite)
+                                 + Textos::tr(" caracteres excedido!"));
 }
 
 } // namespace textoTerminal

@@ -22,6 +22,15 @@ bool quebrarLinhas(QString &texto);
 // Puts the text into the editor and its cursor at the given position (bounded by the text).
 void substituirTexto(QTextEdit *editor, const QString &texto, int cursor);
 
+// The checks on Ok that the macro editors share, as the refusal's text (empty when they
+// pass), in this order: the size (the name plus every complete field's width and one more)
+// within `limite`, a text that is not blank, at most `maxLinhas` lines.
+QString verificarMacro(const QString &nome, const QString &texto, int limite, int maxLinhas);
+// A line over the terminal's width.
+QString verificarColunas(const QString &linha, int numero);
+// A field of that line opened and never closed.
+QString campoSemFecho(int numero);
+
 // "Limite de <limite> caracteres excedido!" in an information box titled with the window's
 // title.
 void avisarLimiteCaracteres(QWidget *janela, int limite);

@@ -218,6 +218,30 @@ private slots:
         frmMacroKb70 e(nullptr, &s.conf, 1, QString(35, QLatin1Char('n')), QString());
         QCOMPARE(e.getNome(), QString(30, QLatin1Char('n')));
     }
+
+    void perguntaDeLogout()
+    {
+        SessaoComLoja s;
+        frmMacroKb70 e(nullptr, &s.conf, 1, QStringLiteral("M"), QStringLiteral("Sair"));
+        auto *logout = achar<QCheckBox>(e, "chkLogout");
+        RespondedorDialogos respondedor;
+        respondedor.responder(TITULO, QStringLiteral("&Sim"));
+        logout->click();
+        QCOMPARE(respondedor.vistos().size(), 1);
+        QCOMPARE(respondedor.vistos().at(0).texto,
+                 QStringLiteral("Tem certeza que deseja transformar esta macro em uma macro de "
+                                "logout?"));
+        QVERIFY(logout->isChecked());
+        QCOMPARE(e.getMacro(), QStringLiteral("Sair\n"));
+        // Unchecking asks nothing.
+        logout->click();
+        QVERIFY(!logout->isChecked());
+        QCOMPARE(respondedor.vistos().size(), 1);
+        respondedor.responder(TITULO, QStringLiteral("&Não"));
+        logout->click();
+        QVERIFY(!logout->isChecked());
+        QCOMPARE(respondedor.vistos().size(), 2);
+    }
 };
 
 VELTO_REGISTRAR_TESTE(TstMacroKb70)

@@ -183,6 +183,24 @@ private slots:
         f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
         QCOMPARE(f.getMensagem(), QStringLiteral("030101:Aviso:|"));
     }
+
+    // A name edit that would pass the limit is taken back.
+    void nomeAlemDoLimite()
+    {
+        frmMacro editor(QString(), QStringLiteral("Entrega"), 1, 2);
+        entrada(editor)->setPlainText(
+            QLatin1Char('[') + QString(38, QLatin1Char('C')) + QStringLiteral("]\n[")
+            + QString(38, QLatin1Char('C')) + QStringLiteral("]\n[") + QString(38, QLatin1Char('C'))
+            + QStringLiteral("]\n[") + QString(38, QLatin1Char('C')) + QLatin1Char(']'));
+        auto *nome = editor.findChild<QLineEdit *>(QStringLiteral("ledtNome"));
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Cadastro de Macro VLQR"), QStringLiteral("OK"));
+        nome->setFocus();
+        nome->end(false);
+        QTest::keyClicks(nome, QStringLiteral("abcdefghijklmnop"));
+        QCOMPARE(respondedor.vistos().size(), 1);
+        QCOMPARE(nome->text(), QStringLiteral("Entregaabcdefghijklmno"));
+    }
 };
 
 VELTO_REGISTRAR_TESTE(TstMacroVlqr)
