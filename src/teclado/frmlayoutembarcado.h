@@ -36,7 +36,7 @@ public slots:
     void abrirFormulario();
 
 private:
-    cliConf *m_conf;
+    [[maybe_unused]] cliConf *m_conf;
     QStringList m_ids;
     QList<QStringList> m_macros;
     dadosVeiculo m_veiculo;

@@ -56,7 +56,8 @@ private:
     void removerMarcaLogout(QString &macro);
 
     cliConf *m_conf;
-    uint32_t m_mttdoid;
+    // The records go under the id given to gravar, the one the register stores the macro with.
+    [[maybe_unused]] uint32_t m_mttdoid;
     int m_selecao = 0;
     bool m_logoutGravado = true;
     bool m_gravando = false;
