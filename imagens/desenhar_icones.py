@@ -257,6 +257,9 @@ EMBLEMAS += [
     ('motorista.png', (60, 120, 180), 'circulo'),
     ('10.png', (110, 80, 160), 'circulo'),
     ('loading.png', (40, 120, 170), 'circulo'),
+    # The driver-terminal macro editors.
+    ('cadastro_macro_kb70.png', (50, 110, 110), 'cruz'),
+    ('macro_vlqr.png', (150, 110, 30), 'cruz'),
 ]
 SAIDAS_MENU = (240, 228, 197, 245, 252, 253, 254, 232, 211, 233)
 SENSORES_MENU = (196, 206, 207, 227, 229, 231, 241, 242, 243, 246, 247, 248, 249, 250, 251)

@@ -4786,6 +4786,142 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmEnviarFormularioKB70</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Macro de resposta:</source>
+        <translation>Response macro:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Enviar formulário KB70 - </source>
+        <translation>Send KB70 form - </translation>
+    </message>
+    <message>
+        <source>O campo decimal é obrigatório, por favor preencha-o.</source>
+        <translation>The decimal field is mandatory, please fill it in.</translation>
+    </message>
+    <message>
+        <source>O campo numérico é obrigatório, por favor preencha-o.</source>
+        <translation>The numeric field is mandatory, please fill it in.</translation>
+    </message>
+    <message>
+        <source>O campo texto é obrigatório, por favor preencha-o.</source>
+        <translation>The text field is mandatory, please fill it in.</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
+        <translation>The selection field is mandatory, please choose one of them.</translation>
+    </message>
+</context>
+<context>
+    <name>frmEnviarFormularioVLQR</name>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Para solicitar o preenchimento por parte do motorista, a check box deverá estar marcada.</source>
+        <translation>To ask the driver to fill a field in, its check box must be ticked.</translation>
+    </message>
+    <message>
+        <source>Em branco  </source>
+        <translation>Blank  </translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutAtualPWX7</name>
+    <message>
+        <source>Layout Atual PWX7 </source>
+        <translation>Current PWX7 Layout </translation>
+    </message>
+    <message>
+        <source>LayOut: </source>
+        <translation>Layout: </translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Texto da Macro</source>
+        <translation>Macro Text</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutEmbarcado</name>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Embarked layout:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir Formulário</source>
+        <translation>&amp;Open Form</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Loading/unloading failed. Please perform the operation again.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executed on %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pending since %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No data available on the status of the last loading</translation>
+    </message>
+    <message>
+        <source>Item não selecionado</source>
+        <translation>No item selected</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
+        <translation>an item of the list must be selected!</translation>
+    </message>
+</context>
+<context>
     <name>frmLocalizarEndereco</name>
     <message>
         <source>Pesquisar endereço</source>
@@ -4877,6 +5013,192 @@ Details: </translation>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>frmMacro</name>
+    <message>
+        <source>Cadastro de Macro VLQR</source>
+        <translation>VLQR Macro Registration</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccccc]</source>
+        <translation>&amp;Text [ccccc]</translation>
+    </message>
+    <message>
+        <source>&amp;Numérico [nn]</source>
+        <translation>&amp;Numeric [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Date [d]</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Time [h]</translation>
+    </message>
+    <message>
+        <source>Campo obrigatório</source>
+        <translation>Mandatory field</translation>
+    </message>
+    <message>
+        <source>Simulação:</source>
+        <translation>Simulation:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Characters: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Remover</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+</context>
+<context>
+    <name>frmMacroKb70</name>
+    <message>
+        <source>Cadastro de Macro KB70</source>
+        <translation>KB70 Macro Registration</translation>
+    </message>
+    <message>
+        <source>&amp;Nome:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccc]</source>
+        <translation>&amp;Text [ccc]</translation>
+    </message>
+    <message>
+        <source>N&amp;umérico [nn]</source>
+        <translation>N&amp;umeric [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Date [d]</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Time [h]</translation>
+    </message>
+    <message>
+        <source>Dec&amp;imal [f]</source>
+        <translation>Dec&amp;imal [f]</translation>
+    </message>
+    <message>
+        <source>Ch&amp;ecagem [e]</source>
+        <translation>Ch&amp;eck [e]</translation>
+    </message>
+    <message>
+        <source>&amp;Oculto [o]</source>
+        <translation>&amp;Hidden [o]</translation>
+    </message>
+    <message>
+        <source>&amp;Seleção [r]</source>
+        <translation>&amp;Selection [r]</translation>
+    </message>
+    <message>
+        <source>&amp;Login [l]</source>
+        <translation>&amp;Login [l]</translation>
+    </message>
+    <message>
+        <source>Senh&amp;a [s]</source>
+        <translation>P&amp;assword [s]</translation>
+    </message>
+    <message>
+        <source>O&amp;brigatório</source>
+        <translation>&amp;Mandatory</translation>
+    </message>
+    <message>
+        <source>Utilizar como macro de logout</source>
+        <translation>Use as logout macro</translation>
+    </message>
+    <message>
+        <source>Si&amp;mulação:</source>
+        <translation>Si&amp;mulation:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Characters: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja transformar esta macro em uma macro de logout?</source>
+        <translation>Are you sure you want to turn this macro into a logout macro?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Limit of </translation>
+    </message>
+    <message>
+        <source> campos excedido!</source>
+        <translation> fields exceeded!</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar sem tí­tulo!</source>
+        <translation>The macro cannot be left without a title!</translation>
+    </message>
+    <message>
+        <source>Campo checagem mal formado na linha </source>
+        <translation>Malformed check field on line </translation>
+    </message>
+    <message>
+        <source>Campo seleção mal formado na linha </source>
+        <translation>Malformed selection field on line </translation>
+    </message>
+    <message>
+        <source>Campo decimal deve ter ví­rgula.</source>
+        <translation>A decimal field must have a comma.</translation>
+    </message>
+    <message>
+        <source>Campo decimal inválido.</source>
+        <translation>Invalid decimal field.</translation>
+    </message>
+    <message>
+        <source>Campo decimal inválido, ele comporta no máximo 31 caracteres antes da ví­rgula, e 7 depois.</source>
+        <translation>Invalid decimal field: it holds at most 31 characters before the comma and 7 after it.</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
     </message>
 </context>
 <context>
@@ -6057,6 +6379,42 @@ Details: </translation>
         <source>Não</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Layout embarcado</source>
+        <translation>Embarked layout</translation>
+    </message>
+    <message>
+        <source>Layout VLQR</source>
+        <translation>VLQR Layout</translation>
+    </message>
+    <message>
+        <source>Nenhum layout VLQR embarcado no veí­culo %1.</source>
+        <translation>No VLQR layout embarked in vehicle %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir formulário</source>
+        <translation>&amp;Open form</translation>
+    </message>
+    <message>
+        <source>Layout AVL</source>
+        <translation>AVL Layout</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado no veí­culo %1.</source>
+        <translation>No AVL layout embarked in vehicle %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar ao veículo</source>
+        <translation>&amp;Send to vehicle</translation>
+    </message>
+    <message>
+        <source>Layout KB70</source>
+        <translation>KB70 Layout</translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Embarked layout:</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -6430,20 +6788,28 @@ Details: </translation>
 <context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
-        <source>Id</source>
-        <translation>Id</translation>
-    </message>
-    <message>
-        <source>Ponto</source>
-        <translation>Point</translation>
-    </message>
-    <message>
-        <source>Grupo</source>
-        <translation>Group</translation>
-    </message>
-    <message>
         <source>Layout</source>
         <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Nome layout:</source>
+        <translation>Layout name:</translation>
+    </message>
+    <message>
+        <source>Relatório Layout Grupo de Pontos Atual</source>
+        <translation>Current Point Group Layout Report</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Point Name</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation>Group Name</translation>
     </message>
 </context>
 <context>
@@ -6585,12 +6951,36 @@ Details: </translation>
 <context>
     <name>frmTextoLivreKB70</name>
     <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
+        <source>Caracteres: 0</source>
+        <translation>Characters: 0</translation>
     </message>
     <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
+        <source>Texto Livre</source>
+        <translation>Free Text</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation>The message may have at most 23 lines.
+It currently has %1.
+Please try again!</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo %1 caracteres.
+Atualmente ela esta com %2.
+Tente novamente!</source>
+        <translation>The message may have at most %1 characters.
+It currently has %2.
+Please try again!</translation>
     </message>
 </context>
 <context>
@@ -9572,6 +9962,53 @@ The layout limit is 15.</translation>
     <message>
         <source>O mascaramento de saídas não está disponível nesta versão. Nenhum comando foi enviado.</source>
         <translation>Output masking is not available in this version. No command was sent.</translation>
+    </message>
+</context>
+<context>
+    <name>textoTerminal</name>
+    <message>
+        <source>O tamanho máximo da macro deve ser de </source>
+        <translation>The macro&apos;s maximum size must be </translation>
+    </message>
+    <message>
+        <source> caracteres. Esta macro está com </source>
+        <translation> characters. This macro has </translation>
+    </message>
+    <message>
+        <source> caracteres.</source>
+        <translation> characters.</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation>The macro cannot be left blank!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: </source>
+        <translation>Maximum number of lines: </translation>
+    </message>
+    <message>
+        <source>A linha </source>
+        <translation>Line </translation>
+    </message>
+    <message>
+        <source> excede o número de colunas. Máximo de: </source>
+        <translation> exceeds the number of columns. Maximum: </translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha </source>
+        <translation>Malformed field on line </translation>
+    </message>
+    <message>
+        <source>. Faltando caracter &apos;]&apos; </source>
+        <translation>. Missing character &apos;]&apos; </translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Limit of </translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation> characters exceeded!</translation>
     </message>
 </context>
 </TS>

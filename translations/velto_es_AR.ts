@@ -4786,6 +4786,142 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmEnviarFormularioKB70</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Macro de resposta:</source>
+        <translation>Macro de respuesta:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>Enviar formulário KB70 - </source>
+        <translation>Enviar formulario KB70 - </translation>
+    </message>
+    <message>
+        <source>O campo decimal é obrigatório, por favor preencha-o.</source>
+        <translation>El campo decimal es obligatorio, por favor complételo.</translation>
+    </message>
+    <message>
+        <source>O campo numérico é obrigatório, por favor preencha-o.</source>
+        <translation>El campo numérico es obligatorio, por favor complételo.</translation>
+    </message>
+    <message>
+        <source>O campo texto é obrigatório, por favor preencha-o.</source>
+        <translation>El campo de texto es obligatorio, por favor complételo.</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Error de llenado</translation>
+    </message>
+    <message>
+        <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
+        <translation>El campo de selección es obligatorio, por favor, elija uno de ellos.</translation>
+    </message>
+</context>
+<context>
+    <name>frmEnviarFormularioVLQR</name>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Para solicitar o preenchimento por parte do motorista, a check box deverá estar marcada.</source>
+        <translation>Para solicitar que el conductor complete el campo, la casilla debe estar marcada.</translation>
+    </message>
+    <message>
+        <source>Em branco  </source>
+        <translation>En blanco  </translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutAtualPWX7</name>
+    <message>
+        <source>Layout Atual PWX7 </source>
+        <translation>Layout Actual PWX7 </translation>
+    </message>
+    <message>
+        <source>LayOut: </source>
+        <translation>Layout: </translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Texto da Macro</source>
+        <translation>Texto de la Macro</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutEmbarcado</name>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Layout embarcado:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir Formulário</source>
+        <translation>&amp;Abrir Formulario</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Ejecutado el %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendiente desde %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No hay datos disponibles sobre el estado del último embarque</translation>
+    </message>
+    <message>
+        <source>Item não selecionado</source>
+        <translation>Ítem no seleccionado</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
+        <translation>¡es necesario seleccionar un ítem de la lista!</translation>
+    </message>
+</context>
+<context>
     <name>frmLocalizarEndereco</name>
     <message>
         <source>Pesquisar endereço</source>
@@ -4877,6 +5013,192 @@ Detalles: </translation>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmMacro</name>
+    <message>
+        <source>Cadastro de Macro VLQR</source>
+        <translation>Registro de Macro VLQR</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccccc]</source>
+        <translation>&amp;Texto [ccccc]</translation>
+    </message>
+    <message>
+        <source>&amp;Numérico [nn]</source>
+        <translation>&amp;Numérico [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Fecha [d]</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Hora [h]</translation>
+    </message>
+    <message>
+        <source>Campo obrigatório</source>
+        <translation>Campo obligatorio</translation>
+    </message>
+    <message>
+        <source>Simulação:</source>
+        <translation>Simulación:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Remover</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+</context>
+<context>
+    <name>frmMacroKb70</name>
+    <message>
+        <source>Cadastro de Macro KB70</source>
+        <translation>Registro de Macro KB70</translation>
+    </message>
+    <message>
+        <source>&amp;Nome:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccc]</source>
+        <translation>&amp;Texto [ccc]</translation>
+    </message>
+    <message>
+        <source>N&amp;umérico [nn]</source>
+        <translation>N&amp;umérico [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Fecha [d]</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Hora [h]</translation>
+    </message>
+    <message>
+        <source>Dec&amp;imal [f]</source>
+        <translation>Dec&amp;imal [f]</translation>
+    </message>
+    <message>
+        <source>Ch&amp;ecagem [e]</source>
+        <translation>Ve&amp;rificación [e]</translation>
+    </message>
+    <message>
+        <source>&amp;Oculto [o]</source>
+        <translation>&amp;Oculto [o]</translation>
+    </message>
+    <message>
+        <source>&amp;Seleção [r]</source>
+        <translation>&amp;Selección [r]</translation>
+    </message>
+    <message>
+        <source>&amp;Login [l]</source>
+        <translation>&amp;Login [l]</translation>
+    </message>
+    <message>
+        <source>Senh&amp;a [s]</source>
+        <translation>Contr&amp;aseña [s]</translation>
+    </message>
+    <message>
+        <source>O&amp;brigatório</source>
+        <translation>O&amp;bligatorio</translation>
+    </message>
+    <message>
+        <source>Utilizar como macro de logout</source>
+        <translation>Utilizar como macro de logout</translation>
+    </message>
+    <message>
+        <source>Si&amp;mulação:</source>
+        <translation>Si&amp;mulación:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja transformar esta macro em uma macro de logout?</source>
+        <translation>¿Está seguro de que desea transformar esta macro en una macro de logout?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Límite de </translation>
+    </message>
+    <message>
+        <source> campos excedido!</source>
+        <translation> campos excedido!</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar sem tí­tulo!</source>
+        <translation>¡La macro no puede quedar sin título!</translation>
+    </message>
+    <message>
+        <source>Campo checagem mal formado na linha </source>
+        <translation>Campo de verificación mal formado en la línea </translation>
+    </message>
+    <message>
+        <source>Campo seleção mal formado na linha </source>
+        <translation>Campo de selección mal formado en la línea </translation>
+    </message>
+    <message>
+        <source>Campo decimal deve ter ví­rgula.</source>
+        <translation>El campo decimal debe tener coma.</translation>
+    </message>
+    <message>
+        <source>Campo decimal inválido.</source>
+        <translation>Campo decimal inválido.</translation>
+    </message>
+    <message>
+        <source>Campo decimal inválido, ele comporta no máximo 31 caracteres antes da ví­rgula, e 7 depois.</source>
+        <translation>Campo decimal inválido, admite como máximo 31 caracteres antes de la coma y 7 después.</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
     </message>
 </context>
 <context>
@@ -6057,6 +6379,42 @@ Detalles: </translation>
         <source>Não</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Layout embarcado</source>
+        <translation>Layout embarcado</translation>
+    </message>
+    <message>
+        <source>Layout VLQR</source>
+        <translation>Layout VLQR</translation>
+    </message>
+    <message>
+        <source>Nenhum layout VLQR embarcado no veí­culo %1.</source>
+        <translation>Ningún layout VLQR embarcado en el vehículo %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir formulário</source>
+        <translation>&amp;Abrir formulario</translation>
+    </message>
+    <message>
+        <source>Layout AVL</source>
+        <translation>Layout AVL</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado no veí­culo %1.</source>
+        <translation>Ningún layout AVL embarcado en el vehículo %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar ao veículo</source>
+        <translation>&amp;Enviar al vehículo</translation>
+    </message>
+    <message>
+        <source>Layout KB70</source>
+        <translation>Layout KB70</translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Layout embarcado:</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -6430,20 +6788,28 @@ Detalles: </translation>
 <context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
-        <source>Id</source>
-        <translation>Id</translation>
-    </message>
-    <message>
-        <source>Ponto</source>
-        <translation>Punto</translation>
-    </message>
-    <message>
-        <source>Grupo</source>
-        <translation>Grupo</translation>
-    </message>
-    <message>
         <source>Layout</source>
         <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Nome layout:</source>
+        <translation>Nombre del layout:</translation>
+    </message>
+    <message>
+        <source>Relatório Layout Grupo de Pontos Atual</source>
+        <translation>Informe del Layout de Grupo de Puntos Actual</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Nombre del Punto</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation>Nombre del Grupo</translation>
     </message>
 </context>
 <context>
@@ -6585,12 +6951,36 @@ Detalles: </translation>
 <context>
     <name>frmTextoLivreKB70</name>
     <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
     </message>
     <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
+        <source>Texto Livre</source>
+        <translation>Texto Libre</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Error de llenado</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation>El mensaje puede tener como máximo 23 líneas.
+Actualmente tiene %1.
+¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo %1 caracteres.
+Atualmente ela esta com %2.
+Tente novamente!</source>
+        <translation>El mensaje puede tener como máximo %1 caracteres.
+Actualmente tiene %2.
+¡Intente nuevamente!</translation>
     </message>
 </context>
 <context>
@@ -9572,6 +9962,53 @@ El límite de diseños es 15.</translation>
     <message>
         <source>O mascaramento de saídas não está disponível nesta versão. Nenhum comando foi enviado.</source>
         <translation>El enmascaramiento de salidas no está disponible en esta versión. No se envió ningún comando.</translation>
+    </message>
+</context>
+<context>
+    <name>textoTerminal</name>
+    <message>
+        <source>O tamanho máximo da macro deve ser de </source>
+        <translation>El tamaño máximo de la macro debe ser de </translation>
+    </message>
+    <message>
+        <source> caracteres. Esta macro está com </source>
+        <translation> caracteres. Esta macro tiene </translation>
+    </message>
+    <message>
+        <source> caracteres.</source>
+        <translation> caracteres.</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation>¡La macro no puede quedar en blanco!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: </source>
+        <translation>Número máximo de líneas igual a: </translation>
+    </message>
+    <message>
+        <source>A linha </source>
+        <translation>La línea </translation>
+    </message>
+    <message>
+        <source> excede o número de colunas. Máximo de: </source>
+        <translation> excede el número de columnas. Máximo de: </translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha </source>
+        <translation>Campo mal formado en la línea </translation>
+    </message>
+    <message>
+        <source>. Faltando caracter &apos;]&apos; </source>
+        <translation>. Falta el carácter &apos;]&apos; </translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Límite de </translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation> caracteres excedido!</translation>
     </message>
 </context>
 </TS>

@@ -4786,6 +4786,142 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmEnviarFormularioKB70</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Macro de resposta:</source>
+        <translation>Macro de resposta:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto livre</translation>
+    </message>
+    <message>
+        <source>Enviar formulário KB70 - </source>
+        <translation>Enviar formulário KB70 - </translation>
+    </message>
+    <message>
+        <source>O campo decimal é obrigatório, por favor preencha-o.</source>
+        <translation>O campo decimal é obrigatório, por favor preencha-o.</translation>
+    </message>
+    <message>
+        <source>O campo numérico é obrigatório, por favor preencha-o.</source>
+        <translation>O campo numérico é obrigatório, por favor preencha-o.</translation>
+    </message>
+    <message>
+        <source>O campo texto é obrigatório, por favor preencha-o.</source>
+        <translation>O campo texto é obrigatório, por favor preencha-o.</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Erro de preenchimento</translation>
+    </message>
+    <message>
+        <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
+        <translation>O campo de seleção é obrigatório, por favor, escolha um deles.</translation>
+    </message>
+</context>
+<context>
+    <name>frmEnviarFormularioVLQR</name>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Para solicitar o preenchimento por parte do motorista, a check box deverá estar marcada.</source>
+        <translation>Para solicitar o preenchimento por parte do motorista, a check box deverá estar marcada.</translation>
+    </message>
+    <message>
+        <source>Em branco  </source>
+        <translation>Em branco  </translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutAtualPWX7</name>
+    <message>
+        <source>Layout Atual PWX7 </source>
+        <translation>Layout Atual PWX7 </translation>
+    </message>
+    <message>
+        <source>LayOut: </source>
+        <translation>LayOut: </translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Texto da Macro</source>
+        <translation>Texto da Macro</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutEmbarcado</name>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Layout embarcado:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir Formulário</source>
+        <translation>&amp;Abrir Formulário</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falha no embarque/desembarque. Por favor, realize a operação novamente.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executado em %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendente desde %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>Não há dados disponíveis sobre o status do último embarque</translation>
+    </message>
+    <message>
+        <source>Item não selecionado</source>
+        <translation>Item não selecionado</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
+        <translation>é necessário selecionar um item da lista!</translation>
+    </message>
+</context>
+<context>
     <name>frmLocalizarEndereco</name>
     <message>
         <source>Pesquisar endereço</source>
@@ -4877,6 +5013,192 @@ Detalhes: </translation>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmMacro</name>
+    <message>
+        <source>Cadastro de Macro VLQR</source>
+        <translation>Cadastro de Macro VLQR</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccccc]</source>
+        <translation>&amp;Texto [ccccc]</translation>
+    </message>
+    <message>
+        <source>&amp;Numérico [nn]</source>
+        <translation>&amp;Numérico [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Data [d]</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Hora [h]</translation>
+    </message>
+    <message>
+        <source>Campo obrigatório</source>
+        <translation>Campo obrigatório</translation>
+    </message>
+    <message>
+        <source>Simulação:</source>
+        <translation>Simulação:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Remover</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+</context>
+<context>
+    <name>frmMacroKb70</name>
+    <message>
+        <source>Cadastro de Macro KB70</source>
+        <translation>Cadastro de Macro KB70</translation>
+    </message>
+    <message>
+        <source>&amp;Nome:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccc]</source>
+        <translation>&amp;Texto [ccc]</translation>
+    </message>
+    <message>
+        <source>N&amp;umérico [nn]</source>
+        <translation>N&amp;umérico [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Data [d]</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Hora [h]</translation>
+    </message>
+    <message>
+        <source>Dec&amp;imal [f]</source>
+        <translation>Dec&amp;imal [f]</translation>
+    </message>
+    <message>
+        <source>Ch&amp;ecagem [e]</source>
+        <translation>Ch&amp;ecagem [e]</translation>
+    </message>
+    <message>
+        <source>&amp;Oculto [o]</source>
+        <translation>&amp;Oculto [o]</translation>
+    </message>
+    <message>
+        <source>&amp;Seleção [r]</source>
+        <translation>&amp;Seleção [r]</translation>
+    </message>
+    <message>
+        <source>&amp;Login [l]</source>
+        <translation>&amp;Login [l]</translation>
+    </message>
+    <message>
+        <source>Senh&amp;a [s]</source>
+        <translation>Senh&amp;a [s]</translation>
+    </message>
+    <message>
+        <source>O&amp;brigatório</source>
+        <translation>O&amp;brigatório</translation>
+    </message>
+    <message>
+        <source>Utilizar como macro de logout</source>
+        <translation>Utilizar como macro de logout</translation>
+    </message>
+    <message>
+        <source>Si&amp;mulação:</source>
+        <translation>Si&amp;mulação:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja transformar esta macro em uma macro de logout?</source>
+        <translation>Tem certeza que deseja transformar esta macro em uma macro de logout?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Limite de </translation>
+    </message>
+    <message>
+        <source> campos excedido!</source>
+        <translation> campos excedido!</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar sem tí­tulo!</source>
+        <translation>A macro não pode ficar sem tí­tulo!</translation>
+    </message>
+    <message>
+        <source>Campo checagem mal formado na linha </source>
+        <translation>Campo checagem mal formado na linha </translation>
+    </message>
+    <message>
+        <source>Campo seleção mal formado na linha </source>
+        <translation>Campo seleção mal formado na linha </translation>
+    </message>
+    <message>
+        <source>Campo decimal deve ter ví­rgula.</source>
+        <translation>Campo decimal deve ter ví­rgula.</translation>
+    </message>
+    <message>
+        <source>Campo decimal inválido.</source>
+        <translation>Campo decimal inválido.</translation>
+    </message>
+    <message>
+        <source>Campo decimal inválido, ele comporta no máximo 31 caracteres antes da ví­rgula, e 7 depois.</source>
+        <translation>Campo decimal inválido, ele comporta no máximo 31 caracteres antes da ví­rgula, e 7 depois.</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
     </message>
 </context>
 <context>
@@ -6057,6 +6379,42 @@ Detalhes: </translation>
         <source>Não</source>
         <translation>Não</translation>
     </message>
+    <message>
+        <source>Layout embarcado</source>
+        <translation>Layout embarcado</translation>
+    </message>
+    <message>
+        <source>Layout VLQR</source>
+        <translation>Layout VLQR</translation>
+    </message>
+    <message>
+        <source>Nenhum layout VLQR embarcado no veí­culo %1.</source>
+        <translation>Nenhum layout VLQR embarcado no veí­culo %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir formulário</source>
+        <translation>&amp;Abrir formulário</translation>
+    </message>
+    <message>
+        <source>Layout AVL</source>
+        <translation>Layout AVL</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado no veí­culo %1.</source>
+        <translation>Nenhum layout AVL embarcado no veí­culo %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar ao veículo</source>
+        <translation>&amp;Enviar ao veículo</translation>
+    </message>
+    <message>
+        <source>Layout KB70</source>
+        <translation>Layout KB70</translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Layout embarcado:</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -6430,20 +6788,28 @@ Detalhes: </translation>
 <context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
-        <source>Id</source>
-        <translation>Id</translation>
-    </message>
-    <message>
-        <source>Ponto</source>
-        <translation>Ponto</translation>
-    </message>
-    <message>
-        <source>Grupo</source>
-        <translation>Grupo</translation>
-    </message>
-    <message>
         <source>Layout</source>
         <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Nome layout:</source>
+        <translation>Nome layout:</translation>
+    </message>
+    <message>
+        <source>Relatório Layout Grupo de Pontos Atual</source>
+        <translation>Relatório Layout Grupo de Pontos Atual</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Nome do Ponto</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation>Nome do Grupo</translation>
     </message>
 </context>
 <context>
@@ -6585,12 +6951,36 @@ Detalhes: </translation>
 <context>
     <name>frmTextoLivreKB70</name>
     <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Ok</translation>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
     </message>
     <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
+        <source>Texto Livre</source>
+        <translation>Texto Livre</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Erro de preenchimento</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo %1 caracteres.
+Atualmente ela esta com %2.
+Tente novamente!</source>
+        <translation>A mensagem pode ter no máximo %1 caracteres.
+Atualmente ela esta com %2.
+Tente novamente!</translation>
     </message>
 </context>
 <context>
@@ -9572,6 +9962,53 @@ Limite de layouts é 15.</translation>
     <message>
         <source>O mascaramento de saídas não está disponível nesta versão. Nenhum comando foi enviado.</source>
         <translation>O mascaramento de saídas não está disponível nesta versão. Nenhum comando foi enviado.</translation>
+    </message>
+</context>
+<context>
+    <name>textoTerminal</name>
+    <message>
+        <source>O tamanho máximo da macro deve ser de </source>
+        <translation>O tamanho máximo da macro deve ser de </translation>
+    </message>
+    <message>
+        <source> caracteres. Esta macro está com </source>
+        <translation> caracteres. Esta macro está com </translation>
+    </message>
+    <message>
+        <source> caracteres.</source>
+        <translation> caracteres.</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation>A macro não pode ficar em branco!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: </source>
+        <translation>Número máximo de linhas igual a: </translation>
+    </message>
+    <message>
+        <source>A linha </source>
+        <translation>A linha </translation>
+    </message>
+    <message>
+        <source> excede o número de colunas. Máximo de: </source>
+        <translation> excede o número de colunas. Máximo de: </translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha </source>
+        <translation>Campo mal formado na linha </translation>
+    </message>
+    <message>
+        <source>. Faltando caracter &apos;]&apos; </source>
+        <translation>. Faltando caracter &apos;]&apos; </translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Limite de </translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation> caracteres excedido!</translation>
     </message>
 </context>
 </TS>

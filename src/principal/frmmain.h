@@ -138,7 +138,7 @@ signals:
     void enviarFormularioVLQR(QObject *solicitante, uint32_t veioid, uint32_t idFormulario,
                               QString texto);
     void enviarFormularioAvl(QObject *solicitante, uint32_t veioid, uint8_t formulario);
-    void getMacroKb70Atual(QObject *solicitante, uint32_t veioid, uint32_t mttdoid);
+    void getMacroKb70Atual(QObject *solicitante, uint32_t mttdoid, uint32_t veioid);
     void enviarFormularioMacroKb70(QObject *solicitante, uint32_t veioid, uint32_t mttdoid,
                                    uint32_t oidResposta, QString texto);
     void abreLayoutEmbarcado(QList<QStringList> macros, dadosVeiculo veiculo);
@@ -466,4 +466,9 @@ private:
     // The panel's lines, newest first; the panel shows them joined.
     QStringList m_linhasPainel;
     int m_tamanhoPainel = 0;
+    // --- current terminal layouts
+    void enfileirarPopup(const QString &titulo, const QString &texto);
+    void pedirMacroKb70(const QList<QStringList> &macros, uint32_t veioid);
+    // True while a window of the KB70 layout road runs modally.
+    bool m_execucaoKb70 = false;
 };

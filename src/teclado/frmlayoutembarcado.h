@@ -1,16 +1,49 @@
 #pragma once
 
+#include "dados/dadosveiculo.h"
+
 #include <QDialog>
+#include <QList>
+#include <QStringList>
 
+#include <cstdint>
+
+class QLabel;
+class QListWidget;
 class cliConf;
+class comandos;
+class tcpClient;
 
-// The macros of the layout embarked in a vehicle.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The macros of the KB70 layout embarked in one vehicle, with the status of its last
+// loading; the operator picks the macro whose form is to be filled in and sent.
 class frmLayoutEmbarcado : public QDialog
 {
     Q_OBJECT
 
 public:
     frmLayoutEmbarcado(QWidget *parent, cliConf *conf);
+
+    void setTitulo(const QString &texto);
+    void setDados(const QList<QStringList> &macros, const dadosVeiculo &veiculo,
+                  comandos *despachante, tcpClient *conexao);
+    void limparLista();
+    void adicionarMacro(const QString &texto);
+    void setListaMacros(const QStringList &ids);
+    void setStatusEmbarque(char status, const QString &data);
+    uint32_t getMacroSelecionada() const { return m_macroSelecionada; }
+
+public slots:
+    void abrirFormulario();
+
+private:
+    [[maybe_unused]] cliConf *m_conf;
+    QStringList m_ids;
+    QList<QStringList> m_macros;
+    dadosVeiculo m_veiculo;
+    comandos *m_comandos = nullptr;
+    tcpClient *m_tcpClient = nullptr;
+    uint32_t m_macroSelecionada = 0;
+    QLabel *lblNome;
+    QListWidget *lstwMacros;
+    QLabel *lblStatusEmbarqueLayout;
 };

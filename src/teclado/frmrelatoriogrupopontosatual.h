@@ -12,7 +12,7 @@ class QTableWidget;
 class cliConf;
 
 // The point-group layout loaded in a vehicle, read-only: the layout's name and one row per
-// point with its id, its name and its group.
+// point with its name and its group.
 class frmRelatorioGrupoPontosAtual : public QDialog
 {
     Q_OBJECT
@@ -25,6 +25,7 @@ public:
                        QStringList grupos);
 
 private:
-    QLabel *m_lblLayout;
-    QTableWidget *m_tabela;
+    cliConf *m_conf;
+    QLabel *lblNomeLayout;
+    QTableWidget *tblwGrupoPontosAtual;
 };

@@ -1,9 +1,13 @@
 #include "teclado/frmtextolivrekb70.h"
 
-#include <QHBoxLayout>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "teclado/textoterminal.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTextCursor>
+#include <QTextEdit>
 
 namespace {
 constexpr int MAX_LINHAS = 23;
@@ -12,36 +16,116 @@ constexpr int MAX_LINHAS = 23;
 frmTextoLivreKB70::frmTextoLivreKB70(QWidget *parent, int limite)
     : QDialog(parent)
     , m_limite(limite)
-    , m_texto(new QPlainTextEdit(this))
+    , tedtTextoLivre(new QTextEdit(this))
+    , lblContador(new QLabel(tr("Caracteres: 0"), this))
+    , buttonBox(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
-    m_texto->setObjectName(QStringLiteral("txtTexto"));
-    auto *ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), this);
-    auto *cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")),
-                                     tr("&Cancelar"), this);
-    connect(ok, &QPushButton::clicked, this, &frmTextoLivreKB70::accept);
-    connect(cancelar, &QPushButton::clicked, this, &frmTextoLivreKB70::reject);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(ok);
-    botoes->addWidget(cancelar);
-    botoes->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_texto);
-    layout->addLayout(botoes);
+    setObjectName(QStringLiteral("dlgTextoLivreKB70"));
+    setWindowTitle(tr("Texto Livre"));
+    resize(400, 185);
+    tedtTextoLivre->setObjectName(QStringLiteral("tedtTextoLivre"));
+    tedtTextoLivre->setAcceptRichText(false);
+    lblContador->setObjectName(QStringLiteral("lblContador"));
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    auto *layout = new QGridLayout(this);
+    layout->setSpacing(6);
+    layout->setContentsMargins(9, 9, 9, 9);
+    layout->addWidget(new QLabel(tr("Texto:"), this), 0, 0);
+    layout->addWidget(tedtTextoLivre, 1, 0);
+    layout->addWidget(lblContador, 2, 0);
+    layout->addWidget(buttonBox, 3, 0);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &frmTextoLivreKB70::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &frmTextoLivreKB70::reject);
+    connect(tedtTextoLivre, &QTextEdit::textChanged, this,
+            &frmTextoLivreKB70::on_tedtTextoLivre_textChanged);
+    setTabOrder(tedtTextoLivre, buttonBox);
 }
 
-QString frmTextoLivreKB70::getTexto() const
+int frmTextoLivreKB70::exec()
 {
-    QString texto = m_texto->toPlainText();
-    texto.remove(QLatin1Char('\r'));
-    texto.replace(QLatin1Char('\n'), QChar(0x0001));
-    return texto;
+    tedtTextoLivre->setFocus();
+    return QDialog::exec();
+}
+
+void frmTextoLivreKB70::avisarLinhas(int linhas)
+{
+    QMessageBox::information(this, tr("Erro de preenchimento"),
+                             tr("A mensagem pode ter no máximo 23 linhas.\nAtualmente ela esta "
+                                "com %1.\nTente novamente!")
+                                 .arg(linhas));
+}
+
+void frmTextoLivreKB70::on_tedtTextoLivre_textChanged()
+{
+    QString texto = tedtTextoLivre->toPlainText();
+    const int linhas = texto.split(QLatin1Char('\n')).size();
+    if (linhas > MAX_LINHAS) {
+        avisarLinhas(linhas);
+        return;
+    }
+    if (textoTerminal::quebrarLinhas(texto)) {
+        textoTerminal::substituirTexto(tedtTextoLivre, texto,
+                                       tedtTextoLivre->textCursor().position() + 1);
+        return;
+    }
+    atualizarContador();
+}
+
+void frmTextoLivreKB70::atualizarContador()
+{
+    const QString texto = tedtTextoLivre->toPlainText();
+    if (texto.size() <= m_limite) {
+        m_contador = texto.size();
+        lblContador->setText(QStringLiteral("Caracteres: ") + QString::number(m_contador));
+        m_ultimoAceito = texto;
+        return;
+    }
+    const int cursor = tedtTextoLivre->textCursor().position();
+    textoTerminal::substituirTexto(tedtTextoLivre, m_ultimoAceito, cursor - 1);
+    textoTerminal::avisarLimiteCaracteres(this, m_limite);
 }
 
 void frmTextoLivreKB70::accept()
 {
-    const QString texto = m_texto->toPlainText();
-    if (texto.size() > m_limite || texto.count(QLatin1Char('\n')) + 1 > MAX_LINHAS)
+    QString texto = tedtTextoLivre->toPlainText();
+    if (texto.size() > m_limite) {
+        // The refusal names the limit this terminal really has.
+        QMessageBox::information(this, tr("Erro de preenchimento"),
+                                 tr("A mensagem pode ter no máximo %1 caracteres.\nAtualmente "
+                                    "ela esta com %2.\nTente novamente!")
+                                     .arg(m_limite)
+                                     .arg(texto.size()));
         return;
+    }
+    const int linhas = texto.split(QLatin1Char('\n')).size();
+    if (linhas > MAX_LINHAS) {
+        avisarLinhas(linhas);
+        return;
+    }
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A line that fills the terminal's width wraps there by itself: its break would leave an
+    // empty line on the screen.
+    QString final;
+    int tamanhoLinha = 0;
+    for (const QChar c : qAsConst(texto)) {
+        if (c == QLatin1Char('\n')) {
+            if (tamanhoLinha < textoTerminal::COLUNAS)
+                final += c;
+            tamanhoLinha = 0;
+            continue;
+        }
+        final += c;
+        ++tamanhoLinha;
+    }
+    m_texto = final;
     QDialog::accept();
 }
+
+QString frmTextoLivreKB70::getTexto()
+{
+    m_texto.remove(QLatin1Char('\r'));
+    m_texto.replace(QLatin1Char('\n'), QChar(0x0001));
+    return m_texto;
+}
+
+#include "moc_frmtextolivrekb70.cpp"

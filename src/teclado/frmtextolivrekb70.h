@@ -3,12 +3,12 @@
 #include <QDialog>
 #include <QString>
 
-class QPlainTextEdit;
+class QDialogButtonBox;
+class QLabel;
+class QTextEdit;
 
-// The free-text editor of the KB70-class driver terminals: at most `limite` characters and
-// 23 lines.
-// Only its construction and what the grid reads of it are here; the editor itself comes with
-// its own subsystem.
+// The free text typed for the KB70 driver terminal of one vehicle: at most 23 lines, wrapped
+// at 40 characters, and at most `limite` characters.
 class frmTextoLivreKB70 : public QDialog
 {
     Q_OBJECT
@@ -18,12 +18,24 @@ public:
 
     int limite() const { return m_limite; }
     // The accepted text for the terminal: no carriage returns, each line feed as U+0001.
-    QString getTexto() const;
+    QString getTexto();
 
 public slots:
+    int exec() override;
     void accept() override;
 
+private slots:
+    void on_tedtTextoLivre_textChanged();
+
 private:
+    void atualizarContador();
+    void avisarLinhas(int linhas);
+
     int m_limite;
-    QPlainTextEdit *m_texto;
+    int m_contador = 0;
+    QString m_texto;
+    QString m_ultimoAceito;
+    QTextEdit *tedtTextoLivre;
+    QLabel *lblContador;
+    QDialogButtonBox *buttonBox;
 };

@@ -168,7 +168,7 @@ private slots:
         veiculo(9, e);
         selecionar(9);
         int visto = 0;
-        AcaoDialogo acao(QString(), [&](QDialog *d) {
+        AcaoDialogo acao(QStringLiteral("Texto Livre"), [&](QDialog *d) {
             visto = static_cast<frmTextoLivreKB70 *>(d)->limite();
             d->reject();
         });

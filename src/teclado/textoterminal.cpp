@@ -1,0 +1,101 @@
+#include "teclado/textoterminal.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace textoTerminal {
+
+namespace {
+const QString PERMITIDOS = QStringLiteral(
+    "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ,.;:?![]\n\r _-/$%");
+}
+
+bool eliminarCaracteresEspeciais(QString &texto)
+{
+    for (const QChar c : qAsConst(texto)) {
+        if (!PERMITIDOS.contains(c)) {
+            texto.remove(c);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool quebrarLinhas(QString &texto)
+{
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    bool quebrou = false;
+    for (QString &linha : linhas) {
+        if (linha.size() > COLUNAS) {
+            linha.insert(COLUNAS, QLatin1Char('\n'));
+            quebrou = true;
+        }
+    }
+    if (quebrou)
+        texto = linhas.join(QLatin1Char('\n'));
+    return quebrou;
+}
+
+void substituirTexto(QTextEdit *editor, const QString &texto, int cursor)
+{
+    editor->setPlainText(texto);
+    QTextCursor c = editor->textCursor();
+    c.setPosition(qBound(0, cursor, editor->document()->characterCount() - 1));
+    editor->setTextCursor(c);
+}
+
+namespace {
+// The translation context of the texts below.
+class Textos
+{
+    Q_DECLARE_TR_FUNCTIONS(textoTerminal)
+};
+} // namespace
+
+QString verificarMacro(const QString &nome, const QString &texto, int limite, int maxLinhas)
+{
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    int tamanho = nome.size();
+    for (const QString &linha : linhas) {
+        for (const QString &parte : linha.split(QLatin1Char('['))) {
+            const int fim = parte.indexOf(QLatin1Char(']'));
+            if (fim >= 0)
+                tamanho += fim + 1;
+        }
+    }
+    if (tamanho > limite)
+        return Textos::tr("O tamanho máximo da macro deve ser de ") + QString::number(limite)
+               + Textos::tr(" caracteres. Esta macro está com ") + QString::number(tamanho)
+               + Textos::tr(" caracteres.");
+    if (texto.trimmed().isEmpty())
+        return Textos::tr("A macro não pode ficar em branco!");
+    if (linhas.size() > maxLinhas)
+        return Textos::tr("Número máximo de linhas igual a: ") + QString::number(maxLinhas);
+    return QString();
+}
+
+QString verificarColunas(const QString &linha, int numero)
+{
+    if (linha.size() <= COLUNAS)
+        return QString();
+    return Textos::tr("A linha ") + QString::number(numero)
+           + Textos::tr(" excede o número de colunas. Máximo de: ") + QString::number(COLUNAS);
+}
+
+QString campoSemFecho(int numero)
+{
+    return Textos::tr("Campo mal formado na linha ") + QString::number(numero)
+           + Textos::tr(". Faltando caracter ']' ");
+}
+
+void avisarLimiteCaracteres(QWidget *janela, int limite)
+{
+    QMessageBox::information(janela, janela->windowTitle(),
+                             Textos::tr("Limite de ") + QString::number(limite)
+                                 + Textos::tr(" caracteres excedido!"));
+}
+
+} // namespace textoTerminal

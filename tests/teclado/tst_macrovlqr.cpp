@@ -1,0 +1,207 @@
+#include "suporte/executor.h"
+
+#include "suporte/respondedordialogos.h"
+#include "teclado/frmenviarformulariovlqr.h"
+#include "teclado/frmmacro.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+QString u(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+const QString ENTREGA = QStringLiteral(
+    "010201:Entrega:Placa:* Km:|Data:|Obrigado|[0006C0710019N0610105D0800000C000]");
+
+} // namespace
+
+// The VLQR macro: its stored form both ways, the editor's count and checks, and the message
+// that the form sender builds from a stored macro.
+class TstMacroVlqr : public QObject
+{
+    Q_OBJECT
+
+    static QTextEdit *entrada(frmMacro &e)
+    {
+        return e.findChild<QTextEdit *>(QStringLiteral("txtMacroEnt"));
+    }
+
+private slots:
+    void formaArmazenada_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("armazenada");
+        QTest::addColumn<QString>("lida");
+        QTest::newRow("entrega") << QStringLiteral("Placa:[CCCCCCC] Km:[NNNNNN]\nData:[dd/dd/dd]\n"
+                                                   "Obrigado")
+                                 << ENTREGA
+                                 << QStringLiteral("Placa:[CCCCCCC] Km:[NNNNNN]\nData:[dd/dd/dd]\n"
+                                                   "Obrigado");
+        QTest::newRow("tres campos")
+            << QStringLiteral("a[C]b[N]c[DD/DD/DD]d")
+            << QStringLiteral("010201:Entrega:a*b*cd|[0001C0110005N0110009D081]")
+            << QStringLiteral("a[C]b[N]c[DD/DD/DD]d");
+        QTest::newRow("dois numeros")
+            << QStringLiteral("[NN][NN]") << QStringLiteral("010201:Entrega:*|[0000N0210004N021]")
+            << QStringLiteral("[NN][NN]");
+        QTest::newRow("texto junto")
+            << QStringLiteral("abc[CCC]def[NN]ghi")
+            << QStringLiteral("010201:Entrega:abc*defghi|[0003C0310011N021]")
+            << QStringLiteral("abc[CCC]def[NN]ghi");
+        QTest::newRow("sem campos")
+            << QStringLiteral("l1\nl2") << QStringLiteral("010201:Entrega:l1|l2|[0000C0000000C000]")
+            << QStringLiteral("l1\nl2");
+        QTest::newRow("vazio") << QString() << QStringLiteral("010201:Entrega:|[0000C000]")
+                               << QString();
+        QTest::newRow("espaco no marcador")
+            << QStringLiteral("[ NN]") << QStringLiteral("010201:Entrega:|[0000N021]")
+            << QStringLiteral("[NN]");
+        QTest::newRow("fecho solto")
+            << QStringLiteral("a]b[C]c") << QStringLiteral("010201:Entrega:a*bc|[0003C011]")
+            << QStringLiteral("a[C]bc");
+    }
+
+    void formaArmazenada()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, armazenada);
+        QFETCH(QString, lida);
+        QCOMPARE(frmMacro::armazenar(1, 2, QStringLiteral("Entrega"), texto), armazenada);
+        frmMacro editor(armazenada, QString(), 0, 0);
+        QCOMPARE(entrada(editor)->toPlainText(), lida);
+        QCOMPARE(editor.getNome(), QStringLiteral("Entrega"));
+        QCOMPARE(editor.getMacro(), frmMacro::armazenar(1, 2, QStringLiteral("Entrega"), lida));
+    }
+
+    void marcadoresRefeitos()
+    {
+        QCOMPARE(frmMacro::montarCampo(QStringLiteral("C"), 4, 1), QStringLiteral("[CCCC]"));
+        QCOMPARE(frmMacro::montarCampo(QStringLiteral("C"), 2, 0), QStringLiteral("[cc]"));
+        QCOMPARE(frmMacro::montarCampo(QStringLiteral("D"), 2, 1), QStringLiteral("[DD/DD/DD]"));
+        QCOMPARE(frmMacro::montarCampo(QStringLiteral("H"), 5, 0), QStringLiteral("[hh:hh]"));
+        QCOMPARE(frmMacro::montarCampo(QStringLiteral("N"), 0, 1), QString());
+    }
+
+    void contadorELimite()
+    {
+        frmMacro editor(QString(), QStringLiteral("Entrega"), 1, 2);
+        entrada(editor)->setPlainText(QStringLiteral("[CCCCCCCCCC]"));
+        QCOMPARE(editor.findChild<QLabel *>(QStringLiteral("lblContador"))->text(),
+                 QStringLiteral("Caracteres: 17"));
+        // A marker that passes 174 is taken back.
+        const QString cheio = QLatin1Char('[') + QString(38, QLatin1Char('C'))
+                              + QStringLiteral("]\n[") + QString(38, QLatin1Char('C'))
+                              + QStringLiteral("]\n[") + QString(38, QLatin1Char('C'))
+                              + QStringLiteral("]\n[") + QString(38, QLatin1Char('C'))
+                              + QStringLiteral("]");
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Cadastro de Macro VLQR"), QStringLiteral("OK"));
+        // 7 + 4 x 38 + 16 = 175.
+        entrada(editor)->setPlainText(cheio + QStringLiteral("\n[") + QString(16, QLatin1Char('C'))
+                                      + QLatin1Char(']'));
+        QCOMPARE(respondedor.vistos().size(), 1);
+        QCOMPARE(respondedor.vistos().at(0).texto,
+                 QStringLiteral("Limite de 174 caracteres excedido!"));
+        QCOMPARE(entrada(editor)->toPlainText(), QStringLiteral("[CCCCCCCCCC]"));
+    }
+
+    void verificacoes_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("sem fecho") << QStringLiteral("Entrega") << QStringLiteral("Ola\nPlaca:[CCC")
+                                   << u("Campo mal formado na linha 2. Faltando caracter ']' ");
+        QTest::newRow("em branco") << QStringLiteral("Entrega") << QStringLiteral("  ")
+                                   << u("A macro não pode ficar em branco!");
+        QTest::newRow("nome vazio")
+            << QStringLiteral("   ") << QStringLiteral("a") << u("Nome inválido!");
+        QTest::newRow("onze linhas")
+            << QStringLiteral("M") << QString(QStringLiteral("a\n")).repeated(10) + QLatin1Char('a')
+            << u("Número máximo de linhas igual a: 10");
+    }
+
+    void verificacoes()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensagem);
+        frmMacro editor(QString(), nome, 1, 1);
+        entrada(editor)->setPlainText(texto);
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Erro"), QStringLiteral("OK"));
+        editor.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        QCOMPARE(respondedor.vistos().size(), 1);
+        QCOMPARE(respondedor.vistos().at(0).texto, mensagem);
+        QVERIFY(editor.result() != QDialog::Accepted);
+    }
+
+    void removerLimpa()
+    {
+        frmMacro editor(ENTREGA, QString(), 0, 0);
+        editor.findChild<QPushButton *>(QStringLiteral("btnRemover"))->click();
+        QCOMPARE(editor.result(), int(QDialog::Rejected));
+        QCOMPARE(editor.getNome(), QString());
+        QCOMPARE(editor.getMacro(), QString());
+    }
+
+    void mensagemDoFormulario()
+    {
+        frmEnviarFormularioVLQR f(QStringLiteral("ABC1234"), QStringLiteral("Entrega"), ENTREGA);
+        QCOMPARE(f.windowTitle(), QStringLiteral("ABC1234 - Entrega"));
+        const auto edicoes = f.findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(edicoes.size(), 3);
+        QVERIFY(edicoes.at(0)->isHidden());
+        QCOMPARE(edicoes.at(1)->maxLength(), 7);
+        QCOMPARE(edicoes.at(2)->maxLength(), 6);
+        edicoes.at(1)->setText(QStringLiteral("ABC1234"));
+        edicoes.at(2)->setText(QStringLiteral("150"));
+        f.findChild<QDateEdit *>()->setDate(QDate(2024, 3, 5));
+        f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(f.getMensagem(), QStringLiteral("010201:Entrega:|ABC1234|150|05/03/24|"));
+
+        f.findChild<QCheckBox *>(QStringLiteral("chkMotorista"))->setChecked(true);
+        QVERIFY(!edicoes.at(1)->isEnabled());
+        f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
+        QCOMPARE(f.getMensagem(), QStringLiteral("010201:Entrega:||||"));
+    }
+
+    void formularioSemCampos()
+    {
+        frmEnviarFormularioVLQR f(QStringLiteral("P"), QStringLiteral("Aviso"),
+                                  QStringLiteral("0301xx:Outro:Bom dia|[0000C000]"));
+        f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
+        QCOMPARE(f.getMensagem(), QStringLiteral("030101:Aviso:|"));
+    }
+
+    // A name edit that would pass the limit is taken back.
+    void nomeAlemDoLimite()
+    {
+        frmMacro editor(QString(), QStringLiteral("Entrega"), 1, 2);
+        entrada(editor)->setPlainText(
+            QLatin1Char('[') + QString(38, QLatin1Char('C')) + QStringLiteral("]\n[")
+            + QString(38, QLatin1Char('C')) + QStringLiteral("]\n[") + QString(38, QLatin1Char('C'))
+            + QStringLiteral("]\n[") + QString(38, QLatin1Char('C')) + QLatin1Char(']'));
+        auto *nome = editor.findChild<QLineEdit *>(QStringLiteral("ledtNome"));
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Cadastro de Macro VLQR"), QStringLiteral("OK"));
+        nome->setFocus();
+        nome->end(false);
+        QTest::keyClicks(nome, QStringLiteral("abcdefghijklmnop"));
+        QCOMPARE(respondedor.vistos().size(), 1);
+        QCOMPARE(nome->text(), QStringLiteral("Entregaabcdefghijklmno"));
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TstMacroVlqr)
+#include "tst_macrovlqr.moc"
