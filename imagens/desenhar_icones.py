@@ -199,6 +199,14 @@ EMBLEMAS = [
     ('visualizar_areas_qzt.png', (40, 150, 120), 'circulo'),
     ('visualizar_botoes_direcao.png', (90, 90, 110), 'seta'),
     ('visualizar_barra_status.png', (90, 90, 110), 'barras'),
+    # The online area register and its import.
+    ('adicionar.png', (40, 130, 60), 'cruz'),
+    ('importar-area.png', (40, 110, 170), 'seta'),
+    ('copy.png', (90, 90, 150), 'barras'),
+    ('excluir.png', (190, 40, 40), 'cruz'),
+    ('replace.png', (200, 130, 30), 'seta'),
+    ('salvar.png', (40, 90, 160), 'barras'),
+    ('filtrarlimpar.png', (150, 150, 150), 'cruz'),
 ]
 
 # The vehicle icons of the map, one per colour the vehicle-icon dialog offers (0 is above).

@@ -26,8 +26,8 @@ FrmCadAreaJaEmbarcada::FrmCadAreaJaEmbarcada(QWidget *parent)
     m_erro->setMaximumHeight(25);
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
-    m_salvar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/salvar_mapa.png")),
-                               tr("Salvar"), this);
+    m_salvar
+        = new QPushButton(QIcon(QStringLiteral(":/main/imagens/salvar.png")), tr("Salvar"), this);
     m_salvar->setObjectName(QStringLiteral("pbSalvar"));
     m_cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")),
                                  tr("Cancelar"), this);

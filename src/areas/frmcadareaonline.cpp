@@ -86,7 +86,7 @@ void FrmCadAreaOnline::montarFormulario()
     filtrar->setDefault(true);
     filtro->addWidget(filtrar);
     filtro->addWidget(
-        botao(this, "btnRemoverFiltro", QString(), QStringLiteral("filtrar_limpar.png")));
+        botao(this, "btnRemoverFiltro", QString(), QStringLiteral("filtrarlimpar.png")));
     filtro->addStretch();
     principal->addLayout(filtro);
 
@@ -105,13 +105,13 @@ void FrmCadAreaOnline::montarFormulario()
     corpo->addLayout(esquerda);
     auto *botoes = new QVBoxLayout;
     botoes->addWidget(
-        botao(this, "btnAdicionar", tr("Adicionar"), QStringLiteral("desenhar_area.png")));
-    botoes->addWidget(botao(this, "btnImportarArea", tr("Importar Área"),
-                            QStringLiteral("cadastro_ponto_referencia_upload.png")));
+        botao(this, "btnAdicionar", tr("Adicionar"), QStringLiteral("adicionar.png")));
+    botoes->addWidget(
+        botao(this, "btnImportarArea", tr("Importar Área"), QStringLiteral("importar-area.png")));
     botoes->addWidget(botao(this, "btnEditar", tr("Editar"), QStringLiteral("editar.png")));
-    botoes->addWidget(botao(this, "btnCopiar", tr("Copiar"), QString()));
+    botoes->addWidget(botao(this, "btnCopiar", tr("Copiar"), QStringLiteral("copy.png")));
     botoes->addWidget(botao(this, "btnSelecionarTudo", tr("Selecionar Todos"), QString()));
-    botoes->addWidget(botao(this, "btnExcluir", tr("Excluir"), QStringLiteral("cancelar.png")));
+    botoes->addWidget(botao(this, "btnExcluir", tr("Excluir"), QStringLiteral("excluir.png")));
     botoes->addWidget(botao(this, "btnFechar", tr("Fechar"), QStringLiteral("fechar.png")));
     botoes->addStretch();
     corpo->addLayout(botoes);

@@ -68,10 +68,9 @@ frmImpAreaInconsistencias::frmImpAreaInconsistencias(QWidget *parent, cliConf *c
     m_abas->addTab(m_tabelaLayout, tr("Inconsistências no Layout"));
     meio->addWidget(m_abas);
     auto *botoes = new QVBoxLayout;
-    m_excluir = novoBotao(this, "btnExcluir", tr("Excluir"), "cancelar.png");
-    m_concluir
-        = novoBotao(this, "btnConcluir", tr("Concluir"), "cadastro_ponto_referencia_upload.png");
-    m_substituir = novoBotao(this, "btnSubstituir", tr("Substituir"), nullptr);
+    m_excluir = novoBotao(this, "btnExcluir", tr("Excluir"), "excluir.png");
+    m_concluir = novoBotao(this, "btnConcluir", tr("Concluir"), "importar-area.png");
+    m_substituir = novoBotao(this, "btnSubstituir", tr("Substituir"), "replace.png");
     m_selecionarTudo = novoBotao(this, "btnSelecionarTudo", tr("Selecionar Todos"), nullptr);
     m_renomear = novoBotao(this, "btnRenomear", tr("Renomear"), "editar.png");
     for (QPushButton *b : {m_excluir, m_concluir, m_substituir, m_selecionarTudo, m_renomear})

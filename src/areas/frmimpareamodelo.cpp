@@ -50,9 +50,8 @@ frmImpAreaModelo::frmImpAreaModelo(QWidget *parent)
     layout->addWidget(tbtn, 1, 2);
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
-    auto *importar = new QPushButton(
-        QIcon(QStringLiteral(":/main/imagens/cadastro_ponto_referencia_upload.png")),
-        tr("&Importar Área"), this);
+    auto *importar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/importar-area.png")),
+                                     tr("&Importar Área"), this);
     importar->setObjectName(QStringLiteral("btnImportar"));
     auto *cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")),
                                      tr("&Cancelar"), this);
