@@ -1,6 +1,6 @@
 #include "areas/frmcadareaonline.h"
+#include "areas/lojateste.h"
 #include "comum/comando.h"
-#include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -25,12 +25,11 @@ const QString TITULO = QString::fromUtf8("Cadastro de Áreas");
 
 // The online area register on its own: the reload chain by tickets, the filter, and the
 // checks of Editar, Copiar and Excluir.
-class TesteCadastroAreaOnline : public QObject
+class TesteCadastroAreaOnline : public QObject, protected LojaTeste
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<cliConf> m_conf;
     std::unique_ptr<FrmCadAreaOnline> m_registro;
     std::unique_ptr<RespondedorDialogos> m_respondedor;
 
@@ -82,8 +81,7 @@ private:
 private slots:
     void init()
     {
-        m_conf = std::make_unique<cliConf>();
-        QCOMPARE(m_conf->iniciarBd(), QString());
+        abrirLoja();
         m_conf->inserirAreaQzt(5, QStringLiteral("Retangulo"), QStringLiteral("d"), -25.1, -49.1,
                                -25.2, -49.2, QStringLiteral("ana"),
                                QStringLiteral("2024-03-01 08:00:00"), true, 1);
@@ -102,8 +100,7 @@ private slots:
     {
         m_respondedor.reset();
         m_registro.reset();
-        m_conf->finalizarBd();
-        m_conf.reset();
+        fecharLoja();
     }
 
     void cadeiaSoComTicketsProprios()

@@ -1,7 +1,7 @@
 #include "areas/frmcadareaonline.h"
 #include "areas/frmimpareainconsistencias.h"
 #include "areas/importacaoareas.h"
-#include "sessao/cliconf.h"
+#include "areas/lojateste.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -42,25 +42,13 @@ const QByteArray CIR_BOM = "\"CIR\";\"A\";\"d\";90;-25.5,-49.5\r\n";
 Q_DECLARE_METATYPE(QList<uint16_t>)
 
 // Reading and checking the area import text file.
-class TesteImportacaoAreas : public QObject
+class TesteImportacaoAreas : public QObject, protected LojaTeste
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<cliConf> m_conf;
-
 private slots:
-    void init()
-    {
-        m_conf = std::make_unique<cliConf>();
-        QCOMPARE(m_conf->iniciarBd(), QString());
-    }
-
-    void cleanup()
-    {
-        m_conf->finalizarBd();
-        m_conf.reset();
-    }
+    void init() { abrirLoja(); }
+    void cleanup() { fecharLoja(); }
 
     void modeloSemInconsistencias()
     {

@@ -2,9 +2,10 @@
 #include "areas/frmimpareainconsistencias.h"
 #include "areas/frmimpareamodelo.h"
 #include "areas/importacaoareas.h"
-#include "sessao/cliconf.h"
+#include "areas/lojateste.h"
 #include "suporte/capturalog.h"
 #include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
 
 #include <QFile>
 #include <QLabel>
@@ -34,25 +35,13 @@ T *filho(QWidget *janela, const char *nome)
 } // namespace
 
 // The copy dialog, the inconsistency dialog and the template dialog of the area import.
-class TesteJanelasImportacao : public QObject
+class TesteJanelasImportacao : public QObject, protected LojaTeste
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<cliConf> m_conf;
-
 private slots:
-    void init()
-    {
-        m_conf = std::make_unique<cliConf>();
-        QCOMPARE(m_conf->iniciarBd(), QString());
-    }
-
-    void cleanup()
-    {
-        m_conf->finalizarBd();
-        m_conf.reset();
-    }
+    void init() { abrirLoja(); }
+    void cleanup() { fecharLoja(); }
 
     void propostasDeCopia_data()
     {
@@ -235,6 +224,64 @@ private slots:
         QFile novo(caminho);
         QVERIFY(novo.open(QIODevice::ReadOnly));
         QCOMPARE(novo.size(), 302);
+
+        RespondedorDialogos respondedor;
+        respondedor.responder(u("Importar Áreas"), QStringLiteral("OK"));
+        aviso.clear();
+        dialogo.salvarModelo(pasta.filePath(QStringLiteral("nao/existe/modelo")));
+        QCOMPARE(aviso.count(), 0);
+        QCOMPARE(respondedor.vistos().size(), 1);
+        QVERIFY(respondedor.vistos().at(0).texto.startsWith(u("Não foi possível salvar o modelo")));
+    }
+
+    void importarSemArquivoAvisa()
+    {
+        frmImpAreaModelo dialogo(nullptr);
+        RespondedorDialogos respondedor;
+        respondedor.responder(u("Importar Áreas"), QStringLiteral("OK"));
+        filho<QPushButton>(&dialogo, "btnImportar")->click();
+        QCOMPARE(respondedor.vistos().size(), 1);
+        QCOMPARE(respondedor.vistos().at(0).texto, u("Arquivo não selecionado!"));
+        QCOMPARE(dialogo.result(), 0);
+        dialogo.setArquivo(QStringLiteral("/tmp/a.txt"));
+        filho<QPushButton>(&dialogo, "btnImportar")->click();
+        QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+        QCOMPARE(filho<QLineEdit>(&dialogo, "ledtArquivo")->text(), QStringLiteral("/tmp/a.txt"));
+    }
+
+    void renomear()
+    {
+        // Line 1: a name outside the pattern; line 2: a name another line uses; line 3: free.
+        QList<stAreaImportacao> lista
+            = importacaoAreas::ler("\"CIR\";\"Pra\xe7"
+                                   "a\";\"D\";9;-25.5,-49.5\n"
+                                   "\"CIR\";\"Ca\xe7"
+                                   "a\";\"D\";9;-25.5,-49.5\n"
+                                   "\"CIR\";\"Livre\";\"D\";9;-25.5,-49.5");
+        QVERIFY(importacaoAreas::verificar(lista, m_conf.get()));
+        frmImpAreaInconsistencias dialogo(nullptr, m_conf.get(), &lista, QString());
+        auto *nomes = filho<QTableWidget>(&dialogo, "listaAreas");
+        QCOMPARE(nomes->rowCount(), 2);
+        nomes->sortItems(1);
+        nomes->item(1, 3)->setText(QStringLiteral("Livre"));
+        nomes->item(1, 0)->setCheckState(Qt::Checked);
+        filho<QPushButton>(&dialogo, "btnRenomear")->click();
+        QCOMPARE(nomes->item(1, 4)->text(), u("Nome já existente"));
+        QCOMPARE(lista.at(1).nome, u("Ca\u00e7a"));
+        // A name with a cedilla stops the renaming at its row.
+        nomes->item(0, 3)->setText(u("Pra\u00e7a2"));
+        nomes->item(1, 3)->setText(QStringLiteral("Caca"));
+        nomes->item(0, 0)->setCheckState(Qt::Checked);
+        filho<QPushButton>(&dialogo, "btnRenomear")->click();
+        QCOMPARE(nomes->item(0, 4)->text(), u("Nome fora do padrao [a-z][A-Z][0-9][!?*.()-_ ]."));
+        QCOMPARE(lista.at(1).nome, u("Ca\u00e7a"));
+        // Renamed: the record leaves the list of problems.
+        nomes->item(0, 3)->setText(QStringLiteral("Praca"));
+        filho<QPushButton>(&dialogo, "btnRenomear")->click();
+        QCOMPARE(lista.at(0).nome, QStringLiteral("Praca"));
+        QCOMPARE(lista.at(1).nome, QStringLiteral("Caca"));
+        QCOMPARE(nomes->rowCount(), 0);
+        QVERIFY(filho<QPushButton>(&dialogo, "btnConcluir")->isEnabled());
     }
 };
 
