@@ -5,7 +5,7 @@
 #include <QWebEngineView>
 
 frmPublicGoogleMaps::frmPublicGoogleMaps(QObject *parent)
-    : QWebEnginePage(parent)
+    : PaginaWeb(parent)
 {}
 
 QWebEnginePage *frmPublicGoogleMaps::createWindow(WebWindowType)
@@ -16,9 +16,11 @@ QWebEnginePage *frmPublicGoogleMaps::createWindow(WebWindowType)
     dialogo->setWindowTitle(tr("Google Maps"));
     auto *layout = new QVBoxLayout(dialogo);
     auto *vista = new QWebEngineView(dialogo);
+    // Its proxy questions reach the main window like every other page's.
+    PaginaWeb *pagina = PaginaWeb::instalarEm(vista);
     layout->addWidget(vista);
     dialogo->showMaximized();
-    return vista->page();
+    return pagina;
 }
 
 #include "moc_frmpublicgooglemaps.cpp"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWebEnginePage>
+#include "principal/paginaweb.h"
 
 // The page of the online area map: windows that the page opens show in a dialog of their own.
-class frmPublicGoogleMaps : public QWebEnginePage
+class frmPublicGoogleMaps : public PaginaWeb
 {
     Q_OBJECT
 
