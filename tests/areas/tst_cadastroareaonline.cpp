@@ -1,13 +1,20 @@
 #include "areas/frmcadareaonline.h"
+#include "areas/frmimpareamodelo.h"
 #include "areas/lojateste.h"
 #include "comum/comando.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
+#include "widgets/embarqueaguarde.h"
+
+#include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -20,6 +27,39 @@ QString u(const char *texto)
 }
 
 const QString TITULO = QString::fromUtf8("Cadastro de Áreas");
+
+// Chooses the given file in the import dialog as soon as it shows (an empty path cancels).
+class EscolhedorArquivo : public QObject
+{
+public:
+    explicit EscolhedorArquivo(const QString &caminho)
+        : m_caminho(caminho)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~EscolhedorArquivo() override { qApp->removeEventFilter(this); }
+    int vistos = 0;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Show)
+            if (auto *dialogo = qobject_cast<frmImpAreaModelo *>(objeto)) {
+                ++vistos;
+                if (m_caminho.isEmpty()) {
+                    QMetaObject::invokeMethod(dialogo, &QDialog::reject, Qt::QueuedConnection);
+                    return false;
+                }
+                dialogo->setArquivo(m_caminho);
+                auto *importar = dialogo->findChild<QPushButton *>(QStringLiteral("btnImportar"));
+                QMetaObject::invokeMethod(importar, &QPushButton::click, Qt::QueuedConnection);
+            }
+        return false;
+    }
+
+private:
+    QString m_caminho;
+};
 
 } // namespace
 
@@ -215,6 +255,34 @@ private slots:
         clicar("btnAdicionar");
         clicar("btnAdicionar");
         QCOMPARE(mapa.count(), 1);
+    }
+
+    // The import button: cancelling reads nothing; a file of blank lines sends no area but the
+    // wait dialog opens (0 of 0) and the register reloads.
+    void importarPeloBotao()
+    {
+        QSignalSpy recarga(m_registro.get(), &FrmCadAreaOnline::getAreasQzt);
+        QSignalSpy circular(m_registro.get(), &FrmCadAreaOnline::inserirAtualizarAreaCircular);
+        {
+            EscolhedorArquivo cancelar{QString()};
+            clicar("btnImportarArea");
+            QCOMPARE(cancelar.vistos, 1);
+        }
+        QCOMPARE(recarga.count(), 0);
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("brancas.txt"));
+        QFile arquivo(caminho);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("\r\n\r\n\n");
+        arquivo.close();
+        EscolhedorArquivo escolher(caminho);
+        clicar("btnImportarArea");
+        QCOMPARE(escolher.vistos, 1);
+        QCOMPARE(circular.count(), 0);
+        QCOMPARE(recarga.count(), 1);
+        auto *barra = m_registro->findChild<EmbarqueAguarde *>()->findChild<QProgressBar *>();
+        QCOMPARE(barra->maximum(), 0);
+        QVERIFY(m_registro->findChild<EmbarqueAguarde *>()->isVisible());
     }
 
     void pontosDeOutraJanelaIgnorados()
