@@ -1,3 +1,4 @@
+#include "areas/cadastroareasteste.h"
 #include "areas/frmcadareajaembarcada.h"
 #include "areas/frmcadareaonline.h"
 #include "areas/frmcadareaonlinewebframe.h"
@@ -103,19 +104,14 @@ protected:
 
 // The online area register against the simulated server: its reload, copies and imports,
 // with the requests checked on the wire.
-class TesteAreaOnlineSimulada : public QObject, protected ClienteSimulado
+class TesteAreaOnlineSimulada : public QObject,
+                                protected ClienteSimulado,
+                                protected CadastroAreasTeste
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FrmCadAreaOnline> m_registro;
     std::unique_ptr<frmRotogramaFalado> m_rotograma;
-
-    QTableWidget *lista() const
-    {
-        return m_registro->findChild<QTableWidget *>(QStringLiteral("listaAreas"));
-    }
-    EmbarqueAguarde *aguarde() const { return m_registro->findChild<EmbarqueAguarde *>(); }
 
     QList<QJsonObject> pacotesDe(int codigo) const
     {
@@ -149,19 +145,6 @@ private:
         m_registro->exibir();
         QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::GetAreaCircular).size(), antes + 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), 10000);
-    }
-
-    int linhaDe(const QString &nome) const
-    {
-        for (int i = 0; i < lista()->rowCount(); ++i)
-            if (lista()->item(i, 1)->text() == nome)
-                return i;
-        return -1;
-    }
-
-    void clicar(const char *nome)
-    {
-        m_registro->findChild<QPushButton *>(QLatin1String(nome))->click();
     }
 
 private slots:

@@ -1,3 +1,4 @@
+#include "areas/cadastroareasteste.h"
 #include "areas/frmcadareaonline.h"
 #include "areas/frmimpareamodelo.h"
 #include "areas/lojateste.h"
@@ -65,33 +66,17 @@ private:
 
 // The online area register on its own: the reload chain by tickets, the filter, and the
 // checks of Editar, Copiar and Excluir.
-class TesteCadastroAreaOnline : public QObject, protected LojaTeste
+class TesteCadastroAreaOnline : public QObject, protected LojaTeste, protected CadastroAreasTeste
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FrmCadAreaOnline> m_registro;
     std::unique_ptr<RespondedorDialogos> m_respondedor;
 
-    QTableWidget *lista() const
-    {
-        return m_registro->findChild<QTableWidget *>(QStringLiteral("listaAreas"));
-    }
-    void clicar(const char *nome)
-    {
-        m_registro->findChild<QPushButton *>(QLatin1String(nome))->click();
-    }
     uint16_t ticket(int codigo, QObject *solicitante = nullptr)
     {
         return m_conf->novoComando(codigo, QVariant(),
                                    solicitante ? solicitante : m_registro.get());
-    }
-    int linhaDe(const QString &nome) const
-    {
-        for (int i = 0; i < lista()->rowCount(); ++i)
-            if (lista()->item(i, 1)->text() == nome)
-                return i;
-        return -1;
     }
     void selecionar(const QStringList &nomes)
     {
