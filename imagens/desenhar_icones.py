@@ -206,6 +206,11 @@ EMBLEMAS = [
     ('mapa_exibir.png', (50, 150, 80), 'seta'),
     ('mapa_remover.png', (190, 90, 40), 'barras'),
     ('pesquisar_endereco.png', (30, 110, 180), 'circulo'),
+    # The online area register and its import.
+    ('importar-area.png', (40, 110, 170), 'seta'),
+    ('copy.png', (90, 90, 150), 'barras'),
+    ('replace.png', (200, 130, 30), 'seta'),
+    ('filtrarlimpar.png', (150, 150, 150), 'cruz'),
 ]
 
 # The vehicle icons of the map, one per colour the vehicle-icon dialog offers (0 is above).
@@ -253,7 +258,6 @@ EMBLEMAS += [
     ('cadastro_ponto_referencia.png', (160, 60, 120), 'cruz'),
     ('criar_rota_pontos_atuais.png', (60, 150, 60), 'seta'),
     # The driver register and its editor.
-    ('copy.png', (60, 120, 180), 'barras'),
     ('motorista.png', (60, 120, 180), 'circulo'),
     ('10.png', (110, 80, 160), 'circulo'),
     ('loading.png', (40, 120, 170), 'circulo'),

@@ -20,6 +20,148 @@
     </message>
 </context>
 <context>
+    <name>FrmCadAreaJaEmbarcada</name>
+    <message>
+        <source>Copiar área</source>
+        <translation>Copy area</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Digite o nome da nova área:</source>
+        <translation>Type the name of the new area:</translation>
+    </message>
+    <message>
+        <source>Esse nome de área já existe</source>
+        <translation>That area name already exists</translation>
+    </message>
+</context>
+<context>
+    <name>FrmCadAreaOnline</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Area Register</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>List of Areas:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Area Name</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Data de Alteração</source>
+        <translation>Date Changed</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Importar Área</source>
+        <translation>Import Area</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Pré-cerca</source>
+        <translation>Pre-fence</translation>
+    </message>
+    <message>
+        <source>Área de Risco</source>
+        <translation>Risk Area</translation>
+    </message>
+    <message>
+        <source>(Sentido da Via)</source>
+        <translation>(Road Direction)</translation>
+    </message>
+    <message>
+        <source>Áreas Importadas</source>
+        <translation>Imported Areas</translation>
+    </message>
+    <message>
+        <source>Deseja exibir todas as áreas no Mapa Online?</source>
+        <translation>Do you want to show all the areas on the Online Map?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Necessário selecionar pelo menos uma área.</source>
+        <translation>At least one area must be selected.</translation>
+    </message>
+    <message>
+        <source>Só é permitido editar uma área com sentido da via por vez</source>
+        <translation>Only one area with road direction can be edited at a time</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir as áreas selecionadas?</source>
+        <translation>Do you really want to delete the selected areas?</translation>
+    </message>
+    <message>
+        <source>Para copiar é necessário selecionar apenas uma área.</source>
+        <translation>To copy, select only one area.</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>The selected file is empty!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>The selected file exceeds the maximum size of &quot;</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -3799,6 +3941,13 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadAreaOnlineWebFrame</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Area Register</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEvento</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -4849,6 +4998,176 @@ Details: </translation>
     <message>
         <source>Em branco  </source>
         <translation>Blank  </translation>
+    </message>
+</context>
+<context>
+    <name>frmImpAreaInconsistencias</name>
+    <message>
+        <source>Linha do arquivo</source>
+        <translation>File line</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Area Name</translation>
+    </message>
+    <message>
+        <source>Inconsistência</source>
+        <translation>Inconsistency</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Area Register</translation>
+    </message>
+    <message>
+        <source>Verifique as inconsistências encontradas e faça as correções necessárias antes de continuar.</source>
+        <translation>Check the inconsistencies found and make the necessary corrections before continuing.</translation>
+    </message>
+    <message>
+        <source>Inconsistências no Nome</source>
+        <translation>Name Inconsistencies</translation>
+    </message>
+    <message>
+        <source>Inconsistências no Layout</source>
+        <translation>Layout Inconsistencies</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Concluir</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Substituir</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Nome da área ultrapassa o limite de 255 caracteres. Favor corrigir.</source>
+        <translation>The area name exceeds the limit of 255 characters. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Nome fora do padrao [a-z][A-Z][0-9][!?*.()-_ ].</source>
+        <translation>Name outside the pattern [a-z][A-Z][0-9][!?*.()-_ ].</translation>
+    </message>
+    <message>
+        <source>Área QZT deve conter duas latitude/longitude. Favor corrigir.</source>
+        <translation>A QZT area must hold two latitude/longitude pairs. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Área com o raio fora do range [1m a 65km]. Favor corrigir.</source>
+        <translation>Area radius outside the range [1m to 65km]. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Área Poligonal deve conter pelo menos 3 referência de latitude/longitude. Favor corrigir.</source>
+        <translation>A polygon area must hold at least 3 latitude/longitude references. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Erro na descrição ou nome da área. Favor corrigir.</source>
+        <translation>Error in the area&apos;s description or name. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Área fora do padrão. Favor corrigir.</source>
+        <translation>Area outside the format. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Texto(s) sem aspas. Favor corrigir.</source>
+        <translation>Text(s) without quotes. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Texto(s) com aspas no conteúdo. Favor corrigir.</source>
+        <translation>Text(s) with quotes in the content. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Casas decimais das coordenadas das áreas sem separação de ponto. Favor corrigir.</source>
+        <translation>Decimal places of the area coordinates without a point separator. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Latitude/Longitude idênticas. Favor corrigir.</source>
+        <translation>Identical latitude/longitude. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Latitude de área fora do range de -85 a +85. Favor corrigir.</source>
+        <translation>Area latitude outside the range -85 to +85. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Longitude da área fora do range de -180  a +180. Favor corrigir.</source>
+        <translation>Area longitude outside the range -180  to +180. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Nome já existente</source>
+        <translation>Name already exists</translation>
+    </message>
+</context>
+<context>
+    <name>frmImpAreaModelo</name>
+    <message>
+        <source>Importar Áreas</source>
+        <translation>Import Areas</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Faça o download do &lt;a href=&quot;on_myLabel_linkActivated&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#007af4;&quot;&gt;modelo de arquivo de áreas&lt;/span&gt;&lt;/a&gt; para importação.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Download the &lt;a href=&quot;on_myLabel_linkActivated&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#007af4;&quot;&gt;area file template&lt;/span&gt;&lt;/a&gt; for import.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>&amp;Importar Área</source>
+        <translation>&amp;Import Area</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Texto TXT (*.txt)</source>
+        <translation>TXT text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Arquivo não selecionado!</source>
+        <translation>No file selected!</translation>
+    </message>
+    <message>
+        <source>Salvar o Modelo de Importação no arquivo</source>
+        <translation>Save the Import Template to the file</translation>
+    </message>
+    <message>
+        <source>txt (*.txt)</source>
+        <translation>txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o modelo em %1.</source>
+        <translation>The template could not be saved to %1.</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo</source>
+        <translation>File saved</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>File saved to </translation>
     </message>
 </context>
 <context>
@@ -6631,6 +6950,13 @@ Details: </translation>
     <message>
         <source>Processo de login</source>
         <translation>Login process</translation>
+    </message>
+</context>
+<context>
+    <name>frmPublicGoogleMaps</name>
+    <message>
+        <source>Google Maps</source>
+        <translation>Google Maps</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,148 @@
     </message>
 </context>
 <context>
+    <name>FrmCadAreaJaEmbarcada</name>
+    <message>
+        <source>Copiar área</source>
+        <translation>Copiar área</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Digite o nome da nova área:</source>
+        <translation>Escriba el nombre de la nueva área:</translation>
+    </message>
+    <message>
+        <source>Esse nome de área já existe</source>
+        <translation>Ese nombre de área ya existe</translation>
+    </message>
+</context>
+<context>
+    <name>FrmCadAreaOnline</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Registro de Áreas</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Búsqueda:</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>Lista de Áreas:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Nombre del Área</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <source>Data de Alteração</source>
+        <translation>Fecha de Modificación</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Importar Área</source>
+        <translation>Importar Área</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Pré-cerca</source>
+        <translation>Precerca</translation>
+    </message>
+    <message>
+        <source>Área de Risco</source>
+        <translation>Área de Riesgo</translation>
+    </message>
+    <message>
+        <source>(Sentido da Via)</source>
+        <translation>(Sentido de la Vía)</translation>
+    </message>
+    <message>
+        <source>Áreas Importadas</source>
+        <translation>Áreas Importadas</translation>
+    </message>
+    <message>
+        <source>Deseja exibir todas as áreas no Mapa Online?</source>
+        <translation>¿Desea mostrar todas las áreas en el Mapa Online?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Necessário selecionar pelo menos uma área.</source>
+        <translation>Es necesario seleccionar al menos un área.</translation>
+    </message>
+    <message>
+        <source>Só é permitido editar uma área com sentido da via por vez</source>
+        <translation>Solo se permite editar un área con sentido de la vía a la vez</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir as áreas selecionadas?</source>
+        <translation>¿Desea realmente eliminar las áreas seleccionadas?</translation>
+    </message>
+    <message>
+        <source>Para copiar é necessário selecionar apenas uma área.</source>
+        <translation>Para copiar es necesario seleccionar solo un área.</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>¡El archivo seleccionado está vacío!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>El archivo seleccionado excede el tamaño máximo de &quot;</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -3799,6 +3941,13 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadAreaOnlineWebFrame</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Registro de Áreas</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEvento</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -4849,6 +4998,176 @@ Detalles: </translation>
     <message>
         <source>Em branco  </source>
         <translation>En blanco  </translation>
+    </message>
+</context>
+<context>
+    <name>frmImpAreaInconsistencias</name>
+    <message>
+        <source>Linha do arquivo</source>
+        <translation>Línea del archivo</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Nombre del Área</translation>
+    </message>
+    <message>
+        <source>Inconsistência</source>
+        <translation>Inconsistencia</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Registro de Áreas</translation>
+    </message>
+    <message>
+        <source>Verifique as inconsistências encontradas e faça as correções necessárias antes de continuar.</source>
+        <translation>Verifique las inconsistencias encontradas y haga las correcciones necesarias antes de continuar.</translation>
+    </message>
+    <message>
+        <source>Inconsistências no Nome</source>
+        <translation>Inconsistencias en el Nombre</translation>
+    </message>
+    <message>
+        <source>Inconsistências no Layout</source>
+        <translation>Inconsistencias en el Formato</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Concluir</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>Substituir</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Nome da área ultrapassa o limite de 255 caracteres. Favor corrigir.</source>
+        <translation>El nombre del área supera el límite de 255 caracteres. Por favor corrija.</translation>
+    </message>
+    <message>
+        <source>Nome fora do padrao [a-z][A-Z][0-9][!?*.()-_ ].</source>
+        <translation>Nombre fuera del patrón [a-z][A-Z][0-9][!?*.()-_ ].</translation>
+    </message>
+    <message>
+        <source>Área QZT deve conter duas latitude/longitude. Favor corrigir.</source>
+        <translation>El área QZT debe contener dos latitud/longitud. Por favor corrija.</translation>
+    </message>
+    <message>
+        <source>Área com o raio fora do range [1m a 65km]. Favor corrigir.</source>
+        <translation>Área con el radio fuera del rango [1m a 65km]. Por favor corrija.</translation>
+    </message>
+    <message>
+        <source>Área Poligonal deve conter pelo menos 3 referência de latitude/longitude. Favor corrigir.</source>
+        <translation>El área poligonal debe contener al menos 3 referencias de latitud/longitud. Por favor corrija.</translation>
+    </message>
+    <message>
+        <source>Erro na descrição ou nome da área. Favor corrigir.</source>
+        <translation>Error en la descripción o nombre del área. Por favor corrija.</translation>
+    </message>
+    <message>
+        <source>Área fora do padrão. Favor corrigir.</source>
+        <translation>Área fuera del patrón. Por favor corrija.</translation>
+    </message>
+    <message>
+        <source>Texto(s) sem aspas. Favor corrigir.</source>
+        <translation>Texto(s) sin comillas. Por favor corrija.</translation>
+    </message>
+    <message>
+        <source>Texto(s) com aspas no conteúdo. Favor corrigir.</source>
+        <translation>Texto(s) con comillas en el contenido. Por favor corrija.</translation>
+    </message>
+    <message>
+        <source>Casas decimais das coordenadas das áreas sem separação de ponto. Favor corrigir.</source>
+        <translation>Decimales de las coordenadas de las áreas sin separación de punto. Por favor corrija.</translation>
+    </message>
+    <message>
+        <source>Latitude/Longitude idênticas. Favor corrigir.</source>
+        <translation>Latitud/Longitud idénticas. Por favor corrija.</translation>
+    </message>
+    <message>
+        <source>Latitude de área fora do range de -85 a +85. Favor corrigir.</source>
+        <translation>Latitud del área fuera del rango de -85 a +85. Por favor corrija.</translation>
+    </message>
+    <message>
+        <source>Longitude da área fora do range de -180  a +180. Favor corrigir.</source>
+        <translation>Longitud del área fuera del rango de -180  a +180. Por favor corrija.</translation>
+    </message>
+    <message>
+        <source>Nome já existente</source>
+        <translation>Nombre ya existente</translation>
+    </message>
+</context>
+<context>
+    <name>frmImpAreaModelo</name>
+    <message>
+        <source>Importar Áreas</source>
+        <translation>Importar Áreas</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Faça o download do &lt;a href=&quot;on_myLabel_linkActivated&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#007af4;&quot;&gt;modelo de arquivo de áreas&lt;/span&gt;&lt;/a&gt; para importação.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Descargue el &lt;a href=&quot;on_myLabel_linkActivated&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#007af4;&quot;&gt;modelo de archivo de áreas&lt;/span&gt;&lt;/a&gt; para importación.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Importar Área</source>
+        <translation>&amp;Importar Área</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Texto TXT (*.txt)</source>
+        <translation>Texto TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>Arquivo não selecionado!</source>
+        <translation>¡Archivo no seleccionado!</translation>
+    </message>
+    <message>
+        <source>Salvar o Modelo de Importação no arquivo</source>
+        <translation>Guardar el Modelo de Importación en el archivo</translation>
+    </message>
+    <message>
+        <source>txt (*.txt)</source>
+        <translation>txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o modelo em %1.</source>
+        <translation>No fue posible guardar el modelo en %1.</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo</source>
+        <translation>Archivo guardado</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>Archivo guardado en </translation>
     </message>
 </context>
 <context>
@@ -6631,6 +6950,13 @@ Detalles: </translation>
     <message>
         <source>Processo de login</source>
         <translation>Proceso de login</translation>
+    </message>
+</context>
+<context>
+    <name>frmPublicGoogleMaps</name>
+    <message>
+        <source>Google Maps</source>
+        <translation>Google Maps</translation>
     </message>
 </context>
 <context>

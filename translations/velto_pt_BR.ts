@@ -20,6 +20,148 @@
     </message>
 </context>
 <context>
+    <name>FrmCadAreaJaEmbarcada</name>
+    <message>
+        <source>Copiar área</source>
+        <translation>Copiar área</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Digite o nome da nova área:</source>
+        <translation>Digite o nome da nova área:</translation>
+    </message>
+    <message>
+        <source>Esse nome de área já existe</source>
+        <translation>Esse nome de área já existe</translation>
+    </message>
+</context>
+<context>
+    <name>FrmCadAreaOnline</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Cadastro de Áreas</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Pesquisa:</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>Lista de Áreas:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Nome da Área</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regra</translation>
+    </message>
+    <message>
+        <source>Data de Alteração</source>
+        <translation>Data de Alteração</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Importar Área</source>
+        <translation>Importar Área</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Selecionar Todos</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Pré-cerca</source>
+        <translation>Pré-cerca</translation>
+    </message>
+    <message>
+        <source>Área de Risco</source>
+        <translation>Área de Risco</translation>
+    </message>
+    <message>
+        <source>(Sentido da Via)</source>
+        <translation>(Sentido da Via)</translation>
+    </message>
+    <message>
+        <source>Áreas Importadas</source>
+        <translation>Áreas Importadas</translation>
+    </message>
+    <message>
+        <source>Deseja exibir todas as áreas no Mapa Online?</source>
+        <translation>Deseja exibir todas as áreas no Mapa Online?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Necessário selecionar pelo menos uma área.</source>
+        <translation>Necessário selecionar pelo menos uma área.</translation>
+    </message>
+    <message>
+        <source>Só é permitido editar uma área com sentido da via por vez</source>
+        <translation>Só é permitido editar uma área com sentido da via por vez</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir as áreas selecionadas?</source>
+        <translation>Deseja realmente excluir as áreas selecionadas?</translation>
+    </message>
+    <message>
+        <source>Para copiar é necessário selecionar apenas uma área.</source>
+        <translation>Para copiar é necessário selecionar apenas uma área.</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>O arquivo selecionado é vazio!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>O arquivo selecionado excede o tamanho máximo de &quot;</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -3799,6 +3941,13 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadAreaOnlineWebFrame</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Cadastro de Áreas</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEvento</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -4849,6 +4998,176 @@ Detalhes: </translation>
     <message>
         <source>Em branco  </source>
         <translation>Em branco  </translation>
+    </message>
+</context>
+<context>
+    <name>frmImpAreaInconsistencias</name>
+    <message>
+        <source>Linha do arquivo</source>
+        <translation>Linha do arquivo</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Nome da Área</translation>
+    </message>
+    <message>
+        <source>Inconsistência</source>
+        <translation>Inconsistência</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Cadastro de Áreas</translation>
+    </message>
+    <message>
+        <source>Verifique as inconsistências encontradas e faça as correções necessárias antes de continuar.</source>
+        <translation>Verifique as inconsistências encontradas e faça as correções necessárias antes de continuar.</translation>
+    </message>
+    <message>
+        <source>Inconsistências no Nome</source>
+        <translation>Inconsistências no Nome</translation>
+    </message>
+    <message>
+        <source>Inconsistências no Layout</source>
+        <translation>Inconsistências no Layout</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Concluir</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>Substituir</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Selecionar Todos</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>Nome da área ultrapassa o limite de 255 caracteres. Favor corrigir.</source>
+        <translation>Nome da área ultrapassa o limite de 255 caracteres. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Nome fora do padrao [a-z][A-Z][0-9][!?*.()-_ ].</source>
+        <translation>Nome fora do padrao [a-z][A-Z][0-9][!?*.()-_ ].</translation>
+    </message>
+    <message>
+        <source>Área QZT deve conter duas latitude/longitude. Favor corrigir.</source>
+        <translation>Área QZT deve conter duas latitude/longitude. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Área com o raio fora do range [1m a 65km]. Favor corrigir.</source>
+        <translation>Área com o raio fora do range [1m a 65km]. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Área Poligonal deve conter pelo menos 3 referência de latitude/longitude. Favor corrigir.</source>
+        <translation>Área Poligonal deve conter pelo menos 3 referência de latitude/longitude. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Erro na descrição ou nome da área. Favor corrigir.</source>
+        <translation>Erro na descrição ou nome da área. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Área fora do padrão. Favor corrigir.</source>
+        <translation>Área fora do padrão. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Texto(s) sem aspas. Favor corrigir.</source>
+        <translation>Texto(s) sem aspas. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Texto(s) com aspas no conteúdo. Favor corrigir.</source>
+        <translation>Texto(s) com aspas no conteúdo. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Casas decimais das coordenadas das áreas sem separação de ponto. Favor corrigir.</source>
+        <translation>Casas decimais das coordenadas das áreas sem separação de ponto. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Latitude/Longitude idênticas. Favor corrigir.</source>
+        <translation>Latitude/Longitude idênticas. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Latitude de área fora do range de -85 a +85. Favor corrigir.</source>
+        <translation>Latitude de área fora do range de -85 a +85. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Longitude da área fora do range de -180  a +180. Favor corrigir.</source>
+        <translation>Longitude da área fora do range de -180  a +180. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Nome já existente</source>
+        <translation>Nome já existente</translation>
+    </message>
+</context>
+<context>
+    <name>frmImpAreaModelo</name>
+    <message>
+        <source>Importar Áreas</source>
+        <translation>Importar Áreas</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Faça o download do &lt;a href=&quot;on_myLabel_linkActivated&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#007af4;&quot;&gt;modelo de arquivo de áreas&lt;/span&gt;&lt;/a&gt; para importação.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Faça o download do &lt;a href=&quot;on_myLabel_linkActivated&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#007af4;&quot;&gt;modelo de arquivo de áreas&lt;/span&gt;&lt;/a&gt; para importação.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Importar Área</source>
+        <translation>&amp;Importar Área</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Escolha o arquivo</translation>
+    </message>
+    <message>
+        <source>Texto TXT (*.txt)</source>
+        <translation>Texto TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>Arquivo não selecionado!</source>
+        <translation>Arquivo não selecionado!</translation>
+    </message>
+    <message>
+        <source>Salvar o Modelo de Importação no arquivo</source>
+        <translation>Salvar o Modelo de Importação no arquivo</translation>
+    </message>
+    <message>
+        <source>txt (*.txt)</source>
+        <translation>txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o modelo em %1.</source>
+        <translation>Não foi possível salvar o modelo em %1.</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo</source>
+        <translation>Arquivo salvo</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>Arquivo salvo em </translation>
     </message>
 </context>
 <context>
@@ -6631,6 +6950,13 @@ Detalhes: </translation>
     <message>
         <source>Processo de login</source>
         <translation>Processo de login</translation>
+    </message>
+</context>
+<context>
+    <name>frmPublicGoogleMaps</name>
+    <message>
+        <source>Google Maps</source>
+        <translation>Google Maps</translation>
     </message>
 </context>
 <context>

@@ -1,61 +1,654 @@
 #include "areas/frmcadareaonline.h"
 
+#include "areas/frmcadareajaembarcada.h"
+#include "areas/frmimpareainconsistencias.h"
+#include "areas/frmimpareamodelo.h"
+#include "areas/itemdatahora.h"
 #include "comum/sdebug.h"
+#include "sessao/cliconf.h"
+#include "widgets/embarqueaguarde.h"
 
-FrmCadAreaOnline::FrmCadAreaOnline(QWidget *parent, cliConf *)
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString TIPO_AREA = QStringLiteral("AREA");
+const QString TIPO_QZT = QStringLiteral("AREA QZT");
+const QString TIPO_CIRCULAR = QStringLiteral("CIRCULAR");
+constexpr int COLUNA_NOME = 1;
+constexpr int COLUNA_TIPO = 2;
+constexpr int COLUNA_CLASSE = 3;
+constexpr int COLUNA_REGRA = 4;
+constexpr int COLUNAS = 6;
+// A list request the server never answers must not leave the register covered for good.
+constexpr int TEMPO_LIMITE_RECARGA_MS = 60000;
+
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &icone)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    if (!icone.isEmpty())
+        b->setIcon(QIcon(QStringLiteral(":/main/imagens/") + icone));
+    b->setAutoDefault(false);
+    return b;
+}
+
+eTipoArea tipoDoTexto(const QString &texto)
+{
+    if (texto == TIPO_CIRCULAR)
+        return AREA_CIRCULAR;
+    if (texto == TIPO_QZT)
+        return AREA_QZT;
+    if (texto == TIPO_AREA)
+        return AREA_POLIGONO;
+    return AREA_SEM_TIPO;
+}
+
+} // namespace
+
+FrmCadAreaOnline::FrmCadAreaOnline(QWidget *parent, cliConf *conf)
     : QDialog(parent)
+    , m_conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    montarFormulario();
+    aguarde = new EmbarqueAguarde(this);
+    janelaCopia = new FrmCadAreaJaEmbarcada(this);
+    m_tempoLimite.setSingleShot(true);
+    m_tempoLimite.setInterval(TEMPO_LIMITE_RECARGA_MS);
+    connect(&m_tempoLimite, &QTimer::timeout, this, &FrmCadAreaOnline::encerrarEspera);
 }
 
-void FrmCadAreaOnline::getPontosAreaOk(uint16_t, uint32_t, QList<double>, QList<double>)
+void FrmCadAreaOnline::montarFormulario()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    setObjectName(QStringLiteral("FrmCadAreaOnline"));
+    resize(1125, 458);
+    setWindowTitle(tr("Cadastro de Áreas"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/desenhar-area-online.png")));
+    auto *principal = new QVBoxLayout(this);
+    auto *filtro = new QHBoxLayout;
+    filtro->addWidget(new QLabel(tr("Pesquisa:"), this));
+    lnFiltro = new QLineEdit(this);
+    lnFiltro->setObjectName(QStringLiteral("lnFiltro"));
+    filtro->addWidget(lnFiltro);
+    auto *filtrar = botao(this, "btnFiltrar", QString(), QStringLiteral("filtrar.png"));
+    filtrar->setDefault(true);
+    filtro->addWidget(filtrar);
+    filtro->addWidget(
+        botao(this, "btnRemoverFiltro", QString(), QStringLiteral("filtrarlimpar.png")));
+    filtro->addStretch();
+    principal->addLayout(filtro);
+
+    auto *corpo = new QHBoxLayout;
+    auto *esquerda = new QVBoxLayout;
+    esquerda->addWidget(new QLabel(tr("Lista de Áreas:"), this));
+    listaAreas = new QTableWidget(0, COLUNAS, this);
+    listaAreas->setObjectName(QStringLiteral("listaAreas"));
+    listaAreas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    listaAreas->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    listaAreas->setSortingEnabled(true);
+    listaAreas->horizontalHeader()->setStretchLastSection(true);
+    listaAreas->setHorizontalHeaderLabels({tr("Login"), tr("Nome da Área"), tr("Tipo"),
+                                           tr("Classe"), tr("Regra"), tr("Data de Alteração")});
+    esquerda->addWidget(listaAreas);
+    corpo->addLayout(esquerda);
+    auto *botoes = new QVBoxLayout;
+    botoes->addWidget(
+        botao(this, "btnAdicionar", tr("Adicionar"), QStringLiteral("adicionar.png")));
+    botoes->addWidget(
+        botao(this, "btnImportarArea", tr("Importar Área"), QStringLiteral("importar-area.png")));
+    botoes->addWidget(botao(this, "btnEditar", tr("Editar"), QStringLiteral("editar.png")));
+    botoes->addWidget(botao(this, "btnCopiar", tr("Copiar"), QStringLiteral("copy.png")));
+    botoes->addWidget(botao(this, "btnSelecionarTudo", tr("Selecionar Todos"), QString()));
+    botoes->addWidget(botao(this, "btnExcluir", tr("Excluir"), QStringLiteral("excluir.png")));
+    botoes->addWidget(botao(this, "btnFechar", tr("Fechar"), QStringLiteral("fechar.png")));
+    botoes->addStretch();
+    corpo->addLayout(botoes);
+    principal->addLayout(corpo);
+    QMetaObject::connectSlotsByName(this);
 }
 
-void FrmCadAreaOnline::getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque> &)
+bool FrmCadAreaOnline::proprio(uint16_t ticket) const
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void FrmCadAreaOnline::getAreasQztOk(uint16_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void FrmCadAreaOnline::getAreasOk(uint16_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void FrmCadAreaOnline::getAreaCircularOk(uint16_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void FrmCadAreaOnline::autenticacaoAreaOnlineOk(uint16_t, uint32_t, QString, QString)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void FrmCadAreaOnline::atualizaAreaGrupos(GruposRotograma &)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    return m_conf->getComando(ticket).solicitante == this;
 }
 
 void FrmCadAreaOnline::exibir()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    fechadoNoLogoff = false;
+    listaAreas->setRowCount(0);
+    lnFiltro->clear();
+    show();
+    aguarde->setWindowFlags(Qt::SplashScreen);
+    aguarde->open();
+    m_tempoLimite.start();
+    emit getAreasQzt(this);
+}
+
+void FrmCadAreaOnline::adicionarLinha(uint32_t id, const QString &login, const QString &nome,
+                                      const QString &tipo, bool preCerca, bool regra,
+                                      const QString &data)
+{
+    const int linha = listaAreas->rowCount();
+    listaAreas->insertRow(linha);
+    const QString textos[] = {login, nome, tipo, preCerca ? tr("Pré-cerca") : tr("Área de Risco"),
+                              regra ? tr("(Sentido da Via)") : QString()};
+    for (int coluna = 0; coluna < 5; ++coluna) {
+        auto *item = new QTableWidgetItem(textos[coluna]);
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        item->setData(Qt::UserRole, id);
+        listaAreas->setItem(linha, coluna, item);
+    }
+    auto *item = new ItemDataHora(data);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    listaAreas->setItem(linha, 5, item);
+}
+
+void FrmCadAreaOnline::preencherQzt()
+{
+    listaAreas->setSortingEnabled(false);
+    areasQzt = m_conf->getAreasQzt();
+    for (const dadosAreaQzt &a : qAsConst(areasQzt))
+        adicionarLinha(a.getAreqztoid(), a.getLogin(), a.getNome(), TIPO_QZT, a.getClasse() == 1,
+                       a.getRegra(), a.getDtAlteracao());
+    listaAreas->setSortingEnabled(true);
+}
+
+void FrmCadAreaOnline::preencherPoligonos()
+{
+    listaAreas->setSortingEnabled(false);
+    linhasAreas = m_conf->getAreas();
+    for (int i = 1; i < linhasAreas.size(); ++i) {
+        const QStringList &l = linhasAreas.at(i);
+        if (l.size() < 7)
+            continue;
+        adicionarLinha(l.at(0).toUInt(), l.at(3), l.at(1), TIPO_AREA, l.at(6) == QLatin1String("1"),
+                       l.at(5) == QLatin1String("1"), l.at(4));
+    }
+    listaAreas->setSortingEnabled(true);
+    listaAreas->sortByColumn(COLUNA_CLASSE, Qt::DescendingOrder);
+    listaAreas->setColumnWidth(1, 330);
+    listaAreas->setColumnWidth(2, 80);
+    listaAreas->setColumnWidth(3, 100);
+    listaAreas->setColumnWidth(4, 150);
+}
+
+void FrmCadAreaOnline::preencherCirculares()
+{
+    listaAreas->setSortingEnabled(false);
+    areasCirculares = m_conf->getAreasCircular();
+    for (const dadosAreaCircular &a : qAsConst(areasCirculares))
+        adicionarLinha(a.getIdArea(), a.getLogin(), a.getNome(), TIPO_CIRCULAR, a.getClasse() == 1,
+                       a.getRegra() != 0, a.getDataAlteracao());
+    listaAreas->setSortingEnabled(true);
+}
+
+void FrmCadAreaOnline::getAreasQztOk(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!proprio(ticket))
+        return;
+    VELTO_LOG(SDebug::Metodos, "continuando\n");
+    preencherQzt();
+    emit getAreas(this);
+}
+
+void FrmCadAreaOnline::getAreasOk(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!proprio(ticket))
+        return;
+    VELTO_LOG(SDebug::Metodos, "continuando\n");
+    preencherPoligonos();
+    emit getAreaCircular(this);
+}
+
+void FrmCadAreaOnline::getAreaCircularOk(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!proprio(ticket))
+        return;
+    VELTO_LOG(SDebug::Metodos, "continuando\n");
+    preencherCirculares();
+    if (!areasImportadas.isEmpty()) {
+        const auto resposta = QMessageBox::question(
+            this, tr("Áreas Importadas"), tr("Deseja exibir todas as áreas no Mapa Online?"),
+            tr("&Sim"), tr("&Não"));
+        if (resposta == 0)
+            exibirAreasImportadas();
+        areasImportadas.clear();
+    }
+    contadorProgresso = 0;
+    if (!nomeNovaArea.isEmpty()) {
+        for (int linha = 0; linha < listaAreas->rowCount(); ++linha) {
+            if (listaAreas->item(linha, COLUNA_NOME)->text() == nomeNovaArea) {
+                areasMapa = {areaDaLinha(linha)};
+                emit autenticacaoAreaOnline(this);
+                break;
+            }
+        }
+        nomeNovaArea.clear();
+    }
+    emit updateDadosRotograma();
+}
+
+void FrmCadAreaOnline::atualizaAreaGrupos(GruposRotograma &)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    encerrarEspera();
+}
+
+void FrmCadAreaOnline::encerrarEspera()
+{
+    m_tempoLimite.stop();
+    aguarde->setPodeFechar(true);
+    aguarde->close();
+    aguarde->setProgressoVisivel(false);
+}
+
+void FrmCadAreaOnline::getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque> &)
+{
+    // Nothing here asks for the embarked guides; the slot only completes the main window's wiring.
+}
+
+frmCadAreaOnlineWebFrame::Areas FrmCadAreaOnline::areaDaLinha(int linha) const
+{
+    const QTableWidgetItem *item = listaAreas->item(linha, COLUNA_TIPO);
+    frmCadAreaOnlineWebFrame::Areas area;
+    area.id = item->data(Qt::UserRole).toInt();
+    area.tipo = item->text();
+    return area;
+}
+
+QList<int> FrmCadAreaOnline::linhasSelecionadas() const
+{
+    QList<int> linhas;
+    for (const QModelIndex &indice : listaAreas->selectionModel()->selectedRows())
+        linhas.append(indice.row());
+    return linhas;
+}
+
+void FrmCadAreaOnline::avisar(const QString &texto)
+{
+    QMessageBox::warning(this, windowTitle(), texto, QMessageBox::Ok);
+}
+
+void FrmCadAreaOnline::on_btnAdicionar_clicked()
+{
+    if (aguardandoMapa)
+        return;
+    aguardandoMapa = true;
+    areasMapa.clear();
+    emit autenticacaoAreaOnline(this);
+}
+
+void FrmCadAreaOnline::on_btnEditar_clicked()
+{
+    areasMapa.clear();
+    const QList<int> linhas = linhasSelecionadas();
+    if (linhas.isEmpty()) {
+        avisar(tr("Necessário selecionar pelo menos uma área."));
+        return;
+    }
+    bool comRegra = false;
+    for (int linha : linhas) {
+        areasMapa.append(areaDaLinha(linha));
+        if (!listaAreas->item(linha, COLUNA_REGRA)->text().isEmpty())
+            comRegra = true;
+    }
+    if (linhas.size() > 1 && comRegra) {
+        avisar(tr("Só é permitido editar uma área com sentido da via por vez"));
+        return;
+    }
+    emit autenticacaoAreaOnline(this);
+}
+
+void FrmCadAreaOnline::on_btnFechar_clicked()
+{
+    close();
+}
+
+void FrmCadAreaOnline::on_btnFiltrar_clicked()
+{
+    listaAreas->clearSelection();
+    listaAreas->setSortingEnabled(false);
+    const QString texto = lnFiltro->text();
+    for (int linha = 0; linha < listaAreas->rowCount(); ++linha) {
+        bool encontrado = false;
+        for (int coluna = 0; coluna < COLUNAS && !encontrado; ++coluna) {
+            const QTableWidgetItem *item = listaAreas->item(linha, coluna);
+            encontrado = item && item->text().contains(texto, Qt::CaseInsensitive);
+        }
+        listaAreas->setRowHidden(linha, !encontrado);
+    }
+    listaAreas->setSortingEnabled(true);
+}
+
+void FrmCadAreaOnline::on_btnRemoverFiltro_clicked()
+{
+    listaAreas->clearSelection();
+    listaAreas->setSortingEnabled(false);
+    for (int linha = 0; linha < listaAreas->rowCount(); ++linha)
+        listaAreas->setRowHidden(linha, false);
+    listaAreas->setSortingEnabled(true);
+    lnFiltro->clear();
+}
+
+void FrmCadAreaOnline::on_btnSelecionarTudo_clicked()
+{
+    on_btnRemoverFiltro_clicked();
+    listaAreas->selectAll();
+}
+
+void FrmCadAreaOnline::on_btnExcluir_clicked()
+{
+    const QList<int> linhas = linhasSelecionadas();
+    if (linhas.isEmpty()) {
+        avisar(tr("Necessário selecionar pelo menos uma área."));
+        return;
+    }
+    const int resposta = QMessageBox::question(
+        this, windowTitle(), tr("Deseja realmente excluir as áreas selecionadas?"), tr("&Sim"),
+        tr("&Não"));
+    if (resposta == 0) {
+        for (int linha : linhas) {
+            const frmCadAreaOnlineWebFrame::Areas area = areaDaLinha(linha);
+            if (area.tipo == TIPO_AREA)
+                emit excluirArea(this, uint32_t(area.id));
+            else if (area.tipo == TIPO_QZT)
+                emit excluirAreaQzt(this, uint32_t(area.id));
+            else if (area.tipo == TIPO_CIRCULAR)
+                emit excluirAreaCircular(this, uint32_t(area.id));
+        }
+    }
+    exibir();
+}
+
+QString FrmCadAreaOnline::getNomeArea(uint32_t id, const QString &tipo) const
+{
+    if (tipo == TIPO_QZT) {
+        for (const dadosAreaQzt &a : areasQzt)
+            if (a.getAreqztoid() == id)
+                return a.getNome();
+    } else if (tipo == TIPO_CIRCULAR) {
+        for (const dadosAreaCircular &a : areasCirculares)
+            if (a.getIdArea() == id)
+                return a.getNome();
+    } else if (tipo == TIPO_AREA) {
+        for (int i = 1; i < linhasAreas.size(); ++i)
+            if (linhasAreas.at(i).size() > 1 && linhasAreas.at(i).at(0).toUInt() == id)
+                return linhasAreas.at(i).at(1);
+    }
+    return QString();
+}
+
+void FrmCadAreaOnline::on_btnCopiar_clicked()
+{
+    const QList<int> linhas = linhasSelecionadas();
+    if (linhas.isEmpty()) {
+        avisar(tr("Necessário selecionar pelo menos uma área."));
+        return;
+    }
+    if (linhas.size() > 1) {
+        avisar(tr("Para copiar é necessário selecionar apenas uma área."));
+        return;
+    }
+    const frmCadAreaOnlineWebFrame::Areas area = areaDaLinha(linhas.first());
+    QString nome = getNomeArea(uint32_t(area.id), area.tipo);
+    QSet<QString> nomes;
+    for (int linha = 0; linha < listaAreas->rowCount(); ++linha)
+        nomes.insert(listaAreas->item(linha, COLUNA_NOME)->text());
+    janelaCopia->iniciar(nome, nomes);
+    if (janelaCopia->exec() != QDialog::Accepted)
+        return;
+    nomeNovaArea = nome;
+    switch (tipoDoTexto(area.tipo)) {
+    case AREA_CIRCULAR:
+        criaCopiaArea(nome, uint32_t(area.id), AREA_CIRCULAR);
+        break;
+    case AREA_QZT:
+        criaCopiaArea(nome, uint32_t(area.id), AREA_QZT);
+        break;
+    case AREA_POLIGONO:
+        emit getPontosArea(this, uint32_t(area.id));
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmCadAreaOnline::getPontosAreaOk(uint16_t ticket, uint32_t areoid, QList<double> lstlatitudes,
+                                       QList<double> lstlongitudes)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!proprio(ticket))
+        return;
+    VELTO_LOG(SDebug::Metodos, "continuando\n");
+    latitudes = lstlatitudes;
+    longitudes = lstlongitudes;
+    if (!nomeNovaArea.isEmpty())
+        criaCopiaArea(nomeNovaArea, areoid, AREA_POLIGONO);
+}
+
+void FrmCadAreaOnline::criaCopiaArea(QString areaNome, uint32_t idArea, eTipoArea tipo)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (tipo == AREA_CIRCULAR) {
+        for (const dadosAreaCircular &a : qAsConst(areasCirculares))
+            if (a.getIdArea() == idArea) {
+                atualizarAreaCircular(this, 0, areaNome, a.getDescricao(), a.getLatitude(),
+                                      a.getLongitude(), uint32_t(a.getRaio()), false,
+                                      a.getClasse());
+                break;
+            }
+    } else if (tipo == AREA_QZT) {
+        for (const dadosAreaQzt &a : qAsConst(areasQzt))
+            if (a.getAreqztoid() == idArea) {
+                atualizarAreaQzt(this, 0, areaNome, a.getDescricao(), a.getLatitude1(),
+                                 a.getLongitude1(), a.getLatitude2(), a.getLongitude2(), false,
+                                 a.getClasse());
+                break;
+            }
+    } else if (tipo == AREA_POLIGONO) {
+        for (int i = 1; i < linhasAreas.size(); ++i) {
+            const QStringList &l = linhasAreas.at(i);
+            if (l.size() < 7 || l.at(0).toUInt() != idArea)
+                continue;
+            if (latitudes.size() == longitudes.size()) {
+                // The vertex answer keeps latitudes and longitudes apart; each pair goes back
+                // with its latitude as the latitude, whatever order the wire uses.
+                QList<ponto> vertices;
+                for (int v = 0; v < latitudes.size(); ++v)
+                    vertices.append(ponto(longitudes.at(v), latitudes.at(v)));
+                atualizarAreaComDescricao(this, 0, areaNome, QString(), vertices, false,
+                                          l.at(6).toUInt());
+            }
+            break;
+        }
+    }
+    exibir();
+}
+
+void FrmCadAreaOnline::atualizarAreaCircular(QObject *solicitante, uint32_t id, QString nome,
+                                             QString descricao, double latitude, double longitude,
+                                             uint32_t raio, bool regra, uint32_t classe)
+{
+    emit inserirAtualizarAreaCircular(solicitante, id, nome, descricao, latitude, longitude, raio,
+                                      regra, classe);
+}
+
+void FrmCadAreaOnline::atualizarAreaQzt(QObject *, uint32_t id, QString nome, QString descricao,
+                                        double latitude1, double longitude1, double latitude2,
+                                        double longitude2, bool regra, uint32_t classe)
+{
+    emit inserirAtualizarAreaQzt(this, id, nome, descricao, latitude1, longitude1, latitude2,
+                                 longitude2, regra, classe);
+}
+
+void FrmCadAreaOnline::atualizarAreaComDescricao(QObject *solicitante, uint32_t id, QString nome,
+                                                 QString descricao, QList<ponto> vertices,
+                                                 bool regra, uint32_t classe)
+{
+    emit inserirAtualizarAreaComDescricao(solicitante, id, nome, descricao, vertices, regra,
+                                          classe);
+}
+
+void FrmCadAreaOnline::gerarEvento(uint16_t comando, QVariantList lstDados)
+{
+    emit novoEvento(comando, lstDados);
+}
+
+void FrmCadAreaOnline::autenticacaoAreaOnlineOk(uint16_t ticket, uint32_t login, QString chave,
+                                                QString url)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!proprio(ticket))
+        return;
+    VELTO_LOG(SDebug::Metodos, "continuando\n");
+    webFrame = new frmCadAreaOnlineWebFrame(nullptr, areasMapa, login, chave, url);
+    webFrame->exec();
+    delete webFrame.data();
+    webFrame = nullptr;
+    aguardandoMapa = false;
+    if (!fechadoNoLogoff)
+        exibir();
+}
+
+void FrmCadAreaOnline::exibirAreasImportadas()
+{
+    areasMapa.clear();
+    for (int linha = 0; linha < listaAreas->rowCount(); ++linha) {
+        const frmCadAreaOnlineWebFrame::Areas area = areaDaLinha(linha);
+        const QString nome = listaAreas->item(linha, COLUNA_NOME)->text();
+        const eTipoArea tipo = tipoDoTexto(area.tipo);
+        for (const stAreaImportacao &importada : qAsConst(areasImportadas))
+            if (importada.tipo == tipo && importada.nome == nome) {
+                areasMapa.append(area);
+                break;
+            }
+    }
+    emit autenticacaoAreaOnline(this);
 }
 
 void FrmCadAreaOnline::fecharJanelas()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    if (webFrame) {
+        fechadoNoLogoff = true;
+        webFrame->close();
+    }
+    encerrarEspera();
 }
 
 void FrmCadAreaOnline::incrementarProgresso()
 {
+    ++contadorProgresso;
+    aguarde->setProgresso(contadorProgresso);
+}
+
+// --- import from a text file
+
+void FrmCadAreaOnline::on_btnImportarArea_clicked()
+{
+    auto *dialogo = new frmImpAreaModelo(nullptr);
+    connect(dialogo, &frmImpAreaModelo::novoEvento, this, &FrmCadAreaOnline::gerarEvento);
+    const bool aceito = dialogo->exec() == QDialog::Accepted;
+    const QString caminho = dialogo->getArquivo();
+    delete dialogo;
+    if (aceito)
+        importarArquivo(caminho);
+}
+
+void FrmCadAreaOnline::importarArquivo(const QString &caminho)
+{
+    if (caminho.isEmpty() || !QFileInfo::exists(caminho))
+        return;
+    QFile arquivo(caminho);
+    const qint64 tamanho = arquivo.size();
+    if (tamanho == 0) {
+        QMessageBox::critical(this, windowTitle(), tr("O arquivo selecionado é vazio!"),
+                              QMessageBox::Ok);
+        return;
+    }
+    if (tamanho > importacaoAreas::TAMANHO_MAXIMO) {
+        QMessageBox::critical(this, windowTitle(),
+                              tr("O arquivo selecionado excede o tamanho máximo de \"")
+                                  + QString::number(importacaoAreas::TAMANHO_MAXIMO)
+                                  + QStringLiteral("\" bytes!"),
+                              QMessageBox::Ok);
+        return;
+    }
+    QByteArray conteudo;
+    if (arquivo.open(QIODevice::ReadOnly))
+        conteudo = arquivo.read(importacaoAreas::TAMANHO_MAXIMO);
+    processarImportacao(conteudo, caminho);
+}
+
+void FrmCadAreaOnline::processarImportacao(const QByteArray &conteudo, const QString &caminho)
+{
+    listaImportacao = importacaoAreas::ler(conteudo);
+    if (!verificarInconsistencias(listaImportacao)) {
+        salvarAreas(listaImportacao);
+        return;
+    }
+    auto *dialogo = new frmImpAreaInconsistencias(nullptr, m_conf, &listaImportacao, caminho);
+    connect(dialogo, &frmImpAreaInconsistencias::salvarAreas, this, &FrmCadAreaOnline::salvarAreas);
+    dialogo->exec();
+    delete dialogo;
+}
+
+bool FrmCadAreaOnline::verificarInconsistencias(QList<stAreaImportacao> &lista)
+{
+    return importacaoAreas::verificar(lista, m_conf);
+}
+
+void FrmCadAreaOnline::salvarAreas(QList<stAreaImportacao> &lArea)
+{
     VELTO_LOG(SDebug::Metodos, ">\n");
+    aguarde->setWindowFlags(Qt::SplashScreen);
+    aguarde->open();
+    aguarde->setProgressoVisivel(true);
+    aguarde->setProgresso(0);
+    aguarde->setProgressoMaximo(lArea.size());
+    const QLocale c = QLocale::c();
+    for (const stAreaImportacao &r : qAsConst(lArea)) {
+        const QString nome = QString(r.nome).remove(QLatin1Char('"'));
+        const QString descricao = QString(r.descricao).remove(QLatin1Char('"'));
+        QList<QPair<double, double>> pares;
+        for (const QString &coordenada : r.coordenadas) {
+            const QStringList partes = coordenada.split(QLatin1Char(','));
+            pares.append({c.toDouble(partes.value(0)), c.toDouble(partes.value(1))});
+        }
+        if (r.tipo == AREA_CIRCULAR && !pares.isEmpty()) {
+            atualizarAreaCircular(this, r.idAreaExistente, nome, descricao, pares.at(0).first,
+                                  pares.at(0).second, r.raio, false, 0);
+        } else if (r.tipo == AREA_QZT && pares.size() >= 2) {
+            atualizarAreaQzt(this, r.idAreaExistente, nome, descricao, pares.at(0).first,
+                             pares.at(0).second, pares.at(1).first, pares.at(1).second, false, 0);
+        } else if (r.tipo == AREA_POLIGONO) {
+            QList<ponto> vertices;
+            for (const auto &par : qAsConst(pares))
+                vertices.append(ponto(par.second, par.first));
+            atualizarAreaComDescricao(this, r.idAreaExistente, nome, descricao, vertices, false, 0);
+        }
+    }
+    areasImportadas = listaImportacao;
+    for (stAreaImportacao &r : areasImportadas)
+        r.nome.remove(QLatin1Char('"'));
+    listaImportacao.clear();
+    exibir();
 }
 
 #include "moc_frmcadareaonline.cpp"

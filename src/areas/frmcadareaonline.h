@@ -1,22 +1,32 @@
 #pragma once
 
+#include "areas/frmcadareaonlinewebframe.h"
+#include "areas/importacaoareas.h"
 #include "comum/gruposrotograma.h"
 #include "comum/ponto.h"
+#include "dados/dadosareacircular.h"
+#include "dados/dadosareaqzt.h"
 
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QVariantList>
 
 #include <cstdint>
 
 class cliConf;
+class EmbarqueAguarde;
+class FrmCadAreaJaEmbarcada;
+class QLineEdit;
+class QTableWidget;
+class QTableWidgetItem;
 struct rotogramaEmbarque;
 
-// The drawing of areas on an online map page.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The register of polygon, QZT and circular areas, drawn and edited on the online map.
 class FrmCadAreaOnline : public QDialog
 {
     Q_OBJECT
@@ -24,8 +34,16 @@ class FrmCadAreaOnline : public QDialog
 public:
     FrmCadAreaOnline(QWidget *parent, cliConf *conf);
 
-    // Called by the main window when a session starts or ends.
+    // Called by the main window when a session ends.
     void fecharJanelas();
+
+    // Reads the chosen import file and hands its records on (checks, then upload or dialog).
+    void importarArquivo(const QString &caminho);
+    void processarImportacao(const QByteArray &conteudo, const QString &caminho);
+    bool verificarInconsistencias(QList<stAreaImportacao> &lista);
+
+    // How long a reload may wait for its lists before the wait dialog gives up.
+    void setTempoLimiteRecarga(int ms) { m_tempoLimite.setInterval(ms); }
 
 signals:
     void getPontosArea(QObject *solicitante, uint32_t);
@@ -56,4 +74,59 @@ public slots:
     void atualizaAreaGrupos(GruposRotograma &);
     void exibir();
     void incrementarProgresso();
+    void criaCopiaArea(QString areaNome, uint32_t idArea, eTipoArea tipo);
+    void atualizarAreaCircular(QObject *solicitante, uint32_t, QString, QString, double, double,
+                               uint32_t, bool, uint32_t);
+    void atualizarAreaQzt(QObject *solicitante, uint32_t, QString, QString, double, double, double,
+                          double, bool, uint32_t);
+    void atualizarAreaComDescricao(QObject *solicitante, uint32_t, QString, QString, QList<ponto>,
+                                   bool, uint32_t);
+    void gerarEvento(uint16_t comando, QVariantList lstDados);
+    void salvarAreas(QList<stAreaImportacao> &lArea);
+
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnFechar_clicked();
+    void on_btnSelecionarTudo_clicked();
+    void on_btnFiltrar_clicked();
+    void on_btnRemoverFiltro_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnImportarArea_clicked();
+    void on_btnCopiar_clicked();
+
+private:
+    void montarFormulario();
+    bool proprio(uint16_t ticket) const;
+    void adicionarLinha(uint32_t id, const QString &login, const QString &nome, const QString &tipo,
+                        bool preCerca, bool regra, const QString &data);
+    void preencherQzt();
+    void preencherPoligonos();
+    void preencherCirculares();
+    void encerrarEspera();
+    QList<int> linhasSelecionadas() const;
+    frmCadAreaOnlineWebFrame::Areas areaDaLinha(int linha) const;
+    QString getNomeArea(uint32_t id, const QString &tipo) const;
+    void exibirAreasImportadas();
+    void avisar(const QString &texto);
+
+    QList<frmCadAreaOnlineWebFrame::Areas> areasMapa;
+    EmbarqueAguarde *aguarde;
+    bool aguardandoMapa = false;
+    QPointer<frmCadAreaOnlineWebFrame> webFrame;
+    QList<stAreaImportacao> areasImportadas;
+    bool fechadoNoLogoff = false;
+    int contadorProgresso = 0;
+    QString nomeNovaArea;
+    cliConf *m_conf;
+    QList<stAreaImportacao> listaImportacao;
+    QList<dadosAreaQzt> areasQzt;
+    QList<dadosAreaCircular> areasCirculares;
+    QList<QStringList> linhasAreas;
+    QList<double> latitudes;
+    QList<double> longitudes;
+    FrmCadAreaJaEmbarcada *janelaCopia;
+    QTableWidget *listaAreas;
+    QLineEdit *lnFiltro;
+    QTimer m_tempoLimite;
 };

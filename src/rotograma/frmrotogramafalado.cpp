@@ -1,5 +1,6 @@
 #include "rotograma/frmrotogramafalado.h"
 
+#include "comum/gruporotograma.h"
 #include "comum/sdebug.h"
 
 frmRotogramaFalado::frmRotogramaFalado(QWidget *parent, cliConf *)
@@ -76,6 +77,9 @@ void frmRotogramaFalado::iuGrupoOk(grupoRotograma &)
 void frmRotogramaFalado::updateDadosDeRotograma()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    // Until the editor loads its own layouts, its reload ends at once.
+    GruposRotograma grupos;
+    emit atualizaAreasGrupos(grupos);
 }
 
 void frmRotogramaFalado::exibir()

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class cliConf;
+
+// The kind of an area, as the online register lists it and an import file names it.
+enum eTipoArea : int {
+    AREA_SEM_TIPO = -1, // a malformed import line carries no kind
+    AREA_CIRCULAR = 0,
+    AREA_QZT = 1,
+    AREA_POLIGONO = 2,
+};
+
+// One area read from an import file, with what its checks found.
+struct stAreaImportacao
+{
+    eTipoArea tipo = AREA_SEM_TIPO;
+    QString nome;
+    QString descricao;
+    uint16_t raio = 0;
+    QStringList coordenadas;
+    // Counted among the non-empty lines only; wider than the file format needs, so that a
+    // long file of short lines never repeats a number.
+    uint32_t linha = 0;
+    uint16_t inconsistencias = 0;
+    uint32_t idAreaExistente = 0;
+    bool substituir = false;
+};
+
+Q_DECLARE_METATYPE(stAreaImportacao)
+
+namespace importacaoAreas {
+
+enum Inconsistencia : uint16_t {
+    NomeLongo = 0x0001,
+    NomeForaPadrao = 0x0002,
+    QztSemDuasCoordenadas = 0x0004,
+    RaioForaFaixa = 0x0008,
+    PoligonoPoucasCoordenadas = 0x0020,
+    TextoVazio = 0x0040,
+    LinhaForaPadrao = 0x0100,
+    TextoSemAspas = 0x0200,
+    TextoComAspas = 0x0400,
+    CoordenadaMalFormada = 0x0800,
+    QztCoordenadasIguais = 0x1000,
+    PoligonoPontoRepetido = 0x2000,
+    LatitudeForaFaixa = 0x4000,
+    LongitudeForaFaixa = 0x8000,
+    NomesInvalidos = NomeLongo | NomeForaPadrao,
+};
+
+constexpr qint64 TAMANHO_MAXIMO = 524288;
+constexpr int TAMANHO_MAXIMO_NOME = 257;
+constexpr int TAMANHO_MAXIMO_DESCRICAO = 257;
+constexpr uint32_t RAIO_MAXIMO = 65000;
+
+// The pattern a name must wholly match (the quotes of its field included).
+QString padraoNome();
+bool nomeNoPadrao(const QString &nome);
+
+// Cuts the file's bytes into records, in file order.
+QList<stAreaImportacao> ler(const QByteArray &conteudo);
+
+// Sets the flags of every record and takes the quotes out of the names it compares with the
+// existing areas; true when anything is wrong (a flag or a name already in use).
+bool verificar(QList<stAreaImportacao> &lista, cliConf *conf);
+
+// True when there are at least two values and all of them are equal.
+bool valoresIguais(const QList<double> &valores);
+
+// The kind word of a record in the inconsistency list ("CIR", "QZT", "POL" or empty).
+QString siglaTipo(eTipoArea tipo);
+
+// The existing areas' names of one kind, with their ids, read at most once per kind.
+class AreasExistentes
+{
+public:
+    explicit AreasExistentes(cliConf *conf)
+        : m_conf(conf)
+    {}
+    // The ids of the existing areas of that kind bearing exactly that name.
+    QList<uint32_t> ids(eTipoArea tipo, const QString &nome);
+
+private:
+    const QList<QPair<uint32_t, QString>> &lista(eTipoArea tipo);
+
+    cliConf *m_conf;
+    QList<QPair<uint32_t, QString>> m_listas[3];
+    bool m_lidas[3] = {false, false, false};
+};
+
+} // namespace importacaoAreas
