@@ -3343,6 +3343,33 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoDlx</name>
+    <message>
+        <source>Cadastro de Alertas DLX/PNQ-350</source>
+        <translation>DLX/PNQ-350 alert register</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>All sensors</translation>
+    </message>
+    <message>
+        <source>Limite de 3 alertas atingido.</source>
+        <translation>Limit of 3 alerts reached.</translation>
+    </message>
+    <message>
+        <source>Quantidade de alertas superior a 3.</source>
+        <translation>More than 3 alerts.</translation>
+    </message>
+    <message>
+        <source>Quantidade de ações superior a 3.</source>
+        <translation>More than 3 actions.</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>

@@ -3343,6 +3343,33 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoDlx</name>
+    <message>
+        <source>Cadastro de Alertas DLX/PNQ-350</source>
+        <translation>Registro de alertas DLX/PNQ-350</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos los sensores</translation>
+    </message>
+    <message>
+        <source>Limite de 3 alertas atingido.</source>
+        <translation>Se alcanzó el límite de 3 alertas.</translation>
+    </message>
+    <message>
+        <source>Quantidade de alertas superior a 3.</source>
+        <translation>Cantidad de alertas superior a 3.</translation>
+    </message>
+    <message>
+        <source>Quantidade de ações superior a 3.</source>
+        <translation>Cantidad de acciones superior a 3.</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>
