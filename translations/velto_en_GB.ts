@@ -5419,6 +5419,105 @@ Nearby vehicles:
     </message>
 </context>
 <context>
+    <name>sFrameEventoItemAcaoQzt</name>
+    <message>
+        <source>Não obrigatório</source>
+        <translation>Not mandatory</translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation>Mandatory</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>Inverter estado</source>
+        <translation>Invert state</translation>
+    </message>
+    <message>
+        <source>Inibir</source>
+        <translation>Inhibit</translation>
+    </message>
+    <message>
+        <source>Desinibir</source>
+        <translation>Uninhibit</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Não verificar</source>
+        <translation>Do not check</translation>
+    </message>
+    <message>
+        <source>Verificar</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Válido</source>
+        <translation>Valid</translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation>Tampering</translation>
+    </message>
+    <message>
+        <source>Modo satelital</source>
+        <translation>Satellite mode</translation>
+    </message>
+    <message>
+        <source>Falha de comunicação</source>
+        <translation>Communication failure</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Desconectou</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mí­nima</source>
+        <translation>Below min. temp.</translation>
+    </message>
+    <message>
+        <source>Entre o mí­nimo e o máximo</source>
+        <translation>Between min. and max.</translation>
+    </message>
+    <message>
+        <source>Acima da temp. máxima</source>
+        <translation>Above max. temp.</translation>
+    </message>
+    <message>
+        <source>Fora</source>
+        <translation>Outside</translation>
+    </message>
+    <message>
+        <source>Dentro</source>
+        <translation>Inside</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Remove from device</translation>
+    </message>
+</context>
+<context>
     <name>sMapa</name>
     <message>
         <source>Mapa</source>

@@ -5419,6 +5419,105 @@ Vehículos cercanos:
     </message>
 </context>
 <context>
+    <name>sFrameEventoItemAcaoQzt</name>
+    <message>
+        <source>Não obrigatório</source>
+        <translation>No obligatorio</translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation>Obligatorio</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Inverter estado</source>
+        <translation>Invertir estado</translation>
+    </message>
+    <message>
+        <source>Inibir</source>
+        <translation>Inhibir</translation>
+    </message>
+    <message>
+        <source>Desinibir</source>
+        <translation>Desinhibir</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Não verificar</source>
+        <translation>No verificar</translation>
+    </message>
+    <message>
+        <source>Verificar</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Válido</source>
+        <translation>Válido</translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation>Inválido</translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation>Violación</translation>
+    </message>
+    <message>
+        <source>Modo satelital</source>
+        <translation>Modo satelital</translation>
+    </message>
+    <message>
+        <source>Falha de comunicação</source>
+        <translation>Falla de comunicación</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Desconectou</source>
+        <translation>Se desconectó</translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mí­nima</source>
+        <translation>Debajo de la temp. mí­nima</translation>
+    </message>
+    <message>
+        <source>Entre o mí­nimo e o máximo</source>
+        <translation>Entre el mí­nimo y el máximo</translation>
+    </message>
+    <message>
+        <source>Acima da temp. máxima</source>
+        <translation>Encima de la temp. máxima</translation>
+    </message>
+    <message>
+        <source>Fora</source>
+        <translation>Fuera</translation>
+    </message>
+    <message>
+        <source>Dentro</source>
+        <translation>Dentro</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
     <name>sMapa</name>
     <message>
         <source>Mapa</source>

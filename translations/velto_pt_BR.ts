@@ -5419,6 +5419,105 @@ Veí­culos Próximos:
     </message>
 </context>
 <context>
+    <name>sFrameEventoItemAcaoQzt</name>
+    <message>
+        <source>Não obrigatório</source>
+        <translation>Não obrigatório</translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation>Obrigatório</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Inverter estado</source>
+        <translation>Inverter estado</translation>
+    </message>
+    <message>
+        <source>Inibir</source>
+        <translation>Inibir</translation>
+    </message>
+    <message>
+        <source>Desinibir</source>
+        <translation>Desinibir</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Não verificar</source>
+        <translation>Não verificar</translation>
+    </message>
+    <message>
+        <source>Verificar</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Válido</source>
+        <translation>Válido</translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation>Inválido</translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation>Violação</translation>
+    </message>
+    <message>
+        <source>Modo satelital</source>
+        <translation>Modo satelital</translation>
+    </message>
+    <message>
+        <source>Falha de comunicação</source>
+        <translation>Falha de comunicação</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Desconectou</source>
+        <translation>Desconectou</translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mí­nima</source>
+        <translation>Abaixo da temp. mí­nima</translation>
+    </message>
+    <message>
+        <source>Entre o mí­nimo e o máximo</source>
+        <translation>Entre o mí­nimo e o máximo</translation>
+    </message>
+    <message>
+        <source>Acima da temp. máxima</source>
+        <translation>Acima da temp. máxima</translation>
+    </message>
+    <message>
+        <source>Fora</source>
+        <translation>Fora</translation>
+    </message>
+    <message>
+        <source>Dentro</source>
+        <translation>Dentro</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
     <name>sMapa</name>
     <message>
         <source>Mapa</source>
