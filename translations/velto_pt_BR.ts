@@ -5518,6 +5518,45 @@ Veí­culos Próximos:
     </message>
 </context>
 <context>
+    <name>sFrameEventoItemQzt</name>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ATIVADO</translation>
+    </message>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DESATIVADO</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INIBIR</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>DESINIBIR</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ATIVAR</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DESATIVAR</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>FORA</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
     <name>sMapa</name>
     <message>
         <source>Mapa</source>
