@@ -370,16 +370,6 @@ void sFrameEventoItem::montarComparacao(uint16_t codigo, char tipo, const QStrin
     }
 }
 
-void sFrameEventoItem::selecionarPorDado(QComboBox *combo, const QString &dado)
-{
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemData(i).toString() == dado) {
-            combo->setCurrentIndex(i);
-            return;
-        }
-    }
-}
-
 void sFrameEventoItem::montarAreas(const QString &p1, const QString &p2, bool restaurar)
 {
     const QList<QStringList> areas = conf->getAreas();

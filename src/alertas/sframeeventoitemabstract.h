@@ -44,4 +44,10 @@ public slots:
     virtual void cboEventoAtivado(int index, QString p1 = QString(), QString p2 = QString()) = 0;
     virtual void carregar(QString texto) = 0;
     virtual void btnRemClicked() = 0;
+
+protected:
+    // Makes current the first item with that data (as text), or the text (exact, case
+    // included); without one the combo stays as it was.
+    static void selecionarPorDado(QComboBox *combo, const QString &dado);
+    static void selecionarPorTexto(QComboBox *combo, const QString &texto);
 };

@@ -253,12 +253,8 @@ void sFrameEventoItemAcaoQzt::montarMensagens(uint16_t codigo, const QString &p2
     if (tipoMensagem >= 0)
         for (const QString &mensagem : conf->getMensagensTeclado(tipoMensagem))
             cboParametro1->addItem(mensagem, MENSAGEM);
-    if (!restaurar)
-        return;
-    const int i
-        = cboParametro1->findText(comBrancos(p2), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0)
-        cboParametro1->setCurrentIndex(i);
+    if (restaurar)
+        selecionarPorTexto(cboParametro1, comBrancos(p2));
 }
 
 // Rows of (id, name) from the given row on, offered by name; a stored id selects its row.
@@ -267,14 +263,8 @@ void sFrameEventoItemAcaoQzt::montarPorId(const QList<QStringList> &linhas, int 
 {
     for (int i = primeira; i < linhas.size(); ++i)
         cboParametro1->addItem(linhas.at(i).value(1), linhas.at(i).value(0));
-    if (!restaurar)
-        return;
-    for (int i = 0; i < cboParametro1->count(); ++i) {
-        if (cboParametro1->itemData(i).toString() == p2) {
-            cboParametro1->setCurrentIndex(i);
-            return;
-        }
-    }
+    if (restaurar)
+        selecionarPorDado(cboParametro1, p2);
 }
 
 void sFrameEventoItemAcaoQzt::montarDentroFora(const QString &fora, const QString &dentro,

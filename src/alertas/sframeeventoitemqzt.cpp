@@ -114,23 +114,6 @@ void sFrameEventoItemQzt::mostrarValor(QValidator *validador)
     txtValor->show();
 }
 
-void sFrameEventoItemQzt::selecionarPorDado(QComboBox *combo, const QString &dado)
-{
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemData(i).toString() == dado) {
-            combo->setCurrentIndex(i);
-            return;
-        }
-    }
-}
-
-void sFrameEventoItemQzt::selecionarPorTexto(QComboBox *combo, const QString &texto)
-{
-    const int i = combo->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0)
-        combo->setCurrentIndex(i);
-}
-
 void sFrameEventoItemQzt::cboEventoAtivado(int index, QString p1, QString p2)
 {
     VELTO_LOG(SDebug::Metodos, "cboEventoAtivado()\n");

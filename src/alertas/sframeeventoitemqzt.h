@@ -34,8 +34,6 @@ private:
     void montarDentroFora(const QString &fora, const QString &dentro, const QString &p1,
                           bool restaurar);
     void mostrarValor(QValidator *validador);
-    static void selecionarPorDado(QComboBox *combo, const QString &dado);
-    static void selecionarPorTexto(QComboBox *combo, const QString &texto);
     void carregarSensor(int indice, const QString &p1, const QString &p2);
 
     QString fusoHorario;

@@ -62,19 +62,11 @@ private slots:
     {
         m_sessao = std::make_unique<SessaoComLoja>();
         preencherCatalogo(m_sessao->conf);
-        const struct
-        {
-            uint16_t codigo;
-            const char *descricao;
-            char tipo;
-        } entradas[] = {{VALIDADE, "Validade", 'G'},
-                        {TEMPERATURA, "Temperatura", 'R'},
-                        {SAIDA_S, "Sirene", 'S'},
-                        {VERIFICAR, "Verificação", 'E'},
-                        {MENSAGEM, "Mensagem solta", 'M'}};
-        for (const auto &e : entradas)
-            m_sessao->conf.insAtuador(dadosAtuador(e.codigo, QString::fromUtf8(e.descricao),
-                                                   static_cast<uint8_t>(e.tipo), 2));
+        inserirEntradasQzt(m_sessao->conf, {{VALIDADE, "Validade", 'G'},
+                                            {TEMPERATURA, "Temperatura", 'R'},
+                                            {SAIDA_S, "Sirene", 'S'},
+                                            {VERIFICAR, "Verificação", 'E'},
+                                            {MENSAGEM, "Mensagem solta", 'M'}});
     }
 
     void cleanup()

@@ -66,19 +66,11 @@ private slots:
     {
         m_sessao = std::make_unique<SessaoComLoja>();
         preencherCatalogo(m_sessao->conf);
-        const struct
-        {
-            uint16_t codigo;
-            const char *descricao;
-            char tipo;
-        } entradas[] = {{SENSOR_56, "Sensor de nível", '2'},
-                        {SENSOR_57, "Sensor de carga", '2'},
-                        {TEMPERATURA, "Temperatura", '<'},
-                        {SO_LIGAR, "Buzina", 'O'},
-                        {SEM_VALOR, "Pânico", 'F'}};
-        for (const auto &e : entradas)
-            m_sessao->conf.insAtuador(dadosAtuador(e.codigo, QString::fromUtf8(e.descricao),
-                                                   static_cast<uint8_t>(e.tipo), 2));
+        inserirEntradasQzt(m_sessao->conf, {{SENSOR_56, "Sensor de nível", '2'},
+                                            {SENSOR_57, "Sensor de carga", '2'},
+                                            {TEMPERATURA, "Temperatura", '<'},
+                                            {SO_LIGAR, "Buzina", 'O'},
+                                            {SEM_VALOR, "Pânico", 'F'}});
     }
 
     void cleanup()
