@@ -38,50 +38,20 @@ sFrameEventoItemAcaoQzt::sFrameEventoItemAcaoQzt(QWidget *parent, cliConf *conf,
     : sFrameEventoItemAbstract(parent, conf, contexto, opcao)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    auto nomear = [](auto *w, const char *nome) {
-        w->setObjectName(QLatin1String(nome));
-        return w;
-    };
-    lblEvento = nomear(new QLabel(this), "lblEvento");
-    cboEvento = nomear(new QComboBox(this), "cboEvento");
-    cboParametro1 = nomear(new QComboBox(this), "cboParametro1");
-    cboParametro2 = nomear(new QComboBox(this), "cboParametro2");
-    cboParametro2->hide();
-    txtValor = nomear(new QLineEdit(this), "txtValor");
-    cboParametro3 = nomear(new QComboBox(this), "cboParametro3");
-    cboObrigatorio = nomear(new QComboBox(this), "cboObrigatorio");
+    criarWidgetsComuns();
+    cboObrigatorio = new QComboBox(this);
+    cboObrigatorio->setObjectName(QStringLiteral("cboObrigatorio"));
+    cboObrigatorio->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cboObrigatorio->addItem(tr("Não obrigatório"));
     cboObrigatorio->addItem(tr("Obrigatório"));
     cboObrigatorio->setCurrentIndex(1);
     cboObrigatorio->setVisible(contexto == 2 || contexto == 4 || contexto == 6);
-    btnAdd = nomear(new QPushButton(QStringLiteral("+"), this), "btnAdd");
-    btnAdd->setFixedSize(20, 20);
-    btnRem = nomear(new QPushButton(QStringLiteral("-"), this), "btnRem");
-    btnRem->setFixedSize(20, 20);
-    for (QComboBox *combo : {cboEvento, cboParametro1, cboParametro2, cboObrigatorio})
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(lblEvento);
-    layout->addWidget(cboEvento);
-    const bool somenteLeitura = contexto == 7;
-    if (somenteLeitura) {
-        cboEvento->hide();
-        layout->addStretch();
-        btnAdd->hide();
-        btnRem->hide();
-    } else {
-        lblEvento->hide();
+    dispor({cboParametro1, cboParametro2, txtValor, cboParametro3, cboObrigatorio});
+    // Outside the read-only look the row never shows a free value.
+    if (contexto != 7) {
         txtValor->hide();
         cboParametro3->hide();
     }
-    for (QWidget *w : std::initializer_list<QWidget *>{cboParametro1, cboParametro2, txtValor,
-                                                       cboParametro3, cboObrigatorio})
-        layout->addWidget(w);
-    if (!somenteLeitura)
-        layout->addStretch();
-    layout->addWidget(btnAdd);
-    layout->addWidget(btnRem);
 
     connect(btnRem, &QPushButton::clicked, this, &sFrameEventoItemAcaoQzt::btnRemClicked);
 }

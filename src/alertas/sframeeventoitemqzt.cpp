@@ -48,24 +48,9 @@ sFrameEventoItemQzt::sFrameEventoItemQzt(QWidget *parent, cliConf *conf, int con
     : sFrameEventoItemAbstract(parent, conf, contexto, opcao)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    auto nomear = [](auto *w, const char *nome) {
-        w->setObjectName(QLatin1String(nome));
-        return w;
-    };
-    lblEvento = nomear(new QLabel(this), "lblEvento");
-    cboEvento = nomear(new QComboBox(this), "cboEvento");
-    cboParametro1 = nomear(new QComboBox(this), "cboParametro1");
-    cboParametro2 = nomear(new QComboBox(this), "cboParametro2");
-    cboParametro2->hide();
-    txtValor = nomear(new QLineEdit(this), "txtValor");
-    cboParametro3 = nomear(new QComboBox(this), "cboParametro3");
-    lblFusoHorario = nomear(new QLabel(this), "lblFusoHorario");
-    btnAdd = nomear(new QPushButton(QStringLiteral("+"), this), "btnAdd");
-    btnAdd->setFixedSize(20, 20);
-    btnRem = nomear(new QPushButton(QStringLiteral("-"), this), "btnRem");
-    btnRem->setFixedSize(20, 20);
-    for (QComboBox *combo : {cboEvento, cboParametro1, cboParametro2})
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    criarWidgetsComuns();
+    lblFusoHorario = new QLabel(this);
+    lblFusoHorario->setObjectName(QStringLiteral("lblFusoHorario"));
 
     auto padrao = [this](const char *expressao) {
         return new QRegularExpressionValidator(QRegularExpression(QLatin1String(expressao)), this);
@@ -77,25 +62,7 @@ sFrameEventoItemQzt::sFrameEventoItemQzt(QWidget *parent, cliConf *conf, int con
     m_validadorDuasCasas = padrao("^-?\\d+(\\.\\d{1,2})?$");
     m_validadorUmaCasa = padrao("^-?\\d+(\\.\\d)?$");
 
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(lblEvento);
-    layout->addWidget(cboEvento);
-    const bool somenteLeitura = contexto == 7;
-    if (somenteLeitura) {
-        cboEvento->hide();
-        layout->addStretch();
-        btnAdd->hide();
-        btnRem->hide();
-    } else {
-        lblEvento->hide();
-    }
-    for (QWidget *w : std::initializer_list<QWidget *>{cboParametro1, cboParametro2, txtValor,
-                                                       cboParametro3, lblFusoHorario})
-        layout->addWidget(w);
-    if (!somenteLeitura)
-        layout->addStretch();
-    layout->addWidget(btnAdd);
-    layout->addWidget(btnRem);
+    dispor({cboParametro1, cboParametro2, txtValor, cboParametro3, lblFusoHorario});
 
     connect(btnRem, &QPushButton::clicked, this, &sFrameEventoItemQzt::btnRemClicked);
 }
