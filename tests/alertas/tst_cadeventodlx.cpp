@@ -27,7 +27,7 @@ const QString TITULO = QStringLiteral("Cadastro de Alertas DLX/PNQ-350");
 constexpr uint8_t TIPO_DLX = 4;
 // Entries that the DLX line shares with the standard one (mask 1 | 4).
 constexpr uint16_t COMPARTILHADOS[]
-    = {IGNICAO, TEXTO, TEMPO_ENVIO, SATELITAL_529, ACAO_517, RESERVADO, AREA, SAIDA};
+    = {IGNICAO, TEXTO, TEMPO_ENVIO, SATELITAL_529, ACAO_517, RESERVADO, AREA, SAIDA, PONTO};
 } // namespace
 
 // The DLX-line alert editor against the simulated server: its two load requests, the limit
@@ -149,12 +149,22 @@ private slots:
         QCOMPARE(condicao->findData(QString::number(RESERVADO)), -1);
         QCOMPARE(condicao->findData(QString::number(VELOCIDADE)), -1);
         QVERIFY(condicao->findData(QString::number(AREA)) >= 0);
+        QCOMPARE(condicao->findData(QString::number(PONTO)) >= 0,
+                 m_conf->existePontosReferenciaEmb());
         QVERIFY(condicao->findData(QString::number(OUTRA_LINHA)) >= 0);
         QCOMPARE(acao->itemText(0), QStringLiteral("Nenhuma"));
         QCOMPARE(acao->itemText(1), QStringLiteral("Todos os sensores"));
         for (const uint16_t fora : {ACAO_517, RESERVADO, SAIDA})
             QCOMPARE(acao->findData(QString::number(fora)), -1);
         QVERIFY(acao->findData(QString::number(SATELITAL_529)) >= 0);
+
+        // Without areas and on-board points their conditions are not offered.
+        botao("btnExcluir")->click();
+        m_conf->limparAreas();
+        m_conf->limparPontosReferencia();
+        botao("btnAdicionar")->click();
+        QCOMPARE(condicoes().at(0)->cboEvento->findData(QString::number(AREA)), -1);
+        QCOMPARE(condicoes().at(0)->cboEvento->findData(QString::number(PONTO)), -1);
     }
 
     void limiteDeTresCondicoes()
