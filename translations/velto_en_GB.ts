@@ -4091,6 +4091,33 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoDlx</name>
+    <message>
+        <source>Cadastro de Alertas DLX/PNQ-350</source>
+        <translation>DLX/PNQ-350 alert register</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>All sensors</translation>
+    </message>
+    <message>
+        <source>Limite de 3 alertas atingido.</source>
+        <translation>Limit of 3 alerts reached.</translation>
+    </message>
+    <message>
+        <source>Quantidade de alertas superior a 3.</source>
+        <translation>More than 3 alerts.</translation>
+    </message>
+    <message>
+        <source>Quantidade de ações superior a 3.</source>
+        <translation>More than 3 actions.</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>
@@ -7850,6 +7877,144 @@ Nearby vehicles:
     <message>
         <source>Desembarcar</source>
         <translation>Unload</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAcaoQzt</name>
+    <message>
+        <source>Não obrigatório</source>
+        <translation>Not mandatory</translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation>Mandatory</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>Inverter estado</source>
+        <translation>Invert state</translation>
+    </message>
+    <message>
+        <source>Inibir</source>
+        <translation>Inhibit</translation>
+    </message>
+    <message>
+        <source>Desinibir</source>
+        <translation>Uninhibit</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Não verificar</source>
+        <translation>Do not check</translation>
+    </message>
+    <message>
+        <source>Verificar</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Válido</source>
+        <translation>Valid</translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation>Tampering</translation>
+    </message>
+    <message>
+        <source>Modo satelital</source>
+        <translation>Satellite mode</translation>
+    </message>
+    <message>
+        <source>Falha de comunicação</source>
+        <translation>Communication failure</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Desconectou</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mí­nima</source>
+        <translation>Below min. temp.</translation>
+    </message>
+    <message>
+        <source>Entre o mí­nimo e o máximo</source>
+        <translation>Between min. and max.</translation>
+    </message>
+    <message>
+        <source>Acima da temp. máxima</source>
+        <translation>Above max. temp.</translation>
+    </message>
+    <message>
+        <source>Fora</source>
+        <translation>Outside</translation>
+    </message>
+    <message>
+        <source>Dentro</source>
+        <translation>Inside</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Remove from device</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemQzt</name>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INHIBIT</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>UNINHIBIT</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ACTIVATE</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DEACTIVATE</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>OUTSIDE</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>INSIDE</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Remove from device</translation>
     </message>
 </context>
 <context>

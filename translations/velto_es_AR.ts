@@ -4091,6 +4091,33 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoDlx</name>
+    <message>
+        <source>Cadastro de Alertas DLX/PNQ-350</source>
+        <translation>Registro de alertas DLX/PNQ-350</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos los sensores</translation>
+    </message>
+    <message>
+        <source>Limite de 3 alertas atingido.</source>
+        <translation>Se alcanzó el límite de 3 alertas.</translation>
+    </message>
+    <message>
+        <source>Quantidade de alertas superior a 3.</source>
+        <translation>Cantidad de alertas superior a 3.</translation>
+    </message>
+    <message>
+        <source>Quantidade de ações superior a 3.</source>
+        <translation>Cantidad de acciones superior a 3.</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>
@@ -7838,6 +7865,144 @@ Vehículos cercanos:
     <message>
         <source>ATIVAR</source>
         <translation>ACTIVAR</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>FUERA</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAcaoQzt</name>
+    <message>
+        <source>Não obrigatório</source>
+        <translation>No obligatorio</translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation>Obligatorio</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Inverter estado</source>
+        <translation>Invertir estado</translation>
+    </message>
+    <message>
+        <source>Inibir</source>
+        <translation>Inhibir</translation>
+    </message>
+    <message>
+        <source>Desinibir</source>
+        <translation>Desinhibir</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Não verificar</source>
+        <translation>No verificar</translation>
+    </message>
+    <message>
+        <source>Verificar</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Válido</source>
+        <translation>Válido</translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation>Inválido</translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation>Violación</translation>
+    </message>
+    <message>
+        <source>Modo satelital</source>
+        <translation>Modo satelital</translation>
+    </message>
+    <message>
+        <source>Falha de comunicação</source>
+        <translation>Falla de comunicación</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Desconectou</source>
+        <translation>Se desconectó</translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mí­nima</source>
+        <translation>Debajo de la temp. mí­nima</translation>
+    </message>
+    <message>
+        <source>Entre o mí­nimo e o máximo</source>
+        <translation>Entre el mí­nimo y el máximo</translation>
+    </message>
+    <message>
+        <source>Acima da temp. máxima</source>
+        <translation>Encima de la temp. máxima</translation>
+    </message>
+    <message>
+        <source>Fora</source>
+        <translation>Fuera</translation>
+    </message>
+    <message>
+        <source>Dentro</source>
+        <translation>Dentro</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemQzt</name>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ACTIVADO</translation>
+    </message>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INHIBIR</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>DESINHIBIR</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ACTIVAR</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DESACTIVAR</translation>
     </message>
     <message>
         <source>FORA</source>

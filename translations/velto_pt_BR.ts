@@ -4091,6 +4091,33 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoDlx</name>
+    <message>
+        <source>Cadastro de Alertas DLX/PNQ-350</source>
+        <translation>Cadastro de Alertas DLX/PNQ-350</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos os sensores</translation>
+    </message>
+    <message>
+        <source>Limite de 3 alertas atingido.</source>
+        <translation>Limite de 3 alertas atingido.</translation>
+    </message>
+    <message>
+        <source>Quantidade de alertas superior a 3.</source>
+        <translation>Quantidade de alertas superior a 3.</translation>
+    </message>
+    <message>
+        <source>Quantidade de ações superior a 3.</source>
+        <translation>Quantidade de ações superior a 3.</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>
@@ -7838,6 +7865,144 @@ Veí­culos Próximos:
     <message>
         <source>ATIVAR</source>
         <translation>ATIVAR</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>FORA</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAcaoQzt</name>
+    <message>
+        <source>Não obrigatório</source>
+        <translation>Não obrigatório</translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation>Obrigatório</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Inverter estado</source>
+        <translation>Inverter estado</translation>
+    </message>
+    <message>
+        <source>Inibir</source>
+        <translation>Inibir</translation>
+    </message>
+    <message>
+        <source>Desinibir</source>
+        <translation>Desinibir</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Não verificar</source>
+        <translation>Não verificar</translation>
+    </message>
+    <message>
+        <source>Verificar</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Válido</source>
+        <translation>Válido</translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation>Inválido</translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation>Violação</translation>
+    </message>
+    <message>
+        <source>Modo satelital</source>
+        <translation>Modo satelital</translation>
+    </message>
+    <message>
+        <source>Falha de comunicação</source>
+        <translation>Falha de comunicação</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Desconectou</source>
+        <translation>Desconectou</translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mí­nima</source>
+        <translation>Abaixo da temp. mí­nima</translation>
+    </message>
+    <message>
+        <source>Entre o mí­nimo e o máximo</source>
+        <translation>Entre o mí­nimo e o máximo</translation>
+    </message>
+    <message>
+        <source>Acima da temp. máxima</source>
+        <translation>Acima da temp. máxima</translation>
+    </message>
+    <message>
+        <source>Fora</source>
+        <translation>Fora</translation>
+    </message>
+    <message>
+        <source>Dentro</source>
+        <translation>Dentro</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemQzt</name>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ATIVADO</translation>
+    </message>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DESATIVADO</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INIBIR</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>DESINIBIR</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ATIVAR</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DESATIVAR</translation>
     </message>
     <message>
         <source>FORA</source>

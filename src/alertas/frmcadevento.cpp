@@ -339,12 +339,8 @@ void frmCadEvento::adicionarItemEvento()
 
 void frmCadEvento::adicionarItemEvento(QString texto)
 {
-    if (!verificarLimiteEventos() && texto.isEmpty()) {
-        QMessageBox::information(this, windowTitle(),
-                                 tr("Identificamos um número elevado de alertas.Remova um ou mais "
-                                    "alertas antes de salvar as alterações."));
+    if (texto.isEmpty() && !aceitarNovaCondicao())
         return;
-    }
     sFrameEventoItem *item
         = novaLinha(fraEventos, layEventos, CONTEXTO_CONDICAO, catalogoCondicao());
     connect(item->btnAdd, &QPushButton::clicked, this,
@@ -361,6 +357,8 @@ void frmCadEvento::adicionarItemAcao()
 void frmCadEvento::adicionarItemAcao(QString texto)
 {
     VELTO_LOG(SDebug::Metodos, "adicionarItemAcao()\n");
+    if (texto.isEmpty() && !aceitarNovaAcao())
+        return;
     sFrameEventoItem *item = novaLinha(fraAcoes, layAcoes, CONTEXTO_ACAO, catalogoAcao());
     connect(item->btnAdd, &QPushButton::clicked, this,
             QOverload<>::of(&frmCadEvento::adicionarItemAcao));
@@ -378,6 +376,41 @@ void frmCadEvento::removerItemAcao(QWidget *item)
 {
     if (sFrameEventoItem::linhasDe(layAcoes).size() > 1)
         sFrameEventoItem::descartar(layAcoes, item);
+}
+
+bool frmCadEvento::aceitarNovaCondicao()
+{
+    if (verificarLimiteEventos())
+        return true;
+    QMessageBox::information(this, windowTitle(),
+                             tr("Identificamos um número elevado de alertas.Remova um ou mais "
+                                "alertas antes de salvar as alterações."));
+    return false;
+}
+
+bool frmCadEvento::aceitarNovaAcao()
+{
+    return true;
+}
+
+bool frmCadEvento::aceitarSalvar()
+{
+    if (verificarLimiteEventos())
+        return true;
+    QMessageBox::critical(this, windowTitle(),
+                          tr("Identificamos um número elevado de alertas.Remova um ou mais "
+                             "alertas e tente salvar novamente"));
+    return false;
+}
+
+int frmCadEvento::quantidadeCondicoes() const
+{
+    return sFrameEventoItem::linhasDe(layEventos).size();
+}
+
+int frmCadEvento::quantidadeAcoes() const
+{
+    return sFrameEventoItem::linhasDe(layAcoes).size();
 }
 
 // --- rule texts
@@ -409,6 +442,8 @@ bool frmCadEvento::montarDescricaoAcao(QString &acoes)
             valores.append({item->codigo(), item->txtValor->text().toInt()});
     }
     bool ok = true;
+    if (!linha.minimosAcao)
+        valores.clear();
     for (const QPair<int, int> &valor : valores) {
         if (valor.first == CODIGO_TEMPO_ENVIO && valor.second < MINIMO_TEMPO_ENVIO) {
             QMessageBox::critical(this, windowTitle(),
@@ -506,12 +541,8 @@ void frmCadEvento::editar()
 
 void frmCadEvento::salvar()
 {
-    if (!verificarLimiteEventos()) {
-        QMessageBox::critical(this, windowTitle(),
-                              tr("Identificamos um número elevado de alertas.Remova um ou mais "
-                                 "alertas e tente salvar novamente"));
+    if (!aceitarSalvar())
         return;
-    }
     if (sFrameEventoItem::linhasDe(layEventos).isEmpty()) {
         QMessageBox::critical(this, windowTitle(), tr("Não há nenhum alerta!"));
         return;

@@ -83,6 +83,9 @@ protected:
         uint8_t mascara = 1;
         // When not empty, only these codes are offered.
         QSet<uint16_t> codigosPermitidos;
+        // Whether the actions with a least value (sending time, satellite interval) refuse
+        // less.
+        bool minimosAcao = true;
     };
 
     frmCadEvento(QWidget *parent, cliConf *conf, const Linha &linha);
@@ -97,6 +100,15 @@ protected:
     virtual void pedirAtualizacao(uint32_t eveoid, const QString &condicoes, const QString &acoes);
     virtual void pedirExclusao(uint32_t eveoid);
     virtual void pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veiculos);
+
+    // Whether a new empty condition row, or action row, may be added (each refusal has told
+    // the operator what it needs to); rows of a stored rule are always loaded.
+    virtual bool aceitarNovaCondicao();
+    virtual bool aceitarNovaAcao();
+    // Whether the rule open in the rows may be saved as it is (a refusal has shown its box).
+    virtual bool aceitarSalvar();
+    int quantidadeCondicoes() const;
+    int quantidadeAcoes() const;
 
     QString montarDescricaoEvento() const;
     // The action list; false when an action's value is below its minimum (each such action

@@ -1,32 +1,175 @@
 #include "alertas/frmcadeventodlx.h"
 
 #include "comum/sdebug.h"
+#include "sessao/cliconf.h"
 
-frmCadEventoDlx::frmCadEventoDlx(QWidget *parent, cliConf *)
-    : QDialog(parent)
+#include <QEventLoop>
+#include <QMessageBox>
+
+namespace {
+
+constexpr uint8_t TIPO_DLX = 4;
+constexpr uint8_t GRUPOS_CONDICAO[] = {'E', 'S', 'O', '<', 'I', 'c'};
+constexpr uint8_t GRUPO_PONTO = 'p';
+constexpr uint8_t GRUPO_AREA = 'r';
+constexpr uint8_t GRUPOS_ACAO[] = {'E', 'S', 'A'};
+constexpr uint16_t CODIGO_RESERVADO = 219;
+constexpr uint16_t CODIGO_ACAO_517 = 517;
+
+} // namespace
+
+frmCadEventoDlx::frmCadEventoDlx(QWidget *parent, cliConf *conf)
+    : frmCadEvento(parent, conf, [] {
+        Linha linha;
+        linha.titulo = tr("Cadastro de Alertas DLX/PNQ-350");
+        linha.tpEquipamento = TIPO_DLX;
+        linha.mascara = TIPO_DLX;
+        linha.minimosAcao = false;
+        return linha;
+    }())
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    m_tempoLimite.setSingleShot(true);
+    m_tempoLimite.setInterval(TEMPO_LIMITE_AGUARDE_MS);
+    connect(&m_tempoLimite, &QTimer::timeout, this, &frmCadEventoDlx::fecharJanelaAguardeDLX);
 }
 
-void frmCadEventoDlx::getAssociacaoEventoVeiculoDlxOk(uint16_t)
+QList<frmCadEvento::ItemCatalogo> frmCadEventoDlx::catalogoCondicao()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    const QSet<uint16_t> excluidos{CODIGO_RESERVADO};
+    QList<ItemCatalogo> itens;
+    for (const uint8_t grupo : GRUPOS_CONDICAO)
+        itens += entradasCatalogo(grupo, excluidos);
+    if (conf->existePontosReferenciaEmb())
+        itens += entradasCatalogo(GRUPO_PONTO, excluidos);
+    // The first list row is its header: more than one row means one area at least.
+    if (conf->getAreas().size() > 1)
+        itens += entradasCatalogo(GRUPO_AREA, excluidos);
+    return itens;
+}
+
+QList<frmCadEvento::ItemCatalogo> frmCadEventoDlx::catalogoAcao()
+{
+    const QSet<uint16_t> excluidos{CODIGO_ACAO_517, CODIGO_RESERVADO};
+    QList<ItemCatalogo> itens{{tr("Nenhuma"), QStringLiteral("-1")},
+                              {tr("Todos os sensores"), QStringLiteral("0")}};
+    for (const uint8_t grupo : GRUPOS_ACAO)
+        itens += entradasCatalogo(grupo, excluidos);
+    return itens;
+}
+
+// --- requests of the line
+
+void frmCadEventoDlx::pedirCarga()
+{
+    VELTO_LOG(SDebug::Metodos, "show()\n");
+    pedirRecarga();
+}
+
+void frmCadEventoDlx::pedirRecarga()
+{
+    emit getEventosEntidadeDlx(this);
+    emit getAssociacaoEventoVeiculoDlx(this);
+}
+
+void frmCadEventoDlx::pedirInsercao(const QString &condicoes, const QString &acoes)
+{
+    emit inserirEventoDlx(this, condicoes, acoes);
+}
+
+void frmCadEventoDlx::pedirAtualizacao(uint32_t eveoid, const QString &condicoes,
+                                       const QString &acoes)
+{
+    emit atualizarEventoDlx(this, eveoid, condicoes, acoes);
+}
+
+void frmCadEventoDlx::pedirExclusao(uint32_t eveoid)
+{
+    emit excluirEventoDlx(this, eveoid);
+}
+
+void frmCadEventoDlx::pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veiculos)
+{
+    VELTO_LOG(SDebug::Metodos, "associarEvento_veiculos()\n");
+    // Marked before anything is sent: an answer that comes before the dialog runs must find
+    // the wait to end, and then the dialog does not open at all.
+    const bool jaAguardando = janelaAguarde.isAguardando();
+    if (!jaAguardando) {
+        janelaAguarde.setPodeFechar(false);
+        janelaAguarde.setAguardando(true);
+        m_tempoLimite.start();
+    }
+    emit associarEventoVeiculosDlx(this, eveoid, veiculos);
+    pedirRecarga();
+    if (!jaAguardando)
+        abrirJanelaAguarde();
+}
+
+// --- row limits
+
+bool frmCadEventoDlx::aceitarNovaCondicao()
+{
+    if (quantidadeCondicoes() < MAXIMO_LINHAS)
+        return true;
+    QMessageBox::information(this, windowTitle(), tr("Limite de 3 alertas atingido."));
+    return false;
+}
+
+bool frmCadEventoDlx::aceitarNovaAcao()
+{
+    return quantidadeAcoes() < MAXIMO_LINHAS;
+}
+
+// A stored rule may carry more rows than the line takes: they are all shown, and the rule
+// is saved only once the operator has brought it within the limits.
+bool frmCadEventoDlx::aceitarSalvar()
+{
+    if (quantidadeCondicoes() > MAXIMO_LINHAS) {
+        QMessageBox::critical(this, windowTitle(), tr("Quantidade de alertas superior a 3."));
+        return false;
+    }
+    if (quantidadeAcoes() > MAXIMO_LINHAS) {
+        QMessageBox::critical(this, windowTitle(), tr("Quantidade de ações superior a 3."));
+        return false;
+    }
+    return true;
+}
+
+// --- answers and the wait dialog
+
+void frmCadEventoDlx::getAssociacaoEventoVeiculoDlxOk(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, "getAssociacaoEventoVeiculoDlxOk( )\n");
+    getAssociacaoEventoVeiculoOk(ticket);
+    fecharJanelaAguardeDLX();
+}
+
+void frmCadEventoDlx::abrirJanelaAguarde()
+{
+    if (!janelaAguarde.isAguardando())
+        return;
+    janelaAguarde.setWindowFlags(Qt::SplashScreen);
+    janelaAguarde.setWindowModality(Qt::ApplicationModal);
+    // Showing the dialog may already deliver the answer that ends the wait: the loop runs
+    // only when the wait is still on once the dialog is up.
+    QEventLoop laco;
+    connect(&janelaAguarde, &QDialog::finished, &laco, &QEventLoop::quit);
+    janelaAguarde.show();
+    if (janelaAguarde.isAguardando())
+        laco.exec(QEventLoop::DialogExec);
 }
 
 void frmCadEventoDlx::fecharJanelaAguardeDLX()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmCadEventoDlx::show()
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-    QDialog::show();
-}
-
-void frmCadEventoDlx::limpar()
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, "fecharJanelaAguardeDLX()\n");
+    if (!janelaAguarde.isAguardando())
+        return;
+    m_tempoLimite.stop();
+    janelaAguarde.setPodeFechar(true);
+    janelaAguarde.setAguardando(false);
+    janelaAguarde.close();
+    // Closed before it was ever shown, it has no close event that ends its loop.
+    janelaAguarde.hide();
 }
 
 #include "moc_frmcadeventodlx.cpp"

@@ -1,25 +1,33 @@
 #pragma once
 
-#include <QDialog>
+#include "alertas/frmcadevento.h"
+#include "widgets/embarqueaguarde.h"
+
 #include <QList>
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 
 class cliConf;
 
-// The alert-rule editor of the DLX device line.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
-class frmCadEventoDlx : public QDialog
+// The alert-rule register of the DLX device line: the standard register with the line's own
+// catalogue and commands, rules of at most three conditions and three actions, and a wait
+// dialog while an association is being applied.
+class frmCadEventoDlx : public frmCadEvento
 {
     Q_OBJECT
 
 public:
     frmCadEventoDlx(QWidget *parent, cliConf *conf);
 
-    // Called by the main window when a session starts or ends.
-    void limpar();
+    static constexpr int MAXIMO_LINHAS = 3;
+    // How long the wait dialog waits for the links answer before it gives up.
+    static constexpr int TEMPO_LIMITE_AGUARDE_MS = 60000;
+
+    bool isAguardando() const { return janelaAguarde.isAguardando(); }
+    // Tests shorten the wait.
+    void setTempoLimiteAguarde(int ms) { m_tempoLimite.setInterval(ms); }
 
 signals:
     void inserirEventoDlx(QObject *solicitante, QString, QString);
@@ -32,5 +40,23 @@ signals:
 public slots:
     void getAssociacaoEventoVeiculoDlxOk(uint16_t ticket);
     void fecharJanelaAguardeDLX();
-    void show();
+
+protected:
+    QList<ItemCatalogo> catalogoCondicao() override;
+    QList<ItemCatalogo> catalogoAcao() override;
+    void pedirCarga() override;
+    void pedirRecarga() override;
+    void pedirInsercao(const QString &condicoes, const QString &acoes) override;
+    void pedirAtualizacao(uint32_t eveoid, const QString &condicoes, const QString &acoes) override;
+    void pedirExclusao(uint32_t eveoid) override;
+    void pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veiculos) override;
+    bool aceitarNovaCondicao() override;
+    bool aceitarNovaAcao() override;
+    bool aceitarSalvar() override;
+
+private:
+    void abrirJanelaAguarde();
+
+    EmbarqueAguarde janelaAguarde;
+    QTimer m_tempoLimite;
 };

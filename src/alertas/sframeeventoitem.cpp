@@ -91,32 +91,14 @@ sFrameEventoItem::sFrameEventoItem(QWidget *parent, cliConf *conf, int contexto,
     : sFrameEventoItemAbstract(parent, conf, contexto, opcao)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    cboEvento = new QComboBox(this);
-    cboEvento->setObjectName(QStringLiteral("cboEvento"));
+    criarWidgetsComuns();
     cboLayoutPWX7 = new QComboBox(this);
     cboLayoutPWX7->setObjectName(QStringLiteral("cboLayoutPWX7"));
     cboMacroPWX7 = new QComboBox(this);
     cboMacroPWX7->setObjectName(QStringLiteral("cboMacroPWX7"));
-    lblEvento = new QLabel(this);
-    lblEvento->setObjectName(QStringLiteral("lblEvento"));
-    cboParametro1 = new QComboBox(this);
-    cboParametro1->setObjectName(QStringLiteral("cboParametro1"));
-    cboParametro2 = new QComboBox(this);
-    cboParametro2->setObjectName(QStringLiteral("cboParametro2"));
-    cboParametro2->hide();
-    txtValor = new QLineEdit(this);
-    txtValor->setObjectName(QStringLiteral("txtValor"));
     lblFusoHorario = new QLabel(this);
     lblFusoHorario->setObjectName(QStringLiteral("lblFusoHorario"));
-    cboParametro3 = new QComboBox(this);
-    cboParametro3->setObjectName(QStringLiteral("cboParametro3"));
-    btnAdd = new QPushButton(QStringLiteral("+"), this);
-    btnAdd->setObjectName(QStringLiteral("btnAdd"));
-    btnAdd->setFixedSize(20, 20);
-    btnRem = new QPushButton(QStringLiteral("-"), this);
-    btnRem->setObjectName(QStringLiteral("btnRem"));
-    btnRem->setFixedSize(20, 20);
-    for (QComboBox *combo : {cboEvento, cboLayoutPWX7, cboMacroPWX7, cboParametro1, cboParametro2})
+    for (QComboBox *combo : {cboLayoutPWX7, cboMacroPWX7})
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     m_validadorInteiro
@@ -126,26 +108,8 @@ sFrameEventoItem::sFrameEventoItem(QWidget *parent, cliConf *conf, int contexto,
     m_validadorTexto = new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), this);
 
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(lblEvento);
-    layout->addWidget(cboEvento);
-    const bool somenteLeitura = contexto == 7;
-    if (somenteLeitura) {
-        cboEvento->hide();
-        layout->addStretch();
-        btnAdd->hide();
-        btnRem->hide();
-    } else {
-        lblEvento->hide();
-    }
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{cboParametro1, cboParametro2, txtValor, cboParametro3,
-                                          lblFusoHorario, cboLayoutPWX7, cboMacroPWX7})
-        layout->addWidget(w);
-    if (!somenteLeitura)
-        layout->addStretch();
-    layout->addWidget(btnAdd);
-    layout->addWidget(btnRem);
+    dispor({cboParametro1, cboParametro2, txtValor, cboParametro3, lblFusoHorario, cboLayoutPWX7,
+            cboMacroPWX7});
 
     connect(btnRem, &QPushButton::clicked, this, &sFrameEventoItem::btnRemClicked);
     connect(cboLayoutPWX7, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -367,16 +331,6 @@ void sFrameEventoItem::montarComparacao(uint16_t codigo, char tipo, const QStrin
     if (i >= 0) {
         cboParametro1->setCurrentIndex(i);
         txtValor->setText(comBrancos(p2));
-    }
-}
-
-void sFrameEventoItem::selecionarPorDado(QComboBox *combo, const QString &dado)
-{
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemData(i).toString() == dado) {
-            combo->setCurrentIndex(i);
-            return;
-        }
     }
 }
 

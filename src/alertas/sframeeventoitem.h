@@ -70,7 +70,6 @@ private:
     void montarCameras();
     void preencherMacrosPWX7(int idLayout);
     void mostrarValor(QValidator *validador);
-    void selecionarPorDado(QComboBox *combo, const QString &dado);
 
     QString fusoHorario;
     QValidator *m_validadorInteiro = nullptr;

@@ -1,5 +1,16 @@
 #include "alertas/sframeeventoitemabstract.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int CONTEXTO_SOMENTE_LEITURA = 7;
+constexpr int LADO_BOTAO = 20;
+} // namespace
+
 sFrameEventoItemAbstract::sFrameEventoItemAbstract(QWidget *parent, cliConf *conf, int contexto,
                                                    quint8 opcao)
     : QFrame(parent)
@@ -7,5 +18,65 @@ sFrameEventoItemAbstract::sFrameEventoItemAbstract(QWidget *parent, cliConf *con
     , contexto(contexto)
     , opcao(opcao)
 {}
+
+void sFrameEventoItemAbstract::criarWidgetsComuns()
+{
+    auto nomear = [](auto *w, const char *nome) {
+        w->setObjectName(QLatin1String(nome));
+        return w;
+    };
+    lblEvento = nomear(new QLabel(this), "lblEvento");
+    cboEvento = nomear(new QComboBox(this), "cboEvento");
+    cboParametro1 = nomear(new QComboBox(this), "cboParametro1");
+    cboParametro2 = nomear(new QComboBox(this), "cboParametro2");
+    cboParametro2->hide();
+    txtValor = nomear(new QLineEdit(this), "txtValor");
+    cboParametro3 = nomear(new QComboBox(this), "cboParametro3");
+    btnAdd = nomear(new QPushButton(QStringLiteral("+"), this), "btnAdd");
+    btnAdd->setFixedSize(LADO_BOTAO, LADO_BOTAO);
+    btnRem = nomear(new QPushButton(QStringLiteral("-"), this), "btnRem");
+    btnRem->setFixedSize(LADO_BOTAO, LADO_BOTAO);
+    for (QComboBox *combo : {cboEvento, cboParametro1, cboParametro2})
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
+
+void sFrameEventoItemAbstract::dispor(const QList<QWidget *> &parametros)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(lblEvento);
+    layout->addWidget(cboEvento);
+    const bool somenteLeitura = contexto == CONTEXTO_SOMENTE_LEITURA;
+    if (somenteLeitura) {
+        cboEvento->hide();
+        layout->addStretch();
+        btnAdd->hide();
+        btnRem->hide();
+    } else {
+        lblEvento->hide();
+    }
+    for (QWidget *w : parametros)
+        layout->addWidget(w);
+    if (!somenteLeitura)
+        layout->addStretch();
+    layout->addWidget(btnAdd);
+    layout->addWidget(btnRem);
+}
+
+void sFrameEventoItemAbstract::selecionarPorDado(QComboBox *combo, const QString &dado)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemData(i).toString() == dado) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void sFrameEventoItemAbstract::selecionarPorTexto(QComboBox *combo, const QString &texto)
+{
+    const int i = combo->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        combo->setCurrentIndex(i);
+}
 
 #include "moc_sframeeventoitemabstract.cpp"

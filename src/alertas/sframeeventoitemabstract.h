@@ -44,4 +44,17 @@ public slots:
     virtual void cboEventoAtivado(int index, QString p1 = QString(), QString p2 = QString()) = 0;
     virtual void carregar(QString texto) = 0;
     virtual void btnRemClicked() = 0;
+
+protected:
+    // The widgets every kind of row has: the catalogue, its label, the parameters, the value
+    // and the "+" and "-" buttons.
+    void criarWidgetsComuns();
+    // One line: the catalogue, the given parameter widgets, the buttons. The read-only
+    // context shows the label in place of the catalogue and no buttons.
+    void dispor(const QList<QWidget *> &parametros);
+
+    // Makes current the first item with that data (as text), or the text (exact, case
+    // included); without one the combo stays as it was.
+    static void selecionarPorDado(QComboBox *combo, const QString &dado);
+    static void selecionarPorTexto(QComboBox *combo, const QString &texto);
 };

@@ -569,6 +569,12 @@ void ligacoes::respostas(comandos *despachante, frmCadEventoDlx *receptor)
 {
     QObject::connect(despachante, &comandos::getAssociacaoEventoVeiculoDlxOk, receptor,
                      &frmCadEventoDlx::getAssociacaoEventoVeiculoDlxOk);
+    // A refused links request never brings the answer the editor's wait dialog waits for.
+    QObject::connect(despachante, &comandos::comandoRecusado, receptor,
+                     [receptor](uint16_t comando, uint16_t, const QString &) {
+                         if (comando == Comando::GetAssociacaoEventoVeiculoDlx)
+                             receptor->fecharJanelaAguardeDLX();
+                     });
 }
 
 void ligacoes::respostas(comandos *despachante, frmCadEventoQuirandela *receptor)
@@ -776,6 +782,9 @@ void frmMain::ligarConexoes()
     connect(m_tcpClientEventos, &tcpClient::fecharJanelaAguardeQZT, m_frmCadEventoKRV410,
             &frmCadEventoKRV410::fecharJanelaAguardeQZT);
     connect(m_tcpClientEventos, &tcpClient::fecharJanelaAguardeDLX, m_frmCadEventoDlx,
+            &frmCadEventoDlx::fecharJanelaAguardeDLX);
+    // The requests of the wait go out on the main connection: its loss ends the wait too.
+    connect(m_tcpClientPrincipal, &QAbstractSocket::errorOccurred, m_frmCadEventoDlx,
             &frmCadEventoDlx::fecharJanelaAguardeDLX);
 }
 

@@ -33,6 +33,22 @@ constexpr uint16_t MACRO_PWX7 = 673;     // M
 constexpr uint16_t OUTRA_LINHA = 700;    // E, of another device line only
 } // namespace catalogo
 
+// A catalogue entry of a device line's tests.
+struct EntradaCatalogo
+{
+    uint16_t codigo;
+    const char *descricao;
+    char tipo;
+};
+
+// Stores the entries with the KRV410 line's equipment mask.
+inline void inserirEntradasQzt(cliConf &conf, std::initializer_list<EntradaCatalogo> entradas)
+{
+    for (const EntradaCatalogo &e : entradas)
+        conf.insAtuador(dadosAtuador(e.codigo, QString::fromUtf8(e.descricao),
+                                     static_cast<uint8_t>(e.tipo), 2));
+}
+
 // Fills a session's store with the catalogue above, a few areas, points, messages, command
 // groups and embedded actions, and the session zone of São Paulo.
 inline void preencherCatalogo(cliConf &conf, bool comMensagens = true)

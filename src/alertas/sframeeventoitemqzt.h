@@ -1,0 +1,46 @@
+#pragma once
+
+#include "alertas/sframeeventoitemabstract.h"
+
+class QValidator;
+
+// A condition or action row of the KRV410 line's rules: decimal sensor values, temperature
+// ranges, on-board points and the line's embedded-action layouts.
+class sFrameEventoItemQzt : public sFrameEventoItemAbstract
+{
+    Q_OBJECT
+
+public:
+    sFrameEventoItemQzt(QWidget *parent, cliConf *conf, int contexto, quint8 opcao);
+
+    void setFusoHorario(const QString &fuso) { fusoHorario = fuso; }
+    QString getFusoHorario() const { return fusoHorario; }
+
+signals:
+    void removerItemEvento(QWidget *item);
+    void removerItemAcao(QWidget *item);
+
+public slots:
+    void cboEventoAtivado(int index, QString p1 = QString(), QString p2 = QString()) override;
+    void carregar(QString texto) override;
+    void btnRemClicked() override;
+
+private:
+    void montarEstados(const QString &dado, const QStringList &textos, const QString &p2,
+                       bool restaurar, int deslocamento = 0);
+    void montarComparacao(uint16_t codigo, char tipo, const QString &p1, const QString &p2,
+                          bool restaurar);
+    void montarLista(const QString &prefixo, const QList<QStringList> &linhas, int primeira);
+    void montarDentroFora(const QString &fora, const QString &dentro, const QString &p1,
+                          bool restaurar);
+    void mostrarValor(QValidator *validador);
+    void carregarSensor(int indice, const QString &p1, const QString &p2);
+
+    QString fusoHorario;
+    QValidator *m_validadorInteiro = nullptr;
+    QValidator *m_validadorHora = nullptr;
+    QValidator *m_validadorTexto = nullptr;
+    QValidator *m_validadorTemperatura = nullptr;
+    QValidator *m_validadorDuasCasas = nullptr;
+    QValidator *m_validadorUmaCasa = nullptr;
+};
