@@ -7337,6 +7337,61 @@ Please try again!</translation>
     </message>
 </context>
 <context>
+    <name>frmUploadSequenciaMacroKb70</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Arquivos de seq. de macros (*.mcx)</source>
+        <translation>Macro sequence files (*.mcx)</translation>
+    </message>
+    <message>
+        <source>Upload de sequência de macro</source>
+        <translation>Macro sequence upload</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>O arquivo contém erros</source>
+        <translation>The file contains errors</translation>
+    </message>
+    <message>
+        <source>Versão inválida do arquivo MCX, utilize o arquivo .bin</source>
+        <translation>Invalid MCX file version, use the .bin file</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivos</source>
+        <translation>Error reading the file</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>The selected file is empty!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>The selected file exceeds the maximum size of &quot;</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo para enviar a sequência de macro KB70!</source>
+        <translation>You must select a file to send the KB70 macro sequence!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja enviar o arquivo?</source>
+        <translation>Are you sure you want to send the file?</translation>
+    </message>
+</context>
+<context>
     <name>frmVeiculo</name>
     <message>
         <source>BRAMOLIX LIGHT</source>

@@ -7337,6 +7337,61 @@ Actualmente tiene %2.
     </message>
 </context>
 <context>
+    <name>frmUploadSequenciaMacroKb70</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Arquivos de seq. de macros (*.mcx)</source>
+        <translation>Archivos de sec. de macros (*.mcx)</translation>
+    </message>
+    <message>
+        <source>Upload de sequência de macro</source>
+        <translation>Carga de secuencia de macro</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>O arquivo contém erros</source>
+        <translation>El archivo contiene errores</translation>
+    </message>
+    <message>
+        <source>Versão inválida do arquivo MCX, utilize o arquivo .bin</source>
+        <translation>Versión inválida del archivo MCX, utilice el archivo .bin</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivos</source>
+        <translation>Error al leer el archivo</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>¡El archivo seleccionado está vacío!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>El archivo seleccionado excede el tamaño máximo de &quot;</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo para enviar a sequência de macro KB70!</source>
+        <translation>¡Debe seleccionar un archivo para enviar la secuencia de macro KB70!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja enviar o arquivo?</source>
+        <translation>¿Está seguro de que desea enviar el archivo?</translation>
+    </message>
+</context>
+<context>
     <name>frmVeiculo</name>
     <message>
         <source>BRAMOLIX LIGHT</source>

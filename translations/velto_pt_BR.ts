@@ -7337,6 +7337,61 @@ Tente novamente!</translation>
     </message>
 </context>
 <context>
+    <name>frmUploadSequenciaMacroKb70</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Escolha o arquivo</translation>
+    </message>
+    <message>
+        <source>Arquivos de seq. de macros (*.mcx)</source>
+        <translation>Arquivos de seq. de macros (*.mcx)</translation>
+    </message>
+    <message>
+        <source>Upload de sequência de macro</source>
+        <translation>Upload de sequência de macro</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>O arquivo contém erros</source>
+        <translation>O arquivo contém erros</translation>
+    </message>
+    <message>
+        <source>Versão inválida do arquivo MCX, utilize o arquivo .bin</source>
+        <translation>Versão inválida do arquivo MCX, utilize o arquivo .bin</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivos</source>
+        <translation>Erro ao ler o arquivos</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>O arquivo selecionado é vazio!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>O arquivo selecionado excede o tamanho máximo de &quot;</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo para enviar a sequência de macro KB70!</source>
+        <translation>Você deve selecionar um arquivo para enviar a sequência de macro KB70!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja enviar o arquivo?</source>
+        <translation>Tem certeza que deseja enviar o arquivo?</translation>
+    </message>
+</context>
+<context>
     <name>frmVeiculo</name>
     <message>
         <source>BRAMOLIX LIGHT</source>

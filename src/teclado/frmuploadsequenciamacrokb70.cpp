@@ -1,0 +1,179 @@
+#include "teclado/frmuploadsequenciamacrokb70.h"
+
+#include "comum/sdebug.h"
+#include "jornada/perguntasimnao.h"
+#include "teclado/validadormcx.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString escolherPeloDialogo(QWidget *pai)
+{
+    return QFileDialog::getOpenFileName(
+        pai, frmUploadSequenciaMacroKb70::tr("Escolha o arquivo"),
+        QCoreApplication::applicationDirPath(),
+        frmUploadSequenciaMacroKb70::tr("Arquivos de seq. de macros (*.mcx)"));
+}
+
+} // namespace
+
+frmUploadSequenciaMacroKb70::frmUploadSequenciaMacroKb70(QWidget *parent, cliConf *conf)
+    : QDialog(parent)
+    , m_conf(conf)
+    , m_seletor(escolherPeloDialogo)
+{
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    montarFormulario();
+    esvaziar();
+}
+
+void frmUploadSequenciaMacroKb70::montarFormulario()
+{
+    setObjectName(QStringLiteral("dlgUploadSequenciaMacroKb70"));
+    resize(515, 96);
+    setWindowTitle(tr("Upload de sequência de macro"));
+
+    auto *lblArquivo = new QLabel(tr("Arquivo:"), this);
+    lblArquivo->setObjectName(QStringLiteral("lblArquivo"));
+    ledtArquivo = new QLineEdit(this);
+    ledtArquivo->setObjectName(QStringLiteral("ledtArquivo"));
+    ledtArquivo->setReadOnly(true);
+    tbtnArquivo = new QToolButton(this);
+    tbtnArquivo->setObjectName(QStringLiteral("tbtnArquivo"));
+    tbtnArquivo->setText(QStringLiteral("..."));
+    btnOk = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnFechar
+        = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), tr("&Fechar"), this);
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+
+    auto *linhaArquivo = new QHBoxLayout;
+    linhaArquivo->addWidget(lblArquivo);
+    linhaArquivo->addWidget(ledtArquivo);
+    linhaArquivo->addWidget(tbtnArquivo);
+    auto *linhaBotoes = new QHBoxLayout;
+    linhaBotoes->addStretch();
+    linhaBotoes->addWidget(btnOk);
+    linhaBotoes->addWidget(btnFechar);
+    linhaBotoes->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(linhaArquivo);
+    layout->addStretch();
+    layout->addLayout(linhaBotoes);
+
+    connect(tbtnArquivo, &QToolButton::clicked, this,
+            &frmUploadSequenciaMacroKb70::on_tbtnArquivo_clicked);
+    connect(btnOk, &QPushButton::clicked, this, &frmUploadSequenciaMacroKb70::on_btnOk_clicked);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmUploadSequenciaMacroKb70::setSeletorArquivo(std::function<QString(QWidget *)> seletor)
+{
+    m_seletor = std::move(seletor);
+}
+
+QString frmUploadSequenciaMacroKb70::arquivo() const
+{
+    return ledtArquivo->text();
+}
+
+void frmUploadSequenciaMacroKb70::esvaziar()
+{
+    ledtArquivo->clear();
+    m_conteudo.clear();
+}
+
+void frmUploadSequenciaMacroKb70::show()
+{
+    esvaziar();
+    QDialog::show();
+}
+
+void frmUploadSequenciaMacroKb70::erro(const QString &texto)
+{
+    QMessageBox::critical(this, windowTitle(), texto);
+}
+
+bool frmUploadSequenciaMacroKb70::mcxAceito(const QByteArray &bytes)
+{
+    const QJsonObject raiz = QJsonDocument::fromJson(bytes).object();
+    const ValidadorMcx validador;
+    QString mensagem;
+    if (!validador.validar(raiz, &mensagem)) {
+        erro(tr("O arquivo contém erros") + QStringLiteral(" [ ") + mensagem
+             + QStringLiteral(" ]"));
+        return false;
+    }
+    if (ValidadorMcx::versao(raiz) < ValidadorMcx::VERSAO_MINIMA) {
+        erro(tr("Versão inválida do arquivo MCX, utilize o arquivo .bin"));
+        return false;
+    }
+    return true;
+}
+
+void frmUploadSequenciaMacroKb70::on_tbtnArquivo_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const QString caminho = m_seletor(this);
+    if (caminho.isEmpty())
+        return;
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        erro(tr("Erro ao ler o arquivos") + QStringLiteral(" [ ") + caminho + QStringLiteral("]"));
+        return;
+    }
+    // The size is judged before anything is parsed, so an oversized file is never read whole.
+    const qint64 tamanho = arquivo.size();
+    if (tamanho == 0 || tamanho > TAMANHO_MAXIMO) {
+        esvaziar();
+        if (tamanho == 0)
+            erro(tr("O arquivo selecionado é vazio!"));
+        else
+            erro(tr("O arquivo selecionado excede o tamanho máximo de \"")
+                 + QString::number(TAMANHO_MAXIMO) + QStringLiteral("\" bytes!"));
+        return;
+    }
+    QByteArray bytes = arquivo.read(TAMANHO_MAXIMO + 1);
+    if (bytes.size() != tamanho) {
+        erro(tr("Erro ao ler o arquivos") + QStringLiteral(" [ ") + caminho + QStringLiteral("]"));
+        return;
+    }
+    const bool mcx = QFileInfo(caminho).suffix() == QLatin1String("mcx");
+    if (mcx) {
+        if (!mcxAceito(bytes))
+            return;
+        bytes.append('\0');
+    }
+    m_conteudo = bytes;
+    ledtArquivo->setText(caminho);
+}
+
+void frmUploadSequenciaMacroKb70::on_btnOk_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (ledtArquivo->text().simplified().isEmpty() || m_conteudo.isEmpty()) {
+        QMessageBox::information(
+            this, windowTitle(),
+            tr("Você deve selecionar um arquivo para enviar a sequência de macro KB70!"));
+        return;
+    }
+    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja enviar o arquivo?")))
+        return;
+    emit uploadSequenciaMacroKb70(QList<uint32_t>(), m_conteudo);
+    accept();
+}
+
+#include "moc_frmuploadsequenciamacrokb70.cpp"
