@@ -162,6 +162,29 @@
     </message>
 </context>
 <context>
+    <name>FrmRelGruposVeiculos</name>
+    <message>
+        <source>Seleção máxima de %1 itens</source>
+        <translation>Maximum selection of %1 items</translation>
+    </message>
+    <message>
+        <source>Logins</source>
+        <translation>Logins</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Veículos</source>
+        <translation>Vehicles</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>

@@ -162,6 +162,29 @@
     </message>
 </context>
 <context>
+    <name>FrmRelGruposVeiculos</name>
+    <message>
+        <source>Seleção máxima de %1 itens</source>
+        <translation>Seleção máxima de %1 itens</translation>
+    </message>
+    <message>
+        <source>Logins</source>
+        <translation>Logins</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Veículos</source>
+        <translation>Veículos</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>

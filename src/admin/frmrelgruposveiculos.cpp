@@ -1,22 +1,150 @@
 #include "admin/frmrelgruposveiculos.h"
 
+#include "sessao/cliconf.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+
 FrmRelGruposVeiculos::FrmRelGruposVeiculos(QWidget *parent, cliConf *conf, int maximo)
     : QWidget(parent)
-    , conf(conf)
     , maximo(maximo)
-{}
+    , conf(conf)
+{
+    montarFormulario();
+    labelMaxItensSell->setText(tr("Seleção máxima de %1 itens").arg(maximo));
+    if (conf) {
+        veiculos = conf->getVeiculos(0);
+        logins = conf->getLogins();
+    }
+    cbTodos->setChecked(true);
+    comboBox->addItem(tr("Logins"), 0);
+    comboBox->addItem(tr("Grupos"), 1);
+    comboBox->addItem(tr("Veículos"), 2);
+    comboBox->setCurrentIndex(1);
+}
 
-// The selector opens on every vehicle group ("Todos"), with nothing picked.
+void FrmRelGruposVeiculos::montarFormulario()
+{
+    setObjectName(QStringLiteral("FrmRelGruposVeiculos"));
+    resize(326, 327);
+    setWindowTitle(QStringLiteral("Form"));
+    auto *grade = new QGridLayout(this);
+    grade->setObjectName(QStringLiteral("gridLayout"));
+    comboBox = new QComboBox(this);
+    comboBox->setObjectName(QStringLiteral("comboBox"));
+    cbTodos = new QCheckBox(tr("Todos"), this);
+    cbTodos->setObjectName(QStringLiteral("cbTodos"));
+    listWidget = new QListWidget(this);
+    listWidget->setObjectName(QStringLiteral("listWidget"));
+    listWidget->setSelectionMode(QAbstractItemView::MultiSelection);
+    listWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
+    labelMaxItensSell = new QLabel(this);
+    labelMaxItensSell->setObjectName(QStringLiteral("labelMaxItensSell"));
+    grade->addWidget(comboBox, 0, 0);
+    grade->addWidget(cbTodos, 1, 0);
+    grade->addWidget(listWidget, 2, 0);
+    grade->addWidget(labelMaxItensSell, 3, 0);
+    QMetaObject::connectSlotsByName(this);
+}
+
 QString FrmRelGruposVeiculos::getTipoSelecao() const
 {
-    return QStringLiteral("TG");
+    const bool todos = cbTodos->isChecked();
+    switch (comboBox->currentIndex()) {
+    case 0:
+        return todos ? QStringLiteral("TL") : QStringLiteral("LS");
+    case 1:
+        return todos ? QStringLiteral("TG") : QStringLiteral("GS");
+    case 2:
+        return todos ? QStringLiteral("TV") : QStringLiteral("VS");
+    default:
+        return QString();
+    }
 }
 
 QString FrmRelGruposVeiculos::getSelecionados() const
 {
-    return QString();
+    if (cbTodos->isChecked())
+        return QString();
+    QStringList ids;
+    for (const QListWidgetItem *item : ordemSelecao)
+        ids.append(item->data(Qt::UserRole).toString());
+    return ids.join(QLatin1Char(','));
 }
 
-void FrmRelGruposVeiculos::getLoginsOk(uint16_t) {}
+void FrmRelGruposVeiculos::on_cbTodos_toggled(bool marcado)
+{
+    listWidget->setEnabled(!marcado);
+    labelMaxItensSell->setVisible(!marcado);
+    listWidget->clearSelection();
+}
 
-void FrmRelGruposVeiculos::carregarGrupoVeiculosOk(uint16_t, QList<QStringList>) {}
+void FrmRelGruposVeiculos::on_listWidget_itemSelectionChanged()
+{
+    // Keep what is still selected in the order it was picked, then append what is new.
+    QList<QListWidgetItem *> ordem;
+    for (QListWidgetItem *item : qAsConst(ordemSelecao))
+        if (item->isSelected())
+            ordem.append(item);
+    const QList<QListWidgetItem *> selecionados = listWidget->selectedItems();
+    for (QListWidgetItem *item : selecionados)
+        if (!ordem.contains(item))
+            ordem.append(item);
+    ordemSelecao = ordem;
+    if (maximo >= 0 && ordemSelecao.size() > maximo)
+        ordemSelecao.last()->setSelected(false);
+}
+
+void FrmRelGruposVeiculos::adicionarItem(const QString &texto, const QVariant &id)
+{
+    auto *item = new QListWidgetItem(texto, listWidget);
+    item->setData(Qt::UserRole, id);
+}
+
+void FrmRelGruposVeiculos::on_comboBox_currentIndexChanged(int indice)
+{
+    ordemSelecao.clear();
+    listWidget->clear();
+    switch (indice) {
+    case 0:
+        for (const QStringList &login : qAsConst(logins)) {
+            if (login.size() < 3 || login.at(0).toInt() <= 0)
+                continue;
+            adicionarItem(QStringLiteral("%1: %2").arg(login.at(1), login.at(2)),
+                          login.at(0).toInt());
+        }
+        break;
+    case 1:
+        for (const QStringList &grupo : qAsConst(grupos)) {
+            if (grupo.size() < 2)
+                continue;
+            adicionarItem(grupo.at(1), grupo.at(0).toInt());
+        }
+        break;
+    case 2:
+        for (const dadosVeiculo &veiculo : qAsConst(veiculos))
+            if (veiculo.getVeioid() != 0)
+                adicionarItem(veiculo.getPlaca(), veiculo.getVeioid());
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmRelGruposVeiculos::getLoginsOk(uint16_t)
+{
+    if (conf)
+        logins = conf->getLogins();
+    if (comboBox->currentIndex() == 0)
+        on_comboBox_currentIndexChanged(0);
+}
+
+void FrmRelGruposVeiculos::carregarGrupoVeiculosOk(uint16_t, QList<QStringList> grupos)
+{
+    this->grupos = grupos;
+    if (comboBox->currentIndex() == 1)
+        on_comboBox_currentIndexChanged(1);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dados/dadosveiculo.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,11 @@
 #include <cstdint>
 
 class cliConf;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
 
 // The selector of logins, vehicle groups or vehicles that report dialogs embed.
 class FrmRelGruposVeiculos : public QWidget
@@ -20,11 +27,31 @@ public:
     QString getTipoSelecao() const;
     QString getSelecionados() const;
 
+    QComboBox *comboBox = nullptr;
+    QCheckBox *cbTodos = nullptr;
+    QListWidget *listWidget = nullptr;
+    QLabel *labelMaxItensSell = nullptr;
+
 public slots:
     void getLoginsOk(uint16_t ticket);
     void carregarGrupoVeiculosOk(uint16_t ticket, QList<QStringList> grupos);
 
+private slots:
+    void on_cbTodos_toggled(bool marcado);
+    void on_listWidget_itemSelectionChanged();
+    void on_comboBox_currentIndexChanged(int indice);
+
 private:
-    cliConf *conf = nullptr;
+    void montarFormulario();
+    void adicionarItem(const QString &texto, const QVariant &id);
+
     int maximo = 0;
+    cliConf *conf = nullptr;
+    QList<dadosVeiculo> veiculos;
+    QList<QStringList> logins;
+    QList<QStringList> grupos;
+    // The selected entries in the order the operator picked them: the widget reports its
+    // selection in list order, and both the id text and the undoing of an excess selection
+    // must follow the operator's order.
+    QList<QListWidgetItem *> ordemSelecao;
 };
