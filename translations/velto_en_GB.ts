@@ -7162,6 +7162,73 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmRelatorio</name>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Barra</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Mais Zoom</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Menos Zoom</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar PDF</source>
+        <translation>&amp;Save PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Salvar relatório em PDF</source>
+        <translation>Save report as PDF</translation>
+    </message>
+    <message>
+        <source>Arquivos PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Relatório sem conteúdo para impressão.</source>
+        <translation>Report has no content to print.</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>File saved to </translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o PDF no local selecionado.</source>
+        <translation>The PDF could not be created in the chosen location.</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
         <source>Layout</source>

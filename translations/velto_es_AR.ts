@@ -7162,6 +7162,73 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmRelatorio</name>
+    <message>
+        <source>Relatório</source>
+        <translation>Reporte</translation>
+    </message>
+    <message>
+        <source>Barra</source>
+        <translation>Barra</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Mais Zoom</source>
+        <translation>Más zoom</translation>
+    </message>
+    <message>
+        <source>Menos Zoom</source>
+        <translation>Menos zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar PDF</source>
+        <translation>&amp;Guardar PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Salvar relatório em PDF</source>
+        <translation>Guardar reporte en PDF</translation>
+    </message>
+    <message>
+        <source>Arquivos PDF (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Relatório sem conteúdo para impressão.</source>
+        <translation>Reporte sin contenido para imprimir.</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>Archivo guardado en </translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o PDF no local selecionado.</source>
+        <translation>No fue posible generar el PDF en la ubicación seleccionada.</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
         <source>Layout</source>

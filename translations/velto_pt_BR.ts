@@ -7162,6 +7162,73 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmRelatorio</name>
+    <message>
+        <source>Relatório</source>
+        <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>Barra</source>
+        <translation>Barra</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primeira página</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Próxima página</translation>
+    </message>
+    <message>
+        <source>última página</source>
+        <translation>última página</translation>
+    </message>
+    <message>
+        <source>Mais Zoom</source>
+        <translation>Mais Zoom</translation>
+    </message>
+    <message>
+        <source>Menos Zoom</source>
+        <translation>Menos Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar PDF</source>
+        <translation>&amp;Salvar PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Salvar relatório em PDF</source>
+        <translation>Salvar relatório em PDF</translation>
+    </message>
+    <message>
+        <source>Arquivos PDF (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Relatório sem conteúdo para impressão.</source>
+        <translation>Relatório sem conteúdo para impressão.</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>Arquivo salvo em </translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o PDF no local selecionado.</source>
+        <translation>Não foi possível gerar o PDF no local selecionado.</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
         <source>Layout</source>

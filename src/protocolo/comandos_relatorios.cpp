@@ -198,7 +198,16 @@ void comandos::mostrarRelatorio(const QByteArray &conteudo, uint32_t relatorio)
         VELTO_LOG(SDebug::Rede, "%s\n", " sem janela de relatório: nada mostrado");
         return;
     }
-    delete m_janelaRelatorio.data();
+    // A window still inside its save dialog or PDF rendering is only hidden now and goes when
+    // its own loop has returned; destroying it there would pull the ground from under it.
+    if (QWidget *anterior = m_janelaRelatorio.data()) {
+        if (anterior->property("ocupada").toBool()) {
+            anterior->hide();
+            anterior->deleteLater();
+        } else {
+            delete anterior;
+        }
+    }
     QWidget *janela
         = m_fabricaJanelaRelatorio(conteudo, qobject_cast<QWidget *>(parent()), m_conf, relatorio);
     m_janelaRelatorio = janela;

@@ -1,15 +1,163 @@
 #include "relatorios/frmrelatorio.h"
 
+#include "comum/notificador.h"
+#include "comum/sdebug.h"
+#include "monitor/tabelamonitor.h"
 #include "protocolo/comandos.h"
+#include "sessao/cliconf.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QUrlQuery>
+
+#include <algorithm>
 #include <utility>
 
+namespace {
+
+// Reports whose window offers the PDF export.
+const QList<uint32_t> relatoriosComPdf = {53};
+
+const QString celulaVazia
+    = QStringLiteral("<td style='border-top-style: hidden; border-left-style: hidden;'></td>");
+const QString celulaLarga = QStringLiteral(
+    "<td width = '10%' style='border-top-style: hidden; border-left-style: hidden;'>"
+    "<div style='min-width:120px;min-height:30px'></div></td>");
+
+// Long renderings let the rest of the program breathe every so many pages.
+bool processarEventosPeriodicamente(int pagina)
+{
+    if (pagina <= 0 || pagina % 20 != 0)
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Keeps the window marked busy while a nested event loop runs, so that a newer report does
+// not destroy it under our feet.
+class MarcaOcupada
+{
+public:
+    MarcaOcupada(QWidget *janela, int *contador)
+        : m_janela(janela)
+        , m_contador(contador)
+    {
+        ++*m_contador;
+        m_janela->setProperty("ocupada", true);
+    }
+    ~MarcaOcupada()
+    {
+        if (!m_janela)
+            return;
+        if (--*m_contador == 0)
+            m_janela->setProperty("ocupada", false);
+    }
+
+private:
+    QPointer<QWidget> m_janela;
+    int *m_contador;
+};
+
+} // namespace
+
+RelatorioPage::RelatorioPage(QWidget *parent, cliConf *conf)
+    : QTextBrowser(parent)
+    , m_conf(conf)
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &RelatorioPage::acceptNavigationRequest);
+}
+
+void RelatorioPage::acceptNavigationRequest(const QUrl &url)
+{
+    VELTO_LOG(SDebug::Metodos, "acceptNavigationRequest() url=%s\n",
+              qUtf8Printable(url.toString()));
+    if (!url.toString().startsWith(QLatin1String("veltocameras"), Qt::CaseInsensitive))
+        return;
+    const QString videoId = QUrlQuery(url).queryItemValue(QStringLiteral("videoid"));
+    if (videoId.isEmpty()) {
+        VELTO_LOG(SDebug::Metodos, "%s\n", "Link de vídeo detectado mas sem video ID!");
+        return;
+    }
+    if (!m_grade) {
+        m_quadroOculto = new QFrame(this, Qt::Window);
+        m_quadroOculto->hide();
+        auto *filtros = new QList<QLineEdit *>();
+        m_grade = new tabelaMonitor(m_quadroOculto, m_conf, filtros);
+        connect(m_grade, &QObject::destroyed, [filtros] { delete filtros; });
+        m_grade->hide();
+    }
+    m_grade->abrirVideoPorRef(videoId);
+}
+
 frmRelatorio::frmRelatorio(QByteArray conteudo, QWidget *parent, cliConf *conf, uint32_t relatorio)
-    : QWidget(parent, Qt::Window)
+    : QMainWindow(parent)
     , m_conteudo(std::move(conteudo))
     , m_relatorio(relatorio)
+    , m_conf(conf)
+    , m_pagina(new RelatorioPage(this, conf))
 {
-    Q_UNUSED(conf)
+    setWindowFlags(windowFlags() | Qt::Window | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
+    setWindowTitle(tr("Relatório"));
+    m_pagina->setReadOnly(true);
+    setCentralWidget(m_pagina);
+
+    auto *barra = addToolBar(tr("Barra"));
+    barra->addAction(
+        novaAcao(tr("Primeira página"), "rel_pg_ini", &frmRelatorio::actPgIni_triggered));
+    barra->addSeparator();
+    barra->addAction(
+        novaAcao(tr("Página anterior"), "rel_pg_ant", &frmRelatorio::actPgAnt_triggered));
+    barra->addAction(
+        novaAcao(tr("Próxima página"), "rel_pg_prox", &frmRelatorio::actPgProx_triggered));
+    barra->addSeparator();
+    barra->addAction(
+        novaAcao(tr("última página"), "rel_pg_ult", &frmRelatorio::actPgUlt_triggered));
+    barra->addSeparator();
+    barra->addAction(
+        novaAcao(tr("Mais Zoom"), "rel_zoom_mais", &frmRelatorio::actZoomMais_triggered));
+    barra->addAction(
+        novaAcao(tr("Menos Zoom"), "rel_zoom_menos", &frmRelatorio::actZoomMenos_triggered));
+    barra->addSeparator();
+    m_actSalvarPdf = novaAcao(tr("&Salvar PDF"), "print", &frmRelatorio::actSalvarPdf_triggered);
+    barra->addAction(m_actSalvarPdf);
+    const bool comPdf = relatoriosComPdf.contains(m_relatorio);
+    m_actSalvarPdf->setVisible(comPdf);
+    m_actSalvarPdf->setEnabled(comPdf);
+    barra->addAction(novaAcao(tr("&Fechar"), "fechar", &frmRelatorio::actFechar_triggered));
+
+    processaPaginas();
+}
+
+frmRelatorio::~frmRelatorio()
+{
+    VELTO_LOG(SDebug::Metodos, "%s\n", "~frmRelatorio()");
+    VELTO_LOG(SDebug::Metodos, "%s\n", "limpando paginacao");
+    VELTO_LOG(SDebug::Metodos, "%s\n", "limpando buffer");
+}
+
+QAction *frmRelatorio::novaAcao(const QString &texto, const char *icone,
+                                void (frmRelatorio::*slot)())
+{
+    auto *acao = new QAction(
+        QIcon(QStringLiteral(":/main/imagens/%1.png").arg(QLatin1String(icone))), texto, this);
+    connect(acao, &QAction::triggered, this, slot);
+    return acao;
 }
 
 void frmRelatorio::instalarEm(comandos *despachante)
@@ -17,8 +165,295 @@ void frmRelatorio::instalarEm(comandos *despachante)
     despachante->setFabricaJanelaRelatorio(
         [despachante](const QByteArray &conteudo, QWidget *pai, cliConf *conf, uint32_t relatorio) {
             auto *janela = new frmRelatorio(conteudo, pai, conf, relatorio);
-            QObject::connect(janela, &frmRelatorio::novoEvento, despachante,
-                             &comandos::novoEvento);
+            QObject::connect(janela, &frmRelatorio::novoEvento, despachante, &comandos::novoEvento);
             return janela;
         });
+}
+
+// The report arrives with its last byte kept and a zero after it; a report that already ends
+// in a zero has no page after that zero.
+void frmRelatorio::processaPaginas()
+{
+    m_inicioPaginas.clear();
+    m_fimPaginas.clear();
+    int inicio = 0;
+    for (int i = 0; i < m_conteudo.size(); ++i) {
+        if (m_conteudo.at(i) != '\0')
+            continue;
+        m_inicioPaginas.append(inicio);
+        m_fimPaginas.append(i);
+        inicio = i + 1;
+    }
+    if (inicio < m_conteudo.size()) {
+        m_inicioPaginas.append(inicio);
+        m_fimPaginas.append(m_conteudo.size());
+    }
+    m_paginaAtual = 0;
+    exibirPagina();
+}
+
+QString frmRelatorio::htmlPagina(int pagina) const
+{
+    if (pagina < 0 || pagina >= m_inicioPaginas.size())
+        return QString();
+    const int inicio = m_inicioPaginas.at(pagina);
+    QString html
+        = QString::fromLatin1(m_conteudo.constData() + inicio, m_fimPaginas.at(pagina) - inicio);
+    html.append(QLatin1Char('>'));
+    html.remove(QLatin1Char('\n'));
+    html.remove(QLatin1Char('\r'));
+    html.replace(QLatin1Char('"'), QLatin1Char('\''));
+    html.replace(celulaVazia, celulaLarga);
+    return html;
+}
+
+void frmRelatorio::exibirPagina()
+{
+    m_pagina->setHtml(htmlPagina(m_paginaAtual));
+}
+
+void frmRelatorio::actPgIni_triggered()
+{
+    if (m_paginaAtual <= 0)
+        return;
+    m_paginaAtual = 0;
+    exibirPagina();
+}
+
+void frmRelatorio::actPgAnt_triggered()
+{
+    if (m_paginaAtual <= 0)
+        return;
+    --m_paginaAtual;
+    exibirPagina();
+}
+
+void frmRelatorio::actPgProx_triggered()
+{
+    if (m_paginaAtual >= totalPaginas() - 1)
+        return;
+    ++m_paginaAtual;
+    exibirPagina();
+}
+
+void frmRelatorio::actPgUlt_triggered()
+{
+    if (m_paginaAtual >= totalPaginas() - 1)
+        return;
+    m_paginaAtual = totalPaginas() - 1;
+    exibirPagina();
+}
+
+void frmRelatorio::actZoomMais_triggered()
+{
+    m_pagina->zoomIn(1);
+}
+
+void frmRelatorio::actZoomMenos_triggered()
+{
+    m_pagina->zoomOut(1);
+}
+
+void frmRelatorio::actFechar_triggered()
+{
+    close();
+}
+
+void frmRelatorio::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    event->accept();
+}
+
+void frmRelatorio::closeEvent(QCloseEvent *event)
+{
+    if (m_conf) {
+        m_conf->setTamanhoJanRelatorio(size());
+        m_conf->setJanRelatorioMaximizada(isMaximized());
+    }
+    event->accept();
+}
+
+QString frmRelatorio::sanitizarNomeArquivo(const QString &texto)
+{
+    if (texto.isEmpty())
+        return QStringLiteral("relatorio");
+    QString nome = texto;
+    for (const QChar c : QStringLiteral("\\/:*?\"<>|"))
+        nome.replace(c, QLatin1Char('_'));
+    nome = nome.trimmed();
+    return nome.isEmpty() ? QStringLiteral("relatorio") : nome;
+}
+
+QString frmRelatorio::nomeArquivoPdfPadrao() const
+{
+    return QStringLiteral("%1_%2.pdf")
+        .arg(sanitizarNomeArquivo(windowTitle()),
+             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+}
+
+QString frmRelatorio::escolherArquivo(const QString &inicial)
+{
+    const QString titulo = tr("Salvar relatório em PDF");
+    const QString filtro = tr("Arquivos PDF (*.pdf)");
+    if (m_escolhaArquivo)
+        return m_escolhaArquivo(titulo, inicial, filtro);
+    return QFileDialog::getSaveFileName(this, titulo, inicial, filtro);
+}
+
+void frmRelatorio::actSalvarPdf_triggered()
+{
+    if (!relatoriosComPdf.contains(m_relatorio))
+        return;
+    if (totalPaginas() <= 0) {
+        Notificador::informacao(tr("Imprimir"), tr("Relatório sem conteúdo para impressão."));
+        return;
+    }
+    QPointer<frmRelatorio> guarda(this);
+    MarcaOcupada ocupada(this, &m_ocupada);
+
+    QPrinter printer(QPrinter::HighResolution);
+    QPageLayout layout = printer.pageLayout();
+    layout.setOrientation(QPageLayout::Landscape);
+    printer.setPageLayout(layout);
+    if (totalPaginas() > 299)
+        printer.setResolution(150);
+    m_ultimaResolucao = printer.resolution();
+
+    QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (pasta.isEmpty())
+        pasta = QDir::homePath();
+    QString nome = escolherArquivo(QDir(pasta).filePath(nomeArquivoPdfPadrao()));
+    if (!guarda || nome.isEmpty())
+        return;
+    if (!nome.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        nome += QLatin1String(".pdf");
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(nome);
+    imprimirPaginas(&printer);
+    if (!guarda)
+        return;
+
+    const QFileInfo arquivo(nome);
+    if (arquivo.exists() && arquivo.size() > 0) {
+        VELTO_LOG(SDebug::Metodos, "PDF gerado com sucesso em: %s\n", qUtf8Printable(nome));
+        // The name is the operator's: it goes into the link as a proper URL and into the
+        // text escaped.
+        const QString url
+            = QUrl::fromLocalFile(QDir::fromNativeSeparators(nome)).toString(QUrl::FullyEncoded);
+        const QString mensagem = tr("Arquivo salvo em ")
+                                 + QStringLiteral("<a href=\"%1\">%2</a>.")
+                                       .arg(url.toHtmlEscaped(), nome.toHtmlEscaped());
+        emit novoEvento(8, {tr("Salvar relatório em PDF"), mensagem});
+    } else {
+        Notificador::aviso(tr("Imprimir"),
+                           tr("Não foi possível gerar o PDF no local selecionado."));
+    }
+}
+
+QList<int> frmRelatorio::paginasAmostradas(int total)
+{
+    QList<int> paginas;
+    if (total <= 180) {
+        for (int i = 0; i < total; ++i)
+            paginas.append(i);
+        return paginas;
+    }
+    const int passo = std::max(10, total / 24);
+    for (int i = 0; i < total; ++i) {
+        if (i < 5 || i >= total - 5 || i % passo == 0)
+            paginas.append(i);
+    }
+    return paginas;
+}
+
+bool frmRelatorio::imprimirPaginas(QPrinter *printer)
+{
+    if (!printer || totalPaginas() <= 0)
+        return false;
+    QPointer<frmRelatorio> guarda(this);
+    const int r = std::max(1, printer->resolution());
+    QRectF area = printer->pageLayout().paintRectPixels(r);
+    if (area.width() <= 0 || area.height() <= 0)
+        area = printer->pageRect(QPrinter::DevicePixel);
+    if (area.width() <= 0 || area.height() <= 0)
+        return false;
+    const qreal d = std::min(printer->logicalDpiX(), printer->logicalDpiY()) / 96.0;
+    if (d <= 0)
+        return false;
+    const qreal largura = area.width() / d;
+    const qreal altura = area.height() / d;
+    const qreal util = std::max<qreal>(1, altura - 2);
+
+    QStringList paginas;
+    for (int i = 0; i < totalPaginas(); ++i)
+        paginas.append(htmlPagina(i));
+
+    auto montar = [](QTextDocument &doc, const QString &html, qreal largura) {
+        doc.setDocumentMargin(48);
+        doc.setHtml(html);
+        doc.setTextWidth(largura);
+    };
+
+    qreal fator = 1.0;
+    for (const int i : paginasAmostradas(paginas.size())) {
+        if (paginas.at(i).isEmpty())
+            continue;
+        QTextDocument doc;
+        montar(doc, paginas.at(i), largura);
+        const QSizeF tamanho = doc.documentLayout()->documentSize();
+        if (tamanho.width() > 0 && tamanho.height() > 0) {
+            qreal razao = 1;
+            if (altura < tamanho.height())
+                razao = util / tamanho.height();
+            if (razao <= 0)
+                razao = 1;
+            fator = std::min(fator, razao);
+        }
+        if (processarEventosPeriodicamente(i) && !guarda)
+            return false;
+    }
+
+    QPainter painter;
+    if (!painter.begin(printer))
+        return false;
+    bool primeira = true;
+    for (int i = 0; i < paginas.size(); ++i) {
+        if (paginas.at(i).isEmpty())
+            continue;
+        if (!primeira)
+            printer->newPage();
+        primeira = false;
+        qreal s = fator > 0 ? fator : 1;
+        qreal t = largura / s;
+        QTextDocument doc;
+        montar(doc, paginas.at(i), t);
+        for (int volta = 0; volta < 2; ++volta) {
+            const qreal medida = doc.documentLayout()->documentSize().width();
+            if (medida <= t * 1.01)
+                break;
+            const qreal m = t / medida;
+            if (m <= 0)
+                break;
+            s *= m;
+            if (s <= 0) {
+                s = 1;
+                break;
+            }
+            t = largura / s;
+            doc.setTextWidth(t);
+        }
+        painter.save();
+        painter.translate(area.topLeft());
+        painter.scale(d * s, d * s);
+        const QRectF recorte(0, 0, t, altura / s);
+        painter.setClipRect(recorte);
+        doc.drawContents(&painter, recorte);
+        painter.restore();
+        if (processarEventosPeriodicamente(i) && !guarda)
+            break;
+    }
+    painter.end();
+    return true;
 }

@@ -1,36 +1,110 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <QTextBrowser>
 #include <QVariantList>
-#include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
+class QAction;
+class QPrinter;
 class cliConf;
 class comandos;
+class tabelaMonitor;
 
-// The window of a report downloaded as HTML. It owns the report's content for as long as it
-// lives; the caller sizes and shows it.
-// Only its construction and the signal by which the main window relays its notices are
-// here; the window itself comes with its own subsystem.
-class frmRelatorio : public QWidget
+// The page view of a report: it never follows a link by itself; video links open the event
+// video through a hidden grid, anything else stays where it is.
+class RelatorioPage : public QTextBrowser
+{
+    Q_OBJECT
+
+public:
+    RelatorioPage(QWidget *parent, cliConf *conf);
+
+    void acceptNavigationRequest(const QUrl &url);
+
+private:
+    cliConf *m_conf;
+    // Made on the first video link: most reports never need it.
+    QPointer<QWidget> m_quadroOculto;
+    tabelaMonitor *m_grade = nullptr;
+};
+
+// The window of a report downloaded as HTML, one page at a time. It owns the report's content
+// for as long as it lives; the caller sizes and shows it.
+class frmRelatorio : public QMainWindow
 {
     Q_OBJECT
 
 public:
     frmRelatorio(QByteArray conteudo, QWidget *parent, cliConf *conf, uint32_t relatorio);
+    ~frmRelatorio() override;
 
     // Lets the dispatcher open this window for each HTML report it receives, its notices
     // relayed through the dispatcher's own.
     static void instalarEm(comandos *despachante);
 
+    static QString sanitizarNomeArquivo(const QString &texto);
+    QString nomeArquivoPdfPadrao() const;
+    QString htmlPagina(int pagina) const;
+    // Pages measured to find the common shrink factor of a PDF.
+    static QList<int> paginasAmostradas(int total);
+    // Renders every page on the printer; false when nothing could be printed.
+    bool imprimirPaginas(QPrinter *printer);
+
     const QByteArray &conteudo() const { return m_conteudo; }
     uint32_t relatorio() const { return m_relatorio; }
+    int paginaAtual() const { return m_paginaAtual; }
+    int totalPaginas() const { return m_inicioPaginas.size(); }
+    RelatorioPage *pagina() const { return m_pagina; }
+    QAction *acaoSalvarPdf() const { return m_actSalvarPdf; }
+    // Resolution the last PDF was printed at (tests).
+    int ultimaResolucaoPdf() const { return m_ultimaResolucao; }
+
+    // True while a save dialog or a PDF rendering runs its own event loop: the window must
+    // then outlive a newer report, which only schedules its deletion.
+    bool ocupada() const { return m_ocupada > 0; }
+
+    using EscolhaArquivo = std::function<QString(const QString &titulo, const QString &inicial,
+                                                 const QString &filtro)>;
+    void setEscolhaArquivo(EscolhaArquivo escolha) { m_escolhaArquivo = std::move(escolha); }
 
 signals:
     void novoEvento(uint16_t tipo, QVariantList lista);
 
+public slots:
+    void actSalvarPdf_triggered();
+    void actFechar_triggered();
+    void actPgAnt_triggered();
+    void actPgProx_triggered();
+    void actPgIni_triggered();
+    void actPgUlt_triggered();
+    void actZoomMenos_triggered();
+    void actZoomMais_triggered();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void processaPaginas();
+    void exibirPagina();
+    QString escolherArquivo(const QString &inicial);
+    QAction *novaAcao(const QString &texto, const char *icone, void (frmRelatorio::*slot)());
+
     QByteArray m_conteudo;
     uint32_t m_relatorio;
+    cliConf *m_conf;
+    RelatorioPage *m_pagina;
+    QAction *m_actSalvarPdf = nullptr;
+    QList<int> m_inicioPaginas;
+    QList<int> m_fimPaginas;
+    int m_paginaAtual = 0;
+    int m_ocupada = 0;
+    int m_ultimaResolucao = 0;
+    EscolhaArquivo m_escolhaArquivo;
 };

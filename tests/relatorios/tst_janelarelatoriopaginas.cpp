@@ -1,0 +1,256 @@
+#include "relatorios/frmrelatorio.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "suporte/gravadornotificacoes.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The report window: pages cut at the zeros, navigation within bounds, the PDF export of the
+// reports that allow it and what the operator is told about the file.
+class TesteJanelaRelatorioPaginas : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<cliConf> m_conf;
+
+    static QByteArray paginas(int quantas)
+    {
+        QByteArray buffer;
+        for (int i = 0; i < quantas; ++i)
+            buffer += "<p>pagina " + QByteArray::number(i) + "</p>" + QByteArray(1, '\0');
+        return buffer;
+    }
+
+    static QString saida(const QString &programa, const QStringList &argumentos)
+    {
+        QProcess processo;
+        processo.start(programa, argumentos);
+        if (!processo.waitForFinished(30000))
+            return QString();
+        return QString::fromUtf8(processo.readAllStandardOutput());
+    }
+
+private slots:
+    void init() { m_conf = std::make_unique<cliConf>(); }
+    void cleanup() { m_conf.reset(); }
+
+    void paginasCortadasNosZeros_data()
+    {
+        QTest::addColumn<QByteArray>("buffer");
+        QTest::addColumn<QStringList>("html");
+        QTest::newRow("duas") << QByteArray("A\0B\0", 4) << QStringList{"A>", "B>"};
+        QTest::newRow("vazia no meio") << QByteArray("A\0\0B\0", 5) << QStringList{"A>", ">", "B>"};
+        QTest::newRow("vazia no inicio") << QByteArray("\0A\0", 3) << QStringList{">", "A>"};
+        QTest::newRow("sem zero final") << QByteArray("<p>abc</p>") << QStringList{"<p>abc</p>>"};
+        QTest::newRow("nenhuma") << QByteArray() << QStringList{};
+        QTest::newRow("quebras e aspas")
+            << QByteArray("<td style=\"border-top-style: hidden; border-left-style: "
+                          "hidden;\"></td>\r\n\0")
+            << QStringList{"<td width = '10%' style='border-top-style: hidden; "
+                           "border-left-style: hidden;'><div "
+                           "style='min-width:120px;min-height:30px'></div></td>>"};
+    }
+    void paginasCortadasNosZeros()
+    {
+        QFETCH(QByteArray, buffer);
+        QFETCH(QStringList, html);
+        frmRelatorio janela(buffer, nullptr, m_conf.get(), 1);
+        QCOMPARE(janela.totalPaginas(), html.size());
+        for (int i = 0; i < html.size(); ++i)
+            QCOMPARE(janela.htmlPagina(i), html.at(i));
+        QCOMPARE(janela.htmlPagina(-1), QString());
+        QCOMPARE(janela.htmlPagina(html.size()), QString());
+    }
+
+    void navegacaoRespeitaOsLimites()
+    {
+        frmRelatorio janela(QByteArray("A\0\0B\0", 5), nullptr, m_conf.get(), 1);
+        QCOMPARE(janela.paginaAtual(), 0);
+        QVERIFY(janela.pagina()->toPlainText().startsWith(QLatin1String("A")));
+        janela.actPgAnt_triggered();
+        janela.actPgIni_triggered();
+        QCOMPARE(janela.paginaAtual(), 0);
+        janela.actPgProx_triggered();
+        QCOMPARE(janela.paginaAtual(), 1);
+        janela.actPgUlt_triggered();
+        QCOMPARE(janela.paginaAtual(), 2);
+        QVERIFY(janela.pagina()->toPlainText().startsWith(QLatin1String("B")));
+        janela.actPgProx_triggered();
+        janela.actPgUlt_triggered();
+        QCOMPARE(janela.paginaAtual(), 2);
+        janela.actPgAnt_triggered();
+        QCOMPARE(janela.paginaAtual(), 1);
+        janela.actPgIni_triggered();
+        QCOMPARE(janela.paginaAtual(), 0);
+    }
+
+    void pdfSoNosRelatoriosQuePermitem()
+    {
+        frmRelatorio outro(paginas(1), nullptr, m_conf.get(), 52);
+        QVERIFY(!outro.acaoSalvarPdf()->isVisible());
+        int chamadas = 0;
+        outro.setEscolhaArquivo([&chamadas](const QString &, const QString &, const QString &) {
+            ++chamadas;
+            return QString();
+        });
+        outro.actSalvarPdf_triggered();
+        QCOMPARE(chamadas, 0);
+
+        GravadorNotificacoes gravador;
+        frmRelatorio vazio(QByteArray(), nullptr, m_conf.get(), 53);
+        QVERIFY(vazio.acaoSalvarPdf()->isVisible());
+        vazio.actSalvarPdf_triggered();
+        QCOMPARE(gravador.quantidade(), 1);
+        QCOMPARE(gravador.vistas().at(0).titulo, QStringLiteral("Imprimir"));
+        QCOMPARE(gravador.vistas().at(0).texto,
+                 QStringLiteral("Relatório sem conteúdo para impressão."));
+    }
+
+    void nomePadraoDoArquivo()
+    {
+        QCOMPARE(frmRelatorio::sanitizarNomeArquivo(QStringLiteral("a/b")), QStringLiteral("a_b"));
+        QCOMPARE(frmRelatorio::sanitizarNomeArquivo(QStringLiteral("   ")),
+                 QStringLiteral("relatorio"));
+        QCOMPARE(frmRelatorio::sanitizarNomeArquivo(QString()), QStringLiteral("relatorio"));
+        frmRelatorio janela(paginas(1), nullptr, m_conf.get(), 53);
+        const QString nome = janela.nomeArquivoPdfPadrao();
+        QVERIFY2(QRegularExpression(QStringLiteral("^Relatório_\\d{8}_\\d{6}\\.pdf$"))
+                     .match(nome)
+                     .hasMatch(),
+                 qPrintable(nome));
+    }
+
+    void amostragemDasPaginas()
+    {
+        QCOMPARE(frmRelatorio::paginasAmostradas(180).size(), 180);
+        const QList<int> amostra = frmRelatorio::paginasAmostradas(181);
+        QList<int> esperada{0, 1, 2, 3, 4};
+        for (int i = 10; i < 176; i += 10)
+            esperada.append(i);
+        esperada += {176, 177, 178, 179, 180};
+        QCOMPARE(amostra, esperada);
+    }
+
+    // The PDF is landscape with one sheet per page, and the operator gets a link to it that
+    // survives blanks and markup in the chosen name.
+    void pdfGravadoEAvisado()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("poppler not installed");
+        QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/rel <x> & y-XXXXXX"));
+        QVERIFY(pasta.isValid());
+        frmRelatorio janela(paginas(3), nullptr, m_conf.get(), 53);
+        QString inicial;
+        janela.setEscolhaArquivo(
+            [&](const QString &titulo, const QString &sugerido, const QString &filtro) {
+                [&] {
+                    QCOMPARE(titulo, QStringLiteral("Salvar relatório em PDF"));
+                    QCOMPARE(filtro, QStringLiteral("Arquivos PDF (*.pdf)"));
+                }();
+                inicial = sugerido;
+                return pasta.filePath(QStringLiteral("saida"));
+            });
+        QSignalSpy evento(&janela, &frmRelatorio::novoEvento);
+        janela.actSalvarPdf_triggered();
+        QVERIFY2(QFileInfo(inicial).fileName().startsWith(QStringLiteral("Relatório_")),
+                 qPrintable(inicial));
+        const QString arquivo = pasta.filePath(QStringLiteral("saida.pdf"));
+        QVERIFY(QFileInfo(arquivo).size() > 0);
+        QCOMPARE(evento.count(), 1);
+        QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(8));
+        const QVariantList lista = evento.at(0).at(1).toList();
+        QCOMPARE(lista.value(0).toString(), QStringLiteral("Salvar relatório em PDF"));
+        const QString link = QUrl::fromLocalFile(arquivo).toString(QUrl::FullyEncoded);
+        QCOMPARE(lista.value(1).toString(),
+                 QStringLiteral("Arquivo salvo em <a href=\"%1\">%2</a>.")
+                     .arg(link.toHtmlEscaped(), arquivo.toHtmlEscaped()));
+        QVERIFY(!link.contains(QLatin1Char(' ')));
+
+        const QString info = saida(QStringLiteral("pdfinfo"), {arquivo});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b"))),
+                 qPrintable(info));
+        const QRegularExpressionMatch medida
+            = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+        QVERIFY(medida.hasMatch());
+        QVERIFY(medida.captured(1).toDouble() > medida.captured(2).toDouble());
+        const QString texto = saida(QStringLiteral("pdftotext"), {arquivo, QStringLiteral("-")});
+        QVERIFY(texto.contains(QLatin1String("pagina 2")));
+        QCOMPARE(janela.ultimaResolucaoPdf(), QPrinter(QPrinter::HighResolution).resolution());
+    }
+
+    void relatorioLongoEmResolucaoMenor_data()
+    {
+        QTest::addColumn<int>("quantas");
+        QTest::addColumn<bool>("reduzida");
+        QTest::newRow("299") << 299 << false;
+        QTest::newRow("300") << 300 << true;
+    }
+    void relatorioLongoEmResolucaoMenor()
+    {
+        QFETCH(int, quantas);
+        QFETCH(bool, reduzida);
+        frmRelatorio janela(paginas(quantas), nullptr, m_conf.get(), 53);
+        // Cancelled: only the printer's preparation runs.
+        janela.setEscolhaArquivo(
+            [](const QString &, const QString &, const QString &) { return QString(); });
+        QSignalSpy evento(&janela, &frmRelatorio::novoEvento);
+        janela.actSalvarPdf_triggered();
+        QCOMPARE(evento.count(), 0);
+        QCOMPARE(janela.ultimaResolucaoPdf() == 150, reduzida);
+    }
+
+    // A newer report while the save dialog is open must not destroy the window under it.
+    void janelaOcupadaSobreviveAoDialogo()
+    {
+        auto *janela = new frmRelatorio(paginas(1), nullptr, m_conf.get(), 53);
+        QPointer<frmRelatorio> guarda(janela);
+        janela->setEscolhaArquivo([janela](const QString &, const QString &, const QString &) {
+            [&] { QVERIFY(janela->ocupada()); }();
+            janela->hide();
+            janela->deleteLater();
+            return QStringLiteral("/nao/existe/x.pdf");
+        });
+        janela->actSalvarPdf_triggered();
+        QVERIFY(guarda);
+        QVERIFY(!janela->ocupada());
+        QTRY_VERIFY(guarda.isNull());
+    }
+
+    void escapeFechaEGuardaOTamanho()
+    {
+        frmRelatorio janela(paginas(1), nullptr, m_conf.get(), 1);
+        janela.resize(700, 500);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QTest::keyClick(&janela, Qt::Key_Escape);
+        QVERIFY(!janela.isVisible());
+        QCOMPARE(m_conf->getTamanhoJanRelatorio(), QSize(700, 500));
+        QCOMPARE(m_conf->getJanRelatorioMaximizada(), false);
+    }
+
+    void linkDaWebNaoSaiDaPagina()
+    {
+        frmRelatorio janela(QByteArray("<a href='http://x/y'>w</a>\0", 27), nullptr, m_conf.get(),
+                            1);
+        const QString antes = janela.pagina()->toHtml();
+        janela.pagina()->acceptNavigationRequest(QUrl(QStringLiteral("http://x/y")));
+        janela.pagina()->acceptNavigationRequest(QUrl(QStringLiteral("VELTOCAMERAS://x")));
+        QCOMPARE(janela.pagina()->toHtml(), antes);
+        QVERIFY(!janela.pagina()->openLinks());
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteJanelaRelatorioPaginas)
+#include "tst_janelarelatoriopaginas.moc"
