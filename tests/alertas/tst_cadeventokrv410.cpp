@@ -221,6 +221,25 @@ private slots:
         QCOMPARE(condicoes().size(), 1);
     }
 
+    void exclusaoRecarregaSemPontosEmbarcados()
+    {
+        abrir();
+        // Another line's rule stays in the store.
+        m_conf->insEvento(90, QStringLiteral("501 E 1"), QStringLiteral("509 O 1"),
+                          QStringLiteral("ze"), 1, QStringLiteral("America/Sao_Paulo"));
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Cadastro de Alertas - QZT"), QStringLiteral("&Sim"));
+        QSignalSpy fim(m_comandos.get(), &comandos::getAssociacaoEventoVeiculoKRV410Ok);
+        const int antes = recebidos();
+        botao("btnExcluir")->click();
+        QVERIFY(fim.wait(5000));
+        QCOMPARE(codigosDesde(antes), (QList<int>{148, 153, 410, 41, 129, 175, 151, 152}));
+        QCOMPARE(blocoDe(ultimo(148)), QStringLiteral("01 00 04 00 03 00 00 00"));
+        QTRY_COMPARE_WITH_TIMEOUT(regras()->count(), 0, 5000);
+        QCOMPARE(m_conf->getEventos(TIPO_KRV410).size(), 1);
+        QCOMPARE(m_conf->getEventos(1).size(), 2);
+    }
+
     void associacaoEsperaOsVinculos()
     {
         abrir();
