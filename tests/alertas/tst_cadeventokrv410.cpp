@@ -108,7 +108,8 @@ private slots:
                                      {CAMERA, "Câmera", 'i'},
                                      {SENSOR_56, "Sensor de nível", '2'},
                                      {SENSOR_57, "Sensor de carga", '2'},
-                                     {TENSAO, "Tensão", 'R'}});
+                                     {TENSAO, "Tensão", 'R'},
+                                     {TEMPO_ENVIO, "Tempo de envio", 'A'}});
         m_conf->setPermVisualizacao(0x2);
         m_janela = std::make_unique<frmCadEventoKRV410>(nullptr, m_conf.get());
         ligacoes::pedidos(m_janela.get(), m_cliente.data());
@@ -238,6 +239,28 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(regras()->count(), 0, 5000);
         QCOMPARE(m_conf->getEventos(TIPO_KRV410).size(), 1);
         QCOMPARE(m_conf->getEventos(1).size(), 2);
+    }
+
+    void valorMinimoDoTempoDeEnvio()
+    {
+        abrir();
+        botao("btnAdicionar")->click();
+        escolher(condicoes().at(0), IGNICAO);
+        escolher(acoes().at(0), TEMPO_ENVIO);
+        acoes().at(0)->txtValor->setText(QStringLiteral("119"));
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Cadastro de Alertas - QZT"), QStringLiteral("OK"));
+        QSignalSpy inserir(m_janela.get(), &frmCadEventoKRV410::inserirEventoKRV410);
+        botao("btnSalvar")->click();
+        QCOMPARE(inserir.count(), 0);
+        QCOMPARE(respondedor.vistos().size(), 1);
+        QCOMPARE(respondedor.vistos().at(0).texto,
+                 QStringLiteral("O valor mínimo é de 120 segundos (2 minutos) para a ação "
+                                "Tempo de Envio de Posições"));
+        acoes().at(0)->txtValor->setText(QStringLiteral("120"));
+        botao("btnSalvar")->click();
+        QCOMPARE(inserir.count(), 1);
+        QVERIFY(inserir.at(0).at(2).toString().endsWith(QStringLiteral(" 120")));
     }
 
     void associacaoEsperaOsVinculos()
