@@ -4141,6 +4141,145 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoKRV410</name>
+    <message>
+        <source>Cadastro de Alertas - QZT</source>
+        <translation>Alert Register - QZT</translation>
+    </message>
+    <message>
+        <source>Lista de alertas:</source>
+        <translation>Alert list:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Veí­culos sem o alerta:</source>
+        <translation>Vehicles without the alert:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation>Upda&amp;te</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehicles with the alert:</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alerts:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>All sensors</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
+        <translation>Too many alerts. Remove one or more alerts before saving the changes.</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
+        <translation>The minimum value for the action Position Sending Time is 120 seconds (2 minutes)</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
+        <translation>The minimum value for the action Satellite Position Interval is 5 minutes</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
+        <translation>Too many alerts. Remove one or more alerts and try saving again</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>There is no alert!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este alerta?</source>
+        <translation>Are you sure you want to delete this alert?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um veí­culo.</source>
+        <translation>Select at least one vehicle.</translation>
+    </message>
+    <message>
+        <source>Selecione um alerta.</source>
+        <translation>Select an alert.</translation>
+    </message>
+    <message>
+        <source>Adicionar veí­culo a alerta</source>
+        <translation>Add vehicle to alert</translation>
+    </message>
+    <message>
+        <source>Veí­culo não tem a configuração mí­nima</source>
+        <translation>Vehicle does not have the minimum configuration</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>

@@ -1,32 +1,827 @@
 #include "alertas/frmcadeventokrv410.h"
 
+#include "alertas/sframeeventoitemqzt.h"
 #include "comum/sdebug.h"
+#include "sessao/cliconf.h"
 
-frmCadEventoKRV410::frmCadEventoKRV410(QWidget *parent, cliConf *)
-    : QDialog(parent)
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+constexpr uint64_t PERMISSAO_ALERTAS = 0x2;
+constexpr uint64_t SEM_VERIFICAR_CONDICOES = 0x1;
+constexpr uint64_t SEM_VERIFICAR_ACOES = 0x2;
+constexpr int CONTEXTO_CONDICAO = 0;
+constexpr int CONTEXTO_ACAO = 1;
+constexpr quint8 OPCAO_LINHA = 3;
+constexpr uint8_t MASCARA_LINHA = 2;
+constexpr uint8_t MASCARA_AMPLA = 3;
+constexpr int MENSAGENS_KB70 = 2;
+constexpr int SENSORES_REPETIDOS = 3;
+
+// Catalogue groups (character code of the type letter) and the mask each is read with.
+constexpr QPair<uint8_t, uint8_t> GRUPOS_CONDICAO_INICIO[]
+    = {{'E', MASCARA_LINHA}, {'S', MASCARA_LINHA}, {'O', MASCARA_LINHA}, {'<', MASCARA_LINHA},
+       {'I', MASCARA_LINHA}, {'c', MASCARA_LINHA}, {'F', MASCARA_AMPLA}};
+constexpr uint8_t GRUPO_AREA = 'r';
+constexpr uint8_t GRUPO_PONTO = 'p';
+constexpr uint8_t GRUPO_MENSAGEM = 'M';
+constexpr uint8_t GRUPO_COMPARACAO = 'R';
+constexpr uint8_t GRUPO_SENSOR = '2';
+constexpr uint8_t GRUPOS_ACAO[] = {'E', 'S', 'A', 'y', 'T', 'i'};
+
+constexpr uint16_t CODIGO_SENSOR_1 = 56;
+constexpr uint16_t CODIGO_SENSOR_2 = 57;
+constexpr uint16_t CODIGO_ACAO_ESPECIAL = 245;
+constexpr uint16_t CODIGO_CONDICAO_UNICA = 510;
+constexpr uint16_t CODIGO_TEMPO_ENVIO = 515;
+constexpr uint16_t CODIGO_INTERVALO_SATELITAL = 528;
+constexpr uint16_t CODIGO_ACAO_534 = 534;
+constexpr uint16_t CODIGO_ACAO_536 = 536;
+constexpr uint16_t CODIGO_CAMERA = 538;
+constexpr int MINIMO_TEMPO_ENVIO = 120;
+constexpr int MINIMO_INTERVALO_SATELITAL = 5;
+const QString P1_ACAO_534 = QStringLiteral("121");
+const QString P1_ACAO_536 = QStringLiteral("84");
+
+const QSet<uint16_t> &excluidosCondicao()
 {
+    static const QSet<uint16_t> codigos{219, 220, 519, 520, 539, 541, 552, 554,
+                                        555, 623, 673, 674, 675, 680, 681, 1003};
+    return codigos;
+}
+
+const QSet<uint16_t> &excluidosAcao()
+{
+    static const QSet<uint16_t> codigos{219, 220, 517, 529, 536, 541};
+    return codigos;
+}
+
+bool codigoSensor(const QString &codigo)
+{
+    const uint16_t c = codigo.toUShort();
+    return c == CODIGO_SENSOR_1 || c == CODIGO_SENSOR_2;
+}
+
+QString semBrancos(QString texto)
+{
+    return texto.replace(QLatin1Char(' '), QLatin1Char('^'));
+}
+
+QList<sFrameEventoItemQzt *> linhasDe(const QVBoxLayout *layout)
+{
+    QList<sFrameEventoItemQzt *> linhas;
+    for (int i = 0; i < layout->count(); ++i)
+        if (auto *linha = qobject_cast<sFrameEventoItemQzt *>(layout->itemAt(i)->widget()))
+            linhas.append(linha);
+    return linhas;
+}
+
+void descartar(QVBoxLayout *layout, QWidget *linha)
+{
+    layout->removeWidget(linha);
+    linha->hide();
+    linha->deleteLater();
+}
+
+void removerEntrada(QComboBox *combo, const QString &dado)
+{
+    const int i = combo->findData(dado);
+    if (i >= 0)
+        combo->removeItem(i);
+}
+
+} // namespace
+
+frmCadEventoKRV410::frmCadEventoKRV410(QWidget *parent, cliConf *conf)
+    : QDialog(parent)
+    , conf(conf)
+{
+    criarWidgets();
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    m_tempoLimite.setSingleShot(true);
+    m_tempoLimite.setInterval(TEMPO_LIMITE_AGUARDE_MS);
+    connect(&m_tempoLimite, &QTimer::timeout, this, &frmCadEventoKRV410::fecharJanelaAguardeQZT);
+    connect(this, &QDialog::rejected, this, &frmCadEventoKRV410::fechar);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnAdicionar, &QPushButton::clicked, this, &frmCadEventoKRV410::adicionar);
+    connect(btnEditar, &QPushButton::clicked, this, &frmCadEventoKRV410::editar);
+    connect(btnSalvar, &QPushButton::clicked, this, &frmCadEventoKRV410::salvar);
+    connect(btnExcluir, &QPushButton::clicked, this, &frmCadEventoKRV410::excluir);
+    connect(btnIncluirVeiculos, &QPushButton::clicked, this, &frmCadEventoKRV410::veiFora2dentro);
+    connect(btnRetirarVeiculos, &QPushButton::clicked, this, &frmCadEventoKRV410::veiDentro2fora);
+    connect(btnAtualizar, &QPushButton::clicked, this,
+            &frmCadEventoKRV410::associarEvento_veiculos);
+    connect(conf, &cliConf::carregaEventos, this, &frmCadEventoKRV410::carregaEventos);
+    connect(lstwEventos, &QListWidget::currentItemChanged, this,
+            &frmCadEventoKRV410::eventoSelecionado);
+    limpar();
+}
+
+void frmCadEventoKRV410::criarWidgets()
+{
+    setWindowTitle(tr("Cadastro de Alertas - QZT"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_evento.png")));
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+
+    auto nomear = [](auto *w, const char *nome) {
+        w->setObjectName(QLatin1String(nome));
+        return w;
+    };
+    auto botao = [&](const char *nome, const QString &texto, const char *icone, QWidget *pai) {
+        auto *b = new QPushButton(texto, pai);
+        if (icone)
+            b->setIcon(QIcon(QLatin1String(icone)));
+        return nomear(b, nome);
+    };
+    auto lista = [&](const char *nome, QWidget *pai, QAbstractItemView::SelectionMode modo) {
+        auto *l = nomear(new QListWidget(pai), nome);
+        l->setSelectionMode(modo);
+        return l;
+    };
+    auto rolagem
+        = [&](const char *nome, const char *nomeFrame, QFrame *&frame, QVBoxLayout *&layout) {
+              auto *area = nomear(new QScrollArea(this), nome);
+              area->setWidgetResizable(true);
+              frame = nomear(new QFrame, nomeFrame);
+              layout = new QVBoxLayout(frame);
+              area->setWidget(frame);
+              return area;
+          };
+
+    auto *lblListaEventos = nomear(new QLabel(tr("Lista de alertas:"), this), "lblListaEventos");
+    lstwEventos = lista("lstwEventos", this, QAbstractItemView::SingleSelection);
+    btnAdicionar = botao("btnAdicionar", tr("&Adicionar"), ":/main/imagens/adicionar.png", this);
+    btnEditar = botao("btnEditar", tr("&Editar"), ":/main/imagens/editar.png", this);
+    btnExcluir = botao("btnExcluir", tr("E&xcluir"), ":/main/imagens/excluir.png", this);
+    btnSalvar = botao("btnSalvar", tr("&Salvar"), ":/main/imagens/salvar.png", this);
+    btnFechar = botao("btnFechar", tr("&Fechar"), ":/main/imagens/fechar.png", this);
+
+    fraVeiculos = nomear(new QFrame(this), "fraVeiculos");
+    lblVeiculosFora
+        = nomear(new QLabel(tr("Veí­culos sem o alerta:"), fraVeiculos), "lblVeiculosFora");
+    lstwVeiculosFora = lista("lstwVeiculosFora", fraVeiculos, QAbstractItemView::MultiSelection);
+    btnIncluirVeiculos = botao("btnIncluirVeiculos", tr("&>>"), nullptr, fraVeiculos);
+    btnRetirarVeiculos = botao("btnRetirarVeiculos", tr("&<<"), nullptr, fraVeiculos);
+    btnAtualizar = botao("btnAtualizar", tr("A&tualizar"), nullptr, fraVeiculos);
+    lblVeiculosDentro
+        = nomear(new QLabel(tr("Veí­culos com o alerta:"), fraVeiculos), "lblVeiculosDentro");
+    lstwVeiculosDentro
+        = lista("lstwVeiculosDentro", fraVeiculos, QAbstractItemView::MultiSelection);
+
+    lblEventos = nomear(new QLabel(tr("Alertas:"), this), "lblEventos");
+    scrEventos = rolagem("scrEventos", "fraEventos", fraEventos, layEventos);
+    lblAcoes = nomear(new QLabel(tr("Ações:"), this), "lblAcoes");
+    scrAcoes = rolagem("scrAcoes", "fraAcoes", fraAcoes, layAcoes);
+
+    auto coluna = [](std::initializer_list<QWidget *> widgets, bool esticar) {
+        auto *layout = new QVBoxLayout;
+        if (esticar)
+            layout->addStretch();
+        for (QWidget *w : widgets)
+            layout->addWidget(w);
+        layout->addStretch();
+        return layout;
+    };
+    auto *colunaLista = new QVBoxLayout;
+    colunaLista->addWidget(lblListaEventos);
+    colunaLista->addWidget(lstwEventos);
+    auto *topo = new QHBoxLayout;
+    topo->addLayout(colunaLista);
+    topo->addLayout(coluna({btnAdicionar, btnEditar, btnExcluir, btnSalvar, btnFechar}, false));
+
+    auto *colunaFora = new QVBoxLayout;
+    colunaFora->addWidget(lblVeiculosFora);
+    colunaFora->addWidget(lstwVeiculosFora);
+    auto *colunaDentro = new QVBoxLayout;
+    colunaDentro->addWidget(lblVeiculosDentro);
+    colunaDentro->addWidget(lstwVeiculosDentro);
+    auto *layVeiculos = new QHBoxLayout(fraVeiculos);
+    layVeiculos->addLayout(colunaFora);
+    layVeiculos->addLayout(coluna({btnIncluirVeiculos, btnRetirarVeiculos, btnAtualizar}, true));
+    layVeiculos->addLayout(colunaDentro);
+
+    auto separador = [this] {
+        auto *linhaSeparadora = new QFrame(this);
+        linhaSeparadora->setFrameShape(QFrame::HLine);
+        linhaSeparadora->setFrameShadow(QFrame::Sunken);
+        return linhaSeparadora;
+    };
+    auto *principal = new QVBoxLayout(this);
+    principal->addLayout(topo);
+    principal->addWidget(separador());
+    principal->addWidget(fraVeiculos);
+    principal->addWidget(separador());
+    for (QWidget *w : std::initializer_list<QWidget *>{lblEventos, scrEventos, lblAcoes, scrAcoes})
+        principal->addWidget(w);
+}
+
+// --- catalogues
+
+QList<frmCadEventoKRV410::ItemCatalogo> frmCadEventoKRV410::catalogoCondicao()
+{
+    QList<ItemCatalogo> itens;
+    auto ler = [&](uint8_t grupo, uint8_t mascara) {
+        for (const QStringList &entrada : conf->getAtuadores(grupo, mascara)) {
+            const QString codigo = entrada.value(0);
+            if (excluidosCondicao().contains(codigo.toUShort()))
+                continue;
+            if (codigoSensor(codigo)) {
+                // One entry for each of the equipment's sensors.
+                for (int n = 1; n <= SENSORES_REPETIDOS; ++n)
+                    itens.append(
+                        {entrada.value(1) + QLatin1Char(' ') + QString::number(n), codigo});
+            } else {
+                itens.append({entrada.value(1), codigo});
+            }
+        }
+    };
+    for (const auto &grupo : GRUPOS_CONDICAO_INICIO)
+        ler(grupo.first, grupo.second);
+    // The first row of each list is its header.
+    if (conf->getAreas().size() > 1)
+        ler(GRUPO_AREA, MASCARA_LINHA);
+    if (conf->getPontosReferenciaEmbarcadosQzt().size() >= 2)
+        ler(GRUPO_PONTO, MASCARA_AMPLA);
+    if (conf->getMensagensTeclado(MENSAGENS_KB70).size() >= 2)
+        ler(GRUPO_MENSAGEM, MASCARA_LINHA);
+    ler(GRUPO_COMPARACAO, MASCARA_LINHA);
+    ler(GRUPO_SENSOR, MASCARA_AMPLA);
+    return itens;
+}
+
+QList<frmCadEventoKRV410::ItemCatalogo> frmCadEventoKRV410::catalogoAcao()
+{
+    QList<ItemCatalogo> itens{{tr("Nenhuma"), QStringLiteral("-1")},
+                              {tr("Todos os sensores"), QStringLiteral("0")}};
+    for (const uint8_t grupo : GRUPOS_ACAO)
+        for (const QStringList &entrada : conf->getAtuadores(grupo, MASCARA_LINHA))
+            if (!excluidosAcao().contains(entrada.value(0).toUShort()))
+                itens.append({entrada.value(1), entrada.value(0)});
+    return itens;
+}
+
+// --- opening and reloads
+
+void frmCadEventoKRV410::show()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if ((conf->getPermVisualizacao() & PERMISSAO_ALERTAS) == 0) {
+        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
+        return;
+    }
+    const bool comVeiculos = !conf->getLoginAdministrador();
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             btnIncluirVeiculos, btnRetirarVeiculos, lstwVeiculosFora, lstwVeiculosDentro,
+             lblVeiculosFora, lblVeiculosDentro, btnAtualizar})
+        w->setVisible(comVeiculos);
+    recarregar(Recarga::Abertura);
+}
+
+void frmCadEventoKRV410::recarregar(Recarga motivo)
+{
+    // Only this line's rules and links are dropped: the other lines' registers may be open
+    // and keep theirs.
+    const bool comRegras = motivo == Recarga::Gravacao || motivo == Recarga::Exclusao;
+    const QList<QStringList> regras = conf->getEventos(TIPO_KRV410);
+    // The first row holds the column names.
+    for (int i = 1; i < regras.size(); ++i) {
+        const uint32_t eveoid = regras.at(i).value(0).toUInt();
+        conf->remEvento_veiculo(eveoid);
+        if (comRegras)
+            conf->remEvento(eveoid);
+    }
+    emit getMensagensKB70(conf);
+    emit getAreasKRV410(this);
+    if (motivo == Recarga::Gravacao)
+        emit getPontosReferenciaEmbarcadosQzt(this);
+    emit getPontosReferenciaKRV410(this);
+    if (motivo == Recarga::Abertura)
+        emit getPontosReferenciaEmbarcadosQzt(this);
+    emit getGrupoComandoKRV410(this, conf->getGrupoComandoUltimo());
+    emit getLayoutAcaoEmbarcadaKRV410(this);
+    emit getEventosEntidadeKRV410(this);
+    // Its answer ends the reload.
+    emit getAssociacaoEventoVeiculoKRV410(this);
 }
 
 void frmCadEventoKRV410::getAssociacaoEventoVeiculoKRV410Ok(uint16_t)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    carregaEventos();
+    lstwVeiculosDentro->clear();
+    lstwVeiculosFora->clear();
+    if (lstwEventos->count() > 0)
+        lstwEventos->setCurrentRow(0);
+    limpar();
+    QDialog::show();
+    fecharJanelaAguardeQZT();
+}
+
+void frmCadEventoKRV410::carregaEventos()
+{
+    lstwEventos->clear();
+    const QList<QStringList> regras = conf->getEventos(TIPO_KRV410);
+    for (int i = 1; i < regras.size(); ++i) {
+        const QStringList &regra = regras.at(i);
+        const QString texto
+            = regra.value(3) + QStringLiteral(": ")
+              + conf->montarDescricaoEventos(regra.value(1), false, regra.value(4), false)
+              + QStringLiteral(" _>>_ ") + conf->montarDescricaoAcoes(regra.value(2), true, false);
+        auto *item = new QListWidgetItem(texto);
+        item->setData(Qt::UserRole, regra.value(0));
+        lstwEventos->addItem(item);
+    }
+}
+
+void frmCadEventoKRV410::eventoSelecionado(QListWidgetItem *current, QListWidgetItem *)
+{
+    if (!current)
+        return;
+    const uint32_t eveoid = current->data(Qt::UserRole).toUInt();
+    lstwVeiculosFora->clear();
+    lstwVeiculosDentro->clear();
+    auto preencher = [](QListWidget *lista, const QList<QStringList> &veiculos) {
+        for (const QStringList &veiculo : veiculos) {
+            auto *item
+                = new QListWidgetItem(veiculo.value(2) + QStringLiteral(" - ") + veiculo.value(1));
+            item->setData(Qt::UserRole, veiculo.value(0));
+            lista->addItem(item);
+        }
+    };
+    preencher(lstwVeiculosFora, conf->getEventoVeiculosFora(eveoid, TIPO_KRV410));
+    preencher(lstwVeiculosDentro, conf->getEventoVeiculosDentro(eveoid, TIPO_KRV410));
+}
+
+// --- rows
+
+sFrameEventoItemQzt *frmCadEventoKRV410::novaLinha(QFrame *pai, QVBoxLayout *layout, int contexto,
+                                                   const QList<ItemCatalogo> &catalogo)
+{
+    auto *item = new sFrameEventoItemQzt(pai, conf, contexto, OPCAO_LINHA);
+    layout->addWidget(item);
+    for (const ItemCatalogo &entrada : catalogo)
+        item->cboEvento->addItem(entrada.first, entrada.second);
+    connect(item->cboEvento, QOverload<int>::of(&QComboBox::activated), item,
+            [item](int i) { item->cboEventoAtivado(i); });
+    return item;
+}
+
+void frmCadEventoKRV410::adicionarItemEvento()
+{
+    adicionarItemEvento(QString());
+}
+
+void frmCadEventoKRV410::adicionarItemEvento(QString texto)
+{
+    if (texto.isEmpty() && !verificarLimiteEventos()) {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Identificamos um número elevado de alertas.Remova um ou mais "
+                                    "alertas antes de salvar as alterações."));
+        return;
+    }
+    sFrameEventoItemQzt *item
+        = novaLinha(fraEventos, layEventos, CONTEXTO_CONDICAO, catalogoCondicao());
+    item->cboEvento->model()->sort(0);
+    item->setFusoHorario(fusoHorario);
+    connect(item->btnAdd, &QPushButton::clicked, this,
+            QOverload<>::of(&frmCadEventoKRV410::adicionarItemEvento));
+    connect(item, &sFrameEventoItemQzt::removerItemEvento, this,
+            &frmCadEventoKRV410::removerItemEvento);
+    if (texto.isEmpty()) {
+        item->cboEvento->setCurrentIndex(0);
+        item->cboEventoAtivado(0, QString(), QString());
+    } else {
+        item->carregar(texto);
+    }
+    const QList<sFrameEventoItemQzt *> linhas = linhasDe(layEventos);
+    if (linhas.size() < 2)
+        return;
+    // A single-condition entry: offered only while the rule has one condition.
+    const QString unica = QString::number(CODIGO_CONDICAO_UNICA);
+    for (sFrameEventoItemQzt *linha : {item, linhas.first()}) {
+        const bool escolhida = linha->cboEvento->currentData().toString() == unica;
+        removerEntrada(linha->cboEvento, unica);
+        // The row that had it chosen now shows another entry: its widgets must follow.
+        if (escolhida)
+            linha->cboEventoAtivado(linha->cboEvento->currentIndex(), QString(), QString());
+    }
+}
+
+void frmCadEventoKRV410::adicionarItemAcao()
+{
+    adicionarItemAcao(QString());
+}
+
+void frmCadEventoKRV410::adicionarItemAcao(QString texto)
+{
+    sFrameEventoItemQzt *item = novaLinha(fraAcoes, layAcoes, CONTEXTO_ACAO, catalogoAcao());
+    connect(item->btnAdd, &QPushButton::clicked, this,
+            QOverload<>::of(&frmCadEventoKRV410::adicionarItemAcao));
+    connect(item, &sFrameEventoItemQzt::removerItemAcao, this,
+            &frmCadEventoKRV410::removerItemAcao);
+    if (texto.isEmpty()) {
+        item->cboEvento->setCurrentIndex(0);
+        item->cboEventoAtivado(0, QString(), QString());
+    } else {
+        item->carregar(texto);
+    }
+}
+
+void frmCadEventoKRV410::removerItemEvento(QWidget *item)
+{
+    if (linhasDe(layEventos).size() < 2)
+        return;
+    descartar(layEventos, item);
+    const QList<sFrameEventoItemQzt *> linhas = linhasDe(layEventos);
+    if (linhas.size() != 1)
+        return;
+    const QString unica = QString::number(CODIGO_CONDICAO_UNICA);
+    QComboBox *combo = linhas.first()->cboEvento;
+    if (combo->findData(unica) >= 0)
+        return;
+    const QString atual = combo->currentData().toString();
+    const int indiceAtual = combo->currentIndex();
+    combo->addItem(conf->getAtuador(CODIGO_CONDICAO_UNICA).getDescricao(), unica);
+    combo->model()->sort(0);
+    // Sorting moves the current entry; the row keeps what it shows.
+    if (indiceAtual >= 0) {
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->itemData(i).toString() == atual
+                && combo->itemText(i) == combo->currentText()) {
+                combo->setCurrentIndex(i);
+                break;
+            }
+        }
+    }
+}
+
+void frmCadEventoKRV410::removerItemAcao(QWidget *item)
+{
+    if (linhasDe(layAcoes).size() > 1)
+        descartar(layAcoes, item);
+}
+
+// --- rule texts
+
+QString frmCadEventoKRV410::montarDescricaoEvento() const
+{
+    QStringList triplas;
+    for (const sFrameEventoItemQzt *linha : linhasDe(layEventos)) {
+        const QString codigo = linha->cboEvento->currentData().toString();
+        const QString v = linha->cboParametro1->currentData().toString();
+        const QString textoP1 = linha->cboParametro1->currentText();
+        // Comparison rows keep their operator in the text: its data only names the type.
+        const bool comparacao
+            = v.startsWith(QLatin1Char('<')) || v == QLatin1String("R") || v == QLatin1String("2");
+        QString p1;
+        if (comparacao || codigoSensor(codigo))
+            p1 = textoP1;
+        else if (v.startsWith(QLatin1Char('r')) || v.startsWith(QLatin1Char('p')))
+            p1 = linha->cboParametro2->currentData().toString().left(1);
+        else
+            p1 = v;
+        QString p2;
+        if (linha->txtValor->isVisibleTo(linha))
+            p2 = semBrancos(linha->txtValor->text());
+        else if (linha->cboParametro3->isVisibleTo(linha))
+            p2 = linha->cboParametro3->currentText();
+        else if (v.startsWith(QLatin1Char('r')))
+            p2 = semBrancos(textoP1) + QLatin1Char(',') + v.mid(2);
+        else if (v.startsWith(QLatin1Char('p')))
+            p2 = v.mid(2) + QLatin1Char(',') + semBrancos(textoP1);
+        else if (v.startsWith(QLatin1Char('M')))
+            p2 = semBrancos(textoP1);
+        else
+            p2 = QString::number(linha->cboParametro1->currentIndex()
+                                 + (codigo.toUShort() == CODIGO_ACAO_ESPECIAL ? 1 : 0));
+        if (codigoSensor(codigo)) {
+            const QStringList partes = linha->cboEvento->currentText().split(QLatin1Char(' '));
+            if (partes.size() > 2)
+                p2 += QLatin1Char('|') + partes.last();
+        }
+        triplas.append(codigo + QLatin1Char(' ') + p1 + QLatin1Char(' ') + p2);
+    }
+    return triplas.join(QLatin1Char(' '));
+}
+
+bool frmCadEventoKRV410::verificarLimiteEventos() const
+{
+    return montarDescricaoEvento().size() < LIMITE_CONDICOES;
+}
+
+QPair<bool, QString> frmCadEventoKRV410::montarDescricaoAcao()
+{
+    // The rows are read first: a box below runs its own loop.
+    QStringList triplas;
+    QList<QPair<uint16_t, int>> valores;
+    for (const sFrameEventoItemQzt *linha : linhasDe(layAcoes)) {
+        const QString codigo = linha->cboEvento->currentData().toString();
+        if (codigo == QLatin1String("-1"))
+            continue;
+        const uint16_t numero = codigo.toUShort();
+        const QString v = linha->cboParametro1->currentData().toString();
+        QString resto;
+        if (numero == CODIGO_ACAO_534) {
+            resto = P1_ACAO_534 + QLatin1Char(' ') + QString::number(v.toUInt());
+        } else if (numero == CODIGO_ACAO_536) {
+            resto = P1_ACAO_536 + QLatin1Char(' ') + QString::number(v.toUInt());
+        } else if (numero == CODIGO_CAMERA) {
+            resto = QStringLiteral("i 0,1,") + v + QStringLiteral(",1,1,")
+                    + linha->cboParametro2->currentData().toString();
+        } else if (linha->txtValor->isVisibleTo(linha)) {
+            valores.append({numero, linha->txtValor->text().trimmed().toInt()});
+            resto = v + QLatin1Char(' ') + semBrancos(linha->txtValor->text().trimmed());
+        } else {
+            resto = v + QLatin1Char(' ')
+                    + QString::number(linha->cboParametro1->currentIndex()
+                                      + (numero == CODIGO_ACAO_ESPECIAL ? 1 : 0));
+        }
+        triplas.append(codigo + QLatin1Char(' ') + resto);
+    }
+    bool erro = false;
+    for (const QPair<uint16_t, int> &valor : valores) {
+        if (valor.first == CODIGO_TEMPO_ENVIO && valor.second < MINIMO_TEMPO_ENVIO) {
+            QMessageBox::critical(this, windowTitle(),
+                                  tr("O valor mínimo é de 120 segundos (2 minutos) para a ação "
+                                     "Tempo de Envio de Posições"));
+            erro = true;
+        } else if (valor.first == CODIGO_INTERVALO_SATELITAL
+                   && valor.second < MINIMO_INTERVALO_SATELITAL) {
+            QMessageBox::critical(this, windowTitle(),
+                                  tr("O valor mínimo é de 5 minutos para ação Intervalo de "
+                                     "Posições Satelital"));
+            erro = true;
+        }
+    }
+    return {erro, triplas.join(QLatin1Char(' '))};
+}
+
+// --- list and rule states
+
+void frmCadEventoKRV410::mostrarRegra(bool aberta)
+{
+    lstwEventos->setEnabled(!aberta);
+    btnAdicionar->setEnabled(!aberta);
+    btnEditar->setEnabled(!aberta);
+    btnSalvar->setEnabled(aberta);
+    btnExcluir->setText(aberta ? tr("&Cancelar") : tr("E&xcluir"));
+    for (QWidget *w : std::initializer_list<QWidget *>{scrEventos, lblEventos, scrAcoes, lblAcoes})
+        w->setVisible(aberta);
+    fraVeiculos->setVisible(!aberta);
+}
+
+void frmCadEventoKRV410::adicionar()
+{
+    fusoHorario = QString::fromLatin1(conf->getTimeZone().id());
+    m_eveoidEditado = 0;
+    adicionarItemEvento(QString());
+    adicionarItemAcao(QString());
+    const int n = lstwEventos->count();
+    lstwEventos->addItem(tr("*novo"));
+    lstwEventos->setCurrentRow(n);
+    mostrarRegra(true);
+}
+
+void frmCadEventoKRV410::adicionarTriplas(const QString &texto, bool condicoes)
+{
+    const QStringList campos = texto.split(QLatin1Char(' '));
+    const std::function<void(const QString &)> adicionarLinha
+        = [this, condicoes](const QString &tripla) {
+              if (condicoes)
+                  adicionarItemEvento(tripla);
+              else
+                  adicionarItemAcao(tripla);
+          };
+    if (campos.size() < 3) {
+        adicionarLinha(QString());
+        return;
+    }
+    for (int i = 0; i + 2 < campos.size(); i += 3) {
+        QStringList tripla = campos.mid(i, 3);
+        if (!condicoes && tripla.at(0).toUShort() == CODIGO_CAMERA) {
+            // Stored as the equipment's own list: the row takes camera and send flag.
+            const QStringList partes = tripla.at(2).split(QLatin1Char(','));
+            if (partes.size() >= 6)
+                tripla = QStringList{tripla.at(0), partes.at(2), partes.at(5)};
+        }
+        adicionarLinha(tripla.join(QLatin1Char(' ')));
+    }
+}
+
+void frmCadEventoKRV410::editar()
+{
+    QListWidgetItem *atual = lstwEventos->currentItem();
+    if (editando || !atual)
+        return;
+    const uint32_t eveoid = atual->data(Qt::UserRole).toUInt();
+    if (eveoid == 0)
+        return;
+    const dadosEvento evento = conf->getEvento(eveoid);
+    editando = true;
+    m_eveoidEditado = eveoid;
+    fusoHorario = evento.getTimezone().isEmpty() ? QString::fromLatin1(conf->getTimeZone().id())
+                                                 : evento.getTimezone();
+    adicionarTriplas(evento.getEvento(), true);
+    adicionarTriplas(evento.getAcao(), false);
+    atual->setText(QStringLiteral("*") + atual->text());
+    mostrarRegra(true);
+}
+
+void frmCadEventoKRV410::salvar()
+{
+    if (!verificarLimiteEventos()) {
+        QMessageBox::critical(this, windowTitle(),
+                              tr("Identificamos um número elevado de alertas.Remova um ou mais "
+                                 "alertas e tente salvar novamente"));
+        return;
+    }
+    if (linhasDe(layEventos).isEmpty()) {
+        QMessageBox::critical(this, windowTitle(), tr("Não há nenhum alerta!"));
+        return;
+    }
+    const QString condicoes = montarDescricaoEvento();
+    if (linhasDe(layAcoes).isEmpty()) {
+        QMessageBox::critical(this, windowTitle(), tr("Não há nenhuma ação!"));
+        return;
+    }
+    // Taken before the boxes below, whose loops may reload the list.
+    const bool atualizacao = editando;
+    const uint32_t eveoid = m_eveoidEditado;
+    const QPair<bool, QString> acoes = montarDescricaoAcao();
+    if (acoes.first)
+        return;
+    if (atualizacao) {
+        // An update without the rule's id would change nothing the operator chose.
+        if (eveoid == 0)
+            return;
+        emit atualizarEventoKRV410(this, eveoid, condicoes, acoes.second);
+    } else {
+        emit inserirEventoKRV410(this, condicoes, acoes.second);
+    }
+    limpar();
+    recarregar(Recarga::Gravacao);
+}
+
+void frmCadEventoKRV410::excluir()
+{
+    QListWidgetItem *atual = lstwEventos->currentItem();
+    if (!atual)
+        return;
+    const bool aberta = atual->text().startsWith(QLatin1Char('*'));
+    const uint32_t eveoid = atual->data(Qt::UserRole).toUInt();
+    if (!aberta) {
+        const int resposta = QMessageBox::question(
+            this, windowTitle(), tr("Tem certeza que deseja excluir este alerta?"), tr("&Sim"),
+            tr("&Não"), QString(), 0, -1);
+        if (resposta != 0)
+            return;
+        if (eveoid != 0)
+            emit excluirEventoKRV410(this, eveoid);
+    }
+    if (editando) {
+        carregaEventos();
+    } else {
+        // The question's loop may have rebuilt the list: the item is found again.
+        for (int i = 0; i < lstwEventos->count(); ++i) {
+            QListWidgetItem *item = lstwEventos->item(i);
+            const bool mesmo = aberta ? item->text().startsWith(QLatin1Char('*'))
+                                      : item->data(Qt::UserRole).toUInt() == eveoid;
+            if (mesmo) {
+                delete lstwEventos->takeItem(i);
+                break;
+            }
+        }
+    }
+    limpar();
+    recarregar(Recarga::Exclusao);
+}
+
+void frmCadEventoKRV410::limpar()
+{
+    editando = false;
+    m_eveoidEditado = 0;
+    for (QVBoxLayout *layout : {layEventos, layAcoes}) {
+        const QList<sFrameEventoItemQzt *> linhas = linhasDe(layout);
+        for (int i = linhas.size() - 1; i >= 0; --i)
+            descartar(layout, linhas.at(i));
+    }
+    mostrarRegra(false);
+}
+
+void frmCadEventoKRV410::fechar()
+{
+    limpar();
+}
+
+// --- vehicles of the rule
+
+void frmCadEventoKRV410::veiFora2dentro()
+{
+    const QList<QListWidgetItem *> selecionados = lstwVeiculosFora->selectedItems();
+    if (selecionados.isEmpty()) {
+        QMessageBox::critical(this, tr("Erro"), tr("Selecione ao menos um veí­culo."));
+        return;
+    }
+    if (lstwEventos->currentRow() < 0) {
+        QMessageBox::critical(this, tr("Erro"), tr("Selecione um alerta."));
+        return;
+    }
+    const uint32_t eveoid = lstwEventos->currentItem()->data(Qt::UserRole).toUInt();
+    const uint64_t especial = conf->getPermEspecial();
+    QString relatorio;
+    for (QListWidgetItem *item : selecionados) {
+        QString motivo;
+        if (conf->verificarEventoVeiculo(item->data(Qt::UserRole).toUInt(), eveoid,
+                                         (especial & SEM_VERIFICAR_CONDICOES) == 0,
+                                         (especial & SEM_VERIFICAR_ACOES) == 0, motivo)) {
+            lstwVeiculosDentro->addItem(lstwVeiculosFora->takeItem(lstwVeiculosFora->row(item)));
+        } else if (motivo.isEmpty()) {
+            relatorio += item->text() + QLatin1Char('\n');
+        } else {
+            relatorio += item->text().section(QLatin1Char(' '), 0, 0) + QStringLiteral(" - ")
+                         + motivo + QLatin1Char('\n');
+        }
+    }
+    if (!relatorio.isEmpty())
+        QMessageBox::information(this, tr("Adicionar veí­culo a alerta"),
+                                 tr("Veí­culo não tem a configuração mí­nima")
+                                     + QStringLiteral(":\n") + relatorio);
+}
+
+void frmCadEventoKRV410::veiDentro2fora()
+{
+    for (QListWidgetItem *item : lstwVeiculosDentro->selectedItems())
+        lstwVeiculosFora->addItem(lstwVeiculosDentro->takeItem(lstwVeiculosDentro->row(item)));
+}
+
+void frmCadEventoKRV410::associarEvento_veiculos()
+{
+    QListWidgetItem *atual = lstwEventos->currentItem();
+    if (lstwEventos->currentRow() < 0 || !atual)
+        return;
+    const uint32_t eveoid = atual->data(Qt::UserRole).toUInt();
+    if (eveoid == 0)
+        return;
+    QList<uint32_t> veiculos;
+    for (int i = 0; i < lstwVeiculosDentro->count(); ++i)
+        veiculos.append(lstwVeiculosDentro->item(i)->data(Qt::UserRole).toUInt());
+    // Marked before anything is sent: an answer that comes before the dialog runs must find
+    // the wait to end, and then the dialog does not open at all.
+    const bool jaAguardando = janelaAguarde.isAguardando();
+    if (!jaAguardando) {
+        janelaAguarde.setPodeFechar(false);
+        janelaAguarde.setAguardando(true);
+        m_tempoLimite.start();
+    }
+    emit associarEventoVeiculosKRV410(this, eveoid, veiculos);
+    recarregar(Recarga::Associacao);
+    if (!jaAguardando)
+        abrirJanelaAguarde();
+}
+
+// --- the wait dialog
+
+void frmCadEventoKRV410::abrirJanelaAguarde()
+{
+    if (!janelaAguarde.isAguardando())
+        return;
+    janelaAguarde.setWindowFlags(Qt::SplashScreen);
+    janelaAguarde.setWindowModality(Qt::ApplicationModal);
+    // Showing the dialog may already deliver the answer that ends the wait: the loop runs
+    // only when the wait is still on once the dialog is up.
+    QEventLoop laco;
+    connect(&janelaAguarde, &QDialog::finished, &laco, &QEventLoop::quit);
+    janelaAguarde.show();
+    if (janelaAguarde.isAguardando())
+        laco.exec(QEventLoop::DialogExec);
 }
 
 void frmCadEventoKRV410::fecharJanelaAguardeQZT()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmCadEventoKRV410::show()
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-    QDialog::show();
-}
-
-void frmCadEventoKRV410::limpar()
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!janelaAguarde.isAguardando())
+        return;
+    m_tempoLimite.stop();
+    janelaAguarde.setPodeFechar(true);
+    janelaAguarde.setAguardando(false);
+    janelaAguarde.close();
+    // Closed before it was ever shown, it has no close event that ends its loop.
+    janelaAguarde.hide();
 }
 
 #include "moc_frmcadeventokrv410.cpp"

@@ -1,16 +1,28 @@
 #pragma once
 
+#include "widgets/embarqueaguarde.h"
+
 #include <QDialog>
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 
 class cliConf;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class sFrameEventoItemQzt;
 
-// The alert-rule register of the KRV410 device line.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The alert-rule register of the KRV410 device line: the QZT rows, the line's own catalogues
+// and rule text, a full reload from the server after every change and a wait dialog while an
+// association is being applied.
 class frmCadEventoKRV410 : public QDialog
 {
     Q_OBJECT
@@ -18,8 +30,16 @@ class frmCadEventoKRV410 : public QDialog
 public:
     frmCadEventoKRV410(QWidget *parent, cliConf *conf);
 
-    // Called by the main window when a session starts or ends.
-    void limpar();
+    // The equipment type under which the line's rules and links are stored.
+    static constexpr uint8_t TIPO_KRV410 = 2;
+    // A condition list of this length or more is refused.
+    static constexpr int LIMITE_CONDICOES = 512;
+    // How long the wait dialog waits for the end of the reload before it gives up.
+    static constexpr int TEMPO_LIMITE_AGUARDE_MS = 60000;
+
+    bool isAguardando() const { return janelaAguarde.isAguardando(); }
+    // Tests shorten the wait.
+    void setTempoLimiteAguarde(int ms) { m_tempoLimite.setInterval(ms); }
 
 signals:
     void inserirEventoKRV410(QObject *solicitante, QString, QString);
@@ -36,7 +56,75 @@ signals:
     void getGrupoComandoKRV410(QObject *solicitante, uint32_t);
 
 public slots:
-    void getAssociacaoEventoVeiculoKRV410Ok(uint16_t ticket);
-    void fecharJanelaAguardeQZT();
     void show();
+    void adicionarItemEvento(QString texto);
+    void adicionarItemEvento();
+    void adicionarItemAcao(QString texto);
+    void adicionarItemAcao();
+    void removerItemEvento(QWidget *item);
+    void removerItemAcao(QWidget *item);
+    void getAssociacaoEventoVeiculoKRV410Ok(uint16_t ticket);
+    // Called by the main window when a session starts or ends.
+    void limpar();
+    void fecharJanelaAguardeQZT();
+    void adicionar();
+    void editar();
+    void salvar();
+    void fechar();
+    void excluir();
+    void carregaEventos();
+    void eventoSelecionado(QListWidgetItem *current, QListWidgetItem *previous);
+    void veiDentro2fora();
+    void veiFora2dentro();
+    void associarEvento_veiculos();
+
+private:
+    using ItemCatalogo = QPair<QString, QString>;
+
+    enum class Recarga { Abertura, Gravacao, Exclusao, Associacao };
+
+    void criarWidgets();
+    void mostrarRegra(bool aberta);
+    void recarregar(Recarga motivo);
+    QList<ItemCatalogo> catalogoCondicao();
+    QList<ItemCatalogo> catalogoAcao();
+    sFrameEventoItemQzt *novaLinha(QFrame *pai, QVBoxLayout *layout, int contexto,
+                                   const QList<ItemCatalogo> &catalogo);
+    void adicionarTriplas(const QString &texto, bool condicoes);
+    QString montarDescricaoEvento() const;
+    QPair<bool, QString> montarDescricaoAcao();
+    bool verificarLimiteEventos() const;
+    void abrirJanelaAguarde();
+
+    cliConf *conf = nullptr;
+    bool editando = false;
+    QString fusoHorario;
+    // The rule open in the rows: taken when editing starts, so a reload of the list while it
+    // is open cannot lose it.
+    uint32_t m_eveoidEditado = 0;
+    EmbarqueAguarde janelaAguarde;
+    QTimer m_tempoLimite;
+
+    QListWidget *lstwEventos = nullptr;
+    QPushButton *btnAdicionar = nullptr;
+    QPushButton *btnEditar = nullptr;
+    QPushButton *btnExcluir = nullptr;
+    QPushButton *btnSalvar = nullptr;
+    QPushButton *btnFechar = nullptr;
+    QFrame *fraVeiculos = nullptr;
+    QLabel *lblVeiculosFora = nullptr;
+    QListWidget *lstwVeiculosFora = nullptr;
+    QPushButton *btnIncluirVeiculos = nullptr;
+    QPushButton *btnRetirarVeiculos = nullptr;
+    QPushButton *btnAtualizar = nullptr;
+    QLabel *lblVeiculosDentro = nullptr;
+    QListWidget *lstwVeiculosDentro = nullptr;
+    QLabel *lblEventos = nullptr;
+    QScrollArea *scrEventos = nullptr;
+    QFrame *fraEventos = nullptr;
+    QVBoxLayout *layEventos = nullptr;
+    QLabel *lblAcoes = nullptr;
+    QScrollArea *scrAcoes = nullptr;
+    QFrame *fraAcoes = nullptr;
+    QVBoxLayout *layAcoes = nullptr;
 };

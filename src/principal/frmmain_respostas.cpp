@@ -391,6 +391,12 @@ void ligacoes::respostas(comandos *despachante, frmCadEventoKRV410 *receptor)
 {
     QObject::connect(despachante, &comandos::getAssociacaoEventoVeiculoKRV410Ok, receptor,
                      &frmCadEventoKRV410::getAssociacaoEventoVeiculoKRV410Ok);
+    // A refused links request never brings the answer the register's wait dialog waits for.
+    QObject::connect(despachante, &comandos::comandoRecusado, receptor,
+                     [receptor](uint16_t comando, uint16_t, const QString &) {
+                         if (comando == Comando::GetAssociacaoEventoVeiculoKRV410)
+                             receptor->fecharJanelaAguardeQZT();
+                     });
 }
 
 void ligacoes::respostas(comandos *despachante, frmRelatorioImagens *receptor)
@@ -786,6 +792,8 @@ void frmMain::ligarConexoes()
     // The requests of the wait go out on the main connection: its loss ends the wait too.
     connect(m_tcpClientPrincipal, &QAbstractSocket::errorOccurred, m_frmCadEventoDlx,
             &frmCadEventoDlx::fecharJanelaAguardeDLX);
+    connect(m_tcpClientPrincipal, &QAbstractSocket::errorOccurred, m_frmCadEventoKRV410,
+            &frmCadEventoKRV410::fecharJanelaAguardeQZT);
 }
 
 // What the session model announces after a change of vehicles, positions or occurrences.

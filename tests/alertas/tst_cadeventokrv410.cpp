@@ -1,0 +1,310 @@
+#include "suporte/executor.h"
+
+#include "alertas/catalogoteste.h"
+#include "alertas/clientealertas.h"
+#include "alertas/frmcadeventokrv410.h"
+#include "alertas/sframeeventoitemqzt.h"
+#include "principal/frmmain_ligacoes.h"
+#include "sessao/sessaocomloja.h"
+#include "suporte/respondedordialogos.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace catalogo;
+
+namespace {
+constexpr uint8_t TIPO_KRV410 = 2;
+constexpr uint16_t SENSOR_56 = 56;
+constexpr uint16_t SENSOR_57 = 57;
+constexpr uint16_t TENSAO = 60; // R
+const QString UNICA = QStringLiteral("510");
+} // namespace
+
+// The KRV410-line alert register against the simulated server: what it asks for on each
+// reload, the rule text it writes and reads back, the single-condition entry and the wait
+// while an association is applied.
+class TstCadEventoKRV410 : public QObject, public ClienteAlertas
+{
+    Q_OBJECT
+
+    std::unique_ptr<frmCadEventoKRV410> m_janela;
+
+    template <typename T>
+    T *filho(const char *nome)
+    {
+        return m_janela->findChild<T *>(QLatin1String(nome));
+    }
+    QListWidget *regras() { return filho<QListWidget>("lstwEventos"); }
+    QPushButton *botao(const char *nome) { return filho<QPushButton>(nome); }
+    QList<sFrameEventoItemQzt *> linhas(const char *frame)
+    {
+        QList<sFrameEventoItemQzt *> achadas;
+        QLayout *layout = filho<QFrame>(frame)->layout();
+        for (int i = 0; i < layout->count(); ++i)
+            if (auto *l = qobject_cast<sFrameEventoItemQzt *>(layout->itemAt(i)->widget()))
+                achadas.append(l);
+        return achadas;
+    }
+    QList<sFrameEventoItemQzt *> condicoes() { return linhas("fraEventos"); }
+    QList<sFrameEventoItemQzt *> acoes() { return linhas("fraAcoes"); }
+
+    static void escolherTexto(sFrameEventoItemQzt *linha, const QString &texto)
+    {
+        const int i = linha->cboEvento->findText(texto);
+        QVERIFY2(i >= 0, qPrintable(texto));
+        linha->cboEvento->setCurrentIndex(i);
+        emit linha->cboEvento->activated(i);
+    }
+    static void escolher(sFrameEventoItemQzt *linha, uint16_t codigo)
+    {
+        const int i = linha->cboEvento->findData(QString::number(codigo));
+        QVERIFY(i >= 0);
+        linha->cboEvento->setCurrentIndex(i);
+        emit linha->cboEvento->activated(i);
+    }
+    static int entradas(const sFrameEventoItemQzt *linha, const QString &codigo)
+    {
+        int n = 0;
+        for (int i = 0; i < linha->cboEvento->count(); ++i)
+            n += linha->cboEvento->itemData(i).toString() == codigo ? 1 : 0;
+        return n;
+    }
+
+    void abrir()
+    {
+        m_janela->show();
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+    }
+
+private slots:
+    void initTestCase() { iniciarServidor(); }
+    void cleanupTestCase() { encerrarServidor(); }
+
+    void init()
+    {
+        QVERIFY(m_servidor->comando(
+            {{"cmd", "comandos"},
+             {"limpar", true},
+             {"regras",
+              simuladorServidor::listaDeListas(
+                  {QJsonArray{"KRV410", 3, "501 E 1", "509 O 1", "ana", "America/Sao_Paulo"},
+                   QJsonArray{"geral", 4, "501 E 0", "509 O 0", "bia", "America/Sao_Paulo"}})},
+             {"vinculos", simuladorServidor::listaDeListas({QJsonArray{3, 1234}})}}));
+        conectarCliente();
+        preencherCatalogo(*m_conf);
+        inserirEntradasQzt(*m_conf, {{IGNICAO, "Ignição", 'E'},
+                                     {SAIDA, "Saída 1", 'O'},
+                                     {SO_MAIOR, "Tempo parado", '<'},
+                                     {CAMERA, "Câmera", 'i'},
+                                     {SENSOR_56, "Sensor de nível", '2'},
+                                     {SENSOR_57, "Sensor de carga", '2'},
+                                     {TENSAO, "Tensão", 'R'},
+                                     {TEMPO_ENVIO, "Tempo de envio", 'A'}});
+        m_conf->setPermVisualizacao(0x2);
+        m_janela = std::make_unique<frmCadEventoKRV410>(nullptr, m_conf.get());
+        ligacoes::pedidos(m_janela.get(), m_cliente.data());
+        ligacoes::respostas(m_comandos.get(), m_janela.get());
+        ligacoes::respostas(m_comandos.get(), m_conf.get());
+    }
+
+    void cleanup()
+    {
+        m_janela.reset();
+        encerrarCliente();
+    }
+
+    void aberturaPedeTudoNaOrdem()
+    {
+        // Another line's rule and link are not this window's to drop.
+        m_conf->insEvento(90, QStringLiteral("501 E 1"), QStringLiteral("509 O 1"),
+                          QStringLiteral("ze"), 1, QStringLiteral("America/Sao_Paulo"));
+        const int antes = recebidos();
+        m_janela->show();
+        QVERIFY(!m_janela->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QCOMPARE(codigosDesde(antes), (QList<int>{153, 410, 41, 219, 129, 175, 151, 152}));
+        QCOMPARE(m_janela->windowTitle(), QStringLiteral("Cadastro de Alertas - QZT"));
+        QCOMPARE(regras()->count(), 1);
+        QCOMPARE(regras()->currentItem()->data(Qt::UserRole).toUInt(), 3u);
+        QCOMPARE(m_conf->getEventos(1).size(), 2);
+    }
+
+    void gravacaoEscreveEReleRegra()
+    {
+        abrir();
+        botao("btnAdicionar")->click();
+        QCOMPARE(condicoes().size(), 1);
+        sFrameEventoItemQzt *condicao = condicoes().at(0);
+        for (const uint16_t codigo : {SENSOR_56, SENSOR_57})
+            QCOMPARE(entradas(condicao, QString::number(codigo)), 3);
+        escolherTexto(condicao, QStringLiteral("Sensor de nível 2"));
+        condicao->cboParametro1->setCurrentIndex(condicao->cboParametro1->findText(">"));
+        condicao->txtValor->setText(QStringLiteral("12.5"));
+        sFrameEventoItemQzt *acao = acoes().at(0);
+        escolher(acao, CAMERA);
+        acao->cboParametro1->setCurrentIndex(3);
+        acao->cboParametro2->setCurrentIndex(0);
+
+        QSignalSpy inserir(m_janela.get(), &frmCadEventoKRV410::inserirEventoKRV410);
+        QSignalSpy aceito(m_comandos.get(), &comandos::getAssociacaoEventoVeiculoKRV410Ok);
+        const int antes = recebidos();
+        botao("btnSalvar")->click();
+        QCOMPARE(inserir.count(), 1);
+        QCOMPARE(inserir.at(0).at(1).toString(), QStringLiteral("56 > 12.5|2"));
+        QCOMPARE(inserir.at(0).at(2).toString(), QStringLiteral("538 i 0,1,3,1,1,1"));
+        QVERIFY(aceito.wait(5000));
+        QCOMPARE(codigosDesde(antes), (QList<int>{147, 153, 410, 219, 41, 129, 175, 151, 152}));
+        QCOMPARE(blocoDe(ultimo(147)), QStringLiteral("02 00 ") + hexTexto("56 > 12.5|2")
+                                           + QStringLiteral(" 01 ")
+                                           + hexTexto(QStringLiteral("538 i 0,1,3,1,1,1")));
+        QTRY_COMPARE_WITH_TIMEOUT(regras()->count(), 2, 5000);
+        // Stored under the line's own type.
+        QCOMPARE(m_conf->getEventos(TIPO_KRV410).size(), 3);
+
+        int nova = -1;
+        for (int i = 0; i < regras()->count(); ++i)
+            if (regras()->item(i)->data(Qt::UserRole).toUInt() != 3)
+                nova = i;
+        regras()->setCurrentRow(nova);
+        botao("btnEditar")->click();
+        QCOMPARE(condicoes().at(0)->cboEvento->currentText(), QStringLiteral("Sensor de nível 2"));
+        QCOMPARE(condicoes().at(0)->cboParametro1->currentText(), QStringLiteral(">"));
+        QCOMPARE(condicoes().at(0)->txtValor->text(), QStringLiteral("12.5"));
+        QCOMPARE(acoes().at(0)->cboParametro1->currentText(), QStringLiteral("Câmera 3"));
+        QCOMPARE(acoes().at(0)->cboParametro2->currentText(),
+                 QStringLiteral("Enviar imediatamente"));
+    }
+
+    // Comparisons keep their operator, whatever type of entry they are.
+    void comparacaoEscreveOperador()
+    {
+        abrir();
+        botao("btnAdicionar")->click();
+        sFrameEventoItemQzt *condicao = condicoes().at(0);
+        escolher(condicao, TENSAO);
+        condicao->cboParametro1->setCurrentIndex(condicao->cboParametro1->findText("<"));
+        condicao->txtValor->setText(QStringLiteral("24"));
+        QSignalSpy inserir(m_janela.get(), &frmCadEventoKRV410::inserirEventoKRV410);
+        botao("btnSalvar")->click();
+        QCOMPARE(inserir.count(), 1);
+        QCOMPARE(inserir.at(0).at(1).toString(), QStringLiteral("60 < 24"));
+        // Nothing but "Nenhuma" among the actions: an empty action list.
+        QCOMPARE(inserir.at(0).at(2).toString(), QString());
+    }
+
+    void entradaUnicaSoComUmaCondicao()
+    {
+        abrir();
+        botao("btnAdicionar")->click();
+        QCOMPARE(entradas(condicoes().at(0), UNICA), 1);
+        escolher(condicoes().at(0), SO_MAIOR);
+        condicoes().at(0)->btnAdd->click();
+        QCOMPARE(condicoes().size(), 2);
+        for (sFrameEventoItemQzt *linha : condicoes())
+            QCOMPARE(entradas(linha, UNICA), 0);
+        // The row that had it chosen writes what it now shows, with that entry's widgets.
+        QVERIFY(condicoes().at(0)->cboEvento->currentData().toString() != UNICA);
+        condicoes().at(1)->btnRem->click();
+        QTRY_COMPARE(condicoes().size(), 1);
+        QCOMPARE(entradas(condicoes().at(0), UNICA), 1);
+        // The last row stays.
+        condicoes().at(0)->btnRem->click();
+        QCOMPARE(condicoes().size(), 1);
+    }
+
+    void exclusaoRecarregaSemPontosEmbarcados()
+    {
+        abrir();
+        // Another line's rule stays in the store.
+        m_conf->insEvento(90, QStringLiteral("501 E 1"), QStringLiteral("509 O 1"),
+                          QStringLiteral("ze"), 1, QStringLiteral("America/Sao_Paulo"));
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Cadastro de Alertas - QZT"), QStringLiteral("&Sim"));
+        QSignalSpy fim(m_comandos.get(), &comandos::getAssociacaoEventoVeiculoKRV410Ok);
+        const int antes = recebidos();
+        botao("btnExcluir")->click();
+        QVERIFY(fim.wait(5000));
+        QCOMPARE(codigosDesde(antes), (QList<int>{148, 153, 410, 41, 129, 175, 151, 152}));
+        QCOMPARE(blocoDe(ultimo(148)), QStringLiteral("01 00 04 00 03 00 00 00"));
+        QTRY_COMPARE_WITH_TIMEOUT(regras()->count(), 0, 5000);
+        QCOMPARE(m_conf->getEventos(TIPO_KRV410).size(), 1);
+        QCOMPARE(m_conf->getEventos(1).size(), 2);
+    }
+
+    void valorMinimoDoTempoDeEnvio()
+    {
+        abrir();
+        botao("btnAdicionar")->click();
+        escolher(condicoes().at(0), IGNICAO);
+        escolher(acoes().at(0), TEMPO_ENVIO);
+        acoes().at(0)->txtValor->setText(QStringLiteral("119"));
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Cadastro de Alertas - QZT"), QStringLiteral("OK"));
+        QSignalSpy inserir(m_janela.get(), &frmCadEventoKRV410::inserirEventoKRV410);
+        botao("btnSalvar")->click();
+        QCOMPARE(inserir.count(), 0);
+        QCOMPARE(respondedor.vistos().size(), 1);
+        QCOMPARE(respondedor.vistos().at(0).texto,
+                 QStringLiteral("O valor mínimo é de 120 segundos (2 minutos) para a ação "
+                                "Tempo de Envio de Posições"));
+        acoes().at(0)->txtValor->setText(QStringLiteral("120"));
+        botao("btnSalvar")->click();
+        QCOMPARE(inserir.count(), 1);
+        QVERIFY(inserir.at(0).at(2).toString().endsWith(QStringLiteral(" 120")));
+    }
+
+    void associacaoEsperaOsVinculos()
+    {
+        abrir();
+        QSignalSpy associar(m_janela.get(), &frmCadEventoKRV410::associarEventoVeiculosKRV410);
+        const int antes = recebidos();
+        botao("btnAtualizar")->click();
+        QCOMPARE(associar.count(), 1);
+        QVERIFY(!m_janela->isAguardando());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(codigosDesde(antes), (QList<int>{150, 153, 410, 41, 129, 175, 151, 152}));
+    }
+
+    // The links answer may never come: a refusal and the time-out end the wait as well.
+    void esperaTerminaSemResposta()
+    {
+        abrir();
+        auto ligacao = connect(
+            m_janela.get(), &frmCadEventoKRV410::getAssociacaoEventoVeiculoKRV410, this, [this] {
+                QMetaObject::invokeMethod(
+                    m_comandos.get(),
+                    [this] {
+                        emit m_comandos->comandoRecusado(Comando::GetAssociacaoEventoVeiculoKRV410,
+                                                         2, QString());
+                    },
+                    Qt::QueuedConnection);
+            });
+        botao("btnAtualizar")->click();
+        QVERIFY(!m_janela->isAguardando());
+        disconnect(ligacao);
+
+        encerrarCliente();
+        conectarCliente();
+        m_janela = std::make_unique<frmCadEventoKRV410>(nullptr, m_conf.get());
+        m_conf->insEvento(3, QStringLiteral("501 E 1"), QStringLiteral("509 O 1"),
+                          QStringLiteral("ana"), TIPO_KRV410, QStringLiteral("America/Sao_Paulo"));
+        m_janela->getAssociacaoEventoVeiculoKRV410Ok(0);
+        m_janela->setTempoLimiteAguarde(50);
+        botao("btnAtualizar")->click();
+        QVERIFY(!m_janela->isAguardando());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TstCadEventoKRV410)
+#include "tst_cadeventokrv410.moc"
