@@ -5124,6 +5124,59 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmEmbarqueMultiplosMotoristas</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Driver loading</translation>
+    </message>
+    <message>
+        <source>Embarcar (Adicionando)</source>
+        <translation>Load (adding)</translation>
+    </message>
+    <message>
+        <source>Embarcar (Substituindo)</source>
+        <translation>Load (replacing)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Motorista Sel.)</source>
+        <translation>Unload (selected driver)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Todos)</source>
+        <translation>Unload (all)</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veí­culo para embarcar!</source>
+        <translation>Select at least one driver and one vehicle to load!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
+        <translation>Are you sure you want to load the driver(s) into the selected vehicle(s)?</translation>
+    </message>
+    <message>
+        <source>Embarque já enviado.
+Acompanhe a execução através do relatório de comandos!</source>
+        <translation>Load already sent.
+Follow its execution in the command report!</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veí­culo para desembarcar!</source>
+        <translation>Select at least one driver and one vehicle to unload!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
+        <translation>Are you sure you want to unload the driver(s) from the selected vehicle(s)?</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um veí­culo para desembarcar!</source>
+        <translation>Select at least one vehicle to unload!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
+        <translation>Are you sure you want to unload every driver from the selected vehicle(s)?</translation>
+    </message>
+</context>
+<context>
     <name>frmEnviarFormularioKB70</name>
     <message>
         <source>&amp;Ok</source>

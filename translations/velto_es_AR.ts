@@ -5124,6 +5124,59 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmEmbarqueMultiplosMotoristas</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Carga de choferes</translation>
+    </message>
+    <message>
+        <source>Embarcar (Adicionando)</source>
+        <translation>Cargar (agregando)</translation>
+    </message>
+    <message>
+        <source>Embarcar (Substituindo)</source>
+        <translation>Cargar (reemplazando)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Motorista Sel.)</source>
+        <translation>Descargar (chofer sel.)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Todos)</source>
+        <translation>Descargar (todos)</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veí­culo para embarcar!</source>
+        <translation>¡Seleccione al menos un chofer y un vehículo para cargar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
+        <translation>¿Está seguro de que desea cargar el/los chofer(es) en el/los vehículo(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source>Embarque já enviado.
+Acompanhe a execução através do relatório de comandos!</source>
+        <translation>Carga ya enviada.
+¡Siga la ejecución en el informe de comandos!</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veí­culo para desembarcar!</source>
+        <translation>¡Seleccione al menos un chofer y un vehículo para descargar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
+        <translation>¿Está seguro de que desea descargar el/los chofer(es) del/de los vehículo(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um veí­culo para desembarcar!</source>
+        <translation>¡Seleccione al menos un vehículo para descargar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
+        <translation>¿Está seguro de que desea descargar todos los choferes del/de los vehículo(s) seleccionado(s)?</translation>
+    </message>
+</context>
+<context>
     <name>frmEnviarFormularioKB70</name>
     <message>
         <source>&amp;Ok</source>

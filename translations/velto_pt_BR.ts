@@ -5124,6 +5124,59 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmEmbarqueMultiplosMotoristas</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Embarque de Motoristas</translation>
+    </message>
+    <message>
+        <source>Embarcar (Adicionando)</source>
+        <translation>Embarcar (Adicionando)</translation>
+    </message>
+    <message>
+        <source>Embarcar (Substituindo)</source>
+        <translation>Embarcar (Substituindo)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Motorista Sel.)</source>
+        <translation>Desembarcar (Motorista Sel.)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Todos)</source>
+        <translation>Desembarcar (Todos)</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veí­culo para embarcar!</source>
+        <translation>Selecione pelo menos um motorista e um veí­culo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
+        <translation>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</translation>
+    </message>
+    <message>
+        <source>Embarque já enviado.
+Acompanhe a execução através do relatório de comandos!</source>
+        <translation>Embarque já enviado.
+Acompanhe a execução através do relatório de comandos!</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veí­culo para desembarcar!</source>
+        <translation>Selecione pelo menos um motorista e um veí­culo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
+        <translation>Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um veí­culo para desembarcar!</source>
+        <translation>Selecione pelo menos um veí­culo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
+        <translation>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</translation>
+    </message>
+</context>
+<context>
     <name>frmEnviarFormularioKB70</name>
     <message>
         <source>&amp;Ok</source>

@@ -1,0 +1,275 @@
+#include "comum/comando.h"
+#include "motoristas/embarquemotoristas.h"
+#include "motoristas/frmembarquemultiplosmotoristas.h"
+#include "sessao/sessaocomloja.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+const QString TITULO = QStringLiteral("Embarque de Motoristas");
+const QString JA_ENVIADO = QStringLiteral(
+    "Embarque já enviado.\nAcompanhe a execução através do relatório de comandos!");
+using Ids = QList<uint32_t>;
+} // namespace
+
+// The loading window against a session whose pending-command table is filled as the server
+// connection fills it: each request takes the next ticket with its vehicle as parameter.
+class TesteEmbarqueMultiplosMotoristas : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SessaoComLoja> m_sessao;
+    std::unique_ptr<frmEmbarqueMultiplosMotoristas> m_janela;
+    QList<uint16_t> m_tickets222;
+    QList<QPair<uint32_t, Ids>> m_associacoes;
+    QList<uint32_t> m_desassociacoes;
+
+    QTableWidget *tabela(const char *nome) const
+    {
+        return m_janela->findChild<QTableWidget *>(QString::fromLatin1(nome));
+    }
+    QLabel *alerta() const { return m_janela->findChild<QLabel *>(QStringLiteral("label_alert")); }
+
+    void preencher(QTableWidget *t, const Ids &ids)
+    {
+        t->setRowCount(ids.size());
+        for (int i = 0; i < ids.size(); ++i)
+            for (int c = 0; c < 3; ++c)
+                t->setItem(i, c,
+                           new QTableWidgetItem(c == 0 ? QString::number(ids.at(i))
+                                                       : QStringLiteral("X%1").arg(i)));
+    }
+
+    void selecionar(QTableWidget *t, const QList<int> &linhas)
+    {
+        t->clearSelection();
+        for (const int linha : linhas)
+            t->selectRow(linha);
+    }
+
+    void clicar(const char *botao, const QString &resposta = QStringLiteral("Sim"))
+    {
+        RespondedorDialogos r;
+        r.responder(TITULO, resposta);
+        m_janela->findChild<QPushButton *>(QString::fromLatin1(botao))->click();
+    }
+
+    void responder222(uint16_t ticket, const Ids &embarcados)
+    {
+        m_janela->getMotoristasEmbarcadosOk(ticket, embarcados, {}, {}, {}, {}, 'N', QString());
+    }
+
+private slots:
+    void init()
+    {
+        m_sessao = std::make_unique<SessaoComLoja>();
+        m_janela = std::make_unique<frmEmbarqueMultiplosMotoristas>(nullptr, &m_sessao->conf);
+        m_tickets222.clear();
+        m_associacoes.clear();
+        m_desassociacoes.clear();
+        cliConf *conf = &m_sessao->conf;
+        connect(m_janela.get(), &frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcados, this,
+                [this, conf](QObject *s, uint32_t v) {
+                    m_tickets222.append(conf->novoComando(Comando::GetMotoristasEmbarcados, v, s));
+                });
+        connect(m_janela.get(), &frmEmbarqueMultiplosMotoristas::associarMotoristasVeiculo, this,
+                [this, conf](QObject *s, uint32_t v, Ids ids) {
+                    conf->novoComando(Comando::AssociarMotoristasVeiculo, v, s);
+                    m_associacoes.append({v, ids});
+                });
+        connect(m_janela.get(), &frmEmbarqueMultiplosMotoristas::desassociarMotoristasVeiculo, this,
+                [this, conf](QObject *s, uint32_t v) {
+                    conf->novoComando(Comando::DesassociarMotoristasVeiculo, v, s);
+                    m_desassociacoes.append(v);
+                });
+        preencher(tabela("tbwMotoristas"), {7, 8, 9});
+        preencher(tabela("tbwPlaca"), {11, 12, 13});
+    }
+
+    void cleanup()
+    {
+        m_janela.reset();
+        m_sessao.reset();
+    }
+
+    // An adding load reads each vehicle's drivers, then writes each merged list back.
+    void adicionarLeEMescla()
+    {
+        selecionar(tabela("tbwPlaca"), {0, 1});
+        selecionar(tabela("tbwMotoristas"), {0, 2});
+        clicar("btnEmbarcarAdicionando");
+        QCOMPARE(m_tickets222.size(), 2);
+        QVERIFY(m_associacoes.isEmpty());
+        responder222(m_tickets222.at(1), {9, 5});
+        responder222(m_tickets222.at(0), {});
+        QCOMPARE(m_associacoes.size(), 2);
+        QCOMPARE(m_associacoes.at(0).first, 12u);
+        QCOMPARE(m_associacoes.at(0).second, (Ids{9, 5, 7}));
+        QCOMPARE(m_associacoes.at(1).first, 11u);
+        QCOMPARE(m_associacoes.at(1).second, (Ids{7, 9}));
+    }
+
+    // The same load again, chosen in another order, is refused until the window closes.
+    void cargaRepetidaRecusada()
+    {
+        selecionar(tabela("tbwPlaca"), {1, 0});
+        selecionar(tabela("tbwMotoristas"), {0});
+        clicar("btnEmbarcarAdicionando");
+        QCOMPARE(m_tickets222.size(), 2);
+        RespondedorDialogos r;
+        r.responder(TITULO, QStringLiteral("Sim"));
+        r.responder(TITULO, QStringLiteral("OK"));
+        m_janela->findChild<QPushButton *>(QStringLiteral("btnEmbarcarAdicionando"))->click();
+        QCOMPARE(r.vistos().size(), 2);
+        QCOMPARE(r.vistos().at(1).texto, JA_ENVIADO);
+        QCOMPARE(m_tickets222.size(), 2);
+
+        // Replacing the same selection is another load.
+        clicar("btnEmbarcarSubistituindo");
+        QCOMPARE(m_associacoes.size(), 2);
+        QCOMPARE(m_associacoes.at(0).second, (Ids{7}));
+
+        m_janela->show();
+        m_janela->reject();
+        clicar("btnEmbarcarSubistituindo");
+        QCOMPARE(m_associacoes.size(), 4);
+    }
+
+    // Loads that overlap apply each its own drivers, whatever order the answers come in.
+    void cargasSobrepostasPorTicket()
+    {
+        selecionar(tabela("tbwPlaca"), {0});
+        selecionar(tabela("tbwMotoristas"), {0});
+        clicar("btnEmbarcarAdicionando");
+        selecionar(tabela("tbwMotoristas"), {1});
+        clicar("btnDesembarcarMotoristaSel");
+        QCOMPARE(m_tickets222.size(), 2);
+        responder222(m_tickets222.at(1), {8, 5});
+        responder222(m_tickets222.at(0), {5});
+        QCOMPARE(m_associacoes.size(), 2);
+        QCOMPARE(m_associacoes.at(0).second, (Ids{5}));
+        QCOMPARE(m_associacoes.at(1).second, (Ids{5, 7}));
+        // An answer for no pending load sends the loaded drivers back as they are.
+        responder222(m_tickets222.at(0), {5, 7});
+        QCOMPARE(m_associacoes.last().second, (Ids{5, 7}));
+    }
+
+    // Removing the last driver writes an empty list, not a removal of every driver.
+    void removerUltimoEnviaListaVazia()
+    {
+        selecionar(tabela("tbwPlaca"), {2});
+        selecionar(tabela("tbwMotoristas"), {1});
+        clicar("btnDesembarcarMotoristaSel");
+        responder222(m_tickets222.at(0), {8});
+        QCOMPARE(m_associacoes.size(), 1);
+        QCOMPARE(m_associacoes.at(0).first, 13u);
+        QVERIFY(m_associacoes.at(0).second.isEmpty());
+        QVERIFY(m_desassociacoes.isEmpty());
+    }
+
+    void desembarcarTodos()
+    {
+        selecionar(tabela("tbwPlaca"), {0, 2});
+        selecionar(tabela("tbwMotoristas"), {});
+        clicar("btnDesembarcarTodos", QStringLiteral("Não"));
+        QVERIFY(m_desassociacoes.isEmpty());
+        clicar("btnDesembarcarTodos");
+        QCOMPARE(m_desassociacoes, (Ids{11, 13}));
+    }
+
+    void selecaoVaziaAvisa_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("texto");
+        const QString v = QStringLiteral("veí\u00adculo");
+        QTest::newRow("adicionando")
+            << "btnEmbarcarAdicionando"
+            << QStringLiteral("Selecione pelo menos um motorista e um %1 para embarcar!").arg(v);
+        QTest::newRow("substituindo")
+            << "btnEmbarcarSubistituindo"
+            << QStringLiteral("Selecione pelo menos um motorista e um %1 para embarcar!").arg(v);
+        QTest::newRow("sel")
+            << "btnDesembarcarMotoristaSel"
+            << QStringLiteral("Selecione pelo menos um motorista e um %1 para desembarcar!").arg(v);
+        QTest::newRow("todos")
+            << "btnDesembarcarTodos"
+            << QStringLiteral("Selecione pelo menos um %1 para desembarcar!").arg(v);
+    }
+
+    void selecaoVaziaAvisa()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QString, texto);
+        selecionar(tabela("tbwMotoristas"), {0});
+        RespondedorDialogos r;
+        r.responder(TITULO, QStringLiteral("OK"));
+        m_janela->findChild<QPushButton *>(botao)->click();
+        QCOMPARE(r.vistos().size(), 1);
+        QCOMPARE(r.vistos().at(0).texto, texto);
+        QVERIFY(m_tickets222.isEmpty() && m_associacoes.isEmpty() && m_desassociacoes.isEmpty());
+    }
+
+    // Kind 1 shows both sent lines, a later kind 0 keeps them, kind 2 adds the red line and
+    // paints the vehicle; a failure of another window's command changes nothing.
+    void resultados()
+    {
+        const QString br = QStringLiteral("<br/>");
+        m_janela->adicionarMensagem(QStringLiteral("msg"));
+        m_janela->comandoAceitoEmbarqueMotoristaMultiplo(Comando::AssociarMotoristasVeiculo, 0, 1);
+        QCOMPARE(alerta()->text(), EmbarqueMotoristas::L0 + br + EmbarqueMotoristas::L1 + br);
+        m_janela->comandoAceitoEmbarqueMotoristaMultiplo(Comando::AssociarMotoristasVeiculo, 0, 0);
+        QCOMPARE(alerta()->text(), EmbarqueMotoristas::L0 + br + EmbarqueMotoristas::L1 + br);
+
+        const uint16_t alheio
+            = m_sessao->conf.novoComando(Comando::AssociarMotoristasVeiculo, 12u, this);
+        m_janela->comandoAceitoEmbarqueMotoristaMultiplo(Comando::AssociarMotoristasVeiculo, alheio,
+                                                         2);
+        QVERIFY(!alerta()->text().contains(EmbarqueMotoristas::L2));
+
+        QTableWidget *placas = tabela("tbwPlaca");
+        selecionar(placas, {0, 1});
+        const uint16_t meu
+            = m_sessao->conf.novoComando(Comando::AssociarMotoristasVeiculo, 12u, m_janela.get());
+        m_janela->comandoAceitoEmbarqueMotoristaMultiplo(Comando::AssociarMotoristasVeiculo, meu,
+                                                         2);
+        QCOMPARE(alerta()->text(), EmbarqueMotoristas::L0 + br + EmbarqueMotoristas::L1 + br
+                                       + EmbarqueMotoristas::L2 + br);
+        const QColor salmao(250, 128, 114);
+        QCOMPARE(placas->item(1, 1)->foreground().color(), salmao);
+        QCOMPARE(placas->item(1, 2)->foreground().color(), salmao);
+        QVERIFY(placas->item(0, 1)->foreground().color() != salmao);
+        QCOMPARE(placas->selectionModel()->selectedRows().size(), 1);
+    }
+
+    void mensagens()
+    {
+        m_janela->adicionarMensagem(QStringLiteral("um"));
+        m_janela->adicionarMensagem(QStringLiteral("dois"));
+        m_janela->adicionarMensagem(QStringLiteral("um"));
+        QCOMPARE(alerta()->text(), QStringLiteral("um<br/>dois"));
+    }
+
+    void jaEnviado()
+    {
+        EmbarqueMotoristas e;
+        QVERIFY(!e.embarqueJaEnviado({}, {}, EmbarqueMotoristas::Nenhum));
+        e.registrarUltimoEmbarque({2, 1}, {5, 4}, EmbarqueMotoristas::Adicionando);
+        QVERIFY(e.embarqueJaEnviado({1, 2}, {4, 5}, EmbarqueMotoristas::Adicionando));
+        QVERIFY(!e.embarqueJaEnviado({1, 2}, {4, 5}, EmbarqueMotoristas::Substituindo));
+        QVERIFY(!e.embarqueJaEnviado({1}, {4, 5}, EmbarqueMotoristas::Adicionando));
+        e.esquecerUltimoEmbarque();
+        QCOMPARE(e.tipoUltimoEmbarque(), int(EmbarqueMotoristas::Nenhum));
+        QVERIFY(!e.embarqueJaEnviado({1, 2}, {4, 5}, EmbarqueMotoristas::Adicionando));
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteEmbarqueMultiplosMotoristas)
+#include "tst_embarquemultiplosmotoristas.moc"
