@@ -185,6 +185,25 @@
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>com regras</source>
+        <translation>with rules</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Informe se o grupo conterá áreas com regras (sentido da via) ou não.</source>
+        <translation>State whether the group will hold areas with rules (road direction) or not.</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>

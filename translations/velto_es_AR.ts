@@ -185,6 +185,25 @@
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>com regras</source>
+        <translation>con reglas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Informe se o grupo conterá áreas com regras (sentido da via) ou não.</source>
+        <translation>Indique si el grupo contendrá áreas con reglas (sentido de la vía) o no.</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>

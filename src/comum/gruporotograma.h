@@ -1,7 +1,9 @@
 #pragma once
 
 #include "comum/acoesembarcadas.h"
+#include "comum/chaveitemrotograma.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -13,4 +15,6 @@ struct grupoRotograma
     uint32_t idLayout = 0;
     uint32_t id = 0;
     acoesEmbarcadas acoes;
+    QList<chaveItemRotograma> pontos;
+    QList<chaveItemRotograma> areas;
 };

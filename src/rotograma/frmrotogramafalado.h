@@ -24,6 +24,10 @@ class frmRotogramaFalado : public QDialog
 public:
     frmRotogramaFalado(QWidget *parent, cliConf *conf);
 
+    // Set while the editor asks for the name of a new group: the name prompt then also asks
+    // whether the group will hold areas with road-direction rules.
+    bool adicionandoGrupo = false;
+
 signals:
     void getInfoSemParametro(QObject *solicitante, uint16_t);
     void iuLayoutRotograma(QObject *solicitante, uint16_t, uint32_t, QString);
