@@ -162,6 +162,49 @@
     </message>
 </context>
 <context>
+    <name>FrmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Justification register</translation>
+    </message>
+    <message>
+        <source>Lista de Justificativas:</source>
+        <translation>Justification list:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Editar Notificação</source>
+        <translation>Edit notification</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation>Please select a justification</translation>
+    </message>
+    <message>
+        <source>Excluir Justificativa</source>
+        <translation>Delete justification</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a justificativa, &quot;%1&quot;?</source>
+        <translation>Do you really want to delete the justification &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Seleção máxima de %1 itens</source>
@@ -4586,6 +4629,45 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadJustificativaPopUp</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Justification register</translation>
+    </message>
+    <message>
+        <source>Dados Justificativa</source>
+        <translation>Justification details</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nome da justificativa não pode ser vazio</source>
+        <translation>The justification name cannot be empty</translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>Nome da justificativa já utilizado</source>
+        <translation>Justification name already in use</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLogin</name>
     <message>
         <source>Cadastro de Logins</source>
@@ -5259,6 +5341,61 @@ Follow its execution in the command report!</translation>
     <message>
         <source>Em branco  </source>
         <translation>Blank  </translation>
+    </message>
+</context>
+<context>
+    <name>frmFiltroAjusteTempoDirecao</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Time-clock maintenance</translation>
+    </message>
+    <message>
+        <source>Data Início</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Data Fim</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar os motoristas ativos e os tipos de tempo de direção. Feche e abra a janela novamente.</source>
+        <translation>The active drivers and the driving-time types could not be loaded. Close the window and open it again.</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Field is required</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>The driver must be given!</translation>
+    </message>
+    <message>
+        <source>Campo inválido</source>
+        <translation>Invalid field</translation>
+    </message>
+    <message>
+        <source>Data inicial maior que final!</source>
+        <translation>Start date is later than end date!</translation>
+    </message>
+    <message>
+        <source>Intervalo deve ter no máximo 31 dias!</source>
+        <translation>The period must be at most 31 days long!</translation>
     </message>
 </context>
 <context>

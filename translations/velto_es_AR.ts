@@ -162,6 +162,49 @@
     </message>
 </context>
 <context>
+    <name>FrmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Registro de justificaciones</translation>
+    </message>
+    <message>
+        <source>Lista de Justificativas:</source>
+        <translation>Lista de justificaciones:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Editar Notificação</source>
+        <translation>Editar notificación</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation>Por favor, seleccione una justificación</translation>
+    </message>
+    <message>
+        <source>Excluir Justificativa</source>
+        <translation>Eliminar justificación</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a justificativa, &quot;%1&quot;?</source>
+        <translation>¿Realmente desea eliminar la justificación &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Seleção máxima de %1 itens</source>
@@ -4586,6 +4629,45 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadJustificativaPopUp</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Registro de justificaciones</translation>
+    </message>
+    <message>
+        <source>Dados Justificativa</source>
+        <translation>Datos de la justificación</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome da justificativa não pode ser vazio</source>
+        <translation>El nombre de la justificación no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation>Nombre inválido</translation>
+    </message>
+    <message>
+        <source>Nome da justificativa já utilizado</source>
+        <translation>El nombre de la justificación ya está en uso</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLogin</name>
     <message>
         <source>Cadastro de Logins</source>
@@ -5259,6 +5341,61 @@ Acompanhe a execução através do relatório de comandos!</source>
     <message>
         <source>Em branco  </source>
         <translation>En blanco  </translation>
+    </message>
+</context>
+<context>
+    <name>frmFiltroAjusteTempoDirecao</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Mantenimiento de fichaje</translation>
+    </message>
+    <message>
+        <source>Data Início</source>
+        <translation>Fecha de inicio</translation>
+    </message>
+    <message>
+        <source>Data Fim</source>
+        <translation>Fecha de fin</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Conductor</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar os motoristas ativos e os tipos de tempo de direção. Feche e abra a janela novamente.</source>
+        <translation>No fue posible cargar los conductores activos y los tipos de tiempo de conducción. Cierre y vuelva a abrir la ventana.</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>El campo es obligatorio</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>¡Debe informar el conductor!</translation>
+    </message>
+    <message>
+        <source>Campo inválido</source>
+        <translation>Campo inválido</translation>
+    </message>
+    <message>
+        <source>Data inicial maior que final!</source>
+        <translation>¡La fecha inicial es posterior a la final!</translation>
+    </message>
+    <message>
+        <source>Intervalo deve ter no máximo 31 dias!</source>
+        <translation>¡El intervalo debe tener como máximo 31 días!</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,49 @@
     </message>
 </context>
 <context>
+    <name>FrmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Cadastro de Justificativas</translation>
+    </message>
+    <message>
+        <source>Lista de Justificativas:</source>
+        <translation>Lista de Justificativas:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Editar Notificação</source>
+        <translation>Editar Notificação</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation>Favor selecione uma justificativa</translation>
+    </message>
+    <message>
+        <source>Excluir Justificativa</source>
+        <translation>Excluir Justificativa</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a justificativa, &quot;%1&quot;?</source>
+        <translation>Deseja realmente excluir a justificativa, &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Seleção máxima de %1 itens</source>
@@ -4586,6 +4629,45 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadJustificativaPopUp</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Cadastro de Justificativas</translation>
+    </message>
+    <message>
+        <source>Dados Justificativa</source>
+        <translation>Dados Justificativa</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome da justificativa não pode ser vazio</source>
+        <translation>Nome da justificativa não pode ser vazio</translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation>Nome inválido</translation>
+    </message>
+    <message>
+        <source>Nome da justificativa já utilizado</source>
+        <translation>Nome da justificativa já utilizado</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificativa</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLogin</name>
     <message>
         <source>Cadastro de Logins</source>
@@ -5259,6 +5341,61 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>Em branco  </source>
         <translation>Em branco  </translation>
+    </message>
+</context>
+<context>
+    <name>frmFiltroAjusteTempoDirecao</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Manutenção de Ponto</translation>
+    </message>
+    <message>
+        <source>Data Início</source>
+        <translation>Data Início</translation>
+    </message>
+    <message>
+        <source>Data Fim</source>
+        <translation>Data Fim</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Motorista</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar os motoristas ativos e os tipos de tempo de direção. Feche e abra a janela novamente.</source>
+        <translation>Não foi possível carregar os motoristas ativos e os tipos de tempo de direção. Feche e abra a janela novamente.</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo deve ser informado</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>Motorista deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Campo inválido</source>
+        <translation>Campo inválido</translation>
+    </message>
+    <message>
+        <source>Data inicial maior que final!</source>
+        <translation>Data inicial maior que final!</translation>
+    </message>
+    <message>
+        <source>Intervalo deve ter no máximo 31 dias!</source>
+        <translation>Intervalo deve ter no máximo 31 dias!</translation>
     </message>
 </context>
 <context>

@@ -6,10 +6,10 @@
 #include <cstdint>
 
 class cliConf;
+class QLineEdit;
+class QListWidget;
 
-// The driving-time justifications.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The driving-time justifications: the list kept by the server, and its changes.
 class FrmCadJustificativaTempoDirecao : public QDialog
 {
     Q_OBJECT
@@ -17,11 +17,51 @@ class FrmCadJustificativaTempoDirecao : public QDialog
 public:
     FrmCadJustificativaTempoDirecao(QWidget *parent, cliConf *conf);
 
+    // Whether the list shows this exact name; the justification `ignorar` (its id) is left
+    // out, so a rename that keeps the name is not taken for a duplicate.
+    bool existeJustificativa(const QString &nome, int32_t ignorar = 0) const;
+
 signals:
+    void carregarJustificativas(QObject *solicitante);
     void apagaJustificativas(QObject *solicitante, int32_t);
     void atualizaJustificativas(QObject *solicitante, int32_t, QString);
 
 public slots:
     void mostra_janela();
     void getJustificativaTempoDirecaoOk(uint16_t ticket);
+
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnFechar_clicked();
+
+private:
+    void editar(int32_t id, const QString &nome);
+
+    cliConf *m_conf = nullptr;
+    QListWidget *m_lstJornada = nullptr;
+};
+
+// The name of one justification, as typed by the operator.
+class frmCadJustificativaPopUp : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmCadJustificativaPopUp(QWidget *parent);
+
+    void setNome(const QString &nome);
+    QString getNome() const;
+    // The justification being renamed (0 for a new one).
+    void setIdProprio(int32_t id) { m_idProprio = id; }
+
+private slots:
+    void on_btnSalvar_clicked();
+    void on_btnCancelar_clicked();
+
+private:
+    QString padraoNome;
+    QLineEdit *m_ledtNome = nullptr;
+    int32_t m_idProprio = 0;
 };
