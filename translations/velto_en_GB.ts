@@ -4118,6 +4118,28 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoMotos</name>
+    <message>
+        <source>Cadastro de Alertas Motos</source>
+        <translation>Motorcycle alert register</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoQuirandela</name>
+    <message>
+        <source>Cadastro de Alertas Quirandela</source>
+        <translation>Quirandela alert register</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>

@@ -4118,6 +4118,28 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoMotos</name>
+    <message>
+        <source>Cadastro de Alertas Motos</source>
+        <translation>Registro de alertas Motos</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoQuirandela</name>
+    <message>
+        <source>Cadastro de Alertas Quirandela</source>
+        <translation>Registro de alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>

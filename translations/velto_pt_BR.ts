@@ -4118,6 +4118,28 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoMotos</name>
+    <message>
+        <source>Cadastro de Alertas Motos</source>
+        <translation>Cadastro de Alertas Motos</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoQuirandela</name>
+    <message>
+        <source>Cadastro de Alertas Quirandela</source>
+        <translation>Cadastro de Alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>
