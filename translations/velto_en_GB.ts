@@ -4091,6 +4091,13 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoBramolixLight</name>
+    <message>
+        <source>Cadastro de Alertas Bramolix Light</source>
+        <translation>Bramolix Light alert register</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoDlx</name>
     <message>
         <source>Cadastro de Alertas DLX/PNQ-350</source>

@@ -2,6 +2,7 @@
 
 #include "alertas/catalogoteste.h"
 #include "alertas/clientealertas.h"
+#include "alertas/frmcadeventobramolixlight.h"
 #include "alertas/frmcadeventomotos.h"
 #include "alertas/frmcadeventoquirandela.h"
 #include "alertas/sframeeventoitem.h"
@@ -74,6 +75,19 @@ const LinhaTeste QUIRANDELA{"Quirandela",
                             &comandos::inserirEventoQuirandelaOk,
                             &comandos::associarEventoVeiculoQuirandelaOk,
                             true};
+const LinhaTeste BRAMOLIX{"BramolixLight",
+                          9,
+                          334,
+                          335,
+                          330,
+                          332,
+                          333,
+                          QStringLiteral("Cadastro de Alertas Bramolix Light"),
+                          107,
+                          34,
+                          &comandos::inserirEventoBramolixLightOk,
+                          &comandos::associarEventoVeiculoBramolixLightOk,
+                          false};
 
 } // namespace
 
@@ -143,6 +157,7 @@ class TstCadEventoLinhas : public QObject, public ClienteAlertas
         m_conf->setPermVisualizacao(0x2);
         m_conf->insCliente(1, QStringLiteral("Cliente Um"), QString(), QString());
         Equipamento e;
+        e.modelo = 8;
         e.classe = linha.classe;
         e.placa = QStringLiteral("AAA1");
         m_conf->insVeiculo(fabricarVeiculo(VEICULO_DENTRO, e));
@@ -223,7 +238,8 @@ class TstCadEventoLinhas : public QObject, public ClienteAlertas
         m_janela->show();
         QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
         botao("btnAdicionar")->click();
-        escolher(condicoes().at(0), SAIDA);
+        escolher(condicoes().at(0), VELOCIDADE);
+        condicoes().at(0)->txtValor->setText(QStringLiteral("80"));
         escolher(acoes().at(0), TEMPO_ENVIO);
         // No least value on this line: 30 seconds goes without a box.
         acoes().at(0)->txtValor->setText(QStringLiteral("30"));
@@ -280,6 +296,29 @@ class TstCadEventoLinhas : public QObject, public ClienteAlertas
         QVERIFY(!bloco.contains(QStringLiteral("D3 04 00 00")));
         QTRY_VERIFY_WITH_TIMEOUT(
             m_conf->getEvento_veiculo(REGRA).contains(QString::number(VEICULO_OUTRA_CLASSE)), 5000);
+    }
+
+    void catalogoBramolix()
+    {
+        m_janela->show();
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        botao("btnAdicionar")->click();
+        QComboBox *condicao = condicoes().at(0)->cboEvento;
+        QComboBox *acao = acoes().at(0)->cboEvento;
+        const auto indice
+            = [](QComboBox *c, uint16_t codigo) { return c->findData(QString::number(codigo)); };
+        // Equipment fields 1 and 5 share a bit with the line; 4 alone does not.
+        for (const uint16_t oferecido : {VELOCIDADE, SO_MAIOR, HORARIO})
+            QVERIFY(indice(condicao, oferecido) >= 0);
+        for (const uint16_t fora : {CODIGO_500, RESERVADO, SAIDA, TEXTO, AREA, PONTO, TEMPO_ENVIO})
+            QCOMPARE(indice(condicao, fora), -1);
+        QCOMPARE(acao->itemText(0), QStringLiteral("Nenhuma"));
+        QCOMPARE(acao->itemText(1), QStringLiteral("Todos os Sensores"));
+        QCOMPARE(acao->itemData(1).toString(), QStringLiteral("0"));
+        for (const uint16_t oferecido : {TEMPO_ENVIO, SATELITAL, SATELITAL_529})
+            QVERIFY(indice(acao, oferecido) >= 0);
+        for (const uint16_t fora : {SAIDA, VELOCIDADE, ACAO_517, RESERVADO, TEXTO})
+            QCOMPARE(indice(acao, fora), -1);
     }
 
 private slots:
@@ -341,6 +380,26 @@ private slots:
     {
         preparar<frmCadEventoQuirandela>(QUIRANDELA);
         associacaoMantemOutrasClasses(QUIRANDELA);
+    }
+    void bramolixAbertura()
+    {
+        preparar<frmCadEventoBramolixLight>(BRAMOLIX);
+        abertura(BRAMOLIX);
+    }
+    void bramolixCatalogo()
+    {
+        preparar<frmCadEventoBramolixLight>(BRAMOLIX);
+        catalogoBramolix();
+    }
+    void bramolixInsercao()
+    {
+        preparar<frmCadEventoBramolixLight>(BRAMOLIX);
+        insercao(BRAMOLIX);
+    }
+    void bramolixAssociacao()
+    {
+        preparar<frmCadEventoBramolixLight>(BRAMOLIX);
+        associacaoMantemOutrasClasses(BRAMOLIX);
     }
 };
 
