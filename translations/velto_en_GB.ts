@@ -4176,6 +4176,13 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoBramolixLight</name>
+    <message>
+        <source>Cadastro de Alertas Bramolix Light</source>
+        <translation>Bramolix Light alert register</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoDlx</name>
     <message>
         <source>Cadastro de Alertas DLX/PNQ-350</source>
@@ -4339,6 +4346,28 @@ Details: </translation>
     <message>
         <source>Veí­culo não tem a configuração mí­nima</source>
         <translation>Vehicle does not have the minimum configuration</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMotos</name>
+    <message>
+        <source>Cadastro de Alertas Motos</source>
+        <translation>Motorcycle alert register</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoQuirandela</name>
+    <message>
+        <source>Cadastro de Alertas Quirandela</source>
+        <translation>Quirandela alert register</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
     </message>
 </context>
 <context>

@@ -4176,6 +4176,13 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoBramolixLight</name>
+    <message>
+        <source>Cadastro de Alertas Bramolix Light</source>
+        <translation>Registro de alertas Bramolix Light</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoDlx</name>
     <message>
         <source>Cadastro de Alertas DLX/PNQ-350</source>
@@ -4339,6 +4346,28 @@ Detalles: </translation>
     <message>
         <source>Veí­culo não tem a configuração mí­nima</source>
         <translation>El vehículo no tiene la configuración mínima</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMotos</name>
+    <message>
+        <source>Cadastro de Alertas Motos</source>
+        <translation>Registro de alertas Motos</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoQuirandela</name>
+    <message>
+        <source>Cadastro de Alertas Quirandela</source>
+        <translation>Registro de alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
     </message>
 </context>
 <context>

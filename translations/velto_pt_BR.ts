@@ -4176,6 +4176,13 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoBramolixLight</name>
+    <message>
+        <source>Cadastro de Alertas Bramolix Light</source>
+        <translation>Cadastro de Alertas Bramolix Light</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoDlx</name>
     <message>
         <source>Cadastro de Alertas DLX/PNQ-350</source>
@@ -4339,6 +4346,28 @@ Detalhes: </translation>
     <message>
         <source>Veí­culo não tem a configuração mí­nima</source>
         <translation>Veí­culo não tem a configuração mí­nima</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMotos</name>
+    <message>
+        <source>Cadastro de Alertas Motos</source>
+        <translation>Cadastro de Alertas Motos</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoQuirandela</name>
+    <message>
+        <source>Cadastro de Alertas Quirandela</source>
+        <translation>Cadastro de Alertas Quirandela</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
     </message>
 </context>
 <context>

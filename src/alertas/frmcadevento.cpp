@@ -672,7 +672,24 @@ void frmCadEvento::associarEvento_veiculos()
     QList<uint32_t> veiculos;
     for (int i = 0; i < lstwVeiculosDentro->count(); ++i)
         veiculos.append(lstwVeiculosDentro->item(i)->data(Qt::UserRole).toUInt());
+    if (linha.manterVinculosForaDaLinha)
+        veiculos += vinculosForaDaLinha(eveoid);
     pedirAssociacao(eveoid, veiculos);
+}
+
+QList<uint32_t> frmCadEvento::vinculosForaDaLinha(uint32_t eveoid) const
+{
+    QSet<uint32_t> listados;
+    for (const QListWidget *lista : {lstwVeiculosDentro, lstwVeiculosFora})
+        for (int i = 0; i < lista->count(); ++i)
+            listados.insert(lista->item(i)->data(Qt::UserRole).toUInt());
+    QList<uint32_t> fora;
+    for (const QString &texto : conf->getEvento_veiculo(eveoid)) {
+        const uint32_t veioid = texto.toUInt();
+        if (veioid != 0 && !listados.contains(veioid) && !fora.contains(veioid))
+            fora.append(veioid);
+    }
+    return fora;
 }
 
 #include "moc_frmcadevento.cpp"

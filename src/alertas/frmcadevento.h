@@ -86,6 +86,9 @@ protected:
         // Whether the actions with a least value (sending time, satellite interval) refuse
         // less.
         bool minimosAcao = true;
+        // Whether a new association keeps the rule's links to vehicles the line does not list
+        // (another equipment class): the server replaces every link of the rule.
+        bool manterVinculosForaDaLinha = false;
     };
 
     frmCadEvento(QWidget *parent, cliConf *conf, const Linha &linha);
@@ -130,6 +133,8 @@ private:
                                 const QList<ItemCatalogo> &catalogo);
     bool valoresAceitaveis();
     void adicionarTriplas(const QString &texto, bool condicoes);
+    // The vehicles linked to the rule in the store that neither vehicle list shows.
+    QList<uint32_t> vinculosForaDaLinha(uint32_t eveoid) const;
 
     // The rule open in the rows: taken when editing starts, so a reload of the list while it
     // is open cannot lose it.

@@ -1,22 +1,120 @@
 #include "alertas/frmcadeventobramolixlight.h"
 
 #include "comum/sdebug.h"
+#include "sessao/cliconf.h"
 
-frmCadEventoBramolixLight::frmCadEventoBramolixLight(QWidget *parent, cliConf *)
-    : QDialog(parent)
+namespace {
+
+constexpr uint8_t TIPO_LINHA = 9;
+// Entries meant for the first or the second equipment bit.
+constexpr uint8_t MASCARA_LINHA = 3;
+constexpr uint8_t GRUPOS_CONDICAO[] = {'E', 'S', 'O', '<', 'c', 'r', 'M'};
+constexpr uint8_t GRUPOS_ACAO[] = {'E', 'S', 'O', 'A'};
+
+// The line's devices take only these codes.
+const QSet<uint16_t> &codigosCondicao()
 {
+    static const QSet<uint16_t> codigos{221, 231, 232, 234, 240, 241,  247, 248, 250,
+                                        251, 253, 254, 500, 502, 503,  510, 511, 516,
+                                        517, 535, 537, 651, 654, 1000, 1001};
+    return codigos;
+}
+
+const QSet<uint16_t> &codigosAcao()
+{
+    static const QSet<uint16_t> codigos{231, 232, 234, 240, 241, 247, 248, 250, 251,
+                                        253, 254, 513, 514, 515, 517, 528, 529, 535};
+    return codigos;
+}
+
+QList<frmCadEvento::ItemCatalogo> soCodigos(const QList<frmCadEvento::ItemCatalogo> &itens,
+                                            const QSet<uint16_t> &codigos)
+{
+    QList<frmCadEvento::ItemCatalogo> filtrados;
+    for (const frmCadEvento::ItemCatalogo &item : itens) {
+        bool ok = false;
+        const uint codigo = item.second.toUInt(&ok);
+        if (ok && codigo <= 0xFFFF && codigos.contains(uint16_t(codigo)))
+            filtrados.append(item);
+    }
+    return filtrados;
+}
+
+} // namespace
+
+frmCadEventoBramolixLight::frmCadEventoBramolixLight(QWidget *parent, cliConf *conf)
+    : frmCadEvento(parent, conf, [] {
+        Linha linha;
+        linha.titulo = tr("Cadastro de Alertas Bramolix Light");
+        linha.tpEquipamento = TIPO_LINHA;
+        linha.mascara = MASCARA_LINHA;
+        linha.minimosAcao = false;
+        linha.manterVinculosForaDaLinha = true;
+        return linha;
+    }())
+{
+    VELTO_LOG(SDebug::Metodos, "frmCadEventoBramolixLight()\n");
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
-void frmCadEventoBramolixLight::getAssociacaoEventoVeiculoBramolixLightOk(uint16_t)
+QList<frmCadEvento::ItemCatalogo> frmCadEventoBramolixLight::catalogoCondicao()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    QList<ItemCatalogo> itens;
+    for (const uint8_t grupo : GRUPOS_CONDICAO)
+        itens += soCodigos(entradasCatalogo(grupo, {}), codigosCondicao());
+    return itens;
 }
 
-void frmCadEventoBramolixLight::show()
+QList<frmCadEvento::ItemCatalogo> frmCadEventoBramolixLight::catalogoAcao()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
-    QDialog::show();
+    // The two first items keep their Portuguese words in every language.
+    QList<ItemCatalogo> itens{{QStringLiteral("Nenhuma"), QStringLiteral("-1")},
+                              {QStringLiteral("Todos os Sensores"), QStringLiteral("0")}};
+    for (const uint8_t grupo : GRUPOS_ACAO)
+        itens += soCodigos(entradasCatalogo(grupo, {}), codigosAcao());
+    return itens;
+}
+
+// --- requests of the line
+
+void frmCadEventoBramolixLight::pedirCarga()
+{
+    VELTO_LOG(SDebug::Metodos, "frmCadEventoBramolixLight()\n");
+    pedirRecarga();
+}
+
+void frmCadEventoBramolixLight::pedirRecarga()
+{
+    emit getEventosEntidadeBramolixLight(this);
+    emit getAssociacaoEventoVeiculoBramolixLight(this);
+}
+
+void frmCadEventoBramolixLight::pedirInsercao(const QString &condicoes, const QString &acoes)
+{
+    emit inserirEventoBramolixLight(this, condicoes, acoes);
+}
+
+void frmCadEventoBramolixLight::pedirAtualizacao(uint32_t eveoid, const QString &condicoes,
+                                                 const QString &acoes)
+{
+    emit atualizarEventoBramolixLight(this, eveoid, condicoes, acoes);
+}
+
+void frmCadEventoBramolixLight::pedirExclusao(uint32_t eveoid)
+{
+    emit excluirEventoBramolixLight(this, eveoid);
+}
+
+void frmCadEventoBramolixLight::pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veiculos)
+{
+    VELTO_LOG(SDebug::Metodos, "associarEvento_veiculos()\n");
+    emit associarEventoVeiculosBramolixLight(this, eveoid, veiculos);
+}
+
+void frmCadEventoBramolixLight::getAssociacaoEventoVeiculoBramolixLightOk(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, "getAssociacaoEventoVeiculoBramolixLightOk( )\n");
+    getAssociacaoEventoVeiculoOk(ticket);
 }
 
 #include "moc_frmcadeventobramolixlight.cpp"

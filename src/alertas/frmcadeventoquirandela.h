@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "alertas/frmcadevento.h"
+
 #include <QList>
 #include <QString>
 
@@ -8,18 +9,14 @@
 
 class cliConf;
 
-// The alert-rule editor of the Quirandela device line.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
-class frmCadEventoQuirandela : public QDialog
+// The alert-rule register of the Quirandela device line: the standard register with the line's own
+// catalogue and commands, and no least value on any action.
+class frmCadEventoQuirandela : public frmCadEvento
 {
     Q_OBJECT
 
 public:
     frmCadEventoQuirandela(QWidget *parent, cliConf *conf);
-
-    // Called by the main window when a session starts or ends.
-    void limpar();
 
 signals:
     void inserirEventoQuirandela(QObject *solicitante, QString, QString);
@@ -31,5 +28,14 @@ signals:
 
 public slots:
     void getAssociacaoEventoVeiculoQuirandelaOk(uint16_t ticket);
-    void show();
+
+protected:
+    QList<ItemCatalogo> catalogoCondicao() override;
+    QList<ItemCatalogo> catalogoAcao() override;
+    void pedirCarga() override;
+    void pedirRecarga() override;
+    void pedirInsercao(const QString &condicoes, const QString &acoes) override;
+    void pedirAtualizacao(uint32_t eveoid, const QString &condicoes, const QString &acoes) override;
+    void pedirExclusao(uint32_t eveoid) override;
+    void pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veiculos) override;
 };
