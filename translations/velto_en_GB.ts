@@ -4771,6 +4771,53 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadMacroKb70</name>
+    <message>
+        <source>Cadastro de Macro KB70</source>
+        <translation>KB70 macro register</translation>
+    </message>
+    <message>
+        <source>Lista de macros KB70:</source>
+        <translation>KB70 macro list:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Excluir macro</source>
+        <translation>Delete macro</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta macro?</source>
+        <translation>Are you sure you want to delete this macro?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadMotorista</name>
     <message>
         <source>Restrição de acesso</source>

@@ -4771,6 +4771,53 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadMacroKb70</name>
+    <message>
+        <source>Cadastro de Macro KB70</source>
+        <translation>Registro de macro KB70</translation>
+    </message>
+    <message>
+        <source>Lista de macros KB70:</source>
+        <translation>Lista de macros KB70:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Excluir macro</source>
+        <translation>Eliminar macro</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta macro?</source>
+        <translation>¿Está seguro de que desea eliminar esta macro?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadMotorista</name>
     <message>
         <source>Restrição de acesso</source>

@@ -4771,6 +4771,53 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadMacroKb70</name>
+    <message>
+        <source>Cadastro de Macro KB70</source>
+        <translation>Cadastro de Macro KB70</translation>
+    </message>
+    <message>
+        <source>Lista de macros KB70:</source>
+        <translation>Lista de macros KB70:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Excluir macro</source>
+        <translation>Excluir macro</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta macro?</source>
+        <translation>Tem certeza que deseja excluir esta macro?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadMotorista</name>
     <message>
         <source>Restrição de acesso</source>

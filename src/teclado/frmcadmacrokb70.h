@@ -4,17 +4,20 @@
 
 #include <cstdint>
 
+class QListWidget;
 class cliConf;
 
-// The KB70 macro register.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The register of the KB70 macros the server keeps for the client: it lists them, creates,
+// edits and deletes them; the macro itself is edited in frmMacroKb70.
 class frmCadMacroKb70 : public QDialog
 {
     Q_OBJECT
 
 public:
     frmCadMacroKb70(QWidget *parent, cliConf *conf);
+
+    // Runs the editor for that macro (0 for a new one); true when it was accepted.
+    bool criarMacro(uint32_t id);
 
 signals:
     void insMacroKb70(QObject *solicitante, uint32_t);
@@ -28,4 +31,17 @@ public slots:
     void delMacroOk(uint16_t ticket);
     void getDetalheMacroKb70Ok(uint16_t ticket);
     void show();
+
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+
+private:
+    void montarJanela();
+    bool meu(uint16_t ticket) const;
+    uint32_t idAtual() const;
+
+    cliConf *m_conf;
+    QListWidget *lstwLista = nullptr;
 };
