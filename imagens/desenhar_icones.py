@@ -103,6 +103,19 @@ def emblema(cor, marca):
             return branco
         if marca == 'cruz' and ((abs(x - 0.5) < 0.07 and 0.25 < y < 0.75) or (abs(y - 0.5) < 0.07 and 0.25 < x < 0.75)):
             return branco
+        if marca == 'menos' and abs(y - 0.5) < 0.07 and 0.25 < x < 0.75:
+            return branco
+        # page arrows: one triangle pointing left or right, with a bar for the first or last page
+        if marca in ('esquerda', 'inicio') and 0.35 < x < 0.7 and abs(y - 0.5) < (x - 0.35) * 0.7:
+            return branco
+        if marca in ('direita', 'fim') and 0.3 < x < 0.65 and abs(y - 0.5) < (0.65 - x) * 0.7:
+            return branco
+        if marca == 'inicio' and 0.26 < x < 0.33 and abs(y - 0.5) < 0.25:
+            return branco
+        if marca == 'fim' and 0.67 < x < 0.74 and abs(y - 0.5) < 0.25:
+            return branco
+        if marca == 'folha' and 0.3 < x < 0.7 and 0.25 < y < 0.75 and not (0.36 < x < 0.64 and 0.31 < y < 0.69 and abs(y - 0.5) > 0.04):
+            return branco
         return cor + (255,)
     return pintar
 
@@ -179,6 +192,13 @@ EMBLEMAS = [
     # Dialog buttons: cancel and close.
     ('cancelar.png', (190, 40, 40), 'cruz'),
     ('fechar.png', (120, 120, 130), 'cruz'),
+    ('print.png', (70, 70, 90), 'folha'),
+    ('rel_pg_ini.png', (40, 90, 200), 'inicio'),
+    ('rel_pg_ant.png', (40, 90, 200), 'esquerda'),
+    ('rel_pg_prox.png', (40, 90, 200), 'direita'),
+    ('rel_pg_ult.png', (40, 90, 200), 'fim'),
+    ('rel_zoom_mais.png', (40, 140, 60), 'cruz'),
+    ('rel_zoom_menos.png', (190, 40, 40), 'menos'),
     ('relatorio_motorista.png', (60, 120, 180), 'barras'),
     # The map's tool bar and its save dialogs.
     ('cadastro_area.png', (60, 150, 60), 'barras'),

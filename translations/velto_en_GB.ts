@@ -7732,6 +7732,34 @@ Follow its execution in the command report!</translation>
         <source>&amp;Mapa</source>
         <translation>&amp;Map</translation>
     </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Relatório de Posições</source>
+        <translation>Positions Report</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Yes - FREETEXT</translation>
+    </message>
 </context>
 <context>
     <name>frmSenha</name>

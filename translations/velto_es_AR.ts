@@ -7732,6 +7732,34 @@ Acompanhe a execução através do relatório de comandos!</source>
         <source>&amp;Mapa</source>
         <translation>&amp;Mapa</translation>
     </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Relatório de Posições</source>
+        <translation>Informe de Posiciones</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sí - TEXTOLIBRE</translation>
+    </message>
 </context>
 <context>
     <name>frmSenha</name>

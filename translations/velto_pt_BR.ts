@@ -7732,6 +7732,34 @@ Acompanhe a execução através do relatório de comandos!</translation>
         <source>&amp;Mapa</source>
         <translation>&amp;Mapa</translation>
     </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Relatório de Posições</source>
+        <translation>Relatório de Posições</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sim - TEXTOLIVRE</translation>
+    </message>
 </context>
 <context>
     <name>frmSenha</name>

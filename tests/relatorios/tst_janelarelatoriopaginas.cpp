@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
 
@@ -94,6 +95,15 @@ private slots:
         QCOMPARE(janela.paginaAtual(), 1);
         janela.actPgIni_triggered();
         QCOMPARE(janela.paginaAtual(), 0);
+    }
+
+    void todasAsAcoesTemIcone()
+    {
+        frmRelatorio janela(paginas(1), nullptr, m_conf.get(), 53);
+        const auto acoes = janela.findChild<QToolBar *>()->actions();
+        QVERIFY(acoes.size() >= 8);
+        for (const QAction *acao : acoes)
+            QVERIFY2(acao->isSeparator() || !acao->icon().pixmap(16, 16).isNull(), qPrintable(acao->text()));
     }
 
     void pdfSoNosRelatoriosQuePermitem()
