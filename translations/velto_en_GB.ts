@@ -2984,6 +2984,61 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadGrupoVeiculos</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Vehicle group register</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos:</source>
+        <translation>Vehicle groups:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis</source>
+        <translation>Available vehicles</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Vincular</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Veículos vinculados</source>
+        <translation>Linked vehicles</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadLogin</name>
     <message>
         <source>Cadastro de logins</source>
@@ -4655,6 +4710,89 @@ Details: </translation>
     <message>
         <source>Deseja alterar Regra Ativa para a regra: &apos;%1&apos;?</source>
         <translation>Do you want to make &apos;%1&apos; the active rule?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoVeiculos</name>
+    <message>
+        <source>Cadastro de Grupo de Veículos.</source>
+        <translation>Vehicle group register.</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo</source>
+        <translation>Group register</translation>
+    </message>
+    <message>
+        <source>Digite o nome do grupo:</source>
+        <translation>Enter the group name:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Veículos vinculado: %1</source>
+        <translation>Linked vehicles: %1</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis: %1</source>
+        <translation>Available vehicles: %1</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome para o grupo.</source>
+        <translation>Please enter a name for the group.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome sem caracteres especiais</source>
+        <translation>Please enter a name without special characters</translation>
+    </message>
+    <message>
+        <source>Esta acima do limite de 255 letras,tente novamente.</source>
+        <translation>It exceeds the 255-letter limit, please try again.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome.</source>
+        <translation>Please enter a name.</translation>
+    </message>
+    <message>
+        <source>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</source>
+        <translation>The group you want to delete is used by another login; confirm the deletion?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esse grupo?</source>
+        <translation>Are you sure you want to delete this group?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja adicionar %1 veículos?</source>
+        <translation>Are you sure you want to add %1 vehicles?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover %1 veículos?</source>
+        <translation>Are you sure you want to remove %1 vehicles?</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>You must enter a text to filter!</translation>
     </message>
 </context>
 <context>

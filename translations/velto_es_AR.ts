@@ -2984,6 +2984,61 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadGrupoVeiculos</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Registro de grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos:</source>
+        <translation>Grupos de vehículos:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis</source>
+        <translation>Vehículos disponibles</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Vincular</source>
+        <translation>Vincular</translation>
+    </message>
+    <message>
+        <source>Veículos vinculados</source>
+        <translation>Vehículos vinculados</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadLogin</name>
     <message>
         <source>Cadastro de logins</source>
@@ -4655,6 +4710,89 @@ Detalles: </translation>
     <message>
         <source>Deseja alterar Regra Ativa para a regra: &apos;%1&apos;?</source>
         <translation>¿Desea cambiar la Regla Activa a la regla: &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoVeiculos</name>
+    <message>
+        <source>Cadastro de Grupo de Veículos.</source>
+        <translation>Registro de grupos de vehículos.</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo</source>
+        <translation>Registro de grupo</translation>
+    </message>
+    <message>
+        <source>Digite o nome do grupo:</source>
+        <translation>Ingrese el nombre del grupo:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Veículos vinculado: %1</source>
+        <translation>Vehículos vinculados: %1</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis: %1</source>
+        <translation>Vehículos disponibles: %1</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome para o grupo.</source>
+        <translation>Por favor, ingrese un nombre para el grupo.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome sem caracteres especiais</source>
+        <translation>Por favor, ingrese un nombre sin caracteres especiales</translation>
+    </message>
+    <message>
+        <source>Esta acima do limite de 255 letras,tente novamente.</source>
+        <translation>Supera el límite de 255 letras, intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome.</source>
+        <translation>Por favor, ingrese un nombre.</translation>
+    </message>
+    <message>
+        <source>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</source>
+        <translation>El grupo que desea eliminar está siendo utilizado por otro login, ¿confirma la eliminación?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esse grupo?</source>
+        <translation>¿Está seguro de que desea eliminar este grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja adicionar %1 veículos?</source>
+        <translation>¿Está seguro de que desea agregar %1 vehículos?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover %1 veículos?</source>
+        <translation>¿Está seguro de que desea quitar %1 vehículos?</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>¡Es necesario ingresar un texto para filtrar!</translation>
     </message>
 </context>
 <context>

@@ -2984,6 +2984,61 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadGrupoVeiculos</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos:</source>
+        <translation>Grupos de veículos:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis</source>
+        <translation>Veículos disponíveis</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Vincular</source>
+        <translation>Vincular</translation>
+    </message>
+    <message>
+        <source>Veículos vinculados</source>
+        <translation>Veículos vinculados</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadLogin</name>
     <message>
         <source>Cadastro de logins</source>
@@ -4655,6 +4710,89 @@ Detalhes: </translation>
     <message>
         <source>Deseja alterar Regra Ativa para a regra: &apos;%1&apos;?</source>
         <translation>Deseja alterar Regra Ativa para a regra: &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoVeiculos</name>
+    <message>
+        <source>Cadastro de Grupo de Veículos.</source>
+        <translation>Cadastro de Grupo de Veículos.</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Atenção!</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo</source>
+        <translation>Cadastro de Grupo</translation>
+    </message>
+    <message>
+        <source>Digite o nome do grupo:</source>
+        <translation>Digite o nome do grupo:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Veículos vinculado: %1</source>
+        <translation>Veículos vinculado: %1</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis: %1</source>
+        <translation>Veículos disponíveis: %1</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome para o grupo.</source>
+        <translation>Favor digitar um nome para o grupo.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome sem caracteres especiais</source>
+        <translation>Favor digitar um nome sem caracteres especiais</translation>
+    </message>
+    <message>
+        <source>Esta acima do limite de 255 letras,tente novamente.</source>
+        <translation>Esta acima do limite de 255 letras,tente novamente.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome.</source>
+        <translation>Favor digitar um nome.</translation>
+    </message>
+    <message>
+        <source>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</source>
+        <translation>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esse grupo?</source>
+        <translation>Tem certeza que deseja excluir esse grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja adicionar %1 veículos?</source>
+        <translation>Tem certeza que deseja adicionar %1 veículos?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover %1 veículos?</source>
+        <translation>Tem certeza que deseja remover %1 veículos?</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>É necessário digitar um texto para filtrar!</translation>
     </message>
 </context>
 <context>
