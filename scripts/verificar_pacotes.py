@@ -73,6 +73,7 @@ PROGRAMAS = {
     "tinyproxy": "tinyproxy",
     "openssl": "openssl",
     "pdfinfo": "poppler-utils",
+    "pdftotext": "poppler-utils",
     "ogrinfo": "gdal-bin",
     "xmllint": "libxml2-utils",
 }

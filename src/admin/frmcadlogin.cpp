@@ -5,6 +5,7 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "sessao/ticketpedido.h"
 
 #include <algorithm>
 
@@ -87,13 +88,7 @@ bool frmCadLogin::minhaResposta(uint16_t ticket) const
 // The ticket that the request just emitted took, when the connection took one for it.
 std::optional<uint16_t> frmCadLogin::ticketEmitido(int codigo, int antes) const
 {
-    const int depois = m_conf->quantidadeComandos();
-    if (depois == antes || depois == 0)
-        return std::nullopt;
-    const stComando pedido = m_conf->getComando(uint16_t(depois - 1));
-    if (pedido.solicitante != this || pedido.nrComando != codigo)
-        return std::nullopt;
-    return pedido.ticket;
+    return ticketDoPedido(m_conf, antes, codigo, this);
 }
 
 // --- opening and the login list

@@ -8,6 +8,7 @@
 #include "monitor/frmrelatoriomotoristasembarcados.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "sessao/ticketpedido.h"
 #include "teclado/frmrelatoriogrupopontosatual.h"
 
 #include <QLabel>
@@ -22,17 +23,7 @@ constexpr uint16_t DISPOSITIVO_EXIGE_MOTORISTA = 224;
 
 std::optional<uint16_t> tabelaMonitor::ticketEmitido(int32_t codigo, int antes) const
 {
-    if (!conf)
-        return std::nullopt;
-    const int depois = conf->quantidadeComandos();
-    // The table starts again from ticket 0 once it is full.
-    const int primeiro = depois < antes ? 0 : antes;
-    for (int t = depois - 1; t >= primeiro; --t) {
-        const stComando registro = conf->getComando(uint16_t(t));
-        if (registro.nrComando == codigo && registro.solicitante == this)
-            return uint16_t(t);
-    }
-    return std::nullopt;
+    return ticketDoPedido(conf, antes, codigo, this);
 }
 
 void tabelaMonitor::reportGetRelatorio(uint32_t reloid, uint32_t veioid, QString strV,

@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "sessao/ticketpedido.h"
 
 #include <QBrush>
 #include <QColor>
@@ -95,13 +96,7 @@ QList<uint32_t> frmEmbarqueMultiplosMotoristas::getIdsSelecionados(const QTableW
 std::optional<uint16_t> frmEmbarqueMultiplosMotoristas::ticketEmitido(int32_t codigo,
                                                                       int antes) const
 {
-    const int depois = m_conf->quantidadeComandos();
-    if (depois == antes || depois == 0)
-        return std::nullopt;
-    const stComando pedido = m_conf->getComando(uint16_t(depois - 1));
-    if (pedido.solicitante != this || pedido.nrComando != codigo)
-        return std::nullopt;
-    return pedido.ticket;
+    return ticketDoPedido(m_conf, antes, codigo, this);
 }
 
 bool frmEmbarqueMultiplosMotoristas::confirmarSelecao(const QList<uint32_t> &veiculos,

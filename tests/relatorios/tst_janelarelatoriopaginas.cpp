@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -157,8 +156,6 @@ private slots:
     // survives blanks and markup in the chosen name.
     void pdfGravadoEAvisado()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-            QSKIP("poppler not installed");
         QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/rel <x> & y-XXXXXX"));
         QVERIFY(pasta.isValid());
         frmRelatorio janela(paginas(3), nullptr, m_conf.get(), 53);
