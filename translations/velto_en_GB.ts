@@ -4404,6 +4404,13 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoKorvanCaminhoneiro</name>
+    <message>
+        <source>Cadastro de Alertas Korvan Caminhoneiro</source>
+        <translation>Korvan Caminhoneiro alert register</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoMotos</name>
     <message>
         <source>Cadastro de Alertas Motos</source>

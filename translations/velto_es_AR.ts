@@ -4404,6 +4404,13 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoKorvanCaminhoneiro</name>
+    <message>
+        <source>Cadastro de Alertas Korvan Caminhoneiro</source>
+        <translation>Registro de alertas Korvan Caminhoneiro</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoMotos</name>
     <message>
         <source>Cadastro de Alertas Motos</source>

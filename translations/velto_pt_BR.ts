@@ -4404,6 +4404,13 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoKorvanCaminhoneiro</name>
+    <message>
+        <source>Cadastro de Alertas Korvan Caminhoneiro</source>
+        <translation>Cadastro de Alertas Korvan Caminhoneiro</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoMotos</name>
     <message>
         <source>Cadastro de Alertas Motos</source>

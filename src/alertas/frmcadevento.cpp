@@ -185,6 +185,27 @@ QList<frmCadEvento::ItemCatalogo> frmCadEvento::entradasCatalogo(uint8_t grupo,
     return itens;
 }
 
+QList<frmCadEvento::ItemCatalogo> frmCadEvento::entradasComCodigos(
+    std::initializer_list<uint8_t> grupos, const QSet<uint16_t> &codigos)
+{
+    QList<ItemCatalogo> itens;
+    for (const uint8_t grupo : grupos) {
+        for (const ItemCatalogo &item : entradasCatalogo(grupo, {})) {
+            bool ok = false;
+            const uint codigo = item.second.toUInt(&ok);
+            if (ok && codigo <= 0xFFFF && codigos.contains(uint16_t(codigo)))
+                itens.append(item);
+        }
+    }
+    return itens;
+}
+
+QList<frmCadEvento::ItemCatalogo> frmCadEvento::acoesFixasProduto()
+{
+    return {{QStringLiteral("Nenhuma"), QStringLiteral("-1")},
+            {QStringLiteral("Todos os Sensores"), QStringLiteral("0")}};
+}
+
 QList<frmCadEvento::ItemCatalogo> frmCadEvento::catalogoCondicao()
 {
     const QSet<uint16_t> excluidos{CODIGO_RESERVADO};
@@ -262,7 +283,7 @@ void frmCadEvento::show()
         QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
-    const bool comVeiculos = !conf->getLoginAdministrador();
+    const bool comVeiculos = !linha.ocultarVeiculosEmConfiguracao || !conf->getLoginAdministrador();
     for (QWidget *w : std::initializer_list<QWidget *>{
              btnIncluirVeiculos, btnRetirarVeiculos, lstwVeiculosFora, lstwVeiculosDentro,
              lblVeiculosFora, lblVeiculosDentro, btnAtualizar})
@@ -419,8 +440,13 @@ QString frmCadEvento::montarDescricaoEvento() const
 {
     QStringList condicoes;
     for (const sFrameEventoItem *item : sFrameEventoItem::linhasDe(layEventos))
-        condicoes.append(item->textoCondicao());
+        condicoes.append(textoCondicao(*item));
     return condicoes.join(QLatin1Char(' '));
+}
+
+QString frmCadEvento::textoCondicao(const sFrameEventoItem &item) const
+{
+    return item.textoCondicao();
 }
 
 bool frmCadEvento::verificarLimiteEventos() const
