@@ -4382,25 +4382,12 @@ Details: </translation>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
+</context>
+<context>
+    <name>frmCadEventoKorvanCaminhoneiro</name>
     <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Select at least one vehicle.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Select an alert.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Add vehicle to alert</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Vehicle does not have the minimum configuration</translation>
+        <source>Cadastro de Alertas Korvan Caminhoneiro</source>
+        <translation>Korvan Caminhoneiro alert register</translation>
     </message>
 </context>
 <context>

@@ -4382,25 +4382,12 @@ Detalles: </translation>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
+</context>
+<context>
+    <name>frmCadEventoKorvanCaminhoneiro</name>
     <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Seleccione al menos un vehículo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Seleccione una alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Agregar vehículo a la alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>El vehículo no tiene la configuración mínima</translation>
+        <source>Cadastro de Alertas Korvan Caminhoneiro</source>
+        <translation>Registro de alertas Korvan Caminhoneiro</translation>
     </message>
 </context>
 <context>

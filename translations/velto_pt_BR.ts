@@ -4382,25 +4382,12 @@ Detalhes: </translation>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
     </message>
+</context>
+<context>
+    <name>frmCadEventoKorvanCaminhoneiro</name>
     <message>
-        <source>Erro</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Selecione ao menos um veí­culo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Selecione um alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Adicionar veí­culo a alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Veí­culo não tem a configuração mí­nima</translation>
+        <source>Cadastro de Alertas Korvan Caminhoneiro</source>
+        <translation>Cadastro de Alertas Korvan Caminhoneiro</translation>
     </message>
 </context>
 <context>
