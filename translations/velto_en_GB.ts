@@ -3660,6 +3660,77 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Ignition:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Fleet:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Vehicles:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Selected vehicles:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unload</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -7897,6 +7968,45 @@ Follow its execution in the command report!</translation>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Yes - FREETEXT</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Loading of </translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
+        <translation>The loading command expires after the time set in the system (path: </translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a embarque!</source>
+        <translation>At least one vehicle must be selected for loading!</translation>
+    </message>
+    <message>
+        <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</source>
+        <translation> Configure system &gt; Commands). &lt;br&gt;If the vehicle does not run it within this time, it must be sent again.&lt;br&gt;&lt;br&gt;Are you sure you want to load %1 into the selected vehicles?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a desembarque!</source>
+        <translation>At least one vehicle must be selected for unloading!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</source>
+        <translation>Are you sure you want to unload %1 from the selected vehicles?</translation>
     </message>
 </context>
 <context>

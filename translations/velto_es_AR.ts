@@ -3660,6 +3660,77 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Encendido:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Flota:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Vehículos:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Vehículos seleccionados:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -7897,6 +7968,45 @@ Acompanhe a execução através do relatório de comandos!</source>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Sí - TEXTOLIBRE</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Embarque de </translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
+        <translation>El comando de embarque expira tras el plazo configurado en el sistema (ruta: </translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a embarque!</source>
+        <translation>¡Se debe seleccionar al menos un vehículo para el embarque!</translation>
+    </message>
+    <message>
+        <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</source>
+        <translation> Configurar sistema &gt; Comandos). &lt;br&gt;Si el vehículo no lo ejecuta dentro de este plazo, es necesario reenviarlo.&lt;br&gt;&lt;br&gt;¿Está seguro de que desea embarcar %1 en los vehículos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a desembarque!</source>
+        <translation>¡Se debe seleccionar al menos un vehículo para el desembarque!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</source>
+        <translation>¿Está seguro de que desea desembarcar %1 de los vehículos seleccionados?</translation>
     </message>
 </context>
 <context>
