@@ -287,6 +287,7 @@ EMBLEMAS += [
     # The vehicle picker's embark and disembark buttons.
     ('embarcar.png', (40, 140, 60), 'direita'),
     ('desembarcar.png', (190, 90, 40), 'esquerda'),
+    ('enviar_dados.png', (40, 110, 180), 'direita'),
 ]
 SAIDAS_MENU = (240, 228, 197, 245, 252, 253, 254, 232, 211, 233)
 SENSORES_MENU = (196, 206, 207, 227, 229, 231, 241, 242, 243, 246, 247, 248, 249, 250, 251)

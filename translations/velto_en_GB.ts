@@ -4547,6 +4547,117 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation>&amp;Target</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation>Loaded point groups register</translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation>Loaded point groups:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation>Send point group</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation>Points outside the group:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation>Points in the group:</translation>
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation>point group</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation>Add at least one point to the group!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation>Maximum number of reference points: </translation>
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation>Remove some points.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation>Are you sure you want to delete this point group?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation>A point group must be selected!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoComando</name>
     <message>
         <source>Cadastro de Grupo de Comandos</source>

@@ -4547,6 +4547,117 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation>&amp;Alvo</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation>Cadastro de grupo de pontos embarcados</translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation>Lista de Grupos de pontos embarcados:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation>Enviar grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation>Pontos fora do grupo:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation>Pontos no grupo:</translation>
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation>grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation>Insira ao menos um ponto no grupo!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation>Número máximo de pontos de referência: </translation>
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation>Remova alguns pontos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation>Tem certeza que deseja excluir este Grupo de pontos?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation>Deve ser selecionado um grupo de pontos!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoComando</name>
     <message>
         <source>Cadastro de Grupo de Comandos</source>
