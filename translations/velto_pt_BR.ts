@@ -3439,6 +3439,156 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasQzt</name>
+    <message>
+        <source>Configuração de Áreas QZT</source>
+        <translation>Configuração de Áreas QZT</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation>Configuração de Grupo de Ponto</translation>
+    </message>
+    <message>
+        <source>Grupo01</source>
+        <translation>Grupo01</translation>
+    </message>
+    <message>
+        <source>Grupo02</source>
+        <translation>Grupo02</translation>
+    </message>
+    <message>
+        <source>Grupo03</source>
+        <translation>Grupo03</translation>
+    </message>
+    <message>
+        <source>Grupo04</source>
+        <translation>Grupo04</translation>
+    </message>
+    <message>
+        <source>Grupo05</source>
+        <translation>Grupo05</translation>
+    </message>
+    <message>
+        <source>Grupo06</source>
+        <translation>Grupo06</translation>
+    </message>
+    <message>
+        <source>Grupo07</source>
+        <translation>Grupo07</translation>
+    </message>
+    <message>
+        <source>Grupo08</source>
+        <translation>Grupo08</translation>
+    </message>
+    <message>
+        <source>Grupo09</source>
+        <translation>Grupo09</translation>
+    </message>
+    <message>
+        <source>Grupo10</source>
+        <translation>Grupo10</translation>
+    </message>
+    <message>
+        <source>Grupo11</source>
+        <translation>Grupo11</translation>
+    </message>
+    <message>
+        <source>Grupo12</source>
+        <translation>Grupo12</translation>
+    </message>
+    <message>
+        <source>Grupo13</source>
+        <translation>Grupo13</translation>
+    </message>
+    <message>
+        <source>Grupo14</source>
+        <translation>Grupo14</translation>
+    </message>
+    <message>
+        <source>Grupo15</source>
+        <translation>Grupo15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
@@ -5618,6 +5768,108 @@ Detalhes: </translation>
     <message>
         <source>Data de Envio</source>
         <translation>Data de Envio</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoAreasQzt</name>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation>ÁREA DE RISCO</translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation>Erro na recepção dos nomes dos grupos de áreas!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoPonto</name>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>PONTO PARADA NO CLIENTE</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>PONTO DE CHECAGEM</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
     </message>
 </context>
 <context>
