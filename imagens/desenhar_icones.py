@@ -284,6 +284,10 @@ EMBLEMAS += [
     # The driver-terminal macro editors.
     ('cadastro_macro_kb70.png', (50, 110, 110), 'cruz'),
     ('macro_vlqr.png', (150, 110, 30), 'cruz'),
+    # The vehicle picker's embark and disembark buttons.
+    ('embarcar.png', (40, 140, 60), 'direita'),
+    ('desembarcar.png', (190, 90, 40), 'esquerda'),
+    ('enviar_dados.png', (40, 110, 180), 'direita'),
 ]
 SAIDAS_MENU = (240, 228, 197, 245, 252, 253, 254, 232, 211, 233)
 SENSORES_MENU = (196, 206, 207, 227, 229, 231, 241, 242, 243, 246, 247, 248, 249, 250, 251)

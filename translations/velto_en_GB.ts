@@ -3439,6 +3439,156 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasQzt</name>
+    <message>
+        <source>Configuração de Áreas QZT</source>
+        <translation>QZT area settings</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation>Point group settings</translation>
+    </message>
+    <message>
+        <source>Grupo01</source>
+        <translation>Grupo01</translation>
+    </message>
+    <message>
+        <source>Grupo02</source>
+        <translation>Grupo02</translation>
+    </message>
+    <message>
+        <source>Grupo03</source>
+        <translation>Grupo03</translation>
+    </message>
+    <message>
+        <source>Grupo04</source>
+        <translation>Grupo04</translation>
+    </message>
+    <message>
+        <source>Grupo05</source>
+        <translation>Grupo05</translation>
+    </message>
+    <message>
+        <source>Grupo06</source>
+        <translation>Grupo06</translation>
+    </message>
+    <message>
+        <source>Grupo07</source>
+        <translation>Grupo07</translation>
+    </message>
+    <message>
+        <source>Grupo08</source>
+        <translation>Grupo08</translation>
+    </message>
+    <message>
+        <source>Grupo09</source>
+        <translation>Grupo09</translation>
+    </message>
+    <message>
+        <source>Grupo10</source>
+        <translation>Grupo10</translation>
+    </message>
+    <message>
+        <source>Grupo11</source>
+        <translation>Grupo11</translation>
+    </message>
+    <message>
+        <source>Grupo12</source>
+        <translation>Grupo12</translation>
+    </message>
+    <message>
+        <source>Grupo13</source>
+        <translation>Grupo13</translation>
+    </message>
+    <message>
+        <source>Grupo14</source>
+        <translation>Grupo14</translation>
+    </message>
+    <message>
+        <source>Grupo15</source>
+        <translation>Grupo15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
@@ -3657,6 +3807,77 @@ Details: </translation>
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Ignition:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Fleet:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Vehicles:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Selected vehicles:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unload</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -4460,6 +4681,117 @@ Details: </translation>
     <message>
         <source>Grupo deve ser informado para Exclusão!</source>
         <translation>Choose the group to delete!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation>&amp;Target</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation>Loaded point groups register</translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation>Loaded point groups:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation>Send point group</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation>Points outside the group:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation>Points in the group:</translation>
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation>point group</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation>Add at least one point to the group!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation>Maximum number of reference points: </translation>
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation>Remove some points.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation>Are you sure you want to delete this point group?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation>A point group must be selected!</translation>
     </message>
 </context>
 <context>
@@ -5423,6 +5755,108 @@ Details: </translation>
     <message>
         <source>Data de Envio</source>
         <translation>Sending Date</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoAreasQzt</name>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation>RISK AREA</translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation>CONTROL AND DISTRIBUTION CENTRE (CCD)</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation>Error receiving the area group names!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoPonto</name>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>CUSTOMER STOP POINT</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>CHECKPOINT</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
     </message>
 </context>
 <context>
@@ -7884,6 +8318,45 @@ Follow its execution in the command report!</translation>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Yes - FREETEXT</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Loading of </translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
+        <translation>The loading command expires after the time set in the system (path: </translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a embarque!</source>
+        <translation>At least one vehicle must be selected for loading!</translation>
+    </message>
+    <message>
+        <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</source>
+        <translation> Configure system &gt; Commands). &lt;br&gt;If the vehicle does not run it within this time, it must be sent again.&lt;br&gt;&lt;br&gt;Are you sure you want to load %1 into the selected vehicles?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a desembarque!</source>
+        <translation>At least one vehicle must be selected for unloading!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</source>
+        <translation>Are you sure you want to unload %1 from the selected vehicles?</translation>
     </message>
 </context>
 <context>

@@ -3439,6 +3439,156 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasQzt</name>
+    <message>
+        <source>Configuração de Áreas QZT</source>
+        <translation>Configuración de áreas QZT</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation>Configuración de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Grupo01</source>
+        <translation>Grupo01</translation>
+    </message>
+    <message>
+        <source>Grupo02</source>
+        <translation>Grupo02</translation>
+    </message>
+    <message>
+        <source>Grupo03</source>
+        <translation>Grupo03</translation>
+    </message>
+    <message>
+        <source>Grupo04</source>
+        <translation>Grupo04</translation>
+    </message>
+    <message>
+        <source>Grupo05</source>
+        <translation>Grupo05</translation>
+    </message>
+    <message>
+        <source>Grupo06</source>
+        <translation>Grupo06</translation>
+    </message>
+    <message>
+        <source>Grupo07</source>
+        <translation>Grupo07</translation>
+    </message>
+    <message>
+        <source>Grupo08</source>
+        <translation>Grupo08</translation>
+    </message>
+    <message>
+        <source>Grupo09</source>
+        <translation>Grupo09</translation>
+    </message>
+    <message>
+        <source>Grupo10</source>
+        <translation>Grupo10</translation>
+    </message>
+    <message>
+        <source>Grupo11</source>
+        <translation>Grupo11</translation>
+    </message>
+    <message>
+        <source>Grupo12</source>
+        <translation>Grupo12</translation>
+    </message>
+    <message>
+        <source>Grupo13</source>
+        <translation>Grupo13</translation>
+    </message>
+    <message>
+        <source>Grupo14</source>
+        <translation>Grupo14</translation>
+    </message>
+    <message>
+        <source>Grupo15</source>
+        <translation>Grupo15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
@@ -3657,6 +3807,77 @@ Detalles: </translation>
     <message>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Encendido:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Flota:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Vehículos:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Vehículos seleccionados:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -4460,6 +4681,117 @@ Detalles: </translation>
     <message>
         <source>Grupo deve ser informado para Exclusão!</source>
         <translation>¡Debe indicar el grupo a eliminar!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation>&amp;Objetivo</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation>Registro de grupos de puntos embarcados</translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation>Lista de grupos de puntos embarcados:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation>Enviar grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation>Puntos fuera del grupo:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation>Puntos en el grupo:</translation>
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation>grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation>¡Agregue al menos un punto al grupo!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation>Número máximo de puntos de referencia: </translation>
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation>Quite algunos puntos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation>¿Está seguro de que desea eliminar este grupo de puntos?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation>¡Se debe seleccionar un grupo de puntos!</translation>
     </message>
 </context>
 <context>
@@ -5423,6 +5755,108 @@ Detalles: </translation>
     <message>
         <source>Data de Envio</source>
         <translation>Fecha de Envío</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoAreasQzt</name>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation>ÁREA DE RIESGO</translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation>CENTRO DE CONTROL Y DISTRIBUCIÓN (CCD)</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation>¡Error al recibir los nombres de los grupos de áreas!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoPonto</name>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>PUNTO DE PARADA EN EL CLIENTE</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>PUNTO DE CONTROL</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
     </message>
 </context>
 <context>
@@ -7884,6 +8318,45 @@ Acompanhe a execução através do relatório de comandos!</source>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Sí - TEXTOLIBRE</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Embarque de </translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
+        <translation>El comando de embarque expira tras el plazo configurado en el sistema (ruta: </translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a embarque!</source>
+        <translation>¡Se debe seleccionar al menos un vehículo para el embarque!</translation>
+    </message>
+    <message>
+        <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</source>
+        <translation> Configurar sistema &gt; Comandos). &lt;br&gt;Si el vehículo no lo ejecuta dentro de este plazo, es necesario reenviarlo.&lt;br&gt;&lt;br&gt;¿Está seguro de que desea embarcar %1 en los vehículos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a desembarque!</source>
+        <translation>¡Se debe seleccionar al menos un vehículo para el desembarque!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</source>
+        <translation>¿Está seguro de que desea desembarcar %1 de los vehículos seleccionados?</translation>
     </message>
 </context>
 <context>

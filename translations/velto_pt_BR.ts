@@ -3439,6 +3439,156 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasQzt</name>
+    <message>
+        <source>Configuração de Áreas QZT</source>
+        <translation>Configuração de Áreas QZT</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation>Configuração de Grupo de Ponto</translation>
+    </message>
+    <message>
+        <source>Grupo01</source>
+        <translation>Grupo01</translation>
+    </message>
+    <message>
+        <source>Grupo02</source>
+        <translation>Grupo02</translation>
+    </message>
+    <message>
+        <source>Grupo03</source>
+        <translation>Grupo03</translation>
+    </message>
+    <message>
+        <source>Grupo04</source>
+        <translation>Grupo04</translation>
+    </message>
+    <message>
+        <source>Grupo05</source>
+        <translation>Grupo05</translation>
+    </message>
+    <message>
+        <source>Grupo06</source>
+        <translation>Grupo06</translation>
+    </message>
+    <message>
+        <source>Grupo07</source>
+        <translation>Grupo07</translation>
+    </message>
+    <message>
+        <source>Grupo08</source>
+        <translation>Grupo08</translation>
+    </message>
+    <message>
+        <source>Grupo09</source>
+        <translation>Grupo09</translation>
+    </message>
+    <message>
+        <source>Grupo10</source>
+        <translation>Grupo10</translation>
+    </message>
+    <message>
+        <source>Grupo11</source>
+        <translation>Grupo11</translation>
+    </message>
+    <message>
+        <source>Grupo12</source>
+        <translation>Grupo12</translation>
+    </message>
+    <message>
+        <source>Grupo13</source>
+        <translation>Grupo13</translation>
+    </message>
+    <message>
+        <source>Grupo14</source>
+        <translation>Grupo14</translation>
+    </message>
+    <message>
+        <source>Grupo15</source>
+        <translation>Grupo15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
@@ -3657,6 +3807,77 @@ Detalhes: </translation>
     <message>
         <source>Fechar</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Ignição:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Frota:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Veículos:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Veículos selecionados:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -4460,6 +4681,117 @@ Detalhes: </translation>
     <message>
         <source>Grupo deve ser informado para Exclusão!</source>
         <translation>Grupo deve ser informado para Exclusão!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation>&amp;Alvo</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation>Cadastro de grupo de pontos embarcados</translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation>Lista de Grupos de pontos embarcados:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation>Enviar grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation>Pontos fora do grupo:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation>Pontos no grupo:</translation>
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation>grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation>Insira ao menos um ponto no grupo!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation>Número máximo de pontos de referência: </translation>
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation>Remova alguns pontos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation>Tem certeza que deseja excluir este Grupo de pontos?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation>Deve ser selecionado um grupo de pontos!</translation>
     </message>
 </context>
 <context>
@@ -5423,6 +5755,108 @@ Detalhes: </translation>
     <message>
         <source>Data de Envio</source>
         <translation>Data de Envio</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoAreasQzt</name>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation>ÁREA DE RISCO</translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation>Erro na recepção dos nomes dos grupos de áreas!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoPonto</name>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>PONTO PARADA NO CLIENTE</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>PONTO DE CHECAGEM</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
     </message>
 </context>
 <context>
@@ -7884,6 +8318,45 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Sim - TEXTOLIVRE</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Embarque de </translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
+        <translation>O comando para embarque expira após o prazo configurado no sistema (caminho: </translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a embarque!</source>
+        <translation>Pelo menos um veí­culo deve ser selecionado para a embarque!</translation>
+    </message>
+    <message>
+        <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</source>
+        <translation> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a desembarque!</source>
+        <translation>Pelo menos um veí­culo deve ser selecionado para a desembarque!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</source>
+        <translation>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</translation>
     </message>
 </context>
 <context>
