@@ -231,6 +231,11 @@ EMBLEMAS = [
     ('copy.png', (90, 90, 150), 'barras'),
     ('replace.png', (200, 130, 30), 'seta'),
     ('filtrarlimpar.png', (150, 150, 150), 'cruz'),
+    # The embeddable routes: the hint picture, opening the drawing, sending to vehicles.
+    ('517i.png', (40, 110, 200), 'circulo'),
+    ('RotaEmbarcada/AbrirMapa.png', (50, 150, 80), 'cruz'),
+    ('embarcar.png', (40, 140, 60), 'seta'),
+    ('desembarcar.png', (190, 90, 40), 'seta'),
 ]
 
 # The vehicle icons of the map, one per colour the vehicle-icon dialog offers (0 is above).
