@@ -5604,6 +5604,216 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadRotaEmbarcada</name>
+    <message>
+        <source>Cadastro de Rota Embarcável</source>
+        <translation>Embeddable route register</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;mapa</source>
+        <translation>Open &amp;map</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Embarcar/&amp;Desembarcar</source>
+        <translation>Embark/&amp;Disembark</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Blocking</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Siren</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Audible alert</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Violation report</translation>
+    </message>
+    <message>
+        <source>Fil&amp;tro:</source>
+        <translation>Fil&amp;ter:</translation>
+    </message>
+    <message>
+        <source>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
+Se for necessário realizar modificações,
+efetue um novo cadastro adicionando as configurações desejadas.</source>
+        <translation>For safety, the route&apos;s parameters and map cannot be edited.
+If changes are needed,
+register a new route with the settings you want.</translation>
+    </message>
+    <message>
+        <source>Edição de Rota</source>
+        <translation>Route editing</translation>
+    </message>
+    <message>
+        <source>&amp;Nome da rota:</source>
+        <translation>Route &amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerância (m):</source>
+        <translation>&amp;Tolerance (m):</translation>
+    </message>
+    <message>
+        <source>Ação:</source>
+        <translation>Action:</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>MAPA</source>
+        <translation>MAP</translation>
+    </message>
+    <message>
+        <source>ROTA</source>
+        <translation>ROUTE</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Reacao</source>
+        <translation>Reaction</translation>
+    </message>
+    <message>
+        <source>Embarque</source>
+        <translation>Embark</translation>
+    </message>
+    <message>
+        <source>Valor(rtedisponivel) Orig.</source>
+        <translation>Value(rtedisponivel) Orig.</translation>
+    </message>
+    <message>
+        <source>clioid</source>
+        <translation>clioid</translation>
+    </message>
+    <message>
+        <source>geroid</source>
+        <translation>geroid</translation>
+    </message>
+    <message>
+        <source>Rota Embarcável</source>
+        <translation>Embeddable route</translation>
+    </message>
+    <message>
+        <source>Selecione uma Rota!</source>
+        <translation>Select a route!</translation>
+    </message>
+    <message>
+        <source>Exclusão efetuada com sucesso!</source>
+        <translation>Deleted successfully!</translation>
+    </message>
+    <message>
+        <source>Comando para embarque de rota enviado com sucesso!</source>
+        <translation>Route embark command sent successfully!</translation>
+    </message>
+    <message>
+        <source>Comando para desembarque de rota enviado com sucesso!!</source>
+        <translation>Route disembark command sent successfully!!</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a rota (%1) selecionada?</source>
+        <translation>Do you really want to delete the selected route (%1)?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Confirma os dados?</source>
+        <translation>Confirm the data?</translation>
+    </message>
+    <message>
+        <source>Informe o nome da Rota!</source>
+        <translation>Enter the route name!</translation>
+    </message>
+    <message>
+        <source>Informe a Tolerância!</source>
+        <translation>Enter the tolerance!</translation>
+    </message>
+    <message>
+        <source>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</source>
+        <translation>Allowed tolerance values are between %1(m) and %2(m)!</translation>
+    </message>
+    <message>
+        <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
+        <translation>Select one of the options (Blocking/Siren/Audible alert/Violation report)!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Nome %1 já utilizado!</source>
+        <translation>Name %1 already in use!</translation>
+    </message>
+    <message>
+        <source>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</source>
+        <translation>Added successfully! Do you want to register the path?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRotaEmbarcadaMapa</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Rotas Embarcadas</source>
+        <translation>Embedded routes</translation>
+    </message>
+    <message>
+        <source>Erro ao associar Mapa! - %1</source>
+        <translation>Error associating the map! - %1</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Nenhum trajeto foi associado!</source>
+        <translation>No path was associated!</translation>
+    </message>
+    <message>
+        <source>Erro(%1), ao associar o Mapa!</source>
+        <translation>Error(%1) associating the map!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -5860,6 +6070,97 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmConfigurarIconeVeiculo</name>
+    <message>
+        <source>Configurar ícone veículo</source>
+        <translation>Configure vehicle icon</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Selecione o(s) veículo(s):</source>
+        <translation>Select the vehicle(s):</translation>
+    </message>
+    <message>
+        <source>Selecione o ícone:</source>
+        <translation>Select the icon:</translation>
+    </message>
+    <message>
+        <source>Alterar ícone</source>
+        <translation>Change icon</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Amarelo</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Branco</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Cian</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Cinza</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Laranja</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Marrom</source>
+        <translation>Brown</translation>
+    </message>
+    <message>
+        <source>Preto</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Violeta</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Vermelho</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ícone!</source>
+        <translation>an icon must be selected!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ou mais veículos!</source>
+        <translation>one or more vehicles must be selected!</translation>
+    </message>
+    <message>
+        <source>ícone(s) alterado(s) com sucesso!</source>
+        <translation>icon(s) changed successfully!</translation>
+    </message>
+</context>
+<context>
     <name>frmEmbarqueMultiplosMotoristas</name>
     <message>
         <source>Embarque de Motoristas</source>
@@ -5910,6 +6211,101 @@ Follow its execution in the command report!</translation>
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
         <translation>Are you sure you want to unload every driver from the selected vehicle(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>frmEmbarqueRota</name>
+    <message>
+        <source>Embarque/Desembarque de Rota</source>
+        <translation>Route embark/disembark</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tolerância(mts) : </source>
+        <translation>Tolerance(m) : </translation>
+    </message>
+    <message>
+        <source>Reação:</source>
+        <translation>Reaction:</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Blocking</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Siren</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Audible alert</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Violation report</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>&amp;Placa:</source>
+        <translation>&amp;Plate:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Fleet:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Client:</translation>
+    </message>
+    <message>
+        <source>O embarque da rota é compatível somente com equipamentos PNQ6172 e HZL745</source>
+        <translation>Route embarking works only with PNQ6172 and HZL745 devices</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Disembark</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviando...</source>
+        <translation>Sending...</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embark</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Disembark</translation>
     </message>
 </context>
 <context>

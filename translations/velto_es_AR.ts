@@ -5604,6 +5604,216 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadRotaEmbarcada</name>
+    <message>
+        <source>Cadastro de Rota Embarcável</source>
+        <translation>Registro de Ruta Embarcable</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;mapa</source>
+        <translation>Abrir &amp;mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Embarcar/&amp;Desembarcar</source>
+        <translation>Embarcar/&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Sirena</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Alerta audible</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Reporte de Violación</translation>
+    </message>
+    <message>
+        <source>Fil&amp;tro:</source>
+        <translation>Fil&amp;tro:</translation>
+    </message>
+    <message>
+        <source>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
+Se for necessário realizar modificações,
+efetue um novo cadastro adicionando as configurações desejadas.</source>
+        <translation>Por seguridad, los parámetros y el mapa de la ruta no podrán editarse.
+Si es necesario realizar modificaciones,
+efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
+    </message>
+    <message>
+        <source>Edição de Rota</source>
+        <translation>Edición de Ruta</translation>
+    </message>
+    <message>
+        <source>&amp;Nome da rota:</source>
+        <translation>&amp;Nombre de la ruta:</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerância (m):</source>
+        <translation>&amp;Tolerancia (m):</translation>
+    </message>
+    <message>
+        <source>Ação:</source>
+        <translation>Acción:</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>MAPA</source>
+        <translation>MAPA</translation>
+    </message>
+    <message>
+        <source>ROTA</source>
+        <translation>RUTA</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Reacao</source>
+        <translation>Reacción</translation>
+    </message>
+    <message>
+        <source>Embarque</source>
+        <translation>Embarque</translation>
+    </message>
+    <message>
+        <source>Valor(rtedisponivel) Orig.</source>
+        <translation>Valor(rtedisponivel) Orig.</translation>
+    </message>
+    <message>
+        <source>clioid</source>
+        <translation>clioid</translation>
+    </message>
+    <message>
+        <source>geroid</source>
+        <translation>geroid</translation>
+    </message>
+    <message>
+        <source>Rota Embarcável</source>
+        <translation>Ruta Embarcable</translation>
+    </message>
+    <message>
+        <source>Selecione uma Rota!</source>
+        <translation>¡Seleccione una Ruta!</translation>
+    </message>
+    <message>
+        <source>Exclusão efetuada com sucesso!</source>
+        <translation>¡Eliminación efectuada con éxito!</translation>
+    </message>
+    <message>
+        <source>Comando para embarque de rota enviado com sucesso!</source>
+        <translation>¡Comando para embarque de ruta enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Comando para desembarque de rota enviado com sucesso!!</source>
+        <translation>¡¡Comando para desembarque de ruta enviado con éxito!!</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a rota (%1) selecionada?</source>
+        <translation>¿Desea realmente eliminar la ruta (%1) seleccionada?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Confirma os dados?</source>
+        <translation>¿Confirma los datos?</translation>
+    </message>
+    <message>
+        <source>Informe o nome da Rota!</source>
+        <translation>¡Informe el nombre de la Ruta!</translation>
+    </message>
+    <message>
+        <source>Informe a Tolerância!</source>
+        <translation>¡Informe la Tolerancia!</translation>
+    </message>
+    <message>
+        <source>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</source>
+        <translation>¡Valores permitidos para Tolerancia entre %1(mts) y %2(mts)!</translation>
+    </message>
+    <message>
+        <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
+        <translation>¡Seleccione una de las opciones(Bloqueo/Sirena/Alerta audible/Reporte de Violación !</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Nome %1 já utilizado!</source>
+        <translation>¡Nombre %1 ya utilizado!</translation>
+    </message>
+    <message>
+        <source>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</source>
+        <translation>¡Inclusión efectuada con éxito! ¿Desea registrar el trayecto?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRotaEmbarcadaMapa</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Rotas Embarcadas</source>
+        <translation>Rutas Embarcadas</translation>
+    </message>
+    <message>
+        <source>Erro ao associar Mapa! - %1</source>
+        <translation>¡Error al asociar el Mapa! - %1</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Nenhum trajeto foi associado!</source>
+        <translation>¡Ningún trayecto fue asociado!</translation>
+    </message>
+    <message>
+        <source>Erro(%1), ao associar o Mapa!</source>
+        <translation>¡Error(%1), al asociar el Mapa!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -5860,6 +6070,97 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmConfigurarIconeVeiculo</name>
+    <message>
+        <source>Configurar ícone veículo</source>
+        <translation>Configurar ícono vehículo</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Selecione o(s) veículo(s):</source>
+        <translation>Seleccione el/los vehículo(s):</translation>
+    </message>
+    <message>
+        <source>Selecione o ícone:</source>
+        <translation>Seleccione el ícono:</translation>
+    </message>
+    <message>
+        <source>Alterar ícone</source>
+        <translation>Cambiar ícono</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Amarelo</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Branco</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Cian</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Cinza</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Laranja</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Marrom</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Preto</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Violeta</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Vermelho</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ícone!</source>
+        <translation>¡es necesario seleccionar un ícono!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ou mais veículos!</source>
+        <translation>¡es necesario seleccionar uno o más vehículos!</translation>
+    </message>
+    <message>
+        <source>ícone(s) alterado(s) com sucesso!</source>
+        <translation>¡ícono(s) cambiado(s) con éxito!</translation>
+    </message>
+</context>
+<context>
     <name>frmEmbarqueMultiplosMotoristas</name>
     <message>
         <source>Embarque de Motoristas</source>
@@ -5910,6 +6211,101 @@ Acompanhe a execução através do relatório de comandos!</source>
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
         <translation>¿Está seguro de que desea descargar todos los choferes del/de los vehículo(s) seleccionado(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>frmEmbarqueRota</name>
+    <message>
+        <source>Embarque/Desembarque de Rota</source>
+        <translation>Embarque/Desembarque de Ruta</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Tolerância(mts) : </source>
+        <translation>Tolerancia(mts) : </translation>
+    </message>
+    <message>
+        <source>Reação:</source>
+        <translation>Reacción:</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Sirena</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Alerta audible</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Reporte de Violación</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>&amp;Placa:</source>
+        <translation>&amp;Patente:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Flota:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>O embarque da rota é compatível somente com equipamentos PNQ6172 e HZL745</source>
+        <translation>El embarque de la ruta es compatible solamente con equipos PNQ6172 y HZL745</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Enviando...</source>
+        <translation>Enviando...</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
     </message>
 </context>
 <context>

@@ -5604,6 +5604,216 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadRotaEmbarcada</name>
+    <message>
+        <source>Cadastro de Rota Embarcável</source>
+        <translation>Cadastro de Rota Embarcável</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;mapa</source>
+        <translation>Abrir &amp;mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Embarcar/&amp;Desembarcar</source>
+        <translation>Embarcar/&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Sirene</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Alerta audivel</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Report de Violação</translation>
+    </message>
+    <message>
+        <source>Fil&amp;tro:</source>
+        <translation>Fil&amp;tro:</translation>
+    </message>
+    <message>
+        <source>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
+Se for necessário realizar modificações,
+efetue um novo cadastro adicionando as configurações desejadas.</source>
+        <translation>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
+Se for necessário realizar modificações,
+efetue um novo cadastro adicionando as configurações desejadas.</translation>
+    </message>
+    <message>
+        <source>Edição de Rota</source>
+        <translation>Edição de Rota</translation>
+    </message>
+    <message>
+        <source>&amp;Nome da rota:</source>
+        <translation>&amp;Nome da rota:</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerância (m):</source>
+        <translation>&amp;Tolerância (m):</translation>
+    </message>
+    <message>
+        <source>Ação:</source>
+        <translation>Ação:</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>MAPA</source>
+        <translation>MAPA</translation>
+    </message>
+    <message>
+        <source>ROTA</source>
+        <translation>ROTA</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Reacao</source>
+        <translation>Reacao</translation>
+    </message>
+    <message>
+        <source>Embarque</source>
+        <translation>Embarque</translation>
+    </message>
+    <message>
+        <source>Valor(rtedisponivel) Orig.</source>
+        <translation>Valor(rtedisponivel) Orig.</translation>
+    </message>
+    <message>
+        <source>clioid</source>
+        <translation>clioid</translation>
+    </message>
+    <message>
+        <source>geroid</source>
+        <translation>geroid</translation>
+    </message>
+    <message>
+        <source>Rota Embarcável</source>
+        <translation>Rota Embarcável</translation>
+    </message>
+    <message>
+        <source>Selecione uma Rota!</source>
+        <translation>Selecione uma Rota!</translation>
+    </message>
+    <message>
+        <source>Exclusão efetuada com sucesso!</source>
+        <translation>Exclusão efetuada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Comando para embarque de rota enviado com sucesso!</source>
+        <translation>Comando para embarque de rota enviado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Comando para desembarque de rota enviado com sucesso!!</source>
+        <translation>Comando para desembarque de rota enviado com sucesso!!</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a rota (%1) selecionada?</source>
+        <translation>Deseja realmente excluir a rota (%1) selecionada?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Confirma os dados?</source>
+        <translation>Confirma os dados?</translation>
+    </message>
+    <message>
+        <source>Informe o nome da Rota!</source>
+        <translation>Informe o nome da Rota!</translation>
+    </message>
+    <message>
+        <source>Informe a Tolerância!</source>
+        <translation>Informe a Tolerância!</translation>
+    </message>
+    <message>
+        <source>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</source>
+        <translation>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</translation>
+    </message>
+    <message>
+        <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
+        <translation>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Nome %1 já utilizado!</source>
+        <translation>Nome %1 já utilizado!</translation>
+    </message>
+    <message>
+        <source>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</source>
+        <translation>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRotaEmbarcadaMapa</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Rotas Embarcadas</source>
+        <translation>Rotas Embarcadas</translation>
+    </message>
+    <message>
+        <source>Erro ao associar Mapa! - %1</source>
+        <translation>Erro ao associar Mapa! - %1</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Nenhum trajeto foi associado!</source>
+        <translation>Nenhum trajeto foi associado!</translation>
+    </message>
+    <message>
+        <source>Erro(%1), ao associar o Mapa!</source>
+        <translation>Erro(%1), ao associar o Mapa!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -5860,6 +6070,97 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmConfigurarIconeVeiculo</name>
+    <message>
+        <source>Configurar ícone veículo</source>
+        <translation>Configurar ícone veículo</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Selecione o(s) veículo(s):</source>
+        <translation>Selecione o(s) veículo(s):</translation>
+    </message>
+    <message>
+        <source>Selecione o ícone:</source>
+        <translation>Selecione o ícone:</translation>
+    </message>
+    <message>
+        <source>Alterar ícone</source>
+        <translation>Alterar ícone</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Amarelo</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Branco</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>Cian</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Cinza</source>
+        <translation>Cinza</translation>
+    </message>
+    <message>
+        <source>Laranja</source>
+        <translation>Laranja</translation>
+    </message>
+    <message>
+        <source>Marrom</source>
+        <translation>Marrom</translation>
+    </message>
+    <message>
+        <source>Preto</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>Violeta</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Vermelho</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ícone!</source>
+        <translation>é necessário selecionar um ícone!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ou mais veículos!</source>
+        <translation>é necessário selecionar um ou mais veículos!</translation>
+    </message>
+    <message>
+        <source>ícone(s) alterado(s) com sucesso!</source>
+        <translation>ícone(s) alterado(s) com sucesso!</translation>
+    </message>
+</context>
+<context>
     <name>frmEmbarqueMultiplosMotoristas</name>
     <message>
         <source>Embarque de Motoristas</source>
@@ -5910,6 +6211,101 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
         <translation>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</translation>
+    </message>
+</context>
+<context>
+    <name>frmEmbarqueRota</name>
+    <message>
+        <source>Embarque/Desembarque de Rota</source>
+        <translation>Embarque/Desembarque de Rota</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Tolerância(mts) : </source>
+        <translation>Tolerância(mts) : </translation>
+    </message>
+    <message>
+        <source>Reação:</source>
+        <translation>Reação:</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Sirene</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Alerta audivel</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Report de Violação</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>&amp;Placa:</source>
+        <translation>&amp;Placa:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Frota:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>O embarque da rota é compatível somente com equipamentos PNQ6172 e HZL745</source>
+        <translation>O embarque da rota é compatível somente com equipamentos PNQ6172 e HZL745</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Enviando...</source>
+        <translation>Enviando...</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
     </message>
 </context>
 <context>
