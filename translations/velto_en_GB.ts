@@ -4634,6 +4634,85 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadFeriados</name>
+    <message>
+        <source>Tabela de Feriados - %1</source>
+        <translation>Holiday table - %1</translation>
+    </message>
+    <message>
+        <source>Nova Tabela de Feriados</source>
+        <translation>New holiday table</translation>
+    </message>
+    <message>
+        <source>Nome da Tabela de Feriados:</source>
+        <translation>Holiday table name:</translation>
+    </message>
+    <message>
+        <source>Feriados:</source>
+        <translation>Holidays:</translation>
+    </message>
+    <message>
+        <source>Data (dd/mm/aaaa)</source>
+        <translation>Date (dd/mm/yyyy)</translation>
+    </message>
+    <message>
+        <source>Feriado</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Coluna Feriado Inválida</source>
+        <translation>Invalid Holiday column</translation>
+    </message>
+    <message>
+        <source>A Coluna Feriado não pode conter mais que 50 caracteres.</source>
+        <translation>The Holiday column cannot hold more than 50 characters.</translation>
+    </message>
+    <message>
+        <source>Os caracteres excedentes serão excluí­dos.</source>
+        <translation>The extra characters will be removed.</translation>
+    </message>
+    <message>
+        <source>Nome Inválido</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>O Nome da Tabela de Feriados deve ser preenchido.</source>
+        <translation>The holiday table name must be filled in.</translation>
+    </message>
+    <message>
+        <source>Descrição Inválida</source>
+        <translation>Invalid description</translation>
+    </message>
+    <message>
+        <source>Todos os Feriados devem ter uma descrição.</source>
+        <translation>Every holiday must have a description.</translation>
+    </message>
+    <message>
+        <source>Data Inválida</source>
+        <translation>Invalid date</translation>
+    </message>
+    <message>
+        <source>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</source>
+        <translation>The date of holiday %1 - %2 is invalid; correct it before going on.</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>
@@ -4954,6 +5033,57 @@ Details: </translation>
     <message>
         <source>Tem certeza que deseja excluir o grupo de motorista?</source>
         <translation>Are you sure you want to delete the driver group?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoFeriado</name>
+    <message>
+        <source>Tabelas de Feriados</source>
+        <translation>Holiday tables</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriado</source>
+        <translation>Holiday table</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Holiday tables</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a Tabela de Feriados &quot;%1&quot;?</source>
+        <translation>Delete the holiday table &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Excluí­da</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
+        <translation>Holiday table &quot;%1&quot; successfully!</translation>
     </message>
 </context>
 <context>
@@ -5937,6 +6067,85 @@ register a new route with the settings you want.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadTipoMacroKb70</name>
+    <message>
+        <source>Inicio de Viagem</source>
+        <translation>Trip start</translation>
+    </message>
+    <message>
+        <source>Reinicio de Viagem</source>
+        <translation>Trip restart</translation>
+    </message>
+    <message>
+        <source>Descanso</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Parada</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Refeição</source>
+        <translation>Meal</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Repouso</source>
+        <translation>Sleep</translation>
+    </message>
+    <message>
+        <source>Motorista Reserva</source>
+        <translation>Relief driver</translation>
+    </message>
+    <message>
+        <source>Fim de Viagem</source>
+        <translation>Trip end</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Driving time - Macro settings</translation>
+    </message>
+    <message>
+        <source>Lista de macros KB70:</source>
+        <translation>KB70 macro list:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Tipo salvo com sucesso!</source>
+        <translation>Type saved successfully!</translation>
+    </message>
+</context>
+<context>
     <name>frmCancelarComando</name>
     <message>
         <source>Cancelar Comando</source>
@@ -6158,6 +6367,399 @@ register a new route with the settings you want.</translation>
     <message>
         <source>ícone(s) alterado(s) com sucesso!</source>
         <translation>icon(s) changed successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditarRotinaTD</name>
+    <message>
+        <source>Agendamento Mensal Tempo de Direção - %1</source>
+        <translation>Monthly driving-time schedule - %1</translation>
+    </message>
+    <message>
+        <source>Novo Agendamento</source>
+        <translation>New schedule</translation>
+    </message>
+    <message>
+        <source>Relatórios Agendados</source>
+        <translation>Scheduled reports</translation>
+    </message>
+    <message>
+        <source>Relatório de Jornada</source>
+        <translation>Journey report</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento:</source>
+        <translation>Schedule name:</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (Telemetria):</source>
+        <translation>Driver group (telemetry):</translation>
+    </message>
+    <message>
+        <source>Relatórios – Tempo de Direção (Horas Trabalhadas)</source>
+        <translation>Reports – Driving time (hours worked)</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Gerar Arquivo por Motorista</source>
+        <translation>One file per driver</translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation>Detailed</translation>
+    </message>
+    <message>
+        <source>Consolidado</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Analítico por Evento</source>
+        <translation>Detailed by event</translation>
+    </message>
+    <message>
+        <source>Detalhado Semanal</source>
+        <translation>Weekly detail</translation>
+    </message>
+    <message>
+        <source>Processamento do Relatório</source>
+        <translation>Report processing</translation>
+    </message>
+    <message>
+        <source>Dia do Processamento:</source>
+        <translation>Processing day:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data de processamento&lt;br/&gt;do próximo Relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Processing date&lt;br/&gt;of the next report:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Período de Processamento do Relatório</source>
+        <translation>Report processing period</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do período:</source>
+        <translation>First day of the period:</translation>
+    </message>
+    <message>
+        <source>Dia Final do período:</source>
+        <translation>Last day of the period:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Start of the period of&lt;br/&gt;the next report:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fim do período do&lt;BR&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;End of the period of&lt;BR&gt;the next report:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gerar Com Ajustes</source>
+        <translation>Generate with adjustments</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados:</source>
+        <translation>Holiday table:</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal:</source>
+        <translation>Weekly working hours:</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total hours</translation>
+    </message>
+    <message>
+        <source>Relatório Analítico</source>
+        <translation>Detailed report</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Check all</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Uncheck all</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Optional report columns</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Total waiting</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Night hours</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Hours worked in the week</translation>
+    </message>
+    <message>
+        <source>Descanso Dia Anterior</source>
+        <translation>Previous day&apos;s rest</translation>
+    </message>
+    <message>
+        <source>Feriados e DSR Noturna</source>
+        <translation>Night holidays and paid rest</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Reduced night hours</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Weekly hours driven</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Shift change</translation>
+    </message>
+    <message>
+        <source>Extra Diurna</source>
+        <translation>Day overtime</translation>
+    </message>
+    <message>
+        <source>Refeição não apontada</source>
+        <translation>Meal not recorded</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Weekly rest</translation>
+    </message>
+    <message>
+        <source>Total Descanso</source>
+        <translation>Total rest</translation>
+    </message>
+    <message>
+        <source>Extra Noturna</source>
+        <translation>Night overtime</translation>
+    </message>
+    <message>
+        <source>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</source>
+        <translation>* The columns above are shown in the report when selected. Every other column not listed among these options is always shown.</translation>
+    </message>
+    <message>
+        <source>Relatório Consolidado</source>
+        <translation>Summary report</translation>
+    </message>
+    <message>
+        <source>Informações Opcionais</source>
+        <translation>Optional information</translation>
+    </message>
+    <message>
+        <source>Assinatura Obrigatória</source>
+        <translation>Signature required</translation>
+    </message>
+    <message>
+        <source>CPF Motorista</source>
+        <translation>Driver&apos;s CPF</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de Jornada e para os relatórios Analítico e Analítico por Evento.</source>
+        <translation>With this option checked, the journey, detailed and detailed-by-event reports carry a signature field for the drivers.</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All drivers</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>Ignore holidays</translation>
+    </message>
+    <message>
+        <source>Selecione um cliente válido.</source>
+        <translation>Select a valid customer.</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Schedule name</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve ser preenchido.</source>
+        <translation>The schedule name must be filled in.</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</source>
+        <translation>The schedule name may hold only letters, digits, spaces or _.</translation>
+    </message>
+    <message>
+        <source>Selecione um Cliente.</source>
+        <translation>Select a customer.</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (telemetria)</source>
+        <translation>Driver group (telemetry)</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de Motoristas.</source>
+        <translation>Select a driver group.</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um tipo de Relatório.</source>
+        <translation>Select at least one report type.</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do Período</source>
+        <translation>First day of the period</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Perí­odo.</source>
+        <translation>Select the first day of the period.</translation>
+    </message>
+    <message>
+        <source>Dia Final do Perí­odo</source>
+        <translation>Last day of the period</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Perí­odo.</source>
+        <translation>Select the last day of the period.</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia do Processamento do Relatório.</source>
+        <translation>Select the report&apos;s processing day.</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Weekly working hours</translation>
+    </message>
+    <message>
+        <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
+        <translation>The weekly working hours may mark only one day as DSR.</translation>
+    </message>
+    <message>
+        <source>Analítico CSV</source>
+        <translation>Detailed CSV</translation>
+    </message>
+    <message>
+        <source>Analítico PDF</source>
+        <translation>Detailed PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado CSV</source>
+        <translation>Summary CSV</translation>
+    </message>
+    <message>
+        <source>Consolidado PDF</source>
+        <translation>Summary PDF</translation>
+    </message>
+    <message>
+        <source>Relatório por evento CSV</source>
+        <translation>By-event report CSV</translation>
+    </message>
+    <message>
+        <source>Relatório por evento PDF</source>
+        <translation>By-event report PDF</translation>
+    </message>
+    <message>
+        <source>Detalhado CSV</source>
+        <translation>Weekly detail CSV</translation>
+    </message>
+    <message>
+        <source>Detalhado PDF</source>
+        <translation>Weekly detail PDF</translation>
+    </message>
+    <message>
+        <source>Analítico de jornada CSV</source>
+        <translation>Detailed journey CSV</translation>
+    </message>
+    <message>
+        <source>Analítico de jornada PDF</source>
+        <translation>Detailed journey PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado de jornada CSV</source>
+        <translation>Summary journey CSV</translation>
+    </message>
+    <message>
+        <source>Consolidado de jornada PDF</source>
+        <translation>Summary journey PDF</translation>
+    </message>
+    <message>
+        <source>Nome do Agendamento duplicado</source>
+        <translation>Duplicate schedule name</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento já existe!</source>
+        <translation>The schedule name already exists!</translation>
+    </message>
+    <message>
+        <source>Relatório duplicado</source>
+        <translation>Duplicate report</translation>
+    </message>
+    <message>
+        <source>Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento %2 para o relatório %3.
+Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</source>
+        <translation>The parameters of schedule %1 are the same as those of schedule %2 for the report %3.
+Please change the parameters of schedule %4 to avoid duplicate information; if no change is needed, wait for the data of schedule %5 to be generated.</translation>
     </message>
 </context>
 <context>
@@ -8714,6 +9316,152 @@ Follow its execution in the command report!</translation>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Yes - FREETEXT</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatoriosTDgerados</name>
+    <message>
+        <source>Relatórios Gerados</source>
+        <translation>Generated reports</translation>
+    </message>
+    <message>
+        <source>Relatórios &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Reports &quot;Driving time by macro (hours worked)&quot;:</translation>
+    </message>
+    <message>
+        <source>Data Para Ordenacao</source>
+        <translation>Sort date</translation>
+    </message>
+    <message>
+        <source>Data Processamento</source>
+        <translation>Processing date</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver group</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Nome Relatório / Download</source>
+        <translation>Report name / Download</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Agendado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Gerado</source>
+        <translation>Generated</translation>
+    </message>
+    <message>
+        <source>Sem dados no período</source>
+        <translation>No data in the period</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All drivers</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>to</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotinasAgendadas</name>
+    <message>
+        <source>Lista de Agendamento Mensal</source>
+        <translation>Monthly schedule list</translation>
+    </message>
+    <message>
+        <source>Agendamentos Mensais do Relatório &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Monthly schedules of the report &quot;Driving time by macro (hours worked)&quot;:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver group</translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Schedule name</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All drivers</translation>
+    </message>
+    <message>
+        <source>De %1 até %2</source>
+        <translation>From %1 to %2</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Agendamento: </source>
+        <translation>Delete the schedule: </translation>
+    </message>
+    <message>
+        <source>Adicionado</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Agendamento %1 com Sucesso!</source>
+        <translation>Schedule %1 successfully!</translation>
     </message>
 </context>
 <context>

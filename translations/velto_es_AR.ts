@@ -4634,6 +4634,85 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadFeriados</name>
+    <message>
+        <source>Tabela de Feriados - %1</source>
+        <translation>Tabla de feriados - %1</translation>
+    </message>
+    <message>
+        <source>Nova Tabela de Feriados</source>
+        <translation>Nueva tabla de feriados</translation>
+    </message>
+    <message>
+        <source>Nome da Tabela de Feriados:</source>
+        <translation>Nombre de la tabla de feriados:</translation>
+    </message>
+    <message>
+        <source>Feriados:</source>
+        <translation>Feriados:</translation>
+    </message>
+    <message>
+        <source>Data (dd/mm/aaaa)</source>
+        <translation>Fecha (dd/mm/aaaa)</translation>
+    </message>
+    <message>
+        <source>Feriado</source>
+        <translation>Feriado</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Coluna Feriado Inválida</source>
+        <translation>Columna Feriado inválida</translation>
+    </message>
+    <message>
+        <source>A Coluna Feriado não pode conter mais que 50 caracteres.</source>
+        <translation>La columna Feriado no puede contener más de 50 caracteres.</translation>
+    </message>
+    <message>
+        <source>Os caracteres excedentes serão excluí­dos.</source>
+        <translation>Los caracteres excedentes serán eliminados.</translation>
+    </message>
+    <message>
+        <source>Nome Inválido</source>
+        <translation>Nombre inválido</translation>
+    </message>
+    <message>
+        <source>O Nome da Tabela de Feriados deve ser preenchido.</source>
+        <translation>Debe completar el nombre de la tabla de feriados.</translation>
+    </message>
+    <message>
+        <source>Descrição Inválida</source>
+        <translation>Descripción inválida</translation>
+    </message>
+    <message>
+        <source>Todos os Feriados devem ter uma descrição.</source>
+        <translation>Todos los feriados deben tener una descripción.</translation>
+    </message>
+    <message>
+        <source>Data Inválida</source>
+        <translation>Fecha inválida</translation>
+    </message>
+    <message>
+        <source>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</source>
+        <translation>La fecha del feriado %1 - %2 es inválida, corríjala antes de continuar.</translation>
+    </message>
+</context>
+<context>
     <name>frmCadFrase</name>
     <message>
         <source>Restrição de acesso</source>
@@ -4954,6 +5033,57 @@ Detalles: </translation>
     <message>
         <source>Tem certeza que deseja excluir o grupo de motorista?</source>
         <translation>¿Está seguro de que desea eliminar el grupo de conductores?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoFeriado</name>
+    <message>
+        <source>Tabelas de Feriados</source>
+        <translation>Tablas de feriados</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriado</source>
+        <translation>Tabla de feriado</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Tablas de feriados</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a Tabela de Feriados &quot;%1&quot;?</source>
+        <translation>¿Desea eliminar la tabla de feriados &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Excluí­da</source>
+        <translation>Eliminada</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
+        <translation>¡Tabla de feriados &quot;%1&quot; con éxito!</translation>
     </message>
 </context>
 <context>
@@ -5937,6 +6067,85 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadTipoMacroKb70</name>
+    <message>
+        <source>Inicio de Viagem</source>
+        <translation>Inicio de viaje</translation>
+    </message>
+    <message>
+        <source>Reinicio de Viagem</source>
+        <translation>Reinicio de viaje</translation>
+    </message>
+    <message>
+        <source>Descanso</source>
+        <translation>Descanso</translation>
+    </message>
+    <message>
+        <source>Parada</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source>Refeição</source>
+        <translation>Comida</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Repouso</source>
+        <translation>Reposo</translation>
+    </message>
+    <message>
+        <source>Motorista Reserva</source>
+        <translation>Conductor de reserva</translation>
+    </message>
+    <message>
+        <source>Fim de Viagem</source>
+        <translation>Fin de viaje</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Tiempo de conducción - Configuración de macros</translation>
+    </message>
+    <message>
+        <source>Lista de macros KB70:</source>
+        <translation>Lista de macros KB70:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Seleccione</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Tipo salvo com sucesso!</source>
+        <translation>¡Tipo guardado con éxito!</translation>
+    </message>
+</context>
+<context>
     <name>frmCancelarComando</name>
     <message>
         <source>Cancelar Comando</source>
@@ -6158,6 +6367,399 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
     <message>
         <source>ícone(s) alterado(s) com sucesso!</source>
         <translation>¡ícono(s) cambiado(s) con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditarRotinaTD</name>
+    <message>
+        <source>Agendamento Mensal Tempo de Direção - %1</source>
+        <translation>Programación mensual de tiempo de conducción - %1</translation>
+    </message>
+    <message>
+        <source>Novo Agendamento</source>
+        <translation>Nueva programación</translation>
+    </message>
+    <message>
+        <source>Relatórios Agendados</source>
+        <translation>Informes programados</translation>
+    </message>
+    <message>
+        <source>Relatório de Jornada</source>
+        <translation>Informe de jornada</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento:</source>
+        <translation>Nombre de la programación:</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (Telemetria):</source>
+        <translation>Grupo de conductores (telemetría):</translation>
+    </message>
+    <message>
+        <source>Relatórios – Tempo de Direção (Horas Trabalhadas)</source>
+        <translation>Informes – Tiempo de conducción (horas trabajadas)</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Gerar Arquivo por Motorista</source>
+        <translation>Generar un archivo por conductor</translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation>Analítico</translation>
+    </message>
+    <message>
+        <source>Consolidado</source>
+        <translation>Consolidado</translation>
+    </message>
+    <message>
+        <source>Analítico por Evento</source>
+        <translation>Analítico por evento</translation>
+    </message>
+    <message>
+        <source>Detalhado Semanal</source>
+        <translation>Detallado semanal</translation>
+    </message>
+    <message>
+        <source>Processamento do Relatório</source>
+        <translation>Procesamiento del informe</translation>
+    </message>
+    <message>
+        <source>Dia do Processamento:</source>
+        <translation>Día de procesamiento:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data de processamento&lt;br/&gt;do próximo Relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fecha de procesamiento&lt;br/&gt;del próximo informe:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Período de Processamento do Relatório</source>
+        <translation>Período de procesamiento del informe</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do período:</source>
+        <translation>Día inicial del período:</translation>
+    </message>
+    <message>
+        <source>Dia Final do período:</source>
+        <translation>Día final del período:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio del período del&lt;br/&gt;próximo informe:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fim do período do&lt;BR&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fin del período del&lt;BR&gt;próximo informe:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gerar Com Ajustes</source>
+        <translation>Generar con ajustes</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parametrización</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados:</source>
+        <translation>Tabla de feriados:</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal:</source>
+        <translation>Jornada laboral semanal:</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total de horas</translation>
+    </message>
+    <message>
+        <source>Relatório Analítico</source>
+        <translation>Informe analítico</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Marcar todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Columnas opcionales del informe</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Espera total</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Hora nocturna</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Horas trabajadas en la semana</translation>
+    </message>
+    <message>
+        <source>Descanso Dia Anterior</source>
+        <translation>Descanso del día anterior</translation>
+    </message>
+    <message>
+        <source>Feriados e DSR Noturna</source>
+        <translation>Feriados y DSR nocturno</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Hora nocturna reducida</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Horas conducidas en la semana</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Cambio de turno</translation>
+    </message>
+    <message>
+        <source>Extra Diurna</source>
+        <translation>Extra diurna</translation>
+    </message>
+    <message>
+        <source>Refeição não apontada</source>
+        <translation>Comida no registrada</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Descanso semanal</translation>
+    </message>
+    <message>
+        <source>Total Descanso</source>
+        <translation>Total de descanso</translation>
+    </message>
+    <message>
+        <source>Extra Noturna</source>
+        <translation>Extra nocturna</translation>
+    </message>
+    <message>
+        <source>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</source>
+        <translation>* Las columnas de arriba se mostrarán en el informe si se seleccionan. Todas las demás columnas que no figuran en estas opciones se mostrarán siempre.</translation>
+    </message>
+    <message>
+        <source>Relatório Consolidado</source>
+        <translation>Informe consolidado</translation>
+    </message>
+    <message>
+        <source>Informações Opcionais</source>
+        <translation>Información opcional</translation>
+    </message>
+    <message>
+        <source>Assinatura Obrigatória</source>
+        <translation>Firma obligatoria</translation>
+    </message>
+    <message>
+        <source>CPF Motorista</source>
+        <translation>CPF del conductor</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón social</translation>
+    </message>
+    <message>
+        <source>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de Jornada e para os relatórios Analítico e Analítico por Evento.</source>
+        <translation>Con esta opción marcada, los informes de jornada, analítico y analítico por evento tendrán un campo de firma para los conductores.</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos los conductores</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>No considerar feriados</translation>
+    </message>
+    <message>
+        <source>Selecione um cliente válido.</source>
+        <translation>Seleccione un cliente válido.</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Nombre de la programación</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve ser preenchido.</source>
+        <translation>Debe completar el nombre de la programación.</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</source>
+        <translation>El nombre de la programación solo puede contener letras, números, espacios o _.</translation>
+    </message>
+    <message>
+        <source>Selecione um Cliente.</source>
+        <translation>Seleccione un cliente.</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (telemetria)</source>
+        <translation>Grupo de conductores (telemetría)</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de Motoristas.</source>
+        <translation>Seleccione un grupo de conductores.</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um tipo de Relatório.</source>
+        <translation>Seleccione al menos un tipo de informe.</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do Período</source>
+        <translation>Día inicial del período</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Perí­odo.</source>
+        <translation>Seleccione el día inicial del período.</translation>
+    </message>
+    <message>
+        <source>Dia Final do Perí­odo</source>
+        <translation>Día final del período</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Perí­odo.</source>
+        <translation>Seleccione el día final del período.</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia do Processamento do Relatório.</source>
+        <translation>Seleccione el día de procesamiento del informe.</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Jornada laboral semanal</translation>
+    </message>
+    <message>
+        <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
+        <translation>La jornada laboral semanal debe tener un solo día marcado como DSR.</translation>
+    </message>
+    <message>
+        <source>Analítico CSV</source>
+        <translation>Analítico CSV</translation>
+    </message>
+    <message>
+        <source>Analítico PDF</source>
+        <translation>Analítico PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado CSV</source>
+        <translation>Consolidado CSV</translation>
+    </message>
+    <message>
+        <source>Consolidado PDF</source>
+        <translation>Consolidado PDF</translation>
+    </message>
+    <message>
+        <source>Relatório por evento CSV</source>
+        <translation>Informe por evento CSV</translation>
+    </message>
+    <message>
+        <source>Relatório por evento PDF</source>
+        <translation>Informe por evento PDF</translation>
+    </message>
+    <message>
+        <source>Detalhado CSV</source>
+        <translation>Detallado CSV</translation>
+    </message>
+    <message>
+        <source>Detalhado PDF</source>
+        <translation>Detallado PDF</translation>
+    </message>
+    <message>
+        <source>Analítico de jornada CSV</source>
+        <translation>Analítico de jornada CSV</translation>
+    </message>
+    <message>
+        <source>Analítico de jornada PDF</source>
+        <translation>Analítico de jornada PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado de jornada CSV</source>
+        <translation>Consolidado de jornada CSV</translation>
+    </message>
+    <message>
+        <source>Consolidado de jornada PDF</source>
+        <translation>Consolidado de jornada PDF</translation>
+    </message>
+    <message>
+        <source>Nome do Agendamento duplicado</source>
+        <translation>Nombre de programación duplicado</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento já existe!</source>
+        <translation>¡El nombre de la programación ya existe!</translation>
+    </message>
+    <message>
+        <source>Relatório duplicado</source>
+        <translation>Informe duplicado</translation>
+    </message>
+    <message>
+        <source>Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento %2 para o relatório %3.
+Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</source>
+        <translation>Los parámetros de la programación %1 son iguales a los de la programación %2 para el informe %3.
+Cambie los parámetros de la programación %4 para evitar información duplicada; si no hace falta cambiarlos, espere la generación de los datos en la programación %5.</translation>
     </message>
 </context>
 <context>
@@ -8714,6 +9316,152 @@ Acompanhe a execução através do relatório de comandos!</source>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Sí - TEXTOLIBRE</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatoriosTDgerados</name>
+    <message>
+        <source>Relatórios Gerados</source>
+        <translation>Informes generados</translation>
+    </message>
+    <message>
+        <source>Relatórios &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Informes &quot;Tiempo de conducción por macro (horas trabajadas)&quot;:</translation>
+    </message>
+    <message>
+        <source>Data Para Ordenacao</source>
+        <translation>Fecha para ordenar</translation>
+    </message>
+    <message>
+        <source>Data Processamento</source>
+        <translation>Fecha de procesamiento</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Nome Relatório / Download</source>
+        <translation>Nombre del informe / Descarga</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Agendado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Gerado</source>
+        <translation>Generado</translation>
+    </message>
+    <message>
+        <source>Sem dados no período</source>
+        <translation>Sin datos en el período</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos los conductores</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>a</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotinasAgendadas</name>
+    <message>
+        <source>Lista de Agendamento Mensal</source>
+        <translation>Lista de programaciones mensuales</translation>
+    </message>
+    <message>
+        <source>Agendamentos Mensais do Relatório &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Programaciones mensuales del informe &quot;Tiempo de conducción por macro (horas trabajadas)&quot;:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Nombre de la programación</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos los conductores</translation>
+    </message>
+    <message>
+        <source>De %1 até %2</source>
+        <translation>Del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Agendamento: </source>
+        <translation>¿Desea eliminar la programación: </translation>
+    </message>
+    <message>
+        <source>Adicionado</source>
+        <translation>Agregada</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Actualizada</translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation>Eliminada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Agendamento %1 com Sucesso!</source>
+        <translation>¡Programación %1 con éxito!</translation>
     </message>
 </context>
 <context>
