@@ -5516,6 +5516,97 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaMacroKb70</name>
+    <message>
+        <source>(Sem Descrição)</source>
+        <translation>(No description)</translation>
+    </message>
+    <message>
+        <source>sequência de macro</source>
+        <translation>macro sequence</translation>
+    </message>
+    <message>
+        <source>Sequência de macro KB70/TraKON</source>
+        <translation>KB70/TraKON macro sequence</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation>Send sequence</translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation>Macro sequence list:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation>Loaded vehicles:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro enviada com sucesso!</source>
+        <translation>Macro sequence sent successfully!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione uma sequência de macro.</source>
+        <translation>Select a macro sequence.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
+        <translation>Are you sure you want to delete this macro sequence?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um sequenciamento!</source>
+        <translation>A sequence must be selected!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro embarcada com sucesso!</source>
+        <translation>Macro sequence loaded successfully!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro desembarcada com sucesso!</source>
+        <translation>Macro sequence unloaded successfully!</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -8128,6 +8219,25 @@ Follow its execution in the command report!</translation>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Yes - FREETEXT</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Loading of </translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unload</translation>
     </message>
 </context>
 <context>

@@ -5516,6 +5516,97 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaMacroKb70</name>
+    <message>
+        <source>(Sem Descrição)</source>
+        <translation>(Sin descripción)</translation>
+    </message>
+    <message>
+        <source>sequência de macro</source>
+        <translation>secuencia de macro</translation>
+    </message>
+    <message>
+        <source>Sequência de macro KB70/TraKON</source>
+        <translation>Secuencia de macro KB70/TraKON</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation>Enviar secuencia</translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation>Lista de secuencias de macro:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation>Lista de vehículos embarcados:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro enviada com sucesso!</source>
+        <translation>¡Secuencia de macro enviada con éxito!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione uma sequência de macro.</source>
+        <translation>Seleccione una secuencia de macro.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
+        <translation>¿Está seguro de que desea eliminar esta secuencia de macro?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um sequenciamento!</source>
+        <translation>¡Debe seleccionarse una secuencia!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro embarcada com sucesso!</source>
+        <translation>¡Secuencia de macro embarcada con éxito!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro desembarcada com sucesso!</source>
+        <translation>¡Secuencia de macro desembarcada con éxito!</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -8128,6 +8219,25 @@ Acompanhe a execução através do relatório de comandos!</source>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Sí - TEXTOLIBRE</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Embarque de </translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
     </message>
 </context>
 <context>

@@ -5516,6 +5516,97 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaMacroKb70</name>
+    <message>
+        <source>(Sem Descrição)</source>
+        <translation>(Sem Descrição)</translation>
+    </message>
+    <message>
+        <source>sequência de macro</source>
+        <translation>sequência de macro</translation>
+    </message>
+    <message>
+        <source>Sequência de macro KB70/TraKON</source>
+        <translation>Sequência de macro KB70/TraKON</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation>Enviar sequência</translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation>Lista de sequenciamento de macro:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation>Lista de veículos embarcados:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro enviada com sucesso!</source>
+        <translation>Sequência de macro enviada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Selecione uma sequência de macro.</source>
+        <translation>Selecione uma sequência de macro.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
+        <translation>Tem certeza que deseja excluir esta Sequência de macro?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um sequenciamento!</source>
+        <translation>Deve ser selecionado um sequenciamento!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro embarcada com sucesso!</source>
+        <translation>Sequência de macro embarcada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro desembarcada com sucesso!</source>
+        <translation>Sequência de macro desembarcada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensagem</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -8128,6 +8219,25 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Sim - TEXTOLIVRE</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Embarque de </translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
     </message>
 </context>
 <context>
