@@ -5284,6 +5284,237 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutMacroKb70</name>
+    <message>
+        <source>Cadastro de Layout de Macro KB70</source>
+        <translation>KB70 macro layout register</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de macros KB70:</source>
+        <translation>KB70 macro layout list:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>Lo&amp;ad</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unload</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Recurso disponível para classes Bramolix.</source>
+        <translation>Feature available for Bramolix classes.</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Conteúdo macro:</source>
+        <translation>Macro content:</translation>
+    </message>
+    <message>
+        <source>Raízes</source>
+        <translation>Roots</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Atalho:</source>
+        <translation>Shortcut:</translation>
+    </message>
+    <message>
+        <source>Próx. macro:</source>
+        <translation>Next macro:</translation>
+    </message>
+    <message>
+        <source>Enviar tela</source>
+        <translation>Send screen</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>BACK</translation>
+    </message>
+    <message>
+        <source>Ir</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Limpar Macro</source>
+        <translation>Clear macro</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar este layout?</source>
+        <translation>Are you sure you want to cancel this layout?</translation>
+    </message>
+    <message>
+        <source>Salve o layout antes.</source>
+        <translation>Save the layout first.</translation>
+    </message>
+    <message>
+        <source>É preciso alterar o layout para embarcar neste veículo novamente!</source>
+        <translation>The layout must be changed to load it into this vehicle again!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to load!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Macros é necessário embarcar motorista.</source>
+        <translation>To load a macro layout a driver must be loaded.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Are you sure you want to load</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>into the vehicle</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>You must select a vehicle to unload!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
+        <translation>Are you sure you want to unload the macro from the vehicle </translation>
+    </message>
+    <message>
+        <source>SRV</source>
+        <translation>SRV</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>TXT</source>
+        <translation>TXT</translation>
+    </message>
+    <message>
+        <source>Desbloquear</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Bloquear</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Atalho inválido. Escolha entre 0 e 255.</source>
+        <translation>Invalid shortcut. Choose between 0 and 255.</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Macro KB70</source>
+        <translation>KB70 macro</translation>
+    </message>
+    <message>
+        <source>Oculta</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>Título: </source>
+        <translation>Title: </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar uma macro que esta sendo usada como próxima macro!</source>
+        <translation>A macro that is used as next macro cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Digite o nome da função. (Até três caracteres)</source>
+        <translation>Type the function name. (Up to three characters)</translation>
+    </message>
+    <message>
+        <source>Escolha uma macro.</source>
+        <translation>Choose a macro.</translation>
+    </message>
+    <message>
+        <source>Nome da função existente.</source>
+        <translation>Function name already exists.</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo excluir este a macro associado ao botão </source>
+        <translation>Do you really want to delete the macro bound to the key </translation>
+    </message>
+    <message>
+        <source>Não foi possível limpar a macro associada ao botão </source>
+        <translation>Could not clear the macro bound to the key </translation>
+    </message>
+    <message>
+        <source>Atalho existente neste layout.</source>
+        <translation>Shortcut already used in this layout.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover a raiz selecionada?</source>
+        <translation>Are you sure you want to remove the selected root?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLogin</name>
     <message>
         <source>Cadastro de Logins</source>
@@ -5941,6 +6172,97 @@ register a new route with the settings you want.</translation>
     <message>
         <source>Erro(%1), ao associar o Mapa!</source>
         <translation>Error(%1) associating the map!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadSequenciaMacroKb70</name>
+    <message>
+        <source>(Sem Descrição)</source>
+        <translation>(No description)</translation>
+    </message>
+    <message>
+        <source>sequência de macro</source>
+        <translation>macro sequence</translation>
+    </message>
+    <message>
+        <source>Sequência de macro KB70/TraKON</source>
+        <translation>KB70/TraKON macro sequence</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation>Send sequence</translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation>Macro sequence list:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation>Loaded vehicles:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro enviada com sucesso!</source>
+        <translation>Macro sequence sent successfully!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione uma sequência de macro.</source>
+        <translation>Select a macro sequence.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
+        <translation>Are you sure you want to delete this macro sequence?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um sequenciamento!</source>
+        <translation>A sequence must be selected!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro embarcada com sucesso!</source>
+        <translation>Macro sequence loaded successfully!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro desembarcada com sucesso!</source>
+        <translation>Macro sequence unloaded successfully!</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
     </message>
 </context>
 <context>

@@ -5284,6 +5284,237 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutMacroKb70</name>
+    <message>
+        <source>Cadastro de Layout de Macro KB70</source>
+        <translation>Cadastro de Layout de Macro KB70</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de macros KB70:</source>
+        <translation>Lista de layouts de macros KB70:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Recurso disponível para classes Bramolix.</source>
+        <translation>Recurso disponível para classes Bramolix.</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Conteúdo macro:</source>
+        <translation>Conteúdo macro:</translation>
+    </message>
+    <message>
+        <source>Raízes</source>
+        <translation>Raízes</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Atalho:</source>
+        <translation>Atalho:</translation>
+    </message>
+    <message>
+        <source>Próx. macro:</source>
+        <translation>Próx. macro:</translation>
+    </message>
+    <message>
+        <source>Enviar tela</source>
+        <translation>Enviar tela</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>BACK</translation>
+    </message>
+    <message>
+        <source>Ir</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Limpar Macro</source>
+        <translation>Limpar Macro</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>Tem certeza que deseja excluir este layout?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar este layout?</source>
+        <translation>Tem certeza que deseja cancelar este layout?</translation>
+    </message>
+    <message>
+        <source>Salve o layout antes.</source>
+        <translation>Salve o layout antes.</translation>
+    </message>
+    <message>
+        <source>É preciso alterar o layout para embarcar neste veículo novamente!</source>
+        <translation>É preciso alterar o layout para embarcar neste veículo novamente!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>Você deve selecionar um layout e um veículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Macros é necessário embarcar motorista.</source>
+        <translation>Para Embarque de Layout de Macros é necessário embarcar motorista.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Tem certeza que deseja embarcar</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>no veículo</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>Você deve selecionar um veículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
+        <translation>Tem certeza que deseja desembarcar a macro do veículo </translation>
+    </message>
+    <message>
+        <source>SRV</source>
+        <translation>SRV</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>TXT</source>
+        <translation>TXT</translation>
+    </message>
+    <message>
+        <source>Desbloquear</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>Bloquear</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Atalho inválido. Escolha entre 0 e 255.</source>
+        <translation>Atalho inválido. Escolha entre 0 e 255.</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Macro KB70</source>
+        <translation>Macro KB70</translation>
+    </message>
+    <message>
+        <source>Oculta</source>
+        <translation>Oculta</translation>
+    </message>
+    <message>
+        <source>Título: </source>
+        <translation>Título: </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar uma macro que esta sendo usada como próxima macro!</source>
+        <translation>Não é possível alterar uma macro que esta sendo usada como próxima macro!</translation>
+    </message>
+    <message>
+        <source>Digite o nome da função. (Até três caracteres)</source>
+        <translation>Digite o nome da função. (Até três caracteres)</translation>
+    </message>
+    <message>
+        <source>Escolha uma macro.</source>
+        <translation>Escolha uma macro.</translation>
+    </message>
+    <message>
+        <source>Nome da função existente.</source>
+        <translation>Nome da função existente.</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo excluir este a macro associado ao botão </source>
+        <translation>Deseja mesmo excluir este a macro associado ao botão </translation>
+    </message>
+    <message>
+        <source>Não foi possível limpar a macro associada ao botão </source>
+        <translation>Não foi possível limpar a macro associada ao botão </translation>
+    </message>
+    <message>
+        <source>Atalho existente neste layout.</source>
+        <translation>Atalho existente neste layout.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover a raiz selecionada?</source>
+        <translation>Tem certeza que deseja remover a raiz selecionada?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLogin</name>
     <message>
         <source>Cadastro de Logins</source>
@@ -5941,6 +6172,97 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
     <message>
         <source>Erro(%1), ao associar o Mapa!</source>
         <translation>Erro(%1), ao associar o Mapa!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadSequenciaMacroKb70</name>
+    <message>
+        <source>(Sem Descrição)</source>
+        <translation>(Sem Descrição)</translation>
+    </message>
+    <message>
+        <source>sequência de macro</source>
+        <translation>sequência de macro</translation>
+    </message>
+    <message>
+        <source>Sequência de macro KB70/TraKON</source>
+        <translation>Sequência de macro KB70/TraKON</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation>Enviar sequência</translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation>Lista de sequenciamento de macro:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation>Lista de veículos embarcados:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro enviada com sucesso!</source>
+        <translation>Sequência de macro enviada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Selecione uma sequência de macro.</source>
+        <translation>Selecione uma sequência de macro.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
+        <translation>Tem certeza que deseja excluir esta Sequência de macro?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um sequenciamento!</source>
+        <translation>Deve ser selecionado um sequenciamento!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro embarcada com sucesso!</source>
+        <translation>Sequência de macro embarcada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro desembarcada com sucesso!</source>
+        <translation>Sequência de macro desembarcada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensagem</translation>
     </message>
 </context>
 <context>
