@@ -389,6 +389,22 @@ private slots:
             QCOMPARE(m_editor->tbwAcoes->currentIndex(), 1);
     }
 
+    void condicaoAcimaDe511Recusada()
+    {
+        abrir();
+        escolher(linha(m_editor->layoutModulos, 0), VALIDADE, 0);
+        for (int i = 1; i < 52; ++i) {
+            m_editor->adicionarItemModulo(QStringLiteral("800 G 1 1"));
+        }
+        m_editor->chkAcaoLogoff->setChecked(true);
+        QCOMPARE(condicao().size(), 52 * 10 - 1);
+        salvarRecusado(QStringLiteral("O nome, os itens de análise e as ações devem ter no máximo "
+                                      "511 caracteres cada, todos do alfabeto latino!"));
+        m_editor->removerItemModulo(linha(m_editor->layoutModulos, 51));
+        QVERIFY(salvar());
+        QCOMPARE(m_editor->getRetorno().value(3).size(), 51 * 10 - 1);
+    }
+
     void limitesDosIntervalosPassam()
     {
         abrir();
