@@ -387,34 +387,34 @@ void frmCadAcaoEmbarcadaDetalheKRV410::preencherCombos()
 
 // --- terminal layouts and their macros
 
-void frmCadAcaoEmbarcadaDetalheKRV410::on_cmbItemLayout_currentIndexChanged(int i)
+// A layout chosen on one side asks for its macros; the macro shown on the other side is kept
+// as that side's pending one, since the answer refills every side still waiting.
+void frmCadAcaoEmbarcadaDetalheKRV410::escolherLayout(int i, QComboBox *layouts, QComboBox *macros,
+                                                      uint32_t &idLayout,
+                                                      const QComboBox *outrasMacros,
+                                                      uint32_t &outraMacroPendente)
 {
     VELTO_LOG(SDebug::Metodos, "> %d\n", i);
     if (i == 0) {
-        cmbItemMacro->clear();
-        cmbItemMacro->addItem(tr("Selecione..."));
+        macros->clear();
+        macros->addItem(tr("Selecione..."));
     }
     if (i <= 0)
         return;
-    if (cmbAcaoMacro->currentIndex() > 0 && idMacroAcao == 0)
-        idMacroAcao = dadoSemSinal(cmbAcaoMacro);
-    idLayoutItem = cmbItemLayout->itemData(i).toUInt();
-    emit getDetalheLayoutKb70(this, idLayoutItem);
+    if (outrasMacros->currentIndex() > 0 && outraMacroPendente == 0)
+        outraMacroPendente = dadoSemSinal(outrasMacros);
+    idLayout = layouts->itemData(i).toUInt();
+    emit getDetalheLayoutKb70(this, idLayout);
+}
+
+void frmCadAcaoEmbarcadaDetalheKRV410::on_cmbItemLayout_currentIndexChanged(int i)
+{
+    escolherLayout(i, cmbItemLayout, cmbItemMacro, idLayoutItem, cmbAcaoMacro, idMacroAcao);
 }
 
 void frmCadAcaoEmbarcadaDetalheKRV410::on_cmbAcaoLayout_currentIndexChanged(int i)
 {
-    VELTO_LOG(SDebug::Metodos, "> %d\n", i);
-    if (i == 0) {
-        cmbAcaoMacro->clear();
-        cmbAcaoMacro->addItem(tr("Selecione..."));
-    }
-    if (i <= 0)
-        return;
-    if (cmbItemMacro->currentIndex() > 0 && idMacroItem == 0)
-        idMacroItem = dadoSemSinal(cmbItemMacro);
-    idLayoutAcao = cmbAcaoLayout->itemData(i).toUInt();
-    emit getDetalheLayoutKb70(this, idLayoutAcao);
+    escolherLayout(i, cmbAcaoLayout, cmbAcaoMacro, idLayoutAcao, cmbItemMacro, idMacroItem);
 }
 
 void frmCadAcaoEmbarcadaDetalheKRV410::getDetalheLayoutKb70Ok(uint16_t ticket)
@@ -573,50 +573,43 @@ void frmCadAcaoEmbarcadaDetalheKRV410::on_cmbAcaoControleImagem_currentIndexChan
 
 // --- the search buttons
 
+// Runs the search of that kind; on Ok the id it gives back, and its name in the field when
+// the id is not 0 (a point group shows it whatever the id: group 0 is a group).
+std::optional<uint32_t> frmCadAcaoEmbarcadaDetalheKRV410::buscar(uint8_t tipo, QLineEdit *campo)
+{
+    frmBuscar busca(this, conf, tipo);
+    if (tipo == frmBuscar::GruposPonto) {
+        busca.setConfigGrupoPonto(gruposPonto);
+        busca.setLayoutGrupoPontos(idLayoutGrupoPontos);
+    }
+    if (busca.exec() != QDialog::Accepted)
+        return std::nullopt;
+    if (tipo == frmBuscar::GruposPonto)
+        idLayoutGrupoPontos = busca.getLayoutGrupoPontos();
+    campo->clear();
+    if (busca.getId() != 0 || tipo == frmBuscar::GruposPonto)
+        campo->setText(busca.getNome());
+    return busca.getId();
+}
+
 void frmCadAcaoEmbarcadaDetalheKRV410::on_tbtnItemArea_clicked()
 {
-    frmBuscar busca(this, conf, frmBuscar::AreasQzt);
-    if (busca.exec() != QDialog::Accepted)
-        return;
-    idArea = busca.getId();
-    ledtItemArea->clear();
-    if (idArea != 0)
-        ledtItemArea->setText(busca.getNome());
+    idArea = buscar(frmBuscar::AreasQzt, ledtItemArea).value_or(idArea);
 }
 
 void frmCadAcaoEmbarcadaDetalheKRV410::on_tbtnItemPontos_clicked()
 {
-    frmBuscar busca(this, conf, frmBuscar::PontosReferencia);
-    if (busca.exec() != QDialog::Accepted)
-        return;
-    idPonto = busca.getId();
-    ledtItemPontos->clear();
-    if (idPonto != 0)
-        ledtItemPontos->setText(busca.getNome());
+    idPonto = buscar(frmBuscar::PontosReferencia, ledtItemPontos).value_or(idPonto);
 }
 
 void frmCadAcaoEmbarcadaDetalheKRV410::on_tbtnItemGrupoPontos_clicked()
 {
-    frmBuscar busca(this, conf, frmBuscar::GruposPonto);
-    busca.setConfigGrupoPonto(gruposPonto);
-    busca.setLayoutGrupoPontos(idLayoutGrupoPontos);
-    if (busca.exec() != QDialog::Accepted)
-        return;
-    idGrupoPontos = busca.getId();
-    idLayoutGrupoPontos = busca.getLayoutGrupoPontos();
-    ledtItemGrupoPontos->clear();
-    ledtItemGrupoPontos->setText(busca.getNome());
+    idGrupoPontos = buscar(frmBuscar::GruposPonto, ledtItemGrupoPontos).value_or(idGrupoPontos);
 }
 
 void frmCadAcaoEmbarcadaDetalheKRV410::on_tbtnItemCercaRota_clicked()
 {
-    frmBuscar busca(this, conf, frmBuscar::CercasRota);
-    if (busca.exec() != QDialog::Accepted)
-        return;
-    idCercaRota = busca.getId();
-    ledtItemCercaRota->clear();
-    if (idCercaRota != 0)
-        ledtItemCercaRota->setText(busca.getNome());
+    idCercaRota = buscar(frmBuscar::CercasRota, ledtItemCercaRota).value_or(idCercaRota);
 }
 
 // --- elements

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class cliConf;
@@ -16,6 +17,7 @@ class QAbstractButton;
 class QComboBox;
 class QFrame;
 class QLayout;
+class QLineEdit;
 class QScrollArea;
 class QSpinBox;
 class QVBoxLayout;
@@ -142,6 +144,9 @@ private:
                           uint32_t pendente, uint32_t layoutPendente) const;
     QString elementoLugar(int32_t codigo) const;
     void preencherMacros(QComboBox *macros, uint32_t &idLayout, uint32_t &idMacro);
+    void escolherLayout(int i, QComboBox *layouts, QComboBox *macros, uint32_t &idLayout,
+                        const QComboBox *outrasMacros, uint32_t &outraMacroPendente);
+    std::optional<uint32_t> buscar(uint8_t tipo, QLineEdit *campo);
     bool intervaloValido(QSpinBox *campo, int minimo, const QString &texto);
     bool textosCabem() const;
     void avisar(const QString &texto);

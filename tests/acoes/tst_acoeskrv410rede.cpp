@@ -1,7 +1,4 @@
-#include "acoes/frmcadacaoembarcadadetalhekrv410.h"
-#include "acoes/frmcadacaoembarcadakrv410.h"
-#include "comum/permissoes.h"
-#include "principal/frmmain_ligacoes.h"
+#include "acoes/janelasligadas.h"
 #include "protocolo/clienteloopback.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
@@ -15,9 +12,9 @@ class TesteAcoesKrv410Rede : public QObject, private ClienteLoopback
     Q_OBJECT
 
 private:
-    std::unique_ptr<frmCadAcaoEmbarcadaDetalheKRV410> m_editor;
-    std::unique_ptr<frmCadAcaoEmbarcadaKRV410> m_lista;
-    RespondedorDialogos *m_respondedor = nullptr;
+    JanelasAcoesLigadas m_janelas;
+    frmCadAcaoEmbarcadaDetalheKRV410 *m_editor = nullptr;
+    frmCadAcaoEmbarcadaKRV410 *m_lista = nullptr;
 
     // What the client sent since the last check is exactly that.
     void enviado(const QByteArray &esperado)
@@ -38,21 +35,14 @@ private slots:
     void init()
     {
         iniciarCliente();
-        m_conf->setPermVisualizacao(PermVisualizacao::JanCadAcaoEmbarcadaKRV410);
-        m_editor = std::make_unique<frmCadAcaoEmbarcadaDetalheKRV410>(nullptr, m_conf.get(), 0,
-                                                                      QString(), false);
-        m_lista
-            = std::make_unique<frmCadAcaoEmbarcadaKRV410>(nullptr, m_conf.get(), m_editor.get());
-        ligacoes::pedidos(m_lista.get(), m_cliente);
-        ligacoes::pedidos(m_editor.get(), m_cliente);
-        ligacoes::respostas(m_comandos.get(), m_lista.get());
-        ligacoes::respostas(m_comandos.get(), m_editor.get());
+        m_janelas.montar(m_conf.get(), m_cliente, m_comandos.get());
+        m_editor = m_janelas.editor.get();
+        m_lista = m_janelas.lista.get();
     }
 
     void cleanup()
     {
-        m_lista.reset();
-        m_editor.reset();
+        m_janelas.desmontar();
         encerrarCliente();
     }
 
@@ -80,26 +70,14 @@ private slots:
                                    s(4, "621 K 1 0"), H(5, 65535)}}})));
         QVERIFY(m_lista->btnEditar->isEnabled());
 
-        // The editor asks for the point-group names, which the peer answers from its loop.
-        connect(
-            m_editor.get(), &frmCadAcaoEmbarcadaDetalheKRV410::getConfigGrupoPonto, this, [this] {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        const QByteArray pedido = hexa("43 B6 00 09 00 01 00 00 00");
-                        enviado(pedido);
-                        m_par->escrever(resposta(182, 9, bloco({s(0, nomesGrupos())})));
-                        // Saved only once the stored rule is shown.
-                        QTRY_COMPARE(m_editor->layoutModulos->count(), 1);
-                        m_respondedor->responder(m_editor->windowTitle(), QStringLiteral("Sim"));
-                        QMetaObject::invokeMethod(m_editor->btnSalvar, "click",
-                                                  Qt::QueuedConnection);
-                    },
-                    Qt::QueuedConnection);
-            });
-        const QString titulo = QStringLiteral("Cadastro de Ações Embarcadas - QZT Alfa");
+        // The peer answers the editor's request for the point-group names from its loop.
         RespondedorDialogos respondedor;
-        m_respondedor = &respondedor;
+        m_janelas.salvarAoCarregar(this, &respondedor, [this] {
+            enviado(hexa("43 B6 00 09 00 01 00 00 00"));
+            m_par->escrever(resposta(182, 9, bloco({s(0, nomesGrupos())})));
+            QTRY_COMPARE(m_editor->layoutModulos->count(), 1);
+        });
+        const QString titulo = QStringLiteral("Cadastro de Ações Embarcadas - QZT Alfa");
         m_lista->btnEditar->click();
         QCOMPARE(respondedor.pendentes(), 0);
         QCOMPARE(respondedor.vistos().value(0).titulo, titulo);

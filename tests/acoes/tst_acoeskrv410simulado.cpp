@@ -1,7 +1,4 @@
-#include "acoes/frmcadacaoembarcadadetalhekrv410.h"
-#include "acoes/frmcadacaoembarcadakrv410.h"
-#include "comum/permissoes.h"
-#include "principal/frmmain_ligacoes.h"
+#include "acoes/janelasligadas.h"
 #include "protocolo/clientesimulado.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
@@ -15,9 +12,9 @@ class TesteAcoesKrv410Simulado : public QObject, private ClienteSimulado
     Q_OBJECT
 
 private:
-    std::unique_ptr<frmCadAcaoEmbarcadaDetalheKRV410> m_editor;
-    std::unique_ptr<frmCadAcaoEmbarcadaKRV410> m_lista;
-    RespondedorDialogos *m_respondedor = nullptr;
+    JanelasAcoesLigadas m_janelas;
+    frmCadAcaoEmbarcadaDetalheKRV410 *m_editor = nullptr;
+    frmCadAcaoEmbarcadaKRV410 *m_lista = nullptr;
 
     // Selects the row and waits until its detail has come.
     void escolherLinha(int linha)
@@ -33,21 +30,14 @@ private slots:
     void init()
     {
         conectarCliente();
-        m_conf->setPermVisualizacao(PermVisualizacao::JanCadAcaoEmbarcadaKRV410);
-        m_editor = std::make_unique<frmCadAcaoEmbarcadaDetalheKRV410>(nullptr, m_conf.get(), 0,
-                                                                      QString(), false);
-        m_lista
-            = std::make_unique<frmCadAcaoEmbarcadaKRV410>(nullptr, m_conf.get(), m_editor.get());
-        ligacoes::pedidos(m_lista.get(), m_cliente);
-        ligacoes::pedidos(m_editor.get(), m_cliente);
-        ligacoes::respostas(m_comandos.get(), m_lista.get());
-        ligacoes::respostas(m_comandos.get(), m_editor.get());
+        m_janelas.montar(m_conf.get(), m_cliente, m_comandos.get());
+        m_editor = m_janelas.editor.get();
+        m_lista = m_janelas.lista.get();
     }
 
     void cleanup()
     {
-        m_lista.reset();
-        m_editor.reset();
+        m_janelas.desmontar();
         encerrarCliente();
     }
 
@@ -61,23 +51,13 @@ private slots:
         escolherLinha(2);
 
         // Once the editor shows the stored rule, the time is changed and the rule saved.
-        connect(
-            m_editor.get(), &frmCadAcaoEmbarcadaDetalheKRV410::getConfigGrupoPonto, this, [this] {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        QTRY_COMPARE_WITH_TIMEOUT(m_editor->layoutModulos->count(), 1, 10000);
-                        QCOMPARE(m_editor->spnItemHorimetro->value(), 12);
-                        QCOMPARE(m_editor->spnAcaoMaximaRodoviaria->value(), 90);
-                        m_editor->spnTempoAtivacao->setValue(20);
-                        m_respondedor->responder(m_editor->windowTitle(), QStringLiteral("Sim"));
-                        QMetaObject::invokeMethod(m_editor->btnSalvar, "click",
-                                                  Qt::QueuedConnection);
-                    },
-                    Qt::QueuedConnection);
-            });
         RespondedorDialogos respondedor;
-        m_respondedor = &respondedor;
+        m_janelas.salvarAoCarregar(this, &respondedor, [this] {
+            QTRY_COMPARE_WITH_TIMEOUT(m_editor->layoutModulos->count(), 1, 10000);
+            QCOMPARE(m_editor->spnItemHorimetro->value(), 12);
+            QCOMPARE(m_editor->spnAcaoMaximaRodoviaria->value(), 90);
+            m_editor->spnTempoAtivacao->setValue(20);
+        });
         m_lista->btnEditar->click();
         QCOMPARE(respondedor.pendentes(), 0);
 
