@@ -2984,6 +2984,535 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgBuscar</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Digite o texto para busca abaixo:</source>
+        <translation>Type the text to search for below:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Layout de pontos:</source>
+        <translation>Point layout:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaDetalheKRV410</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Itens de análise</source>
+        <translation>Analysis items</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação:</source>
+        <translation>Activation time:</translation>
+    </message>
+    <message>
+        <source>Módulos</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Logado</source>
+        <translation>Logged in</translation>
+    </message>
+    <message>
+        <source>Gestor</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Relogin</source>
+        <translation>Re-login</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Logoff</translation>
+    </message>
+    <message>
+        <source>Deslogado</source>
+        <translation>Logged out</translation>
+    </message>
+    <message>
+        <source>Coação</source>
+        <translation>Duress</translation>
+    </message>
+    <message>
+        <source>Manobra</source>
+        <translation>Manoeuvre</translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation>Layout:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Operação:</source>
+        <translation>Operation:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Entrar em operação</source>
+        <translation>Start operation</translation>
+    </message>
+    <message>
+        <source>Sair operação</source>
+        <translation>Leave operation</translation>
+    </message>
+    <message>
+        <source>Estar em operação</source>
+        <translation>Be in operation</translation>
+    </message>
+    <message>
+        <source>Horímetro:</source>
+        <translation>Hour meter:</translation>
+    </message>
+    <message>
+        <source>Identificação motorista:</source>
+        <translation>Driver identification:</translation>
+    </message>
+    <message>
+        <source>Odômetro:</source>
+        <translation>Odometer:</translation>
+    </message>
+    <message>
+        <source>Horário inicial:</source>
+        <translation>Start time:</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>Horário final:</source>
+        <translation>End time:</translation>
+    </message>
+    <message>
+        <source>Modo seguro</source>
+        <translation>Safe mode</translation>
+    </message>
+    <message>
+        <source>Desengate:</source>
+        <translation>Uncoupling:</translation>
+    </message>
+    <message>
+        <source>Em modo seguro</source>
+        <translation>In safe mode</translation>
+    </message>
+    <message>
+        <source>Fora de modo seguro</source>
+        <translation>Out of safe mode</translation>
+    </message>
+    <message>
+        <source>Mudança de modo</source>
+        <translation>Mode change</translation>
+    </message>
+    <message>
+        <source>Sensor porta motorista:</source>
+        <translation>Driver door sensor:</translation>
+    </message>
+    <message>
+        <source>Sirene:</source>
+        <translation>Siren:</translation>
+    </message>
+    <message>
+        <source>Sensor portas:</source>
+        <translation>Doors sensor:</translation>
+    </message>
+    <message>
+        <source>Sensor porta carona:</source>
+        <translation>Passenger door sensor:</translation>
+    </message>
+    <message>
+        <source>Buzzer:</source>
+        <translation>Buzzer:</translation>
+    </message>
+    <message>
+        <source>Sensor baú;</source>
+        <translation>Cargo box sensor;</translation>
+    </message>
+    <message>
+        <source>Sensor baú traseiro:</source>
+        <translation>Rear cargo box sensor:</translation>
+    </message>
+    <message>
+        <source>Pisca:</source>
+        <translation>Flasher:</translation>
+    </message>
+    <message>
+        <source>Trava 5 roda:</source>
+        <translation>Fifth wheel lock:</translation>
+    </message>
+    <message>
+        <source>Sensor baú lateral:</source>
+        <translation>Side cargo box sensor:</translation>
+    </message>
+    <message>
+        <source>Trava baú:</source>
+        <translation>Cargo box lock:</translation>
+    </message>
+    <message>
+        <source>Trava baú lateral:</source>
+        <translation>Side cargo box lock:</translation>
+    </message>
+    <message>
+        <source>Foro de modo seguro</source>
+        <translation>Out of safe mode</translation>
+    </message>
+    <message>
+        <source>Trava baú traseiro:</source>
+        <translation>Rear cargo box lock:</translation>
+    </message>
+    <message>
+        <source>Bloqueio:</source>
+        <translation>Immobiliser:</translation>
+    </message>
+    <message>
+        <source>Área/Ponto/Cerca</source>
+        <translation>Area/Point/Fence</translation>
+    </message>
+    <message>
+        <source>Área:</source>
+        <translation>Area:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Pontos:</source>
+        <translation>Points:</translation>
+    </message>
+    <message>
+        <source>Grupo de pontos:</source>
+        <translation>Point group:</translation>
+    </message>
+    <message>
+        <source>Cerca de rota:</source>
+        <translation>Route fence:</translation>
+    </message>
+    <message>
+        <source>Rota inversa</source>
+        <translation>Reverse route</translation>
+    </message>
+    <message>
+        <source>Rota de fuga</source>
+        <translation>Escape route</translation>
+    </message>
+    <message>
+        <source>Ambas</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Telemetria</source>
+        <translation>Telemetry</translation>
+    </message>
+    <message>
+        <source>Falha pressão do óleo</source>
+        <translation>Oil pressure fault</translation>
+    </message>
+    <message>
+        <source>Ignição sem giro</source>
+        <translation>Ignition without revs</translation>
+    </message>
+    <message>
+        <source>Excesso rotação</source>
+        <translation>Over-revving</translation>
+    </message>
+    <message>
+        <source>Embreagem</source>
+        <translation>Clutch</translation>
+    </message>
+    <message>
+        <source>Excesso marcha lenta</source>
+        <translation>Excessive idling</translation>
+    </message>
+    <message>
+        <source>Falha temperatura liq. arref.</source>
+        <translation>Coolant temperature fault</translation>
+    </message>
+    <message>
+        <source>Banguela</source>
+        <translation>Coasting in neutral</translation>
+    </message>
+    <message>
+        <source>Excesso velocidade</source>
+        <translation>Speeding</translation>
+    </message>
+    <message>
+        <source>Tensão do altenador</source>
+        <translation>Alternator voltage</translation>
+    </message>
+    <message>
+        <source>Limpador:</source>
+        <translation>Wiper:</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Inversão de estado</source>
+        <translation>State inversion</translation>
+    </message>
+    <message>
+        <source>Freio motor:</source>
+        <translation>Engine brake:</translation>
+    </message>
+    <message>
+        <source>Caixa marcha:</source>
+        <translation>Gearbox:</translation>
+    </message>
+    <message>
+        <source>Saída:</source>
+        <translation>Output:</translation>
+    </message>
+    <message>
+        <source>Motor funcionando:</source>
+        <translation>Engine running:</translation>
+    </message>
+    <message>
+        <source>Ações</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Alterar configurações</source>
+        <translation>Change settings</translation>
+    </message>
+    <message>
+        <source>Zerar contadores ações</source>
+        <translation>Reset action counters</translation>
+    </message>
+    <message>
+        <source>Executar ações no final</source>
+        <translation>Run actions at the end</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Máxima urbana (km/h):</source>
+        <translation>Urban maximum (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima urbana chuva (km/h):</source>
+        <translation>Urban maximum in rain (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima rodoviária (km/h):</source>
+        <translation>Highway maximum (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima rodoviária chuva (km/h):</source>
+        <translation>Highway maximum in rain (km/h):</translation>
+    </message>
+    <message>
+        <source>Alterar tempo posicionamento</source>
+        <translation>Change positioning interval</translation>
+    </message>
+    <message>
+        <source>Ignição ligada GPRS (s):</source>
+        <translation>Ignition on GPRS (s):</translation>
+    </message>
+    <message>
+        <source>Ignição desligada GPRS (s):</source>
+        <translation>Ignition off GPRS (s):</translation>
+    </message>
+    <message>
+        <source>Ignição ligada satelital (s):</source>
+        <translation>Ignition on satellite (s):</translation>
+    </message>
+    <message>
+        <source>Ignição desligada satelital (s):</source>
+        <translation>Ignition off satellite (s):</translation>
+    </message>
+    <message>
+        <source>Delta da telemetria:</source>
+        <translation>Telemetry delta:</translation>
+    </message>
+    <message>
+        <source>Iniciar</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Iniciar e fechar</source>
+        <translation>Start and close</translation>
+    </message>
+    <message>
+        <source>Urbano/Rodoviário:</source>
+        <translation>Urban/Highway:</translation>
+    </message>
+    <message>
+        <source>Rodoviário</source>
+        <translation>Highway</translation>
+    </message>
+    <message>
+        <source>Urbano</source>
+        <translation>Urban</translation>
+    </message>
+    <message>
+        <source>Posição:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>Sensor baú:</source>
+        <translation>Cargo box sensor:</translation>
+    </message>
+    <message>
+        <source>Comunicação com condutor</source>
+        <translation>Driver communication</translation>
+    </message>
+    <message>
+        <source>Disparar audio:</source>
+        <translation>Play audio:</translation>
+    </message>
+    <message>
+        <source>Controle de cameras</source>
+        <translation>Camera control</translation>
+    </message>
+    <message>
+        <source>Controle de imagem:</source>
+        <translation>Image control:</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem e gravar</source>
+        <translation>Request image and record</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem, gravar e enviar GPRS</source>
+        <translation>Request image, record and send by GPRS</translation>
+    </message>
+    <message>
+        <source>Camera 1</source>
+        <translation>Camera 1</translation>
+    </message>
+    <message>
+        <source>Camera 2</source>
+        <translation>Camera 2</translation>
+    </message>
+    <message>
+        <source>Camera 3</source>
+        <translation>Camera 3</translation>
+    </message>
+    <message>
+        <source>Camera 4</source>
+        <translation>Camera 4</translation>
+    </message>
+    <message>
+        <source>Todas as cameras</source>
+        <translation>All cameras</translation>
+    </message>
+    <message>
+        <source>Intervalo imagens (s):</source>
+        <translation>Image interval (s):</translation>
+    </message>
+    <message>
+        <source>Quantidade de imagens:</source>
+        <translation>Number of images:</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadGrupoVeiculos</name>
     <message>
         <source>MainWindow</source>
@@ -4299,6 +4828,147 @@ Details: </translation>
     <message>
         <source>Nova area QZT</source>
         <translation>New QZT area</translation>
+    </message>
+</context>
+<context>
+    <name>frmBuscar</name>
+    <message>
+        <source>Formulário de busca</source>
+        <translation>Search form</translation>
+    </message>
+    <message>
+        <source>é necessário digitar um texto!</source>
+        <translation>A text must be typed!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um layout de grupo de pontos!</source>
+        <translation>A point-group layout must be selected!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
+        <translation>an item of the list must be selected!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaDetalheKRV410</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - QZT </source>
+        <translation>Embedded Actions Register - QZT </translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Error receiving the group names!</translation>
+    </message>
+    <message>
+        <source>Esta ação embarcada não pôde ser carregada e não pode ser alterada!</source>
+        <translation>This embedded action could not be loaded and cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Analisa se está dentro</source>
+        <translation>Checks whether inside</translation>
+    </message>
+    <message>
+        <source>Analisa se entrou</source>
+        <translation>Checks whether entered</translation>
+    </message>
+    <message>
+        <source>Analisa se saiu</source>
+        <translation>Checks whether left</translation>
+    </message>
+    <message>
+        <source>Analisa se entrou em qualquer ponto</source>
+        <translation>Checks whether entered any point</translation>
+    </message>
+    <message>
+        <source>Analisa se saiu de qualquer ponto</source>
+        <translation>Checks whether left any point</translation>
+    </message>
+    <message>
+        <source>Analisa se está em qualquer ponto</source>
+        <translation>Checks whether at any point</translation>
+    </message>
+    <message>
+        <source>Envio GPRS ou satelital</source>
+        <translation>GPRS or satellite sending</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>There is no alert!</translation>
+    </message>
+    <message>
+        <source> segundos!</source>
+        <translation> seconds!</translation>
+    </message>
+    <message>
+        <source>é neccessário digitar um nome para a ação!</source>
+        <translation>A name must be typed for the action!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada GPRS deve ser maior ou igual a </source>
+        <translation>The ignition on GPRS value must be at least </translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada GPRS deve ser maior ou igual a </source>
+        <translation>The ignition off GPRS value must be at least </translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada satelital deve ser maior ou igual a </source>
+        <translation>The ignition on satellite value must be at least </translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada satelital deve ser maior ou igual a </source>
+        <translation>The ignition off satellite value must be at least </translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</source>
+        <translation>Embedded actions tied to a macro must have an activation time of 0!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar esta ação embarcada?</source>
+        <translation>Are you sure you want to change this embedded action?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
+        <translation>Analysis items and actions must be selected to save the embedded action!</translation>
+    </message>
+    <message>
+        <source>O nome, os itens de análise e as ações devem ter no máximo 511 caracteres cada, todos do alfabeto latino!</source>
+        <translation>The name, the analysis items and the actions must have at most 511 characters each, all of the Latin alphabet!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - QZT</source>
+        <translation>Embedded Actions Register - QZT</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação embarcada!</source>
+        <translation>An embedded action must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta ação embarcada?</source>
+        <translation>Are you sure you want to delete this embedded action?</translation>
     </message>
 </context>
 <context>

@@ -2984,6 +2984,535 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgBuscar</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Digite o texto para busca abaixo:</source>
+        <translation>Escriba el texto a buscar abajo:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Layout de pontos:</source>
+        <translation>Layout de puntos:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaDetalheKRV410</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Itens de análise</source>
+        <translation>Ítems de análisis</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação:</source>
+        <translation>Tiempo de activación:</translation>
+    </message>
+    <message>
+        <source>Módulos</source>
+        <translation>Módulos</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Conductor</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Logado</source>
+        <translation>Logueado</translation>
+    </message>
+    <message>
+        <source>Gestor</source>
+        <translation>Gestor</translation>
+    </message>
+    <message>
+        <source>Relogin</source>
+        <translation>Relogin</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Logoff</translation>
+    </message>
+    <message>
+        <source>Deslogado</source>
+        <translation>Deslogueado</translation>
+    </message>
+    <message>
+        <source>Coação</source>
+        <translation>Coacción</translation>
+    </message>
+    <message>
+        <source>Manobra</source>
+        <translation>Maniobra</translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation>Layout:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Operação:</source>
+        <translation>Operación:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Entrar em operação</source>
+        <translation>Entrar en operación</translation>
+    </message>
+    <message>
+        <source>Sair operação</source>
+        <translation>Salir de operación</translation>
+    </message>
+    <message>
+        <source>Estar em operação</source>
+        <translation>Estar en operación</translation>
+    </message>
+    <message>
+        <source>Horímetro:</source>
+        <translation>Horómetro:</translation>
+    </message>
+    <message>
+        <source>Identificação motorista:</source>
+        <translation>Identificación del conductor:</translation>
+    </message>
+    <message>
+        <source>Odômetro:</source>
+        <translation>Odómetro:</translation>
+    </message>
+    <message>
+        <source>Horário inicial:</source>
+        <translation>Horario inicial:</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>Horário final:</source>
+        <translation>Horario final:</translation>
+    </message>
+    <message>
+        <source>Modo seguro</source>
+        <translation>Modo seguro</translation>
+    </message>
+    <message>
+        <source>Desengate:</source>
+        <translation>Desenganche:</translation>
+    </message>
+    <message>
+        <source>Em modo seguro</source>
+        <translation>En modo seguro</translation>
+    </message>
+    <message>
+        <source>Fora de modo seguro</source>
+        <translation>Fuera de modo seguro</translation>
+    </message>
+    <message>
+        <source>Mudança de modo</source>
+        <translation>Cambio de modo</translation>
+    </message>
+    <message>
+        <source>Sensor porta motorista:</source>
+        <translation>Sensor puerta conductor:</translation>
+    </message>
+    <message>
+        <source>Sirene:</source>
+        <translation>Sirena:</translation>
+    </message>
+    <message>
+        <source>Sensor portas:</source>
+        <translation>Sensor puertas:</translation>
+    </message>
+    <message>
+        <source>Sensor porta carona:</source>
+        <translation>Sensor puerta acompañante:</translation>
+    </message>
+    <message>
+        <source>Buzzer:</source>
+        <translation>Buzzer:</translation>
+    </message>
+    <message>
+        <source>Sensor baú;</source>
+        <translation>Sensor furgón;</translation>
+    </message>
+    <message>
+        <source>Sensor baú traseiro:</source>
+        <translation>Sensor furgón trasero:</translation>
+    </message>
+    <message>
+        <source>Pisca:</source>
+        <translation>Intermitente:</translation>
+    </message>
+    <message>
+        <source>Trava 5 roda:</source>
+        <translation>Traba 5ª rueda:</translation>
+    </message>
+    <message>
+        <source>Sensor baú lateral:</source>
+        <translation>Sensor furgón lateral:</translation>
+    </message>
+    <message>
+        <source>Trava baú:</source>
+        <translation>Traba furgón:</translation>
+    </message>
+    <message>
+        <source>Trava baú lateral:</source>
+        <translation>Traba furgón lateral:</translation>
+    </message>
+    <message>
+        <source>Foro de modo seguro</source>
+        <translation>Fuera de modo seguro</translation>
+    </message>
+    <message>
+        <source>Trava baú traseiro:</source>
+        <translation>Traba furgón trasero:</translation>
+    </message>
+    <message>
+        <source>Bloqueio:</source>
+        <translation>Bloqueo:</translation>
+    </message>
+    <message>
+        <source>Área/Ponto/Cerca</source>
+        <translation>Área/Punto/Cerca</translation>
+    </message>
+    <message>
+        <source>Área:</source>
+        <translation>Área:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Pontos:</source>
+        <translation>Puntos:</translation>
+    </message>
+    <message>
+        <source>Grupo de pontos:</source>
+        <translation>Grupo de puntos:</translation>
+    </message>
+    <message>
+        <source>Cerca de rota:</source>
+        <translation>Cerca de ruta:</translation>
+    </message>
+    <message>
+        <source>Rota inversa</source>
+        <translation>Ruta inversa</translation>
+    </message>
+    <message>
+        <source>Rota de fuga</source>
+        <translation>Ruta de fuga</translation>
+    </message>
+    <message>
+        <source>Ambas</source>
+        <translation>Ambas</translation>
+    </message>
+    <message>
+        <source>Telemetria</source>
+        <translation>Telemetría</translation>
+    </message>
+    <message>
+        <source>Falha pressão do óleo</source>
+        <translation>Falla presión de aceite</translation>
+    </message>
+    <message>
+        <source>Ignição sem giro</source>
+        <translation>Encendido sin giro</translation>
+    </message>
+    <message>
+        <source>Excesso rotação</source>
+        <translation>Exceso de rotación</translation>
+    </message>
+    <message>
+        <source>Embreagem</source>
+        <translation>Embrague</translation>
+    </message>
+    <message>
+        <source>Excesso marcha lenta</source>
+        <translation>Exceso de ralentí</translation>
+    </message>
+    <message>
+        <source>Falha temperatura liq. arref.</source>
+        <translation>Falla temperatura líq. refrig.</translation>
+    </message>
+    <message>
+        <source>Banguela</source>
+        <translation>Punto muerto en bajada</translation>
+    </message>
+    <message>
+        <source>Excesso velocidade</source>
+        <translation>Exceso de velocidad</translation>
+    </message>
+    <message>
+        <source>Tensão do altenador</source>
+        <translation>Tensión del alternador</translation>
+    </message>
+    <message>
+        <source>Limpador:</source>
+        <translation>Limpiaparabrisas:</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Inversão de estado</source>
+        <translation>Inversión de estado</translation>
+    </message>
+    <message>
+        <source>Freio motor:</source>
+        <translation>Freno motor:</translation>
+    </message>
+    <message>
+        <source>Caixa marcha:</source>
+        <translation>Caja de cambios:</translation>
+    </message>
+    <message>
+        <source>Saída:</source>
+        <translation>Salida:</translation>
+    </message>
+    <message>
+        <source>Motor funcionando:</source>
+        <translation>Motor funcionando:</translation>
+    </message>
+    <message>
+        <source>Ações</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation>Actuación</translation>
+    </message>
+    <message>
+        <source>Alterar configurações</source>
+        <translation>Cambiar configuraciones</translation>
+    </message>
+    <message>
+        <source>Zerar contadores ações</source>
+        <translation>Poner a cero contadores de acciones</translation>
+    </message>
+    <message>
+        <source>Executar ações no final</source>
+        <translation>Ejecutar acciones al final</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Máxima urbana (km/h):</source>
+        <translation>Máxima urbana (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima urbana chuva (km/h):</source>
+        <translation>Máxima urbana lluvia (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima rodoviária (km/h):</source>
+        <translation>Máxima en ruta (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima rodoviária chuva (km/h):</source>
+        <translation>Máxima en ruta lluvia (km/h):</translation>
+    </message>
+    <message>
+        <source>Alterar tempo posicionamento</source>
+        <translation>Cambiar tiempo de posicionamiento</translation>
+    </message>
+    <message>
+        <source>Ignição ligada GPRS (s):</source>
+        <translation>Encendido prendido GPRS (s):</translation>
+    </message>
+    <message>
+        <source>Ignição desligada GPRS (s):</source>
+        <translation>Encendido apagado GPRS (s):</translation>
+    </message>
+    <message>
+        <source>Ignição ligada satelital (s):</source>
+        <translation>Encendido prendido satelital (s):</translation>
+    </message>
+    <message>
+        <source>Ignição desligada satelital (s):</source>
+        <translation>Encendido apagado satelital (s):</translation>
+    </message>
+    <message>
+        <source>Delta da telemetria:</source>
+        <translation>Delta de la telemetría:</translation>
+    </message>
+    <message>
+        <source>Iniciar</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Iniciar e fechar</source>
+        <translation>Iniciar y cerrar</translation>
+    </message>
+    <message>
+        <source>Urbano/Rodoviário:</source>
+        <translation>Urbano/Ruta:</translation>
+    </message>
+    <message>
+        <source>Rodoviário</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Urbano</source>
+        <translation>Urbano</translation>
+    </message>
+    <message>
+        <source>Posição:</source>
+        <translation>Posición:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Sensor baú:</source>
+        <translation>Sensor furgón:</translation>
+    </message>
+    <message>
+        <source>Comunicação com condutor</source>
+        <translation>Comunicación con el conductor</translation>
+    </message>
+    <message>
+        <source>Disparar audio:</source>
+        <translation>Disparar audio:</translation>
+    </message>
+    <message>
+        <source>Controle de cameras</source>
+        <translation>Control de cámaras</translation>
+    </message>
+    <message>
+        <source>Controle de imagem:</source>
+        <translation>Control de imagen:</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem e gravar</source>
+        <translation>Solicitar imagen y grabar</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem, gravar e enviar GPRS</source>
+        <translation>Solicitar imagen, grabar y enviar por GPRS</translation>
+    </message>
+    <message>
+        <source>Camera 1</source>
+        <translation>Cámara 1</translation>
+    </message>
+    <message>
+        <source>Camera 2</source>
+        <translation>Cámara 2</translation>
+    </message>
+    <message>
+        <source>Camera 3</source>
+        <translation>Cámara 3</translation>
+    </message>
+    <message>
+        <source>Camera 4</source>
+        <translation>Cámara 4</translation>
+    </message>
+    <message>
+        <source>Todas as cameras</source>
+        <translation>Todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Intervalo imagens (s):</source>
+        <translation>Intervalo de imágenes (s):</translation>
+    </message>
+    <message>
+        <source>Quantidade de imagens:</source>
+        <translation>Cantidad de imágenes:</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadGrupoVeiculos</name>
     <message>
         <source>MainWindow</source>
@@ -4299,6 +4828,147 @@ Detalles: </translation>
     <message>
         <source>Nova area QZT</source>
         <translation>Nueva área QZT</translation>
+    </message>
+</context>
+<context>
+    <name>frmBuscar</name>
+    <message>
+        <source>Formulário de busca</source>
+        <translation>Formulario de búsqueda</translation>
+    </message>
+    <message>
+        <source>é necessário digitar um texto!</source>
+        <translation>¡Es necesario escribir un texto!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um layout de grupo de pontos!</source>
+        <translation>¡Es necesario seleccionar un layout de grupo de puntos!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
+        <translation>¡es necesario seleccionar un ítem de la lista!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaDetalheKRV410</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - QZT </source>
+        <translation>Registro de Acciones Embarcadas - QZT </translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>¡Error al recibir los nombres de los grupos!</translation>
+    </message>
+    <message>
+        <source>Esta ação embarcada não pôde ser carregada e não pode ser alterada!</source>
+        <translation>¡Esta acción embarcada no pudo cargarse y no puede modificarse!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Analisa se está dentro</source>
+        <translation>Analiza si está dentro</translation>
+    </message>
+    <message>
+        <source>Analisa se entrou</source>
+        <translation>Analiza si entró</translation>
+    </message>
+    <message>
+        <source>Analisa se saiu</source>
+        <translation>Analiza si salió</translation>
+    </message>
+    <message>
+        <source>Analisa se entrou em qualquer ponto</source>
+        <translation>Analiza si entró en cualquier punto</translation>
+    </message>
+    <message>
+        <source>Analisa se saiu de qualquer ponto</source>
+        <translation>Analiza si salió de cualquier punto</translation>
+    </message>
+    <message>
+        <source>Analisa se está em qualquer ponto</source>
+        <translation>Analiza si está en cualquier punto</translation>
+    </message>
+    <message>
+        <source>Envio GPRS ou satelital</source>
+        <translation>Envío GPRS o satelital</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>¡No hay ninguna alerta!</translation>
+    </message>
+    <message>
+        <source> segundos!</source>
+        <translation> segundos!</translation>
+    </message>
+    <message>
+        <source>é neccessário digitar um nome para a ação!</source>
+        <translation>¡Es necesario escribir un nombre para la acción!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada GPRS deve ser maior ou igual a </source>
+        <translation>¡El valor de encendido prendido GPRS debe ser mayor o igual a </translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada GPRS deve ser maior ou igual a </source>
+        <translation>¡El valor de encendido apagado GPRS debe ser mayor o igual a </translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada satelital deve ser maior ou igual a </source>
+        <translation>¡El valor de encendido prendido satelital debe ser mayor o igual a </translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada satelital deve ser maior ou igual a </source>
+        <translation>¡El valor de encendido apagado satelital debe ser mayor o igual a </translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</source>
+        <translation>¡Las acciones embarcadas asociadas a una macro deben tener tiempo de activación igual a 0!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar esta ação embarcada?</source>
+        <translation>¿Está seguro de que desea modificar esta acción embarcada?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
+        <translation>¡Deben seleccionarse ítems de análisis y acciones para guardar la acción embarcada!</translation>
+    </message>
+    <message>
+        <source>O nome, os itens de análise e as ações devem ter no máximo 511 caracteres cada, todos do alfabeto latino!</source>
+        <translation>¡El nombre, los ítems de análisis y las acciones deben tener como máximo 511 caracteres cada uno, todos del alfabeto latino!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - QZT</source>
+        <translation>Registro de Acciones Embarcadas - QZT</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação embarcada!</source>
+        <translation>¡Es necesario seleccionar una acción embarcada!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta ação embarcada?</source>
+        <translation>¿Está seguro de que desea eliminar esta acción embarcada?</translation>
     </message>
 </context>
 <context>

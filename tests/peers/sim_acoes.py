@@ -41,10 +41,10 @@ POR_CHUNK = 3
 ACOES_EMBARCADAS = ["Bloqueio por porta aberta", "Sirene em saída de área",
                     "Aviso de velocidade na chuva", "Trava do baú fora do cliente",
                     "Bloqueio por pânico", "Pisca-alerta em parada longa"]
-ACOES_KRV410 = [("Sirene na violação do baú", 30, "E1=1", "S2=1"),
-                ("Bloqueio por jammer", 60, "J=1", "S1=1"),
-                ("Aviso de excesso de velocidade", 10, "V>90", "BZ=3"),
-                ("Trava na parada fora de área", 120, "A=0&P=1", "S3=1")]
+ACOES_KRV410 = [("Sirene na violação do baú", 30, "575 Z 1 0", "644 Z 2 0"),
+                ("Bloqueio por jammer", 60, "556 @ 3 0", "642 Z 2 0"),
+                ("Aviso de excesso de velocidade", 10, "556 @ 3 0 565 U 12 0", "618 v 90 2"),
+                ("Trava na parada fora de área", 120, "553 r 3 12", "646 Z 2 0 621 K 1 0")]
 LAYOUTS_KRV410 = [("Frota refrigerada", [1, 2]), ("Carga seca", [2, 3, 4])]
 FORMATO_DATA = "%Y-%m-%d %H:%M:%S"
 
