@@ -231,6 +231,9 @@ EMBLEMAS = [
     ('copy.png', (90, 90, 150), 'barras'),
     ('replace.png', (200, 130, 30), 'seta'),
     ('filtrarlimpar.png', (150, 150, 150), 'cruz'),
+    # The settings dialog: binding logins to an IP profile, and the partner branding.
+    ('conectado.png', (40, 140, 60), 'seta'),
+    ('marca-parceira.png', (120, 60, 140), 'circulo'),
 ]
 
 # The vehicle icons of the map, one per colour the vehicle-icon dialog offers (0 is above).
