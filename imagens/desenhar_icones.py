@@ -234,6 +234,8 @@ EMBLEMAS = [
     # The settings dialog: binding logins to an IP profile, and the partner branding.
     ('conectado.png', (40, 140, 60), 'seta'),
     ('marca-parceira.png', (120, 60, 140), 'circulo'),
+    # The server log viewer's report format.
+    ('rel_html.png', (200, 100, 30), 'folha'),
 ]
 
 # The vehicle icons of the map, one per colour the vehicle-icon dialog offers (0 is above).

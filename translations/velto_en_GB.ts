@@ -3761,6 +3761,53 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgLog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Data inicial:</source>
+        <translation>Start date:</translation>
+    </message>
+    <message>
+        <source>Data final:</source>
+        <translation>End date:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Veículo:</source>
+        <translation>Vehicle:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Ação embarcada QZT:</source>
+        <translation>QZT on-board action:</translation>
+    </message>
+    <message>
+        <source>Formato:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
@@ -6396,6 +6443,45 @@ Follow its execution in the command report!</translation>
     <message>
         <source>Os campos UF e Cidade são obrigatórios!</source>
         <translation>The State and City fields are required!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLog</name>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>A data inicial deverá ser inferior a data final!</source>
+        <translation>The start date must be earlier than the end date!</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>Log de associação de Grupos de veículos</source>
+        <translation>Vehicle-group association log</translation>
+    </message>
+    <message>
+        <source>Log de associação de veículos</source>
+        <translation>Vehicle association log</translation>
+    </message>
+    <message>
+        <source>Log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Log of the restriction settings of alert conditions and actions and of on-board actions</translation>
+    </message>
+    <message>
+        <source>Log de erro ao embarcar ação embarcada QZT</source>
+        <translation>Log of errors loading QZT on-board actions</translation>
+    </message>
+    <message>
+        <source>Log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Log of GPRS and satellite command expiry times</translation>
     </message>
 </context>
 <context>

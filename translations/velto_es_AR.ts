@@ -3761,6 +3761,53 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgLog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Data inicial:</source>
+        <translation>Fecha inicial:</translation>
+    </message>
+    <message>
+        <source>Data final:</source>
+        <translation>Fecha final:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Veículo:</source>
+        <translation>Vehículo:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Ação embarcada QZT:</source>
+        <translation>Acción embarcada QZT:</translation>
+    </message>
+    <message>
+        <source>Formato:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
@@ -6396,6 +6443,45 @@ Acompanhe a execução através do relatório de comandos!</source>
     <message>
         <source>Os campos UF e Cidade são obrigatórios!</source>
         <translation>¡Los campos Provincia y Ciudad son obligatorios!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLog</name>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>A data inicial deverá ser inferior a data final!</source>
+        <translation>¡La fecha inicial deberá ser anterior a la fecha final!</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>Log de associação de Grupos de veículos</source>
+        <translation>Log de asociación de grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>Log de associação de veículos</source>
+        <translation>Log de asociación de vehículos</translation>
+    </message>
+    <message>
+        <source>Log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Log de configuración de restricción de condición y acción de alerta y acción embarcada</translation>
+    </message>
+    <message>
+        <source>Log de erro ao embarcar ação embarcada QZT</source>
+        <translation>Log de error al embarcar acción embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Log de tiempo de expiración de comando GPRS y satelital</translation>
     </message>
 </context>
 <context>

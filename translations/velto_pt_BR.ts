@@ -3761,6 +3761,53 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgLog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Data inicial:</source>
+        <translation>Data inicial:</translation>
+    </message>
+    <message>
+        <source>Data final:</source>
+        <translation>Data final:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantidade:</translation>
+    </message>
+    <message>
+        <source>Veículo:</source>
+        <translation>Veículo:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Ação embarcada QZT:</source>
+        <translation>Ação embarcada QZT:</translation>
+    </message>
+    <message>
+        <source>Formato:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
@@ -6396,6 +6443,45 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>Os campos UF e Cidade são obrigatórios!</source>
         <translation>Os campos UF e Cidade são obrigatórios!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLog</name>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>A data inicial deverá ser inferior a data final!</source>
+        <translation>A data inicial deverá ser inferior a data final!</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>Log de associação de Grupos de veículos</source>
+        <translation>Log de associação de Grupos de veículos</translation>
+    </message>
+    <message>
+        <source>Log de associação de veículos</source>
+        <translation>Log de associação de veículos</translation>
+    </message>
+    <message>
+        <source>Log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Log de configuração de restrição de condição e ação de alerta e ação embarcada</translation>
+    </message>
+    <message>
+        <source>Log de erro ao embarcar ação embarcada QZT</source>
+        <translation>Log de erro ao embarcar ação embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Log de tempo de expiração de comando GPRS e satelital</translation>
     </message>
 </context>
 <context>
