@@ -236,6 +236,11 @@ EMBLEMAS = [
     ('RotaEmbarcada/AbrirMapa.png', (50, 150, 80), 'cruz'),
     ('embarcar.png', (40, 140, 60), 'seta'),
     ('desembarcar.png', (190, 90, 40), 'seta'),
+    # The settings dialog: binding logins to an IP profile, and the partner branding.
+    ('conectado.png', (40, 140, 60), 'seta'),
+    ('marca-parceira.png', (120, 60, 140), 'circulo'),
+    # The server log viewer's report format.
+    ('rel_html.png', (200, 100, 30), 'folha'),
 ]
 
 # The vehicle icons of the map, one per colour the vehicle-icon dialog offers (0 is above).

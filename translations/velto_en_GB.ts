@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>FrameIpRestricao</name>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+</context>
+<context>
     <name>FrmCadAreaJaEmbarcada</name>
     <message>
         <source>Copiar área</source>
@@ -3968,6 +3975,321 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfig</name>
+    <message>
+        <source>Configurar</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Servidor:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Escolha o estilo das janelas:</source>
+        <translation>Choose the window style:</translation>
+    </message>
+    <message>
+        <source>Configuração do grid</source>
+        <translation>Grid settings</translation>
+    </message>
+    <message>
+        <source>Cor ocorrência:</source>
+        <translation>Occurrence colour:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Cor sem sinal:</source>
+        <translation>No-signal colour:</translation>
+    </message>
+    <message>
+        <source>Tempo análise sem sinal (min):</source>
+        <translation>No-signal analysis time (min):</translation>
+    </message>
+    <message>
+        <source>Configuração de som</source>
+        <translation>Sound settings</translation>
+    </message>
+    <message>
+        <source>Alerta:</source>
+        <translation>Alert:</translation>
+    </message>
+    <message>
+        <source>Habilitado</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Pânico:</source>
+        <translation>Panic:</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Free text:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das colunas automaticamente</source>
+        <translation>Adjust column widths automatically</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das linhas automaticamente</source>
+        <translation>Adjust row heights automatically</translation>
+    </message>
+    <message>
+        <source>Restaurar configurações iniciais ao sair</source>
+        <translation>Restore the initial settings on exit</translation>
+    </message>
+    <message>
+        <source>Ativar Keep Alive</source>
+        <translation>Enable keep-alive</translation>
+    </message>
+    <message>
+        <source>Enviar log conexão</source>
+        <translation>Send connection log</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos alerta QZT/Carga/DLX</source>
+        <translation>Analysis release for QZT/Cargo/DLX alert devices</translation>
+    </message>
+    <message>
+        <source>Item condição</source>
+        <translation>Condition item</translation>
+    </message>
+    <message>
+        <source>Item ação</source>
+        <translation>Action item</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos ação embarcada QZT</source>
+        <translation>Analysis release for QZT on-board action devices</translation>
+    </message>
+    <message>
+        <source>Visualizar como</source>
+        <translation>View as</translation>
+    </message>
+    <message>
+        <source>Vondreli</source>
+        <translation>Vondreli</translation>
+    </message>
+    <message>
+        <source>Korvan</source>
+        <translation>Korvan</translation>
+    </message>
+    <message>
+        <source>Pelmora</source>
+        <translation>Pelmora</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Horário das ocorrências lidas do servidor</source>
+        <translation>Time of the occurrences read from the server</translation>
+    </message>
+    <message>
+        <source>Mais antigas</source>
+        <translation>Oldest</translation>
+    </message>
+    <message>
+        <source>Mais recentes</source>
+        <translation>Newest</translation>
+    </message>
+    <message>
+        <source>Limite de ocorrências iguais por veículo (10 a 30)</source>
+        <translation>Limit of equal occurrences per vehicle (10 to 30)</translation>
+    </message>
+    <message>
+        <source>Ocorrências carregadas no login</source>
+        <translation>Occurrences loaded at login</translation>
+    </message>
+    <message>
+        <source>Últimas</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>horas (máximo 48h)</source>
+        <translation>hours (at most 48h)</translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <source>Servidor de Mapas</source>
+        <translation>Map server</translation>
+    </message>
+    <message>
+        <source>Velto</source>
+        <translation>Velto</translation>
+    </message>
+    <message>
+        <source>MapServer:</source>
+        <translation>MapServer:</translation>
+    </message>
+    <message>
+        <source>000.000.000.000</source>
+        <translation>000.000.000.000</translation>
+    </message>
+    <message>
+        <source>Geoportal:</source>
+        <translation>Geoportal:</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Expirar comandos</source>
+        <translation>Command expiry</translation>
+    </message>
+    <message>
+        <source>GPRS:</source>
+        <translation>GPRS:</translation>
+    </message>
+    <message>
+        <source>Satelital:</source>
+        <translation>Satellite:</translation>
+    </message>
+    <message>
+        <source>Gerar Pop-up ao receber alerta</source>
+        <translation>Show a pop-up when an alert arrives</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google:</source>
+        <translation>Google update interval:</translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Porta para conexão automática</source>
+        <translation>Automatic connection port</translation>
+    </message>
+    <message>
+        <source>Porta para conexão padrão:</source>
+        <translation>Standard connection port:</translation>
+    </message>
+    <message>
+        <source>Controle de Acesso por IP</source>
+        <translation>IP access control</translation>
+    </message>
+    <message>
+        <source>Perfil:</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>IP&apos;s permitidos</source>
+        <translation>Allowed IPs</translation>
+    </message>
+    <message>
+        <source>Selecione os Logins Permitidos</source>
+        <translation>Select the allowed logins</translation>
+    </message>
+    <message>
+        <source>Atualiza a vinculação do(s) login(s) ao perfil.</source>
+        <translation>Updates which logins are bound to the profile.</translation>
+    </message>
+    <message>
+        <source>Atualizar Logins Permitidos</source>
+        <translation>Update allowed logins</translation>
+    </message>
+    <message>
+        <source>Região e Idioma</source>
+        <translation>Region and language</translation>
+    </message>
+    <message>
+        <source>Fuso horário</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>Usar o padrão: </source>
+        <translation>Use the default: </translation>
+    </message>
+    <message>
+        <source>Fuso horário do sistema operacional, se disponível</source>
+        <translation>The operating system&apos;s time zone, if available</translation>
+    </message>
+    <message>
+        <source>Escolher um diferente:</source>
+        <translation>Choose another:</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Usar o padrão:</source>
+        <translation>Use the default:</translation>
+    </message>
+    <message>
+        <source>Idioma do sistema operacional, se disponível</source>
+        <translation>The operating system&apos;s language, if available</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Desejo utilizar Proxy</source>
+        <translation>Use a proxy</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Caso você esteja logado no VELTO, as configurações só serão efetivas no próximo login.</source>
+        <translation>If you are logged in to VELTO, the settings take effect only at the next login.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfigGrupoAreasQzt</name>
     <message>
         <source>Configuração de Áreas QZT</source>
@@ -4115,6 +4437,53 @@ Details: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Data inicial:</source>
+        <translation>Start date:</translation>
+    </message>
+    <message>
+        <source>Data final:</source>
+        <translation>End date:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Veículo:</source>
+        <translation>Vehicle:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Ação embarcada QZT:</source>
+        <translation>QZT on-board action:</translation>
+    </message>
+    <message>
+        <source>Formato:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -7169,6 +7538,179 @@ register a new route with the settings you want.</translation>
     </message>
 </context>
 <context>
+    <name>frmConfig</name>
+    <message>
+        <source>15 minutos</source>
+        <translation>15 minutes</translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>1 hora</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>6 horas</source>
+        <translation>6 hours</translation>
+    </message>
+    <message>
+        <source>12 horas</source>
+        <translation>12 hours</translation>
+    </message>
+    <message>
+        <source>24 horas</source>
+        <translation>24 hours</translation>
+    </message>
+    <message>
+        <source>Ruta Plena</source>
+        <translation>Ruta Plena</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Porta inválida!</source>
+        <translation>Invalid port!</translation>
+    </message>
+    <message>
+        <source>Número da porta padrão para Google Earth deve ser informada!</source>
+        <translation>The standard port for Google Earth must be given!</translation>
+    </message>
+    <message>
+        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
+        <translation>The standard port for Google Earth cannot be the system&apos;s connection port!</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
+        <translation>The Google Earth update interval must be at least 1 min</translation>
+    </message>
+    <message>
+        <source>Host do proxy é obrigatório!</source>
+        <translation>The proxy host is required!</translation>
+    </message>
+    <message>
+        <source>Porta do proxy inválida!</source>
+        <translation>Invalid proxy port!</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Nenhum fuso horário foi selecionado.</source>
+        <translation>No time zone was selected.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Wav (*.wav)</source>
+        <translation>Wav (*.wav)</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Korvan</source>
+        <translation>Korvan &amp;notifications</translation>
+    </message>
+    <message>
+        <source>Korvan Velto - </source>
+        <translation>Korvan Velto - </translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Vondreli</source>
+        <translation>Vondreli &amp;notifications</translation>
+    </message>
+    <message>
+        <source>Ruta Plena - </source>
+        <translation>Ruta Plena - </translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Pelmora</source>
+        <translation>Pelmora &amp;notifications</translation>
+    </message>
+    <message>
+        <source>Pelmora by Korvan Velto - </source>
+        <translation>Pelmora by Korvan Velto - </translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>logoid</source>
+        <translation>logoid</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>peroid</source>
+        <translation>peroid</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Perfil? 
+Todos os possíveis logins vinculados serão removidos deste Perfil.</source>
+        <translation>Are you sure you want to delete this profile? 
+Any logins bound to it will be removed from the profile.</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>Necessário Preencher Campos Obrigatórios.</source>
+        <translation>The required fields must be filled in.</translation>
+    </message>
+    <message>
+        <source>IP inválido.</source>
+        <translation>Invalid IP.</translation>
+    </message>
+    <message>
+        <source>Já existe um perfil com o mesmo nome.</source>
+        <translation>A profile with the same name already exists.</translation>
+    </message>
+</context>
+<context>
     <name>frmConfigGrupoAreasQzt</name>
     <message>
         <source>GrupoAreasQzt01</source>
@@ -8312,6 +8854,45 @@ Follow its execution in the command report!</translation>
     <message>
         <source>Os campos UF e Cidade são obrigatórios!</source>
         <translation>The State and City fields are required!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLog</name>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>Log de associação de Grupos de veículos</source>
+        <translation>Vehicle-group association log</translation>
+    </message>
+    <message>
+        <source>Log de associação de veículos</source>
+        <translation>Vehicle association log</translation>
+    </message>
+    <message>
+        <source>Log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Log of the restriction settings of alert conditions and actions and of on-board actions</translation>
+    </message>
+    <message>
+        <source>Log de erro ao embarcar ação embarcada QZT</source>
+        <translation>Log of errors loading QZT on-board actions</translation>
+    </message>
+    <message>
+        <source>Log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Log of GPRS and satellite command expiry times</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>A data inicial deverá ser inferior a data final!</source>
+        <translation>The start date must be earlier than the end date!</translation>
     </message>
 </context>
 <context>

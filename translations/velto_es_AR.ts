@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>FrameIpRestricao</name>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+</context>
+<context>
     <name>FrmCadAreaJaEmbarcada</name>
     <message>
         <source>Copiar área</source>
@@ -3968,6 +3975,321 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfig</name>
+    <message>
+        <source>Configurar</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Servidor:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Escolha o estilo das janelas:</source>
+        <translation>Elija el estilo de las ventanas:</translation>
+    </message>
+    <message>
+        <source>Configuração do grid</source>
+        <translation>Configuración de la grilla</translation>
+    </message>
+    <message>
+        <source>Cor ocorrência:</source>
+        <translation>Color de ocurrencia:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Cor sem sinal:</source>
+        <translation>Color sin señal:</translation>
+    </message>
+    <message>
+        <source>Tempo análise sem sinal (min):</source>
+        <translation>Tiempo de análisis sin señal (min):</translation>
+    </message>
+    <message>
+        <source>Configuração de som</source>
+        <translation>Configuración de sonido</translation>
+    </message>
+    <message>
+        <source>Alerta:</source>
+        <translation>Alerta:</translation>
+    </message>
+    <message>
+        <source>Habilitado</source>
+        <translation>Habilitado</translation>
+    </message>
+    <message>
+        <source>Pânico:</source>
+        <translation>Pánico:</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Texto libre:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das colunas automaticamente</source>
+        <translation>Ajustar el tamaño de las columnas automáticamente</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das linhas automaticamente</source>
+        <translation>Ajustar el tamaño de las filas automáticamente</translation>
+    </message>
+    <message>
+        <source>Restaurar configurações iniciais ao sair</source>
+        <translation>Restaurar la configuración inicial al salir</translation>
+    </message>
+    <message>
+        <source>Ativar Keep Alive</source>
+        <translation>Activar Keep Alive</translation>
+    </message>
+    <message>
+        <source>Enviar log conexão</source>
+        <translation>Enviar log de conexión</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos alerta QZT/Carga/DLX</source>
+        <translation>Habilitación de análisis de dispositivos de alerta QZT/Carga/DLX</translation>
+    </message>
+    <message>
+        <source>Item condição</source>
+        <translation>Ítem condición</translation>
+    </message>
+    <message>
+        <source>Item ação</source>
+        <translation>Ítem acción</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos ação embarcada QZT</source>
+        <translation>Habilitación de análisis de dispositivos de acción embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Visualizar como</source>
+        <translation>Visualizar como</translation>
+    </message>
+    <message>
+        <source>Vondreli</source>
+        <translation>Vondreli</translation>
+    </message>
+    <message>
+        <source>Korvan</source>
+        <translation>Korvan</translation>
+    </message>
+    <message>
+        <source>Pelmora</source>
+        <translation>Pelmora</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Horário das ocorrências lidas do servidor</source>
+        <translation>Horario de las ocurrencias leídas del servidor</translation>
+    </message>
+    <message>
+        <source>Mais antigas</source>
+        <translation>Más antiguas</translation>
+    </message>
+    <message>
+        <source>Mais recentes</source>
+        <translation>Más recientes</translation>
+    </message>
+    <message>
+        <source>Limite de ocorrências iguais por veículo (10 a 30)</source>
+        <translation>Límite de ocurrencias iguales por vehículo (10 a 30)</translation>
+    </message>
+    <message>
+        <source>Ocorrências carregadas no login</source>
+        <translation>Ocurrencias cargadas en el login</translation>
+    </message>
+    <message>
+        <source>Últimas</source>
+        <translation>Últimas</translation>
+    </message>
+    <message>
+        <source>horas (máximo 48h)</source>
+        <translation>horas (máximo 48h)</translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Mapas</translation>
+    </message>
+    <message>
+        <source>Servidor de Mapas</source>
+        <translation>Servidor de mapas</translation>
+    </message>
+    <message>
+        <source>Velto</source>
+        <translation>Velto</translation>
+    </message>
+    <message>
+        <source>MapServer:</source>
+        <translation>MapServer:</translation>
+    </message>
+    <message>
+        <source>000.000.000.000</source>
+        <translation>000.000.000.000</translation>
+    </message>
+    <message>
+        <source>Geoportal:</source>
+        <translation>Geoportal:</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Expirar comandos</source>
+        <translation>Expiración de comandos</translation>
+    </message>
+    <message>
+        <source>GPRS:</source>
+        <translation>GPRS:</translation>
+    </message>
+    <message>
+        <source>Satelital:</source>
+        <translation>Satelital:</translation>
+    </message>
+    <message>
+        <source>Gerar Pop-up ao receber alerta</source>
+        <translation>Generar pop-up al recibir una alerta</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google:</source>
+        <translation>Tiempo de actualización de Google:</translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Porta para conexão automática</source>
+        <translation>Puerto de conexión automático</translation>
+    </message>
+    <message>
+        <source>Porta para conexão padrão:</source>
+        <translation>Puerto de conexión estándar:</translation>
+    </message>
+    <message>
+        <source>Controle de Acesso por IP</source>
+        <translation>Control de acceso por IP</translation>
+    </message>
+    <message>
+        <source>Perfil:</source>
+        <translation>Perfil:</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Nombre: </translation>
+    </message>
+    <message>
+        <source>IP&apos;s permitidos</source>
+        <translation>IP permitidas</translation>
+    </message>
+    <message>
+        <source>Selecione os Logins Permitidos</source>
+        <translation>Seleccione los logins permitidos</translation>
+    </message>
+    <message>
+        <source>Atualiza a vinculação do(s) login(s) ao perfil.</source>
+        <translation>Actualiza la vinculación de los logins al perfil.</translation>
+    </message>
+    <message>
+        <source>Atualizar Logins Permitidos</source>
+        <translation>Actualizar logins permitidos</translation>
+    </message>
+    <message>
+        <source>Região e Idioma</source>
+        <translation>Región e idioma</translation>
+    </message>
+    <message>
+        <source>Fuso horário</source>
+        <translation>Huso horario</translation>
+    </message>
+    <message>
+        <source>Usar o padrão: </source>
+        <translation>Usar el predeterminado: </translation>
+    </message>
+    <message>
+        <source>Fuso horário do sistema operacional, se disponível</source>
+        <translation>Huso horario del sistema operativo, si está disponible</translation>
+    </message>
+    <message>
+        <source>Escolher um diferente:</source>
+        <translation>Elegir otro:</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Usar o padrão:</source>
+        <translation>Usar el predeterminado:</translation>
+    </message>
+    <message>
+        <source>Idioma do sistema operacional, se disponível</source>
+        <translation>Idioma del sistema operativo, si está disponible</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Desejo utilizar Proxy</source>
+        <translation>Deseo utilizar un proxy</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Caso você esteja logado no VELTO, as configurações só serão efetivas no próximo login.</source>
+        <translation>Si usted está conectado a VELTO, la configuración solo tendrá efecto en el próximo login.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfigGrupoAreasQzt</name>
     <message>
         <source>Configuração de Áreas QZT</source>
@@ -4115,6 +4437,53 @@ Detalles: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Data inicial:</source>
+        <translation>Fecha inicial:</translation>
+    </message>
+    <message>
+        <source>Data final:</source>
+        <translation>Fecha final:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Veículo:</source>
+        <translation>Vehículo:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Ação embarcada QZT:</source>
+        <translation>Acción embarcada QZT:</translation>
+    </message>
+    <message>
+        <source>Formato:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -7169,6 +7538,179 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
     </message>
 </context>
 <context>
+    <name>frmConfig</name>
+    <message>
+        <source>15 minutos</source>
+        <translation>15 minutos</translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>1 hora</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>6 horas</source>
+        <translation>6 horas</translation>
+    </message>
+    <message>
+        <source>12 horas</source>
+        <translation>12 horas</translation>
+    </message>
+    <message>
+        <source>24 horas</source>
+        <translation>24 horas</translation>
+    </message>
+    <message>
+        <source>Ruta Plena</source>
+        <translation>Ruta Plena</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Porta inválida!</source>
+        <translation>¡Puerto inválido!</translation>
+    </message>
+    <message>
+        <source>Número da porta padrão para Google Earth deve ser informada!</source>
+        <translation>¡Debe informarse el número de puerto estándar para Google Earth!</translation>
+    </message>
+    <message>
+        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
+        <translation>¡El puerto estándar para Google Earth no puede ser el mismo puerto de conexión del sistema!</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
+        <translation>El tiempo de actualización de Google Earth debe ser de al menos 1 min</translation>
+    </message>
+    <message>
+        <source>Host do proxy é obrigatório!</source>
+        <translation>¡El host del proxy es obligatorio!</translation>
+    </message>
+    <message>
+        <source>Porta do proxy inválida!</source>
+        <translation>¡Puerto del proxy inválido!</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Nenhum fuso horário foi selecionado.</source>
+        <translation>No se seleccionó ningún huso horario.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Wav (*.wav)</source>
+        <translation>Wav (*.wav)</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Korvan</source>
+        <translation>&amp;Notificaciones Korvan</translation>
+    </message>
+    <message>
+        <source>Korvan Velto - </source>
+        <translation>Korvan Velto - </translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Vondreli</source>
+        <translation>&amp;Notificaciones Vondreli</translation>
+    </message>
+    <message>
+        <source>Ruta Plena - </source>
+        <translation>Ruta Plena - </translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Pelmora</source>
+        <translation>&amp;Notificaciones Pelmora</translation>
+    </message>
+    <message>
+        <source>Pelmora by Korvan Velto - </source>
+        <translation>Pelmora by Korvan Velto - </translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>logoid</source>
+        <translation>logoid</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>peroid</source>
+        <translation>peroid</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Perfil? 
+Todos os possíveis logins vinculados serão removidos deste Perfil.</source>
+        <translation>¿Está seguro de que desea eliminar este perfil? 
+Todos los logins vinculados serán quitados de este perfil.</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>Necessário Preencher Campos Obrigatórios.</source>
+        <translation>Es necesario completar los campos obligatorios.</translation>
+    </message>
+    <message>
+        <source>IP inválido.</source>
+        <translation>IP inválida.</translation>
+    </message>
+    <message>
+        <source>Já existe um perfil com o mesmo nome.</source>
+        <translation>Ya existe un perfil con el mismo nombre.</translation>
+    </message>
+</context>
+<context>
     <name>frmConfigGrupoAreasQzt</name>
     <message>
         <source>GrupoAreasQzt01</source>
@@ -8312,6 +8854,45 @@ Acompanhe a execução através do relatório de comandos!</source>
     <message>
         <source>Os campos UF e Cidade são obrigatórios!</source>
         <translation>¡Los campos Provincia y Ciudad son obligatorios!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLog</name>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>Log de associação de Grupos de veículos</source>
+        <translation>Log de asociación de grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>Log de associação de veículos</source>
+        <translation>Log de asociación de vehículos</translation>
+    </message>
+    <message>
+        <source>Log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Log de configuración de restricción de condición y acción de alerta y acción embarcada</translation>
+    </message>
+    <message>
+        <source>Log de erro ao embarcar ação embarcada QZT</source>
+        <translation>Log de error al embarcar acción embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Log de tiempo de expiración de comando GPRS y satelital</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>A data inicial deverá ser inferior a data final!</source>
+        <translation>¡La fecha inicial deberá ser anterior a la fecha final!</translation>
     </message>
 </context>
 <context>

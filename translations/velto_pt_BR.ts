@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>FrameIpRestricao</name>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+</context>
+<context>
     <name>FrmCadAreaJaEmbarcada</name>
     <message>
         <source>Copiar área</source>
@@ -3968,6 +3975,321 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfig</name>
+    <message>
+        <source>Configurar</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Servidor:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Escolha o estilo das janelas:</source>
+        <translation>Escolha o estilo das janelas:</translation>
+    </message>
+    <message>
+        <source>Configuração do grid</source>
+        <translation>Configuração do grid</translation>
+    </message>
+    <message>
+        <source>Cor ocorrência:</source>
+        <translation>Cor ocorrência:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Cor sem sinal:</source>
+        <translation>Cor sem sinal:</translation>
+    </message>
+    <message>
+        <source>Tempo análise sem sinal (min):</source>
+        <translation>Tempo análise sem sinal (min):</translation>
+    </message>
+    <message>
+        <source>Configuração de som</source>
+        <translation>Configuração de som</translation>
+    </message>
+    <message>
+        <source>Alerta:</source>
+        <translation>Alerta:</translation>
+    </message>
+    <message>
+        <source>Habilitado</source>
+        <translation>Habilitado</translation>
+    </message>
+    <message>
+        <source>Pânico:</source>
+        <translation>Pânico:</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Texto livre:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das colunas automaticamente</source>
+        <translation>Ajustar tamanho das colunas automaticamente</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das linhas automaticamente</source>
+        <translation>Ajustar tamanho das linhas automaticamente</translation>
+    </message>
+    <message>
+        <source>Restaurar configurações iniciais ao sair</source>
+        <translation>Restaurar configurações iniciais ao sair</translation>
+    </message>
+    <message>
+        <source>Ativar Keep Alive</source>
+        <translation>Ativar Keep Alive</translation>
+    </message>
+    <message>
+        <source>Enviar log conexão</source>
+        <translation>Enviar log conexão</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos alerta QZT/Carga/DLX</source>
+        <translation>Liberação de análise dispositivos alerta QZT/Carga/DLX</translation>
+    </message>
+    <message>
+        <source>Item condição</source>
+        <translation>Item condição</translation>
+    </message>
+    <message>
+        <source>Item ação</source>
+        <translation>Item ação</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos ação embarcada QZT</source>
+        <translation>Liberação de análise dispositivos ação embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Visualizar como</source>
+        <translation>Visualizar como</translation>
+    </message>
+    <message>
+        <source>Vondreli</source>
+        <translation>Vondreli</translation>
+    </message>
+    <message>
+        <source>Korvan</source>
+        <translation>Korvan</translation>
+    </message>
+    <message>
+        <source>Pelmora</source>
+        <translation>Pelmora</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocorrência</translation>
+    </message>
+    <message>
+        <source>Horário das ocorrências lidas do servidor</source>
+        <translation>Horário das ocorrências lidas do servidor</translation>
+    </message>
+    <message>
+        <source>Mais antigas</source>
+        <translation>Mais antigas</translation>
+    </message>
+    <message>
+        <source>Mais recentes</source>
+        <translation>Mais recentes</translation>
+    </message>
+    <message>
+        <source>Limite de ocorrências iguais por veículo (10 a 30)</source>
+        <translation>Limite de ocorrências iguais por veículo (10 a 30)</translation>
+    </message>
+    <message>
+        <source>Ocorrências carregadas no login</source>
+        <translation>Ocorrências carregadas no login</translation>
+    </message>
+    <message>
+        <source>Últimas</source>
+        <translation>Últimas</translation>
+    </message>
+    <message>
+        <source>horas (máximo 48h)</source>
+        <translation>horas (máximo 48h)</translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Mapas</translation>
+    </message>
+    <message>
+        <source>Servidor de Mapas</source>
+        <translation>Servidor de Mapas</translation>
+    </message>
+    <message>
+        <source>Velto</source>
+        <translation>Velto</translation>
+    </message>
+    <message>
+        <source>MapServer:</source>
+        <translation>MapServer:</translation>
+    </message>
+    <message>
+        <source>000.000.000.000</source>
+        <translation>000.000.000.000</translation>
+    </message>
+    <message>
+        <source>Geoportal:</source>
+        <translation>Geoportal:</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Expirar comandos</source>
+        <translation>Expirar comandos</translation>
+    </message>
+    <message>
+        <source>GPRS:</source>
+        <translation>GPRS:</translation>
+    </message>
+    <message>
+        <source>Satelital:</source>
+        <translation>Satelital:</translation>
+    </message>
+    <message>
+        <source>Gerar Pop-up ao receber alerta</source>
+        <translation>Gerar Pop-up ao receber alerta</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google:</source>
+        <translation>Tempo de atualização do Google:</translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Conexão</translation>
+    </message>
+    <message>
+        <source>Porta para conexão automática</source>
+        <translation>Porta para conexão automática</translation>
+    </message>
+    <message>
+        <source>Porta para conexão padrão:</source>
+        <translation>Porta para conexão padrão:</translation>
+    </message>
+    <message>
+        <source>Controle de Acesso por IP</source>
+        <translation>Controle de Acesso por IP</translation>
+    </message>
+    <message>
+        <source>Perfil:</source>
+        <translation>Perfil:</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Nome: </translation>
+    </message>
+    <message>
+        <source>IP&apos;s permitidos</source>
+        <translation>IP&apos;s permitidos</translation>
+    </message>
+    <message>
+        <source>Selecione os Logins Permitidos</source>
+        <translation>Selecione os Logins Permitidos</translation>
+    </message>
+    <message>
+        <source>Atualiza a vinculação do(s) login(s) ao perfil.</source>
+        <translation>Atualiza a vinculação do(s) login(s) ao perfil.</translation>
+    </message>
+    <message>
+        <source>Atualizar Logins Permitidos</source>
+        <translation>Atualizar Logins Permitidos</translation>
+    </message>
+    <message>
+        <source>Região e Idioma</source>
+        <translation>Região e Idioma</translation>
+    </message>
+    <message>
+        <source>Fuso horário</source>
+        <translation>Fuso horário</translation>
+    </message>
+    <message>
+        <source>Usar o padrão: </source>
+        <translation>Usar o padrão: </translation>
+    </message>
+    <message>
+        <source>Fuso horário do sistema operacional, se disponível</source>
+        <translation>Fuso horário do sistema operacional, se disponível</translation>
+    </message>
+    <message>
+        <source>Escolher um diferente:</source>
+        <translation>Escolher um diferente:</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Usar o padrão:</source>
+        <translation>Usar o padrão:</translation>
+    </message>
+    <message>
+        <source>Idioma do sistema operacional, se disponível</source>
+        <translation>Idioma do sistema operacional, se disponível</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Desejo utilizar Proxy</source>
+        <translation>Desejo utilizar Proxy</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>Usuário:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Caso você esteja logado no VELTO, as configurações só serão efetivas no próximo login.</source>
+        <translation>Caso você esteja logado no VELTO, as configurações só serão efetivas no próximo login.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfigGrupoAreasQzt</name>
     <message>
         <source>Configuração de Áreas QZT</source>
@@ -4115,6 +4437,53 @@ Detalhes: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Data inicial:</source>
+        <translation>Data inicial:</translation>
+    </message>
+    <message>
+        <source>Data final:</source>
+        <translation>Data final:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantidade:</translation>
+    </message>
+    <message>
+        <source>Veículo:</source>
+        <translation>Veículo:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Ação embarcada QZT:</source>
+        <translation>Ação embarcada QZT:</translation>
+    </message>
+    <message>
+        <source>Formato:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -7169,6 +7538,179 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
     </message>
 </context>
 <context>
+    <name>frmConfig</name>
+    <message>
+        <source>15 minutos</source>
+        <translation>15 minutos</translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>1 hora</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>6 horas</source>
+        <translation>6 horas</translation>
+    </message>
+    <message>
+        <source>12 horas</source>
+        <translation>12 horas</translation>
+    </message>
+    <message>
+        <source>24 horas</source>
+        <translation>24 horas</translation>
+    </message>
+    <message>
+        <source>Ruta Plena</source>
+        <translation>Ruta Plena</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Porta inválida!</source>
+        <translation>Porta inválida!</translation>
+    </message>
+    <message>
+        <source>Número da porta padrão para Google Earth deve ser informada!</source>
+        <translation>Número da porta padrão para Google Earth deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
+        <translation>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
+        <translation>Tempo de atualização do Google Earth deve ser no mínimo 1 min</translation>
+    </message>
+    <message>
+        <source>Host do proxy é obrigatório!</source>
+        <translation>Host do proxy é obrigatório!</translation>
+    </message>
+    <message>
+        <source>Porta do proxy inválida!</source>
+        <translation>Porta do proxy inválida!</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Nenhum fuso horário foi selecionado.</source>
+        <translation>Nenhum fuso horário foi selecionado.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Escolha o arquivo</translation>
+    </message>
+    <message>
+        <source>Wav (*.wav)</source>
+        <translation>Wav (*.wav)</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Korvan</source>
+        <translation>&amp;Notificações Korvan</translation>
+    </message>
+    <message>
+        <source>Korvan Velto - </source>
+        <translation>Korvan Velto - </translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Vondreli</source>
+        <translation>&amp;Notificações Vondreli</translation>
+    </message>
+    <message>
+        <source>Ruta Plena - </source>
+        <translation>Ruta Plena - </translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Pelmora</source>
+        <translation>&amp;Notificações Pelmora</translation>
+    </message>
+    <message>
+        <source>Pelmora by Korvan Velto - </source>
+        <translation>Pelmora by Korvan Velto - </translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>logoid</source>
+        <translation>logoid</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>peroid</source>
+        <translation>peroid</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Perfil? 
+Todos os possíveis logins vinculados serão removidos deste Perfil.</source>
+        <translation>Tem certeza que deseja excluir este Perfil? 
+Todos os possíveis logins vinculados serão removidos deste Perfil.</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>Necessário Preencher Campos Obrigatórios.</source>
+        <translation>Necessário Preencher Campos Obrigatórios.</translation>
+    </message>
+    <message>
+        <source>IP inválido.</source>
+        <translation>IP inválido.</translation>
+    </message>
+    <message>
+        <source>Já existe um perfil com o mesmo nome.</source>
+        <translation>Já existe um perfil com o mesmo nome.</translation>
+    </message>
+</context>
+<context>
     <name>frmConfigGrupoAreasQzt</name>
     <message>
         <source>GrupoAreasQzt01</source>
@@ -8312,6 +8854,45 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>Os campos UF e Cidade são obrigatórios!</source>
         <translation>Os campos UF e Cidade são obrigatórios!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLog</name>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>Log de associação de Grupos de veículos</source>
+        <translation>Log de associação de Grupos de veículos</translation>
+    </message>
+    <message>
+        <source>Log de associação de veículos</source>
+        <translation>Log de associação de veículos</translation>
+    </message>
+    <message>
+        <source>Log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Log de configuração de restrição de condição e ação de alerta e ação embarcada</translation>
+    </message>
+    <message>
+        <source>Log de erro ao embarcar ação embarcada QZT</source>
+        <translation>Log de erro ao embarcar ação embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Log de tempo de expiração de comando GPRS e satelital</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>A data inicial deverá ser inferior a data final!</source>
+        <translation>A data inicial deverá ser inferior a data final!</translation>
     </message>
 </context>
 <context>
