@@ -3575,6 +3575,61 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadLayoutAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Layouts de ações embarcadas</source>
+        <translation>Embedded action layouts</translation>
+    </message>
+    <message>
+        <source>Layouts de ações:</source>
+        <translation>Action layouts:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Disembark</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas:</source>
+        <translation>Embedded actions:</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadLogin</name>
     <message>
         <source>Cadastro de logins</source>
@@ -6320,6 +6375,95 @@ Details: </translation>
     <message>
         <source>Justificativa</source>
         <translation>Justification</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Recurso disponível para
+classes Bramolix.</source>
+        <translation>Feature available for
+Bramolix classes.</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layouts de Ações Embarcadas - QZT</source>
+        <translation>Embedded Action Layout Register - QZT</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Novo layout</source>
+        <translation>New layout</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout de ação embarcada &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the embedded action layout &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar o layout &quot;%1&quot;?</source>
+        <translation>Are you sure you want to change the layout &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to embark!</translation>
+    </message>
+    <message>
+        <source>O layout deve conter pelo menos uma ação embarcada!</source>
+        <translation>The layout must contain at least one embedded action!</translation>
+    </message>
+    <message>
+        <source>Salve o layout antes de embarcá-lo.</source>
+        <translation>Save the layout before embarking it.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</source>
+        <translation>To embark an embedded action layout a driver must be embarked.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo &quot;%2&quot;?</source>
+        <translation>Are you sure you want to embark &quot;%1&quot; on the vehicle &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>You must select a vehicle to disembark!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover esta ação embarcada?</source>
+        <translation>Are you sure you want to remove this embedded action?</translation>
     </message>
 </context>
 <context>

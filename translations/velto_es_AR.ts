@@ -3575,6 +3575,61 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadLayoutAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Layouts de ações embarcadas</source>
+        <translation>Layouts de acciones embarcadas</translation>
+    </message>
+    <message>
+        <source>Layouts de ações:</source>
+        <translation>Layouts de acciones:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas:</source>
+        <translation>Acciones embarcadas:</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadLogin</name>
     <message>
         <source>Cadastro de logins</source>
@@ -6320,6 +6375,95 @@ Detalles: </translation>
     <message>
         <source>Justificativa</source>
         <translation>Justificación</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Recurso disponível para
+classes Bramolix.</source>
+        <translation>Recurso disponible para
+clases Bramolix.</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layouts de Ações Embarcadas - QZT</source>
+        <translation>Registro de layouts de acciones embarcadas - QZT</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Seleccione</translation>
+    </message>
+    <message>
+        <source>Novo layout</source>
+        <translation>Nuevo layout</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout de ação embarcada &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar el layout de acción embarcada &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar o layout &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea modificar el layout &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>O layout deve conter pelo menos uma ação embarcada!</source>
+        <translation>¡El layout debe contener al menos una acción embarcada!</translation>
+    </message>
+    <message>
+        <source>Salve o layout antes de embarcá-lo.</source>
+        <translation>Guarde el layout antes de embarcarlo.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</source>
+        <translation>Para embarcar un layout de acciones embarcadas es necesario embarcar un conductor.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo &quot;%2&quot;?</source>
+        <translation>¿Está seguro de que desea embarcar &quot;%1&quot; en el vehículo &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover esta ação embarcada?</source>
+        <translation>¿Está seguro de que desea quitar esta acción embarcada?</translation>
     </message>
 </context>
 <context>

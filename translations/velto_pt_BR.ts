@@ -3575,6 +3575,61 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadLayoutAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Layouts de ações embarcadas</source>
+        <translation>Layouts de ações embarcadas</translation>
+    </message>
+    <message>
+        <source>Layouts de ações:</source>
+        <translation>Layouts de ações:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Ações:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas:</source>
+        <translation>Ações embarcadas:</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadLogin</name>
     <message>
         <source>Cadastro de logins</source>
@@ -6320,6 +6375,95 @@ Detalhes: </translation>
     <message>
         <source>Justificativa</source>
         <translation>Justificativa</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Recurso disponível para
+classes Bramolix.</source>
+        <translation>Recurso disponível para
+classes Bramolix.</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layouts de Ações Embarcadas - QZT</source>
+        <translation>Cadastro de Layouts de Ações Embarcadas - QZT</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Selecione</translation>
+    </message>
+    <message>
+        <source>Novo layout</source>
+        <translation>Novo layout</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout de ação embarcada &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir o layout de ação embarcada &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar o layout &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja alterar o layout &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>Você deve selecionar um layout e um veí­culo para embarcar!</translation>
+    </message>
+    <message>
+        <source>O layout deve conter pelo menos uma ação embarcada!</source>
+        <translation>O layout deve conter pelo menos uma ação embarcada!</translation>
+    </message>
+    <message>
+        <source>Salve o layout antes de embarcá-lo.</source>
+        <translation>Salve o layout antes de embarcá-lo.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</source>
+        <translation>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo &quot;%2&quot;?</source>
+        <translation>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover esta ação embarcada?</source>
+        <translation>Tem certeza que deseja remover esta ação embarcada?</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,20 @@ QList<frmCadEvento::ItemCatalogo> frmCadEvento::entradasComCodigos(
     return itens;
 }
 
+QList<frmCadEvento::ItemCatalogo> frmCadEvento::entradasComPontosEAreas(
+    std::initializer_list<uint8_t> grupos, const QSet<uint16_t> &excluidos, bool comPontos)
+{
+    QList<ItemCatalogo> itens;
+    for (const uint8_t grupo : grupos)
+        itens += entradasCatalogo(grupo, excluidos);
+    if (comPontos)
+        itens += entradasCatalogo(GRUPO_PONTO, excluidos);
+    // The first list row is its header: more than one row means one area at least.
+    if (conf->getAreas().size() > 1)
+        itens += entradasCatalogo(GRUPO_AREA, excluidos);
+    return itens;
+}
+
 QList<frmCadEvento::ItemCatalogo> frmCadEvento::acoesFixasProduto()
 {
     return {{QStringLiteral("Nenhuma"), QStringLiteral("-1")},

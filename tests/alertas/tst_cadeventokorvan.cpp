@@ -3,6 +3,7 @@
 #include "alertas/catalogoteste.h"
 #include "alertas/clientealertas.h"
 #include "alertas/frmcadeventokorvancaminhoneiro.h"
+#include "alertas/janelaregrateste.h"
 #include "alertas/sframeeventoitem.h"
 #include "principal/frmmain_ligacoes.h"
 #include "sessao/sessaocomloja.h"
@@ -47,38 +48,11 @@ QJsonObject respostaLayouts(std::initializer_list<std::pair<int, const char *>> 
 // The Korvan Caminhoneiro alert editor against the simulated server: its four load requests,
 // the keys it asks for each PWX7 layout, its catalogue, the PWX7 macro condition's text and
 // the vehicles of its line.
-class TstCadEventoKorvan : public QObject, public ClienteAlertas
+class TstCadEventoKorvan : public QObject,
+                           public ClienteAlertas,
+                           public JanelaRegraTeste<frmCadEventoKorvanCaminhoneiro>
 {
     Q_OBJECT
-
-    std::unique_ptr<frmCadEventoKorvanCaminhoneiro> m_janela;
-
-    template <typename T>
-    T *filho(const char *nome)
-    {
-        return m_janela->findChild<T *>(QLatin1String(nome));
-    }
-    QPushButton *botao(const char *nome) { return filho<QPushButton>(nome); }
-    QList<sFrameEventoItem *> condicoes()
-    {
-        return sFrameEventoItem::linhasDe(filho<QFrame>("fraEventos")->layout());
-    }
-    QList<sFrameEventoItem *> acoes()
-    {
-        return sFrameEventoItem::linhasDe(filho<QFrame>("fraAcoes")->layout());
-    }
-    static int indice(QComboBox *c, uint16_t codigo)
-    {
-        return c->findData(QString::number(codigo));
-    }
-
-    static void escolher(sFrameEventoItem *linha, uint16_t codigo)
-    {
-        const int i = indice(linha->cboEvento, codigo);
-        QVERIFY(i >= 0);
-        linha->cboEvento->setCurrentIndex(i);
-        linha->cboEventoAtivado(i);
-    }
 
     void preparar()
     {
@@ -224,7 +198,7 @@ private slots:
                   "KorvanCaminhoneiro", 8, "502 > 80", "515 I 60", "ana", "America/Sao_Paulo"}})},
              {"vinculos", simuladorServidor::listaDeListas({QJsonArray{8, 504}})}}));
         abrir();
-        QCOMPARE(filho<QListWidget>("lstwEventos")->count(), 1);
+        QCOMPARE(regras()->count(), 1);
         // Model 8 with class 116 and model 10 with any class; model 9 and class 107 are not
         // of this line.
         QCOMPARE(placas("lstwVeiculosFora"), (QStringList{"KVA1", "KVC3"}));
@@ -322,9 +296,8 @@ private slots:
                      + QStringLiteral(" 01 ") + hexTexto(QStringLiteral("515 I 1")));
 
         // Opened again, the row shows the same layout and key.
-        auto *regras = filho<QListWidget>("lstwEventos");
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible() && regras->count() == 1, 5000);
-        regras->setCurrentRow(0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible() && regras()->count() == 1, 5000);
+        regras()->setCurrentRow(0);
         botao("btnEditar")->click();
         linha = condicoes().at(0);
         QCOMPARE(linha->codigo(), int(MACRO_PWX7));

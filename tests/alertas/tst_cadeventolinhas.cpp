@@ -6,6 +6,7 @@
 #include "alertas/frmcadeventokorvancaminhoneiro.h"
 #include "alertas/frmcadeventomotos.h"
 #include "alertas/frmcadeventoquirandela.h"
+#include "alertas/janelaregrateste.h"
 #include "alertas/sframeeventoitem.h"
 #include "principal/frmmain_ligacoes.h"
 #include "sessao/sessaocomloja.h"
@@ -112,35 +113,11 @@ const LinhaTeste KORVAN{"KorvanCaminhoneiro",
 // The alert editors of the product lines against the simulated server:
 // their two load requests, their catalogue, their own commands and the types their rules are
 // stored under, and the links an association keeps.
-class TstCadEventoLinhas : public QObject, public ClienteAlertas
+class TstCadEventoLinhas : public QObject,
+                           public ClienteAlertas,
+                           public JanelaRegraTeste<frmCadEvento>
 {
     Q_OBJECT
-
-    std::unique_ptr<frmCadEvento> m_janela;
-
-    template <typename T>
-    T *filho(const char *nome)
-    {
-        return m_janela->findChild<T *>(QLatin1String(nome));
-    }
-    QListWidget *regras() { return filho<QListWidget>("lstwEventos"); }
-    QPushButton *botao(const char *nome) { return filho<QPushButton>(nome); }
-    QList<sFrameEventoItem *> condicoes()
-    {
-        return sFrameEventoItem::linhasDe(filho<QFrame>("fraEventos")->layout());
-    }
-    QList<sFrameEventoItem *> acoes()
-    {
-        return sFrameEventoItem::linhasDe(filho<QFrame>("fraAcoes")->layout());
-    }
-
-    static void escolher(sFrameEventoItem *linha, uint16_t codigo)
-    {
-        const int i = linha->cboEvento->findData(QString::number(codigo));
-        QVERIFY(i >= 0);
-        linha->cboEvento->setCurrentIndex(i);
-        linha->cboEventoAtivado(i);
-    }
 
     void catalogoMascara4()
     {
@@ -216,8 +193,6 @@ class TstCadEventoLinhas : public QObject, public ClienteAlertas
         botao("btnAdicionar")->click();
         QComboBox *condicao = condicoes().at(0)->cboEvento;
         QComboBox *acao = acoes().at(0)->cboEvento;
-        const auto indice
-            = [](QComboBox *c, uint16_t codigo) { return c->findData(QString::number(codigo)); };
         for (const uint16_t oferecido : {SAIDA, VELOCIDADE, TEXTO, CERCA, AREA})
             QVERIFY(indice(condicao, oferecido) >= 0);
         // Other groups, other equipment bits and the codes left out.
@@ -323,8 +298,6 @@ class TstCadEventoLinhas : public QObject, public ClienteAlertas
         botao("btnAdicionar")->click();
         QComboBox *condicao = condicoes().at(0)->cboEvento;
         QComboBox *acao = acoes().at(0)->cboEvento;
-        const auto indice
-            = [](QComboBox *c, uint16_t codigo) { return c->findData(QString::number(codigo)); };
         // Equipment fields 1 and 5 share a bit with the line; 4 alone does not.
         for (const uint16_t oferecido : {VELOCIDADE, SO_MAIOR, HORARIO})
             QVERIFY(indice(condicao, oferecido) >= 0);
