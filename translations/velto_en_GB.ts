@@ -4079,12 +4079,228 @@ Details: </translation>
         <source>Nova area QZT</source>
         <translation>New QZT area</translation>
     </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Upper-left latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Upper-left longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Lower-right latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Lower-right longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Centre latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Centre longitude:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Height (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Width (m):</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>Invalid latitude!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>Invalid longitude!</translation>
+    </message>
+    <message>
+        <source>Nome não pode ser nulo!</source>
+        <translation>Name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>The area must be larger than %1 m².
+The area drawn has %2 m²</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadArea</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Area Register</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>List of Areas:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Select all</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Show on map</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Remove from map</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Área?</source>
+        <translation>Are you sure you want to delete this Area?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>frmCadAreaOnlineWebFrame</name>
     <message>
         <source>Cadastro de Áreas</source>
         <translation>Area Register</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaQzt</name>
+    <message>
+        <source>Cadastro de Áreas QZT</source>
+        <translation>QZT Area Register</translation>
+    </message>
+    <message>
+        <source>Lista de áreas QZT:</source>
+        <translation>QZT area list:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Show on map</translation>
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation>Remove from map</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Exibir Área QZT</source>
+        <translation>Show QZT Area</translation>
+    </message>
+    <message>
+        <source>Uma Área QZT deve ser selecionada!</source>
+        <translation>A QZT Area must be selected!</translation>
+    </message>
+    <message>
+        <source>Remover área QZT</source>
+        <translation>Remove QZT area</translation>
+    </message>
+    <message>
+        <source>Uma área QZT deve ser selecionada!</source>
+        <translation>A QZT area must be selected!</translation>
+    </message>
+    <message>
+        <source>Selecione uma área QZT para editar!</source>
+        <translation>Select a QZT area to edit!</translation>
+    </message>
+    <message>
+        <source>Selecione somente uma área QZT para editar!</source>
+        <translation>Select only one QZT area to edit!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta(s) Área(s) QZT?</source>
+        <translation>Are you sure you want to delete this/these QZT Area(s)?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -4473,6 +4689,133 @@ Details: </translation>
     <message>
         <source>Grupo deve ser informado para Exclusão!</source>
         <translation>Choose the group to delete!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoAreasQZT</name>
+    <message>
+        <source>Cadastro de Grupo de áreas QZT embarcadas</source>
+        <translation>Register of Embarked QZT Area Groups</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Disembark</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas QZT embarcadas:</source>
+        <translation>Embarked QZT area groups:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Áreas QZT fora do grupo:</source>
+        <translation>QZT areas outside the group:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Áreas QZT dentro do grupo:</source>
+        <translation>QZT areas inside the group:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>*novaAreaQZT</source>
+        <translation>*newQZTArea</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome para grupo de áreas QZT inválido!</source>
+        <translation>Invalid QZT area group name!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos uma área QZT no grupo!</source>
+        <translation>Add at least one QZT area to the group!</translation>
+    </message>
+    <message>
+        <source>Número máximo de áreas QZT:</source>
+        <translation>Maximum number of QZT areas:</translation>
+    </message>
+    <message>
+        <source>Remova algumas áreas QZT.</source>
+        <translation>Remove some QZT areas.</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de áreas QZT?</source>
+        <translation>Are you sure you want to delete this QZT area Group?</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>A vehicle must be selected for embarking</translation>
+    </message>
+    <message>
+        <source>É necessario selecionar um grupo de áreas QZT!</source>
+        <translation>A QZT area group must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas QZT do grupo</source>
+        <translation>Are you sure you want to embark the QZT areas of group</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>in vehicle</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a desembarcação</source>
+        <translation>A vehicle must be selected for disembarking</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas QZT do veículo</source>
+        <translation>Are you sure you want to disembark the QZT areas of vehicle</translation>
     </message>
 </context>
 <context>
@@ -7788,6 +8131,49 @@ Follow its execution in the command report!</translation>
     <message>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>The PDF could not be created in the chosen location.</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioAcaoEmbarcadaQzt</name>
+    <message>
+        <source>Lista de ações embarcadas QZT:</source>
+        <translation>Embarked QZT actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Relatório de Ações Embarcadas - QZT</source>
+        <translation>Embarked Actions Report - QZT</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Loading/unloading failed. Please perform the operation again.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executed on %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pending since %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No data available on the status of the last loading</translation>
+    </message>
+    <message>
+        <source>Relatório de ação embarcada QZT</source>
+        <translation>QZT embarked action report</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar uma ação embarcada.</source>
+        <translation>an embarked action must be selected.</translation>
     </message>
 </context>
 <context>

@@ -4079,12 +4079,228 @@ Detalhes: </translation>
         <source>Nova area QZT</source>
         <translation>Nova area QZT</translation>
     </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Latitude sup. esq.:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Longitude sup. esq.:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Latitude inf. dir.:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Longitude inf. dir.:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Latitude central:</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Longitude central:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Altura (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Largura (m):</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>Latitude inválida!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>Longitude inválida!</translation>
+    </message>
+    <message>
+        <source>Nome não pode ser nulo!</source>
+        <translation>Nome não pode ser nulo!</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadArea</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Cadastro de Áreas</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>Lista de Áreas:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Selecionar todos</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Exibir no mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Remover do mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Área?</source>
+        <translation>Tem certeza que deseja excluir esta Área?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
 </context>
 <context>
     <name>frmCadAreaOnlineWebFrame</name>
     <message>
         <source>Cadastro de Áreas</source>
         <translation>Cadastro de Áreas</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaQzt</name>
+    <message>
+        <source>Cadastro de Áreas QZT</source>
+        <translation>Cadastro de Áreas QZT</translation>
+    </message>
+    <message>
+        <source>Lista de áreas QZT:</source>
+        <translation>Lista de áreas QZT:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Selecionar Todos</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Exibir no mapa</translation>
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation>Remover do mapa</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Exibir Área QZT</source>
+        <translation>Exibir Área QZT</translation>
+    </message>
+    <message>
+        <source>Uma Área QZT deve ser selecionada!</source>
+        <translation>Uma Área QZT deve ser selecionada!</translation>
+    </message>
+    <message>
+        <source>Remover área QZT</source>
+        <translation>Remover área QZT</translation>
+    </message>
+    <message>
+        <source>Uma área QZT deve ser selecionada!</source>
+        <translation>Uma área QZT deve ser selecionada!</translation>
+    </message>
+    <message>
+        <source>Selecione uma área QZT para editar!</source>
+        <translation>Selecione uma área QZT para editar!</translation>
+    </message>
+    <message>
+        <source>Selecione somente uma área QZT para editar!</source>
+        <translation>Selecione somente uma área QZT para editar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta(s) Área(s) QZT?</source>
+        <translation>Tem certeza que deseja excluir esta(s) Área(s) QZT?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
     </message>
 </context>
 <context>
@@ -4473,6 +4689,133 @@ Detalhes: </translation>
     <message>
         <source>Grupo deve ser informado para Exclusão!</source>
         <translation>Grupo deve ser informado para Exclusão!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoAreasQZT</name>
+    <message>
+        <source>Cadastro de Grupo de áreas QZT embarcadas</source>
+        <translation>Cadastro de Grupo de áreas QZT embarcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas QZT embarcadas:</source>
+        <translation>Lista de grupos de áreas QZT embarcadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Áreas QZT fora do grupo:</source>
+        <translation>Áreas QZT fora do grupo:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Áreas QZT dentro do grupo:</source>
+        <translation>Áreas QZT dentro do grupo:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>*novaAreaQZT</source>
+        <translation>*novaAreaQZT</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome para grupo de áreas QZT inválido!</source>
+        <translation>Nome para grupo de áreas QZT inválido!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos uma área QZT no grupo!</source>
+        <translation>Insira ao menos uma área QZT no grupo!</translation>
+    </message>
+    <message>
+        <source>Número máximo de áreas QZT:</source>
+        <translation>Número máximo de áreas QZT:</translation>
+    </message>
+    <message>
+        <source>Remova algumas áreas QZT.</source>
+        <translation>Remova algumas áreas QZT.</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de áreas QZT?</source>
+        <translation>Tem certeza que deseja excluir este Grupo de áreas QZT?</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>Veí­culo deve ser selecionado para a embarcação</translation>
+    </message>
+    <message>
+        <source>É necessario selecionar um grupo de áreas QZT!</source>
+        <translation>É necessario selecionar um grupo de áreas QZT!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas QZT do grupo</source>
+        <translation>Tem certeza que deseja embarcar as áreas QZT do grupo</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>no veículo</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a desembarcação</source>
+        <translation>Veí­culo deve ser selecionado para a desembarcação</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas QZT do veículo</source>
+        <translation>Tem certeza que deseja desembarcar as áreas QZT do veículo</translation>
     </message>
 </context>
 <context>
@@ -7788,6 +8131,49 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>Não foi possível gerar o PDF no local selecionado.</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioAcaoEmbarcadaQzt</name>
+    <message>
+        <source>Lista de ações embarcadas QZT:</source>
+        <translation>Lista de ações embarcadas QZT:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Relatório de Ações Embarcadas - QZT</source>
+        <translation>Relatório de Ações Embarcadas - QZT</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falha no embarque/desembarque. Por favor, realize a operação novamente.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executado em %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendente desde %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>Não há dados disponíveis sobre o status do último embarque</translation>
+    </message>
+    <message>
+        <source>Relatório de ação embarcada QZT</source>
+        <translation>Relatório de ação embarcada QZT</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar uma ação embarcada.</source>
+        <translation>é necessário selecionar uma ação embarcada.</translation>
     </message>
 </context>
 <context>
