@@ -8204,6 +8204,201 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
 </context>
 <context>
+    <name>frmRelatorioImagens</name>
+    <message>
+        <source>Relatório de Imagens</source>
+        <translation>Informe de Imágenes</translation>
+    </message>
+    <message>
+        <source>Imagem anterior</source>
+        <translation>Imagen anterior</translation>
+    </message>
+    <message>
+        <source>Próxima imagem</source>
+        <translation>Próxima imagen</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Lista de Arquivos</source>
+        <translation>Lista de Archivos</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Sensores ativados</source>
+        <translation>Sensores activados</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Coloque a data inicial desejada</source>
+        <translation>Ingrese la fecha inicial deseada</translation>
+    </message>
+    <message>
+        <source>Coloque a data final desejada</source>
+        <translation>Ingrese la fecha final deseada</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Clique para efetuar a busca</source>
+        <translation>Haga clic para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Data início:</source>
+        <translation>Fecha inicio:</translation>
+    </message>
+    <message>
+        <source>Data fim:</source>
+        <translation>Fecha fin:</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation>Cámaras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera %1</source>
+        <translation>Haga clic para seleccionar la cámara %1</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar todas as câmeras</source>
+        <translation>Haga clic para seleccionar todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Posiciones</translation>
+    </message>
+    <message>
+        <source>Com imagens</source>
+        <translation>Con imágenes</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições com imagens</source>
+        <translation>Haga clic para seleccionar posiciones con imágenes</translation>
+    </message>
+    <message>
+        <source>Sem imagens</source>
+        <translation>Sin imágenes</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições sem imagens</source>
+        <translation>Haga clic para seleccionar posiciones sin imágenes</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Limpar filtro</source>
+        <translation>Limpiar filtro</translation>
+    </message>
+    <message>
+        <source>Relatório de imagens - </source>
+        <translation>Informe de imágenes - </translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Error de llenado</translation>
+    </message>
+    <message>
+        <source>A data final não pode ser menor ou igual a inicial.
+Tente novamente!</source>
+        <translation>La fecha final no puede ser menor o igual a la inicial.
+¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>A quantidade de imagens tem que ser de no mí­nimo 1.
+Tente novamente!</source>
+        <translation>La cantidad de imágenes debe ser como mínimo 1.
+¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>A quantidade de imagens pode ser no máximo 90.
+Tente novamente!</source>
+        <translation>La cantidad de imágenes puede ser como máximo 90.
+¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>Busca de Imagens</source>
+        <translation>Búsqueda de Imágenes</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Resposta da busca</source>
+        <translation>Respuesta de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Não há registros no período pesquisado.
+Tente novamente!</source>
+        <translation>No hay registros en el período buscado.
+¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation>Solicitar Imagen</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Guardar Imagen</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja requisitar esta imagem?</source>
+        <translation>¿Está seguro de que desea solicitar esta imagen?</translation>
+    </message>
+    <message>
+        <source>Resposta da requisição</source>
+        <translation>Respuesta de la solicitud</translation>
+    </message>
+    <message>
+        <source>A imagem foi pedida, mas ainda não está disponí­vel no servidor.</source>
+        <translation>La imagen fue solicitada, pero aún no está disponible en el servidor.</translation>
+    </message>
+    <message>
+        <source>Imagem requisitada!</source>
+        <translation>¡Imagen solicitada!</translation>
+    </message>
+    <message>
+        <source>Resposta desconhecida. Tente novamente!</source>
+        <translation>Respuesta desconocida. ¡Intente nuevamente!</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Id</source>

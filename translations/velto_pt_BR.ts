@@ -8204,6 +8204,201 @@ Acompanhe a execução através do relatório de comandos!</translation>
     </message>
 </context>
 <context>
+    <name>frmRelatorioImagens</name>
+    <message>
+        <source>Relatório de Imagens</source>
+        <translation>Relatório de Imagens</translation>
+    </message>
+    <message>
+        <source>Imagem anterior</source>
+        <translation>Imagem anterior</translation>
+    </message>
+    <message>
+        <source>Próxima imagem</source>
+        <translation>Próxima imagem</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Lista de Arquivos</source>
+        <translation>Lista de Arquivos</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Sensores ativados</source>
+        <translation>Sensores ativados</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Coloque a data inicial desejada</source>
+        <translation>Coloque a data inicial desejada</translation>
+    </message>
+    <message>
+        <source>Coloque a data final desejada</source>
+        <translation>Coloque a data final desejada</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantidade:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Clique para efetuar a busca</source>
+        <translation>Clique para efetuar a busca</translation>
+    </message>
+    <message>
+        <source>Data início:</source>
+        <translation>Data início:</translation>
+    </message>
+    <message>
+        <source>Data fim:</source>
+        <translation>Data fim:</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation>Câmeras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera %1</source>
+        <translation>Clique para selecionar a câmera %1</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas as câmeras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar todas as câmeras</source>
+        <translation>Clique para selecionar todas as câmeras</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Posições</translation>
+    </message>
+    <message>
+        <source>Com imagens</source>
+        <translation>Com imagens</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições com imagens</source>
+        <translation>Clique para selecionar posições com imagens</translation>
+    </message>
+    <message>
+        <source>Sem imagens</source>
+        <translation>Sem imagens</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições sem imagens</source>
+        <translation>Clique para selecionar posições sem imagens</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Limpar filtro</source>
+        <translation>Limpar filtro</translation>
+    </message>
+    <message>
+        <source>Relatório de imagens - </source>
+        <translation>Relatório de imagens - </translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Erro de preenchimento</translation>
+    </message>
+    <message>
+        <source>A data final não pode ser menor ou igual a inicial.
+Tente novamente!</source>
+        <translation>A data final não pode ser menor ou igual a inicial.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>A quantidade de imagens tem que ser de no mí­nimo 1.
+Tente novamente!</source>
+        <translation>A quantidade de imagens tem que ser de no mí­nimo 1.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>A quantidade de imagens pode ser no máximo 90.
+Tente novamente!</source>
+        <translation>A quantidade de imagens pode ser no máximo 90.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>Busca de Imagens</source>
+        <translation>Busca de Imagens</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Resposta da busca</source>
+        <translation>Resposta da busca</translation>
+    </message>
+    <message>
+        <source>Não há registros no período pesquisado.
+Tente novamente!</source>
+        <translation>Não há registros no período pesquisado.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation>Requisitar Imagem</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Salvar Imagem</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja requisitar esta imagem?</source>
+        <translation>Tem certeza que deseja requisitar esta imagem?</translation>
+    </message>
+    <message>
+        <source>Resposta da requisição</source>
+        <translation>Resposta da requisição</translation>
+    </message>
+    <message>
+        <source>A imagem foi pedida, mas ainda não está disponí­vel no servidor.</source>
+        <translation>A imagem foi pedida, mas ainda não está disponí­vel no servidor.</translation>
+    </message>
+    <message>
+        <source>Imagem requisitada!</source>
+        <translation>Imagem requisitada!</translation>
+    </message>
+    <message>
+        <source>Resposta desconhecida. Tente novamente!</source>
+        <translation>Resposta desconhecida. Tente novamente!</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Id</source>
