@@ -169,6 +169,9 @@ private slots:
         QCOMPARE(tabela()->rowCount(), 3);
         QCOMPARE(tabela()->item(0, 0)->text(), QStringLiteral("05/03/2024 14:07:09"));
         QCOMPARE(tabela()->item(0, 2)->text(), QStringLiteral("Porta; Painel; "));
+        // The availability icons are compiled in.
+        QVERIFY(!tabela()->item(0, 1)->icon().isNull());
+        QVERIFY(!tabela()->item(2, 1)->icon().isNull());
         QCOMPARE(tabela()->currentRow(), 0);
         // The first display runs twice: two point-name requests, no picture yet.
         QCOMPARE(m_pontos.size(), 2);
@@ -234,17 +237,17 @@ private slots:
         // Row 0's picture arrives late, row 1 being current.
         m_janela->getUltimaImagemOk(m_imagens.at(0).first, QStringLiteral("05/03/2024 14:08:00"),
                                     figura(Qt::red));
-        QVERIFY(imagem()->pixmap() == nullptr || imagem()->pixmap()->isNull());
+        QVERIFY(mostrada().isNull());
         m_janela->getUltimaImagemOk(m_imagens.at(2).first, QString(), figura(Qt::blue));
-        QCOMPARE(imagem()->pixmap()->toImage().pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(mostrada().toImage().pixelColor(0, 0), QColor(Qt::blue));
         // Row 0 was filled: shown again without a request.
         tabela()->setCurrentCell(0, 0);
         QCOMPARE(m_imagens.size(), 3);
-        QCOMPARE(imagem()->pixmap()->toImage().pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(mostrada().toImage().pixelColor(0, 0), QColor(Qt::red));
         // An answer asked by someone else changes nothing.
         const uint16_t alheio = m_conf->novoComando(Comando::GetUltimaImagem, VEICULO, this);
         m_janela->getUltimaImagemOk(alheio, QString(), figura(Qt::green));
-        QCOMPARE(imagem()->pixmap()->toImage().pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(mostrada().toImage().pixelColor(0, 0), QColor(Qt::red));
 
         QTemporaryDir pasta;
         QString proposto;
@@ -310,7 +313,7 @@ private slots:
         QCOMPARE(m_imagens.size(), 1);
         QCOMPARE(m_imagens.at(0).second, 77u);
         m_janela->getUltimaImagemOk(m_imagens.at(0).first, QString(), figura(Qt::blue));
-        QCOMPARE(imagem()->pixmap()->toImage().pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(mostrada().toImage().pixelColor(0, 0), QColor(Qt::blue));
     }
 
     void caixasDeCamera()
@@ -361,6 +364,7 @@ private:
         return m_janela->findChild<QTableWidget *>(QStringLiteral("tblwArquivos"));
     }
     QLabel *imagem() const { return m_janela->findChild<QLabel *>(QStringLiteral("lblImagem")); }
+    QPixmap mostrada() const { return imagem()->pixmap(Qt::ReturnByValue); }
     QString texto() const
     {
         return m_janela->findChild<QTextEdit *>(QStringLiteral("tedtInformacao"))->toPlainText();

@@ -128,8 +128,9 @@ private slots:
 private:
     bool temImagem() const
     {
-        const QPixmap *p = m_janela->findChild<QLabel *>(QStringLiteral("lblImagem"))->pixmap();
-        return p && !p->isNull();
+        return !m_janela->findChild<QLabel *>(QStringLiteral("lblImagem"))
+                    ->pixmap(Qt::ReturnByValue)
+                    .isNull();
     }
 
     QJsonObject pacote(int codigo, int desde) const
