@@ -122,6 +122,8 @@ def emblema(cor, marca):
 
 # The menu entries' icons: file, colour, mark.
 EMBLEMAS = [
+    ('imgok.png', (40, 150, 60), 'circulo'),
+    ('imgnok.png', (170, 170, 170), 'cruz'),
     ('novo_mapa.png', (40, 130, 60), 'cruz'),
     ('sair.png', (190, 40, 40), 'seta'),
     ('sobreqt.png', (65, 170, 60), 'circulo'),

@@ -76,6 +76,7 @@ PROGRAMAS = {
     "pdftotext": "poppler-utils",
     "ogrinfo": "gdal-bin",
     "xmllint": "libxml2-utils",
+    "cs2cs": "proj-bin",
 }
 
 # Files that Qt loads at run time, which no link names: the SQL driver of the store and Qt's

@@ -5253,6 +5253,76 @@ Details: </translation>
         <source>Nova area QZT</source>
         <translation>New QZT area</translation>
     </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Upper-left latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Upper-left longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Lower-right latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Lower-right longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Centre latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Centre longitude:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Height (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Width (m):</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>Invalid latitude!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>Invalid longitude!</translation>
+    </message>
+    <message>
+        <source>Nome não pode ser nulo!</source>
+        <translation>Name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>The area must be larger than %1 m².
+The area drawn has %2 m²</translation>
+    </message>
 </context>
 <context>
     <name>frmBuscar</name>
@@ -5396,10 +5466,156 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadArea</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Area Register</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>List of Areas:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Select all</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Show on map</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Remove from map</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Área?</source>
+        <translation>Are you sure you want to delete this Area?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAreaOnlineWebFrame</name>
     <message>
         <source>Cadastro de Áreas</source>
         <translation>Area Register</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaQzt</name>
+    <message>
+        <source>Cadastro de Áreas QZT</source>
+        <translation>QZT Area Register</translation>
+    </message>
+    <message>
+        <source>Lista de áreas QZT:</source>
+        <translation>QZT area list:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Show on map</translation>
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation>Remove from map</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Exibir Área QZT</source>
+        <translation>Show QZT Area</translation>
+    </message>
+    <message>
+        <source>Uma Área QZT deve ser selecionada!</source>
+        <translation>A QZT Area must be selected!</translation>
+    </message>
+    <message>
+        <source>Remover área QZT</source>
+        <translation>Remove QZT area</translation>
+    </message>
+    <message>
+        <source>Uma área QZT deve ser selecionada!</source>
+        <translation>A QZT area must be selected!</translation>
+    </message>
+    <message>
+        <source>Selecione uma área QZT para editar!</source>
+        <translation>Select a QZT area to edit!</translation>
+    </message>
+    <message>
+        <source>Selecione somente uma área QZT para editar!</source>
+        <translation>Select only one QZT area to edit!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta(s) Área(s) QZT?</source>
+        <translation>Are you sure you want to delete this/these QZT Area(s)?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -5965,6 +6181,133 @@ Details: </translation>
     <message>
         <source>Deve ser selecionado um grupo de pontos!</source>
         <translation>A point group must be selected!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoAreasQZT</name>
+    <message>
+        <source>Cadastro de Grupo de áreas QZT embarcadas</source>
+        <translation>Register of Embarked QZT Area Groups</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Disembark</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas QZT embarcadas:</source>
+        <translation>Embarked QZT area groups:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Áreas QZT fora do grupo:</source>
+        <translation>QZT areas outside the group:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Áreas QZT dentro do grupo:</source>
+        <translation>QZT areas inside the group:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>*novaAreaQZT</source>
+        <translation>*newQZTArea</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome para grupo de áreas QZT inválido!</source>
+        <translation>Invalid QZT area group name!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos uma área QZT no grupo!</source>
+        <translation>Add at least one QZT area to the group!</translation>
+    </message>
+    <message>
+        <source>Número máximo de áreas QZT:</source>
+        <translation>Maximum number of QZT areas:</translation>
+    </message>
+    <message>
+        <source>Remova algumas áreas QZT.</source>
+        <translation>Remove some QZT areas.</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de áreas QZT?</source>
+        <translation>Are you sure you want to delete this QZT area Group?</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>A vehicle must be selected for embarking</translation>
+    </message>
+    <message>
+        <source>É necessario selecionar um grupo de áreas QZT!</source>
+        <translation>A QZT area group must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas QZT do grupo</source>
+        <translation>Are you sure you want to embark the QZT areas of group</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>in vehicle</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a desembarcação</source>
+        <translation>A vehicle must be selected for disembarking</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas QZT do veículo</source>
+        <translation>Are you sure you want to disembark the QZT areas of vehicle</translation>
     </message>
 </context>
 <context>
@@ -10927,6 +11270,49 @@ Follow its execution in the command report!</translation>
     </message>
 </context>
 <context>
+    <name>frmRelatorioAcaoEmbarcadaQzt</name>
+    <message>
+        <source>Lista de ações embarcadas QZT:</source>
+        <translation>Embarked QZT actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Relatório de Ações Embarcadas - QZT</source>
+        <translation>Embarked Actions Report - QZT</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Loading/unloading failed. Please perform the operation again.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executed on %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pending since %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No data available on the status of the last loading</translation>
+    </message>
+    <message>
+        <source>Relatório de ação embarcada QZT</source>
+        <translation>QZT embarked action report</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar uma ação embarcada.</source>
+        <translation>an embarked action must be selected.</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
         <source>Layout</source>
@@ -10951,6 +11337,201 @@ Follow its execution in the command report!</translation>
     <message>
         <source>Nome do Grupo</source>
         <translation>Group Name</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioImagens</name>
+    <message>
+        <source>Relatório de Imagens</source>
+        <translation>Image Report</translation>
+    </message>
+    <message>
+        <source>Imagem anterior</source>
+        <translation>Previous image</translation>
+    </message>
+    <message>
+        <source>Próxima imagem</source>
+        <translation>Next image</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Lista de Arquivos</source>
+        <translation>File List</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Sensores ativados</source>
+        <translation>Activated sensors</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Coloque a data inicial desejada</source>
+        <translation>Enter the desired start date</translation>
+    </message>
+    <message>
+        <source>Coloque a data final desejada</source>
+        <translation>Enter the desired end date</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Clique para efetuar a busca</source>
+        <translation>Click to search</translation>
+    </message>
+    <message>
+        <source>Data início:</source>
+        <translation>Start date:</translation>
+    </message>
+    <message>
+        <source>Data fim:</source>
+        <translation>End date:</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera %1</source>
+        <translation>Click to select camera %1</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>All cameras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar todas as câmeras</source>
+        <translation>Click to select all cameras</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>Com imagens</source>
+        <translation>With images</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições com imagens</source>
+        <translation>Click to select positions with images</translation>
+    </message>
+    <message>
+        <source>Sem imagens</source>
+        <translation>Without images</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições sem imagens</source>
+        <translation>Click to select positions without images</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Limpar filtro</source>
+        <translation>Clear filter</translation>
+    </message>
+    <message>
+        <source>Relatório de imagens - </source>
+        <translation>Image report - </translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>A data final não pode ser menor ou igual a inicial.
+Tente novamente!</source>
+        <translation>The end date cannot be earlier than or equal to the start date.
+Try again!</translation>
+    </message>
+    <message>
+        <source>A quantidade de imagens tem que ser de no mí­nimo 1.
+Tente novamente!</source>
+        <translation>The number of images must be at least 1.
+Try again!</translation>
+    </message>
+    <message>
+        <source>A quantidade de imagens pode ser no máximo 90.
+Tente novamente!</source>
+        <translation>The number of images can be at most 90.
+Try again!</translation>
+    </message>
+    <message>
+        <source>Busca de Imagens</source>
+        <translation>Image Search</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Resposta da busca</source>
+        <translation>Search result</translation>
+    </message>
+    <message>
+        <source>Não há registros no período pesquisado.
+Tente novamente!</source>
+        <translation>There are no records in the period searched.
+Try again!</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation>Request Image</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Save Image</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja requisitar esta imagem?</source>
+        <translation>Are you sure you want to request this image?</translation>
+    </message>
+    <message>
+        <source>Resposta da requisição</source>
+        <translation>Request result</translation>
+    </message>
+    <message>
+        <source>A imagem foi pedida, mas ainda não está disponí­vel no servidor.</source>
+        <translation>The image was requested but is not yet available on the server.</translation>
+    </message>
+    <message>
+        <source>Imagem requisitada!</source>
+        <translation>Image requested!</translation>
+    </message>
+    <message>
+        <source>Resposta desconhecida. Tente novamente!</source>
+        <translation>Unknown response. Try again!</translation>
     </message>
 </context>
 <context>

@@ -5253,6 +5253,76 @@ Detalles: </translation>
         <source>Nova area QZT</source>
         <translation>Nueva área QZT</translation>
     </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Latitud sup. izq.:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Longitud sup. izq.:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Latitud inf. der.:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Longitud inf. der.:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Latitud central:</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Longitud central:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Alto (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Ancho (m):</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>¡Latitud inválida!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>¡Longitud inválida!</translation>
+    </message>
+    <message>
+        <source>Nome não pode ser nulo!</source>
+        <translation>¡El nombre no puede ser nulo!</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>El área debe ser mayor que %1 m².
+El área dibujada tiene %2 m²</translation>
+    </message>
 </context>
 <context>
     <name>frmBuscar</name>
@@ -5396,10 +5466,156 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadArea</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Registro de Áreas</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>Lista de Áreas:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Seleccionar todos</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Mostrar en el mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Quitar del mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Área?</source>
+        <translation>¿Está seguro de que desea eliminar esta Área?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAreaOnlineWebFrame</name>
     <message>
         <source>Cadastro de Áreas</source>
         <translation>Registro de Áreas</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaQzt</name>
+    <message>
+        <source>Cadastro de Áreas QZT</source>
+        <translation>Registro de Áreas QZT</translation>
+    </message>
+    <message>
+        <source>Lista de áreas QZT:</source>
+        <translation>Lista de áreas QZT:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Mostrar en el mapa</translation>
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation>Quitar del mapa</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Exibir Área QZT</source>
+        <translation>Mostrar Área QZT</translation>
+    </message>
+    <message>
+        <source>Uma Área QZT deve ser selecionada!</source>
+        <translation>¡Se debe seleccionar un Área QZT!</translation>
+    </message>
+    <message>
+        <source>Remover área QZT</source>
+        <translation>Quitar área QZT</translation>
+    </message>
+    <message>
+        <source>Uma área QZT deve ser selecionada!</source>
+        <translation>¡Se debe seleccionar un área QZT!</translation>
+    </message>
+    <message>
+        <source>Selecione uma área QZT para editar!</source>
+        <translation>¡Seleccione un área QZT para editar!</translation>
+    </message>
+    <message>
+        <source>Selecione somente uma área QZT para editar!</source>
+        <translation>¡Seleccione solo un área QZT para editar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta(s) Área(s) QZT?</source>
+        <translation>¿Está seguro de que desea eliminar esta(s) Área(s) QZT?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -5965,6 +6181,133 @@ Detalles: </translation>
     <message>
         <source>Deve ser selecionado um grupo de pontos!</source>
         <translation>¡Se debe seleccionar un grupo de puntos!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoAreasQZT</name>
+    <message>
+        <source>Cadastro de Grupo de áreas QZT embarcadas</source>
+        <translation>Registro de Grupos de áreas QZT embarcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas QZT embarcadas:</source>
+        <translation>Lista de grupos de áreas QZT embarcadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Áreas QZT fora do grupo:</source>
+        <translation>Áreas QZT fuera del grupo:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Áreas QZT dentro do grupo:</source>
+        <translation>Áreas QZT dentro del grupo:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>*novaAreaQZT</source>
+        <translation>*nuevaAreaQZT</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome para grupo de áreas QZT inválido!</source>
+        <translation>¡Nombre de grupo de áreas QZT inválido!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos uma área QZT no grupo!</source>
+        <translation>¡Agregue al menos un área QZT al grupo!</translation>
+    </message>
+    <message>
+        <source>Número máximo de áreas QZT:</source>
+        <translation>Número máximo de áreas QZT:</translation>
+    </message>
+    <message>
+        <source>Remova algumas áreas QZT.</source>
+        <translation>Quite algunas áreas QZT.</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de áreas QZT?</source>
+        <translation>¿Está seguro de que desea eliminar este Grupo de áreas QZT?</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>Se debe seleccionar un vehículo para el embarque</translation>
+    </message>
+    <message>
+        <source>É necessario selecionar um grupo de áreas QZT!</source>
+        <translation>¡Es necesario seleccionar un grupo de áreas QZT!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas QZT do grupo</source>
+        <translation>¿Está seguro de que desea embarcar las áreas QZT del grupo</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>en el vehículo</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a desembarcação</source>
+        <translation>Se debe seleccionar un vehículo para el desembarque</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas QZT do veículo</source>
+        <translation>¿Está seguro de que desea desembarcar las áreas QZT del vehículo</translation>
     </message>
 </context>
 <context>
@@ -10927,6 +11270,49 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
 </context>
 <context>
+    <name>frmRelatorioAcaoEmbarcadaQzt</name>
+    <message>
+        <source>Lista de ações embarcadas QZT:</source>
+        <translation>Lista de acciones embarcadas QZT:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Relatório de Ações Embarcadas - QZT</source>
+        <translation>Informe de Acciones Embarcadas - QZT</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Ejecutado el %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendiente desde %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No hay datos disponibles sobre el estado del último embarque</translation>
+    </message>
+    <message>
+        <source>Relatório de ação embarcada QZT</source>
+        <translation>Informe de acción embarcada QZT</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar uma ação embarcada.</source>
+        <translation>es necesario seleccionar una acción embarcada.</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
         <source>Layout</source>
@@ -10951,6 +11337,201 @@ Acompanhe a execução através do relatório de comandos!</source>
     <message>
         <source>Nome do Grupo</source>
         <translation>Nombre del Grupo</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioImagens</name>
+    <message>
+        <source>Relatório de Imagens</source>
+        <translation>Informe de Imágenes</translation>
+    </message>
+    <message>
+        <source>Imagem anterior</source>
+        <translation>Imagen anterior</translation>
+    </message>
+    <message>
+        <source>Próxima imagem</source>
+        <translation>Próxima imagen</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Lista de Arquivos</source>
+        <translation>Lista de Archivos</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Sensores ativados</source>
+        <translation>Sensores activados</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Coloque a data inicial desejada</source>
+        <translation>Ingrese la fecha inicial deseada</translation>
+    </message>
+    <message>
+        <source>Coloque a data final desejada</source>
+        <translation>Ingrese la fecha final deseada</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Clique para efetuar a busca</source>
+        <translation>Haga clic para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Data início:</source>
+        <translation>Fecha inicio:</translation>
+    </message>
+    <message>
+        <source>Data fim:</source>
+        <translation>Fecha fin:</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation>Cámaras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera %1</source>
+        <translation>Haga clic para seleccionar la cámara %1</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar todas as câmeras</source>
+        <translation>Haga clic para seleccionar todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Posiciones</translation>
+    </message>
+    <message>
+        <source>Com imagens</source>
+        <translation>Con imágenes</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições com imagens</source>
+        <translation>Haga clic para seleccionar posiciones con imágenes</translation>
+    </message>
+    <message>
+        <source>Sem imagens</source>
+        <translation>Sin imágenes</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições sem imagens</source>
+        <translation>Haga clic para seleccionar posiciones sin imágenes</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Limpar filtro</source>
+        <translation>Limpiar filtro</translation>
+    </message>
+    <message>
+        <source>Relatório de imagens - </source>
+        <translation>Informe de imágenes - </translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Error de llenado</translation>
+    </message>
+    <message>
+        <source>A data final não pode ser menor ou igual a inicial.
+Tente novamente!</source>
+        <translation>La fecha final no puede ser menor o igual a la inicial.
+¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>A quantidade de imagens tem que ser de no mí­nimo 1.
+Tente novamente!</source>
+        <translation>La cantidad de imágenes debe ser como mínimo 1.
+¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>A quantidade de imagens pode ser no máximo 90.
+Tente novamente!</source>
+        <translation>La cantidad de imágenes puede ser como máximo 90.
+¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>Busca de Imagens</source>
+        <translation>Búsqueda de Imágenes</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Resposta da busca</source>
+        <translation>Respuesta de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Não há registros no período pesquisado.
+Tente novamente!</source>
+        <translation>No hay registros en el período buscado.
+¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation>Solicitar Imagen</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Guardar Imagen</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja requisitar esta imagem?</source>
+        <translation>¿Está seguro de que desea solicitar esta imagen?</translation>
+    </message>
+    <message>
+        <source>Resposta da requisição</source>
+        <translation>Respuesta de la solicitud</translation>
+    </message>
+    <message>
+        <source>A imagem foi pedida, mas ainda não está disponí­vel no servidor.</source>
+        <translation>La imagen fue solicitada, pero aún no está disponible en el servidor.</translation>
+    </message>
+    <message>
+        <source>Imagem requisitada!</source>
+        <translation>¡Imagen solicitada!</translation>
+    </message>
+    <message>
+        <source>Resposta desconhecida. Tente novamente!</source>
+        <translation>Respuesta desconocida. ¡Intente nuevamente!</translation>
     </message>
 </context>
 <context>

@@ -5253,6 +5253,76 @@ Detalhes: </translation>
         <source>Nova area QZT</source>
         <translation>Nova area QZT</translation>
     </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Latitude sup. esq.:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Longitude sup. esq.:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Latitude inf. dir.:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Longitude inf. dir.:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Latitude central:</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Longitude central:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Altura (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Largura (m):</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>Latitude inválida!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>Longitude inválida!</translation>
+    </message>
+    <message>
+        <source>Nome não pode ser nulo!</source>
+        <translation>Nome não pode ser nulo!</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</translation>
+    </message>
 </context>
 <context>
     <name>frmBuscar</name>
@@ -5396,10 +5466,156 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadArea</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Cadastro de Áreas</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>Lista de Áreas:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Selecionar todos</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Exibir no mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Remover do mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Área?</source>
+        <translation>Tem certeza que deseja excluir esta Área?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAreaOnlineWebFrame</name>
     <message>
         <source>Cadastro de Áreas</source>
         <translation>Cadastro de Áreas</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaQzt</name>
+    <message>
+        <source>Cadastro de Áreas QZT</source>
+        <translation>Cadastro de Áreas QZT</translation>
+    </message>
+    <message>
+        <source>Lista de áreas QZT:</source>
+        <translation>Lista de áreas QZT:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Selecionar Todos</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Exibir no mapa</translation>
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation>Remover do mapa</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Exibir Área QZT</source>
+        <translation>Exibir Área QZT</translation>
+    </message>
+    <message>
+        <source>Uma Área QZT deve ser selecionada!</source>
+        <translation>Uma Área QZT deve ser selecionada!</translation>
+    </message>
+    <message>
+        <source>Remover área QZT</source>
+        <translation>Remover área QZT</translation>
+    </message>
+    <message>
+        <source>Uma área QZT deve ser selecionada!</source>
+        <translation>Uma área QZT deve ser selecionada!</translation>
+    </message>
+    <message>
+        <source>Selecione uma área QZT para editar!</source>
+        <translation>Selecione uma área QZT para editar!</translation>
+    </message>
+    <message>
+        <source>Selecione somente uma área QZT para editar!</source>
+        <translation>Selecione somente uma área QZT para editar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta(s) Área(s) QZT?</source>
+        <translation>Tem certeza que deseja excluir esta(s) Área(s) QZT?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
     </message>
 </context>
 <context>
@@ -5965,6 +6181,133 @@ Detalhes: </translation>
     <message>
         <source>Deve ser selecionado um grupo de pontos!</source>
         <translation>Deve ser selecionado um grupo de pontos!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoAreasQZT</name>
+    <message>
+        <source>Cadastro de Grupo de áreas QZT embarcadas</source>
+        <translation>Cadastro de Grupo de áreas QZT embarcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas QZT embarcadas:</source>
+        <translation>Lista de grupos de áreas QZT embarcadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Áreas QZT fora do grupo:</source>
+        <translation>Áreas QZT fora do grupo:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Áreas QZT dentro do grupo:</source>
+        <translation>Áreas QZT dentro do grupo:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>*novaAreaQZT</source>
+        <translation>*novaAreaQZT</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome para grupo de áreas QZT inválido!</source>
+        <translation>Nome para grupo de áreas QZT inválido!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos uma área QZT no grupo!</source>
+        <translation>Insira ao menos uma área QZT no grupo!</translation>
+    </message>
+    <message>
+        <source>Número máximo de áreas QZT:</source>
+        <translation>Número máximo de áreas QZT:</translation>
+    </message>
+    <message>
+        <source>Remova algumas áreas QZT.</source>
+        <translation>Remova algumas áreas QZT.</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de áreas QZT?</source>
+        <translation>Tem certeza que deseja excluir este Grupo de áreas QZT?</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>Veí­culo deve ser selecionado para a embarcação</translation>
+    </message>
+    <message>
+        <source>É necessario selecionar um grupo de áreas QZT!</source>
+        <translation>É necessario selecionar um grupo de áreas QZT!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas QZT do grupo</source>
+        <translation>Tem certeza que deseja embarcar as áreas QZT do grupo</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>no veículo</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a desembarcação</source>
+        <translation>Veí­culo deve ser selecionado para a desembarcação</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas QZT do veículo</source>
+        <translation>Tem certeza que deseja desembarcar as áreas QZT do veículo</translation>
     </message>
 </context>
 <context>
@@ -10927,6 +11270,49 @@ Acompanhe a execução através do relatório de comandos!</translation>
     </message>
 </context>
 <context>
+    <name>frmRelatorioAcaoEmbarcadaQzt</name>
+    <message>
+        <source>Lista de ações embarcadas QZT:</source>
+        <translation>Lista de ações embarcadas QZT:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Relatório de Ações Embarcadas - QZT</source>
+        <translation>Relatório de Ações Embarcadas - QZT</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falha no embarque/desembarque. Por favor, realize a operação novamente.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executado em %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendente desde %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>Não há dados disponíveis sobre o status do último embarque</translation>
+    </message>
+    <message>
+        <source>Relatório de ação embarcada QZT</source>
+        <translation>Relatório de ação embarcada QZT</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar uma ação embarcada.</source>
+        <translation>é necessário selecionar uma ação embarcada.</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
         <source>Layout</source>
@@ -10951,6 +11337,201 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>Nome do Grupo</source>
         <translation>Nome do Grupo</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioImagens</name>
+    <message>
+        <source>Relatório de Imagens</source>
+        <translation>Relatório de Imagens</translation>
+    </message>
+    <message>
+        <source>Imagem anterior</source>
+        <translation>Imagem anterior</translation>
+    </message>
+    <message>
+        <source>Próxima imagem</source>
+        <translation>Próxima imagem</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Lista de Arquivos</source>
+        <translation>Lista de Arquivos</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Sensores ativados</source>
+        <translation>Sensores ativados</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Coloque a data inicial desejada</source>
+        <translation>Coloque a data inicial desejada</translation>
+    </message>
+    <message>
+        <source>Coloque a data final desejada</source>
+        <translation>Coloque a data final desejada</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantidade:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Clique para efetuar a busca</source>
+        <translation>Clique para efetuar a busca</translation>
+    </message>
+    <message>
+        <source>Data início:</source>
+        <translation>Data início:</translation>
+    </message>
+    <message>
+        <source>Data fim:</source>
+        <translation>Data fim:</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation>Câmeras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera %1</source>
+        <translation>Clique para selecionar a câmera %1</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas as câmeras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar todas as câmeras</source>
+        <translation>Clique para selecionar todas as câmeras</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Posições</translation>
+    </message>
+    <message>
+        <source>Com imagens</source>
+        <translation>Com imagens</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições com imagens</source>
+        <translation>Clique para selecionar posições com imagens</translation>
+    </message>
+    <message>
+        <source>Sem imagens</source>
+        <translation>Sem imagens</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições sem imagens</source>
+        <translation>Clique para selecionar posições sem imagens</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Limpar filtro</source>
+        <translation>Limpar filtro</translation>
+    </message>
+    <message>
+        <source>Relatório de imagens - </source>
+        <translation>Relatório de imagens - </translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Erro de preenchimento</translation>
+    </message>
+    <message>
+        <source>A data final não pode ser menor ou igual a inicial.
+Tente novamente!</source>
+        <translation>A data final não pode ser menor ou igual a inicial.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>A quantidade de imagens tem que ser de no mí­nimo 1.
+Tente novamente!</source>
+        <translation>A quantidade de imagens tem que ser de no mí­nimo 1.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>A quantidade de imagens pode ser no máximo 90.
+Tente novamente!</source>
+        <translation>A quantidade de imagens pode ser no máximo 90.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>Busca de Imagens</source>
+        <translation>Busca de Imagens</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Resposta da busca</source>
+        <translation>Resposta da busca</translation>
+    </message>
+    <message>
+        <source>Não há registros no período pesquisado.
+Tente novamente!</source>
+        <translation>Não há registros no período pesquisado.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation>Requisitar Imagem</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Salvar Imagem</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja requisitar esta imagem?</source>
+        <translation>Tem certeza que deseja requisitar esta imagem?</translation>
+    </message>
+    <message>
+        <source>Resposta da requisição</source>
+        <translation>Resposta da requisição</translation>
+    </message>
+    <message>
+        <source>A imagem foi pedida, mas ainda não está disponí­vel no servidor.</source>
+        <translation>A imagem foi pedida, mas ainda não está disponí­vel no servidor.</translation>
+    </message>
+    <message>
+        <source>Imagem requisitada!</source>
+        <translation>Imagem requisitada!</translation>
+    </message>
+    <message>
+        <source>Resposta desconhecida. Tente novamente!</source>
+        <translation>Resposta desconhecida. Tente novamente!</translation>
     </message>
 </context>
 <context>
