@@ -4154,6 +4154,45 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation>Point sequence upload</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation>Upload the points only.</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation>Point layout:</translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation>Vehicle plate:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;* Only the first 50 points of the file sent will be processed.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -5887,6 +5926,71 @@ Details: </translation>
     <message>
         <source>Criar arquivo KML</source>
         <translation>Create a KML file</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation>CSV text (*.csv)</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo selecionado!</source>
+        <translation>The selected file could not be opened!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>The selected file is empty!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>The selected file exceeds the maximum size of &quot;</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <translation>You must select a file and a vehicle to load the point sequence into!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </source>
+        <translation>Are you sure you want to upload these reference points from the file?
+ATTENTION: For the vehicle </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <translation>Are you sure you want to load the reference points of the file into the vehicle  </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation>Are you sure you want to upload the reference points of the file?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation>Reference point sequence loaded successfully!</translation>
     </message>
 </context>
 <context>

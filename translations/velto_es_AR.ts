@@ -4154,6 +4154,45 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation>Carga de secuencia de puntos</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation>Solo cargar los puntos.</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation>Layout de puntos:</translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation>Patente del vehículo:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;* Solo se procesarán los primeros 50 puntos del archivo enviado.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -5887,6 +5926,71 @@ Detalles: </translation>
     <message>
         <source>Criar arquivo KML</source>
         <translation>Crear archivo KML</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation>Texto CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo selecionado!</source>
+        <translation>¡No se pudo abrir el archivo seleccionado!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>¡El archivo seleccionado está vacío!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>El archivo seleccionado excede el tamaño máximo de &quot;</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <translation>¡Debe seleccionar un archivo y un vehículo para embarcar la secuencia de puntos!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </source>
+        <translation>¿Está seguro de que desea cargar estos puntos de referencia del archivo?
+ATENCIÓN: Para el vehículo </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <translation>¿Está seguro de que desea embarcar los puntos de referencia del archivo en el vehículo  </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation>¿Está seguro de que desea cargar los puntos de referencia del archivo?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation>¡Secuencia de puntos de referencia embarcada con éxito!</translation>
     </message>
 </context>
 <context>

@@ -4154,6 +4154,45 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation>Upload Sequência de Pontos</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation>Somente upload dos pontos.</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation>Layout de Pontos:</translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation>Placa veículo:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -5887,6 +5926,71 @@ Detalhes: </translation>
     <message>
         <source>Criar arquivo KML</source>
         <translation>Criar arquivo KML</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Escolha o arquivo</translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation>Texto CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo selecionado!</source>
+        <translation>Não foi possível abrir o arquivo selecionado!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>O arquivo selecionado é vazio!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>O arquivo selecionado excede o tamanho máximo de &quot;</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <translation>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </source>
+        <translation>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <translation>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation>Sequência de pontos de referência embarcado com sucesso!</translation>
     </message>
 </context>
 <context>

@@ -49,10 +49,7 @@ class TstLayoutAreasQzt : public QObject, private ClienteSimulado
 
     QJsonObject pacoteApos(int antes, int codigo)
     {
-        if (!m_servidor->esperarPacotes(antes + 1))
-            return {};
-        const QJsonObject p = m_servidor->pacotes().at(antes);
-        return p.value("codigo").toInt() == codigo ? p : QJsonObject();
+        return m_servidor->esperarPacote(codigo, antes);
     }
 
 private slots:
@@ -105,6 +102,7 @@ private slots:
         QSignalSpy layouts(m_comandos.get(), &comandos::getLayoutsGrupoAreasQztOk);
         m_j->show();
         QVERIFY(layouts.wait(5000));
+        QVERIFY(!m_servidor->esperarPacote(Comando::GetLayoutsGrupoAreasQzt, inicio).isEmpty());
         QList<int> codigos;
         for (const QJsonObject &p : m_servidor->pacotes().mid(inicio, 4))
             codigos << p.value("codigo").toInt();

@@ -58,10 +58,7 @@ class TstLayoutPonto : public QObject, private ClienteSimulado
 
     QJsonObject pacoteApos(int antes, int codigo)
     {
-        if (!m_servidor->esperarPacotes(antes + 1))
-            return {};
-        const QJsonObject p = m_servidor->pacotes().at(antes);
-        return p.value("codigo").toInt() == codigo ? p : QJsonObject();
+        return m_servidor->esperarPacote(codigo, antes);
     }
 
     void veiculo(uint32_t veioid, uint8_t modelo, uint8_t classe)
