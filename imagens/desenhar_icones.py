@@ -288,6 +288,8 @@ EMBLEMAS += [
     ('embarcar.png', (40, 140, 60), 'direita'),
     ('desembarcar.png', (190, 90, 40), 'esquerda'),
     ('enviar_dados.png', (40, 110, 180), 'direita'),
+    # The name prompt's OK button.
+    ('save.png', (40, 90, 170), 'circulo'),
 ]
 SAIDAS_MENU = (240, 228, 197, 245, 252, 253, 254, 232, 211, 233)
 SENSORES_MENU = (196, 206, 207, 227, 229, 231, 241, 242, 243, 246, 247, 248, 249, 250, 251)
