@@ -298,6 +298,8 @@ EMBLEMAS += [
     ('macro_vlqr.png', (150, 110, 30), 'cruz'),
     # The vehicle picker's embark and disembark buttons.
     ('enviar_dados.png', (40, 110, 180), 'direita'),
+    # The name prompt's OK button.
+    ('save.png', (40, 90, 170), 'circulo'),
 ]
 SAIDAS_MENU = (240, 228, 197, 245, 252, 253, 254, 232, 211, 233)
 SENSORES_MENU = (196, 206, 207, 227, 229, 231, 241, 242, 243, 246, 247, 248, 249, 250, 251)

@@ -4495,6 +4495,260 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgLayoutAreasQzt</name>
+    <message>
+        <source>Layout de Áreas QZT</source>
+        <translation>QZT area layout</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de Áreas QZT:</source>
+        <translation>QZT area layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Groups 1 to 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Group 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Group 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Group 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Group 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Group 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Groups 6 to 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Group 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Group 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Group 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Group 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Group 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Groups 11 to 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Group 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Group 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Group 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Group 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Group 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Área QZT</source>
+        <translation>Add QZT area</translation>
+    </message>
+    <message>
+        <source>Copiar áreas QZT do grupo</source>
+        <translation>Copy QZT areas from group</translation>
+    </message>
+    <message>
+        <source>Excluir Áreas QZT Selecionadas</source>
+        <translation>Delete selected QZT areas</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unload</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutPonto</name>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation>Point layout</translation>
+    </message>
+    <message>
+        <source>Lista de layouts:</source>
+        <translation>Layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Groups 1 to 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Group 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Group 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Group 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Group 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Group 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Groups 6 to 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Group 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Group 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Group 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Group 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Group 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Groups 11 to 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Group 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Group 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Group 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Group 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Group 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Add point</translation>
+    </message>
+    <message>
+        <source>Copiar pontos do grupo</source>
+        <translation>Copy points from group</translation>
+    </message>
+    <message>
+        <source>Excluir Pontos Selecionados</source>
+        <translation>Delete selected points</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unload</translation>
+    </message>
+</context>
+<context>
     <name>dlgLog</name>
     <message>
         <source>Dialog</source>
@@ -4763,6 +5017,25 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSelecaoListWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgSelecionarVeiculos</name>
     <message>
         <source>Filtrar</source>
@@ -4827,6 +5100,45 @@ Details: </translation>
     <message>
         <source>&amp;Desembarcar</source>
         <translation>&amp;Unload</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation>Point sequence upload</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation>Upload the points only.</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation>Point layout:</translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation>Vehicle plate:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;* Only the first 50 points of the file sent will be processed.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Load</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -7792,6 +8104,71 @@ register a new route with the settings you want.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation>CSV text (*.csv)</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo selecionado!</source>
+        <translation>The selected file could not be opened!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>The selected file is empty!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>The selected file exceeds the maximum size of &quot;</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <translation>You must select a file and a vehicle to load the point sequence into!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </source>
+        <translation>Are you sure you want to upload these reference points from the file?
+ATTENTION: For the vehicle </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <translation>Are you sure you want to load the reference points of the file into the vehicle  </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation>Are you sure you want to upload the reference points of the file?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation>Reference point sequence loaded successfully!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -9223,6 +9600,91 @@ Follow its execution in the command report!</translation>
     </message>
 </context>
 <context>
+    <name>frmLayoutAreasQzt</name>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation>Are you sure you want to delete the following layout? 
+</translation>
+    </message>
+    <message>
+        <source>Informe o nome do layout!</source>
+        <translation>Enter the layout name!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>You must select a vehicle to load into!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>You must select a vehicle to unload from!</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos uma área QZT antes de salvar!</source>
+        <translation>Please select at least one QZT area before saving!</translation>
+    </message>
+    <message>
+        <source>Lista de áreas QZT</source>
+        <translation>QZT areas</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;</source>
+        <translation>Are you sure you want to load the QZT area group layout &quot;</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISCO&quot; e &quot;CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)&quot;</source>
+        <translation>
+
+Note: only the groups &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION CENTRE (CCD)&quot; will be loaded into this vehicle</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </source>
+        <translation>Are you sure you want to unload the QZT area group layout from the vehicle </translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAtualPWX7</name>
     <message>
         <source>Layout Atual PWX7 </source>
@@ -9290,6 +9752,95 @@ Follow its execution in the command report!</translation>
     <message>
         <source>é necessário selecionar um item da lista!</source>
         <translation>an item of the list must be selected!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation>Are you sure you want to delete the following layout? 
+</translation>
+    </message>
+    <message>
+        <source>Informe o nome do layout!</source>
+        <translation>Enter the layout name!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>You must select a vehicle to load into!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>You must select a vehicle to unload from!</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Error receiving the group names!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation>Please select at least one point before saving!</translation>
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</source>
+        <translation>Are you sure you want to load the point group layout &quot;%1&quot; into the vehicle %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veículo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
+Não serão embarcados os demais pontos.</source>
+        <translation>
+
+Note: only the groups &quot;CUSTOMER STOP POINT&quot; and &quot;CHECKPOINT&quot; will be loaded into this vehicle 
+The other points will not be loaded.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
+        <translation>Are you sure you want to unload the point group layout from the vehicle %1?</translation>
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation>The point %1 was already found in list %2!
+Do you want to keep the point in its group or move it to the new group?</translation>
     </message>
 </context>
 <context>

@@ -4495,6 +4495,260 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgLayoutAreasQzt</name>
+    <message>
+        <source>Layout de Áreas QZT</source>
+        <translation>Layout de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de Áreas QZT:</source>
+        <translation>Lista de layouts de áreas QZT:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Grupos 1 a 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Grupo 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Grupo 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Grupo 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Grupo 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Grupo 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Grupos 6 a 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Grupo 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Grupo 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Grupo 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Grupo 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Grupo 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Grupos 11 a 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Grupo 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Grupo 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Grupo 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Grupo 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Grupo 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Área QZT</source>
+        <translation>Agregar área QZT</translation>
+    </message>
+    <message>
+        <source>Copiar áreas QZT do grupo</source>
+        <translation>Copiar áreas QZT del grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Áreas QZT Selecionadas</source>
+        <translation>Eliminar áreas QZT seleccionadas</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutPonto</name>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation>Layout de puntos</translation>
+    </message>
+    <message>
+        <source>Lista de layouts:</source>
+        <translation>Lista de layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Grupos 1 a 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Grupo 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Grupo 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Grupo 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Grupo 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Grupo 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Grupos 6 a 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Grupo 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Grupo 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Grupo 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Grupo 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Grupo 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Grupos 11 a 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Grupo 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Grupo 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Grupo 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Grupo 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Grupo 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Agregar punto</translation>
+    </message>
+    <message>
+        <source>Copiar pontos do grupo</source>
+        <translation>Copiar puntos del grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Pontos Selecionados</source>
+        <translation>Eliminar puntos seleccionados</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
     <name>dlgLog</name>
     <message>
         <source>Dialog</source>
@@ -4763,6 +5017,25 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSelecaoListWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgSelecionarVeiculos</name>
     <message>
         <source>Filtrar</source>
@@ -4827,6 +5100,45 @@ Detalles: </translation>
     <message>
         <source>&amp;Desembarcar</source>
         <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation>Carga de secuencia de puntos</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation>Solo cargar los puntos.</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation>Layout de puntos:</translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation>Patente del vehículo:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;* Solo se procesarán los primeros 50 puntos del archivo enviado.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -7792,6 +8104,71 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation>Texto CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo selecionado!</source>
+        <translation>¡No se pudo abrir el archivo seleccionado!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>¡El archivo seleccionado está vacío!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>El archivo seleccionado excede el tamaño máximo de &quot;</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <translation>¡Debe seleccionar un archivo y un vehículo para embarcar la secuencia de puntos!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </source>
+        <translation>¿Está seguro de que desea cargar estos puntos de referencia del archivo?
+ATENCIÓN: Para el vehículo </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <translation>¿Está seguro de que desea embarcar los puntos de referencia del archivo en el vehículo  </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation>¿Está seguro de que desea cargar los puntos de referencia del archivo?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation>¡Secuencia de puntos de referencia embarcada con éxito!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -9223,6 +9600,91 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
 </context>
 <context>
+    <name>frmLayoutAreasQzt</name>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Mantener</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation>¿Está seguro de que desea eliminar el siguiente layout? 
+</translation>
+    </message>
+    <message>
+        <source>Informe o nome do layout!</source>
+        <translation>¡Informe el nombre del layout!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos uma área QZT antes de salvar!</source>
+        <translation>¡Por favor, seleccione al menos un área QZT antes de guardar!</translation>
+    </message>
+    <message>
+        <source>Lista de áreas QZT</source>
+        <translation>Lista de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;</source>
+        <translation>¿Está seguro de que desea embarcar el layout de grupos de áreas QZT &quot;</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISCO&quot; e &quot;CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)&quot;</source>
+        <translation>
+
+Obs. En este vehículo se embarcarán solo los grupos &quot;ÁREA DE RIESGO&quot; y &quot;CENTRO DE CONTROL Y DISTRIBUCIÓN (CCD)&quot;</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </source>
+        <translation>¿Está seguro de que desea desembarcar el layout de grupos de áreas QZT del vehículo </translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAtualPWX7</name>
     <message>
         <source>Layout Atual PWX7 </source>
@@ -9290,6 +9752,95 @@ Acompanhe a execução através do relatório de comandos!</source>
     <message>
         <source>é necessário selecionar um item da lista!</source>
         <translation>¡es necesario seleccionar un ítem de la lista!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Mantener</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation>¿Está seguro de que desea eliminar el siguiente layout? 
+</translation>
+    </message>
+    <message>
+        <source>Informe o nome do layout!</source>
+        <translation>¡Informe el nombre del layout!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>¡Error al recibir los nombres de los grupos!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation>¡Por favor, seleccione al menos un punto antes de guardar!</translation>
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation>Lista de puntos</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</source>
+        <translation>¿Está seguro de que desea embarcar el layout de grupos de puntos &quot;%1&quot; en el vehículo %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veículo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
+Não serão embarcados os demais pontos.</source>
+        <translation>
+
+Obs. En este vehículo se embarcarán solo los grupos &quot;PUNTO DE PARADA EN EL CLIENTE&quot; y &quot;PUNTO DE CONTROL&quot; 
+No se embarcarán los demás puntos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
+        <translation>¿Está seguro de que desea desembarcar el layout de grupos de puntos del vehículo %1?</translation>
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation>¡El punto %1 ya se encontró en la lista %2!
+¿Desea mantener el punto en el grupo o moverlo al nuevo grupo?</translation>
     </message>
 </context>
 <context>

@@ -4495,6 +4495,260 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgLayoutAreasQzt</name>
+    <message>
+        <source>Layout de Áreas QZT</source>
+        <translation>Layout de Áreas QZT</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de Áreas QZT:</source>
+        <translation>Lista de layouts de Áreas QZT:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Grupos 1 a 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Grupo 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Grupo 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Grupo 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Grupo 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Grupo 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Grupos 6 a 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Grupo 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Grupo 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Grupo 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Grupo 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Grupo 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Grupos 11 a 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Grupo 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Grupo 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Grupo 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Grupo 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Grupo 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Área QZT</source>
+        <translation>Adicionar Área QZT</translation>
+    </message>
+    <message>
+        <source>Copiar áreas QZT do grupo</source>
+        <translation>Copiar áreas QZT do grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Áreas QZT Selecionadas</source>
+        <translation>Excluir Áreas QZT Selecionadas</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutPonto</name>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation>Layout de Pontos</translation>
+    </message>
+    <message>
+        <source>Lista de layouts:</source>
+        <translation>Lista de layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Grupos 1 a 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Grupo 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Grupo 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Grupo 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Grupo 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Grupo 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Grupos 6 a 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Grupo 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Grupo 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Grupo 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Grupo 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Grupo 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Grupos 11 a 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Grupo 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Grupo 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Grupo 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Grupo 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Grupo 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Adicionar Ponto</translation>
+    </message>
+    <message>
+        <source>Copiar pontos do grupo</source>
+        <translation>Copiar pontos do grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Pontos Selecionados</source>
+        <translation>Excluir Pontos Selecionados</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
     <name>dlgLog</name>
     <message>
         <source>Dialog</source>
@@ -4763,6 +5017,25 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSelecaoListWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgSelecionarVeiculos</name>
     <message>
         <source>Filtrar</source>
@@ -4827,6 +5100,45 @@ Detalhes: </translation>
     <message>
         <source>&amp;Desembarcar</source>
         <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation>Upload Sequência de Pontos</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation>Somente upload dos pontos.</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation>Layout de Pontos:</translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation>Placa veículo:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -7792,6 +8104,71 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Escolha o arquivo</translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation>Texto CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo selecionado!</source>
+        <translation>Não foi possível abrir o arquivo selecionado!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>O arquivo selecionado é vazio!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>O arquivo selecionado excede o tamanho máximo de &quot;</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <translation>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </source>
+        <translation>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <translation>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation>Sequência de pontos de referência embarcado com sucesso!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -9223,6 +9600,91 @@ Acompanhe a execução através do relatório de comandos!</translation>
     </message>
 </context>
 <context>
+    <name>frmLayoutAreasQzt</name>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation>Tem certeza que deseja excluir o seguinte layout? 
+</translation>
+    </message>
+    <message>
+        <source>Informe o nome do layout!</source>
+        <translation>Informe o nome do layout!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>Você deve selecionar um veí­culo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos uma área QZT antes de salvar!</source>
+        <translation>Por favor, selecione pelo menos uma área QZT antes de salvar!</translation>
+    </message>
+    <message>
+        <source>Lista de áreas QZT</source>
+        <translation>Lista de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;</source>
+        <translation>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISCO&quot; e &quot;CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)&quot;</source>
+        <translation>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISCO&quot; e &quot;CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)&quot;</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </source>
+        <translation>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAtualPWX7</name>
     <message>
         <source>Layout Atual PWX7 </source>
@@ -9290,6 +9752,95 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>é necessário selecionar um item da lista!</source>
         <translation>é necessário selecionar um item da lista!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation>Tem certeza que deseja excluir o seguinte layout? 
+</translation>
+    </message>
+    <message>
+        <source>Informe o nome do layout!</source>
+        <translation>Informe o nome do layout!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>Você deve selecionar um veí­culo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Erro na recepção dos nomes dos grupos!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation>Por favor, selecione pelo menos um ponto antes de salvar!</translation>
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation>Lista de pontos</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</source>
+        <translation>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veículo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
+Não serão embarcados os demais pontos.</source>
+        <translation>
+
+Obs. Para este veículo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
+Não serão embarcados os demais pontos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
+        <translation>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</translation>
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
     </message>
 </context>
 <context>

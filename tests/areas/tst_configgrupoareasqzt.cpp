@@ -78,8 +78,8 @@ private slots:
         const int antes = m_servidor->pacotes().size();
         m_j->btnSalvar->click();
         QVERIFY(!m_j->isVisible());
-        QVERIFY(m_servidor->esperarPacotes(antes + 1));
-        const QJsonObject pacote = m_servidor->pacotes().at(antes);
+        const QJsonObject pacote
+            = m_servidor->esperarPacote(Comando::InsConfigGrupoAreasQzt, antes);
         QByteArray t(2, '\0');
         qToLittleEndian<quint16>(uint16_t(pacote.value("ticket").toInt()), t.data());
         // Latin-1: Á C1, Ç C7, Ã C3.

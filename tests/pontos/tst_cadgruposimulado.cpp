@@ -56,15 +56,6 @@ class TstCadGrupoSimulado : public QObject, private ClienteSimulado
     }
     QListWidget *grupos() { return filho<QListWidget>("lstGrupos"); }
 
-    QJsonObject ultimoPacote(int codigo)
-    {
-        const QList<QJsonObject> pacotes = m_servidor->pacotes();
-        for (int i = pacotes.size() - 1; i >= 0; --i)
-            if (pacotes.at(i).value("codigo").toInt() == codigo)
-                return pacotes.at(i);
-        return {};
-    }
-
     // Opens the register and shows the group "Clientes" with its members.
     void abrirClientes()
     {
@@ -105,8 +96,8 @@ private slots:
         QCOMPARE(dentro->count(), 4);
         const int antes = m_servidor->pacotes().size();
         filho<QPushButton>("btnSalvar")->click();
-        QVERIFY(m_servidor->esperarPacotes(antes + 1));
-        const QJsonObject pacote = ultimoPacote(Comando::ManipularGrupoPontoAlvo);
+        const QJsonObject pacote
+            = m_servidor->esperarPacote(Comando::ManipularGrupoPontoAlvo, antes);
         QCOMPARE(QByteArray::fromHex(pacote.value("cauda").toString().toLatin1()),
                  le32(1) + le32(2) + le32(3) + le32(4));
         // Saved, the list comes again from the server.
@@ -147,10 +138,13 @@ private slots:
         for (int i = 0; i < 800; ++i)
             cauda += le32(dentro->item(i)->data(Qt::UserRole).toUInt());
         filho<QPushButton>("btnSalvar")->click();
-        QVERIFY(m_servidor->esperarPacotes(antes + 1));
+        const QJsonObject pacote
+            = m_servidor->esperarPacote(Comando::ManipularGrupoPontoAlvo, antes);
         // Only the save left: the refused attempt sent nothing.
-        const QJsonObject pacote = m_servidor->pacotes().at(antes);
-        QCOMPARE(pacote.value("codigo").toInt(), int(Comando::ManipularGrupoPontoAlvo));
+        int gravacoes = 0;
+        for (const QJsonObject &p : m_servidor->pacotes().mid(antes))
+            gravacoes += p.value("codigo").toInt() == Comando::ManipularGrupoPontoAlvo;
+        QCOMPARE(gravacoes, 1);
         const uint16_t t = uint16_t(pacote.value("ticket").toInt());
         QCOMPARE(QByteArray::fromHex(pacote.value("cauda").toString().toLatin1()), cauda);
         QCOMPARE(comoHexa(simuladorServidor::bytesDe(pacote)),
@@ -184,8 +178,8 @@ private slots:
         r.responder(seletor->windowTitle(), u("Sim"));
         r.responder(m_j->windowTitle(), u("OK"));
         seletor->on_btnEmbarcar_clicked();
-        QVERIFY(m_servidor->esperarPacotes(antes + 1));
-        const QJsonObject pacote = m_servidor->pacotes().at(antes);
+        const QJsonObject pacote
+            = m_servidor->esperarPacote(Comando::EmbarcarGrupoPontosMulti, antes);
         const uint16_t t = uint16_t(pacote.value("ticket").toInt());
         QCOMPARE(comoHexa(simuladorServidor::bytesDe(pacote)),
                  comoHexa(hexa("43 EB 00") + le16(t)

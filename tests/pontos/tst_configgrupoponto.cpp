@@ -91,8 +91,7 @@ private slots:
         const int antes = m_servidor->pacotes().size();
         m_j->btnSalvar->click();
         QVERIFY(!m_j->isVisible());
-        QVERIFY(m_servidor->esperarPacotes(antes + 1));
-        const QJsonObject pacote = m_servidor->pacotes().at(antes);
+        const QJsonObject pacote = m_servidor->esperarPacote(Comando::InsConfigGrupoPonto, antes);
         QByteArray t(2, '\0');
         qToLittleEndian<quint16>(uint16_t(pacote.value("ticket").toInt()), t.data());
         // "PONTO PARADA NO CLIENTE@|@PONTO DE CHECAGEM" and thirteen more separators: 82 bytes.
