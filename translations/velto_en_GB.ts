@@ -5931,6 +5931,59 @@ The area drawn has %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Absence justifications</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência</source>
+        <translation>Absence type</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Required field</translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência deve ser informado!</source>
+        <translation>The absence type is required!</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Data final menor que data inicial!</source>
+        <translation>End date before start date!</translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de busca!</source>
+        <translation>Date outside the search period!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente incluir uma justificativa de ausência com a data fora do intervalo selecionado?
+Após concluída a inclusão, para visualizar deve ser feito uma nova consulta com o intervalo que deseja consultar!</source>
+        <translation>Really add an absence dated outside the selected period?
+Once it is added, search again with the period you want in order to see it!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEvento</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -9430,6 +9483,57 @@ Follow its execution in the command report!</translation>
     </message>
 </context>
 <context>
+    <name>frmFiltroCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Absence justifications</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Required field</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>The driver is required!</translation>
+    </message>
+    <message>
+        <source>Campo inválido</source>
+        <translation>Invalid field</translation>
+    </message>
+    <message>
+        <source>Data inicial maior que final!</source>
+        <translation>Start date after end date!</translation>
+    </message>
+    <message>
+        <source>Intervalo deve ter no máximo 31 dias!</source>
+        <translation>The period may span at most 31 days!</translation>
+    </message>
+</context>
+<context>
     <name>frmImpAreaInconsistencias</name>
     <message>
         <source>Linha do arquivo</source>
@@ -9841,6 +9945,61 @@ The other points will not be loaded.</translation>
 Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <translation>The point %1 was already found in list %2!
 Do you want to keep the point in its group or move it to the new group?</translation>
+    </message>
+</context>
+<context>
+    <name>frmListaAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Absence justifications</translation>
+    </message>
+    <message>
+        <source>Ausência</source>
+        <translation>Absence</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> from </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Favor selecione uma ausência</source>
+        <translation>Please select an absence</translation>
+    </message>
+    <message>
+        <source>Editar Ausência</source>
+        <translation>Edit absence</translation>
+    </message>
+    <message>
+        <source>Excluir Ausencia</source>
+        <translation>Delete absence</translation>
     </message>
 </context>
 <context>
@@ -11378,6 +11537,117 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
 </context>
 <context>
+    <name>frmManutencaoPonto</name>
+    <message>
+        <source>Manutenção do Ponto</source>
+        <translation>Clock maintenance</translation>
+    </message>
+    <message>
+        <source>Data e Hora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Tipo de Evento</source>
+        <translation>Event type</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Clock maintenance</translation>
+    </message>
+    <message>
+        <source>Ausência</source>
+        <translation>Absence</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Justificativa de ausência</source>
+        <translation>Absence justification</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> from </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Período: </source>
+        <translation>Period: </translation>
+    </message>
+    <message>
+        <source>O motorista &quot;%1&quot; não possui macros no período informado</source>
+        <translation>Driver &quot;%1&quot; has no macros in the given period</translation>
+    </message>
+    <message>
+        <source>Inicio de Viagem</source>
+        <translation>Trip start</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Add clock mark</translation>
+    </message>
+    <message>
+        <source>Editar Notificação</source>
+        <translation>Edit notice</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation>Please select a justification</translation>
+    </message>
+    <message>
+        <source>Editar Ponto</source>
+        <translation>Edit clock mark</translation>
+    </message>
+    <message>
+        <source>Excluir Ponto</source>
+        <translation>Delete clock mark</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma ausência</source>
+        <translation>Please select an absence</translation>
+    </message>
+    <message>
+        <source>Editar Ausência</source>
+        <translation>Edit absence</translation>
+    </message>
+    <message>
+        <source>Excluir Ausencia</source>
+        <translation>Delete absence</translation>
+    </message>
+</context>
+<context>
     <name>frmMotorista</name>
     <message>
         <source>Selecione...</source>
@@ -12467,6 +12737,89 @@ Tente novamente!</source>
         <translation>The message may have at most %1 characters.
 It currently has %2.
 Please try again!</translation>
+    </message>
+</context>
+<context>
+    <name>frmUpdatesPonto</name>
+    <message>
+        <source>Dados do Ponto</source>
+        <translation>Clock mark data</translation>
+    </message>
+    <message>
+        <source>Data e hora:</source>
+        <translation>Date and time:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Tipo de evento:</source>
+        <translation>Event type:</translation>
+    </message>
+    <message>
+        <source>Justificativa:</source>
+        <translation>Justification:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Required field</translation>
+    </message>
+    <message>
+        <source>Placa deve ser informada!</source>
+        <translation>The plate is required!</translation>
+    </message>
+    <message>
+        <source>Tipo de Evento deve ser informado!</source>
+        <translation>The event type is required!</translation>
+    </message>
+    <message>
+        <source>Justificativa deve ser informada!</source>
+        <translation>The justification is required!</translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de busca!</source>
+        <translation>Date outside the search period!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?</source>
+        <translation>Really add a clock adjustment dated outside the selected period?</translation>
+    </message>
+    <message>
+        <source>Existe um evento nesta data e hora</source>
+        <translation>An event exists at this date and time</translation>
+    </message>
+    <message>
+        <source>Já existe um evento nesta data e hora: %1. Por favor, escolha outro horário.</source>
+        <translation>An event already exists at this date and time: %1. Please choose another time.</translation>
+    </message>
+    <message>
+        <source>Evento duplicado</source>
+        <translation>Duplicate event</translation>
+    </message>
+    <message>
+        <source>Não é possível registrar a mesma marcação de ponto repetida. Por favor, verifique e tente novamente.</source>
+        <translation>The same clock mark cannot be recorded twice in a row. Please check and try again.</translation>
+    </message>
+    <message>
+        <source>Data anterior a instalação do veículo</source>
+        <translation>Date before the vehicle&apos;s installation</translation>
+    </message>
+    <message>
+        <source>A data deve ser posterior a instalação do veículo! Veículo cadastrado em %1</source>
+        <translation>The date must be after the vehicle&apos;s installation! Vehicle registered on %1</translation>
     </message>
 </context>
 <context>

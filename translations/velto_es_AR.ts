@@ -5931,6 +5931,59 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Justificaciones de ausencia</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Fecha inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha final</translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência</source>
+        <translation>Tipo de ausencia</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo obligatorio</translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência deve ser informado!</source>
+        <translation>¡Debe indicar el tipo de ausencia!</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Data final menor que data inicial!</source>
+        <translation>¡La fecha final es anterior a la inicial!</translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de busca!</source>
+        <translation>¡Fecha fuera del intervalo de búsqueda!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente incluir uma justificativa de ausência com a data fora do intervalo selecionado?
+Após concluída a inclusão, para visualizar deve ser feito uma nova consulta com o intervalo que deseja consultar!</source>
+        <translation>¿Desea realmente incluir una justificación de ausencia con fecha fuera del intervalo seleccionado?
+¡Una vez incluida, para verla debe hacer una nueva consulta con el intervalo deseado!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEvento</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -9430,6 +9483,57 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
 </context>
 <context>
+    <name>frmFiltroCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Justificaciones de ausencia</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Fecha inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha final</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Conductor</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo obligatorio</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>¡Debe indicar el conductor!</translation>
+    </message>
+    <message>
+        <source>Campo inválido</source>
+        <translation>Campo inválido</translation>
+    </message>
+    <message>
+        <source>Data inicial maior que final!</source>
+        <translation>¡La fecha inicial es posterior a la final!</translation>
+    </message>
+    <message>
+        <source>Intervalo deve ter no máximo 31 dias!</source>
+        <translation>¡El intervalo debe tener como máximo 31 días!</translation>
+    </message>
+</context>
+<context>
     <name>frmImpAreaInconsistencias</name>
     <message>
         <source>Linha do arquivo</source>
@@ -9841,6 +9945,61 @@ No se embarcarán los demás puntos.</translation>
 Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <translation>¡El punto %1 ya se encontró en la lista %2!
 ¿Desea mantener el punto en el grupo o moverlo al nuevo grupo?</translation>
+    </message>
+</context>
+<context>
+    <name>frmListaAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Justificaciones de ausencia</translation>
+    </message>
+    <message>
+        <source>Ausência</source>
+        <translation>Ausencia</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha final</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> del </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Favor selecione uma ausência</source>
+        <translation>Seleccione una ausencia</translation>
+    </message>
+    <message>
+        <source>Editar Ausência</source>
+        <translation>Editar ausencia</translation>
+    </message>
+    <message>
+        <source>Excluir Ausencia</source>
+        <translation>Eliminar ausencia</translation>
     </message>
 </context>
 <context>
@@ -11378,6 +11537,117 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
 </context>
 <context>
+    <name>frmManutencaoPonto</name>
+    <message>
+        <source>Manutenção do Ponto</source>
+        <translation>Mantenimiento de marcaciones</translation>
+    </message>
+    <message>
+        <source>Data e Hora</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Tipo de Evento</source>
+        <translation>Tipo de evento</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Mantenimiento de marcaciones</translation>
+    </message>
+    <message>
+        <source>Ausência</source>
+        <translation>Ausencia</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha final</translation>
+    </message>
+    <message>
+        <source>Justificativa de ausência</source>
+        <translation>Justificación de ausencia</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> del </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Período: </source>
+        <translation>Período: </translation>
+    </message>
+    <message>
+        <source>O motorista &quot;%1&quot; não possui macros no período informado</source>
+        <translation>El conductor &quot;%1&quot; no tiene macros en el período indicado</translation>
+    </message>
+    <message>
+        <source>Inicio de Viagem</source>
+        <translation>Inicio de viaje</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Agregar marcación</translation>
+    </message>
+    <message>
+        <source>Editar Notificação</source>
+        <translation>Editar notificación</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation>Seleccione una justificación</translation>
+    </message>
+    <message>
+        <source>Editar Ponto</source>
+        <translation>Editar marcación</translation>
+    </message>
+    <message>
+        <source>Excluir Ponto</source>
+        <translation>Eliminar marcación</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma ausência</source>
+        <translation>Seleccione una ausencia</translation>
+    </message>
+    <message>
+        <source>Editar Ausência</source>
+        <translation>Editar ausencia</translation>
+    </message>
+    <message>
+        <source>Excluir Ausencia</source>
+        <translation>Eliminar ausencia</translation>
+    </message>
+</context>
+<context>
     <name>frmMotorista</name>
     <message>
         <source>Selecione...</source>
@@ -12467,6 +12737,89 @@ Tente novamente!</source>
         <translation>El mensaje puede tener como máximo %1 caracteres.
 Actualmente tiene %2.
 ¡Intente nuevamente!</translation>
+    </message>
+</context>
+<context>
+    <name>frmUpdatesPonto</name>
+    <message>
+        <source>Dados do Ponto</source>
+        <translation>Datos de la marcación</translation>
+    </message>
+    <message>
+        <source>Data e hora:</source>
+        <translation>Fecha y hora:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Tipo de evento:</source>
+        <translation>Tipo de evento:</translation>
+    </message>
+    <message>
+        <source>Justificativa:</source>
+        <translation>Justificación:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo obligatorio</translation>
+    </message>
+    <message>
+        <source>Placa deve ser informada!</source>
+        <translation>¡Debe indicar la patente!</translation>
+    </message>
+    <message>
+        <source>Tipo de Evento deve ser informado!</source>
+        <translation>¡Debe indicar el tipo de evento!</translation>
+    </message>
+    <message>
+        <source>Justificativa deve ser informada!</source>
+        <translation>¡Debe indicar la justificación!</translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de busca!</source>
+        <translation>¡Fecha fuera del intervalo de búsqueda!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?</source>
+        <translation>¿Desea realmente incluir un ajuste de marcación con fecha fuera del intervalo seleccionado?</translation>
+    </message>
+    <message>
+        <source>Existe um evento nesta data e hora</source>
+        <translation>Ya existe un evento en esta fecha y hora</translation>
+    </message>
+    <message>
+        <source>Já existe um evento nesta data e hora: %1. Por favor, escolha outro horário.</source>
+        <translation>Ya existe un evento en esta fecha y hora: %1. Elija otro horario.</translation>
+    </message>
+    <message>
+        <source>Evento duplicado</source>
+        <translation>Evento duplicado</translation>
+    </message>
+    <message>
+        <source>Não é possível registrar a mesma marcação de ponto repetida. Por favor, verifique e tente novamente.</source>
+        <translation>No es posible registrar la misma marcación repetida. Verifique e intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>Data anterior a instalação do veículo</source>
+        <translation>Fecha anterior a la instalación del vehículo</translation>
+    </message>
+    <message>
+        <source>A data deve ser posterior a instalação do veículo! Veículo cadastrado em %1</source>
+        <translation>¡La fecha debe ser posterior a la instalación del vehículo! Vehículo registrado el %1</translation>
     </message>
 </context>
 <context>

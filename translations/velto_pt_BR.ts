@@ -5931,6 +5931,59 @@ A área desenhada possui %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Justificativas de Ausência</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Data inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Data Final</translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência</source>
+        <translation>Tipo de Ausência</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo deve ser informado</translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência deve ser informado!</source>
+        <translation>Tipo de Ausência deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Data final menor que data inicial!</source>
+        <translation>Data final menor que data inicial!</translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de busca!</source>
+        <translation>Data fora do intervalo de busca!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente incluir uma justificativa de ausência com a data fora do intervalo selecionado?
+Após concluída a inclusão, para visualizar deve ser feito uma nova consulta com o intervalo que deseja consultar!</source>
+        <translation>Deseja realmente incluir uma justificativa de ausência com a data fora do intervalo selecionado?
+Após concluída a inclusão, para visualizar deve ser feito uma nova consulta com o intervalo que deseja consultar!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEvento</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -9430,6 +9483,57 @@ Acompanhe a execução através do relatório de comandos!</translation>
     </message>
 </context>
 <context>
+    <name>frmFiltroCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Justificativas de Ausência</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Data inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Data Final</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Motorista</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo deve ser informado</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>Motorista deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Campo inválido</source>
+        <translation>Campo inválido</translation>
+    </message>
+    <message>
+        <source>Data inicial maior que final!</source>
+        <translation>Data inicial maior que final!</translation>
+    </message>
+    <message>
+        <source>Intervalo deve ter no máximo 31 dias!</source>
+        <translation>Intervalo deve ter no máximo 31 dias!</translation>
+    </message>
+</context>
+<context>
     <name>frmImpAreaInconsistencias</name>
     <message>
         <source>Linha do arquivo</source>
@@ -9841,6 +9945,61 @@ Não serão embarcados os demais pontos.</translation>
 Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <translation>O ponto %1 já foi encontrado na lista %2!
 Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
+    </message>
+</context>
+<context>
+    <name>frmListaAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Justificativas de Ausência</translation>
+    </message>
+    <message>
+        <source>Ausência</source>
+        <translation>Ausência</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Data Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Data Final</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> até </translation>
+    </message>
+    <message>
+        <source>Favor selecione uma ausência</source>
+        <translation>Favor selecione uma ausência</translation>
+    </message>
+    <message>
+        <source>Editar Ausência</source>
+        <translation>Editar Ausência</translation>
+    </message>
+    <message>
+        <source>Excluir Ausencia</source>
+        <translation>Excluir Ausencia</translation>
     </message>
 </context>
 <context>
@@ -11378,6 +11537,117 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
     </message>
 </context>
 <context>
+    <name>frmManutencaoPonto</name>
+    <message>
+        <source>Manutenção do Ponto</source>
+        <translation>Manutenção do Ponto</translation>
+    </message>
+    <message>
+        <source>Data e Hora</source>
+        <translation>Data e Hora</translation>
+    </message>
+    <message>
+        <source>Tipo de Evento</source>
+        <translation>Tipo de Evento</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificativa</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Manutenção de Ponto</translation>
+    </message>
+    <message>
+        <source>Ausência</source>
+        <translation>Ausência</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Data Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Data Final</translation>
+    </message>
+    <message>
+        <source>Justificativa de ausência</source>
+        <translation>Justificativa de ausência</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> até </translation>
+    </message>
+    <message>
+        <source>Período: </source>
+        <translation>Período: </translation>
+    </message>
+    <message>
+        <source>O motorista &quot;%1&quot; não possui macros no período informado</source>
+        <translation>O motorista &quot;%1&quot; não possui macros no período informado</translation>
+    </message>
+    <message>
+        <source>Inicio de Viagem</source>
+        <translation>Inicio de Viagem</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Adicionar Ponto</translation>
+    </message>
+    <message>
+        <source>Editar Notificação</source>
+        <translation>Editar Notificação</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation>Favor selecione uma justificativa</translation>
+    </message>
+    <message>
+        <source>Editar Ponto</source>
+        <translation>Editar Ponto</translation>
+    </message>
+    <message>
+        <source>Excluir Ponto</source>
+        <translation>Excluir Ponto</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma ausência</source>
+        <translation>Favor selecione uma ausência</translation>
+    </message>
+    <message>
+        <source>Editar Ausência</source>
+        <translation>Editar Ausência</translation>
+    </message>
+    <message>
+        <source>Excluir Ausencia</source>
+        <translation>Excluir Ausencia</translation>
+    </message>
+</context>
+<context>
     <name>frmMotorista</name>
     <message>
         <source>Selecione...</source>
@@ -12467,6 +12737,89 @@ Tente novamente!</source>
         <translation>A mensagem pode ter no máximo %1 caracteres.
 Atualmente ela esta com %2.
 Tente novamente!</translation>
+    </message>
+</context>
+<context>
+    <name>frmUpdatesPonto</name>
+    <message>
+        <source>Dados do Ponto</source>
+        <translation>Dados do Ponto</translation>
+    </message>
+    <message>
+        <source>Data e hora:</source>
+        <translation>Data e hora:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Tipo de evento:</source>
+        <translation>Tipo de evento:</translation>
+    </message>
+    <message>
+        <source>Justificativa:</source>
+        <translation>Justificativa:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo deve ser informado</translation>
+    </message>
+    <message>
+        <source>Placa deve ser informada!</source>
+        <translation>Placa deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Tipo de Evento deve ser informado!</source>
+        <translation>Tipo de Evento deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Justificativa deve ser informada!</source>
+        <translation>Justificativa deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de busca!</source>
+        <translation>Data fora do intervalo de busca!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?</source>
+        <translation>Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?</translation>
+    </message>
+    <message>
+        <source>Existe um evento nesta data e hora</source>
+        <translation>Existe um evento nesta data e hora</translation>
+    </message>
+    <message>
+        <source>Já existe um evento nesta data e hora: %1. Por favor, escolha outro horário.</source>
+        <translation>Já existe um evento nesta data e hora: %1. Por favor, escolha outro horário.</translation>
+    </message>
+    <message>
+        <source>Evento duplicado</source>
+        <translation>Evento duplicado</translation>
+    </message>
+    <message>
+        <source>Não é possível registrar a mesma marcação de ponto repetida. Por favor, verifique e tente novamente.</source>
+        <translation>Não é possível registrar a mesma marcação de ponto repetida. Por favor, verifique e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Data anterior a instalação do veículo</source>
+        <translation>Data anterior a instalação do veículo</translation>
+    </message>
+    <message>
+        <source>A data deve ser posterior a instalação do veículo! Veículo cadastrado em %1</source>
+        <translation>A data deve ser posterior a instalação do veículo! Veículo cadastrado em %1</translation>
     </message>
 </context>
 <context>

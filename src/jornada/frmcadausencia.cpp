@@ -1,12 +1,165 @@
 #include "jornada/frmcadausencia.h"
 
 #include "comum/sdebug.h"
+#include "jornada/botaojornada.h"
+#include "jornada/perguntasimnao.h"
+#include "sessao/cliconf.h"
 
-frmCadAusencia::frmCadAusencia(QWidget *parent, cliConf *, int, const QString &, int, int, int,
-                               const QDate &, const QDate &)
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Modo { Adicionar = 1, Alterar = 2, Excluir = 3 };
+
+QDateTimeEdit *campoData(QWidget *pai, const char *nome)
+{
+    auto *d = new QDateTimeEdit(pai);
+    d->setObjectName(QString::fromLatin1(nome));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+} // namespace
+
+frmCadAusencia::frmCadAusencia(QWidget *parent, cliConf *conf, int32_t idAusencia,
+                               const QString &nomeJustificativa, int16_t modo, int64_t idMotorista,
+                               const QDate &inicio, const QDate &fim)
     : QDialog(parent)
+    , conf(conf)
+    , modo(modo)
+    , idAusencia(idAusencia)
+    , idMotorista(int32_t(idMotorista))
+    , nomeJustificativa(nomeJustificativa)
+    , inicioReferencia(inicio)
+    , fimReferencia(fim)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    setObjectName(QStringLiteral("frmCadAusencia"));
+    resize(373, 112);
+    setWindowTitle(tr("Justificativas de Ausência"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/justif_ausencia.gif")));
+    auto *principal = new QVBoxLayout(this);
+    auto *painel = new QWidget(this);
+    painel->setObjectName(QStringLiteral("widget"));
+    auto *grade = new QGridLayout(painel);
+    dtInicial = campoData(painel, "dtInicial");
+    dtFinal = campoData(painel, "dtFinal");
+    cbAusencia = new QComboBox(painel);
+    cbAusencia->setObjectName(QStringLiteral("cbAusencia"));
+    grade->addWidget(new QLabel(tr("Data inicial"), painel), 0, 0);
+    grade->addWidget(dtInicial, 0, 1);
+    grade->addWidget(new QLabel(tr("Data Final"), painel), 0, 2);
+    grade->addWidget(dtFinal, 0, 3);
+    grade->addWidget(new QLabel(tr("Tipo de Ausência"), painel), 1, 0);
+    grade->addWidget(cbAusencia, 1, 1, 1, 3);
+    principal->addWidget(painel);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    btnOK = botaoJornada(this, "btnOK", QStringLiteral("Ok"), ":/main/imagens/ok.png");
+    auto *fechar = botaoJornada(this, "btnFechar", tr("Cancelar"), ":/main/imagens/cancelar.png");
+    botoes->addWidget(btnOK);
+    botoes->addWidget(fechar);
+    principal->addLayout(botoes);
+    setTabOrder(dtInicial, dtFinal);
+    setTabOrder(dtFinal, cbAusencia);
+    setTabOrder(cbAusencia, btnOK);
+    setTabOrder(btnOK, fechar);
+    QMetaObject::connectSlotsByName(this);
+
+    connect(conf, &cliConf::getJustificativasAusenciaOk, this,
+            &frmCadAusencia::getJustificativasAusenciaOk);
+    connect(this, &frmCadAusencia::getJustificativasAusencia, conf,
+            &cliConf::getJustificativasAusencia);
+    connect(this, &frmCadAusencia::salvarEditarExcluirAusencia, conf,
+            &cliConf::salvarEditarExcluirAusencia);
+    emit getJustificativasAusencia(this);
+
+    // The captions are the operation's own words, not translated texts.
+    switch (modo) {
+    case Adicionar:
+        dtInicial->setDate(QDate::currentDate().addDays(-7));
+        dtFinal->setDate(QDate::currentDate());
+        btnOK->setText(QStringLiteral("Adicionar"));
+        break;
+    case Excluir:
+        dtInicial->setEnabled(false);
+        dtFinal->setEnabled(false);
+        btnOK->setText(QStringLiteral("Excluir"));
+        dtInicial->setDate(inicio);
+        dtFinal->setDate(fim);
+        break;
+    default:
+        btnOK->setText(QStringLiteral("Alterar"));
+        dtInicial->setDate(inicio);
+        dtFinal->setDate(fim);
+        break;
+    }
+}
+
+// Every list of reasons is taken, whoever asked for it; the combo shows the latest one alone.
+void frmCadAusencia::getJustificativasAusenciaOk(uint16_t, const QList<stJustificativa> &lista)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    cbAusencia->clear();
+    cbAusencia->addItem(tr("Selecione..."));
+    for (const stJustificativa &j : lista)
+        cbAusencia->addItem(j.nome, j.id);
+    if (modo != Adicionar) {
+        const int indice = cbAusencia->findText(nomeJustificativa, Qt::MatchExactly);
+        if (indice > 0)
+            cbAusencia->setCurrentIndex(indice);
+    }
+    if (modo == Excluir)
+        cbAusencia->setEnabled(false);
+}
+
+bool frmCadAusencia::validarDados()
+{
+    // A delete names the absence by its id: its reason is not needed, and may no longer be
+    // among the server's reasons at all.
+    if (modo != Excluir && cbAusencia->currentIndex() <= 0) {
+        QMessageBox::critical(nullptr, tr("Campo deve ser informado"),
+                              tr("Tipo de Ausência deve ser informado!"), QMessageBox::Ok);
+        cbAusencia->setFocus();
+        return false;
+    }
+    if (dtFinal->date() < dtInicial->date()) {
+        QMessageBox::critical(nullptr, tr("Alerta"), tr("Data final menor que data inicial!"),
+                              QMessageBox::Ok);
+        dtFinal->setFocus();
+        return false;
+    }
+    if (dtInicial->date() < inicioReferencia || dtFinal->date() > fimReferencia)
+        return perguntarSimNao(
+            this, tr("Data fora do intervalo de busca!"),
+            tr("Deseja realmente incluir uma justificativa de ausência com a data fora do "
+               "intervalo selecionado?\nApós concluída a inclusão, para visualizar deve ser "
+               "feito uma nova consulta com o intervalo que deseja consultar!"));
+    return true;
+}
+
+void frmCadAusencia::on_btnOK_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!validarDados())
+        return;
+    const int32_t justificativa
+        = cbAusencia->currentIndex() > 0 ? cbAusencia->currentData().toInt() : 0;
+    emit salvarEditarExcluirAusencia(this, modo == Adicionar ? 0 : idAusencia, idMotorista,
+                                     justificativa, modo, dtInicial->date(), dtFinal->date());
+    accept();
+}
+
+void frmCadAusencia::on_btnFechar_clicked()
+{
+    reject();
 }
 
 #include "moc_frmcadausencia.cpp"

@@ -1,19 +1,55 @@
 #pragma once
 
+#include "comum/stjustificativa.h"
+
 #include <QDate>
 #include <QDialog>
+#include <QList>
 #include <QString>
 
-class cliConf;
+#include <cstdint>
 
-// The absence editor.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+class cliConf;
+class QComboBox;
+class QDateTimeEdit;
+class QPushButton;
+
+// The editor of one absence of a driver: its reason and its whole days. It sends one insert,
+// update or delete and closes; its opener reads its list again.
 class frmCadAusencia : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmCadAusencia(QWidget *parent, cliConf *conf, int id, const QString &texto, int motorista,
-                   int justificativa, int operacao, const QDate &inicio, const QDate &fim);
+    frmCadAusencia(QWidget *parent, cliConf *conf, int32_t idAusencia,
+                   const QString &nomeJustificativa, int16_t modo, int64_t idMotorista,
+                   const QDate &inicio, const QDate &fim);
+
+signals:
+    void getJustificativasAusencia(QObject *solicitante);
+    void salvarEditarExcluirAusencia(QObject *solicitante, int32_t idAusencia, int32_t idMotorista,
+                                     int32_t justificativa, int32_t operacao, QDate inicio,
+                                     QDate fim);
+
+public slots:
+    void getJustificativasAusenciaOk(uint16_t ticket, const QList<stJustificativa> &lista);
+
+private slots:
+    void on_btnOK_clicked();
+    void on_btnFechar_clicked();
+
+private:
+    bool validarDados();
+
+    cliConf *conf = nullptr;
+    int16_t modo = 1;
+    int32_t idAusencia = 0;
+    int32_t idMotorista = 0;
+    QString nomeJustificativa;
+    QDate inicioReferencia;
+    QDate fimReferencia;
+    QDateTimeEdit *dtInicial = nullptr;
+    QDateTimeEdit *dtFinal = nullptr;
+    QComboBox *cbAusencia = nullptr;
+    QPushButton *btnOK = nullptr;
 };

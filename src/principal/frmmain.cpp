@@ -152,7 +152,7 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     ligarRotaEmbarcada();
 
     m_frmFiltroCadAusencia = new frmFiltroCadAusencia(this, m_conf);
-    m_frmCadAusencia = new frmCadAusencia(this, m_conf, 0, QString(), 0, 0, 0, QDate::currentDate(),
+    m_frmCadAusencia = new frmCadAusencia(this, m_conf, 0, QString(), 1, 0, QDate::currentDate(),
                                           QDate::currentDate());
     m_frmChatLogin = new frmChatLogin(this, enderecoChat(), m_conf);
 

@@ -77,6 +77,7 @@ protected:
         return m_pendente.isEmpty() && m_par->tomar().isEmpty();
     }
 
+public:
     // Runs the action that opens a modal dialog; the step acts on the dialog once it is up.
     template <typename Dialogo>
     static void comDialogo(const std::function<void()> &abrir,

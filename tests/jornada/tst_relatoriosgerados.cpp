@@ -137,9 +137,8 @@ private slots:
         QCOMPARE(coluna(2), (QStringList{"Erro", "Gerado", "Agendado",
                                          QStringLiteral("Sem dados no período"), QString()}));
         // Same day: by group name, "Carga" before "Todos os Motoristas".
-        QCOMPARE(coluna(4),
-                 (QStringList{QStringLiteral("Antigo - Grupo Excluído"), "Carga",
-                              "Todos os Motoristas", "Carga", "Todos os Motoristas"}));
+        QCOMPARE(coluna(4), (QStringList{QStringLiteral("Antigo - Grupo Excluído"), "Carga",
+                                         "Todos os Motoristas", "Carga", "Todos os Motoristas"}));
         QCOMPARE(coluna(5).value(0), QStringLiteral("01/02/2025 até 28/02/2025"));
         QCOMPARE(tabela()->item(3, 6)->text(), QStringLiteral("Vazio"));
         QCOMPARE(tabela()->item(3, 6)->toolTip(), QStringLiteral("Vazio"));

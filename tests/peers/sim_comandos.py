@@ -146,7 +146,7 @@ class Comandos:
         self.frases = sim_frases.Frases()
         self.relatorios = sim_relatorios.Relatorios()
         self.motoristas.limpar()
-        self.tempo_direcao = sim_tempodirecao.TempoDirecao()
+        self.tempo_direcao = sim_tempodirecao.TempoDirecao(self.kb70)
         self.justificativas = sim_justificativas.Justificativas()
         self.regras = {}
         self.vinculos = {}

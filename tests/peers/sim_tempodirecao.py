@@ -4,7 +4,8 @@ generated reports.
 The server keeps, per run, what the client writes and shows it in the next list:
 
   362         the driving-time event types (id as text, description)
-  364         a KB70 macro's event type: accepted (ack with an empty block)
+  364         a KB70 macro's event type: accepted (ack with an empty block); the KB70 macro
+              list (363) carries it from then on
   366 / 367   inserts (1), updates (2) or deletes (3) a scheduled routine, answered by the header
               alone / the routines, two per chunk, with the ids of the list (which differ from
               the request's) and the server's further columns up to id 104
@@ -124,7 +125,9 @@ def _data_lista(texto):
 
 
 class TempoDirecao:
-    def __init__(self):
+    # kb70: the KB70 family's state, whose macro list (363) carries the type set here.
+    def __init__(self, kb70=None):
+        self.kb70 = kb70
         self.tipos = dict(TIPOS)
         self.tipos_macro = {}
         self.regras = {1: _regra("CLT Padrão", 480, ativa=1),
@@ -174,7 +177,10 @@ class TempoDirecao:
                                  for ident, descricao in self.tipos.items()], por_chunk=3)
 
     def tipo_macro(self, valores, _cauda):
-        self.tipos_macro[_numero(valores.get(0))] = _numero(valores.get(1))
+        macro, tipo = _numero(valores.get(0)), _numero(valores.get(1))
+        self.tipos_macro[macro] = tipo
+        if self.kb70 is not None and macro in self.kb70.macros_por_id:
+            self.kb70.macros_por_id[macro]["tipo"] = tipo
         return sim_blocos.aceitar()
 
     # --- rules

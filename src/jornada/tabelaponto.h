@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+#include <QTableWidget>
+
+// The look shared by the time-clock and absence windows: a bold title on white above a table
+// whose header reads white on black.
+
+inline QLabel *tituloPonto(QWidget *pai, const char *nome)
+{
+    auto *l = new QLabel(pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    QFont fonte = l->font();
+    fonte.setPointSize(9);
+    fonte.setBold(true);
+    l->setFont(fonte);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QStringLiteral("\nbackground-color: rgb(255, 255, 255);"));
+    return l;
+}
+
+inline QTableWidget *tabelaPonto(QWidget *pai, const char *nome, const QStringList &colunas)
+{
+    auto *t = new QTableWidget(0, colunas.size(), pai);
+    t->setObjectName(QString::fromLatin1(nome));
+    t->setHorizontalHeaderLabels(colunas);
+    t->horizontalHeader()->setStyleSheet(QStringLiteral(
+        "QHeaderView::section\n{\nbackground-color:rgb(0, 0, 0);\ncolor: rgb(255, 255, 255);\n}"));
+    QFont negrito = t->horizontalHeader()->font();
+    negrito.setBold(true);
+    for (int c = 0; c < colunas.size(); ++c)
+        t->horizontalHeaderItem(c)->setFont(negrito);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->horizontalHeader()->setMinimumSectionSize(150);
+    t->horizontalHeader()->setDefaultSectionSize(150);
+    t->setSortingEnabled(false);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return t;
+}
+
+// A read-only cell carrying its row (or another number) as user data.
+inline QTableWidgetItem *celulaPonto(const QString &texto, int dado)
+{
+    auto *item = new QTableWidgetItem(texto);
+    item->setData(Qt::UserRole, dado);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
