@@ -4835,6 +4835,104 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutAvl</name>
+    <message>
+        <source>Lista de Layouts AVL:</source>
+        <translation>AVL layout list:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout AVL</source>
+        <translation>AVL layout register</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Are you sure you want to load the layout</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout AVL</source>
+        <translation>Unload AVL layout</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to load!</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>to the vehicle</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>You must select a vehicle to unload!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout do veí­culo</source>
+        <translation>Are you sure you want to unload the layout from the vehicle</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutBase</name>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>Lo&amp;ad</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unload</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Salve o layout antes.</source>
+        <translation>Save the layout first.</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroKb70</name>
     <message>
         <source>Cadastro de Layout de Macro KB70</source>
@@ -5063,6 +5161,105 @@ Details: </translation>
     <message>
         <source>Tem certeza que deseja remover a raiz selecionada?</source>
         <translation>Are you sure you want to remove the selected root?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutTeclado</name>
+    <message>
+        <source>Acidente na via</source>
+        <translation>Accident on the road</translation>
+    </message>
+    <message>
+        <source>ACIDENTE NA VIA</source>
+        <translation>ACCIDENT ON THE ROAD</translation>
+    </message>
+    <message>
+        <source>ACIDENTE COM VEICULOS</source>
+        <translation>ACCIDENT WITH VEHICLES</translation>
+    </message>
+    <message>
+        <source>Confirmar pedido de comunicação</source>
+        <translation>Confirm communication request</translation>
+    </message>
+    <message>
+        <source>CONFIRMAR PEDIDO DE COMUNICACAO</source>
+        <translation>CONFIRM COMMUNICATION REQUEST</translation>
+    </message>
+    <message>
+        <source>Aceitar mensagem</source>
+        <translation>Accept message</translation>
+    </message>
+    <message>
+        <source>ACEITAR MENSAGEM</source>
+        <translation>ACCEPT MESSAGE</translation>
+    </message>
+    <message>
+        <source>Rejeitar mensagem</source>
+        <translation>Reject message</translation>
+    </message>
+    <message>
+        <source>REJEITAR MENSAGEM</source>
+        <translation>REJECT MESSAGE</translation>
+    </message>
+    <message>
+        <source>INICIO DE VIAGEM</source>
+        <translation>TRIP START</translation>
+    </message>
+    <message>
+        <source>FIM DE VIAGEM</source>
+        <translation>TRIP END</translation>
+    </message>
+    <message>
+        <source>REINICIO DE VIAGEM</source>
+        <translation>TRIP RESTART</translation>
+    </message>
+    <message>
+        <source>PERNOITE</source>
+        <translation>OVERNIGHT STOP</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Teclado:</source>
+        <translation>Keyboard layout list:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Teclados</source>
+        <translation>Keyboard layout register</translation>
+    </message>
+    <message>
+        <source>Mensagens:</source>
+        <translation>Messages:</translation>
+    </message>
+    <message>
+        <source>Defeito:</source>
+        <translation>Defect:</translation>
+    </message>
+    <message>
+        <source>Pré-configurada:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to load!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Are you sure you want to load the layout</translation>
+    </message>
+    <message>
+        <source>Acidente com veí­culos</source>
+        <translation>Accident with vehicles</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>to the vehicle</translation>
     </message>
 </context>
 <context>
