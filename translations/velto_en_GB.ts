@@ -5927,6 +5927,87 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadTecladoPWX7</name>
+    <message>
+        <source>Lista de Layouts de Teclado</source>
+        <translation>Keyboard layout list</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Teclado PWX7</source>
+        <translation>PWX7 keyboard layout register</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>Mensagens</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>*Novo</source>
+        <translation>*New</translation>
+    </message>
+    <message>
+        <source>O layout esta embarcado nos seguintes veiculos:
+</source>
+        <translation>The layout is loaded in the following vehicles:
+</translation>
+    </message>
+    <message>
+        <source>Layout PWX7</source>
+        <translation>PWX7 layout</translation>
+    </message>
+    <message>
+        <source>Não e possivel salvar um layout vazio!</source>
+        <translation>An empty layout cannot be saved!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um layout e um veiculo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to load!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Are you sure you want to load the layout</translation>
+    </message>
+    <message>
+        <source>no veiculo</source>
+        <translation>into the vehicle</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um veiculo para desembarcar!</source>
+        <translation>You must select a vehicle to unload!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
+        <translation>Are you sure you want to unload the macro from the vehicle </translation>
+    </message>
+</context>
+<context>
     <name>frmCancelarComando</name>
     <message>
         <source>Cancelar Comando</source>

@@ -5927,6 +5927,87 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadTecladoPWX7</name>
+    <message>
+        <source>Lista de Layouts de Teclado</source>
+        <translation>Lista de layouts de teclado</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Teclado PWX7</source>
+        <translation>Registro de layout de teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Mensagens</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>*Novo</source>
+        <translation>*Nuevo</translation>
+    </message>
+    <message>
+        <source>O layout esta embarcado nos seguintes veiculos:
+</source>
+        <translation>El layout está embarcado en los siguientes vehículos:
+</translation>
+    </message>
+    <message>
+        <source>Layout PWX7</source>
+        <translation>Layout PWX7</translation>
+    </message>
+    <message>
+        <source>Não e possivel salvar um layout vazio!</source>
+        <translation>¡No es posible guardar un layout vacío!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>¿Está seguro de que desea eliminar este layout?</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um layout e um veiculo para embarcar!</source>
+        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>¿Está seguro de que desea embarcar el layout</translation>
+    </message>
+    <message>
+        <source>no veiculo</source>
+        <translation>en el vehículo</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um veiculo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
+        <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
+    </message>
+</context>
+<context>
     <name>frmCancelarComando</name>
     <message>
         <source>Cancelar Comando</source>

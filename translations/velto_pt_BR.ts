@@ -5927,6 +5927,87 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadTecladoPWX7</name>
+    <message>
+        <source>Lista de Layouts de Teclado</source>
+        <translation>Lista de Layouts de Teclado</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Teclado PWX7</source>
+        <translation>Cadastro de Layout de Teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Mensagens</source>
+        <translation>Mensagens</translation>
+    </message>
+    <message>
+        <source>*Novo</source>
+        <translation>*Novo</translation>
+    </message>
+    <message>
+        <source>O layout esta embarcado nos seguintes veiculos:
+</source>
+        <translation>O layout esta embarcado nos seguintes veiculos:
+</translation>
+    </message>
+    <message>
+        <source>Layout PWX7</source>
+        <translation>Layout PWX7</translation>
+    </message>
+    <message>
+        <source>Não e possivel salvar um layout vazio!</source>
+        <translation>Não e possivel salvar um layout vazio!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>Tem certeza que deseja excluir este Layout?</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um layout e um veiculo para embarcar!</source>
+        <translation>Voce deve selecionar um layout e um veiculo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Tem certeza que deseja embarcar o layout</translation>
+    </message>
+    <message>
+        <source>no veiculo</source>
+        <translation>no veiculo</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um veiculo para desembarcar!</source>
+        <translation>Voce deve selecionar um veiculo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
+        <translation>Tem certeza que deseja desembarcar a macro do veiculo </translation>
+    </message>
+</context>
+<context>
     <name>frmCancelarComando</name>
     <message>
         <source>Cancelar Comando</source>
