@@ -4933,6 +4933,73 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutMacro</name>
+    <message>
+        <source>Inicio de viagem</source>
+        <translation>Trip start</translation>
+    </message>
+    <message>
+        <source>Fim de viagem</source>
+        <translation>Trip end</translation>
+    </message>
+    <message>
+        <source>Pernoite</source>
+        <translation>Overnight stop</translation>
+    </message>
+    <message>
+        <source>Reinicio de viagem</source>
+        <translation>Trip restart</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Macro VLQR:</source>
+        <translation>VLQR macro layout list:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Macro VLQR</source>
+        <translation>VLQR macro layout register</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Macro com chaves: </source>
+        <translation>Macro with braces: </translation>
+    </message>
+    <message>
+        <source>Macro com nome repetido: </source>
+        <translation>Macro with a repeated name: </translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to load!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Are you sure you want to load</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>to the vehicle</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>You must select a vehicle to unload!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
+        <translation>Are you sure you want to unload the macro from the vehicle </translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroKb70</name>
     <message>
         <source>Cadastro de Layout de Macro KB70</source>

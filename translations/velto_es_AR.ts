@@ -4933,6 +4933,73 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutMacro</name>
+    <message>
+        <source>Inicio de viagem</source>
+        <translation>Inicio de viaje</translation>
+    </message>
+    <message>
+        <source>Fim de viagem</source>
+        <translation>Fin de viaje</translation>
+    </message>
+    <message>
+        <source>Pernoite</source>
+        <translation>Pernocte</translation>
+    </message>
+    <message>
+        <source>Reinicio de viagem</source>
+        <translation>Reinicio de viaje</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Macro VLQR:</source>
+        <translation>Lista de layouts de macro VLQR:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Macro VLQR</source>
+        <translation>Registro de layout de macro VLQR</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Macro com chaves: </source>
+        <translation>Macro con llaves: </translation>
+    </message>
+    <message>
+        <source>Macro com nome repetido: </source>
+        <translation>Macro con nombre repetido: </translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>¿Está seguro de que desea eliminar este layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>¿Está seguro de que desea embarcar</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>en el vehículo</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
+        <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroKb70</name>
     <message>
         <source>Cadastro de Layout de Macro KB70</source>

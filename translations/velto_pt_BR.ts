@@ -4933,6 +4933,73 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutMacro</name>
+    <message>
+        <source>Inicio de viagem</source>
+        <translation>Inicio de viagem</translation>
+    </message>
+    <message>
+        <source>Fim de viagem</source>
+        <translation>Fim de viagem</translation>
+    </message>
+    <message>
+        <source>Pernoite</source>
+        <translation>Pernoite</translation>
+    </message>
+    <message>
+        <source>Reinicio de viagem</source>
+        <translation>Reinicio de viagem</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Macro VLQR:</source>
+        <translation>Lista de Layouts de Macro VLQR:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Macro VLQR</source>
+        <translation>Cadastro de Layout de Macro VLQR</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Macro com chaves: </source>
+        <translation>Macro com chaves: </translation>
+    </message>
+    <message>
+        <source>Macro com nome repetido: </source>
+        <translation>Macro com nome repetido: </translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>Tem certeza que deseja excluir este layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>Você deve selecionar um layout e um veí­culo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Tem certeza que deseja embarcar</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>no veí­culo</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
+        <translation>Tem certeza que deseja desembarcar a macro do veí­culo </translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroKb70</name>
     <message>
         <source>Cadastro de Layout de Macro KB70</source>
