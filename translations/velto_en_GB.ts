@@ -7175,6 +7175,171 @@ Bramolix classes.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutAvl</name>
+    <message>
+        <source>Lista de Layouts AVL:</source>
+        <translation>AVL layout list:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout AVL</source>
+        <translation>AVL layout register</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to load!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Are you sure you want to load the layout</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>to the vehicle</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>You must select a vehicle to unload!</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout AVL</source>
+        <translation>Unload AVL layout</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout do veí­culo</source>
+        <translation>Are you sure you want to unload the layout from the vehicle</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutBase</name>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>Lo&amp;ad</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unload</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Salve o layout antes.</source>
+        <translation>Save the layout first.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutMacro</name>
+    <message>
+        <source>Inicio de viagem</source>
+        <translation>Trip start</translation>
+    </message>
+    <message>
+        <source>Fim de viagem</source>
+        <translation>Trip end</translation>
+    </message>
+    <message>
+        <source>Pernoite</source>
+        <translation>Overnight stop</translation>
+    </message>
+    <message>
+        <source>Reinicio de viagem</source>
+        <translation>Trip restart</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Macro VLQR:</source>
+        <translation>VLQR macro layout list:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Macro VLQR</source>
+        <translation>VLQR macro layout register</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Macro com chaves: </source>
+        <translation>Macro with braces: </translation>
+    </message>
+    <message>
+        <source>Macro com nome repetido: </source>
+        <translation>Macro with a repeated name: </translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to load!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Are you sure you want to load</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>to the vehicle</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>You must select a vehicle to unload!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
+        <translation>Are you sure you want to unload the macro from the vehicle </translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroKb70</name>
     <message>
         <source>Cadastro de Layout de Macro KB70</source>
@@ -7403,6 +7568,105 @@ Bramolix classes.</translation>
     <message>
         <source>Tem certeza que deseja remover a raiz selecionada?</source>
         <translation>Are you sure you want to remove the selected root?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutTeclado</name>
+    <message>
+        <source>Acidente na via</source>
+        <translation>Accident on the road</translation>
+    </message>
+    <message>
+        <source>ACIDENTE NA VIA</source>
+        <translation>ACCIDENT ON THE ROAD</translation>
+    </message>
+    <message>
+        <source>Acidente com veí­culos</source>
+        <translation>Accident with vehicles</translation>
+    </message>
+    <message>
+        <source>ACIDENTE COM VEICULOS</source>
+        <translation>ACCIDENT WITH VEHICLES</translation>
+    </message>
+    <message>
+        <source>Confirmar pedido de comunicação</source>
+        <translation>Confirm communication request</translation>
+    </message>
+    <message>
+        <source>CONFIRMAR PEDIDO DE COMUNICACAO</source>
+        <translation>CONFIRM COMMUNICATION REQUEST</translation>
+    </message>
+    <message>
+        <source>Aceitar mensagem</source>
+        <translation>Accept message</translation>
+    </message>
+    <message>
+        <source>ACEITAR MENSAGEM</source>
+        <translation>ACCEPT MESSAGE</translation>
+    </message>
+    <message>
+        <source>Rejeitar mensagem</source>
+        <translation>Reject message</translation>
+    </message>
+    <message>
+        <source>REJEITAR MENSAGEM</source>
+        <translation>REJECT MESSAGE</translation>
+    </message>
+    <message>
+        <source>INICIO DE VIAGEM</source>
+        <translation>TRIP START</translation>
+    </message>
+    <message>
+        <source>FIM DE VIAGEM</source>
+        <translation>TRIP END</translation>
+    </message>
+    <message>
+        <source>REINICIO DE VIAGEM</source>
+        <translation>TRIP RESTART</translation>
+    </message>
+    <message>
+        <source>PERNOITE</source>
+        <translation>OVERNIGHT STOP</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Teclado:</source>
+        <translation>Keyboard layout list:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Teclados</source>
+        <translation>Keyboard layout register</translation>
+    </message>
+    <message>
+        <source>Mensagens:</source>
+        <translation>Messages:</translation>
+    </message>
+    <message>
+        <source>Defeito:</source>
+        <translation>Defect:</translation>
+    </message>
+    <message>
+        <source>Pré-configurada:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to load!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Are you sure you want to load the layout</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>to the vehicle</translation>
     </message>
 </context>
 <context>
@@ -8342,6 +8606,87 @@ ATTENTION: For the vehicle </translation>
     <message>
         <source>A regra com nome %1 já existe!</source>
         <translation>A rule named %1 already exists!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTecladoPWX7</name>
+    <message>
+        <source>Lista de Layouts de Teclado</source>
+        <translation>Keyboard layout list</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Teclado PWX7</source>
+        <translation>PWX7 keyboard layout register</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>Mensagens</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>*Novo</source>
+        <translation>*New</translation>
+    </message>
+    <message>
+        <source>O layout esta embarcado nos seguintes veiculos:
+</source>
+        <translation>The layout is loaded in the following vehicles:
+</translation>
+    </message>
+    <message>
+        <source>Layout PWX7</source>
+        <translation>PWX7 layout</translation>
+    </message>
+    <message>
+        <source>Não e possivel salvar um layout vazio!</source>
+        <translation>An empty layout cannot be saved!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um layout e um veiculo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to load!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Are you sure you want to load the layout</translation>
+    </message>
+    <message>
+        <source>no veiculo</source>
+        <translation>into the vehicle</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um veiculo para desembarcar!</source>
+        <translation>You must select a vehicle to unload!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
+        <translation>Are you sure you want to unload the macro from the vehicle </translation>
     </message>
 </context>
 <context>

@@ -7175,6 +7175,171 @@ clases Bramolix.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutAvl</name>
+    <message>
+        <source>Lista de Layouts AVL:</source>
+        <translation>Lista de layouts AVL:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout AVL</source>
+        <translation>Registro de layout AVL</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>¿Está seguro de que desea eliminar este layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>¿Está seguro de que desea embarcar el layout</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>en el vehículo</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout AVL</source>
+        <translation>Desembarcar layout AVL</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout do veí­culo</source>
+        <translation>¿Está seguro de que desea desembarcar el layout del vehículo</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutBase</name>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Salve o layout antes.</source>
+        <translation>Guarde el layout antes.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutMacro</name>
+    <message>
+        <source>Inicio de viagem</source>
+        <translation>Inicio de viaje</translation>
+    </message>
+    <message>
+        <source>Fim de viagem</source>
+        <translation>Fin de viaje</translation>
+    </message>
+    <message>
+        <source>Pernoite</source>
+        <translation>Pernocte</translation>
+    </message>
+    <message>
+        <source>Reinicio de viagem</source>
+        <translation>Reinicio de viaje</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Macro VLQR:</source>
+        <translation>Lista de layouts de macro VLQR:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Macro VLQR</source>
+        <translation>Registro de layout de macro VLQR</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Macro com chaves: </source>
+        <translation>Macro con llaves: </translation>
+    </message>
+    <message>
+        <source>Macro com nome repetido: </source>
+        <translation>Macro con nombre repetido: </translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>¿Está seguro de que desea eliminar este layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>¿Está seguro de que desea embarcar</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>en el vehículo</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
+        <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroKb70</name>
     <message>
         <source>Cadastro de Layout de Macro KB70</source>
@@ -7403,6 +7568,105 @@ clases Bramolix.</translation>
     <message>
         <source>Tem certeza que deseja remover a raiz selecionada?</source>
         <translation>¿Está seguro de que desea quitar la raíz seleccionada?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutTeclado</name>
+    <message>
+        <source>Acidente na via</source>
+        <translation>Accidente en la vía</translation>
+    </message>
+    <message>
+        <source>ACIDENTE NA VIA</source>
+        <translation>ACCIDENTE EN LA VIA</translation>
+    </message>
+    <message>
+        <source>Acidente com veí­culos</source>
+        <translation>Accidente con vehículos</translation>
+    </message>
+    <message>
+        <source>ACIDENTE COM VEICULOS</source>
+        <translation>ACCIDENTE CON VEHICULOS</translation>
+    </message>
+    <message>
+        <source>Confirmar pedido de comunicação</source>
+        <translation>Confirmar pedido de comunicación</translation>
+    </message>
+    <message>
+        <source>CONFIRMAR PEDIDO DE COMUNICACAO</source>
+        <translation>CONFIRMAR PEDIDO DE COMUNICACION</translation>
+    </message>
+    <message>
+        <source>Aceitar mensagem</source>
+        <translation>Aceptar mensaje</translation>
+    </message>
+    <message>
+        <source>ACEITAR MENSAGEM</source>
+        <translation>ACEPTAR MENSAJE</translation>
+    </message>
+    <message>
+        <source>Rejeitar mensagem</source>
+        <translation>Rechazar mensaje</translation>
+    </message>
+    <message>
+        <source>REJEITAR MENSAGEM</source>
+        <translation>RECHAZAR MENSAJE</translation>
+    </message>
+    <message>
+        <source>INICIO DE VIAGEM</source>
+        <translation>INICIO DE VIAJE</translation>
+    </message>
+    <message>
+        <source>FIM DE VIAGEM</source>
+        <translation>FIN DE VIAJE</translation>
+    </message>
+    <message>
+        <source>REINICIO DE VIAGEM</source>
+        <translation>REINICIO DE VIAJE</translation>
+    </message>
+    <message>
+        <source>PERNOITE</source>
+        <translation>PERNOCTE</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Teclado:</source>
+        <translation>Lista de layouts de teclado:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Teclados</source>
+        <translation>Registro de layouts de teclado</translation>
+    </message>
+    <message>
+        <source>Mensagens:</source>
+        <translation>Mensajes:</translation>
+    </message>
+    <message>
+        <source>Defeito:</source>
+        <translation>Defecto:</translation>
+    </message>
+    <message>
+        <source>Pré-configurada:</source>
+        <translation>Preconfigurada:</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>¿Está seguro de que desea eliminar este layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>¿Está seguro de que desea embarcar el layout</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>en el vehículo</translation>
     </message>
 </context>
 <context>
@@ -8342,6 +8606,87 @@ ATENCIÓN: Para el vehículo </translation>
     <message>
         <source>A regra com nome %1 já existe!</source>
         <translation>¡La regla con nombre %1 ya existe!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTecladoPWX7</name>
+    <message>
+        <source>Lista de Layouts de Teclado</source>
+        <translation>Lista de layouts de teclado</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Teclado PWX7</source>
+        <translation>Registro de layout de teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Mensagens</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>*Novo</source>
+        <translation>*Nuevo</translation>
+    </message>
+    <message>
+        <source>O layout esta embarcado nos seguintes veiculos:
+</source>
+        <translation>El layout está embarcado en los siguientes vehículos:
+</translation>
+    </message>
+    <message>
+        <source>Layout PWX7</source>
+        <translation>Layout PWX7</translation>
+    </message>
+    <message>
+        <source>Não e possivel salvar um layout vazio!</source>
+        <translation>¡No es posible guardar un layout vacío!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>¿Está seguro de que desea eliminar este layout?</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um layout e um veiculo para embarcar!</source>
+        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>¿Está seguro de que desea embarcar el layout</translation>
+    </message>
+    <message>
+        <source>no veiculo</source>
+        <translation>en el vehículo</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um veiculo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
+        <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
     </message>
 </context>
 <context>

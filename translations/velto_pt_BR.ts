@@ -7175,6 +7175,171 @@ classes Bramolix.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutAvl</name>
+    <message>
+        <source>Lista de Layouts AVL:</source>
+        <translation>Lista de Layouts AVL:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout AVL</source>
+        <translation>Cadastro de Layout AVL</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>Tem certeza que deseja excluir este Layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>Você deve selecionar um layout e um veí­culo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Tem certeza que deseja embarcar o layout</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>no veí­culo</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout AVL</source>
+        <translation>Desembarcar layout AVL</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout do veí­culo</source>
+        <translation>Tem certeza que deseja desembarcar o layout do veí­culo</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutBase</name>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>Salve o layout antes.</source>
+        <translation>Salve o layout antes.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutMacro</name>
+    <message>
+        <source>Inicio de viagem</source>
+        <translation>Inicio de viagem</translation>
+    </message>
+    <message>
+        <source>Fim de viagem</source>
+        <translation>Fim de viagem</translation>
+    </message>
+    <message>
+        <source>Pernoite</source>
+        <translation>Pernoite</translation>
+    </message>
+    <message>
+        <source>Reinicio de viagem</source>
+        <translation>Reinicio de viagem</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Macro VLQR:</source>
+        <translation>Lista de Layouts de Macro VLQR:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Macro VLQR</source>
+        <translation>Cadastro de Layout de Macro VLQR</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Macro com chaves: </source>
+        <translation>Macro com chaves: </translation>
+    </message>
+    <message>
+        <source>Macro com nome repetido: </source>
+        <translation>Macro com nome repetido: </translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>Tem certeza que deseja excluir este layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>Você deve selecionar um layout e um veí­culo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Tem certeza que deseja embarcar</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>no veí­culo</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
+        <translation>Tem certeza que deseja desembarcar a macro do veí­culo </translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroKb70</name>
     <message>
         <source>Cadastro de Layout de Macro KB70</source>
@@ -7403,6 +7568,105 @@ classes Bramolix.</translation>
     <message>
         <source>Tem certeza que deseja remover a raiz selecionada?</source>
         <translation>Tem certeza que deseja remover a raiz selecionada?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutTeclado</name>
+    <message>
+        <source>Acidente na via</source>
+        <translation>Acidente na via</translation>
+    </message>
+    <message>
+        <source>ACIDENTE NA VIA</source>
+        <translation>ACIDENTE NA VIA</translation>
+    </message>
+    <message>
+        <source>Acidente com veí­culos</source>
+        <translation>Acidente com veí­culos</translation>
+    </message>
+    <message>
+        <source>ACIDENTE COM VEICULOS</source>
+        <translation>ACIDENTE COM VEICULOS</translation>
+    </message>
+    <message>
+        <source>Confirmar pedido de comunicação</source>
+        <translation>Confirmar pedido de comunicação</translation>
+    </message>
+    <message>
+        <source>CONFIRMAR PEDIDO DE COMUNICACAO</source>
+        <translation>CONFIRMAR PEDIDO DE COMUNICACAO</translation>
+    </message>
+    <message>
+        <source>Aceitar mensagem</source>
+        <translation>Aceitar mensagem</translation>
+    </message>
+    <message>
+        <source>ACEITAR MENSAGEM</source>
+        <translation>ACEITAR MENSAGEM</translation>
+    </message>
+    <message>
+        <source>Rejeitar mensagem</source>
+        <translation>Rejeitar mensagem</translation>
+    </message>
+    <message>
+        <source>REJEITAR MENSAGEM</source>
+        <translation>REJEITAR MENSAGEM</translation>
+    </message>
+    <message>
+        <source>INICIO DE VIAGEM</source>
+        <translation>INICIO DE VIAGEM</translation>
+    </message>
+    <message>
+        <source>FIM DE VIAGEM</source>
+        <translation>FIM DE VIAGEM</translation>
+    </message>
+    <message>
+        <source>REINICIO DE VIAGEM</source>
+        <translation>REINICIO DE VIAGEM</translation>
+    </message>
+    <message>
+        <source>PERNOITE</source>
+        <translation>PERNOITE</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Teclado:</source>
+        <translation>Lista de Layouts de Teclado:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Teclados</source>
+        <translation>Cadastro de Layout de Teclados</translation>
+    </message>
+    <message>
+        <source>Mensagens:</source>
+        <translation>Mensagens:</translation>
+    </message>
+    <message>
+        <source>Defeito:</source>
+        <translation>Defeito:</translation>
+    </message>
+    <message>
+        <source>Pré-configurada:</source>
+        <translation>Pré-configurada:</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>Tem certeza que deseja excluir este Layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>Você deve selecionar um layout e um veículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Tem certeza que deseja embarcar o layout</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>no veí­culo</translation>
     </message>
 </context>
 <context>
@@ -8342,6 +8606,87 @@ ATENÇÃO: Para o veí­culo </translation>
     <message>
         <source>A regra com nome %1 já existe!</source>
         <translation>A regra com nome %1 já existe!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTecladoPWX7</name>
+    <message>
+        <source>Lista de Layouts de Teclado</source>
+        <translation>Lista de Layouts de Teclado</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Teclado PWX7</source>
+        <translation>Cadastro de Layout de Teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Mensagens</source>
+        <translation>Mensagens</translation>
+    </message>
+    <message>
+        <source>*Novo</source>
+        <translation>*Novo</translation>
+    </message>
+    <message>
+        <source>O layout esta embarcado nos seguintes veiculos:
+</source>
+        <translation>O layout esta embarcado nos seguintes veiculos:
+</translation>
+    </message>
+    <message>
+        <source>Layout PWX7</source>
+        <translation>Layout PWX7</translation>
+    </message>
+    <message>
+        <source>Não e possivel salvar um layout vazio!</source>
+        <translation>Não e possivel salvar um layout vazio!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>Tem certeza que deseja excluir este Layout?</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um layout e um veiculo para embarcar!</source>
+        <translation>Voce deve selecionar um layout e um veiculo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Tem certeza que deseja embarcar o layout</translation>
+    </message>
+    <message>
+        <source>no veiculo</source>
+        <translation>no veiculo</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um veiculo para desembarcar!</source>
+        <translation>Voce deve selecionar um veiculo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
+        <translation>Tem certeza que deseja desembarcar a macro do veiculo </translation>
     </message>
 </context>
 <context>

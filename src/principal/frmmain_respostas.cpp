@@ -207,6 +207,8 @@ void ligacoes::respostas(comandos *despachante, frmCadTecladoPWX7 *receptor)
                      QOverload<uint16_t, QStringList, QStringList, QStringList>::of(
                          &comandos::getDetalhesLayoutPWX7Ok),
                      receptor, &frmCadTecladoPWX7::getDetalhesLayoutPWX7Ok);
+    QObject::connect(despachante, &comandos::comandoRecusado, receptor,
+                     &frmCadTecladoPWX7::comandoRecusado);
 }
 
 void ligacoes::respostas(comandos *despachante, frmCadEventoKorvanCaminhoneiro *receptor)

@@ -1,37 +1,186 @@
 #include "teclado/frmcadlayoutavl.h"
 
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "sessao/cliconf.h"
 
-frmCadLayoutAvl::frmCadLayoutAvl(QWidget *parent, cliConf *)
-    : QDialog(parent)
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegExpValidator>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString TEXTO_VALIDO = QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)");
+constexpr int TAMANHO_MENSAGEM = 80;
+
+} // namespace
+
+frmCadLayoutAvl::frmCadLayoutAvl(QWidget *parent, cliConf *conf)
+    : frmCadLayoutBase(parent, conf, tr("Lista de Layouts AVL:"), true)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-}
+    setObjectName(QStringLiteral("frmCadLayoutAvl"));
+    setWindowTitle(tr("Cadastro de Layout AVL"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_layout_teclado_kb60.png")));
+    const QRegExp valido(TEXTO_VALIDO, Qt::CaseSensitive);
+    ledtNome->setValidator(new QRegExpValidator(valido, ledtNome));
 
-void frmCadLayoutAvl::insLayoutAvlOk(uint16_t, uint32_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
+    auto *rolagem = new QScrollArea(this);
+    rolagem->setWidgetResizable(true);
+    auto *quadro = new QFrame(rolagem);
+    auto *grade = new QGridLayout(quadro);
+    for (int i = 0; i < NUM_MENSAGENS; ++i) {
+        auto *campo = new QLineEdit(quadro);
+        campo->setObjectName(QStringLiteral("ledtMensagem%1").arg(i + 1));
+        campo->setMaxLength(TAMANHO_MENSAGEM);
+        campo->setValidator(new QRegExpValidator(valido, campo));
+        grade->addWidget(new QLabel(QString::number(i + 1), quadro), i, 0);
+        grade->addWidget(campo, i, 1);
+        m_mensagens.at(size_t(i)) = campo;
+    }
+    rolagem->setWidget(quadro);
+    corpo->addWidget(rolagem);
 
-void frmCadLayoutAvl::getLayoutAvlOk(uint16_t, QList<uint32_t>, QStringList, QStringList)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmCadLayoutAvl::getDetalheLayoutAvlOk(uint16_t, QString, QStringList)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmCadLayoutAvl::show()
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-    QDialog::show();
+    connect(btnAdicionar, &QPushButton::clicked, this, &frmCadLayoutAvl::adicionar);
+    connect(btnSalvar, &QPushButton::clicked, this, &frmCadLayoutAvl::salvar);
+    connect(btnExcluir, &QPushButton::clicked, this, &frmCadLayoutAvl::excluir);
+    connect(btnEmbarcar, &QPushButton::clicked, this, &frmCadLayoutAvl::embarcar);
+    connect(btnDesembarcar, &QPushButton::clicked, this, &frmCadLayoutAvl::desembarcar);
+    connect(lstwLayouts, &QListWidget::currentItemChanged, this, &frmCadLayoutAvl::itemSelecionado);
 }
 
 void frmCadLayoutAvl::limpar()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    ledtNome->clear();
+    for (QLineEdit *campo : m_mensagens)
+        campo->clear();
+}
+
+void frmCadLayoutAvl::show()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!permitido(PermVisualizacao::JanCadLayoutAvl))
+        return;
+    aplicarModoConfiguracao();
+    limpar();
+    emit getLayoutAvl(this);
+    preencherVeiculos(m_conf->getVeiculosLayoutAvl());
+    QDialog::show();
+}
+
+void frmCadLayoutAvl::getLayoutAvlOk(uint16_t ticket, QList<uint32_t> ids, QStringList nomes,
+                                     QStringList rotulos)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!meu(ticket))
+        return;
+    VELTO_LOG(SDebug::Metodos, "continuando\n");
+    QDialog::show();
+    lstwLayouts->clear();
+    for (int i = 0; i < ids.size(); ++i)
+        adicionarLinha(rotulos.value(i) + QStringLiteral(": ") + nomes.value(i), ids.at(i));
+}
+
+void frmCadLayoutAvl::itemSelecionado(QListWidgetItem *atual, QListWidgetItem *)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    limpar();
+    if (!atual)
+        return;
+    const uint32_t id = atual->data(Qt::UserRole).toUInt();
+    if (id != 0)
+        emit getDetalheLayoutAvl(this, id);
+    else
+        ledtNome->setText(atual->text());
+}
+
+void frmCadLayoutAvl::getDetalheLayoutAvlOk(uint16_t ticket, QString nome, QStringList textos)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!meu(ticket))
+        return;
+    VELTO_LOG(SDebug::Metodos, "continuando\n");
+    ledtNome->setText(nome);
+    if (textos.size() != NUM_MENSAGENS)
+        return;
+    for (int i = 0; i < NUM_MENSAGENS; ++i)
+        m_mensagens.at(size_t(i))->setText(textos.at(i).trimmed());
+}
+
+void frmCadLayoutAvl::adicionar()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    limpar();
+    adicionarNovo(tr("*novo"));
+}
+
+void frmCadLayoutAvl::editar()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+}
+
+void frmCadLayoutAvl::salvar()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!lstwLayouts->currentItem())
+        return;
+    const QString nome = nomeValidado();
+    if (nome.isEmpty())
+        return;
+    QStringList textos;
+    for (const QLineEdit *campo : m_mensagens)
+        textos << campo->text().trimmed();
+    emit insLayoutAvl(this, idAtual(), nome, textos);
+}
+
+void frmCadLayoutAvl::insLayoutAvlOk(uint16_t ticket, uint32_t)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!meu(ticket))
+        return;
+    VELTO_LOG(SDebug::Metodos, "continuando\n");
+    limpar();
+    emit getLayoutAvl(this);
+}
+
+void frmCadLayoutAvl::excluir()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    uint32_t id = 0;
+    if (confirmarExclusao(windowTitle(), tr("Tem certeza que deseja excluir este Layout?"), id))
+        emit delLayoutAvl(this, id);
+}
+
+void frmCadLayoutAvl::embarcar()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (confirmarEmbarque(tr("Você deve selecionar um layout e um veí\u00AD"
+                             "culo para embarcar!"),
+                          windowTitle(), tr("Tem certeza que deseja embarcar o layout"),
+                          tr("no veí\u00AD"
+                             "culo")))
+        emit embarcarLayoutAvl(this, veiculoAtual(), idAtual());
+}
+
+void frmCadLayoutAvl::desembarcar()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (confirmarDesembarque(tr("Você deve selecionar um veí\u00AD"
+                                "culo para desembarcar!"),
+                             tr("Desembarcar layout AVL"),
+                             tr("Tem certeza que deseja desembarcar o layout do veí\u00AD"
+                                "culo")
+                                 + QLatin1Char(' '),
+                             QStringLiteral("?")))
+        emit desembarcarLayoutAvl(this, veiculoAtual());
 }
 
 #include "moc_frmcadlayoutavl.cpp"

@@ -1,26 +1,26 @@
 #pragma once
 
-#include <QDialog>
+#include "teclado/frmcadlayoutbase.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 
-class cliConf;
+class QLineEdit;
 
-// The AVL layout register.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
-class frmCadLayoutAvl : public QDialog
+// The AVL layouts of the driver keypad on satellite vehicles: a name and 64 numbered
+// messages, kept by the server and sent into one vehicle at a time.
+class frmCadLayoutAvl : public frmCadLayoutBase
 {
     Q_OBJECT
 
 public:
-    frmCadLayoutAvl(QWidget *parent, cliConf *conf);
+    static constexpr int NUM_MENSAGENS = 64;
 
-    // Called by the main window when a session starts or ends.
-    void limpar();
+    frmCadLayoutAvl(QWidget *parent, cliConf *conf);
 
 signals:
     void insLayoutAvl(QObject *solicitante, uint32_t, QString, QStringList);
@@ -31,8 +31,20 @@ signals:
     void desembarcarLayoutAvl(QObject *solicitante, uint32_t);
 
 public slots:
+    // Called by the main window when a session ends, and before each layout is shown.
+    void limpar();
     void insLayoutAvlOk(uint16_t ticket, uint32_t);
     void getLayoutAvlOk(uint16_t ticket, QList<uint32_t>, QStringList, QStringList);
     void getDetalheLayoutAvlOk(uint16_t ticket, QString, QStringList);
     void show();
+    void adicionar();
+    void editar();
+    void salvar();
+    void excluir();
+    void itemSelecionado(QListWidgetItem *atual, QListWidgetItem *);
+    void embarcar();
+    void desembarcar();
+
+private:
+    std::array<QLineEdit *, NUM_MENSAGENS> m_mensagens{};
 };

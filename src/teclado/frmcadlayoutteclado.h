@@ -1,26 +1,27 @@
 #pragma once
 
-#include <QDialog>
+#include "teclado/frmcadlayoutbase.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 
-class cliConf;
+class QLineEdit;
 
-// The KB60 keyboard-layout register.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
-class frmCadLayoutTeclado : public QDialog
+// The keyboard layouts of the KB60 driver keypad: a name, 15 messages, 15 defect messages
+// and 5 preset messages beside the pictures of their fixed functions.
+class frmCadLayoutTeclado : public frmCadLayoutBase
 {
     Q_OBJECT
 
 public:
-    frmCadLayoutTeclado(QWidget *parent, cliConf *conf);
+    static constexpr int NUM_MENSAGENS = 15;
+    static constexpr int NUM_PRECONFIGURADAS = 5;
 
-    // Called by the main window when a session starts or ends.
-    void limpar();
+    frmCadLayoutTeclado(QWidget *parent, cliConf *conf);
 
 signals:
     void getLayoutTeclado(QObject *solicitante);
@@ -31,9 +32,24 @@ signals:
     void embarcarLayoutTeclado(QObject *solicitante, uint32_t, uint32_t);
 
 public slots:
+    // Called by the main window when a session ends, and before each layout is shown.
+    void limpar();
     void getDetalhesLayoutTecladoOk(uint16_t ticket, QString, QStringList, QStringList,
                                     QStringList);
     void getLayoutTecladoOk(uint16_t ticket, QList<uint32_t>, QStringList);
     void atualizarLayoutTecladoOk(uint16_t ticket, uint32_t);
     void show();
+    void adicionar();
+    void editar();
+    void salvar();
+    void excluir();
+    void layoutSelecionado(QListWidgetItem *atual, QListWidgetItem *);
+    void embarcar();
+
+private:
+    QStringList textos(const QLineEdit *const *campos, int quantidade) const;
+
+    std::array<QLineEdit *, NUM_MENSAGENS> m_mensagens{};
+    std::array<QLineEdit *, NUM_MENSAGENS> m_defeitos{};
+    std::array<QLineEdit *, NUM_PRECONFIGURADAS> m_preconfiguradas{};
 };

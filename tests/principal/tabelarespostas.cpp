@@ -107,6 +107,7 @@ const std::vector<Linha> &tabelaRespostas()
         RESPOSTA(frmCadTecladoPWX7, atualizarTecladoPWX7Ok),
         RESPOSTA(frmCadTecladoPWX7, getLayoutPWX7Ok),
         RESPOSTA(frmCadTecladoPWX7, buscarVeiculosEmbarcadosPWX7Ok),
+        RESPOSTA(frmCadTecladoPWX7, comandoRecusado),
         LIGACAO("comandos::getDetalhesLayoutPWX7Ok -> frmCadTecladoPWX7::getDetalhesLayoutPWX7Ok",
                 o.obj<comandos>(),
                 (QOverload<uint16_t, QStringList, QStringList, QStringList>::of(

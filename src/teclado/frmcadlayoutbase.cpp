@@ -1,0 +1,178 @@
+#include "teclado/frmcadlayoutbase.h"
+
+#include "jornada/perguntasimnao.h"
+#include "sessao/cliconf.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmCadLayoutBase::frmCadLayoutBase(QWidget *parent, cliConf *conf, const QString &rotuloLista,
+                                   bool comDesembarque)
+    : QDialog(parent)
+    , m_conf(conf)
+    , m_comDesembarque(comDesembarque)
+{
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    const auto botao = [this](const char *nome, const QString &texto, const char *icone) {
+        auto *b = new QPushButton(texto, this);
+        b->setObjectName(QLatin1String(nome));
+        b->setIcon(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(icone)));
+        b->setAutoDefault(false);
+        return b;
+    };
+    lstwLayouts = new QListWidget(this);
+    lstwLayouts->setObjectName(QStringLiteral("lstwLayouts"));
+    btnAdicionar = botao("btnAdicionar", tr("&Adicionar"), "adicionar.png");
+    btnExcluir = botao("btnExcluir", tr("E&xcluir"), "excluir.png");
+    btnSalvar = botao("btnSalvar", tr("&Salvar"), "salvar.png");
+    btnFechar = botao("btnFechar", tr("&Fechar"), "fechar.png");
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    cmbVeiculos = new QComboBox(this);
+    cmbVeiculos->setObjectName(QStringLiteral("cmbVeiculos"));
+    btnEmbarcar = botao("btnEmbarcar", tr("E&mbarcar"), "embarcar.png");
+    btnDesembarcar = botao("btnDesembarcar", tr("&Desembarcar"), "desembarcar.png");
+    btnDesembarcar->setVisible(comDesembarque);
+    ledtNome = new QLineEdit(this);
+    ledtNome->setObjectName(QStringLiteral("ledtNome"));
+
+    auto *lista = new QVBoxLayout;
+    lista->addWidget(new QLabel(rotuloLista, this));
+    lista->addWidget(lstwLayouts);
+    auto *botoes = new QVBoxLayout;
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{btnAdicionar, btnExcluir, btnSalvar, btnFechar})
+        botoes->addWidget(w);
+    botoes->addStretch();
+    for (QWidget *w : std::initializer_list<QWidget *>{cmbVeiculos, btnEmbarcar, btnDesembarcar})
+        botoes->addWidget(w);
+    auto *acima = new QHBoxLayout;
+    acima->addLayout(lista);
+    acima->addLayout(botoes);
+    auto *nome = new QHBoxLayout;
+    nome->addWidget(new QLabel(tr("Nome:"), this));
+    nome->addWidget(ledtNome);
+    corpo = new QVBoxLayout;
+    corpo->addLayout(nome);
+    auto *janela = new QVBoxLayout(this);
+    janela->addLayout(acima);
+    janela->addLayout(corpo);
+}
+
+bool frmCadLayoutBase::permitido(uint64_t bitVisualizacao)
+{
+    if ((m_conf->getPermVisualizacao() & bitVisualizacao) != 0)
+        return true;
+    QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"), QMessageBox::Ok);
+    return false;
+}
+
+void frmCadLayoutBase::aplicarModoConfiguracao()
+{
+    const bool paraVeiculos = !m_conf->getLoginAdministrador();
+    cmbVeiculos->setVisible(paraVeiculos);
+    btnEmbarcar->setVisible(paraVeiculos);
+    btnDesembarcar->setVisible(paraVeiculos && m_comDesembarque);
+}
+
+// Rows of vehicle columns: the id first, the plate third.
+void frmCadLayoutBase::preencherVeiculos(const QList<QStringList> &linhas)
+{
+    cmbVeiculos->clear();
+    cmbVeiculos->addItem(tr("Selecione..."));
+    for (const QStringList &linha : linhas) {
+        if (linha.size() >= 3)
+            cmbVeiculos->addItem(linha.at(2), linha.at(0));
+    }
+}
+
+void frmCadLayoutBase::preencherVeiculos(const QList<dadosVeiculo> &veiculos)
+{
+    cmbVeiculos->clear();
+    cmbVeiculos->addItem(tr("Selecione..."));
+    for (const dadosVeiculo &v : veiculos)
+        cmbVeiculos->addItem(v.getPlaca(), v.getVeioid());
+}
+
+bool frmCadLayoutBase::meu(uint16_t ticket) const
+{
+    return m_conf->getComando(ticket).solicitante == this;
+}
+
+uint32_t frmCadLayoutBase::idAtual() const
+{
+    const QListWidgetItem *item = lstwLayouts->currentItem();
+    return item ? item->data(Qt::UserRole).toUInt() : 0;
+}
+
+uint32_t frmCadLayoutBase::veiculoAtual() const
+{
+    return cmbVeiculos->currentData().toUInt();
+}
+
+void frmCadLayoutBase::adicionarLinha(const QString &texto, uint32_t id)
+{
+    auto *item = new QListWidgetItem(texto, lstwLayouts);
+    item->setData(Qt::UserRole, id);
+}
+
+void frmCadLayoutBase::adicionarNovo(const QString &texto)
+{
+    auto *item = new QListWidgetItem(texto, lstwLayouts);
+    item->setData(Qt::UserRole, 0u);
+    lstwLayouts->setCurrentItem(item);
+}
+
+QString frmCadLayoutBase::nomeValidado()
+{
+    const QString nome = ledtNome->text().simplified();
+    if (nome.isEmpty()) {
+        QMessageBox::critical(this, tr("Erro"), tr("Nome inválido!"));
+        ledtNome->setFocus();
+    }
+    return nome;
+}
+
+bool frmCadLayoutBase::confirmarExclusao(const QString &titulo, const QString &pergunta,
+                                         uint32_t &id)
+{
+    if (!lstwLayouts->currentItem() || !perguntarSimNao(this, titulo, pergunta))
+        return false;
+    id = idAtual();
+    delete lstwLayouts->takeItem(lstwLayouts->currentRow());
+    return id != 0;
+}
+
+bool frmCadLayoutBase::confirmarEmbarque(const QString &semEscolha, const QString &titulo,
+                                         const QString &inicio, const QString &meio)
+{
+    if (cmbVeiculos->currentIndex() < 1 || !lstwLayouts->currentItem()) {
+        QMessageBox::information(this, titulo, semEscolha);
+        return false;
+    }
+    if (idAtual() == 0) {
+        QMessageBox::information(this, titulo, tr("Salve o layout antes."));
+        return false;
+    }
+    return perguntarSimNao(this, titulo,
+                           inicio + QStringLiteral(" \"") + lstwLayouts->currentItem()->text()
+                               + QStringLiteral("\" ") + meio + QLatin1Char(' ')
+                               + cmbVeiculos->currentText() + QLatin1Char('?'));
+}
+
+bool frmCadLayoutBase::confirmarDesembarque(const QString &semVeiculo, const QString &titulo,
+                                            const QString &pergunta, const QString &fim)
+{
+    if (cmbVeiculos->currentIndex() < 1) {
+        QMessageBox::information(this, titulo, semVeiculo);
+        return false;
+    }
+    return perguntarSimNao(this, titulo, pergunta + cmbVeiculos->currentText() + fim);
+}
+
+#include "moc_frmcadlayoutbase.cpp"

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "dados/dadosveiculo.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QVBoxLayout;
+class cliConf;
+
+// What the terminal-layout registers share: the layout list with its unsaved "*novo" entry,
+// the action buttons, the vehicle choice, the name, and the questions and refusals around
+// deleting, embarking and disembarking. Each register adds its own fields under the name.
+class frmCadLayoutBase : public QDialog
+{
+    Q_OBJECT
+
+protected:
+    // The objects of the shared part are named: lstwLayouts, btnAdicionar, btnExcluir,
+    // btnSalvar, btnFechar, cmbVeiculos, btnEmbarcar, btnDesembarcar, ledtNome.
+    frmCadLayoutBase(QWidget *parent, cliConf *conf, const QString &rotuloLista,
+                     bool comDesembarque);
+
+    // The box that refuses a window to an operator without its view bit; false then.
+    bool permitido(uint64_t bitVisualizacao);
+    // In configuration mode nothing is sent to vehicles.
+    void aplicarModoConfiguracao();
+    void preencherVeiculos(const QList<QStringList> &linhas);
+    void preencherVeiculos(const QList<dadosVeiculo> &veiculos);
+
+    bool meu(uint16_t ticket) const;
+    uint32_t idAtual() const;
+    uint32_t veiculoAtual() const;
+    void adicionarLinha(const QString &texto, uint32_t id);
+    void adicionarNovo(const QString &texto);
+    // The name simplified; empty after the "Nome inválido!" box.
+    QString nomeValidado();
+
+    // Deleting the current entry after the question. An unsaved entry leaves the list
+    // without a request: true and the id only for a stored one.
+    bool confirmarExclusao(const QString &titulo, const QString &pergunta, uint32_t &id);
+    // Embarking the current entry into the chosen vehicle: true after "&Sim". The question
+    // reads: inicio "<entry>" meio <plate>?
+    bool confirmarEmbarque(const QString &semEscolha, const QString &titulo, const QString &inicio,
+                           const QString &meio);
+    // Disembarking from the chosen vehicle: true after "&Sim"; the question ends in the plate
+    // and the given end.
+    bool confirmarDesembarque(const QString &semVeiculo, const QString &titulo,
+                              const QString &pergunta, const QString &fim);
+
+    cliConf *m_conf;
+    QListWidget *lstwLayouts = nullptr;
+    QPushButton *btnAdicionar = nullptr;
+    QPushButton *btnExcluir = nullptr;
+    QPushButton *btnSalvar = nullptr;
+    QPushButton *btnFechar = nullptr;
+    QComboBox *cmbVeiculos = nullptr;
+    QPushButton *btnEmbarcar = nullptr;
+    QPushButton *btnDesembarcar = nullptr;
+    QLineEdit *ledtNome = nullptr;
+    // Where each register lays out its own fields.
+    QVBoxLayout *corpo = nullptr;
+
+private:
+    bool m_comDesembarque;
+};
