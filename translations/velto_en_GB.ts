@@ -4435,6 +4435,157 @@ Details: </translation>
         <source>Permissão negada!</source>
         <translation>Permission denied!</translation>
     </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Frases Personalizadas</source>
+        <translation>Custom phrases</translation>
+    </message>
+    <message>
+        <source>Lista de títulos das frases personalizadas</source>
+        <translation>Titles of the custom phrases</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>   Adicionar  </source>
+        <translation>   Add  </translation>
+    </message>
+    <message>
+        <source>      Editar      </source>
+        <translation>      Edit      </translation>
+    </message>
+    <message>
+        <source>      Excluir     </source>
+        <translation>      Delete     </translation>
+    </message>
+    <message>
+        <source>      Fechar     </source>
+        <translation>      Close     </translation>
+    </message>
+    <message>
+        <source>Editar Frase</source>
+        <translation>Edit phrase</translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma frase</source>
+        <translation>Please select a phrase</translation>
+    </message>
+    <message>
+        <source>Excluir Frase</source>
+        <translation>Delete phrase</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a frase, &quot;</source>
+        <translation>Do you really want to delete the phrase &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;?</source>
+        <translation>&quot;?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFrasePopUp</name>
+    <message>
+        <source>Frase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>Dados da Frase</source>
+        <translation>Phrase data</translation>
+    </message>
+    <message>
+        <source>0 caracteres</source>
+        <translation>0 characters</translation>
+    </message>
+    <message>
+        <source>Inativar Frase</source>
+        <translation>Deactivate phrase</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>* limitado em 20 caracteres.</source>
+        <translation>* at most 20 characters.</translation>
+    </message>
+    <message>
+        <source>* limitada em 100 caracteres.</source>
+        <translation>* at most 100 characters.</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 caracteres</source>
+        <translation>%1 characters</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo do titulo: 20 caracteres.</source>
+        <translation>Maximum title length: 20 characters.</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo da frase: 100 caracteres.</source>
+        <translation>Maximum phrase length: 100 characters.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode estar em branco</source>
+        <translation>The phrase title cannot be blank</translation>
+    </message>
+    <message>
+        <source>Frase não pode estar em branco.</source>
+        <translation>The phrase cannot be blank.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode ser alterado</source>
+        <translation>The phrase title cannot be changed</translation>
+    </message>
+    <message>
+        <source>Título da frase já utilizado</source>
+        <translation>Phrase title already in use</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Existe um áudio pré-definido com o mesmo nome: &quot;%1&quot; !</source>
+        <translation>There is a predefined audio with the same name: &quot;%1&quot; !</translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
+        <translation>Confirm cancelling? (changes will be lost)</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrpMotorista</name>

@@ -4435,6 +4435,157 @@ Detalles: </translation>
         <source>Permissão negada!</source>
         <translation>¡Permiso denegado!</translation>
     </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>Frases Personalizadas</source>
+        <translation>Frases Personalizadas</translation>
+    </message>
+    <message>
+        <source>Lista de títulos das frases personalizadas</source>
+        <translation>Lista de títulos de las frases personalizadas</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>   Adicionar  </source>
+        <translation>   Agregar  </translation>
+    </message>
+    <message>
+        <source>      Editar      </source>
+        <translation>      Editar      </translation>
+    </message>
+    <message>
+        <source>      Excluir     </source>
+        <translation>      Eliminar     </translation>
+    </message>
+    <message>
+        <source>      Fechar     </source>
+        <translation>      Cerrar     </translation>
+    </message>
+    <message>
+        <source>Editar Frase</source>
+        <translation>Editar Frase</translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma frase</source>
+        <translation>Por favor seleccione una frase</translation>
+    </message>
+    <message>
+        <source>Excluir Frase</source>
+        <translation>Eliminar Frase</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a frase, &quot;</source>
+        <translation>¿Desea realmente eliminar la frase, &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;?</source>
+        <translation>&quot;?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFrasePopUp</name>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Dados da Frase</source>
+        <translation>Datos de la Frase</translation>
+    </message>
+    <message>
+        <source>0 caracteres</source>
+        <translation>0 caracteres</translation>
+    </message>
+    <message>
+        <source>Inativar Frase</source>
+        <translation>Inactivar Frase</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>* limitado em 20 caracteres.</source>
+        <translation>* limitado a 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>* limitada em 100 caracteres.</source>
+        <translation>* limitada a 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 caracteres</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo do titulo: 20 caracteres.</source>
+        <translation>Tamaño máximo del título: 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo da frase: 100 caracteres.</source>
+        <translation>Tamaño máximo de la frase: 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode estar em branco</source>
+        <translation>El título de la frase no puede estar en blanco</translation>
+    </message>
+    <message>
+        <source>Frase não pode estar em branco.</source>
+        <translation>La frase no puede estar en blanco.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode ser alterado</source>
+        <translation>El título de la frase no puede modificarse</translation>
+    </message>
+    <message>
+        <source>Título da frase já utilizado</source>
+        <translation>Título de frase ya utilizado</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Existe um áudio pré-definido com o mesmo nome: &quot;%1&quot; !</source>
+        <translation>Existe un audio predefinido con el mismo nombre: &quot;%1&quot; !</translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
+        <translation>¿Confirma la cancelación ? (los cambios se perderán)</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrpMotorista</name>

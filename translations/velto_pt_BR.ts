@@ -4435,6 +4435,157 @@ Detalhes: </translation>
         <source>Permissão negada!</source>
         <translation>Permissão negada!</translation>
     </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inativos</translation>
+    </message>
+    <message>
+        <source>Frases Personalizadas</source>
+        <translation>Frases Personalizadas</translation>
+    </message>
+    <message>
+        <source>Lista de títulos das frases personalizadas</source>
+        <translation>Lista de títulos das frases personalizadas</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>   Adicionar  </source>
+        <translation>   Adicionar  </translation>
+    </message>
+    <message>
+        <source>      Editar      </source>
+        <translation>      Editar      </translation>
+    </message>
+    <message>
+        <source>      Excluir     </source>
+        <translation>      Excluir     </translation>
+    </message>
+    <message>
+        <source>      Fechar     </source>
+        <translation>      Fechar     </translation>
+    </message>
+    <message>
+        <source>Editar Frase</source>
+        <translation>Editar Frase</translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma frase</source>
+        <translation>Favor selecionar uma frase</translation>
+    </message>
+    <message>
+        <source>Excluir Frase</source>
+        <translation>Excluir Frase</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a frase, &quot;</source>
+        <translation>Deseja realmente excluir a frase, &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;?</source>
+        <translation>&quot;?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFrasePopUp</name>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Dados da Frase</source>
+        <translation>Dados da Frase</translation>
+    </message>
+    <message>
+        <source>0 caracteres</source>
+        <translation>0 caracteres</translation>
+    </message>
+    <message>
+        <source>Inativar Frase</source>
+        <translation>Inativar Frase</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>* limitado em 20 caracteres.</source>
+        <translation>* limitado em 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>* limitada em 100 caracteres.</source>
+        <translation>* limitada em 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 caracteres</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo do titulo: 20 caracteres.</source>
+        <translation>Tamanho máximo do titulo: 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo da frase: 100 caracteres.</source>
+        <translation>Tamanho máximo da frase: 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode estar em branco</source>
+        <translation>Título da frase não pode estar em branco</translation>
+    </message>
+    <message>
+        <source>Frase não pode estar em branco.</source>
+        <translation>Frase não pode estar em branco.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode ser alterado</source>
+        <translation>Título da frase não pode ser alterado</translation>
+    </message>
+    <message>
+        <source>Título da frase já utilizado</source>
+        <translation>Título da frase já utilizado</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Existe um áudio pré-definido com o mesmo nome: &quot;%1&quot; !</source>
+        <translation>Existe um áudio pré-definido com o mesmo nome: &quot;%1&quot; !</translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
+        <translation>Confirma o cancelamento ? (as alterações serão perdidas)</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrpMotorista</name>
