@@ -76,6 +76,8 @@ PROGRAMAS = {
     "pdftotext": "poppler-utils",
     "ogrinfo": "gdal-bin",
     "xmllint": "libxml2-utils",
+    "espeak-ng": "espeak-ng",
+    "sox": "sox",
 }
 
 # Files that Qt loads at run time, which no link names: the SQL driver of the store and Qt's
@@ -84,6 +86,7 @@ ARQUIVOS_QT = {
     ("QT_INSTALL_PLUGINS", "sqldrivers/libqsqlite.so"): "libqt5sql5-sqlite",
     ("QT_INSTALL_TRANSLATIONS", "qt_pt_BR.qm"): "qttranslations5-l10n",
     ("QT_INSTALL_TRANSLATIONS", "qt_es.qm"): "qttranslations5-l10n",
+    ("QT_INSTALL_PLUGINS", "mediaservice/libgstmediaplayer.so"): "libqt5multimedia5-plugins",
 }
 QMAKE = ("/usr/lib/qt5/bin/qmake", "qmake")
 

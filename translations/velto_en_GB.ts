@@ -6330,6 +6330,77 @@ Follow its execution in the command report!</translation>
     </message>
 </context>
 <context>
+    <name>frmItensAnaliseRotograma</name>
+    <message>
+        <source>Reproduzir</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Itens de Análise Grupo %1</source>
+        <translation>Analysis items of group %1</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Speed limit</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Dry road</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Road in rain</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Change the limit after</translation>
+    </message>
+    <message>
+        <source>(segundos dentro do grupo)</source>
+        <translation>(seconds inside the group)</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Road audio</translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Playback preview</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>On entering</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração padrão</source>
+        <translation>Restore the default settings</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>On leaving</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
+        <translation>Custom phrases cannot be previewed, but the tablet will speak the phrase as usual.</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAtualPWX7</name>
     <message>
         <source>Layout Atual PWX7 </source>
@@ -8071,6 +8142,41 @@ Follow its execution in the command report!</translation>
     <message>
         <source>O tamanho máximo para foto é 320 X 200</source>
         <translation>The largest photo size is 320 X 200</translation>
+    </message>
+</context>
+<context>
+    <name>frmMsgPopup</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>Grupo(s) não embarcados :</source>
+        <translation>Group(s) not embarked :</translation>
+    </message>
+    <message>
+        <source>Veículo(s) sem equipamento compativel :</source>
+        <translation>Vehicle(s) without compatible equipment :</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
+        <translation>The group was not embarked into the listed vehicles because its settings are not compatible with the installed equipment.</translation>
+    </message>
+    <message>
+        <source>O layout possui no total</source>
+        <translation>The layout has in total</translation>
+    </message>
+    <message>
+        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation>groups, but the groups below were not embarked into the listed vehicles because their settings are not compatible with the installed equipment.</translation>
     </message>
 </context>
 <context>

@@ -6330,6 +6330,77 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
 </context>
 <context>
+    <name>frmItensAnaliseRotograma</name>
+    <message>
+        <source>Reproduzir</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Itens de Análise Grupo %1</source>
+        <translation>Ítems de Análisis Grupo %1</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Límite de Velocidad</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Tramo seco</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Tramo con lluvia</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Cambiar límite después de</translation>
+    </message>
+    <message>
+        <source>(segundos dentro do grupo)</source>
+        <translation>(segundos dentro del grupo)</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Audio de tramo</translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Vista previa de la reproducción</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Al Entrar</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração padrão</source>
+        <translation>Restaurar configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Al Salir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
+        <translation>La vocalización de frase personalizada no está disponible para vista previa, pero la frase será vocalizada normalmente en la tableta.</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAtualPWX7</name>
     <message>
         <source>Layout Atual PWX7 </source>
@@ -8071,6 +8142,41 @@ Acompanhe a execução através do relatório de comandos!</source>
     <message>
         <source>O tamanho máximo para foto é 320 X 200</source>
         <translation>El tamaño máximo de la foto es 320 X 200</translation>
+    </message>
+</context>
+<context>
+    <name>frmMsgPopup</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Grupo(s) não embarcados :</source>
+        <translation>Grupo(s) no embarcados :</translation>
+    </message>
+    <message>
+        <source>Veículo(s) sem equipamento compativel :</source>
+        <translation>Vehículo(s) sin equipo compatible :</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
+        <translation>El grupo no fue embarcado en los vehículos listados porque sus configuraciones no son compatibles con los equipos instalados.</translation>
+    </message>
+    <message>
+        <source>O layout possui no total</source>
+        <translation>El layout posee en total</translation>
+    </message>
+    <message>
+        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation>grupos, pero los grupos de abajo no fueron embarcados en los vehículos listados porque sus configuraciones no son compatibles con los equipos instalados.</translation>
     </message>
 </context>
 <context>

@@ -6330,6 +6330,77 @@ Acompanhe a execução através do relatório de comandos!</translation>
     </message>
 </context>
 <context>
+    <name>frmItensAnaliseRotograma</name>
+    <message>
+        <source>Reproduzir</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Itens de Análise Grupo %1</source>
+        <translation>Itens de Análise Grupo %1</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Limite de Velocidade</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Trecho seco</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Trecho com chuva</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Alterar limite após</translation>
+    </message>
+    <message>
+        <source>(segundos dentro do grupo)</source>
+        <translation>(segundos dentro do grupo)</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Áudio de trecho</translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Prévia da Reprodução</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Ao Entrar</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração padrão</source>
+        <translation>Restaurar configuração padrão</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Ao Sair</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
+        <translation>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAtualPWX7</name>
     <message>
         <source>Layout Atual PWX7 </source>
@@ -8071,6 +8142,41 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>O tamanho máximo para foto é 320 X 200</source>
         <translation>O tamanho máximo para foto é 320 X 200</translation>
+    </message>
+</context>
+<context>
+    <name>frmMsgPopup</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENÇÃO</translation>
+    </message>
+    <message>
+        <source>Grupo(s) não embarcados :</source>
+        <translation>Grupo(s) não embarcados :</translation>
+    </message>
+    <message>
+        <source>Veículo(s) sem equipamento compativel :</source>
+        <translation>Veículo(s) sem equipamento compativel :</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
+        <translation>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</translation>
+    </message>
+    <message>
+        <source>O layout possui no total</source>
+        <translation>O layout possui no total</translation>
+    </message>
+    <message>
+        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,47 @@
+#include "rotograma/previaaudio.h"
+
+#include "sessao/tradutor.h"
+
+#include <QDir>
+#include <QMediaContent>
+#include <QMediaPlaylist>
+#include <QUrl>
+
+PreviaAudio::PreviaAudio(QObject *parent)
+    : QObject(parent)
+{}
+
+QStringList PreviaAudio::montarListaAudios(uint32_t mensagem, uint32_t velocidade)
+{
+    const QString pasta = Tradutor::normalizarLocale(QLocale(QLocale().name())).name();
+    const QString base = QDir::currentPath() + QStringLiteral("/audios");
+    QStringList arquivos;
+    if (mensagem != 0)
+        arquivos << QStringLiteral("%1/%2/%3.mp3").arg(base, pasta).arg(mensagem);
+    if (velocidade != 0)
+        arquivos << QStringLiteral("%1/%2/v_%3.mp3").arg(base, pasta).arg(velocidade);
+    return arquivos;
+}
+
+void PreviaAudio::reproduzirAudios(const QStringList &arquivos)
+{
+    if (arquivos.isEmpty())
+        return;
+    if (!m_player) {
+        m_player = new QMediaPlayer(this);
+        m_playlist = new QMediaPlaylist(m_player);
+        m_playlist->setPlaybackMode(QMediaPlaylist::Sequential);
+        m_player->setPlaylist(m_playlist);
+        connect(m_player, &QMediaPlayer::stateChanged, this, &PreviaAudio::estadoMudou);
+    }
+    m_player->stop();
+    m_playlist->clear();
+    for (const QString &arquivo : arquivos)
+        m_playlist->addMedia(QMediaContent(QUrl::fromLocalFile(arquivo)));
+    m_arquivos = arquivos;
+    m_playlist->setCurrentIndex(0);
+    m_player->setVolume(100);
+    m_player->play();
+}
+
+#include "moc_previaaudio.cpp"
