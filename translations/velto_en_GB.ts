@@ -6401,6 +6401,77 @@ Follow its execution in the command report!</translation>
     </message>
 </context>
 <context>
+    <name>frmItensAnaliseRotogramaVelocidadeArea</name>
+    <message>
+        <source>Velocidades da área</source>
+        <translation>Area speeds</translation>
+    </message>
+    <message>
+        <source>No seco</source>
+        <translation>Dry</translation>
+    </message>
+    <message>
+        <source>Com chuva</source>
+        <translation>In rain</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>On entering</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>On leaving</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 seg</source>
+        <translation>%1 sec</translation>
+    </message>
+    <message>
+        <source>Nenhuma seta cadastrada</source>
+        <translation>No arrow registered</translation>
+    </message>
+    <message>
+        <source>Seta</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Ângulo</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Descrição do audio</source>
+        <translation>Audio description</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
+        <translation>Custom phrases cannot be previewed, but the tablet will speak the phrase as usual.</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAtualPWX7</name>
     <message>
         <source>Layout Atual PWX7 </source>

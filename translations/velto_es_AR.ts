@@ -6401,6 +6401,77 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
 </context>
 <context>
+    <name>frmItensAnaliseRotogramaVelocidadeArea</name>
+    <message>
+        <source>Velocidades da área</source>
+        <translation>Velocidades del área</translation>
+    </message>
+    <message>
+        <source>No seco</source>
+        <translation>En seco</translation>
+    </message>
+    <message>
+        <source>Com chuva</source>
+        <translation>Con lluvia</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Al Entrar</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Al Salir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 seg</source>
+        <translation>%1 seg</translation>
+    </message>
+    <message>
+        <source>Nenhuma seta cadastrada</source>
+        <translation>Ninguna flecha registrada</translation>
+    </message>
+    <message>
+        <source>Seta</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>Ângulo</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Descrição do audio</source>
+        <translation>Descripción del audio</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
+        <translation>La vocalización de frase personalizada no está disponible para vista previa, pero la frase será vocalizada normalmente en la tableta.</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAtualPWX7</name>
     <message>
         <source>Layout Atual PWX7 </source>

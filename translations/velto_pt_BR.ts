@@ -6401,6 +6401,77 @@ Acompanhe a execução através do relatório de comandos!</translation>
     </message>
 </context>
 <context>
+    <name>frmItensAnaliseRotogramaVelocidadeArea</name>
+    <message>
+        <source>Velocidades da área</source>
+        <translation>Velocidades da área</translation>
+    </message>
+    <message>
+        <source>No seco</source>
+        <translation>No seco</translation>
+    </message>
+    <message>
+        <source>Com chuva</source>
+        <translation>Com chuva</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Ao Entrar</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Ao Sair</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 seg</source>
+        <translation>%1 seg</translation>
+    </message>
+    <message>
+        <source>Nenhuma seta cadastrada</source>
+        <translation>Nenhuma seta cadastrada</translation>
+    </message>
+    <message>
+        <source>Seta</source>
+        <translation>Seta</translation>
+    </message>
+    <message>
+        <source>Ângulo</source>
+        <translation>Ângulo</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Descrição do audio</source>
+        <translation>Descrição do audio</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
+        <translation>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAtualPWX7</name>
     <message>
         <source>Layout Atual PWX7 </source>

@@ -5,7 +5,6 @@
 #include "rotograma/previaaudio.h"
 
 #include <QCheckBox>
-#include <QCollator>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,23 +37,6 @@ QComboBox *listaVelocidades(QWidget *pai, const char *nome)
     for (int i = 1; i <= VELOCIDADES; ++i)
         c->insertItem(0, QString::number(i * PASSO_VELOCIDADE), i * PASSO_VELOCIDADE);
     return c;
-}
-
-void preencherMensagens(QComboBox *lista, const MapIntStr *mensagens)
-{
-    lista->clear();
-    if (!mensagens)
-        return;
-    QList<QPair<QString, uint32_t>> ordenadas;
-    for (auto it = mensagens->constBegin(); it != mensagens->constEnd(); ++it)
-        if (it.key() != 0)
-            ordenadas.append({it.value(), it.key()});
-    QCollator collator;
-    std::stable_sort(ordenadas.begin(), ordenadas.end(), [&collator](const auto &a, const auto &b) {
-        return collator.compare(a.first, b.first) < 0;
-    });
-    for (const auto &m : qAsConst(ordenadas))
-        lista->addItem(m.first, m.second);
 }
 
 // A stored value that no item carries is shown as an item of its own, so that saving an
@@ -215,8 +197,8 @@ frmItensAnaliseRotograma::frmItensAnaliseRotograma(cliConf *conf, QWidget *paren
     connect(m_previa, &PreviaAudio::estadoMudou, this,
             &frmItensAnaliseRotograma::audioStateChanged);
 
-    preencherMensagens(m_cbAudioEntrar, audiosEntrar);
-    preencherMensagens(m_cbAudioSair, audiosSair);
+    PreviaAudio::preencherMensagens(m_cbAudioEntrar, audiosEntrar);
+    PreviaAudio::preencherMensagens(m_cbAudioSair, audiosSair);
     carregar();
 }
 

@@ -2,10 +2,14 @@
 
 #include "sessao/tradutor.h"
 
+#include <QCollator>
+#include <QComboBox>
 #include <QDir>
 #include <QMediaContent>
 #include <QMediaPlaylist>
 #include <QUrl>
+
+#include <algorithm>
 
 PreviaAudio::PreviaAudio(QObject *parent)
     : QObject(parent)
@@ -21,6 +25,23 @@ QStringList PreviaAudio::montarListaAudios(uint32_t mensagem, uint32_t velocidad
     if (velocidade != 0)
         arquivos << QStringLiteral("%1/%2/v_%3.mp3").arg(base, pasta).arg(velocidade);
     return arquivos;
+}
+
+void PreviaAudio::preencherMensagens(QComboBox *lista, const MapIntStr *mensagens)
+{
+    lista->clear();
+    if (!mensagens)
+        return;
+    QList<QPair<QString, uint32_t>> ordenadas;
+    for (auto it = mensagens->constBegin(); it != mensagens->constEnd(); ++it)
+        if (it.key() != 0)
+            ordenadas.append({it.value(), it.key()});
+    QCollator collator;
+    std::stable_sort(ordenadas.begin(), ordenadas.end(), [&collator](const auto &a, const auto &b) {
+        return collator.compare(a.first, b.first) < 0;
+    });
+    for (const auto &m : qAsConst(ordenadas))
+        lista->addItem(m.first, m.second);
 }
 
 void PreviaAudio::reproduzirAudios(const QStringList &arquivos)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "comum/mapintstr.h"
+
 #include <QMediaPlayer>
 #include <QObject>
 #include <QStringList>
 
 #include <cstdint>
 
+class QComboBox;
 class QMediaPlaylist;
 
 // The audio preview of a spoken-guide window: the message chosen, then the spoken speed,
@@ -24,6 +27,10 @@ public:
     // The files of a message and a speed, under the current directory's "audios" folder, in
     // the folder of the application's language; 0 leaves its file out.
     static QStringList montarListaAudios(uint32_t mensagem, uint32_t velocidade);
+
+    // Fills a message list: every message but id 0, by text (equal texts by id), the id as
+    // the item's data.
+    static void preencherMensagens(QComboBox *lista, const MapIntStr *mensagens);
 
     // Plays the files one after another, once; an empty list changes nothing.
     void reproduzirAudios(const QStringList &arquivos);
