@@ -77,6 +77,8 @@ PROGRAMAS = {
     "ogrinfo": "gdal-bin",
     "xmllint": "libxml2-utils",
     "cs2cs": "proj-bin",
+    "espeak-ng": "espeak-ng",
+    "sox": "sox",
 }
 
 # Files that Qt loads at run time, which no link names: the SQL driver of the store and Qt's
@@ -85,6 +87,7 @@ ARQUIVOS_QT = {
     ("QT_INSTALL_PLUGINS", "sqldrivers/libqsqlite.so"): "libqt5sql5-sqlite",
     ("QT_INSTALL_TRANSLATIONS", "qt_pt_BR.qm"): "qttranslations5-l10n",
     ("QT_INSTALL_TRANSLATIONS", "qt_es.qm"): "qttranslations5-l10n",
+    ("QT_INSTALL_PLUGINS", "mediaservice/libgstmediaplayer.so"): "libqt5multimedia5-plugins",
 }
 QMAKE = ("/usr/lib/qt5/bin/qmake", "qmake")
 

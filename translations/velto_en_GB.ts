@@ -6397,6 +6397,157 @@ Once it is added, search again with the period you want in order to see it!</tra
         <source>Permissão negada!</source>
         <translation>Permission denied!</translation>
     </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Frases Personalizadas</source>
+        <translation>Custom phrases</translation>
+    </message>
+    <message>
+        <source>Lista de títulos das frases personalizadas</source>
+        <translation>Titles of the custom phrases</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>   Adicionar  </source>
+        <translation>   Add  </translation>
+    </message>
+    <message>
+        <source>      Editar      </source>
+        <translation>      Edit      </translation>
+    </message>
+    <message>
+        <source>      Excluir     </source>
+        <translation>      Delete     </translation>
+    </message>
+    <message>
+        <source>      Fechar     </source>
+        <translation>      Close     </translation>
+    </message>
+    <message>
+        <source>Editar Frase</source>
+        <translation>Edit phrase</translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma frase</source>
+        <translation>Please select a phrase</translation>
+    </message>
+    <message>
+        <source>Excluir Frase</source>
+        <translation>Delete phrase</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a frase, &quot;</source>
+        <translation>Do you really want to delete the phrase &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;?</source>
+        <translation>&quot;?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFrasePopUp</name>
+    <message>
+        <source>Frase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>Dados da Frase</source>
+        <translation>Phrase data</translation>
+    </message>
+    <message>
+        <source>0 caracteres</source>
+        <translation>0 characters</translation>
+    </message>
+    <message>
+        <source>Inativar Frase</source>
+        <translation>Deactivate phrase</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>* limitado em 20 caracteres.</source>
+        <translation>* at most 20 characters.</translation>
+    </message>
+    <message>
+        <source>* limitada em 100 caracteres.</source>
+        <translation>* at most 100 characters.</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 caracteres</source>
+        <translation>%1 characters</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo do titulo: 20 caracteres.</source>
+        <translation>Maximum title length: 20 characters.</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo da frase: 100 caracteres.</source>
+        <translation>Maximum phrase length: 100 characters.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode estar em branco</source>
+        <translation>The phrase title cannot be blank</translation>
+    </message>
+    <message>
+        <source>Frase não pode estar em branco.</source>
+        <translation>The phrase cannot be blank.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode ser alterado</source>
+        <translation>The phrase title cannot be changed</translation>
+    </message>
+    <message>
+        <source>Título da frase já utilizado</source>
+        <translation>Phrase title already in use</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Existe um áudio pré-definido com o mesmo nome: &quot;%1&quot; !</source>
+        <translation>There is a predefined audio with the same name: &quot;%1&quot; !</translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
+        <translation>Confirm cancelling? (changes will be lost)</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrpMotorista</name>
@@ -10049,6 +10200,148 @@ Follow its execution in the command report!</translation>
     </message>
 </context>
 <context>
+    <name>frmItensAnaliseRotograma</name>
+    <message>
+        <source>Reproduzir</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Itens de Análise Grupo %1</source>
+        <translation>Analysis items of group %1</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Speed limit</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Dry road</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Road in rain</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Change the limit after</translation>
+    </message>
+    <message>
+        <source>(segundos dentro do grupo)</source>
+        <translation>(seconds inside the group)</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Road audio</translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Playback preview</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>On entering</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração padrão</source>
+        <translation>Restore the default settings</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>On leaving</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
+        <translation>Custom phrases cannot be previewed, but the tablet will speak the phrase as usual.</translation>
+    </message>
+</context>
+<context>
+    <name>frmItensAnaliseRotogramaVelocidadeArea</name>
+    <message>
+        <source>Velocidades da área</source>
+        <translation>Area speeds</translation>
+    </message>
+    <message>
+        <source>No seco</source>
+        <translation>Dry</translation>
+    </message>
+    <message>
+        <source>Com chuva</source>
+        <translation>In rain</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>On entering</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>On leaving</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 seg</source>
+        <translation>%1 sec</translation>
+    </message>
+    <message>
+        <source>Nenhuma seta cadastrada</source>
+        <translation>No arrow registered</translation>
+    </message>
+    <message>
+        <source>Seta</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Ângulo</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Descrição do audio</source>
+        <translation>Audio description</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
+        <translation>Custom phrases cannot be previewed, but the tablet will speak the phrase as usual.</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAreasQzt</name>
     <message>
         <source>E&amp;xcluir</source>
@@ -12169,6 +12462,41 @@ Do you want to keep the point in its group or move it to the new group?</transla
     <message>
         <source>O tamanho máximo para foto é 320 X 200</source>
         <translation>The largest photo size is 320 X 200</translation>
+    </message>
+</context>
+<context>
+    <name>frmMsgPopup</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>Grupo(s) não embarcados :</source>
+        <translation>Group(s) not embarked :</translation>
+    </message>
+    <message>
+        <source>Veículo(s) sem equipamento compativel :</source>
+        <translation>Vehicle(s) without compatible equipment :</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
+        <translation>The group was not embarked into the listed vehicles because its settings are not compatible with the installed equipment.</translation>
+    </message>
+    <message>
+        <source>O layout possui no total</source>
+        <translation>The layout has in total</translation>
+    </message>
+    <message>
+        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation>groups, but the groups below were not embarked into the listed vehicles because their settings are not compatible with the installed equipment.</translation>
     </message>
 </context>
 <context>

@@ -6397,6 +6397,157 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Permissão negada!</source>
         <translation>¡Permiso denegado!</translation>
     </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>Frases Personalizadas</source>
+        <translation>Frases Personalizadas</translation>
+    </message>
+    <message>
+        <source>Lista de títulos das frases personalizadas</source>
+        <translation>Lista de títulos de las frases personalizadas</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>   Adicionar  </source>
+        <translation>   Agregar  </translation>
+    </message>
+    <message>
+        <source>      Editar      </source>
+        <translation>      Editar      </translation>
+    </message>
+    <message>
+        <source>      Excluir     </source>
+        <translation>      Eliminar     </translation>
+    </message>
+    <message>
+        <source>      Fechar     </source>
+        <translation>      Cerrar     </translation>
+    </message>
+    <message>
+        <source>Editar Frase</source>
+        <translation>Editar Frase</translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma frase</source>
+        <translation>Por favor seleccione una frase</translation>
+    </message>
+    <message>
+        <source>Excluir Frase</source>
+        <translation>Eliminar Frase</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a frase, &quot;</source>
+        <translation>¿Desea realmente eliminar la frase, &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;?</source>
+        <translation>&quot;?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFrasePopUp</name>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Dados da Frase</source>
+        <translation>Datos de la Frase</translation>
+    </message>
+    <message>
+        <source>0 caracteres</source>
+        <translation>0 caracteres</translation>
+    </message>
+    <message>
+        <source>Inativar Frase</source>
+        <translation>Inactivar Frase</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>* limitado em 20 caracteres.</source>
+        <translation>* limitado a 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>* limitada em 100 caracteres.</source>
+        <translation>* limitada a 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 caracteres</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo do titulo: 20 caracteres.</source>
+        <translation>Tamaño máximo del título: 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo da frase: 100 caracteres.</source>
+        <translation>Tamaño máximo de la frase: 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode estar em branco</source>
+        <translation>El título de la frase no puede estar en blanco</translation>
+    </message>
+    <message>
+        <source>Frase não pode estar em branco.</source>
+        <translation>La frase no puede estar en blanco.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode ser alterado</source>
+        <translation>El título de la frase no puede modificarse</translation>
+    </message>
+    <message>
+        <source>Título da frase já utilizado</source>
+        <translation>Título de frase ya utilizado</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Existe um áudio pré-definido com o mesmo nome: &quot;%1&quot; !</source>
+        <translation>Existe un audio predefinido con el mismo nombre: &quot;%1&quot; !</translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
+        <translation>¿Confirma la cancelación ? (los cambios se perderán)</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrpMotorista</name>
@@ -10049,6 +10200,148 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
 </context>
 <context>
+    <name>frmItensAnaliseRotograma</name>
+    <message>
+        <source>Reproduzir</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Itens de Análise Grupo %1</source>
+        <translation>Ítems de Análisis Grupo %1</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Límite de Velocidad</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Tramo seco</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Tramo con lluvia</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Cambiar límite después de</translation>
+    </message>
+    <message>
+        <source>(segundos dentro do grupo)</source>
+        <translation>(segundos dentro del grupo)</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Audio de tramo</translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Vista previa de la reproducción</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Al Entrar</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração padrão</source>
+        <translation>Restaurar configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Al Salir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
+        <translation>La vocalización de frase personalizada no está disponible para vista previa, pero la frase será vocalizada normalmente en la tableta.</translation>
+    </message>
+</context>
+<context>
+    <name>frmItensAnaliseRotogramaVelocidadeArea</name>
+    <message>
+        <source>Velocidades da área</source>
+        <translation>Velocidades del área</translation>
+    </message>
+    <message>
+        <source>No seco</source>
+        <translation>En seco</translation>
+    </message>
+    <message>
+        <source>Com chuva</source>
+        <translation>Con lluvia</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Al Entrar</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Al Salir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 seg</source>
+        <translation>%1 seg</translation>
+    </message>
+    <message>
+        <source>Nenhuma seta cadastrada</source>
+        <translation>Ninguna flecha registrada</translation>
+    </message>
+    <message>
+        <source>Seta</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>Ângulo</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Descrição do audio</source>
+        <translation>Descripción del audio</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
+        <translation>La vocalización de frase personalizada no está disponible para vista previa, pero la frase será vocalizada normalmente en la tableta.</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAreasQzt</name>
     <message>
         <source>E&amp;xcluir</source>
@@ -12169,6 +12462,41 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <message>
         <source>O tamanho máximo para foto é 320 X 200</source>
         <translation>El tamaño máximo de la foto es 320 X 200</translation>
+    </message>
+</context>
+<context>
+    <name>frmMsgPopup</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Grupo(s) não embarcados :</source>
+        <translation>Grupo(s) no embarcados :</translation>
+    </message>
+    <message>
+        <source>Veículo(s) sem equipamento compativel :</source>
+        <translation>Vehículo(s) sin equipo compatible :</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
+        <translation>El grupo no fue embarcado en los vehículos listados porque sus configuraciones no son compatibles con los equipos instalados.</translation>
+    </message>
+    <message>
+        <source>O layout possui no total</source>
+        <translation>El layout posee en total</translation>
+    </message>
+    <message>
+        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation>grupos, pero los grupos de abajo no fueron embarcados en los vehículos listados porque sus configuraciones no son compatibles con los equipos instalados.</translation>
     </message>
 </context>
 <context>

@@ -6397,6 +6397,157 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Permissão negada!</source>
         <translation>Permissão negada!</translation>
     </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inativos</translation>
+    </message>
+    <message>
+        <source>Frases Personalizadas</source>
+        <translation>Frases Personalizadas</translation>
+    </message>
+    <message>
+        <source>Lista de títulos das frases personalizadas</source>
+        <translation>Lista de títulos das frases personalizadas</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>   Adicionar  </source>
+        <translation>   Adicionar  </translation>
+    </message>
+    <message>
+        <source>      Editar      </source>
+        <translation>      Editar      </translation>
+    </message>
+    <message>
+        <source>      Excluir     </source>
+        <translation>      Excluir     </translation>
+    </message>
+    <message>
+        <source>      Fechar     </source>
+        <translation>      Fechar     </translation>
+    </message>
+    <message>
+        <source>Editar Frase</source>
+        <translation>Editar Frase</translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma frase</source>
+        <translation>Favor selecionar uma frase</translation>
+    </message>
+    <message>
+        <source>Excluir Frase</source>
+        <translation>Excluir Frase</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a frase, &quot;</source>
+        <translation>Deseja realmente excluir a frase, &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;?</source>
+        <translation>&quot;?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFrasePopUp</name>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Dados da Frase</source>
+        <translation>Dados da Frase</translation>
+    </message>
+    <message>
+        <source>0 caracteres</source>
+        <translation>0 caracteres</translation>
+    </message>
+    <message>
+        <source>Inativar Frase</source>
+        <translation>Inativar Frase</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>* limitado em 20 caracteres.</source>
+        <translation>* limitado em 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>* limitada em 100 caracteres.</source>
+        <translation>* limitada em 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 caracteres</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo do titulo: 20 caracteres.</source>
+        <translation>Tamanho máximo do titulo: 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo da frase: 100 caracteres.</source>
+        <translation>Tamanho máximo da frase: 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode estar em branco</source>
+        <translation>Título da frase não pode estar em branco</translation>
+    </message>
+    <message>
+        <source>Frase não pode estar em branco.</source>
+        <translation>Frase não pode estar em branco.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode ser alterado</source>
+        <translation>Título da frase não pode ser alterado</translation>
+    </message>
+    <message>
+        <source>Título da frase já utilizado</source>
+        <translation>Título da frase já utilizado</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Existe um áudio pré-definido com o mesmo nome: &quot;%1&quot; !</source>
+        <translation>Existe um áudio pré-definido com o mesmo nome: &quot;%1&quot; !</translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
+        <translation>Confirma o cancelamento ? (as alterações serão perdidas)</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrpMotorista</name>
@@ -10049,6 +10200,148 @@ Acompanhe a execução através do relatório de comandos!</translation>
     </message>
 </context>
 <context>
+    <name>frmItensAnaliseRotograma</name>
+    <message>
+        <source>Reproduzir</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Itens de Análise Grupo %1</source>
+        <translation>Itens de Análise Grupo %1</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Limite de Velocidade</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Trecho seco</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Trecho com chuva</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Alterar limite após</translation>
+    </message>
+    <message>
+        <source>(segundos dentro do grupo)</source>
+        <translation>(segundos dentro do grupo)</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Áudio de trecho</translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Prévia da Reprodução</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Ao Entrar</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração padrão</source>
+        <translation>Restaurar configuração padrão</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Ao Sair</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
+        <translation>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</translation>
+    </message>
+</context>
+<context>
+    <name>frmItensAnaliseRotogramaVelocidadeArea</name>
+    <message>
+        <source>Velocidades da área</source>
+        <translation>Velocidades da área</translation>
+    </message>
+    <message>
+        <source>No seco</source>
+        <translation>No seco</translation>
+    </message>
+    <message>
+        <source>Com chuva</source>
+        <translation>Com chuva</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Ao Entrar</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Ao Sair</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 seg</source>
+        <translation>%1 seg</translation>
+    </message>
+    <message>
+        <source>Nenhuma seta cadastrada</source>
+        <translation>Nenhuma seta cadastrada</translation>
+    </message>
+    <message>
+        <source>Seta</source>
+        <translation>Seta</translation>
+    </message>
+    <message>
+        <source>Ângulo</source>
+        <translation>Ângulo</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Descrição do audio</source>
+        <translation>Descrição do audio</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
+        <translation>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAreasQzt</name>
     <message>
         <source>E&amp;xcluir</source>
@@ -12169,6 +12462,41 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
     <message>
         <source>O tamanho máximo para foto é 320 X 200</source>
         <translation>O tamanho máximo para foto é 320 X 200</translation>
+    </message>
+</context>
+<context>
+    <name>frmMsgPopup</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENÇÃO</translation>
+    </message>
+    <message>
+        <source>Grupo(s) não embarcados :</source>
+        <translation>Grupo(s) não embarcados :</translation>
+    </message>
+    <message>
+        <source>Veículo(s) sem equipamento compativel :</source>
+        <translation>Veículo(s) sem equipamento compativel :</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
+        <translation>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</translation>
+    </message>
+    <message>
+        <source>O layout possui no total</source>
+        <translation>O layout possui no total</translation>
+    </message>
+    <message>
+        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "comum/mapintstr.h"
+
+#include <QMediaPlayer>
+#include <QObject>
+#include <QStringList>
+
+#include <cstdint>
+
+class QComboBox;
+class QMediaPlaylist;
+
+// The audio preview of a spoken-guide window: the message chosen, then the spoken speed,
+// from the files of the installation. One player per window: a new preview stops the one
+// playing and takes its place.
+class PreviaAudio : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Ids above this are custom phrases, which only the tablet speaks.
+    static constexpr uint32_t MAIOR_AUDIO_PREVIO = 10000;
+
+    explicit PreviaAudio(QObject *parent);
+
+    // The files of a message and a speed, under the current directory's "audios" folder, in
+    // the folder of the application's language; 0 leaves its file out.
+    static QStringList montarListaAudios(uint32_t mensagem, uint32_t velocidade);
+
+    // Fills a message list: every message but id 0, by text (equal texts by id), the id as
+    // the item's data.
+    static void preencherMensagens(QComboBox *lista, const MapIntStr *mensagens);
+
+    // Plays the files one after another, once; an empty list changes nothing.
+    void reproduzirAudios(const QStringList &arquivos);
+
+    QMediaPlayer *player() const { return m_player; }
+    QStringList arquivosTocando() const { return m_arquivos; }
+
+signals:
+    void estadoMudou(QMediaPlayer::State estado);
+
+private:
+    QMediaPlayer *m_player = nullptr;
+    QMediaPlaylist *m_playlist = nullptr;
+    QStringList m_arquivos;
+};

@@ -1,0 +1,298 @@
+#include "comum/acoesembarcadas.h"
+#include "comum/comando.h"
+#include "protocolo/bytes.h"
+#include "protocolo/clientesimulado.h"
+#include "rotograma/frmitensanaliserotograma.h"
+#include "rotograma/previaaudio.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMediaPlaylist>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+acoesEmbarcadas acoesDeTeste()
+{
+    acoesEmbarcadas a;
+    a.velEntradaSeco = 60;
+    a.velEntradaChuva = 40;
+    a.velSaidaChuva = 50;
+    a.velSaidaSeco = 70;
+    a.restaurarPadrao = 0;
+    a.tempoAtivacao = 15;
+    a.audioEntrada = 12;
+    a.audioSaida = 7;
+    a.limiteEntradaLigado = 1;
+    a.limiteSaidaLigado = 1;
+    a.complemento = 1;
+    return a;
+}
+
+QByteArray u32(int id, uint32_t v)
+{
+    QByteArray b(1, char(id));
+    b.append(hexa("04 00"));
+    for (int i = 0; i < 4; ++i)
+        b.append(char((v >> (8 * i)) & 0xFF));
+    return b;
+}
+
+bool gerarMp3(const QString &texto, const QString &caminho)
+{
+    QTemporaryDir temp;
+    const QString wav = temp.filePath(QStringLiteral("a.wav"));
+    if (QProcess::execute(
+            QStringLiteral("espeak-ng"),
+            {QStringLiteral("-v"), QStringLiteral("pt-br"), QStringLiteral("-w"), wav, texto})
+        != 0)
+        return false;
+    return QProcess::execute(QStringLiteral("sox"),
+                             {wav, QStringLiteral("-r"), QStringLiteral("22050"), caminho})
+           == 0;
+}
+
+} // namespace
+
+// The group actions dialog: what it loads, what it saves (and what it leaves as stored), and
+// its audio preview from files of the current directory.
+class TesteAcoesGrupo : public QObject, private ClienteSimulado
+{
+    Q_OBJECT
+
+private:
+    MapIntStr m_entrar{{0, "Nenhuma"},
+                       {7, "Zona escolar"},
+                       {12, "Curva perigosa"},
+                       {3, "Curva perigosa"},
+                       {10001, "Frase do cliente"}};
+    MapIntStr m_sair{{7, "Zona escolar"}, {9, "Fim do trecho"}};
+    QTemporaryDir m_dir;
+    QString m_diretorioAnterior;
+    std::unique_ptr<RespondedorDialogos> m_respondedor;
+
+    template <typename T>
+    static T *filho(QWidget *janela, const char *nome)
+    {
+        return janela->findChild<T *>(QLatin1String(nome));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const QString pasta = m_dir.filePath(QStringLiteral("audios/pt_BR"));
+        QVERIFY(QDir().mkpath(pasta));
+        QVERIFY(gerarMp3(QStringLiteral("curva"), pasta + QStringLiteral("/12.mp3")));
+        QVERIFY(gerarMp3(QStringLiteral("sessenta"), pasta + QStringLiteral("/v_60.mp3")));
+        m_diretorioAnterior = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+    }
+
+    void cleanupTestCase()
+    {
+        QDir::setCurrent(m_diretorioAnterior);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void init() { m_respondedor = std::make_unique<RespondedorDialogos>(); }
+    void cleanup() { m_respondedor.reset(); }
+
+    void listasDoFormulario()
+    {
+        acoesEmbarcadas a = acoesDeTeste();
+        frmItensAnaliseRotograma dialogo(nullptr, nullptr, QStringLiteral("Serra"), &a, &m_entrar,
+                                         &m_sair);
+        QCOMPARE(dialogo.windowTitle(), QStringLiteral("Itens de Análise Grupo Serra"));
+        auto *seco = filho<QComboBox>(&dialogo, "cbVelEntradaSeco");
+        QCOMPARE(seco->count(), 20);
+        QCOMPARE(seco->itemText(0), QStringLiteral("100"));
+        QCOMPARE(seco->itemData(19).toInt(), 5);
+        QCOMPARE(seco->currentText(), QStringLiteral("60"));
+        auto *entrar = filho<QComboBox>(&dialogo, "cbAudioEntrar");
+        QStringList textos;
+        QList<uint32_t> ids;
+        for (int i = 0; i < entrar->count(); ++i) {
+            textos << entrar->itemText(i);
+            ids << entrar->itemData(i).toUInt();
+        }
+        QCOMPARE(textos, (QStringList{"Curva perigosa", "Curva perigosa", "Frase do cliente",
+                                      "Zona escolar"}));
+        QCOMPARE(ids, (QList<uint32_t>{3, 12, 10001, 7}));
+        QCOMPARE(entrar->currentData().toUInt(), 12u);
+    }
+
+    // Opening and saving without a touch writes back what was stored, also the values that
+    // no list item carries and a delay beyond the spin box's range.
+    void salvarSemMudarNada()
+    {
+        acoesEmbarcadas a = acoesDeTeste();
+        a.velEntradaSeco = 63;
+        a.velEntradaChuva = 0;
+        a.tempoAtivacao = 90;
+        a.audioEntrada = 999;
+        a.audioSaida = 0;
+        a.limiteSaidaLigado = 0;
+        a.restaurarPadrao = 1;
+        const acoesEmbarcadas antes = a;
+        frmItensAnaliseRotograma dialogo(nullptr, nullptr, QStringLiteral("G"), &a, &m_entrar,
+                                         &m_sair);
+        QCOMPARE(filho<QSpinBox>(&dialogo, "sbTempoAtivar")->value(), 60);
+        QVERIFY(!filho<QGroupBox>(&dialogo, "gbLimiteVelocidadeSaida")->isChecked());
+        QVERIFY(!filho<QGroupBox>(&dialogo, "gbAudioTrechoSaida")->isChecked());
+        QVERIFY(!filho<QComboBox>(&dialogo, "cbVelSaidaSeco")->isEnabled());
+        QCOMPARE(filho<QComboBox>(&dialogo, "cbVelEntradaChuva")->currentIndex(), -1);
+        filho<QPushButton>(&dialogo, "btnSalvar")->click();
+        QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+        QCOMPARE(std::memcmp(&a, &antes, sizeof a), 0);
+    }
+
+    // What the operator changes is what is saved; the road-direction flag is not the dialog's.
+    void salvarMudancas()
+    {
+        acoesEmbarcadas a = acoesDeTeste();
+        a.tempoAtivacao = 90;
+        frmItensAnaliseRotograma dialogo(nullptr, nullptr, QStringLiteral("G"), &a, &m_entrar,
+                                         &m_sair);
+        filho<QSpinBox>(&dialogo, "sbTempoAtivar")->setValue(30);
+        filho<QComboBox>(&dialogo, "cbVelSaidaSeco")->setCurrentText(QStringLiteral("20"));
+        filho<QGroupBox>(&dialogo, "gbAudioTrechoEntrada")->setChecked(false);
+        filho<QGroupBox>(&dialogo, "gbLimiteVelocidadeEntrada")->setChecked(false);
+        filho<QCheckBox>(&dialogo, "cbRestaurarConfPadrao")->setChecked(true);
+        filho<QPushButton>(&dialogo, "btnSalvar")->click();
+        QCOMPARE(a.tempoAtivacao, 30u);
+        QCOMPARE(a.velSaidaSeco, 20u);
+        QCOMPARE(a.audioEntrada, 0u);
+        QCOMPARE(a.limiteEntradaLigado, 0u);
+        QCOMPARE(a.velEntradaSeco, 60u);
+        QCOMPARE(int(a.restaurarPadrao), 1);
+        QCOMPARE(a.complemento, 1u);
+    }
+
+    void cancelarNaoMuda()
+    {
+        acoesEmbarcadas a = acoesDeTeste();
+        const acoesEmbarcadas antes = a;
+        frmItensAnaliseRotograma dialogo(nullptr, nullptr, QStringLiteral("G"), &a, &m_entrar,
+                                         &m_sair);
+        filho<QSpinBox>(&dialogo, "sbTempoAtivar")->setValue(3);
+        filho<QPushButton>(&dialogo, "btnFechar")->click();
+        QCOMPARE(dialogo.result(), int(QDialog::Rejected));
+        QCOMPARE(std::memcmp(&a, &antes, sizeof a), 0);
+    }
+
+    void caixaDeAudioEscolheAPrimeira()
+    {
+        acoesEmbarcadas a = acoesDeTeste();
+        a.audioEntrada = 0;
+        frmItensAnaliseRotograma dialogo(nullptr, nullptr, QStringLiteral("G"), &a, &m_entrar,
+                                         &m_sair);
+        auto *caixa = filho<QGroupBox>(&dialogo, "gbAudioTrechoEntrada");
+        QVERIFY(!caixa->isChecked());
+        QCOMPARE(filho<QComboBox>(&dialogo, "cbAudioEntrar")->currentIndex(), -1);
+        caixa->setChecked(true);
+        QCOMPARE(filho<QComboBox>(&dialogo, "cbAudioEntrar")->currentData().toUInt(), 3u);
+    }
+
+    // The saved record goes out in the order the server reads it.
+    void pedidoDasAcoes()
+    {
+        m_conexoes = 0;
+        iniciarServidor();
+        conectarCliente();
+        acoesEmbarcadas a = acoesDeTeste();
+        a.restaurarPadrao = 1;
+        frmItensAnaliseRotograma dialogo(nullptr, nullptr, QStringLiteral("G"), &a, &m_entrar,
+                                         &m_sair);
+        filho<QPushButton>(&dialogo, "btnSalvar")->click();
+        const int antes = m_servidor->pacotes().size();
+        m_cliente->setAcoesRotograma(&dialogo, 1, a);
+        QVERIFY(m_servidor->esperarPacotes(antes + 1));
+        const QJsonObject pacote = m_servidor->pacotes().at(antes);
+        QCOMPARE(pacote.value("codigo").toInt(), int(Comando::SetAcoesRotograma));
+        QCOMPARE(comoHexa(simuladorServidor::bytesDe(pacote).mid(5)),
+                 comoHexa(hexa("0B") + u32(0, 1) + u32(1, 60) + u32(2, 40) + u32(3, 15) + u32(4, 12)
+                          + u32(5, 1) + u32(6, 70) + u32(7, 50) + u32(8, 7) + u32(9, 1)
+                          + hexa("0A 01 00 01")));
+        encerrarCliente();
+        encerrarServidor();
+    }
+
+    void arquivosDaPrevia()
+    {
+        const QString base = QDir::currentPath() + QStringLiteral("/audios/pt_BR/");
+        QCOMPARE(PreviaAudio::montarListaAudios(12, 60),
+                 (QStringList{base + "12.mp3", base + "v_60.mp3"}));
+        QCOMPARE(PreviaAudio::montarListaAudios(0, 80), QStringList{base + "v_80.mp3"});
+        QCOMPARE(PreviaAudio::montarListaAudios(0, 0), QStringList());
+    }
+
+    // Message 12 then 60 km/h, from the current directory; the buttons wait for the end.
+    void previaTocaMensagemEVelocidade()
+    {
+        acoesEmbarcadas a = acoesDeTeste();
+        frmItensAnaliseRotograma dialogo(nullptr, nullptr, QStringLiteral("G"), &a, &m_entrar,
+                                         &m_sair);
+        auto *botao = filho<QPushButton>(&dialogo, "btnReproduzirEntrarSeco");
+        bool desabilitadoTocando = false;
+        bool tocou = false;
+        connect(dialogo.previa(), &PreviaAudio::estadoMudou, &dialogo,
+                [&](QMediaPlayer::State estado) {
+                    if (estado == QMediaPlayer::PlayingState) {
+                        tocou = true;
+                        desabilitadoTocando = !botao->isEnabled();
+                    }
+                });
+        botao->click();
+        QMediaPlayer *player = dialogo.previa()->player();
+        QVERIFY(player);
+        const QString base = QDir(m_dir.path()).canonicalPath() + QStringLiteral("/audios/pt_BR/");
+        QMediaPlaylist *lista = player->playlist();
+        QCOMPARE(lista->mediaCount(), 2);
+        QCOMPARE(QFileInfo(lista->media(0).request().url().toLocalFile()).canonicalFilePath(),
+                 base + "12.mp3");
+        QCOMPARE(QFileInfo(lista->media(1).request().url().toLocalFile()).canonicalFilePath(),
+                 base + "v_60.mp3");
+        QTRY_VERIFY_WITH_TIMEOUT(tocou, 10000);
+        QVERIFY(desabilitadoTocando);
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), QMediaPlayer::StoppedState, 20000);
+        QVERIFY(botao->isEnabled());
+
+        // A second preview takes the same player's place.
+        filho<QPushButton>(&dialogo, "btnReproduzirEntrarChuva")->click();
+        QCOMPARE(dialogo.previa()->player(), player);
+        QCOMPARE(dialogo.findChildren<QMediaPlayer *>().size(), 1);
+        player->stop();
+    }
+
+    void fraseNaoTemPrevia()
+    {
+        acoesEmbarcadas a = acoesDeTeste();
+        a.audioEntrada = 10001;
+        frmItensAnaliseRotograma dialogo(nullptr, nullptr, QStringLiteral("G"), &a, &m_entrar,
+                                         &m_sair);
+        m_respondedor->responder(QStringLiteral("Frase"), QStringLiteral("OK"));
+        filho<QPushButton>(&dialogo, "btnReproduzirEntrarSeco")->click();
+        QCOMPARE(m_respondedor->vistos().size(), 1);
+        QVERIFY(m_respondedor->vistos().at(0).texto.startsWith(
+            QStringLiteral("A vocalização de frase personalizada")));
+        QVERIFY(!dialogo.previa()->player());
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteAcoesGrupo)
+
+#include "tst_acoesgrupo.moc"

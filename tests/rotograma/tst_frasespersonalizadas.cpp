@@ -1,0 +1,331 @@
+#include "comum/comando.h"
+#include "comum/permissoes.h"
+#include "protocolo/bytes.h"
+#include "protocolo/clientesimulado.h"
+#include "rotograma/frmcadfrase.h"
+#include "rotograma/frmcadfrasepopup.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QByteArray cabecalho(int codigo, uint16_t ticket)
+{
+    QByteArray b("C");
+    b.append(char(codigo & 0xFF)).append(char(codigo >> 8));
+    b.append(char(ticket & 0xFF)).append(char(ticket >> 8));
+    return b;
+}
+
+QByteArray texto(int id, const QByteArray &valor)
+{
+    return QByteArray(1, char(id)) + char(valor.size() & 0xFF) + char(valor.size() >> 8) + valor;
+}
+
+QString s_caixaVista;
+
+// Keeps the text of the message box about to open.
+void capturarCaixa()
+{
+    s_caixaVista.clear();
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            if (auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                s_caixaVista = caixa->text();
+        },
+        Qt::QueuedConnection);
+}
+
+// Runs once the next modal dialog has opened: fills the phrase editor and saves it.
+void quandoAbrirEditor(const std::function<void(frmCadFrasePopUp *)> &passo)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [passo] {
+            auto *editor = qobject_cast<frmCadFrasePopUp *>(QApplication::activeModalWidget());
+            if (editor)
+                passo(editor);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+// The custom phrases against the simulated server, which holds "Pedágio", "Balança" and
+// "Descanso" active, "Obras" inactive, and the predefined "Curva" and "Escola".
+class TesteFrasesPersonalizadas : public QObject, private ClienteSimulado
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<frmCadFrase> m_janela;
+    std::unique_ptr<RespondedorDialogos> m_respondedor;
+    int m_listas = 0;
+
+    QListWidget *lista() const { return m_janela->findChild<QListWidget *>("lstTitFrases"); }
+
+    QStringList titulos(bool soVisiveis = false) const
+    {
+        QStringList t;
+        for (int i = 0; i < lista()->count(); ++i)
+            if (!soVisiveis || !lista()->item(i)->isHidden())
+                t << lista()->item(i)->text();
+        return t;
+    }
+
+    QList<QJsonObject> pacotesDesde(int desde) const { return m_servidor->pacotes().mid(desde); }
+
+    void esperarLista(int antes) { QTRY_VERIFY_WITH_TIMEOUT(m_listas > antes, 5000); }
+
+    void abrir()
+    {
+        const int antes = m_listas;
+        QVERIFY(m_janela->mostra_janela());
+        esperarLista(antes);
+    }
+
+    void selecionar(const QString &titulo)
+    {
+        const auto itens = lista()->findItems(titulo, Qt::MatchExactly);
+        QVERIFY(!itens.isEmpty());
+        lista()->setCurrentItem(itens.first());
+    }
+
+private slots:
+    void init()
+    {
+        m_conexoes = 0;
+        iniciarServidor();
+        conectarCliente();
+        m_conf->setPermVisualizacao(PermVisualizacao::JanCadRotogramaFalado);
+        m_janela = std::make_unique<frmCadFrase>(nullptr, m_conf.get());
+        QObject::connect(m_conf.get(), &cliConf::carregaFrases, m_cliente.data(),
+                         &tcpClient::carregaFrases);
+        QObject::connect(m_janela.get(), &frmCadFrase::apagaFrases, m_cliente.data(),
+                         &tcpClient::apagaFrases);
+        QObject::connect(m_janela.get(), &frmCadFrase::atualizaFrases, m_cliente.data(),
+                         &tcpClient::atualizaFrases);
+        QObject::connect(m_comandos.get(), &comandos::getFraseOk, m_conf.get(),
+                         &cliConf::getFraseOk);
+        m_listas = 0;
+        QObject::connect(m_conf.get(), &cliConf::getFraseOk, m_janela.get(),
+                         [this](uint16_t, QList<stFrase>) { ++m_listas; });
+        m_respondedor = std::make_unique<RespondedorDialogos>();
+    }
+
+    void cleanup()
+    {
+        m_respondedor.reset();
+        m_janela.reset();
+        encerrarCliente();
+        encerrarServidor();
+    }
+
+    // Opening asks for the active phrases; the predefined entries are kept, not listed.
+    void aberturaPedeAsAtivas()
+    {
+        const int antes = m_servidor->pacotes().size();
+        abrir();
+        QVERIFY(m_janela->isVisible());
+        const QList<QJsonObject> pedidos = pacotesDesde(antes);
+        QCOMPARE(pedidos.size(), 1);
+        const auto ticket = uint16_t(pedidos.at(0).value("ticket").toInt());
+        QCOMPARE(simuladorServidor::bytesDe(pedidos.at(0)),
+                 cabecalho(Comando::CarregaFrases, ticket) + hexa("01") + texto(0, "A"));
+        QCOMPARE(titulos(), (QStringList{QString::fromUtf8("Balança"), "Descanso",
+                                         QString::fromUtf8("Pedágio")}));
+        QCOMPARE(m_janela->titulosPredefinidos(), (QStringList{"Curva", "Escola"}));
+        m_janela->findChild<QRadioButton *>("rdbInativos")->click();
+        esperarLista(1);
+        QCOMPARE(titulos(), QStringList{"Obras"});
+    }
+
+    // An answer to another requester's ticket changes nothing.
+    void respostaDeOutro()
+    {
+        abrir();
+        QObject outro;
+        const uint16_t ticket = m_conf->novoComando(Comando::CarregaFrases, QVariant(), &outro);
+        emit m_conf->getFraseOk(ticket, {stFrase{5, "A", "Outra", "x"}});
+        QCOMPARE(titulos().size(), 3);
+    }
+
+    void filtroPeloInicioOuFim()
+    {
+        abrir();
+        const uint16_t ticket
+            = m_conf->novoComando(Comando::CarregaFrases, QVariant(), m_janela.get());
+        emit m_conf->getFraseOk(ticket, {stFrase{1, "A", "Rota Norte", "a"},
+                                         stFrase{2, "A", "Fim da rota", "b"},
+                                         stFrase{3, "A", "Nova rota sul", "c"}});
+        m_janela->findChild<QLineEdit *>("lndFiltro")->setText(QStringLiteral("rota"));
+        QCOMPARE(titulos(true), (QStringList{"Fim da rota", "Rota Norte"}));
+        m_janela->findChild<QLineEdit *>("lndFiltro")->clear();
+        QCOMPARE(titulos(true).size(), 3);
+    }
+
+    // A new phrase goes out with id 0 and its text exactly as typed, markup included; the
+    // list is asked again at once.
+    void adicionarEnviaEPedeALista()
+    {
+        abrir();
+        const int antes = m_servidor->pacotes().size();
+        const int listas = m_listas;
+        quandoAbrirEditor([](frmCadFrasePopUp *editor) {
+            editor->findChild<QLineEdit *>("ledtNome")->setText(QStringLiteral("Rota Norte"));
+            editor->findChild<QTextEdit *>("ldtFrase")
+                ->setPlainText(QStringLiteral("<b>Reduza</b> a velocidade"));
+            editor->findChild<QPushButton *>("btnSalvar")->click();
+        });
+        m_janela->findChild<QPushButton *>("btnAdicionar")->click();
+        esperarLista(listas);
+        const QList<QJsonObject> pedidos = pacotesDesde(antes);
+        QCOMPARE(pedidos.size(), 2);
+        QCOMPARE(pedidos.at(0).value("codigo").toInt(), int(Comando::AtualizaFrases));
+        QCOMPARE(pedidos.at(1).value("codigo").toInt(), int(Comando::CarregaFrases));
+        const auto ticket = uint16_t(pedidos.at(0).value("ticket").toInt());
+        QCOMPARE(comoHexa(simuladorServidor::bytesDe(pedidos.at(0))),
+                 comoHexa(cabecalho(Comando::AtualizaFrases, ticket)
+                          + hexa("04 00 04 00 00 00 00 00") + texto(1, "A") + texto(2, "Rota Norte")
+                          + texto(3, "<b>Reduza</b> a velocidade")));
+        QVERIFY(titulos().contains(QStringLiteral("Rota Norte")));
+    }
+
+    void excluir()
+    {
+        abrir();
+        selecionar(QStringLiteral("Descanso"));
+        const int antes = m_servidor->pacotes().size();
+        m_respondedor->responder(QStringLiteral("Excluir Frase"), QString::fromUtf8("Não"));
+        m_janela->findChild<QPushButton *>("btnExcluir")->click();
+        QCOMPARE(m_respondedor->vistos().value(0).texto,
+                 QStringLiteral("Deseja realmente excluir a frase, \"Descanso\"?"));
+        const int listas = m_listas;
+        m_respondedor->responder(QStringLiteral("Excluir Frase"), QStringLiteral("Sim"));
+        m_janela->findChild<QPushButton *>("btnExcluir")->click();
+        esperarLista(listas);
+        const QList<QJsonObject> pedidos = pacotesDesde(antes);
+        QCOMPARE(pedidos.size(), 2);
+        QCOMPARE(pedidos.at(0).value("codigo").toInt(), int(Comando::ApagaFrases));
+        QCOMPARE(simuladorServidor::bytesDe(pedidos.at(0)).mid(5), hexa("01 00 04 00 0C 00 00 00"));
+        QVERIFY(!titulos().contains(QStringLiteral("Descanso")));
+    }
+
+    void semSelecao()
+    {
+        abrir();
+        m_respondedor->responder(QStringLiteral("Editar Frase"), QStringLiteral("OK"));
+        m_janela->findChild<QPushButton *>("btnEditar")->click();
+        QCOMPARE(m_respondedor->vistos().value(0).texto,
+                 QStringLiteral("Favor selecionar uma frase"));
+    }
+
+    // The 21st character is refused and cut; a predefined title is refused; markup stays text.
+    void editor()
+    {
+        abrir();
+        frmCadFrasePopUp editor(m_janela.get(), m_janela->titulosPredefinidos());
+        editor.show();
+        auto *titulo = editor.findChild<QLineEdit *>("ledtNome");
+        titulo->setText(QString(20, QLatin1Char('a')));
+        QCOMPARE(editor.findChild<QLabel *>("carTitulo")->text(), QStringLiteral("20 caracteres"));
+        m_respondedor->responder(QStringLiteral("Frase"), QStringLiteral("OK"));
+        QTest::keyClick(titulo, Qt::Key_B);
+        QCOMPARE(m_respondedor->vistos().value(0).texto,
+                 QStringLiteral("Tamanho máximo do titulo: 20 caracteres."));
+        QCOMPARE(titulo->text(), QString(20, QLatin1Char('a')));
+        QCOMPARE(editor.findChild<QLabel *>("carTitulo")->text(), QStringLiteral("20 caracteres"));
+
+        m_respondedor->responder(QStringLiteral("Frase"), QStringLiteral("OK"));
+        editor.findChild<QTextEdit *>("ldtFrase")->setPlainText(QString(150, QLatin1Char('x')));
+        QCOMPARE(editor.frase(), QString(100, QLatin1Char('x')));
+
+        editor.setFrase(QStringLiteral("<b>Atenção</b> &amp; cuidado"));
+        QCOMPARE(editor.frase(), QStringLiteral("<b>Atenção</b> &amp; cuidado"));
+    }
+
+    void editorRecusas_data()
+    {
+        QTest::addColumn<bool>("adicionando");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("frase");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("titulo vazio") << true << ""
+                                      << "x"
+                                      << "Frase"
+                                      << "Título da frase não pode estar em branco";
+        QTest::newRow("frase vazia") << true << "Nova"
+                                     << ""
+                                     << "Frase"
+                                     << "Frase não pode estar em branco.";
+        QTest::newRow("titulo usado") << true << "Descanso"
+                                      << "x"
+                                      << "Frase"
+                                      << "Título da frase já utilizado";
+        QTest::newRow("predefinido")
+            << true << "Curva"
+            << "x"
+            << "Erro"
+            << "Existe um áudio pré-definido com o mesmo nome: \"Curva\" !";
+        QTest::newRow("titulo alterado") << false << "Outro"
+                                         << "x"
+                                         << "Frase"
+                                         << "Título da frase não pode ser alterado";
+    }
+
+    void editorRecusas()
+    {
+        QFETCH(bool, adicionando);
+        QFETCH(QString, titulo);
+        QFETCH(QString, frase);
+        QFETCH(QString, caixa);
+        abrir();
+        if (adicionando) {
+            quandoAbrirEditor([titulo, frase](frmCadFrasePopUp *editor) {
+                editor->setTitulo(titulo);
+                editor->setFrase(frase);
+                capturarCaixa();
+                editor->findChild<QPushButton *>("btnSalvar")->click();
+                editor->reject();
+            });
+            m_respondedor->responder(caixa, QStringLiteral("OK"));
+            const int antes = m_servidor->pacotes().size();
+            m_janela->findChild<QPushButton *>("btnAdicionar")->click();
+            QCOMPARE(m_servidor->pacotes().size(), antes);
+        } else {
+            selecionar(QStringLiteral("Descanso"));
+            quandoAbrirEditor([titulo](frmCadFrasePopUp *editor) {
+                QCOMPARE(editor->titulo(), QStringLiteral("Descanso"));
+                QCOMPARE(editor->frase(), QStringLiteral("Ponto de descanso em 5 km"));
+                editor->setTitulo(titulo);
+                capturarCaixa();
+                editor->findChild<QPushButton *>("btnSalvar")->click();
+                editor->reject();
+            });
+            m_respondedor->responder(caixa, QStringLiteral("OK"));
+            m_janela->findChild<QPushButton *>("btnEditar")->click();
+        }
+        QCOMPARE(m_respondedor->pendentes(), 0);
+        QTEST(s_caixaVista, "mensagem");
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteFrasesPersonalizadas)
+
+#include "tst_frasespersonalizadas.moc"
