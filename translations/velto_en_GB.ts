@@ -12782,22 +12782,6 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <translation>Embarked Actions Report - QZT</translation>
     </message>
     <message>
-        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
-        <translation>Loading/unloading failed. Please perform the operation again.</translation>
-    </message>
-    <message>
-        <source>Executado em %1</source>
-        <translation>Executed on %1</translation>
-    </message>
-    <message>
-        <source>Pendente desde %1</source>
-        <translation>Pending since %1</translation>
-    </message>
-    <message>
-        <source>Não há dados disponíveis sobre o status do último embarque</source>
-        <translation>No data available on the status of the last loading</translation>
-    </message>
-    <message>
         <source>Relatório de ação embarcada QZT</source>
         <translation>QZT embarked action report</translation>
     </message>

@@ -12782,22 +12782,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <translation>Informe de Acciones Embarcadas - QZT</translation>
     </message>
     <message>
-        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
-        <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
-    </message>
-    <message>
-        <source>Executado em %1</source>
-        <translation>Ejecutado el %1</translation>
-    </message>
-    <message>
-        <source>Pendente desde %1</source>
-        <translation>Pendiente desde %1</translation>
-    </message>
-    <message>
-        <source>Não há dados disponíveis sobre o status do último embarque</source>
-        <translation>No hay datos disponibles sobre el estado del último embarque</translation>
-    </message>
-    <message>
         <source>Relatório de ação embarcada QZT</source>
         <translation>Informe de acción embarcada QZT</translation>
     </message>

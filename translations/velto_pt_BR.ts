@@ -12782,22 +12782,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <translation>Relatório de Ações Embarcadas - QZT</translation>
     </message>
     <message>
-        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
-        <translation>Falha no embarque/desembarque. Por favor, realize a operação novamente.</translation>
-    </message>
-    <message>
-        <source>Executado em %1</source>
-        <translation>Executado em %1</translation>
-    </message>
-    <message>
-        <source>Pendente desde %1</source>
-        <translation>Pendente desde %1</translation>
-    </message>
-    <message>
-        <source>Não há dados disponíveis sobre o status do último embarque</source>
-        <translation>Não há dados disponíveis sobre o status do último embarque</translation>
-    </message>
-    <message>
         <source>Relatório de ação embarcada QZT</source>
         <translation>Relatório de ação embarcada QZT</translation>
     </message>

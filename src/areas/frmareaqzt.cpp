@@ -54,9 +54,9 @@ QSpinBox *lado(QWidget *pai, const char *nome)
 
 } // namespace
 
-frmAreaQzt::frmAreaQzt(QWidget *parent, cliConf *conf)
+// The session model is not kept: the datum shift it offers needs no session.
+frmAreaQzt::frmAreaQzt(QWidget *parent, cliConf *)
     : QDialog(parent)
-    , m_conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);

@@ -78,7 +78,6 @@ private:
     static double lerCanto(const QLineEdit *campo);
     static void limitarGraus(QLineEdit *campo, int limite);
 
-    cliConf *m_conf;
     double m_areaMinima = 0.0;
     OrigemCantos m_origemCantos = OrigemCantos::Calculados;
 

@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "teclado/frmlayoutembarcado.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,25 +85,7 @@ void frmRelatorioAcaoEmbarcadaQzt::setAcoesEmbarcadas(const QList<QStringList> &
 void frmRelatorioAcaoEmbarcadaQzt::setStatusEmbarque(char status, const QString &dataHora)
 {
     VELTO_LOG(SDebug::Testes, ">\n");
-    QString texto;
-    switch (status) {
-    case 'C':
-        texto = QStringLiteral("<font color='red'>")
-                + tr("Falha no embarque/desembarque. Por favor, realize a operação novamente.")
-                + QStringLiteral("</font>");
-        break;
-    case 'E':
-        texto = QStringLiteral("<font color='green'>") + tr("Executado em %1").arg(dataHora)
-                + QStringLiteral("</font>");
-        break;
-    case 'P':
-        texto = tr("Pendente desde %1").arg(dataHora);
-        break;
-    default:
-        texto = tr("Não há dados disponíveis sobre o status do último embarque");
-        break;
-    }
-    lblStatusEmbarqueAcoesQZT->setText(texto);
+    lblStatusEmbarqueAcoesQZT->setText(frmLayoutEmbarcado::textoStatusEmbarque(status, dataHora));
 }
 
 void frmRelatorioAcaoEmbarcadaQzt::on_btnOk_clicked()

@@ -77,7 +77,7 @@ void frmLayoutEmbarcado::setListaMacros(const QStringList &ids)
     m_ids = ids;
 }
 
-void frmLayoutEmbarcado::setStatusEmbarque(char status, const QString &data)
+QString frmLayoutEmbarcado::textoStatusEmbarque(char status, const QString &data)
 {
     QString texto;
     switch (status) {
@@ -97,7 +97,12 @@ void frmLayoutEmbarcado::setStatusEmbarque(char status, const QString &data)
         texto = tr("Não há dados disponíveis sobre o status do último embarque");
         break;
     }
-    lblStatusEmbarqueLayout->setText(texto);
+    return texto;
+}
+
+void frmLayoutEmbarcado::setStatusEmbarque(char status, const QString &data)
+{
+    lblStatusEmbarqueLayout->setText(textoStatusEmbarque(status, data));
 }
 
 void frmLayoutEmbarcado::abrirFormulario()

@@ -30,6 +30,9 @@ public:
     void adicionarMacro(const QString &texto);
     void setListaMacros(const QStringList &ids);
     void setStatusEmbarque(char status, const QString &data);
+    // The rich text that tells the state of a vehicle's last embark: 'C' failed, 'E' done at
+    // the date-time, 'P' pending since it, anything else unknown.
+    static QString textoStatusEmbarque(char status, const QString &data);
     uint32_t getMacroSelecionada() const { return m_macroSelecionada; }
 
 public slots:

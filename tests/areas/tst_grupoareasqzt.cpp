@@ -96,7 +96,7 @@ private slots:
                  (QList<int>{Comando::GetAreasQzt, Comando::GetGrupoAreasQzt}));
         const QJsonObject grupos = pacotesDe(Comando::GetGrupoAreasQzt, antes).at(0);
         QCOMPARE(simuladorServidor::bytesDe(grupos),
-                 cabecalho(Comando::GetGrupoAreasQzt, grupos) + hexa("01 00 00 00"));
+                 cabecalhoDe(Comando::GetGrupoAreasQzt, grupos) + hexa("01 00 00 00"));
         QCOMPARE(grupo()->count(), 1);
         QCOMPARE(grupo()->item(0)->text(), u("Região metropolitana"));
         QCOMPARE(grupo()->item(0)->data(Qt::UserRole).toUInt(), 50u);
@@ -129,7 +129,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(dentro()->count(), 2, 5000);
         const QJsonObject pedido = pacotesDe(Comando::GetAreasQztGrupo, antes).at(0);
         QCOMPARE(simuladorServidor::bytesDe(pedido),
-                 cabecalho(Comando::GetAreasQztGrupo, pedido) + hexa("01 00 04 00") + le32(50));
+                 cabecalhoDe(Comando::GetAreasQztGrupo, pedido) + hexa("01 00 04 00") + le32(50));
         QCOMPARE(textos(dentro()), (QStringList{"Garagem Central", "Doca 4"}));
         QCOMPARE(textos(fora()), (QStringList{"Posto Anhanguera km 26"}));
         QCOMPARE(dentro()->item(0)->toolTip(), u("Pátio da matriz"));
@@ -182,7 +182,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::GetGrupoAreasQzt, antes).size(), 1, 5000);
         const QJsonObject pedido = pacotesDe(Comando::InserirGrupoAreasQzt, antes).at(0);
         QCOMPARE(simuladorServidor::bytesDe(pedido),
-                 cabecalho(Comando::InserirGrupoAreasQzt, pedido) + hexa("03 00 04 00") + le32(0)
+                 cabecalhoDe(Comando::InserirGrupoAreasQzt, pedido) + hexa("03 00 04 00") + le32(0)
                      + hexa("01 08 00") + QByteArray("Rota Sul")
                      + hexa("02 16 00 01 00 02 00 02 00") + hexa("01 00 04 00") + le32(102)
                      + hexa("01 00 04 00") + le32(101));
@@ -264,7 +264,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::ExcluirGrupoAreasQzt, antes).size(), 1, 5000);
         const QJsonObject pedido = pacotesDe(Comando::ExcluirGrupoAreasQzt, antes).at(0);
         QCOMPARE(simuladorServidor::bytesDe(pedido),
-                 cabecalho(Comando::ExcluirGrupoAreasQzt, pedido) + hexa("01 00 04 00") + le32(50));
+                 cabecalhoDe(Comando::ExcluirGrupoAreasQzt, pedido) + hexa("01 00 04 00")
+                     + le32(50));
     }
 
     // Embarking needs a vehicle and a group and sends 197 with the vehicle first; disembarking
@@ -292,8 +293,8 @@ private slots:
         QVERIFY(aceito.wait(5000));
         const QJsonObject pedido = pacotesDe(Comando::EmbarcarGrupoAreasQzt, antes).at(0);
         QCOMPARE(simuladorServidor::bytesDe(pedido),
-                 cabecalho(Comando::EmbarcarGrupoAreasQzt, pedido) + hexa("02 00 04 00") + le32(13)
-                     + hexa("01 04 00") + le32(50));
+                 cabecalhoDe(Comando::EmbarcarGrupoAreasQzt, pedido) + hexa("02 00 04 00")
+                     + le32(13) + hexa("01 04 00") + le32(50));
         QVERIFY(botao("btnEmbarcar")->isEnabled());
 
         veiculos()->setCurrentIndex(0);
@@ -309,8 +310,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::DesembarcarGrupoAreasQZT, antes).size(), 1,
                                   5000);
         const QJsonObject fim = pacotesDe(Comando::DesembarcarGrupoAreasQZT, antes).at(0);
-        QCOMPARE(simuladorServidor::bytesDe(fim), cabecalho(Comando::DesembarcarGrupoAreasQZT, fim)
-                                                      + hexa("01 00 04 00") + le32(15));
+        QCOMPARE(simuladorServidor::bytesDe(fim),
+                 cabecalhoDe(Comando::DesembarcarGrupoAreasQZT, fim) + hexa("01 00 04 00")
+                     + le32(15));
     }
 
 private:
@@ -320,23 +322,6 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(grupo()->count(), 1, 5000);
     }
 
-    void marcarFimDoEnvio()
-    {
-        const int antes = m_servidor->pacotes().size();
-        m_cliente->getGrupo(nullptr);
-        QVERIFY(m_servidor->esperarPacotes(antes + 1));
-    }
-
-    QList<QJsonObject> pacotesDe(int codigo, int desde) const
-    {
-        QList<QJsonObject> achados;
-        const QList<QJsonObject> todos = m_servidor->pacotes();
-        for (int i = desde; i < todos.size(); ++i)
-            if (todos.at(i).value(QStringLiteral("codigo")).toInt() == codigo)
-                achados.append(todos.at(i));
-        return achados;
-    }
-
     QList<int> codigos(int desde) const
     {
         QList<int> lista;
@@ -344,15 +329,6 @@ private:
         for (int i = desde; i < todos.size(); ++i)
             lista.append(todos.at(i).value(QStringLiteral("codigo")).toInt());
         return lista;
-    }
-
-    static QByteArray cabecalho(int codigo, const QJsonObject &pacote)
-    {
-        const int ticket = pacote.value(QStringLiteral("ticket")).toInt();
-        QByteArray b("C");
-        b.append(char(codigo & 0xFF)).append(char(codigo >> 8));
-        b.append(char(ticket & 0xFF)).append(char(ticket >> 8));
-        return b;
     }
 
     static QStringList textos(const QListWidget *lista)

@@ -52,26 +52,6 @@ protected:
         return m_mapas.at(size_t(mapa))->findChild<Janela *>();
     }
 
-    // The packets of a code that arrived after the first 'desde' ones.
-    QList<QJsonObject> pacotesDe(int codigo, int desde = 0) const
-    {
-        QList<QJsonObject> achados;
-        const QList<QJsonObject> todos = m_servidor->pacotes();
-        for (int i = desde; i < todos.size(); ++i)
-            if (todos.at(i).value(QStringLiteral("codigo")).toInt() == codigo)
-                achados.append(todos.at(i));
-        return achados;
-    }
-
-    // A request of another kind goes out and arrives; whatever was due before it has come too,
-    // so a test can tell that nothing else was sent.
-    void marcarFimDoEnvio()
-    {
-        const int antes = m_servidor->pacotes().size();
-        m_cliente->getGrupo(nullptr);
-        QVERIFY(m_servidor->esperarPacotes(antes + 1));
-    }
-
     static QByteArray cabecalho(int codigo, uint16_t ticket)
     {
         QByteArray b;

@@ -5,6 +5,7 @@
 #include "sessao/cliconf.h"
 #include "suporte/simuladorservidor.h"
 
+#include <QJsonObject>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTest>
@@ -64,6 +65,36 @@ protected:
             },
             5000);
         return recebido;
+    }
+
+    // The packets of a code that arrived after the first 'desde' ones.
+    QList<QJsonObject> pacotesDe(int codigo, int desde = 0) const
+    {
+        QList<QJsonObject> achados;
+        const QList<QJsonObject> todos = m_servidor->pacotes();
+        for (int i = desde; i < todos.size(); ++i)
+            if (todos.at(i).value(QStringLiteral("codigo")).toInt() == codigo)
+                achados.append(todos.at(i));
+        return achados;
+    }
+
+    // A request of another kind goes out and arrives; whatever was due before it has come too,
+    // so a test can tell that nothing else was sent.
+    void marcarFimDoEnvio()
+    {
+        const int antes = m_servidor->pacotes().size();
+        m_cliente->getGrupo(nullptr);
+        QVERIFY(m_servidor->esperarPacotes(antes + 1));
+    }
+
+    // The header a request packet of that code carries, with the packet's own ticket.
+    static QByteArray cabecalhoDe(int codigo, const QJsonObject &pacote)
+    {
+        const int ticket = pacote.value(QStringLiteral("ticket")).toInt();
+        QByteArray b("C");
+        b.append(char(codigo & 0xFF)).append(char(codigo >> 8));
+        b.append(char(ticket & 0xFF)).append(char(ticket >> 8));
+        return b;
     }
 
     std::unique_ptr<simuladorServidor> m_servidor;

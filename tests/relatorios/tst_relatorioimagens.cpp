@@ -2,15 +2,18 @@
 #include "relatorios/frmrelatorioimagens.h"
 #include "sessao/cliconf.h"
 #include "sessao/sinformacoesimagens.h"
+#include "suporte/caminhos.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -345,6 +348,45 @@ private slots:
         QCOMPARE(tabela()->rowCount(), 0);
         QVERIFY(!botao("btnSalvarRecuperar")->isEnabled());
         QCOMPARE(botao("btnSalvarRecuperar")->text(), QStringLiteral("&Salvar"));
+    }
+
+    // The fixtures are what xmllint says of them; the window reads the sound ones as Latin-1
+    // text (a byte-order mark before the document included) and answers the broken one with
+    // the no-records message.
+    void fixtures_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<bool>("boa");
+        QTest::newRow("latin-1") << QStringLiteral("lista_imagens.xml") << true;
+        QTest::newRow("bom") << QStringLiteral("lista_imagens_bom.xml") << true;
+        QTest::newRow("malformed") << QStringLiteral("lista_imagens_malformada.xml") << false;
+    }
+
+    void fixtures()
+    {
+        QFETCH(QString, arquivo);
+        QFETCH(bool, boa);
+        const QString caminho = QStringLiteral(VELTO_DIR_FIXTURES "/imagens/") + arquivo;
+        QProcess xmllint;
+        xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), caminho});
+        QVERIFY(xmllint.waitForFinished(10000));
+        QCOMPARE(xmllint.exitCode() == 0, boa);
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        m_conf->setNomePontoReferencia(3, QStringLiteral("Base"));
+        m_lista = m_conf->novoComando(Comando::GetListaPosImagem, QVariant(), m_janela.get());
+        if (!boa)
+            m_respondedor->responder(u("Resposta da busca"), QStringLiteral("OK"));
+        m_janela->getListaPosImagemOk(m_lista, QString::fromLatin1(f.readAll()));
+        if (!boa) {
+            QCOMPARE(m_respondedor->vistos().size(), 1);
+            QCOMPARE(tabela()->rowCount(), 0);
+            return;
+        }
+        QCOMPARE(tabela()->rowCount(), 3);
+        QCOMPARE(tabela()->item(1, 0)->text(), QStringLiteral("05/03/2024 14:08:00"));
+        QCOMPARE(tabela()->item(1, 2)->text(), QStringLiteral("Porta; Painel; "));
+        QVERIFY(texto().contains(QStringLiteral("1.23 km NE de Base")));
     }
 
 private:

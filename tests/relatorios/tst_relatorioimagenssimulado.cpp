@@ -75,29 +75,29 @@ private slots:
         m_respondedor->responder(u("Busca de Imagens"), QStringLiteral("&Sim"));
         botao("btnBuscar")->click();
         QTRY_COMPARE_WITH_TIMEOUT(tabela()->rowCount(), 3, 5000);
-        const QJsonObject lista = pacote(Comando::GetListaPosImagem, antes);
+        const QJsonObject lista = pacotesDe(Comando::GetListaPosImagem, antes).value(0);
         const QByteArray fim = m_janela->findChild<QDateTimeEdit *>(QStringLiteral("dtedtFim"))
                                    ->dateTime()
                                    .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
                                    .toLatin1();
         QCOMPARE(simuladorServidor::bytesDe(lista),
-                 cabecalho(Comando::GetListaPosImagem, lista) + hexa("04 00 04 00 05 00 00 00")
+                 cabecalhoDe(Comando::GetListaPosImagem, lista) + hexa("04 00 04 00 05 00 00 00")
                      + hexa("01 13 00") + QByteArray("2024-03-05 08:00:00") + hexa("02 13 00") + fim
                      + hexa("03 04 00 0A 00 00 00"));
 
         // Row 0's point name is asked for (112), then the panel is built with it.
         QTRY_VERIFY_WITH_TIMEOUT(informacao().contains(QStringLiteral("1.23 km NE de")), 5000);
-        const QJsonObject ponto = pacote(Comando::GetPontoReferencia, antes);
+        const QJsonObject ponto = pacotesDe(Comando::GetPontoReferencia, antes).value(0);
         QCOMPARE(simuladorServidor::bytesDe(ponto),
-                 cabecalho(Comando::GetPontoReferencia, ponto) + hexa("01 00 04 00 03 00 00 00"));
+                 cabecalhoDe(Comando::GetPontoReferencia, ponto) + hexa("01 00 04 00 03 00 00 00"));
 
         // Row 1's picture (144 with its id) arrives and shows.
         antes = m_servidor->pacotes().size();
         tabela()->setCurrentCell(1, 0);
         QTRY_VERIFY_WITH_TIMEOUT(temImagem(), 5000);
-        const QJsonObject imagem = pacote(Comando::GetUltimaImagem, antes);
+        const QJsonObject imagem = pacotesDe(Comando::GetUltimaImagem, antes).value(0);
         QCOMPARE(simuladorServidor::bytesDe(imagem),
-                 cabecalho(Comando::GetUltimaImagem, imagem)
+                 cabecalhoDe(Comando::GetUltimaImagem, imagem)
                      + hexa("02 00 04 00 05 00 00 00 01 04 00 02 00 00 00"));
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath(QStringLiteral("linha1.png"));
@@ -114,14 +114,14 @@ private slots:
         m_respondedor->responder(u("Busca de Imagens"), QStringLiteral("&Sim"));
         botao("btnSalvarRecuperar")->click();
         QTRY_VERIFY_WITH_TIMEOUT(temImagem(), 5000);
-        const QJsonObject captura = pacote(Comando::RequisitarImagem, antes);
+        const QJsonObject captura = pacotesDe(Comando::RequisitarImagem, antes).value(0);
         QCOMPARE(simuladorServidor::bytesDe(captura),
-                 cabecalho(Comando::RequisitarImagem, captura)
+                 cabecalhoDe(Comando::RequisitarImagem, captura)
                      + hexa("07 00 04 00 05 00 00 00 01 04 00 00 00 00 00 02 01 00 01 03 01 00 "
                             "01 04 01 00 01 05 01 00 05 06 01 00 01"));
-        const QJsonObject nova = pacote(Comando::GetUltimaImagem, antes);
+        const QJsonObject nova = pacotesDe(Comando::GetUltimaImagem, antes).value(0);
         QCOMPARE(simuladorServidor::bytesDe(nova),
-                 cabecalho(Comando::GetUltimaImagem, nova)
+                 cabecalhoDe(Comando::GetUltimaImagem, nova)
                      + hexa("02 00 04 00 05 00 00 00 01 04 00 03 00 00 00"));
     }
 
@@ -131,24 +131,6 @@ private:
         return !m_janela->findChild<QLabel *>(QStringLiteral("lblImagem"))
                     ->pixmap(Qt::ReturnByValue)
                     .isNull();
-    }
-
-    QJsonObject pacote(int codigo, int desde) const
-    {
-        const QList<QJsonObject> todos = m_servidor->pacotes();
-        for (int i = desde; i < todos.size(); ++i)
-            if (todos.at(i).value(QStringLiteral("codigo")).toInt() == codigo)
-                return todos.at(i);
-        return {};
-    }
-
-    static QByteArray cabecalho(int codigo, const QJsonObject &p)
-    {
-        const int ticket = p.value(QStringLiteral("ticket")).toInt();
-        QByteArray b("C");
-        b.append(char(codigo & 0xFF)).append(char(codigo >> 8));
-        b.append(char(ticket & 0xFF)).append(char(ticket >> 8));
-        return b;
     }
 
     QPushButton *botao(const char *nome) const
