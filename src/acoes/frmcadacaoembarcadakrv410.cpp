@@ -201,14 +201,22 @@ void frmCadAcaoEmbarcadaKRV410::on_btnEditar_clicked()
 void frmCadAcaoEmbarcadaKRV410::on_btnExcluir_clicked()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    QListWidgetItem *atual = lstwAcoes->currentItem();
+    const QListWidgetItem *atual = lstwAcoes->currentItem();
     if (!atual)
         return;
+    // A list answer may refill the rows while the question is open: the row is found again by
+    // its id afterwards.
+    const uint32_t aemoid = atual->data(Qt::UserRole).toUInt();
     if (!perguntarSimNao(this, windowTitle(),
                          tr("Tem certeza que deseja excluir esta ação embarcada?")))
         return;
-    emit excluirAcaoEmbarcadaKRV410(this, atual->data(Qt::UserRole).toUInt());
-    delete lstwAcoes->takeItem(lstwAcoes->row(atual));
+    emit excluirAcaoEmbarcadaKRV410(this, aemoid);
+    for (int i = 0; i < lstwAcoes->count(); ++i) {
+        if (lstwAcoes->item(i)->data(Qt::UserRole).toUInt() == aemoid) {
+            delete lstwAcoes->takeItem(i);
+            break;
+        }
+    }
 }
 
 void frmCadAcaoEmbarcadaKRV410::on_close()

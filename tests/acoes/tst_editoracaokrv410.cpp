@@ -1,7 +1,10 @@
 #include "acoes/editoracaoteste.h"
+#include "acoes/frmbuscar.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
+#include <QApplication>
+#include <QMetaObject>
 #include <QTime>
 
 // The KRV410 action editor: its rows, the condition and action texts it writes and reads back,
@@ -247,6 +250,59 @@ private slots:
         m_editor->cmbItemLayout->setCurrentIndex(0);
         QCOMPARE(pedido.count(), 0);
         QCOMPARE(m_editor->cmbItemMacro->count(), 1);
+    }
+
+    void soMacrosDoMenuPrincipal()
+    {
+        m_conf->insMacroKb70(35, QStringLiteral("   "), {}, {}, 0, 0, 0);
+        m_conf->insMacroKb70(36, QStringLiteral("Retorno"), {}, {}, 0, 0, 0);
+        m_conf->insLayoutKb70Menu(7, 35, QString(), 255, 0, 0, 2, 0, 0);
+        m_conf->insLayoutKb70Menu(7, 36, QString(), 255, 0, 0, 1, 0, 0);
+        m_conf->insLayoutKb70Menu(7, 34, QString(), 3, 0, 0, 2, 0, 0);
+        abrir();
+        m_editor->cmbItemLayout->setCurrentIndex(1);
+        m_editor->getDetalheLayoutKb70Ok(ticketDoEditor(Comando::GetDetalheLayoutKb70));
+        QCOMPARE(m_editor->cmbItemMacro->count(), 1);
+        QCOMPARE(m_editor->cmbItemMacro->currentIndex(), 0);
+    }
+
+    void escolhaDeLugar()
+    {
+        m_conf->inserirAreaQzt(12, QStringLiteral("Doca"), {}, 0, 0, 1, 1, {}, {}, false, 0);
+        abrirAcao(QStringLiteral("553 r 2 12"), QStringLiteral("621 K 1 0"));
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Formulário de busca"), QStringLiteral("Cancelar"));
+        m_editor->tbtnItemArea->click();
+        QCOMPARE(respondedor.pendentes(), 0);
+        QCOMPARE(m_editor->ledtItemArea->text(), QStringLiteral("Doca"));
+        QCOMPARE(m_editor->idArea, 12u);
+        m_editor->cmbItemArea->setCurrentIndex(0);
+        QVERIFY(m_editor->ledtItemArea->text().isEmpty());
+        QCOMPARE(m_editor->idArea, 12u);
+        QCOMPARE(m_editor->gerarItensFixos(), QString());
+    }
+
+    void grupoZeroEscolhidoNaBusca()
+    {
+        m_conf->insLayoutGrupoPonto({21}, {QStringLiteral("Rota A")});
+        abrir();
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                auto *busca = qobject_cast<frmBuscar *>(QApplication::activeModalWidget());
+                QVERIFY(busca);
+                busca->cmbLayoutGrupoPontos->setCurrentIndex(1);
+                busca->lstwRespostas->setCurrentRow(0);
+                busca->btnOk->click();
+            },
+            Qt::QueuedConnection);
+        m_editor->idGrupoPontos = 5;
+        m_editor->tbtnItemGrupoPontos->click();
+        QCOMPARE(m_editor->idGrupoPontos, 0u);
+        QCOMPARE(m_editor->idLayoutGrupoPontos, 21);
+        QCOMPARE(m_editor->ledtItemGrupoPontos->text(), QStringLiteral("G0"));
+        m_editor->cmbItemGrupoPontos->setCurrentIndex(3); // data 1
+        QCOMPARE(m_editor->gerarItensFixos(), QStringLiteral("555 r 1 21,0 "));
     }
 
     void exemploDaAcao()

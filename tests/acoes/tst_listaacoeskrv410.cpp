@@ -249,6 +249,30 @@ private slots:
         QCOMPARE(m_lista->lstwAcoes->count(), 1);
     }
 
+    void listaQueChegaDuranteAPerguntaNaoAtrapalha()
+    {
+        abrirComAcoes();
+        m_lista->lstwAcoes->setCurrentRow(1);
+        QSignalSpy excluir(m_lista.get(), &frmCadAcaoEmbarcadaKRV410::excluirAcaoEmbarcadaKRV410);
+        RespondedorDialogos respondedor;
+        QMetaObject::invokeMethod(
+            this,
+            [this, &respondedor] {
+                m_conf->insAcaoEmbarcadaKRV410(0, 3, QStringLiteral("Gama"), 0, {}, {});
+                m_lista->getAcaoEmbarcadaKRV410Ok(ticketDaLista(Comando::GetAcaoEmbarcadaKRV410));
+                respondedor.responder(TITULO, QStringLiteral("Sim"));
+            },
+            Qt::QueuedConnection);
+        m_lista->btnExcluir->click();
+        QCOMPARE(excluir.count(), 1);
+        QCOMPARE(excluir.first().at(1).toUInt(), 9u);
+        QStringList restantes;
+        for (int i = 0; i < m_lista->lstwAcoes->count(); ++i)
+            restantes << m_lista->lstwAcoes->item(i)->text();
+        restantes.sort();
+        QCOMPARE(restantes, (QStringList{"Alfa", "Gama"}));
+    }
+
     void fecharEsvaziaOEditor()
     {
         abrirComAcoes();
