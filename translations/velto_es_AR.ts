@@ -6145,6 +6145,166 @@ Acompanhe a execução através do relatório de comandos!</source>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
         <translation>¿Está seguro de que desea descargar todos los choferes del/de los vehículo(s) seleccionado(s)?</translation>
     </message>
+    <message>
+        <source>idMotorista</source>
+        <translation>idConductor</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation>Tipo de licencia</translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation>Fecha de ingreso</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation>Tipo de conductor</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Sucursal</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>idCliente</source>
+        <translation>idCliente</translation>
+    </message>
+    <message>
+        <source>idVeiculo</source>
+        <translation>idVehiculo</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Relatorio</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Filtro Placa</source>
+        <translation>Filtro de patente</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Filtros de Motoristas</source>
+        <translation>Filtros de conductores</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Tipo de licencia:</translation>
+    </message>
+    <message>
+        <source> Filial:</source>
+        <translation> Sucursal:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Tempo de Contratação:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Antigüedad:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Tipo de Motorista:</source>
+        <translation>Tipo de conductor:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>3 Meses</source>
+        <translation>3 meses</translation>
+    </message>
+    <message>
+        <source>6 Meses</source>
+        <translation>6 meses</translation>
+    </message>
+    <message>
+        <source>9 Meses</source>
+        <translation>9 meses</translation>
+    </message>
+    <message>
+        <source>12 Meses</source>
+        <translation>12 meses</translation>
+    </message>
+    <message>
+        <source>15 Meses</source>
+        <translation>15 meses</translation>
+    </message>
+    <message>
+        <source>18 Meses</source>
+        <translation>18 meses</translation>
+    </message>
+    <message>
+        <source>21 Meses</source>
+        <translation>21 meses</translation>
+    </message>
+    <message>
+        <source>24 Meses</source>
+        <translation>24 meses</translation>
+    </message>
+    <message>
+        <source>3 anos</source>
+        <translation>3 años</translation>
+    </message>
+    <message>
+        <source>4 anos</source>
+        <translation>4 años</translation>
+    </message>
+    <message>
+        <source>5 anos</source>
+        <translation>5 años</translation>
+    </message>
+    <message>
+        <source>mais de 5 anos</source>
+        <translation>más de 5 años</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Agregado</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Tercerizado</translation>
+    </message>
+    <message>
+        <source>Funcionario</source>
+        <translation>Empleado</translation>
+    </message>
 </context>
 <context>
     <name>frmEnviarFormularioKB70</name>
