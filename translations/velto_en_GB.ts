@@ -6168,54 +6168,6 @@ Please change the parameters of schedule %4 to avoid duplicate information; if n
         <translation>Select...</translation>
     </message>
     <message>
-        <source>3 Meses</source>
-        <translation>3 months</translation>
-    </message>
-    <message>
-        <source>6 Meses</source>
-        <translation>6 months</translation>
-    </message>
-    <message>
-        <source>9 Meses</source>
-        <translation>9 months</translation>
-    </message>
-    <message>
-        <source>12 Meses</source>
-        <translation>12 months</translation>
-    </message>
-    <message>
-        <source>15 Meses</source>
-        <translation>15 months</translation>
-    </message>
-    <message>
-        <source>18 Meses</source>
-        <translation>18 months</translation>
-    </message>
-    <message>
-        <source>21 Meses</source>
-        <translation>21 months</translation>
-    </message>
-    <message>
-        <source>24 Meses</source>
-        <translation>24 months</translation>
-    </message>
-    <message>
-        <source>3 anos</source>
-        <translation>3 years</translation>
-    </message>
-    <message>
-        <source>4 anos</source>
-        <translation>4 years</translation>
-    </message>
-    <message>
-        <source>5 anos</source>
-        <translation>5 years</translation>
-    </message>
-    <message>
-        <source>mais de 5 anos</source>
-        <translation>over 5 years</translation>
-    </message>
-    <message>
         <source>Agregado</source>
         <translation>Owner-operator</translation>
     </message>

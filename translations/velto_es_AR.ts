@@ -6168,54 +6168,6 @@ Cambie los parámetros de la programación %4 para evitar información duplicada
         <translation>Seleccione...</translation>
     </message>
     <message>
-        <source>3 Meses</source>
-        <translation>3 meses</translation>
-    </message>
-    <message>
-        <source>6 Meses</source>
-        <translation>6 meses</translation>
-    </message>
-    <message>
-        <source>9 Meses</source>
-        <translation>9 meses</translation>
-    </message>
-    <message>
-        <source>12 Meses</source>
-        <translation>12 meses</translation>
-    </message>
-    <message>
-        <source>15 Meses</source>
-        <translation>15 meses</translation>
-    </message>
-    <message>
-        <source>18 Meses</source>
-        <translation>18 meses</translation>
-    </message>
-    <message>
-        <source>21 Meses</source>
-        <translation>21 meses</translation>
-    </message>
-    <message>
-        <source>24 Meses</source>
-        <translation>24 meses</translation>
-    </message>
-    <message>
-        <source>3 anos</source>
-        <translation>3 años</translation>
-    </message>
-    <message>
-        <source>4 anos</source>
-        <translation>4 años</translation>
-    </message>
-    <message>
-        <source>5 anos</source>
-        <translation>5 años</translation>
-    </message>
-    <message>
-        <source>mais de 5 anos</source>
-        <translation>más de 5 años</translation>
-    </message>
-    <message>
         <source>Agregado</source>
         <translation>Agregado</translation>
     </message>

@@ -6168,54 +6168,6 @@ Favor alterar os parametros do agendamento %4 para evitar duplicidade de informa
         <translation>Selecione...</translation>
     </message>
     <message>
-        <source>3 Meses</source>
-        <translation>3 Meses</translation>
-    </message>
-    <message>
-        <source>6 Meses</source>
-        <translation>6 Meses</translation>
-    </message>
-    <message>
-        <source>9 Meses</source>
-        <translation>9 Meses</translation>
-    </message>
-    <message>
-        <source>12 Meses</source>
-        <translation>12 Meses</translation>
-    </message>
-    <message>
-        <source>15 Meses</source>
-        <translation>15 Meses</translation>
-    </message>
-    <message>
-        <source>18 Meses</source>
-        <translation>18 Meses</translation>
-    </message>
-    <message>
-        <source>21 Meses</source>
-        <translation>21 Meses</translation>
-    </message>
-    <message>
-        <source>24 Meses</source>
-        <translation>24 Meses</translation>
-    </message>
-    <message>
-        <source>3 anos</source>
-        <translation>3 anos</translation>
-    </message>
-    <message>
-        <source>4 anos</source>
-        <translation>4 anos</translation>
-    </message>
-    <message>
-        <source>5 anos</source>
-        <translation>5 anos</translation>
-    </message>
-    <message>
-        <source>mais de 5 anos</source>
-        <translation>mais de 5 anos</translation>
-    </message>
-    <message>
         <source>Agregado</source>
         <translation>Agregado</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "jornada/botaojornada.h"
 #include "jornada/perguntasimnao.h"
+#include "jornada/tabelaponto.h"
 #include "sessao/cliconf.h"
 
 #include <QComboBox>
@@ -16,15 +17,6 @@
 namespace {
 
 enum Modo { Adicionar = 1, Alterar = 2, Excluir = 3 };
-
-QDateTimeEdit *campoData(QWidget *pai, const char *nome)
-{
-    auto *d = new QDateTimeEdit(pai);
-    d->setObjectName(QString::fromLatin1(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
 
 } // namespace
 
@@ -49,8 +41,8 @@ frmCadAusencia::frmCadAusencia(QWidget *parent, cliConf *conf, int32_t idAusenci
     auto *painel = new QWidget(this);
     painel->setObjectName(QStringLiteral("widget"));
     auto *grade = new QGridLayout(painel);
-    dtInicial = campoData(painel, "dtInicial");
-    dtFinal = campoData(painel, "dtFinal");
+    dtInicial = campoDiaPonto(painel, "dtInicial");
+    dtFinal = campoDiaPonto(painel, "dtFinal");
     cbAusencia = new QComboBox(painel);
     cbAusencia->setObjectName(QStringLiteral("cbAusencia"));
     grade->addWidget(new QLabel(tr("Data inicial"), painel), 0, 0);

@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "jornada/botaojornada.h"
 #include "jornada/frmlistaausencia.h"
+#include "jornada/tabelaponto.h"
 #include "sessao/cliconf.h"
 
 #include <QComboBox>
@@ -16,15 +17,6 @@
 namespace {
 
 constexpr int MAXIMO_DIAS = 31;
-
-QDateTimeEdit *campoData(QWidget *pai, const char *nome)
-{
-    auto *d = new QDateTimeEdit(pai);
-    d->setObjectName(QString::fromLatin1(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
 
 } // namespace
 
@@ -41,8 +33,8 @@ frmFiltroCadAusencia::frmFiltroCadAusencia(QWidget *parent, cliConf *conf)
     auto *painel = new QWidget(this);
     painel->setObjectName(QStringLiteral("widget"));
     auto *grade = new QGridLayout(painel);
-    dtInicio = campoData(painel, "dtInicio");
-    dtFinal = campoData(painel, "dtFinal");
+    dtInicio = campoDiaPonto(painel, "dtInicio");
+    dtFinal = campoDiaPonto(painel, "dtFinal");
     cbMotorista = new QComboBox(painel);
     cbMotorista->setObjectName(QStringLiteral("cbMotorista"));
     grade->addWidget(new QLabel(tr("Data inicial"), painel), 0, 0);

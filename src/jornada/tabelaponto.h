@@ -1,8 +1,13 @@
 #pragma once
 
+#include "comum/stausencia.h"
+
+#include <QDateTimeEdit>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
@@ -49,4 +54,34 @@ inline QTableWidgetItem *celulaPonto(const QString &texto, int dado)
     item->setData(Qt::UserRole, dado);
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     return item;
+}
+
+// A day field: "dd/MM/yyyy" with a calendar.
+inline QDateTimeEdit *campoDiaPonto(QWidget *pai, const char *nome)
+{
+    auto *d = new QDateTimeEdit(pai);
+    d->setObjectName(QString::fromLatin1(nome));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+// The absences in answer order, one row each; the last column's cell carries the absence's id
+// when `idNaUltimaColuna`, else its row like the others. Each row's absence goes into `mapa`.
+inline void preencherAusencias(QTableWidget *tabela, const QList<stAusencia> &lista,
+                               QMap<int32_t, stAusencia> *mapa, bool idNaUltimaColuna)
+{
+    tabela->clearContents();
+    tabela->setRowCount(0);
+    mapa->clear();
+    for (int r = 0; r < lista.size(); ++r) {
+        const stAusencia &a = lista.at(r);
+        tabela->insertRow(r);
+        tabela->setItem(r, 0, celulaPonto(a.justificativa, r));
+        tabela->setItem(r, 1, celulaPonto(a.dataInicial.toString(QStringLiteral("dd/MM/yyyy")), r));
+        tabela->setItem(r, 2,
+                        celulaPonto(a.dataFinal.toString(QStringLiteral("dd/MM/yyyy")),
+                                    idNaUltimaColuna ? a.id : r));
+        mapa->insert(r, a);
+    }
 }

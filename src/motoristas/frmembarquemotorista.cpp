@@ -7,6 +7,7 @@
 #include "jornada/perguntasimnao.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "sessao/cliconf.h"
+#include "widgets/widgetsnomeados.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -39,20 +40,6 @@ QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const c
     return b;
 }
 
-QComboBox *combo(QWidget *pai, const char *nome)
-{
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
 } // namespace
 
 frmEmbarqueMotorista::frmEmbarqueMotorista(QWidget *parent, cliConf *conf)
@@ -80,12 +67,12 @@ void frmEmbarqueMotorista::montarFormulario()
     edtNome->setObjectName(QStringLiteral("edtNome"));
     edtFilial = new QLineEdit(filtro);
     edtFilial->setObjectName(QStringLiteral("edtFilial"));
-    cbCarteira = combo(filtro, "cbCarteira");
-    cbTipoMotorista = combo(filtro, "cbTipoMotorista");
+    cbCarteira = comboNomeado(filtro, "cbCarteira");
+    cbTipoMotorista = comboNomeado(filtro, "cbTipoMotorista");
     cbTipoMotorista->setMinimumWidth(130);
-    cbTempoContratacao = combo(filtro, "cbTempoContratacao");
-    cbTipoLogin = combo(filtro, "cbTipoLogin");
-    lblTipoLogin = rotulo(filtro, "lblTipoLogin", tr("Tipo de login:"));
+    cbTempoContratacao = comboNomeado(filtro, "cbTempoContratacao");
+    cbTipoLogin = comboNomeado(filtro, "cbTipoLogin");
+    lblTipoLogin = rotuloNomeado(filtro, "lblTipoLogin", tr("Tipo de login:"));
     const auto ferramenta = [filtro](const char *nome, const char *icone) {
         auto *b = new QToolButton(filtro);
         b->setObjectName(QString::fromLatin1(nome));
@@ -93,17 +80,17 @@ void frmEmbarqueMotorista::montarFormulario()
         b->setIcon(QIcon(QString::fromLatin1(icone)));
         return b;
     };
-    gradeFiltro->addWidget(rotulo(filtro, "label", tr("Nome:")), 0, 0);
+    gradeFiltro->addWidget(rotuloNomeado(filtro, "label", tr("Nome:")), 0, 0);
     gradeFiltro->addWidget(edtNome, 0, 1);
-    gradeFiltro->addWidget(rotulo(filtro, "label_2", tr("Tipo de Carteira:")), 0, 2);
+    gradeFiltro->addWidget(rotuloNomeado(filtro, "label_2", tr("Tipo de Carteira:")), 0, 2);
     gradeFiltro->addWidget(cbCarteira, 0, 3);
     gradeFiltro->addWidget(ferramenta("btnPesquisar", ":/main/imagens/filtrar.png"), 0, 4);
     gradeFiltro->addWidget(ferramenta("btnLimpar", ":/main/imagens/filtrar_limpar.png"), 0, 5);
-    gradeFiltro->addWidget(rotulo(filtro, "label_5", tr("Filial:")), 1, 0);
+    gradeFiltro->addWidget(rotuloNomeado(filtro, "label_5", tr("Filial:")), 1, 0);
     gradeFiltro->addWidget(edtFilial, 1, 1);
-    gradeFiltro->addWidget(rotulo(filtro, "label_4", tr("Tipo de motorista:")), 1, 2);
+    gradeFiltro->addWidget(rotuloNomeado(filtro, "label_4", tr("Tipo de motorista:")), 1, 2);
     gradeFiltro->addWidget(cbTipoMotorista, 1, 3);
-    gradeFiltro->addWidget(rotulo(filtro, "label_3", tr("Tempo de contratação:")), 2, 0);
+    gradeFiltro->addWidget(rotuloNomeado(filtro, "label_3", tr("Tempo de contratação:")), 2, 0);
     gradeFiltro->addWidget(cbTempoContratacao, 2, 1);
     gradeFiltro->addWidget(lblTipoLogin, 2, 2);
     gradeFiltro->addWidget(cbTipoLogin, 2, 3);
@@ -137,7 +124,7 @@ void frmEmbarqueMotorista::montarFormulario()
     connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
     coluna->addWidget(fechar);
     coluna->addStretch();
-    cbVeiculos = combo(this, "cbVeiculos");
+    cbVeiculos = comboNomeado(this, "cbVeiculos");
     coluna->addWidget(cbVeiculos);
     coluna->addWidget(botao(this, "btnEmbarcar", tr("Embarcar"), ":/main/imagens/embarcar.png",
                             tr("Embarca os motoristas no veículo.")));
@@ -156,16 +143,7 @@ void frmEmbarqueMotorista::limpar()
 {
     edtNome->clear();
     edtFilial->clear();
-    cbTempoContratacao->clear();
-    cbTempoContratacao->addItem(tr("Selecione..."));
-    for (const QString &t : {tr("3 Meses"), tr("6 Meses"), tr("9 Meses"), tr("12 Meses"),
-                             tr("15 Meses"), tr("18 Meses"), tr("21 Meses"), tr("24 Meses"),
-                             tr("3 anos"), tr("4 anos"), tr("5 anos"), tr("mais de 5 anos")})
-        cbTempoContratacao->addItem(t);
-    cbCarteira->clear();
-    cbCarteira->addItem(tr("Selecione..."));
-    for (const char *c : {"A", "AB", "AC", "AD", "AE", "B", "C", "D", "E"})
-        cbCarteira->addItem(QString::fromLatin1(c));
+    frmEmbarqueMultiplosMotoristas::preencherTempoECarteira(cbTempoContratacao, cbCarteira);
     // Until the server's list arrives each type keeps its stored word as its key.
     cbTipoMotorista->clear();
     cbTipoMotorista->addItem(tr("Selecione..."));

@@ -6,6 +6,7 @@
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
 #include "sessao/ticketpedido.h"
+#include "widgets/widgetsnomeados.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -45,20 +46,6 @@ QPushButton *novoBotao(QWidget *pai, const QString &nome, const QString &texto)
     auto *botao = new QPushButton(texto, pai);
     botao->setObjectName(nome);
     return botao;
-}
-
-QComboBox *novoCombo(QWidget *pai, const char *nome)
-{
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-QLabel *novoRotulo(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
 }
 
 enum ColunaMotorista {
@@ -181,16 +168,16 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget *parent, 
     auto *cliente = new QGroupBox(tr("Cliente"), this);
     cliente->setObjectName(QStringLiteral("groupBox"));
     auto *linhaCliente = new QHBoxLayout(cliente);
-    cbCliente = novoCombo(cliente, "cbCliente");
-    linhaCliente->addWidget(novoRotulo(cliente, "label_12", tr("Cliente:")));
+    cbCliente = comboNomeado(cliente, "cbCliente");
+    linhaCliente->addWidget(rotuloNomeado(cliente, "label_12", tr("Cliente:")));
     linhaCliente->addWidget(cbCliente, 1);
     grade->addWidget(cliente, 0, 0, 1, 2);
     grade->addWidget(montarFiltros(), 1, 0);
     auto *placa = new QGroupBox(tr("Filtro Placa"), this);
     placa->setObjectName(QStringLiteral("groupBox_3"));
     auto *linhaPlaca = new QHBoxLayout(placa);
-    cbPlaca = novoCombo(placa, "cbPlaca");
-    linhaPlaca->addWidget(novoRotulo(placa, "label_11", tr("Placa:")));
+    cbPlaca = comboNomeado(placa, "cbPlaca");
+    linhaPlaca->addWidget(rotuloNomeado(placa, "label_11", tr("Placa:")));
     linhaPlaca->addWidget(cbPlaca, 1);
     grade->addWidget(placa, 1, 1);
     grade->addWidget(label_alert, 2, 0, 1, 2);
@@ -220,12 +207,12 @@ QWidget *frmEmbarqueMultiplosMotoristas::montarFiltros()
     grade->setObjectName(QStringLiteral("gridLayout_2"));
     edtNome = new QLineEdit(grupo);
     edtNome->setObjectName(QStringLiteral("edtNome"));
-    cbCarteira = novoCombo(grupo, "cbCarteira");
+    cbCarteira = comboNomeado(grupo, "cbCarteira");
     auto *linhaNome = new QHBoxLayout;
-    linhaNome->addWidget(novoRotulo(grupo, "lblNome", tr("Nome:")));
+    linhaNome->addWidget(rotuloNomeado(grupo, "lblNome", tr("Nome:")));
     linhaNome->addWidget(edtNome);
     grade->addLayout(linhaNome, 0, 0, 1, 3);
-    grade->addWidget(novoRotulo(grupo, "label_7", tr("Tipo de Carteira:")), 0, 3);
+    grade->addWidget(rotuloNomeado(grupo, "label_7", tr("Tipo de Carteira:")), 0, 3);
     grade->addWidget(cbCarteira, 0, 4);
     const auto ferramenta = [grupo](const char *nome, const char *icone) {
         auto *b = new QToolButton(grupo);
@@ -242,18 +229,18 @@ QWidget *frmEmbarqueMultiplosMotoristas::montarFiltros()
     linhaFilial->setContentsMargins(5, 5, 5, 5);
     edtFilial = new QLineEdit(painelFilial);
     edtFilial->setObjectName(QStringLiteral("edtFilial"));
-    linhaFilial->addWidget(novoRotulo(painelFilial, "label", tr(" Filial:")));
+    linhaFilial->addWidget(rotuloNomeado(painelFilial, "label", tr(" Filial:")));
     linhaFilial->addWidget(edtFilial);
     grade->addWidget(painelFilial, 1, 0, 1, 5);
-    cbTempoContratacao = novoCombo(grupo, "cbTempoContratacao");
+    cbTempoContratacao = comboNomeado(grupo, "cbTempoContratacao");
     cbTempoContratacao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    cbTipoMotorista = novoCombo(grupo, "cbTipoMotorista");
-    grade->addWidget(novoRotulo(grupo, "label_8",
-                                tr("<html><head/><body><p><span style=\" font-size:8pt;\">"
-                                   "Tempo de Contratação:</span></p></body></html>")),
+    cbTipoMotorista = comboNomeado(grupo, "cbTipoMotorista");
+    grade->addWidget(rotuloNomeado(grupo, "label_8",
+                                   tr("<html><head/><body><p><span style=\" font-size:8pt;\">"
+                                      "Tempo de Contratação:</span></p></body></html>")),
                      2, 0);
     grade->addWidget(cbTempoContratacao, 2, 2);
-    grade->addWidget(novoRotulo(grupo, "label_9", tr("Tipo de Motorista:")), 2, 3);
+    grade->addWidget(rotuloNomeado(grupo, "label_9", tr("Tipo de Motorista:")), 2, 3);
     grade->addWidget(cbTipoMotorista, 2, 4);
     return grupo;
 }
@@ -700,6 +687,20 @@ void frmEmbarqueMultiplosMotoristas::show()
     loadScreen->show();
 }
 
+void frmEmbarqueMultiplosMotoristas::preencherTempoECarteira(QComboBox *tempo, QComboBox *carteira)
+{
+    tempo->clear();
+    tempo->addItem(tr("Selecione..."));
+    for (const QString &t : {tr("3 Meses"), tr("6 Meses"), tr("9 Meses"), tr("12 Meses"),
+                             tr("15 Meses"), tr("18 Meses"), tr("21 Meses"), tr("24 Meses"),
+                             tr("3 anos"), tr("4 anos"), tr("5 anos"), tr("mais de 5 anos")})
+        tempo->addItem(t);
+    carteira->clear();
+    carteira->addItem(tr("Selecione..."));
+    for (const char *c : {"A", "AB", "AC", "AD", "AE", "B", "C", "D", "E"})
+        carteira->addItem(QString::fromLatin1(c));
+}
+
 void frmEmbarqueMultiplosMotoristas::limpar()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
@@ -707,16 +708,7 @@ void frmEmbarqueMultiplosMotoristas::limpar()
     tbwPlaca->setRowCount(0);
     edtNome->clear();
     edtFilial->clear();
-    cbTempoContratacao->clear();
-    cbTempoContratacao->addItem(tr("Selecione..."));
-    for (const QString &t : {tr("3 Meses"), tr("6 Meses"), tr("9 Meses"), tr("12 Meses"),
-                             tr("15 Meses"), tr("18 Meses"), tr("21 Meses"), tr("24 Meses"),
-                             tr("3 anos"), tr("4 anos"), tr("5 anos"), tr("mais de 5 anos")})
-        cbTempoContratacao->addItem(t);
-    cbCarteira->clear();
-    cbCarteira->addItem(tr("Selecione..."));
-    for (const char *c : {"A", "AB", "AC", "AD", "AE", "B", "C", "D", "E"})
-        cbCarteira->addItem(QString::fromLatin1(c));
+    preencherTempoECarteira(cbTempoContratacao, cbCarteira);
     cbTipoMotorista->clear();
     cbTipoMotorista->addItem(tr("Selecione..."));
     // Each type keeps the server's word as its key; the text shown is translated.

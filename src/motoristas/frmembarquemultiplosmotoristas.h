@@ -53,6 +53,8 @@ public:
     // the hire-time ranges are fixed for the caller.
     static QList<QStringList> filtrarMotoristas(const QList<QStringList> &linhas,
                                                 const FiltroMotoristas &filtro, const QDate &hoje);
+    // The hire-time and licence-category choices, each after "Selecione...".
+    static void preencherTempoECarteira(QComboBox *tempo, QComboBox *carteira);
     // The equipment models whose terminals take drivers.
     static bool modeloAceitaMotoristas(uint8_t modelo);
 
