@@ -2,8 +2,10 @@
 
 #include "comum/stausencia.h"
 
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFont>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QList>
@@ -84,4 +86,34 @@ inline void preencherAusencias(QTableWidget *tabela, const QList<stAusencia> &li
                                     idNaUltimaColuna ? a.id : r));
         mapa->insert(r, a);
     }
+}
+
+// The panel of the absence dialogs: two day fields on the first row, one labelled combo under
+// them. The texts come translated by the dialog.
+struct PainelPeriodo
+{
+    QDateTimeEdit *inicio = nullptr;
+    QDateTimeEdit *fim = nullptr;
+    QComboBox *combo = nullptr;
+};
+
+inline PainelPeriodo painelPeriodo(QWidget *pai, const char *nomeInicio, const QString &inicio,
+                                   const QString &fim, const char *nomeCombo,
+                                   const QString &rotuloCombo)
+{
+    auto *painel = new QWidget(pai);
+    painel->setObjectName(QStringLiteral("widget"));
+    auto *grade = new QGridLayout(painel);
+    PainelPeriodo p;
+    p.inicio = campoDiaPonto(painel, nomeInicio);
+    p.fim = campoDiaPonto(painel, "dtFinal");
+    p.combo = new QComboBox(painel);
+    p.combo->setObjectName(QString::fromLatin1(nomeCombo));
+    grade->addWidget(new QLabel(inicio, painel), 0, 0);
+    grade->addWidget(p.inicio, 0, 1);
+    grade->addWidget(new QLabel(fim, painel), 0, 2);
+    grade->addWidget(p.fim, 0, 3);
+    grade->addWidget(new QLabel(rotuloCombo, painel), 1, 0);
+    grade->addWidget(p.combo, 1, 1, 1, 3);
+    return p;
 }
