@@ -9710,6 +9710,145 @@ Please change the parameters of schedule %4 to avoid duplicate information; if n
     </message>
 </context>
 <context>
+    <name>frmEmbarqueMotorista</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Driver loading</translation>
+    </message>
+    <message>
+        <source>Filtro de motoristas</source>
+        <translation>Driver filter</translation>
+    </message>
+    <message>
+        <source>Tipo de login:</source>
+        <translation>Login type:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Licence category:</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Branch:</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista:</source>
+        <translation>Driver type:</translation>
+    </message>
+    <message>
+        <source>Tempo de contratação:</source>
+        <translation>Time since hiring:</translation>
+    </message>
+    <message>
+        <source>Motoristas filtrados</source>
+        <translation>Filtered drivers</translation>
+    </message>
+    <message>
+        <source>Adicionar motorista</source>
+        <translation>Add driver</translation>
+    </message>
+    <message>
+        <source>Adiciona o motorista selecionado à lista para embarcar no veículo.</source>
+        <translation>Adds the selected driver to the list to load into the vehicle.</translation>
+    </message>
+    <message>
+        <source>Limpar Lista</source>
+        <translation>Clear list</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Embarca os motoristas no veículo.</source>
+        <translation>Loads the drivers into the vehicle.</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>Desembarca os motoristas do veículo.</source>
+        <translation>Removes the drivers from the vehicle.</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Owner-operator</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Contractor</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation>Licence category</translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation>Hire date</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation>Driver type</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Selecione um motorista para adicionar!</source>
+        <translation>Select a driver to add!</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veí­culo para embarcar!</source>
+        <translation>Select at least one driver and one vehicle to load!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa </source>
+        <translation>Really load the driver(s) into the vehicle with plate </translation>
+    </message>
+    <message>
+        <source>Selecione um veí­culo para desembarcar!</source>
+        <translation>Select a vehicle to unload!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar os motoristas do veí­culo placa </source>
+        <translation>Really remove the drivers from the vehicle with plate </translation>
+    </message>
+</context>
+<context>
     <name>frmEmbarqueMultiplosMotoristas</name>
     <message>
         <source>Embarque de Motoristas</source>
@@ -9760,6 +9899,166 @@ Follow its execution in the command report!</translation>
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
         <translation>Are you sure you want to unload every driver from the selected vehicle(s)?</translation>
+    </message>
+    <message>
+        <source>idMotorista</source>
+        <translation>idDriver</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation>Licence category</translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation>Hire date</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation>Driver type</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>idCliente</source>
+        <translation>idCustomer</translation>
+    </message>
+    <message>
+        <source>idVeiculo</source>
+        <translation>idVehicle</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Relatorio</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Filtro Placa</source>
+        <translation>Plate filter</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Filtros de Motoristas</source>
+        <translation>Driver filters</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Licence category:</translation>
+    </message>
+    <message>
+        <source> Filial:</source>
+        <translation> Branch:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Tempo de Contratação:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Time since hiring:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Tipo de Motorista:</source>
+        <translation>Driver type:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>3 Meses</source>
+        <translation>3 months</translation>
+    </message>
+    <message>
+        <source>6 Meses</source>
+        <translation>6 months</translation>
+    </message>
+    <message>
+        <source>9 Meses</source>
+        <translation>9 months</translation>
+    </message>
+    <message>
+        <source>12 Meses</source>
+        <translation>12 months</translation>
+    </message>
+    <message>
+        <source>15 Meses</source>
+        <translation>15 months</translation>
+    </message>
+    <message>
+        <source>18 Meses</source>
+        <translation>18 months</translation>
+    </message>
+    <message>
+        <source>21 Meses</source>
+        <translation>21 months</translation>
+    </message>
+    <message>
+        <source>24 Meses</source>
+        <translation>24 months</translation>
+    </message>
+    <message>
+        <source>3 anos</source>
+        <translation>3 years</translation>
+    </message>
+    <message>
+        <source>4 anos</source>
+        <translation>4 years</translation>
+    </message>
+    <message>
+        <source>5 anos</source>
+        <translation>5 years</translation>
+    </message>
+    <message>
+        <source>mais de 5 anos</source>
+        <translation>over 5 years</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Owner-operator</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Contractor</translation>
+    </message>
+    <message>
+        <source>Funcionario</source>
+        <translation>Employee</translation>
     </message>
 </context>
 <context>

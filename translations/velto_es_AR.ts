@@ -9710,6 +9710,145 @@ Cambie los parámetros de la programación %4 para evitar información duplicada
     </message>
 </context>
 <context>
+    <name>frmEmbarqueMotorista</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Carga de conductores</translation>
+    </message>
+    <message>
+        <source>Filtro de motoristas</source>
+        <translation>Filtro de conductores</translation>
+    </message>
+    <message>
+        <source>Tipo de login:</source>
+        <translation>Tipo de login:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Tipo de licencia:</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Sucursal:</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista:</source>
+        <translation>Tipo de conductor:</translation>
+    </message>
+    <message>
+        <source>Tempo de contratação:</source>
+        <translation>Antigüedad:</translation>
+    </message>
+    <message>
+        <source>Motoristas filtrados</source>
+        <translation>Conductores filtrados</translation>
+    </message>
+    <message>
+        <source>Adicionar motorista</source>
+        <translation>Agregar conductor</translation>
+    </message>
+    <message>
+        <source>Adiciona o motorista selecionado à lista para embarcar no veículo.</source>
+        <translation>Agrega el conductor seleccionado a la lista para cargar en el vehículo.</translation>
+    </message>
+    <message>
+        <source>Limpar Lista</source>
+        <translation>Vaciar lista</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Embarca os motoristas no veículo.</source>
+        <translation>Carga los conductores en el vehículo.</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Desembarca os motoristas do veículo.</source>
+        <translation>Quita los conductores del vehículo.</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Agregado</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Tercerizado</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation>Tipo de licencia</translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation>Fecha de ingreso</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation>Tipo de conductor</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Sucursal</translation>
+    </message>
+    <message>
+        <source>Selecione um motorista para adicionar!</source>
+        <translation>¡Seleccione un conductor para agregar!</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veí­culo para embarcar!</source>
+        <translation>¡Seleccione al menos un conductor y un vehículo para cargar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa </source>
+        <translation>¿Está seguro de que desea cargar el/los conductor(es) en el vehículo patente </translation>
+    </message>
+    <message>
+        <source>Selecione um veí­culo para desembarcar!</source>
+        <translation>¡Seleccione un vehículo para descargar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar os motoristas do veí­culo placa </source>
+        <translation>¿Está seguro de que desea quitar los conductores del vehículo patente </translation>
+    </message>
+</context>
+<context>
     <name>frmEmbarqueMultiplosMotoristas</name>
     <message>
         <source>Embarque de Motoristas</source>
@@ -9760,6 +9899,166 @@ Acompanhe a execução através do relatório de comandos!</source>
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
         <translation>¿Está seguro de que desea descargar todos los choferes del/de los vehículo(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source>idMotorista</source>
+        <translation>idConductor</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation>Tipo de licencia</translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation>Fecha de ingreso</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation>Tipo de conductor</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Sucursal</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>idCliente</source>
+        <translation>idCliente</translation>
+    </message>
+    <message>
+        <source>idVeiculo</source>
+        <translation>idVehiculo</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Relatorio</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Filtro Placa</source>
+        <translation>Filtro de patente</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Filtros de Motoristas</source>
+        <translation>Filtros de conductores</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Tipo de licencia:</translation>
+    </message>
+    <message>
+        <source> Filial:</source>
+        <translation> Sucursal:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Tempo de Contratação:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Antigüedad:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Tipo de Motorista:</source>
+        <translation>Tipo de conductor:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>3 Meses</source>
+        <translation>3 meses</translation>
+    </message>
+    <message>
+        <source>6 Meses</source>
+        <translation>6 meses</translation>
+    </message>
+    <message>
+        <source>9 Meses</source>
+        <translation>9 meses</translation>
+    </message>
+    <message>
+        <source>12 Meses</source>
+        <translation>12 meses</translation>
+    </message>
+    <message>
+        <source>15 Meses</source>
+        <translation>15 meses</translation>
+    </message>
+    <message>
+        <source>18 Meses</source>
+        <translation>18 meses</translation>
+    </message>
+    <message>
+        <source>21 Meses</source>
+        <translation>21 meses</translation>
+    </message>
+    <message>
+        <source>24 Meses</source>
+        <translation>24 meses</translation>
+    </message>
+    <message>
+        <source>3 anos</source>
+        <translation>3 años</translation>
+    </message>
+    <message>
+        <source>4 anos</source>
+        <translation>4 años</translation>
+    </message>
+    <message>
+        <source>5 anos</source>
+        <translation>5 años</translation>
+    </message>
+    <message>
+        <source>mais de 5 anos</source>
+        <translation>más de 5 años</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Agregado</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Tercerizado</translation>
+    </message>
+    <message>
+        <source>Funcionario</source>
+        <translation>Empleado</translation>
     </message>
 </context>
 <context>

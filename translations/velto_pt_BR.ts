@@ -9710,6 +9710,145 @@ Favor alterar os parametros do agendamento %4 para evitar duplicidade de informa
     </message>
 </context>
 <context>
+    <name>frmEmbarqueMotorista</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Embarque de Motoristas</translation>
+    </message>
+    <message>
+        <source>Filtro de motoristas</source>
+        <translation>Filtro de motoristas</translation>
+    </message>
+    <message>
+        <source>Tipo de login:</source>
+        <translation>Tipo de login:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Tipo de Carteira:</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Filial:</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista:</source>
+        <translation>Tipo de motorista:</translation>
+    </message>
+    <message>
+        <source>Tempo de contratação:</source>
+        <translation>Tempo de contratação:</translation>
+    </message>
+    <message>
+        <source>Motoristas filtrados</source>
+        <translation>Motoristas filtrados</translation>
+    </message>
+    <message>
+        <source>Adicionar motorista</source>
+        <translation>Adicionar motorista</translation>
+    </message>
+    <message>
+        <source>Adiciona o motorista selecionado à lista para embarcar no veículo.</source>
+        <translation>Adiciona o motorista selecionado à lista para embarcar no veículo.</translation>
+    </message>
+    <message>
+        <source>Limpar Lista</source>
+        <translation>Limpar Lista</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Embarca os motoristas no veículo.</source>
+        <translation>Embarca os motoristas no veículo.</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Desembarca os motoristas do veículo.</source>
+        <translation>Desembarca os motoristas do veículo.</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Agregado</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Terceiro</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Funcionário</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation>Tipo de carteira</translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation>Data de admissão</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation>Tipo de motorista</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Filial</translation>
+    </message>
+    <message>
+        <source>Selecione um motorista para adicionar!</source>
+        <translation>Selecione um motorista para adicionar!</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veí­culo para embarcar!</source>
+        <translation>Selecione pelo menos um motorista e um veí­culo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa </source>
+        <translation>Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa </translation>
+    </message>
+    <message>
+        <source>Selecione um veí­culo para desembarcar!</source>
+        <translation>Selecione um veí­culo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar os motoristas do veí­culo placa </source>
+        <translation>Tem certeza que deseja desembarcar os motoristas do veí­culo placa </translation>
+    </message>
+</context>
+<context>
     <name>frmEmbarqueMultiplosMotoristas</name>
     <message>
         <source>Embarque de Motoristas</source>
@@ -9760,6 +9899,166 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
         <translation>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</translation>
+    </message>
+    <message>
+        <source>idMotorista</source>
+        <translation>idMotorista</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation>Tipo de carteira</translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation>Data de admissão</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation>Tipo de motorista</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Filial</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>idCliente</source>
+        <translation>idCliente</translation>
+    </message>
+    <message>
+        <source>idVeiculo</source>
+        <translation>idVeiculo</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Relatorio</source>
+        <translation>Relatorio</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Filtro Placa</source>
+        <translation>Filtro Placa</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Filtros de Motoristas</source>
+        <translation>Filtros de Motoristas</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Tipo de Carteira:</translation>
+    </message>
+    <message>
+        <source> Filial:</source>
+        <translation> Filial:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Tempo de Contratação:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Tempo de Contratação:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Tipo de Motorista:</source>
+        <translation>Tipo de Motorista:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>3 Meses</source>
+        <translation>3 Meses</translation>
+    </message>
+    <message>
+        <source>6 Meses</source>
+        <translation>6 Meses</translation>
+    </message>
+    <message>
+        <source>9 Meses</source>
+        <translation>9 Meses</translation>
+    </message>
+    <message>
+        <source>12 Meses</source>
+        <translation>12 Meses</translation>
+    </message>
+    <message>
+        <source>15 Meses</source>
+        <translation>15 Meses</translation>
+    </message>
+    <message>
+        <source>18 Meses</source>
+        <translation>18 Meses</translation>
+    </message>
+    <message>
+        <source>21 Meses</source>
+        <translation>21 Meses</translation>
+    </message>
+    <message>
+        <source>24 Meses</source>
+        <translation>24 Meses</translation>
+    </message>
+    <message>
+        <source>3 anos</source>
+        <translation>3 anos</translation>
+    </message>
+    <message>
+        <source>4 anos</source>
+        <translation>4 anos</translation>
+    </message>
+    <message>
+        <source>5 anos</source>
+        <translation>5 anos</translation>
+    </message>
+    <message>
+        <source>mais de 5 anos</source>
+        <translation>mais de 5 anos</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Agregado</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Terceiro</translation>
+    </message>
+    <message>
+        <source>Funcionario</source>
+        <translation>Funcionario</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "jornada/botaojornada.h"
 #include "jornada/perguntasimnao.h"
+#include "jornada/tabelaponto.h"
 #include "sessao/cliconf.h"
 
 #include <QComboBox>
@@ -16,15 +17,6 @@
 namespace {
 
 enum Modo { Adicionar = 1, Alterar = 2, Excluir = 3 };
-
-QDateTimeEdit *campoData(QWidget *pai, const char *nome)
-{
-    auto *d = new QDateTimeEdit(pai);
-    d->setObjectName(QString::fromLatin1(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
 
 } // namespace
 
@@ -46,20 +38,13 @@ frmCadAusencia::frmCadAusencia(QWidget *parent, cliConf *conf, int32_t idAusenci
     setWindowTitle(tr("Justificativas de Ausência"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/justif_ausencia.gif")));
     auto *principal = new QVBoxLayout(this);
-    auto *painel = new QWidget(this);
-    painel->setObjectName(QStringLiteral("widget"));
-    auto *grade = new QGridLayout(painel);
-    dtInicial = campoData(painel, "dtInicial");
-    dtFinal = campoData(painel, "dtFinal");
-    cbAusencia = new QComboBox(painel);
-    cbAusencia->setObjectName(QStringLiteral("cbAusencia"));
-    grade->addWidget(new QLabel(tr("Data inicial"), painel), 0, 0);
-    grade->addWidget(dtInicial, 0, 1);
-    grade->addWidget(new QLabel(tr("Data Final"), painel), 0, 2);
-    grade->addWidget(dtFinal, 0, 3);
-    grade->addWidget(new QLabel(tr("Tipo de Ausência"), painel), 1, 0);
-    grade->addWidget(cbAusencia, 1, 1, 1, 3);
-    principal->addWidget(painel);
+    const PainelPeriodo painel
+        = painelPeriodo(this, "dtInicial", tr("Data inicial"), tr("Data Final"), "cbAusencia",
+                        tr("Tipo de Ausência"));
+    dtInicial = painel.inicio;
+    dtFinal = painel.fim;
+    cbAusencia = painel.combo;
+    principal->addWidget(dtInicial->parentWidget());
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
     btnOK = botaoJornada(this, "btnOK", QStringLiteral("Ok"), ":/main/imagens/ok.png");

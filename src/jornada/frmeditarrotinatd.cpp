@@ -4,6 +4,7 @@
 #include "dados/dadoscliente.h"
 #include "jornada/botaojornada.h"
 #include "sessao/cliconf.h"
+#include "widgets/widgetsnomeados.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,13 +57,6 @@ uint8_t opcao(const stRotinaAgendada &r, int posicao)
 QCheckBox *caixa(QWidget *pai, const char *nome, const QString &texto)
 {
     auto *c = new QCheckBox(texto, pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-QComboBox *combo(QWidget *pai, const char *nome)
-{
-    auto *c = new QComboBox(pai);
     c->setObjectName(QString::fromLatin1(nome));
     return c;
 }
@@ -211,8 +205,8 @@ QWidget *frmEditarRotinaTD::montarAbaAgendados()
     filtro->setObjectName(QStringLiteral("groupBox_5"));
     auto *linhaFiltro = new QHBoxLayout(filtro);
     lb_cliente = rotulo(filtro, tr("Cliente"), "lb_cliente");
-    cb_cliente = combo(filtro, "cb_cliente");
-    cbMotoGrupos = combo(filtro, "cbMotoGrupos");
+    cb_cliente = comboNomeado(filtro, "cb_cliente");
+    cbMotoGrupos = comboNomeado(filtro, "cbMotoGrupos");
     linhaFiltro->addWidget(lb_cliente);
     linhaFiltro->addWidget(cb_cliente, 1);
     linhaFiltro->addWidget(rotulo(filtro, tr("Grupo de Motoristas (Telemetria):")));
@@ -247,7 +241,7 @@ QWidget *frmEditarRotinaTD::montarAbaAgendados()
     auto *processamento = new QGroupBox(tr("Processamento do Relatório"), aba);
     processamento->setObjectName(QStringLiteral("groupBox"));
     auto *gradeProc = new QGridLayout(processamento);
-    cbDiaProc = combo(processamento, "cbDiaProc");
+    cbDiaProc = comboNomeado(processamento, "cbDiaProc");
     lbDataProc = rotulo(processamento, QString(), "lbDataProc");
     gradeProc->addWidget(rotulo(processamento, tr("Dia do Processamento:")), 0, 0);
     gradeProc->addWidget(cbDiaProc, 0, 1);
@@ -260,8 +254,8 @@ QWidget *frmEditarRotinaTD::montarAbaAgendados()
     auto *periodo = new QGroupBox(tr("Período de Processamento do Relatório"), aba);
     periodo->setObjectName(QStringLiteral("groupBox_2"));
     auto *gradePeriodo = new QGridLayout(periodo);
-    cbDiaIni = combo(periodo, "cbDiaIni");
-    cbDiaFim = combo(periodo, "cbDiaFim");
+    cbDiaIni = comboNomeado(periodo, "cbDiaIni");
+    cbDiaFim = comboNomeado(periodo, "cbDiaFim");
     lbDataIni = rotulo(periodo, QString(), "lbDataIni");
     lbDataFim = rotulo(periodo, QString(), "lbDataFim");
     gradePeriodo->addWidget(rotulo(periodo, tr("Dia Inicial do período:")), 0, 0);
@@ -287,7 +281,7 @@ QWidget *frmEditarRotinaTD::montarAbaAgendados()
     auto *parametros = new QGroupBox(tr("Parametrização"), aba);
     parametros->setObjectName(QStringLiteral("groupBox_3"));
     auto *gradeParametros = new QGridLayout(parametros);
-    cbFeriados = combo(parametros, "cbFeriados");
+    cbFeriados = comboNomeado(parametros, "cbFeriados");
     gradeParametros->addWidget(rotulo(parametros, tr("Tabela de Feriados:")), 0, 0);
     gradeParametros->addWidget(cbFeriados, 0, 1);
     gradeParametros->addWidget(rotulo(parametros, tr("Jornada de Trabalho Semanal:")), 1, 0, 1, 2);

@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "jornada/botaojornada.h"
 #include "jornada/frmlistaausencia.h"
+#include "jornada/tabelaponto.h"
 #include "sessao/cliconf.h"
 
 #include <QComboBox>
@@ -17,15 +18,6 @@ namespace {
 
 constexpr int MAXIMO_DIAS = 31;
 
-QDateTimeEdit *campoData(QWidget *pai, const char *nome)
-{
-    auto *d = new QDateTimeEdit(pai);
-    d->setObjectName(QString::fromLatin1(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 } // namespace
 
 frmFiltroCadAusencia::frmFiltroCadAusencia(QWidget *parent, cliConf *conf)
@@ -38,20 +30,12 @@ frmFiltroCadAusencia::frmFiltroCadAusencia(QWidget *parent, cliConf *conf)
     setWindowTitle(tr("Justificativas de Ausência"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/justif_ausencia.gif")));
     auto *principal = new QVBoxLayout(this);
-    auto *painel = new QWidget(this);
-    painel->setObjectName(QStringLiteral("widget"));
-    auto *grade = new QGridLayout(painel);
-    dtInicio = campoData(painel, "dtInicio");
-    dtFinal = campoData(painel, "dtFinal");
-    cbMotorista = new QComboBox(painel);
-    cbMotorista->setObjectName(QStringLiteral("cbMotorista"));
-    grade->addWidget(new QLabel(tr("Data inicial"), painel), 0, 0);
-    grade->addWidget(dtInicio, 0, 1);
-    grade->addWidget(new QLabel(tr("Data Final"), painel), 0, 2);
-    grade->addWidget(dtFinal, 0, 3);
-    grade->addWidget(new QLabel(tr("Motorista"), painel), 1, 0);
-    grade->addWidget(cbMotorista, 1, 1, 1, 3);
-    principal->addWidget(painel);
+    const PainelPeriodo painel = painelPeriodo(this, "dtInicio", tr("Data inicial"),
+                                               tr("Data Final"), "cbMotorista", tr("Motorista"));
+    dtInicio = painel.inicio;
+    dtFinal = painel.fim;
+    cbMotorista = painel.combo;
+    principal->addWidget(dtInicio->parentWidget());
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
     auto *ok = botaoJornada(this, "btnOK", tr("Ok"), ":/main/imagens/ok.png");

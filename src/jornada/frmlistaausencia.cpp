@@ -14,7 +14,6 @@
 namespace {
 
 enum Modo { Adicionar = 1, Alterar = 2, Excluir = 3 };
-const QString FORMATO_DIA = QStringLiteral("dd/MM/yyyy");
 
 } // namespace
 
@@ -83,17 +82,7 @@ void frmListaAusencia::getAusenciaOk(uint16_t ticket, const QList<stAusencia> &l
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (conf->getComando(ticket).solicitante != this)
         return;
-    lstAusencia->clearContents();
-    lstAusencia->setRowCount(0);
-    mapaAusencias.clear();
-    for (int r = 0; r < lista.size(); ++r) {
-        const stAusencia &a = lista.at(r);
-        lstAusencia->insertRow(r);
-        lstAusencia->setItem(r, 0, celulaPonto(a.justificativa, r));
-        lstAusencia->setItem(r, 1, celulaPonto(a.dataInicial.toString(FORMATO_DIA), r));
-        lstAusencia->setItem(r, 2, celulaPonto(a.dataFinal.toString(FORMATO_DIA), a.id));
-        mapaAusencias.insert(r, a);
-    }
+    preencherAusencias(lstAusencia, lista, &mapaAusencias, true);
 }
 
 void frmListaAusencia::on_btnAdicionar_clicked()

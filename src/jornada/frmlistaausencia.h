@@ -45,5 +45,5 @@ private:
     QDate inicio;
     QDate fim;
     QTableWidget *lstAusencia = nullptr;
-    QMap<int, stAusencia> mapaAusencias;
+    QMap<int32_t, stAusencia> mapaAusencias;
 };

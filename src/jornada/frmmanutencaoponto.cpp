@@ -26,7 +26,6 @@ constexpr int TIPO_REPOUSO = 9;
 // After a rest this long the next mark starts another working day.
 constexpr qint64 INTERVALO_NOVA_JORNADA = 25200;
 constexpr int SEPARADOR = -1;
-const QString FORMATO_DIA = QStringLiteral("dd/MM/yyyy");
 
 } // namespace
 
@@ -256,17 +255,7 @@ void frmManutencaoPonto::getAusenciaOk(uint16_t ticket, const QList<stAusencia> 
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (conf->getComando(ticket).solicitante != this)
         return;
-    lstAusencia->clearContents();
-    lstAusencia->setRowCount(0);
-    mapaAusencias.clear();
-    for (int i = 0; i < lista.size(); ++i) {
-        const stAusencia &a = lista.at(i);
-        lstAusencia->insertRow(i);
-        lstAusencia->setItem(i, 0, celulaPonto(a.justificativa, i));
-        lstAusencia->setItem(i, 1, celulaPonto(a.dataInicial.toString(FORMATO_DIA), i));
-        lstAusencia->setItem(i, 2, celulaPonto(a.dataFinal.toString(FORMATO_DIA), i));
-        mapaAusencias.insert(i, a);
-    }
+    preencherAusencias(lstAusencia, lista, &mapaAusencias, false);
 }
 
 // --- marks

@@ -6,6 +6,7 @@
 #include "jornada/botaojornada.h"
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "widgets/widgetsnomeados.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -26,20 +27,6 @@ QDateTime semMilissegundos(const QDateTime &d)
     QDateTime r = d;
     r.setTime(QTime(d.time().hour(), d.time().minute(), d.time().second()));
     return r;
-}
-
-QComboBox *combo(QWidget *pai, const char *nome)
-{
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
 }
 
 } // namespace
@@ -73,17 +60,17 @@ frmUpdatesPonto::frmUpdatesPonto(QWidget *parent, int modo, int32_t motorista, c
     auto *grupo = new QGroupBox(tr("Dados do Ponto"), this);
     grupo->setObjectName(QStringLiteral("gbExcluir"));
     auto *campos = new QGridLayout(grupo);
-    lbData = rotulo(grupo, "lbData", tr("Data e hora:"));
+    lbData = rotuloNomeado(grupo, "lbData", tr("Data e hora:"));
     dtData = new QDateTimeEdit(grupo);
     dtData->setObjectName(QStringLiteral("dtData"));
     dtData->setCalendarPopup(true);
     dtData->setDisplayFormat(FORMATO_DATA_HORA);
-    lbPlaca = rotulo(grupo, "lbPlaca", tr("Placa:"));
-    cbPlaca = combo(grupo, "cbPlaca");
-    lbTipoEvento = rotulo(grupo, "lbTipoEvento", tr("Tipo de evento:"));
-    cbTipoEvento = combo(grupo, "cbTipoEvento");
-    auto *lbJustificativa = rotulo(grupo, "lbJustificativa", tr("Justificativa:"));
-    cbJustificativa = combo(grupo, "cbJustificativa");
+    lbPlaca = rotuloNomeado(grupo, "lbPlaca", tr("Placa:"));
+    cbPlaca = comboNomeado(grupo, "cbPlaca");
+    lbTipoEvento = rotuloNomeado(grupo, "lbTipoEvento", tr("Tipo de evento:"));
+    cbTipoEvento = comboNomeado(grupo, "cbTipoEvento");
+    auto *lbJustificativa = rotuloNomeado(grupo, "lbJustificativa", tr("Justificativa:"));
+    cbJustificativa = comboNomeado(grupo, "cbJustificativa");
     campos->addWidget(lbData, 0, 0);
     campos->addWidget(dtData, 0, 2);
     campos->addWidget(lbPlaca, 1, 0);

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "comum/stausencia.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFont>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
@@ -49,4 +56,64 @@ inline QTableWidgetItem *celulaPonto(const QString &texto, int dado)
     item->setData(Qt::UserRole, dado);
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     return item;
+}
+
+// A day field: "dd/MM/yyyy" with a calendar.
+inline QDateTimeEdit *campoDiaPonto(QWidget *pai, const char *nome)
+{
+    auto *d = new QDateTimeEdit(pai);
+    d->setObjectName(QString::fromLatin1(nome));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+// The absences in answer order, one row each; the last column's cell carries the absence's id
+// when `idNaUltimaColuna`, else its row like the others. Each row's absence goes into `mapa`.
+inline void preencherAusencias(QTableWidget *tabela, const QList<stAusencia> &lista,
+                               QMap<int32_t, stAusencia> *mapa, bool idNaUltimaColuna)
+{
+    tabela->clearContents();
+    tabela->setRowCount(0);
+    mapa->clear();
+    for (int r = 0; r < lista.size(); ++r) {
+        const stAusencia &a = lista.at(r);
+        tabela->insertRow(r);
+        tabela->setItem(r, 0, celulaPonto(a.justificativa, r));
+        tabela->setItem(r, 1, celulaPonto(a.dataInicial.toString(QStringLiteral("dd/MM/yyyy")), r));
+        tabela->setItem(r, 2,
+                        celulaPonto(a.dataFinal.toString(QStringLiteral("dd/MM/yyyy")),
+                                    idNaUltimaColuna ? a.id : r));
+        mapa->insert(r, a);
+    }
+}
+
+// The panel of the absence dialogs: two day fields on the first row, one labelled combo under
+// them. The texts come translated by the dialog.
+struct PainelPeriodo
+{
+    QDateTimeEdit *inicio = nullptr;
+    QDateTimeEdit *fim = nullptr;
+    QComboBox *combo = nullptr;
+};
+
+inline PainelPeriodo painelPeriodo(QWidget *pai, const char *nomeInicio, const QString &inicio,
+                                   const QString &fim, const char *nomeCombo,
+                                   const QString &rotuloCombo)
+{
+    auto *painel = new QWidget(pai);
+    painel->setObjectName(QStringLiteral("widget"));
+    auto *grade = new QGridLayout(painel);
+    PainelPeriodo p;
+    p.inicio = campoDiaPonto(painel, nomeInicio);
+    p.fim = campoDiaPonto(painel, "dtFinal");
+    p.combo = new QComboBox(painel);
+    p.combo->setObjectName(QString::fromLatin1(nomeCombo));
+    grade->addWidget(new QLabel(inicio, painel), 0, 0);
+    grade->addWidget(p.inicio, 0, 1);
+    grade->addWidget(new QLabel(fim, painel), 0, 2);
+    grade->addWidget(p.fim, 0, 3);
+    grade->addWidget(new QLabel(rotuloCombo, painel), 1, 0);
+    grade->addWidget(p.combo, 1, 1, 1, 3);
+    return p;
 }

@@ -1,19 +1,31 @@
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 
 #include "comum/comando.h"
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
 #include "sessao/ticketpedido.h"
+#include "widgets/widgetsnomeados.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QColor>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSet>
+#include <QSplashScreen>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,6 +47,76 @@ QPushButton *novoBotao(QWidget *pai, const QString &nome, const QString &texto)
     botao->setObjectName(nome);
     return botao;
 }
+
+enum ColunaMotorista {
+    ColIdMotorista = 0,
+    ColNome,
+    ColLogin,
+    ColCarteira,
+    ColAdmissao,
+    ColTipo,
+    ColFilial,
+    ColCliente,
+    ColIdCliente
+};
+enum ColunaVeiculo { ColIdVeiculo = 0, ColPlaca, ColModelo, ColRelatorio };
+
+// The columns of a driver row of the store.
+enum CampoMotorista {
+    Motoid = 0,
+    Motonome = 1,
+    MototpCnh = 2,
+    MotodtAdmissao = 3,
+    MototpMoto = 4,
+    Filinome = 6,
+    Motoclioid = 7,
+    Motologin = 8,
+    MotodtInvalidacao = 10
+};
+
+constexpr uint8_t MODELOS_COM_MOTORISTAS[] = {1, 8, 13, 15, 18, 22};
+constexpr int MAIS_DE_5_ANOS = 12;
+
+// The report button of a vehicle row, painted rather than one widget per row: thousands of
+// vehicles stay fast. A click on the cell emits the vehicle's id.
+class DelegateRelatorio : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *pintor, const QStyleOptionViewItem &opcao,
+               const QModelIndex &indice) const override
+    {
+        QStyleOptionToolButton botao;
+        botao.rect = opcao.rect.adjusted(opcao.rect.width() / 2 - 12, 1,
+                                         -(opcao.rect.width() / 2 - 12), -1);
+        botao.icon = m_icone;
+        botao.iconSize = QSize(16, 16);
+        botao.state = QStyle::State_Enabled | QStyle::State_Raised;
+        botao.toolButtonStyle = Qt::ToolButtonIconOnly;
+        QApplication::style()->drawComplexControl(QStyle::CC_ToolButton, &botao, pintor);
+        Q_UNUSED(indice)
+    }
+
+    bool editorEvent(QEvent *evento, QAbstractItemModel *, const QStyleOptionViewItem &,
+                     const QModelIndex &indice) override
+    {
+        if (evento->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
+            emit clicado(indice.data(Qt::UserRole).toUInt());
+            return true;
+        }
+        return false;
+    }
+
+signals:
+    void clicado(uint32_t veioid);
+
+private:
+    QIcon m_icone{QStringLiteral(":/main/imagens/relatorio_motorista.png")};
+};
 } // namespace
 
 frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget *parent, cliConf *conf)
@@ -50,9 +132,25 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget *parent, 
     label_alert->setObjectName(QStringLiteral("label_alert"));
     label_alert->setStyleSheet(QStringLiteral("background-color: rgb(252, 247, 192);"));
     tbwMotoristas = novaTabela(this, QStringLiteral("tbwMotoristas"), 9);
-    tbwMotoristas->setSelectionMode(QAbstractItemView::MultiSelection);
+    tbwMotoristas->setHorizontalHeaderLabels(
+        {tr("idMotorista"), tr("Nome"), tr("Login"), tr("Tipo de carteira"), tr("Data de admissão"),
+         tr("Tipo de motorista"), tr("Filial"), tr("Cliente"), tr("idCliente")});
+    const int largurasMotoristas[] = {100, 110, 150, 140, 150, 170, 170, 100, 100};
+    for (int c = 0; c < 9; ++c)
+        tbwMotoristas->setColumnWidth(c, largurasMotoristas[c]);
+    tbwMotoristas->setColumnHidden(ColIdCliente, true);
+    tbwMotoristas->setSelectionMode(QAbstractItemView::SingleSelection);
     tbwPlaca = novaTabela(this, QStringLiteral("tbwPlaca"), 4);
+    tbwPlaca->setHorizontalHeaderLabels(
+        {tr("idVeiculo"), tr("Placa"), tr("Modelo"), tr("Relatorio")});
+    const int largurasVeiculos[] = {80, 80, 100, 100};
+    for (int c = 0; c < 4; ++c)
+        tbwPlaca->setColumnWidth(c, largurasVeiculos[c]);
     tbwPlaca->setSelectionMode(QAbstractItemView::MultiSelection);
+    auto *relatorio = new DelegateRelatorio(tbwPlaca);
+    tbwPlaca->setItemDelegateForColumn(ColRelatorio, relatorio);
+    connect(relatorio, &DelegateRelatorio::clicado, this,
+            &frmEmbarqueMultiplosMotoristas::on_btn_relatorio_clicked);
 
     auto *botoes = new QVBoxLayout;
     botoes->addStretch();
@@ -67,17 +165,335 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget *parent, 
     botoes->addStretch();
 
     auto *grade = new QGridLayout(this);
-    grade->addWidget(label_alert, 0, 0, 1, 3);
-    grade->addWidget(tbwMotoristas, 1, 0);
-    grade->addLayout(botoes, 1, 1);
-    grade->addWidget(tbwPlaca, 1, 2);
+    auto *cliente = new QGroupBox(tr("Cliente"), this);
+    cliente->setObjectName(QStringLiteral("groupBox"));
+    auto *linhaCliente = new QHBoxLayout(cliente);
+    cbCliente = comboNomeado(cliente, "cbCliente");
+    linhaCliente->addWidget(rotuloNomeado(cliente, "label_12", tr("Cliente:")));
+    linhaCliente->addWidget(cbCliente, 1);
+    grade->addWidget(cliente, 0, 0, 1, 2);
+    grade->addWidget(montarFiltros(), 1, 0);
+    auto *placa = new QGroupBox(tr("Filtro Placa"), this);
+    placa->setObjectName(QStringLiteral("groupBox_3"));
+    auto *linhaPlaca = new QHBoxLayout(placa);
+    cbPlaca = comboNomeado(placa, "cbPlaca");
+    linhaPlaca->addWidget(rotuloNomeado(placa, "label_11", tr("Placa:")));
+    linhaPlaca->addWidget(cbPlaca, 1);
+    grade->addWidget(placa, 1, 1);
+    grade->addWidget(label_alert, 2, 0, 1, 2);
+    auto *tabelas = new QHBoxLayout;
+    tabelas->addWidget(tbwMotoristas, 1);
+    tabelas->addLayout(botoes);
+    tabelas->addWidget(tbwPlaca, 1);
+    grade->addLayout(tabelas, 3, 0, 1, 2);
     resize(790, 422);
+    setTabOrder(cbCliente, edtNome);
+    setTabOrder(edtNome, cbCarteira);
+    setTabOrder(cbCarteira, cbTipoMotorista);
     QMetaObject::connectSlotsByName(this);
+    connect(conf, &cliConf::closeLoadScreen, this,
+            &frmEmbarqueMultiplosMotoristas::closeLoadScreen);
+    loadScreen = std::make_unique<QSplashScreen>(
+        QPixmap(QStringLiteral(":main/imagens/loading.png")), Qt::WindowStaysOnTopHint);
 }
 
-void frmEmbarqueMultiplosMotoristas::getMotoristasOk(uint16_t, QList<QStringList>)
+frmEmbarqueMultiplosMotoristas::~frmEmbarqueMultiplosMotoristas() = default;
+
+QWidget *frmEmbarqueMultiplosMotoristas::montarFiltros()
+{
+    auto *grupo = new QGroupBox(tr("Filtros de Motoristas"), this);
+    grupo->setObjectName(QStringLiteral("groupBox_2"));
+    auto *grade = new QGridLayout(grupo);
+    grade->setObjectName(QStringLiteral("gridLayout_2"));
+    edtNome = new QLineEdit(grupo);
+    edtNome->setObjectName(QStringLiteral("edtNome"));
+    cbCarteira = comboNomeado(grupo, "cbCarteira");
+    auto *linhaNome = new QHBoxLayout;
+    linhaNome->addWidget(rotuloNomeado(grupo, "lblNome", tr("Nome:")));
+    linhaNome->addWidget(edtNome);
+    grade->addLayout(linhaNome, 0, 0, 1, 3);
+    grade->addWidget(rotuloNomeado(grupo, "label_7", tr("Tipo de Carteira:")), 0, 3);
+    grade->addWidget(cbCarteira, 0, 4);
+    const auto ferramenta = [grupo](const char *nome, const char *icone) {
+        auto *b = new QToolButton(grupo);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(QStringLiteral("..."));
+        b->setIcon(QIcon(QString::fromLatin1(icone)));
+        return b;
+    };
+    grade->addWidget(ferramenta("btnPesquisar", ":/main/imagens/filtrar.png"), 0, 5, 3, 1);
+    grade->addWidget(ferramenta("btnLimpar", ":/main/imagens/filtrar_limpar.png"), 0, 6, 3, 1);
+    auto *painelFilial = new QWidget(grupo);
+    painelFilial->setObjectName(QStringLiteral("widget"));
+    auto *linhaFilial = new QHBoxLayout(painelFilial);
+    linhaFilial->setContentsMargins(5, 5, 5, 5);
+    edtFilial = new QLineEdit(painelFilial);
+    edtFilial->setObjectName(QStringLiteral("edtFilial"));
+    linhaFilial->addWidget(rotuloNomeado(painelFilial, "label", tr(" Filial:")));
+    linhaFilial->addWidget(edtFilial);
+    grade->addWidget(painelFilial, 1, 0, 1, 5);
+    cbTempoContratacao = comboNomeado(grupo, "cbTempoContratacao");
+    cbTempoContratacao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    cbTipoMotorista = comboNomeado(grupo, "cbTipoMotorista");
+    grade->addWidget(rotuloNomeado(grupo, "label_8",
+                                   tr("<html><head/><body><p><span style=\" font-size:8pt;\">"
+                                      "Tempo de Contratação:</span></p></body></html>")),
+                     2, 0);
+    grade->addWidget(cbTempoContratacao, 2, 2);
+    grade->addWidget(rotuloNomeado(grupo, "label_9", tr("Tipo de Motorista:")), 2, 3);
+    grade->addWidget(cbTipoMotorista, 2, 4);
+    return grupo;
+}
+
+void frmEmbarqueMultiplosMotoristas::getMotoristasOk(uint16_t ticket, QList<QStringList> linhas)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    const stComando pedido = m_conf->getComando(ticket);
+    if (pedido.solicitante != this || pedido.nrComando != Comando::GetMotoristas)
+        return;
+    lstMotoristas.clear();
+    for (const QStringList &m : qAsConst(linhas))
+        if (m.value(MotodtInvalidacao).isEmpty())
+            lstMotoristas.append(m);
+    preencherTabelaMotoristas(lstMotoristas);
+    loadScreen->close();
+    QDialog::show();
+}
+
+void frmEmbarqueMultiplosMotoristas::closeLoadScreen()
+{
+    loadScreen->close();
+}
+
+bool frmEmbarqueMultiplosMotoristas::modeloAceitaMotoristas(uint8_t modelo)
+{
+    return std::find(std::begin(MODELOS_COM_MOTORISTAS), std::end(MODELOS_COM_MOTORISTAS), modelo)
+           != std::end(MODELOS_COM_MOTORISTAS);
+}
+
+void frmEmbarqueMultiplosMotoristas::preencherTabelaMotoristas(const QList<QStringList> &linhas)
+{
+    tbwMotoristas->setRowCount(0);
+    tbwMotoristas->setRowCount(linhas.size());
+    QHash<uint32_t, QString> clientes;
+    for (const dadosCliente &c : qAsConst(lstClientes))
+        clientes.insert(c.getClioid(), c.getNome());
+    for (int l = 0; l < linhas.size(); ++l) {
+        const QStringList &m = linhas.at(l);
+        const QString textos[]
+            = {m.value(Motoid),         m.value(Motonome),
+               m.value(Motologin),      m.value(MototpCnh),
+               m.value(MotodtAdmissao), m.value(MototpMoto),
+               m.value(Filinome),       clientes.value(m.value(Motoclioid).toUInt()),
+               m.value(Motoclioid)};
+        for (int c = 0; c < 9; ++c)
+            tbwMotoristas->setItem(l, c, new QTableWidgetItem(textos[c]));
+    }
+}
+
+void frmEmbarqueMultiplosMotoristas::preencherTabelaVeiculos(const QList<dadosVeiculo> &veiculos)
+{
+    tbwPlaca->setRowCount(0);
+    tbwPlaca->setRowCount(veiculos.size());
+    for (int l = 0; l < veiculos.size(); ++l) {
+        const dadosVeiculo &v = veiculos.at(l);
+        tbwPlaca->setItem(l, ColIdVeiculo, new QTableWidgetItem(QString::number(v.getVeioid())));
+        tbwPlaca->setItem(l, ColPlaca, new QTableWidgetItem(v.getPlaca()));
+        tbwPlaca->setItem(l, ColModelo, new QTableWidgetItem(v.getModeloMarca()));
+        auto *relatorio = new QTableWidgetItem;
+        relatorio->setData(Qt::UserRole, v.getVeioid());
+        tbwPlaca->setItem(l, ColRelatorio, relatorio);
+    }
+}
+
+void frmEmbarqueMultiplosMotoristas::preencherComboPlaca(const QList<dadosVeiculo> &veiculos)
+{
+    cbPlaca->clear();
+    cbPlaca->addItem(tr("Selecione..."));
+    for (const dadosVeiculo &v : veiculos)
+        cbPlaca->addItem(v.getPlaca(), v.getVeioid());
+}
+
+QList<QStringList> frmEmbarqueMultiplosMotoristas::getMotoristasCliente(uint32_t cliente) const
+{
+    QList<QStringList> linhas;
+    for (const QStringList &m : lstMotoristas) {
+        const uint32_t dono = m.value(Motoclioid).toUInt();
+        if (dono == cliente || dono == 1)
+            linhas.append(m);
+    }
+    return linhas;
+}
+
+QList<dadosVeiculo> frmEmbarqueMultiplosMotoristas::getVeiculosCliente(uint32_t cliente) const
+{
+    QList<dadosVeiculo> veiculos;
+    for (const dadosVeiculo &v : lstVeiculos)
+        if (v.getClioid() == cliente)
+            veiculos.append(v);
+    return veiculos;
+}
+
+dadosVeiculo frmEmbarqueMultiplosMotoristas::buscarVeiculo(uint32_t veioid) const
+{
+    for (auto v = lstVeiculos.crbegin(); v != lstVeiculos.crend(); ++v)
+        if (v->getVeioid() == veioid)
+            return *v;
+    return dadosVeiculo();
+}
+
+uint32_t frmEmbarqueMultiplosMotoristas::clienteAtual() const
+{
+    return cbCliente->currentIndex() > 0 ? cbCliente->currentData().toUInt() : 0;
+}
+
+void frmEmbarqueMultiplosMotoristas::selecionarCliente(uint32_t cliente)
+{
+    const int indice = cbCliente->findData(cliente);
+    if (indice < 1)
+        return;
+    cbCliente->setCurrentIndex(indice);
+    on_cbCliente_activated(indice);
+}
+
+frmEmbarqueMultiplosMotoristas::FiltroMotoristas frmEmbarqueMultiplosMotoristas::filtroAtual() const
+{
+    FiltroMotoristas f;
+    f.nome = edtNome->text().simplified();
+    f.filial = edtFilial->text().simplified();
+    f.carteira
+        = cbCarteira->currentIndex() > 0 ? cbCarteira->currentText().simplified() : QString();
+    f.tempoContratacao = qMax(0, cbTempoContratacao->currentIndex());
+    // The key, not the text shown: the shown text is translated.
+    f.tipo = cbTipoMotorista->currentIndex() > 0 ? cbTipoMotorista->currentData().toString()
+                                                 : QString();
+    return f;
+}
+
+QList<QStringList> frmEmbarqueMultiplosMotoristas::filtrarMotoristas(
+    const QList<QStringList> &linhas, const FiltroMotoristas &filtro, const QDate &hoje)
+{
+    QDate desde;
+    QDate ate;
+    const int t = filtro.tempoContratacao;
+    if (t >= 1 && t <= 8) {
+        desde = hoje.addMonths(-3 * t);
+        ate = hoje.addMonths(-3 * (t - 1));
+    } else if (t >= 9 && t <= 11) {
+        desde = hoje.addYears(-(t - 6));
+        ate = hoje.addYears(-(t - 7));
+    } else if (t == MAIS_DE_5_ANOS) {
+        ate = hoje.addYears(-5);
+    }
+    const auto passa = [&](const QStringList &m) {
+        if (!filtro.nome.isEmpty() && !m.value(Motonome).contains(filtro.nome, Qt::CaseInsensitive))
+            return false;
+        if (!filtro.carteira.isEmpty() && m.value(MototpCnh).simplified() != filtro.carteira)
+            return false;
+        if (t > 0) {
+            // An empty or malformed date is earlier than every date.
+            const QDate admissao
+                = QDate::fromString(m.value(MotodtAdmissao), QStringLiteral("yyyy-MM-dd"));
+            if (t == MAIS_DE_5_ANOS) {
+                if (admissao.isValid() && admissao > ate)
+                    return false;
+            } else if (!admissao.isValid() || admissao < desde || admissao > ate) {
+                return false;
+            }
+        }
+        if (!filtro.tipo.isEmpty() && m.value(MototpMoto).simplified() != filtro.tipo)
+            return false;
+        if (!filtro.filial.isEmpty()
+            && !m.value(Filinome).contains(filtro.filial, Qt::CaseInsensitive))
+            return false;
+        return true;
+    };
+    // The ids that fail, in a set: one pass however many drivers there are.
+    QSet<QString> fora;
+    for (const QStringList &m : linhas)
+        if (!passa(m))
+            fora.insert(m.value(Motoid));
+    QList<QStringList> ficam;
+    QSet<QString> retiradas;
+    for (const QStringList &m : linhas) {
+        const QString id = m.value(Motoid);
+        // The first row of a failing id leaves; a repeated id's later rows stay, as before.
+        if (fora.contains(id) && !retiradas.contains(id)) {
+            retiradas.insert(id);
+            continue;
+        }
+        ficam.append(m);
+    }
+    return ficam;
+}
+
+void frmEmbarqueMultiplosMotoristas::mostrarMotoristas(bool filtrados)
+{
+    const uint32_t cliente = clienteAtual();
+    const QList<QStringList> base = cliente != 0 ? getMotoristasCliente(cliente) : lstMotoristas;
+    preencherTabelaMotoristas(
+        filtrados ? filtrarMotoristas(base, filtroAtual(), QDate::currentDate()) : base);
+}
+
+void frmEmbarqueMultiplosMotoristas::on_cbCliente_activated(int index)
+{
+    const uint32_t cliente = index > 0 ? cbCliente->itemData(index).toUInt() : 0;
+    if (cliente != 0) {
+        preencherTabelaMotoristas(
+            filtrarMotoristas(getMotoristasCliente(cliente), filtroAtual(), QDate::currentDate()));
+        preencherComboPlaca(getVeiculosCliente(cliente));
+        tbwMotoristas->setSelectionMode(QAbstractItemView::MultiSelection);
+    } else {
+        preencherTabelaMotoristas(
+            filtrarMotoristas(lstMotoristas, filtroAtual(), QDate::currentDate()));
+        tbwMotoristas->setSelectionMode(QAbstractItemView::SingleSelection);
+        preencherComboPlaca(lstVeiculos);
+    }
+    preencherTabelaVeiculos(getVeiculosCliente(cliente));
+}
+
+void frmEmbarqueMultiplosMotoristas::on_cbPlaca_activated(int index)
+{
+    const uint32_t cliente = clienteAtual();
+    if (index > 0 && cliente == 0) {
+        const dadosVeiculo v = buscarVeiculo(cbPlaca->itemData(index).toUInt());
+        preencherComboPlaca(getVeiculosCliente(v.getClioid()));
+        selecionarCliente(v.getClioid());
+    } else if (index > 0) {
+        preencherTabelaVeiculos({buscarVeiculo(cbPlaca->itemData(index).toUInt())});
+    } else {
+        preencherTabelaVeiculos(getVeiculosCliente(cliente));
+    }
+}
+
+void frmEmbarqueMultiplosMotoristas::on_tbwMotoristas_clicked(const QModelIndex &index)
+{
+    if (clienteAtual() != 0)
+        return;
+    const QTableWidgetItem *item = tbwMotoristas->item(index.row(), ColIdCliente);
+    if (item)
+        selecionarCliente(item->text().toUInt());
+}
+
+void frmEmbarqueMultiplosMotoristas::on_btnPesquisar_clicked()
+{
+    mostrarMotoristas(true);
+}
+
+void frmEmbarqueMultiplosMotoristas::on_btnLimpar_clicked()
+{
+    edtNome->clear();
+    edtFilial->clear();
+    cbCarteira->setCurrentIndex(0);
+    cbTempoContratacao->setCurrentIndex(0);
+    cbTipoMotorista->setCurrentIndex(0);
+    mostrarMotoristas(false);
+    limparStatus();
+}
+
+void frmEmbarqueMultiplosMotoristas::on_btn_relatorio_clicked(uint32_t veioid)
+{
+    emit recuperaRelatorioMotoristasEmbarcados(veioid);
 }
 
 QList<uint32_t> frmEmbarqueMultiplosMotoristas::getIdsSelecionados(const QTableWidget *tabela)
@@ -246,18 +662,67 @@ void frmEmbarqueMultiplosMotoristas::marcarFalha(uint32_t veioid)
 
 void frmEmbarqueMultiplosMotoristas::limparStatus()
 {
+    for (int linha = 0; linha < tbwPlaca->rowCount(); ++linha)
+        for (const int coluna : {ColPlaca, ColModelo})
+            if (QTableWidgetItem *celula = tbwPlaca->item(linha, coluna))
+                celula->setForeground(QBrush(Qt::black));
     label_alert->clear();
 }
 
+// The window shows itself when the drivers arrive.
 void frmEmbarqueMultiplosMotoristas::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    QDialog::show();
+    lstClientes = m_conf->getClientes();
+    lstVeiculos.clear();
+    for (const dadosVeiculo &v : m_conf->getVeiculos(0))
+        if (modeloAceitaMotoristas(v.getEquipModelo()))
+            lstVeiculos.append(v);
+    limpar();
+    if (!(m_conf->getPermVisualizacao() & PermVisualizacao::JanCadEmbarqueMotorista)) {
+        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"), QMessageBox::Ok);
+        return;
+    }
+    emit getMotoristas(this);
+    loadScreen->show();
+}
+
+void frmEmbarqueMultiplosMotoristas::preencherTempoECarteira(QComboBox *tempo, QComboBox *carteira)
+{
+    tempo->clear();
+    tempo->addItem(tr("Selecione..."));
+    for (const QString &t : {tr("3 Meses"), tr("6 Meses"), tr("9 Meses"), tr("12 Meses"),
+                             tr("15 Meses"), tr("18 Meses"), tr("21 Meses"), tr("24 Meses"),
+                             tr("3 anos"), tr("4 anos"), tr("5 anos"), tr("mais de 5 anos")})
+        tempo->addItem(t);
+    carteira->clear();
+    carteira->addItem(tr("Selecione..."));
+    for (const char *c : {"A", "AB", "AC", "AD", "AE", "B", "C", "D", "E"})
+        carteira->addItem(QString::fromLatin1(c));
 }
 
 void frmEmbarqueMultiplosMotoristas::limpar()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    tbwMotoristas->setRowCount(0);
+    tbwPlaca->setRowCount(0);
+    edtNome->clear();
+    edtFilial->clear();
+    preencherTempoECarteira(cbTempoContratacao, cbCarteira);
+    cbTipoMotorista->clear();
+    cbTipoMotorista->addItem(tr("Selecione..."));
+    // Each type keeps the server's word as its key; the text shown is translated.
+    cbTipoMotorista->addItem(tr("Agregado"), QStringLiteral("Agregado"));
+    cbTipoMotorista->addItem(tr("Terceiro"), QStringLiteral("Terceiro"));
+    cbTipoMotorista->addItem(tr("Funcionario"), QStringLiteral("Funcionario"));
+    preencherComboPlaca(lstVeiculos);
+    label_alert->clear();
+    cbCliente->clear();
+    cbCliente->addItem(tr("Selecione..."));
+    for (const dadosCliente &c : qAsConst(lstClientes))
+        cbCliente->addItem(c.getNome().trimmed(), c.getClioid());
+    tbwMotoristas->setSelectionMode(QAbstractItemView::SingleSelection);
+    limparStatus();
 }
 
 void frmEmbarqueMultiplosMotoristas::adicionarMensagem(QString mensagem)
@@ -265,4 +730,5 @@ void frmEmbarqueMultiplosMotoristas::adicionarMensagem(QString mensagem)
     label_alert->setText(EmbarqueMotoristas::textoComMensagem(label_alert->text(), mensagem));
 }
 
+#include "frmembarquemultiplosmotoristas.moc"
 #include "moc_frmembarquemultiplosmotoristas.cpp"

@@ -1,18 +1,26 @@
 #pragma once
 
+#include "dados/dadoscliente.h"
+#include "dados/dadosveiculo.h"
 #include "motoristas/embarquemotoristas.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class cliConf;
+class QComboBox;
 class QLabel;
+class QLineEdit;
+class QModelIndex;
 class QPushButton;
+class QSplashScreen;
 class QTableWidget;
 
 // Loads the drivers chosen in the driver table into the terminals of the vehicles chosen in
@@ -25,8 +33,30 @@ class frmEmbarqueMultiplosMotoristas : public QDialog
 public:
     frmEmbarqueMultiplosMotoristas(QWidget *parent, cliConf *conf);
 
+    ~frmEmbarqueMultiplosMotoristas() override;
+
     // Called by the main window when a session starts or ends.
     void limpar();
+
+    // The driver filters, read once from the form.
+    struct FiltroMotoristas
+    {
+        QString nome;
+        QString carteira;
+        // 0 for none, else the item of the hire-time combo (1 to 12).
+        int tempoContratacao = 0;
+        // The driver type's untranslated key; empty for none.
+        QString tipo;
+        QString filial;
+    };
+    // The driver rows that pass every active filter, in their order; today is given so that
+    // the hire-time ranges are fixed for the caller.
+    static QList<QStringList> filtrarMotoristas(const QList<QStringList> &linhas,
+                                                const FiltroMotoristas &filtro, const QDate &hoje);
+    // The hire-time and licence-category choices, each after "Selecione...".
+    static void preencherTempoECarteira(QComboBox *tempo, QComboBox *carteira);
+    // The equipment models whose terminals take drivers.
+    static bool modeloAceitaMotoristas(uint8_t modelo);
 
 signals:
     void getMotoristas(QObject *solicitante);
@@ -44,6 +74,7 @@ public slots:
                                                 uint32_t tipo);
     void show();
     void adicionarMensagem(QString mensagem);
+    void closeLoadScreen();
 
 private slots:
     void on_btnEmbarcarAdicionando_clicked();
@@ -51,6 +82,12 @@ private slots:
     void on_btnDesembarcarMotoristaSel_clicked();
     void on_btnDesembarcarTodos_clicked();
     void on_frmEmbarqueMultiplosMotoristas_finished(int result);
+    void on_cbCliente_activated(int index);
+    void on_cbPlaca_activated(int index);
+    void on_tbwMotoristas_clicked(const QModelIndex &index);
+    void on_btnPesquisar_clicked();
+    void on_btnLimpar_clicked();
+    void on_btn_relatorio_clicked(uint32_t veioid);
 
 private:
     static QList<uint32_t> getIdsSelecionados(const QTableWidget *tabela);
@@ -62,8 +99,30 @@ private:
     std::optional<uint16_t> ticketEmitido(int32_t codigo, int antes) const;
     void marcarFalha(uint32_t veioid);
     void limparStatus();
+    QWidget *montarFiltros();
+    FiltroMotoristas filtroAtual() const;
+    void preencherTabelaMotoristas(const QList<QStringList> &linhas);
+    void preencherTabelaVeiculos(const QList<dadosVeiculo> &veiculos);
+    void preencherComboPlaca(const QList<dadosVeiculo> &veiculos);
+    QList<QStringList> getMotoristasCliente(uint32_t cliente) const;
+    QList<dadosVeiculo> getVeiculosCliente(uint32_t cliente) const;
+    dadosVeiculo buscarVeiculo(uint32_t veioid) const;
+    void selecionarCliente(uint32_t cliente);
+    uint32_t clienteAtual() const;
+    void mostrarMotoristas(bool filtrados);
 
     cliConf *m_conf = nullptr;
+    QList<QStringList> lstMotoristas;
+    QList<dadosCliente> lstClientes;
+    QList<dadosVeiculo> lstVeiculos;
+    std::unique_ptr<QSplashScreen> loadScreen;
+    QComboBox *cbCliente = nullptr;
+    QComboBox *cbPlaca = nullptr;
+    QComboBox *cbCarteira = nullptr;
+    QComboBox *cbTempoContratacao = nullptr;
+    QComboBox *cbTipoMotorista = nullptr;
+    QLineEdit *edtNome = nullptr;
+    QLineEdit *edtFilial = nullptr;
     EmbarqueMotoristas m_embarque;
     QTableWidget *tbwMotoristas = nullptr;
     QTableWidget *tbwPlaca = nullptr;

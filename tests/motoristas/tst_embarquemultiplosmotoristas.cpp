@@ -40,6 +40,8 @@ class TesteEmbarqueMultiplosMotoristas : public QObject
 
     void preencher(QTableWidget *t, const Ids &ids)
     {
+        // Several drivers at once, as while a client is chosen.
+        t->setSelectionMode(QAbstractItemView::MultiSelection);
         t->setRowCount(ids.size());
         for (int i = 0; i < ids.size(); ++i)
             for (int c = 0; c < 3; ++c)
@@ -137,7 +139,7 @@ private slots:
         QCOMPARE(m_associacoes.size(), 2);
         QCOMPARE(m_associacoes.at(0).second, (Ids{7}));
 
-        m_janela->show();
+        m_janela->QDialog::show();
         m_janela->reject();
         clicar("btnEmbarcarSubistituindo");
         QCOMPARE(m_associacoes.size(), 4);

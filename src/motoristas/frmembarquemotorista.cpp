@@ -1,0 +1,323 @@
+#include "motoristas/frmembarquemotorista.h"
+
+#include "comum/comando.h"
+#include "comum/permissoes.h"
+#include "comum/sdebug.h"
+#include "dados/dadosveiculo.h"
+#include "jornada/perguntasimnao.h"
+#include "motoristas/frmembarquemultiplosmotoristas.h"
+#include "sessao/cliconf.h"
+#include "widgets/widgetsnomeados.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The models offered: 1 and 8, where the several-vehicle window offers more.
+constexpr uint8_t MODELOS_EMBARQUE[] = {1, 8};
+constexpr int COLUNAS = 6;
+
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const char *icone,
+                   const QString &dica = QString())
+{
+    auto *b = new QPushButton(QIcon(QString::fromLatin1(icone)), texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    if (!dica.isEmpty())
+        b->setToolTip(QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(dica));
+    return b;
+}
+
+} // namespace
+
+frmEmbarqueMotorista::frmEmbarqueMotorista(QWidget *parent, cliConf *conf)
+    : QDialog(parent)
+    , conf(conf)
+{
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    montarFormulario();
+    lblTipoLogin->hide();
+    cbTipoLogin->hide();
+    limpar();
+}
+
+void frmEmbarqueMotorista::montarFormulario()
+{
+    setObjectName(QStringLiteral("dlgEmbarqueMotorista"));
+    setWindowTitle(tr("Embarque de Motoristas"));
+    resize(704, 615);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    auto *grade = new QGridLayout(this);
+    auto *filtro = new QGroupBox(tr("Filtro de motoristas"), this);
+    filtro->setObjectName(QStringLiteral("groupBox"));
+    auto *gradeFiltro = new QGridLayout(filtro);
+    edtNome = new QLineEdit(filtro);
+    edtNome->setObjectName(QStringLiteral("edtNome"));
+    edtFilial = new QLineEdit(filtro);
+    edtFilial->setObjectName(QStringLiteral("edtFilial"));
+    cbCarteira = comboNomeado(filtro, "cbCarteira");
+    cbTipoMotorista = comboNomeado(filtro, "cbTipoMotorista");
+    cbTipoMotorista->setMinimumWidth(130);
+    cbTempoContratacao = comboNomeado(filtro, "cbTempoContratacao");
+    cbTipoLogin = comboNomeado(filtro, "cbTipoLogin");
+    lblTipoLogin = rotuloNomeado(filtro, "lblTipoLogin", tr("Tipo de login:"));
+    const auto ferramenta = [filtro](const char *nome, const char *icone) {
+        auto *b = new QToolButton(filtro);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(QStringLiteral("..."));
+        b->setIcon(QIcon(QString::fromLatin1(icone)));
+        return b;
+    };
+    gradeFiltro->addWidget(rotuloNomeado(filtro, "label", tr("Nome:")), 0, 0);
+    gradeFiltro->addWidget(edtNome, 0, 1);
+    gradeFiltro->addWidget(rotuloNomeado(filtro, "label_2", tr("Tipo de Carteira:")), 0, 2);
+    gradeFiltro->addWidget(cbCarteira, 0, 3);
+    gradeFiltro->addWidget(ferramenta("btnPesquisar", ":/main/imagens/filtrar.png"), 0, 4);
+    gradeFiltro->addWidget(ferramenta("btnLimpar", ":/main/imagens/filtrar_limpar.png"), 0, 5);
+    gradeFiltro->addWidget(rotuloNomeado(filtro, "label_5", tr("Filial:")), 1, 0);
+    gradeFiltro->addWidget(edtFilial, 1, 1);
+    gradeFiltro->addWidget(rotuloNomeado(filtro, "label_4", tr("Tipo de motorista:")), 1, 2);
+    gradeFiltro->addWidget(cbTipoMotorista, 1, 3);
+    gradeFiltro->addWidget(rotuloNomeado(filtro, "label_3", tr("Tempo de contratação:")), 2, 0);
+    gradeFiltro->addWidget(cbTempoContratacao, 2, 1);
+    gradeFiltro->addWidget(lblTipoLogin, 2, 2);
+    gradeFiltro->addWidget(cbTipoLogin, 2, 3);
+    grade->addWidget(filtro, 0, 0, 1, 2);
+
+    auto *filtrados = new QGroupBox(tr("Motoristas filtrados"), this);
+    filtrados->setObjectName(QStringLiteral("groupBox_2"));
+    auto *gradeTabela = new QGridLayout(filtrados);
+    tbwMotoristas = new QTableWidget(0, COLUNAS, filtrados);
+    tbwMotoristas->setObjectName(QStringLiteral("tbwMotoristas"));
+    tbwMotoristas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tbwMotoristas->setSelectionMode(QAbstractItemView::SingleSelection);
+    tbwMotoristas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int larguras[COLUNAS] = {100, 110, 150, 150, 120, 180};
+    for (int c = 0; c < COLUNAS; ++c)
+        tbwMotoristas->setColumnWidth(c, larguras[c]);
+    tbwMotoristas->setColumnHidden(0, true);
+    gradeTabela->addWidget(tbwMotoristas);
+    grade->addWidget(filtrados, 1, 0);
+
+    auto *coluna = new QVBoxLayout;
+    coluna->setSpacing(6);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->addWidget(botao(this, "btnAdicionar", tr("Adicionar motorista"),
+                            ":/main/imagens/adicionar.png",
+                            tr("Adiciona o motorista selecionado à lista para embarcar no "
+                               "veículo.")));
+    coluna->addWidget(
+        botao(this, "btnLimparLista", tr("Limpar Lista"), ":/main/imagens/excluir.png"));
+    QPushButton *fechar = botao(this, "btnFechar", tr("Fechar"), ":/main/imagens/fechar.png");
+    connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
+    coluna->addWidget(fechar);
+    coluna->addStretch();
+    cbVeiculos = comboNomeado(this, "cbVeiculos");
+    coluna->addWidget(cbVeiculos);
+    coluna->addWidget(botao(this, "btnEmbarcar", tr("Embarcar"), ":/main/imagens/embarcar.png",
+                            tr("Embarca os motoristas no veículo.")));
+    coluna->addWidget(botao(this, "btnDesembarcar", tr("Desembarcar"),
+                            ":/main/imagens/desembarcar.png",
+                            tr("Desembarca os motoristas do veículo.")));
+    coluna->addStretch();
+    grade->addLayout(coluna, 1, 1, 2, 1);
+    lswMotoristas = new QListWidget(this);
+    lswMotoristas->setObjectName(QStringLiteral("lswMotoristas"));
+    grade->addWidget(lswMotoristas, 2, 0);
+    QMetaObject::connectSlotsByName(this);
+}
+
+void frmEmbarqueMotorista::limpar()
+{
+    edtNome->clear();
+    edtFilial->clear();
+    frmEmbarqueMultiplosMotoristas::preencherTempoECarteira(cbTempoContratacao, cbCarteira);
+    // Until the server's list arrives each type keeps its stored word as its key.
+    cbTipoMotorista->clear();
+    cbTipoMotorista->addItem(tr("Selecione..."));
+    cbTipoMotorista->addItem(tr("Agregado"), QStringLiteral("Agregado"));
+    cbTipoMotorista->addItem(tr("Terceiro"), QStringLiteral("Terceiro"));
+    cbTipoMotorista->addItem(tr("Funcionário"), QStringLiteral("Funcionário"));
+    todosMotoristas.clear();
+    motoristasDisponiveis.clear();
+    motoristasFiltrados.clear();
+    lswMotoristas->clear();
+    filtrado = false;
+}
+
+void frmEmbarqueMotorista::show()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    limpar();
+    if (!(conf->getPermVisualizacao() & PermVisualizacao::JanCadEmbarqueMotorista)) {
+        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"), QMessageBox::Ok);
+        return;
+    }
+    emit getFiltrosMotorista(this);
+    emit getMotoristas(this);
+    QDialog::show();
+}
+
+// Taken whoever asked: the server's words for the driver types, shown and compared as they are.
+void frmEmbarqueMotorista::getFiltrosMotoristaOk(uint16_t, QStringList tiposMotorista,
+                                                 QStringList tiposLogin)
+{
+    cbTipoMotorista->clear();
+    cbTipoMotorista->addItem(tr("Selecione..."));
+    for (const QString &t : qAsConst(tiposMotorista))
+        cbTipoMotorista->addItem(t, t);
+    cbTipoLogin->clear();
+    cbTipoLogin->addItems(tiposLogin);
+}
+
+void frmEmbarqueMotorista::getMotoristasOk(uint16_t ticket, QList<QStringList> motoristas)
+{
+    const stComando pedido = conf->getComando(ticket);
+    if (pedido.solicitante != this || pedido.nrComando != Comando::GetMotoristas)
+        return;
+    todosMotoristas = motoristas;
+    motoristasDisponiveis = motoristas;
+    preencherTabelaMotoristas(todosMotoristas);
+    cbVeiculos->clear();
+    cbVeiculos->addItem(tr("Selecione..."));
+    for (const dadosVeiculo &v : conf->getVeiculos(0))
+        if (std::find(std::begin(MODELOS_EMBARQUE), std::end(MODELOS_EMBARQUE), v.getEquipModelo())
+            != std::end(MODELOS_EMBARQUE))
+            cbVeiculos->addItem(v.getPlaca(), v.getVeioid());
+}
+
+void frmEmbarqueMotorista::preencherTabelaMotoristas(const QList<QStringList> &linhas)
+{
+    tbwMotoristas->clear();
+    tbwMotoristas->setRowCount(linhas.size());
+    const int campos[COLUNAS] = {0, 1, 2, 3, 4, 6};
+    for (int l = 0; l < linhas.size(); ++l)
+        for (int c = 0; c < COLUNAS; ++c)
+            tbwMotoristas->setItem(l, c, new QTableWidgetItem(linhas.at(l).value(campos[c])));
+    tbwMotoristas->setHorizontalHeaderLabels({tr("Id"), tr("Nome"), tr("Tipo de carteira"),
+                                              tr("Data de admissão"), tr("Tipo de motorista"),
+                                              tr("Filial")});
+}
+
+QList<uint32_t> frmEmbarqueMotorista::idsParaEmbarcar() const
+{
+    QList<uint32_t> ids;
+    for (int i = 0; i < lswMotoristas->count(); ++i)
+        ids.append(lswMotoristas->item(i)->data(Qt::UserRole).toUInt());
+    return ids;
+}
+
+bool frmEmbarqueMotorista::retirarPrimeiro(QList<QStringList> *linhas, uint32_t id)
+{
+    const QString texto = QString::number(id);
+    for (int i = 0; i < linhas->size(); ++i)
+        if (linhas->at(i).value(0) == texto) {
+            linhas->removeAt(i);
+            return true;
+        }
+    return false;
+}
+
+void frmEmbarqueMotorista::on_btnPesquisar_clicked()
+{
+    filtrado = true;
+    frmEmbarqueMultiplosMotoristas::FiltroMotoristas f;
+    f.nome = edtNome->text().simplified();
+    f.filial = edtFilial->text().simplified();
+    f.carteira
+        = cbCarteira->currentIndex() > 0 ? cbCarteira->currentText().simplified() : QString();
+    f.tempoContratacao = qMax(0, cbTempoContratacao->currentIndex());
+    f.tipo = cbTipoMotorista->currentIndex() > 0
+                 ? cbTipoMotorista->currentData().toString().simplified()
+                 : QString();
+    QList<QStringList> base = motoristasDisponiveis;
+    for (const uint32_t id : idsParaEmbarcar())
+        retirarPrimeiro(&base, id);
+    motoristasFiltrados
+        = frmEmbarqueMultiplosMotoristas::filtrarMotoristas(base, f, QDate::currentDate());
+    preencherTabelaMotoristas(motoristasFiltrados);
+}
+
+void frmEmbarqueMotorista::on_btnLimpar_clicked()
+{
+    if (filtrado) {
+        for (const uint32_t id : idsParaEmbarcar())
+            retirarPrimeiro(&motoristasDisponiveis, id);
+        filtrado = false;
+    }
+    preencherTabelaMotoristas(motoristasDisponiveis);
+    edtNome->clear();
+    edtFilial->clear();
+    cbCarteira->setCurrentIndex(0);
+    cbTempoContratacao->setCurrentIndex(0);
+    cbTipoMotorista->setCurrentIndex(0);
+    cbTipoLogin->setCurrentIndex(0);
+}
+
+void frmEmbarqueMotorista::on_btnLimparLista_clicked()
+{
+    motoristasDisponiveis = todosMotoristas;
+    lswMotoristas->clear();
+    preencherTabelaMotoristas(motoristasDisponiveis);
+}
+
+void frmEmbarqueMotorista::on_btnAdicionar_clicked()
+{
+    const int linha = tbwMotoristas->currentRow();
+    if (linha < 0) {
+        QMessageBox::warning(this, windowTitle(), tr("Selecione um motorista para adicionar!"),
+                             QMessageBox::Ok);
+        return;
+    }
+    const uint32_t id = tbwMotoristas->item(linha, 0)->text().toUInt();
+    QList<QStringList> *lista = filtrado ? &motoristasFiltrados : &motoristasDisponiveis;
+    const QString nome = tbwMotoristas->item(linha, 1)->text();
+    if (!retirarPrimeiro(lista, id))
+        return;
+    auto *item = new QListWidgetItem(nome, lswMotoristas);
+    item->setData(Qt::UserRole, id);
+    preencherTabelaMotoristas(*lista);
+}
+
+void frmEmbarqueMotorista::on_btnEmbarcar_clicked()
+{
+    if (lswMotoristas->count() == 0 || cbVeiculos->currentIndex() <= 0) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Selecione pelo menos um motorista e um veí­culo para embarcar!"),
+                             QMessageBox::Ok);
+        return;
+    }
+    const uint32_t veioid = cbVeiculos->currentData().toUInt();
+    if (perguntarSimNao(this, windowTitle(),
+                        tr("Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa ")
+                            + cbVeiculos->currentText() + QLatin1Char('?')))
+        emit associarMotoristasVeiculo(this, veioid, idsParaEmbarcar());
+}
+
+// Nothing is removed from vehicle 0: a vehicle must be chosen, and the operator asked.
+void frmEmbarqueMotorista::on_btnDesembarcar_clicked()
+{
+    if (cbVeiculos->currentIndex() <= 0) {
+        QMessageBox::warning(this, windowTitle(), tr("Selecione um veí­culo para desembarcar!"),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (perguntarSimNao(this, windowTitle(),
+                        tr("Tem certeza que deseja desembarcar os motoristas do veí­culo placa ")
+                            + cbVeiculos->currentText() + QLatin1Char('?')))
+        emit desassociarMotoristasVeiculo(this, cbVeiculos->currentData().toUInt());
+}
+
+#include "moc_frmembarquemotorista.cpp"
