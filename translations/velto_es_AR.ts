@@ -27,6 +27,89 @@
     </message>
 </context>
 <context>
+    <name>FrameNotificacaoKorvan</name>
+    <message>
+        <source>Sinal Direcionado</source>
+        <translation>Señal direccionada</translation>
+    </message>
+    <message>
+        <source>Sinal Retirado</source>
+        <translation>Señal retirada</translation>
+    </message>
+    <message>
+        <source>DIRECIONADO</source>
+        <translation>DIRECCIONADO</translation>
+    </message>
+    <message>
+        <source>RETIRADO</source>
+        <translation>RETIRADO</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Concluir &amp;todas</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Concluir</translation>
+    </message>
+    <message>
+        <source>Concluído por</source>
+        <translation>Concluida por</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>Fecha de fin</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Concluir todas as notificações</source>
+        <translation>Concluir todas las notificaciones</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir notificações que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluir todas puede concluir notificaciones que no se estén mostrando. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Placa </source>
+        <translation>Patente </translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Concluí­do em</source>
+        <translation>Conclui­da el</translation>
+    </message>
+    <message>
+        <source>Data iní­cio</source>
+        <translation>Fecha de ini­cio</translation>
+    </message>
+</context>
+<context>
     <name>FrmCadAreaJaEmbarcada</name>
     <message>
         <source>Copiar área</source>
@@ -8105,6 +8188,25 @@ Acompanhe a execução através do relatório de comandos!</source>
     <message>
         <source>O tamanho máximo para foto é 320 X 200</source>
         <translation>El tamaño máximo de la foto es 320 X 200</translation>
+    </message>
+</context>
+<context>
+    <name>frmNotificacaoKorvan</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Notificações</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
