@@ -243,6 +243,9 @@ EMBLEMAS = [
     ('marca-parceira.png', (120, 60, 140), 'circulo'),
     # The server log viewer's report format.
     ('rel_html.png', (200, 100, 30), 'folha'),
+    # The operator notifications' completion buttons.
+    ('concluir.png', (40, 140, 60), 'circulo'),
+    ('concluir_todos.png', (40, 140, 60), 'barras'),
 ]
 
 # The vehicle icons of the map, one per colour the vehicle-icon dialog offers (0 is above).

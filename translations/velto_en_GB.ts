@@ -27,6 +27,89 @@
     </message>
 </context>
 <context>
+    <name>FrameNotificacaoKorvan</name>
+    <message>
+        <source>Sinal Direcionado</source>
+        <translation>Signal directed</translation>
+    </message>
+    <message>
+        <source>Sinal Retirado</source>
+        <translation>Signal withdrawn</translation>
+    </message>
+    <message>
+        <source>DIRECIONADO</source>
+        <translation>DIRECTED</translation>
+    </message>
+    <message>
+        <source>RETIRADO</source>
+        <translation>WITHDRAWN</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Conclude &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Conclude</translation>
+    </message>
+    <message>
+        <source>Concluído por</source>
+        <translation>Concluded by</translation>
+    </message>
+    <message>
+        <source>Concluí­do em</source>
+        <translation>Concluded on</translation>
+    </message>
+    <message>
+        <source>Data iní­cio</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Concluir todas as notificações</source>
+        <translation>Conclude all notifications</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir notificações que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluding all may conclude notifications that are not shown. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Placa </source>
+        <translation>Plate </translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>FrmCadAreaJaEmbarcada</name>
     <message>
         <source>Copiar área</source>
@@ -12796,6 +12879,25 @@ Do you want to keep the point in its group or move it to the new group?</transla
     <message>
         <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
         <translation>groups, but the groups below were not embarked into the listed vehicles because their settings are not compatible with the installed equipment.</translation>
+    </message>
+</context>
+<context>
+    <name>frmNotificacaoKorvan</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Notificações</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,89 @@
     </message>
 </context>
 <context>
+    <name>FrameNotificacaoKorvan</name>
+    <message>
+        <source>Sinal Direcionado</source>
+        <translation>Señal direccionada</translation>
+    </message>
+    <message>
+        <source>Sinal Retirado</source>
+        <translation>Señal retirada</translation>
+    </message>
+    <message>
+        <source>DIRECIONADO</source>
+        <translation>DIRECCIONADO</translation>
+    </message>
+    <message>
+        <source>RETIRADO</source>
+        <translation>RETIRADO</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Concluir &amp;todas</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Concluir</translation>
+    </message>
+    <message>
+        <source>Concluído por</source>
+        <translation>Concluida por</translation>
+    </message>
+    <message>
+        <source>Concluí­do em</source>
+        <translation>Conclui­da el</translation>
+    </message>
+    <message>
+        <source>Data iní­cio</source>
+        <translation>Fecha de ini­cio</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>Fecha de fin</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Concluir todas as notificações</source>
+        <translation>Concluir todas las notificaciones</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir notificações que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluir todas puede concluir notificaciones que no se estén mostrando. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Placa </source>
+        <translation>Patente </translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>FrmCadAreaJaEmbarcada</name>
     <message>
         <source>Copiar área</source>
@@ -12796,6 +12879,25 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <message>
         <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
         <translation>grupos, pero los grupos de abajo no fueron embarcados en los vehículos listados porque sus configuraciones no son compatibles con los equipos instalados.</translation>
+    </message>
+</context>
+<context>
+    <name>frmNotificacaoKorvan</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Notificações</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

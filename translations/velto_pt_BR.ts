@@ -27,6 +27,89 @@
     </message>
 </context>
 <context>
+    <name>FrameNotificacaoKorvan</name>
+    <message>
+        <source>Sinal Direcionado</source>
+        <translation>Sinal Direcionado</translation>
+    </message>
+    <message>
+        <source>Sinal Retirado</source>
+        <translation>Sinal Retirado</translation>
+    </message>
+    <message>
+        <source>DIRECIONADO</source>
+        <translation>DIRECIONADO</translation>
+    </message>
+    <message>
+        <source>RETIRADO</source>
+        <translation>RETIRADO</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Concluir &amp;todos</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Concluir</translation>
+    </message>
+    <message>
+        <source>Concluído por</source>
+        <translation>Concluído por</translation>
+    </message>
+    <message>
+        <source>Concluí­do em</source>
+        <translation>Concluí­do em</translation>
+    </message>
+    <message>
+        <source>Data iní­cio</source>
+        <translation>Data iní­cio</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>Data fim</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Concluir todas as notificações</source>
+        <translation>Concluir todas as notificações</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir notificações que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluir todos poderá concluir notificações que não estejam sendo exibidos. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Placa </source>
+        <translation>Placa </translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
     <name>FrmCadAreaJaEmbarcada</name>
     <message>
         <source>Copiar área</source>
@@ -12796,6 +12879,25 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
     <message>
         <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
         <translation>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</translation>
+    </message>
+</context>
+<context>
+    <name>frmNotificacaoKorvan</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Notificações</source>
+        <translation>Notificações</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>

@@ -316,8 +316,8 @@ void frmConfig::montarListas()
         return a.standardTimeOffset(agora) < b.standardTimeOffset(agora);
     });
 
-    // The combo owns the model it is given and deletes the one it held.
-    auto *modelo = new QStandardItemModel(0, 3, cmbTz);
+    // The dialog owns the models: the previous one goes once the combo holds the new one.
+    auto *modelo = new QStandardItemModel(0, 3, this);
     for (const QTimeZone &fuso : qAsConst(fusos)) {
         const QString texto = QStringLiteral("(") + conf->getTextoUtc(fuso) + QStringLiteral(") ")
                               + conf->getNomeFusoHorario(fuso);
@@ -334,8 +334,7 @@ void frmConfig::montarListas()
     cmbTz->setModelColumn(2);
     vista->setModelColumn(2);
     cmbTz->setFocusPolicy(Qt::NoFocus);
-    if (anterior && anterior->parent() == cmbTz)
-        delete anterior;
+    delete anterior;
     modeloFusos = modelo;
     listaFusos = vista;
     selecaoFusos = vista->selectionModel();

@@ -17,6 +17,8 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 enum class Descricao { Completa, SemDuasPalavras, Alarme };
@@ -152,9 +154,9 @@ void frmMain::atualizarNotificacoes(uint32_t quantidade)
     QAction *acao = acaoComando(NomeAcao::Notificacoes);
     if (!acao)
         return;
-    // Unsigned arithmetic wraps: the removal's 4294967295 takes one off.
-    const uint32_t total = lerContador(acao) + quantidade;
-    acao->setIconText(QString::number(total));
+    // The removal's 4294967295 takes one off; the count never falls below zero.
+    const int64_t total = int64_t(lerContador(acao)) + int32_t(quantidade);
+    acao->setIconText(QString::number(std::max<int64_t>(total, 0)));
 }
 
 void frmMain::colunaAlterado(sCheckColuna *coluna, int estado)

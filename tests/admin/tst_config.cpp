@@ -1,11 +1,14 @@
 #include "admin/frmconfig.h"
 #include "principal/nomesacoes.h"
 #include "sessao/cliconf.h"
+#include "sessao/userconfigs.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -382,6 +385,47 @@ private slots:
         QCOMPARE(m_conf->getOrdemFiltro(), 1u);
         m_dialogo->btnCancelar->click();
         QCOMPARE(m_conf->getOrdemFiltro(), 1u);
+        QVERIFY(!m_dialogo->isVisible());
+    }
+
+    // The language chosen goes to the user configuration and to the server; a different time
+    // zone without a current row keeps the one stored, with a warning.
+    void idiomaEFuso()
+    {
+        UserConfigs &usuario = UserConfigs::instancia();
+        const stIdioma idiomaAntes = usuario.getIdioma();
+        const QString fusoAntes = usuario.getTimeZone();
+        usuario.setIdioma(stIdioma(1, QString(), QString()));
+        usuario.setTimeZone(QString());
+        m_conf->insIdioma(2, QStringLiteral("es_AR"), QStringLiteral("Español"));
+        abrirLogado(QStringLiteral("ana"));
+        QVERIFY(m_dialogo->rbIdiomaPadrao->isChecked());
+        QVERIFY(!m_dialogo->cmbIdioma->isEnabled());
+        QVERIFY(m_dialogo->rbTzPadrao->isChecked());
+        QVERIFY(!m_dialogo->cmbTz->isEnabled());
+        QCOMPARE(m_dialogo->cmbIdioma->itemText(0), QStringLiteral("Selecione..."));
+        QCOMPARE(m_dialogo->cmbIdioma->itemText(1), QStringLiteral("Español"));
+        m_dialogo->rbIdiomaDiferente->click();
+        m_dialogo->cmbIdioma->setCurrentIndex(1);
+        usuario.setTimeZone(QStringLiteral("Fuso/Guardado"));
+        m_dialogo->rbTzDiferente->setChecked(true);
+        m_dialogo->cmbTz->setCurrentIndex(-1);
+        m_dialogo->cmbTz->view()->selectionModel()->clearCurrentIndex();
+        QSignalSpy enviar(m_dialogo.get(), &frmConfig::signalEnviarUserConfigs);
+        QSignalSpy reiniciar(m_dialogo.get(), &frmConfig::signalExibirEscolhaReiniciarVeltoIdioma);
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        m_dialogo->btnOk->click();
+        const stIdioma escolhido = usuario.getIdioma();
+        const QString fuso = usuario.getTimeZone();
+        usuario.setIdioma(idiomaAntes);
+        usuario.setTimeZone(fusoAntes);
+        QCOMPARE(respondedor.vistos().value(0).texto,
+                 QStringLiteral("Nenhum fuso horário foi selecionado."));
+        QCOMPARE(fuso, QStringLiteral("Fuso/Guardado"));
+        QCOMPARE(escolhido.getId(), uint16_t(2));
+        QCOMPARE(enviar.count(), 1);
+        QCOMPARE(reiniciar.value(0).at(0).value<char>(), 'c');
         QVERIFY(!m_dialogo->isVisible());
     }
 
