@@ -137,29 +137,11 @@ class TstCadAcaoEmbarcada : public QObject, public ClienteAlertas
         QTRY_VERIFY_WITH_TIMEOUT(lista()->count() > 0, 5000);
     }
 
-    // The codes the server received from the nth packet on, up to a list request of the test
-    // sent after everything else.
+    // The codes sent from the nth packet on, up to a mark the test sends after them.
     QList<int> codigosAteMarca(int n)
     {
-        m_cliente->getAcaoEmbarcada(this);
-        int marca = -1;
-        const bool chegou = QTest::qWaitFor(
-            [&] {
-                const QList<QJsonObject> pacotes = m_servidor->pacotes();
-                for (int i = n; i < pacotes.size(); ++i) {
-                    const auto ticket = uint16_t(pacotes.at(i).value("ticket").toInt());
-                    if (codigoDe(pacotes.at(i)) == LISTA
-                        && m_conf->getComando(ticket).solicitante == this) {
-                        marca = i;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            5000);
-        if (!chegou)
-            return {-1};
-        return codigosDesde(n).mid(0, marca - n);
+        return ClienteAlertas::codigosAteMarca(n, LISTA, this,
+                                               [this] { m_cliente->getAcaoEmbarcada(this); });
     }
 
     void novo()
@@ -245,6 +227,11 @@ private slots:
         QComboBox *acao = linhas(1, false).at(0)->cboEvento;
         QCOMPARE(acao->itemData(1).toString(), QString::number(SIRENE));
         QCOMPARE(acao->itemData(2).toString(), QString::number(TRAVA));
+        // Condition rows word their states as conditions, action rows as actions.
+        escolher(linhas(1, true).at(0), PORTA);
+        QCOMPARE(linhas(1, true).at(0)->cboParametro1->itemText(1), QStringLiteral("ATIVADO"));
+        escolher(linhas(1, false).at(0), SIRENE);
+        QCOMPARE(linhas(1, false).at(0)->cboParametro1->itemText(1), QStringLiteral("ATIVAR"));
         // "+" appends at the bottom; "-" keeps the last row.
         linhas(2, true).at(0)->btnAdd->click();
         linhas(2, true).at(0)->btnAdd->click();
@@ -487,7 +474,8 @@ private slots:
     {
         preparar();
         abrir();
-        QJsonArray doze{QJsonArray{"s", 0, "Rota A"}};
+        QJsonArray doze;
+        doze.append(QJsonArray{"s", 0, "Rota A"});
         for (int i = 1; i < 12; ++i)
             doze.append(i % 3 == 1 ? QJsonArray{"u", i, 10} : QJsonArray{"s", i, "501 E 1"});
         QVERIFY(m_servidor->regra(DETALHE, {{"tipo", "aceitar"}, {"parametros", doze}}));
