@@ -4481,58 +4481,6 @@ Details: </translation>
         <translation>Alert Register - QZT</translation>
     </message>
     <message>
-        <source>Lista de alertas:</source>
-        <translation>Alert list:</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>De&amp;lete</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Vehicles without the alert:</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>Upda&amp;te</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Vehicles with the alert:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alerts:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Actions:</translation>
-    </message>
-    <message>
         <source>Nenhuma</source>
         <translation>None</translation>
     </message>
@@ -4559,10 +4507,6 @@ Details: </translation>
     <message>
         <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
         <translation>The minimum value for the action Satellite Position Interval is 5 minutes</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>*novo</source>

@@ -4481,58 +4481,6 @@ Detalles: </translation>
         <translation>Registro de Alertas - QZT</translation>
     </message>
     <message>
-        <source>Lista de alertas:</source>
-        <translation>Lista de alertas:</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Agregar</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;liminar</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Vehículos sin la alerta:</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>Ac&amp;tualizar</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Vehículos con la alerta:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alertas:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Acciones:</translation>
-    </message>
-    <message>
         <source>Nenhuma</source>
         <translation>Ninguna</translation>
     </message>
@@ -4559,10 +4507,6 @@ Detalles: </translation>
     <message>
         <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
         <translation>El valor mínimo es de 5 minutos para la acción Intervalo de Posiciones Satelital</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>*novo</source>

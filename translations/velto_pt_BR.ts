@@ -4481,58 +4481,6 @@ Detalhes: </translation>
         <translation>Cadastro de Alertas - QZT</translation>
     </message>
     <message>
-        <source>Lista de alertas:</source>
-        <translation>Lista de alertas:</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Adicionar</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;xcluir</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Salvar</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Veí­culos sem o alerta:</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>A&amp;tualizar</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Veí­culos com o alerta:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alertas:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Ações:</translation>
-    </message>
-    <message>
         <source>Nenhuma</source>
         <translation>Nenhuma</translation>
     </message>
@@ -4559,10 +4507,6 @@ Detalhes: </translation>
     <message>
         <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
         <translation>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>*novo</source>
