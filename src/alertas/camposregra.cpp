@@ -146,3 +146,9 @@ void CamposRegra::mostrarRegra(bool aberta)
         w->setVisible(aberta);
     fraVeiculos->setVisible(!aberta);
 }
+
+uint32_t CamposRegra::regraEscolhida() const
+{
+    const QListWidgetItem *atual = lstwEventos->currentItem();
+    return lstwEventos->currentRow() >= 0 && atual ? atual->data(Qt::UserRole).toUInt() : 0;
+}

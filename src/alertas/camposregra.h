@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class QDialog;
 class QFrame;
 class QLabel;
@@ -19,6 +21,8 @@ struct CamposRegra
     void criarCamposRegra(QDialog *janela, const QString &titulo);
     // The rows of an open rule, or the list and the vehicles.
     void mostrarRegra(bool aberta);
+    // The id of the rule chosen in the list; 0 when none is, or it is not saved yet.
+    uint32_t regraEscolhida() const;
 
     QLabel *lblListaEventos = nullptr;
     QListWidget *lstwEventos = nullptr;

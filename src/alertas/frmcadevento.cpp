@@ -541,10 +541,7 @@ void frmCadEvento::veiDentro2fora()
 
 void frmCadEvento::associarEvento_veiculos()
 {
-    QListWidgetItem *atual = lstwEventos->currentItem();
-    if (lstwEventos->currentRow() < 0 || !atual)
-        return;
-    const uint32_t eveoid = atual->data(Qt::UserRole).toUInt();
+    const uint32_t eveoid = regraEscolhida();
     if (eveoid == 0)
         return;
     QList<uint32_t> veiculos = listasRegra::ids(lstwVeiculosDentro);

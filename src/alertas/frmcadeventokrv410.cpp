@@ -602,10 +602,7 @@ void frmCadEventoKRV410::veiDentro2fora()
 
 void frmCadEventoKRV410::associarEvento_veiculos()
 {
-    QListWidgetItem *atual = lstwEventos->currentItem();
-    if (lstwEventos->currentRow() < 0 || !atual)
-        return;
-    const uint32_t eveoid = atual->data(Qt::UserRole).toUInt();
+    const uint32_t eveoid = regraEscolhida();
     if (eveoid == 0)
         return;
     // Marked before anything is sent: an answer that comes before the dialog runs must find
