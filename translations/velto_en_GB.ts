@@ -5920,6 +5920,161 @@ The area drawn has %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadAcaoEmbarcada</name>
+    <message>
+        <source>Cadastro de Ação Embarcada</source>
+        <translation>Embedded Action Register</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Disembark</translation>
+    </message>
+    <message>
+        <source>Lista de Ações Embarcadas:</source>
+        <translation>Embedded action list:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação(s):</source>
+        <translation>Activation time (s):</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alerts:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>There is no alert!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Alerta não selecionado</source>
+        <translation>Alert not selected</translation>
+    </message>
+    <message>
+        <source>é necessário que um alerta seja selecionado!</source>
+        <translation>an alert must be selected!</translation>
+    </message>
+    <message>
+        <source>Ação não selecionada</source>
+        <translation>Action not selected</translation>
+    </message>
+    <message>
+        <source>é necessário que uma ação seja selecionada!</source>
+        <translation>an action must be selected!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
+        <translation>Are you sure you want to delete this embedded action?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>A vehicle must be selected to embark</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação!</source>
+        <translation>an action must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Are you sure you want to embark</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>on the vehicle</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para desembarcar</source>
+        <translation>A vehicle must be selected to disembark</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
+        <translation>Are you sure you want to disembark the macro from the vehicle </translation>
+    </message>
+    <message>
+        <source>&amp;Ação1</source>
+        <translation>&amp;Action1</translation>
+    </message>
+    <message>
+        <source>&amp;Ação2</source>
+        <translation>&amp;Action2</translation>
+    </message>
+    <message>
+        <source>&amp;Ação3</source>
+        <translation>&amp;Action3</translation>
+    </message>
+    <message>
+        <source>&amp;Ação4</source>
+        <translation>&amp;Action4</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAreaOnlineWebFrame</name>
     <message>
         <source>Cadastro de Áreas</source>
@@ -6250,58 +6405,6 @@ Once it is added, search again with the period you want in order to see it!</tra
         <translation>Alert Register - QZT</translation>
     </message>
     <message>
-        <source>Lista de alertas:</source>
-        <translation>Alert list:</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>De&amp;lete</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Vehicles without the alert:</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>Upda&amp;te</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Vehicles with the alert:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alerts:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Actions:</translation>
-    </message>
-    <message>
         <source>Nenhuma</source>
         <translation>None</translation>
     </message>
@@ -6328,10 +6431,6 @@ Once it is added, search again with the period you want in order to see it!</tra
     <message>
         <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
         <translation>The minimum value for the action Satellite Position Interval is 5 minutes</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>*novo</source>

@@ -57,7 +57,7 @@ frmCadEvento::frmCadEvento(QWidget *parent, cliConf *conf, const Linha &linha)
     , conf(conf)
     , linha(linha)
 {
-    criarWidgets();
+    criarCamposRegra(this, linha.titulo);
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     connect(this, &QDialog::rejected, this, &frmCadEvento::fechar);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
@@ -71,100 +71,6 @@ frmCadEvento::frmCadEvento(QWidget *parent, cliConf *conf, const Linha &linha)
     connect(conf, &cliConf::carregaEventos, this, &frmCadEvento::carregaEventos);
     connect(lstwEventos, &QListWidget::currentItemChanged, this, &frmCadEvento::eventoSelecionado);
     limpar();
-}
-
-void frmCadEvento::criarWidgets()
-{
-    setWindowTitle(linha.titulo);
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_evento.png")));
-    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-
-    auto nomear = [](auto *w, const char *nome) {
-        w->setObjectName(QLatin1String(nome));
-        return w;
-    };
-    auto botao = [&](const char *nome, const QString &texto, const char *icone, QWidget *pai) {
-        auto *b = new QPushButton(texto, pai);
-        if (icone)
-            b->setIcon(QIcon(QLatin1String(icone)));
-        return nomear(b, nome);
-    };
-
-    lblListaEventos = nomear(new QLabel(tr("Lista de alertas:"), this), "lblListaEventos");
-    lstwEventos = nomear(new QListWidget(this), "lstwEventos");
-    lstwEventos->setSelectionMode(QAbstractItemView::SingleSelection);
-    btnAdicionar = botao("btnAdicionar", tr("&Adicionar"), ":/main/imagens/adicionar.png", this);
-    btnEditar = botao("btnEditar", tr("&Editar"), ":/main/imagens/editar.png", this);
-    btnExcluir = botao("btnExcluir", tr("E&xcluir"), ":/main/imagens/excluir.png", this);
-    btnSalvar = botao("btnSalvar", tr("&Salvar"), ":/main/imagens/salvar.png", this);
-    btnFechar = botao("btnFechar", tr("&Fechar"), ":/main/imagens/fechar.png", this);
-
-    fraVeiculos = nomear(new QFrame(this), "fraVeiculos");
-    lblVeiculosFora
-        = nomear(new QLabel(tr("Veí­culos sem o alerta:"), fraVeiculos), "lblVeiculosFora");
-    lstwVeiculosFora = nomear(new QListWidget(fraVeiculos), "lstwVeiculosFora");
-    lstwVeiculosFora->setSelectionMode(QAbstractItemView::MultiSelection);
-    btnIncluirVeiculos = botao("btnIncluirVeiculos", tr("&>>"), nullptr, fraVeiculos);
-    btnRetirarVeiculos = botao("btnRetirarVeiculos", tr("&<<"), nullptr, fraVeiculos);
-    btnAtualizar = botao("btnAtualizar", tr("A&tualizar"), nullptr, fraVeiculos);
-    lblVeiculosDentro
-        = nomear(new QLabel(tr("Veí­culos com o alerta:"), fraVeiculos), "lblVeiculosDentro");
-    lstwVeiculosDentro = nomear(new QListWidget(fraVeiculos), "lstwVeiculosDentro");
-    lstwVeiculosDentro->setSelectionMode(QAbstractItemView::MultiSelection);
-
-    lblEventos = nomear(new QLabel(tr("Alertas:"), this), "lblEventos");
-    scrEventos = nomear(new QScrollArea(this), "scrEventos");
-    scrEventos->setWidgetResizable(true);
-    fraEventos = nomear(new QFrame, "fraEventos");
-    layEventos = new QVBoxLayout(fraEventos);
-    scrEventos->setWidget(fraEventos);
-    lblAcoes = nomear(new QLabel(tr("Ações:"), this), "lblAcoes");
-    scrAcoes = nomear(new QScrollArea(this), "scrAcoes");
-    scrAcoes->setWidgetResizable(true);
-    fraAcoes = nomear(new QFrame, "fraAcoes");
-    layAcoes = new QVBoxLayout(fraAcoes);
-    scrAcoes->setWidget(fraAcoes);
-
-    auto *colunaLista = new QVBoxLayout;
-    colunaLista->addWidget(lblListaEventos);
-    colunaLista->addWidget(lstwEventos);
-    auto *colunaBotoes = new QVBoxLayout;
-    for (QWidget *w : {btnAdicionar, btnEditar, btnExcluir, btnSalvar, btnFechar})
-        colunaBotoes->addWidget(w);
-    colunaBotoes->addStretch();
-    auto *topo = new QHBoxLayout;
-    topo->addLayout(colunaLista);
-    topo->addLayout(colunaBotoes);
-
-    auto *colunaFora = new QVBoxLayout;
-    colunaFora->addWidget(lblVeiculosFora);
-    colunaFora->addWidget(lstwVeiculosFora);
-    auto *colunaMover = new QVBoxLayout;
-    colunaMover->addStretch();
-    for (QWidget *w : {btnIncluirVeiculos, btnRetirarVeiculos, btnAtualizar})
-        colunaMover->addWidget(w);
-    colunaMover->addStretch();
-    auto *colunaDentro = new QVBoxLayout;
-    colunaDentro->addWidget(lblVeiculosDentro);
-    colunaDentro->addWidget(lstwVeiculosDentro);
-    auto *layVeiculos = new QHBoxLayout(fraVeiculos);
-    layVeiculos->addLayout(colunaFora);
-    layVeiculos->addLayout(colunaMover);
-    layVeiculos->addLayout(colunaDentro);
-
-    auto separador = [this] {
-        auto *linhaSeparadora = new QFrame(this);
-        linhaSeparadora->setFrameShape(QFrame::HLine);
-        linhaSeparadora->setFrameShadow(QFrame::Sunken);
-        return linhaSeparadora;
-    };
-    auto *principal = new QVBoxLayout(this);
-    principal->addLayout(topo);
-    principal->addWidget(separador());
-    principal->addWidget(fraVeiculos);
-    principal->addWidget(separador());
-    for (QWidget *w : std::initializer_list<QWidget *>{lblEventos, scrEventos, lblAcoes, scrAcoes})
-        principal->addWidget(w);
 }
 
 // --- catalogues
@@ -501,18 +407,6 @@ bool frmCadEvento::valoresAceitaveis()
 
 // --- list and rule states
 
-void frmCadEvento::mostrarRegra(bool aberta)
-{
-    lstwEventos->setEnabled(!aberta);
-    btnAdicionar->setEnabled(!aberta);
-    btnEditar->setEnabled(!aberta);
-    btnSalvar->setEnabled(aberta);
-    btnExcluir->setText(aberta ? tr("&Cancelar") : tr("E&xcluir"));
-    for (QWidget *w : std::initializer_list<QWidget *>{scrEventos, lblEventos, scrAcoes, lblAcoes})
-        w->setVisible(aberta);
-    fraVeiculos->setVisible(!aberta);
-}
-
 void frmCadEvento::adicionar()
 {
     fusoHorario = QString::fromLatin1(conf->getTimeZone().id());
@@ -647,10 +541,7 @@ void frmCadEvento::veiDentro2fora()
 
 void frmCadEvento::associarEvento_veiculos()
 {
-    QListWidgetItem *atual = lstwEventos->currentItem();
-    if (lstwEventos->currentRow() < 0 || !atual)
-        return;
-    const uint32_t eveoid = atual->data(Qt::UserRole).toUInt();
+    const uint32_t eveoid = regraEscolhida();
     if (eveoid == 0)
         return;
     QList<uint32_t> veiculos = listasRegra::ids(lstwVeiculosDentro);

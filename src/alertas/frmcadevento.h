@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alertas/camposregra.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -23,7 +25,7 @@ class sFrameEventoItem;
 // other lines: each of them lists its own rules (equipment type), offers its own catalogue
 // (equipment mask and the codes it takes) and sends through its own block of commands (the
 // virtual requests below).
-class frmCadEvento : public QDialog
+class frmCadEvento : public QDialog, protected CamposRegra
 {
     Q_OBJECT
 
@@ -140,9 +142,6 @@ protected:
     QString fusoHorario;
 
 private:
-    void criarWidgets();
-    // The rows area of an open rule, or the list and the vehicles.
-    void mostrarRegra(bool aberta);
     sFrameEventoItem *novaLinha(QFrame *pai, QVBoxLayout *layout, int contexto,
                                 const QList<ItemCatalogo> &catalogo);
     bool valoresAceitaveis();
@@ -153,28 +152,4 @@ private:
     // The rule open in the rows: taken when editing starts, so a reload of the list while it
     // is open cannot lose it.
     uint32_t m_eveoidEditado = 0;
-
-    QLabel *lblListaEventos = nullptr;
-    QListWidget *lstwEventos = nullptr;
-    QPushButton *btnAdicionar = nullptr;
-    QPushButton *btnEditar = nullptr;
-    QPushButton *btnExcluir = nullptr;
-    QPushButton *btnSalvar = nullptr;
-    QPushButton *btnFechar = nullptr;
-    QFrame *fraVeiculos = nullptr;
-    QLabel *lblVeiculosFora = nullptr;
-    QListWidget *lstwVeiculosFora = nullptr;
-    QPushButton *btnIncluirVeiculos = nullptr;
-    QPushButton *btnRetirarVeiculos = nullptr;
-    QPushButton *btnAtualizar = nullptr;
-    QLabel *lblVeiculosDentro = nullptr;
-    QListWidget *lstwVeiculosDentro = nullptr;
-    QLabel *lblEventos = nullptr;
-    QScrollArea *scrEventos = nullptr;
-    QFrame *fraEventos = nullptr;
-    QVBoxLayout *layEventos = nullptr;
-    QLabel *lblAcoes = nullptr;
-    QScrollArea *scrAcoes = nullptr;
-    QFrame *fraAcoes = nullptr;
-    QVBoxLayout *layAcoes = nullptr;
 };

@@ -109,7 +109,7 @@ frmCadEventoKRV410::frmCadEventoKRV410(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , conf(conf)
 {
-    criarWidgets();
+    criarCamposRegra(this, tr("Cadastro de Alertas - QZT"));
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     connect(this, &QDialog::rejected, this, &frmCadEventoKRV410::fechar);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
@@ -125,104 +125,6 @@ frmCadEventoKRV410::frmCadEventoKRV410(QWidget *parent, cliConf *conf)
     connect(lstwEventos, &QListWidget::currentItemChanged, this,
             &frmCadEventoKRV410::eventoSelecionado);
     limpar();
-}
-
-void frmCadEventoKRV410::criarWidgets()
-{
-    setWindowTitle(tr("Cadastro de Alertas - QZT"));
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_evento.png")));
-    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-
-    auto nomear = [](auto *w, const char *nome) {
-        w->setObjectName(QLatin1String(nome));
-        return w;
-    };
-    auto botao = [&](const char *nome, const QString &texto, const char *icone, QWidget *pai) {
-        auto *b = new QPushButton(texto, pai);
-        if (icone)
-            b->setIcon(QIcon(QLatin1String(icone)));
-        return nomear(b, nome);
-    };
-    auto lista = [&](const char *nome, QWidget *pai, QAbstractItemView::SelectionMode modo) {
-        auto *l = nomear(new QListWidget(pai), nome);
-        l->setSelectionMode(modo);
-        return l;
-    };
-    auto rolagem
-        = [&](const char *nome, const char *nomeFrame, QFrame *&frame, QVBoxLayout *&layout) {
-              auto *area = nomear(new QScrollArea(this), nome);
-              area->setWidgetResizable(true);
-              frame = nomear(new QFrame, nomeFrame);
-              layout = new QVBoxLayout(frame);
-              area->setWidget(frame);
-              return area;
-          };
-
-    auto *lblListaEventos = nomear(new QLabel(tr("Lista de alertas:"), this), "lblListaEventos");
-    lstwEventos = lista("lstwEventos", this, QAbstractItemView::SingleSelection);
-    btnAdicionar = botao("btnAdicionar", tr("&Adicionar"), ":/main/imagens/adicionar.png", this);
-    btnEditar = botao("btnEditar", tr("&Editar"), ":/main/imagens/editar.png", this);
-    btnExcluir = botao("btnExcluir", tr("E&xcluir"), ":/main/imagens/excluir.png", this);
-    btnSalvar = botao("btnSalvar", tr("&Salvar"), ":/main/imagens/salvar.png", this);
-    btnFechar = botao("btnFechar", tr("&Fechar"), ":/main/imagens/fechar.png", this);
-
-    fraVeiculos = nomear(new QFrame(this), "fraVeiculos");
-    lblVeiculosFora
-        = nomear(new QLabel(tr("Veí­culos sem o alerta:"), fraVeiculos), "lblVeiculosFora");
-    lstwVeiculosFora = lista("lstwVeiculosFora", fraVeiculos, QAbstractItemView::MultiSelection);
-    btnIncluirVeiculos = botao("btnIncluirVeiculos", tr("&>>"), nullptr, fraVeiculos);
-    btnRetirarVeiculos = botao("btnRetirarVeiculos", tr("&<<"), nullptr, fraVeiculos);
-    btnAtualizar = botao("btnAtualizar", tr("A&tualizar"), nullptr, fraVeiculos);
-    lblVeiculosDentro
-        = nomear(new QLabel(tr("Veí­culos com o alerta:"), fraVeiculos), "lblVeiculosDentro");
-    lstwVeiculosDentro
-        = lista("lstwVeiculosDentro", fraVeiculos, QAbstractItemView::MultiSelection);
-
-    lblEventos = nomear(new QLabel(tr("Alertas:"), this), "lblEventos");
-    scrEventos = rolagem("scrEventos", "fraEventos", fraEventos, layEventos);
-    lblAcoes = nomear(new QLabel(tr("Ações:"), this), "lblAcoes");
-    scrAcoes = rolagem("scrAcoes", "fraAcoes", fraAcoes, layAcoes);
-
-    auto coluna = [](std::initializer_list<QWidget *> widgets, bool esticar) {
-        auto *layout = new QVBoxLayout;
-        if (esticar)
-            layout->addStretch();
-        for (QWidget *w : widgets)
-            layout->addWidget(w);
-        layout->addStretch();
-        return layout;
-    };
-    auto *colunaLista = new QVBoxLayout;
-    colunaLista->addWidget(lblListaEventos);
-    colunaLista->addWidget(lstwEventos);
-    auto *topo = new QHBoxLayout;
-    topo->addLayout(colunaLista);
-    topo->addLayout(coluna({btnAdicionar, btnEditar, btnExcluir, btnSalvar, btnFechar}, false));
-
-    auto *colunaFora = new QVBoxLayout;
-    colunaFora->addWidget(lblVeiculosFora);
-    colunaFora->addWidget(lstwVeiculosFora);
-    auto *colunaDentro = new QVBoxLayout;
-    colunaDentro->addWidget(lblVeiculosDentro);
-    colunaDentro->addWidget(lstwVeiculosDentro);
-    auto *layVeiculos = new QHBoxLayout(fraVeiculos);
-    layVeiculos->addLayout(colunaFora);
-    layVeiculos->addLayout(coluna({btnIncluirVeiculos, btnRetirarVeiculos, btnAtualizar}, true));
-    layVeiculos->addLayout(colunaDentro);
-
-    auto separador = [this] {
-        auto *linhaSeparadora = new QFrame(this);
-        linhaSeparadora->setFrameShape(QFrame::HLine);
-        linhaSeparadora->setFrameShadow(QFrame::Sunken);
-        return linhaSeparadora;
-    };
-    auto *principal = new QVBoxLayout(this);
-    principal->addLayout(topo);
-    principal->addWidget(separador());
-    principal->addWidget(fraVeiculos);
-    principal->addWidget(separador());
-    for (QWidget *w : std::initializer_list<QWidget *>{lblEventos, scrEventos, lblAcoes, scrAcoes})
-        principal->addWidget(w);
 }
 
 // --- catalogues
@@ -551,18 +453,6 @@ QPair<bool, QString> frmCadEventoKRV410::montarDescricaoAcao()
 
 // --- list and rule states
 
-void frmCadEventoKRV410::mostrarRegra(bool aberta)
-{
-    lstwEventos->setEnabled(!aberta);
-    btnAdicionar->setEnabled(!aberta);
-    btnEditar->setEnabled(!aberta);
-    btnSalvar->setEnabled(aberta);
-    btnExcluir->setText(aberta ? tr("&Cancelar") : tr("E&xcluir"));
-    for (QWidget *w : std::initializer_list<QWidget *>{scrEventos, lblEventos, scrAcoes, lblAcoes})
-        w->setVisible(aberta);
-    fraVeiculos->setVisible(!aberta);
-}
-
 void frmCadEventoKRV410::adicionar()
 {
     fusoHorario = QString::fromLatin1(conf->getTimeZone().id());
@@ -712,10 +602,7 @@ void frmCadEventoKRV410::veiDentro2fora()
 
 void frmCadEventoKRV410::associarEvento_veiculos()
 {
-    QListWidgetItem *atual = lstwEventos->currentItem();
-    if (lstwEventos->currentRow() < 0 || !atual)
-        return;
-    const uint32_t eveoid = atual->data(Qt::UserRole).toUInt();
+    const uint32_t eveoid = regraEscolhida();
     if (eveoid == 0)
         return;
     // Marked before anything is sent: an answer that comes before the dialog runs must find

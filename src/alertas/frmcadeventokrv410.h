@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alertas/camposregra.h"
 #include "alertas/esperaassociacao.h"
 
 #include <QDialog>
@@ -22,7 +23,7 @@ class sFrameEventoItemQzt;
 // The alert-rule register of the KRV410 device line: the QZT rows, the line's own catalogues
 // and rule text, a full reload from the server after every change and a wait dialog while an
 // association is being applied.
-class frmCadEventoKRV410 : public QDialog
+class frmCadEventoKRV410 : public QDialog, protected CamposRegra
 {
     Q_OBJECT
 
@@ -79,8 +80,6 @@ private:
 
     enum class Recarga { Abertura, Gravacao, Exclusao, Associacao };
 
-    void criarWidgets();
-    void mostrarRegra(bool aberta);
     void recarregar(Recarga motivo);
     QList<ItemCatalogo> catalogoCondicao();
     QList<ItemCatalogo> catalogoAcao();
@@ -99,27 +98,4 @@ private:
     uint32_t m_eveoidEditado = 0;
     // Ended by the end of the reload.
     EsperaAssociacao m_espera{[this] { fecharJanelaAguardeQZT(); }};
-
-    QListWidget *lstwEventos = nullptr;
-    QPushButton *btnAdicionar = nullptr;
-    QPushButton *btnEditar = nullptr;
-    QPushButton *btnExcluir = nullptr;
-    QPushButton *btnSalvar = nullptr;
-    QPushButton *btnFechar = nullptr;
-    QFrame *fraVeiculos = nullptr;
-    QLabel *lblVeiculosFora = nullptr;
-    QListWidget *lstwVeiculosFora = nullptr;
-    QPushButton *btnIncluirVeiculos = nullptr;
-    QPushButton *btnRetirarVeiculos = nullptr;
-    QPushButton *btnAtualizar = nullptr;
-    QLabel *lblVeiculosDentro = nullptr;
-    QListWidget *lstwVeiculosDentro = nullptr;
-    QLabel *lblEventos = nullptr;
-    QScrollArea *scrEventos = nullptr;
-    QFrame *fraEventos = nullptr;
-    QVBoxLayout *layEventos = nullptr;
-    QLabel *lblAcoes = nullptr;
-    QScrollArea *scrAcoes = nullptr;
-    QFrame *fraAcoes = nullptr;
-    QVBoxLayout *layAcoes = nullptr;
 };

@@ -4,6 +4,8 @@
 
 #include <QJsonObject>
 
+#include <functional>
+
 // The simulated server and a main connection, with what the tests of the alert windows read
 // of the packets the server received.
 class ClienteAlertas : public ClienteSimulado
@@ -51,6 +53,33 @@ protected:
     }
 
     int recebidos() const { return m_servidor->pacotes().size(); }
+
+    // The codes the server received from the nth packet on, up to a request of code
+    // `codigoMarca` that `enviar` sends for `marcador` after everything else: whatever the
+    // client sent before it has come by then. {-1} when the mark never comes.
+    QList<int> codigosAteMarca(int n, int codigoMarca, const QObject *marcador,
+                               const std::function<void()> &enviar)
+    {
+        enviar();
+        int marca = -1;
+        const bool chegou = QTest::qWaitFor(
+            [&] {
+                const QList<QJsonObject> pacotes = m_servidor->pacotes();
+                for (int i = n; i < pacotes.size(); ++i) {
+                    const auto ticket = uint16_t(pacotes.at(i).value("ticket").toInt());
+                    if (codigoDe(pacotes.at(i)) == codigoMarca
+                        && m_conf->getComando(ticket).solicitante == marcador) {
+                        marca = i;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            5000);
+        if (!chegou)
+            return {-1};
+        return codigosDesde(n).mid(0, marca - n);
+    }
 
     // A text parameter's length and Latin-1 bytes, as a parameter block carries them.
     static QString hexTexto(const QString &texto)

@@ -40,7 +40,10 @@ QJsonObject respostaLayouts(std::initializer_list<std::pair<int, const char *>> 
         elementos.append(QJsonArray{QJsonArray{"U", 0, layout.first},
                                     QJsonArray{"s", 1, layout.second},
                                     QJsonArray{"s", 2, "operador"}});
-    return {{"tipo", "lista"}, {"chunks", QJsonArray{elementos}}};
+    // One chunk; a braced single array would be taken as a copy of it.
+    QJsonArray chunks;
+    chunks.append(elementos);
+    return {{"tipo", "lista"}, {"chunks", chunks}};
 }
 
 } // namespace
@@ -99,30 +102,11 @@ class TstCadEventoKorvan : public QObject,
         QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
     }
 
-    // The codes the server received from the nth packet on, up to a rules request of the test
-    // sent after everything else: whatever the client sent before it has come by then. Its
-    // answer only stores the rules.
+    // The codes sent from the nth packet on, up to a mark the test sends after them.
     QList<int> codigosAteMarca(int n)
     {
-        m_cliente->getEventosEntidadeKorvanCaminhoneiro(this);
-        int marca = -1;
-        const bool chegou = QTest::qWaitFor(
-            [&] {
-                const QList<QJsonObject> pacotes = m_servidor->pacotes();
-                for (int i = n; i < pacotes.size(); ++i) {
-                    const auto ticket = uint16_t(pacotes.at(i).value("ticket").toInt());
-                    if (codigoDe(pacotes.at(i)) == REGRAS
-                        && m_conf->getComando(ticket).solicitante == this) {
-                        marca = i;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            5000);
-        if (!chegou)
-            return {-1};
-        return codigosDesde(n).mid(0, marca - n);
+        return ClienteAlertas::codigosAteMarca(
+            n, REGRAS, this, [this] { m_cliente->getEventosEntidadeKorvanCaminhoneiro(this); });
     }
 
     QStringList placas(const char *lista)

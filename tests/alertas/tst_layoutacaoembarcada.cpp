@@ -90,29 +90,11 @@ class TstLayoutAcaoEmbarcada : public QObject, public ClienteAlertas
         QVERIFY(detalhe.wait(5000));
     }
 
-    // The codes the server received from the nth packet on, up to a layout-list request of
-    // the test sent after everything else.
+    // The codes sent from the nth packet on, up to a mark the test sends after them.
     QList<int> codigosAteMarca(int n)
     {
-        m_cliente->getLayoutAcaoEmbarcadaKRV410(this);
-        int marca = -1;
-        const bool chegou = QTest::qWaitFor(
-            [&] {
-                const QList<QJsonObject> pacotes = m_servidor->pacotes();
-                for (int i = n; i < pacotes.size(); ++i) {
-                    const auto ticket = uint16_t(pacotes.at(i).value("ticket").toInt());
-                    if (codigoDe(pacotes.at(i)) == LAYOUTS
-                        && m_conf->getComando(ticket).solicitante == this) {
-                        marca = i;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            5000);
-        if (!chegou)
-            return {-1};
-        return codigosDesde(n).mid(0, marca - n);
+        return ClienteAlertas::codigosAteMarca(
+            n, LAYOUTS, this, [this] { m_cliente->getLayoutAcaoEmbarcadaKRV410(this); });
     }
 
     static QStringList textos(const QListWidget *lista)
@@ -208,7 +190,10 @@ private slots:
              {std::make_pair(30, "Alfa"), std::make_pair(9, "Beta"), std::make_pair(2, "Gama")})
             acoes.append(
                 QJsonArray{QJsonArray{"U", 0, acao.first}, QJsonArray{"s", 1, acao.second}});
-        QVERIFY(m_servidor->regra(ACOES, {{"tipo", "lista"}, {"chunks", QJsonArray{acoes}}}));
+        // One chunk; a braced single array would be taken as a copy of it.
+        QJsonArray chunks;
+        chunks.append(acoes);
+        QVERIFY(m_servidor->regra(ACOES, {{"tipo", "lista"}, {"chunks", chunks}}));
         // No layout on the server: no detail is asked for and no action is listed.
         QVERIFY(m_servidor->regra(LAYOUTS, {{"tipo", "lista"}, {"chunks", QJsonArray{}}}));
         QSignalSpy acoesChegaram(m_comandos.get(), &comandos::getAcaoEmbarcadaKRV410Ok);
