@@ -5739,6 +5739,161 @@ The area drawn has %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadAcaoEmbarcada</name>
+    <message>
+        <source>Cadastro de Ação Embarcada</source>
+        <translation>Embedded Action Register</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Disembark</translation>
+    </message>
+    <message>
+        <source>Lista de Ações Embarcadas:</source>
+        <translation>Embedded action list:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação(s):</source>
+        <translation>Activation time (s):</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alerts:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>There is no alert!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Alerta não selecionado</source>
+        <translation>Alert not selected</translation>
+    </message>
+    <message>
+        <source>é necessário que um alerta seja selecionado!</source>
+        <translation>an alert must be selected!</translation>
+    </message>
+    <message>
+        <source>Ação não selecionada</source>
+        <translation>Action not selected</translation>
+    </message>
+    <message>
+        <source>é necessário que uma ação seja selecionada!</source>
+        <translation>an action must be selected!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
+        <translation>Are you sure you want to delete this embedded action?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>A vehicle must be selected to embark</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação!</source>
+        <translation>an action must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Are you sure you want to embark</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>on the vehicle</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para desembarcar</source>
+        <translation>A vehicle must be selected to disembark</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
+        <translation>Are you sure you want to disembark the macro from the vehicle </translation>
+    </message>
+    <message>
+        <source>&amp;Ação1</source>
+        <translation>&amp;Action1</translation>
+    </message>
+    <message>
+        <source>&amp;Ação2</source>
+        <translation>&amp;Action2</translation>
+    </message>
+    <message>
+        <source>&amp;Ação3</source>
+        <translation>&amp;Action3</translation>
+    </message>
+    <message>
+        <source>&amp;Ação4</source>
+        <translation>&amp;Action4</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAcaoEmbarcadaDetalheKRV410</name>
     <message>
         <source>Cadastro de Ações Embarcadas - QZT </source>
@@ -5917,161 +6072,6 @@ The area drawn has %2 m²</translation>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
-    </message>
-</context>
-<context>
-    <name>frmCadAcaoEmbarcada</name>
-    <message>
-        <source>Cadastro de Ação Embarcada</source>
-        <translation>Embedded Action Register</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>E&amp;mbarcar</source>
-        <translation>E&amp;mbark</translation>
-    </message>
-    <message>
-        <source>&amp;Desembarcar</source>
-        <translation>&amp;Disembark</translation>
-    </message>
-    <message>
-        <source>Lista de Ações Embarcadas:</source>
-        <translation>Embedded action list:</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Desativar</source>
-        <translation>Disable</translation>
-    </message>
-    <message>
-        <source>Tempo de ativação(s):</source>
-        <translation>Activation time (s):</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alerts:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Actions:</translation>
-    </message>
-    <message>
-        <source>Restrição</source>
-        <translation>Restriction</translation>
-    </message>
-    <message>
-        <source>Permissão negada!</source>
-        <translation>Permission denied!</translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Select...</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>There is no alert!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>There is no action!</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*new</translation>
-    </message>
-    <message>
-        <source>Alerta não selecionado</source>
-        <translation>Alert not selected</translation>
-    </message>
-    <message>
-        <source>é necessário que um alerta seja selecionado!</source>
-        <translation>an alert must be selected!</translation>
-    </message>
-    <message>
-        <source>Ação não selecionada</source>
-        <translation>Action not selected</translation>
-    </message>
-    <message>
-        <source>é necessário que uma ação seja selecionada!</source>
-        <translation>an action must be selected!</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Nome inválido!</source>
-        <translation>Invalid name!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
-        <translation>Are you sure you want to delete this embedded action?</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Veí­culo deve ser selecionado para a embarcação</source>
-        <translation>A vehicle must be selected to embark</translation>
-    </message>
-    <message>
-        <source>é necessario selecionar uma ação!</source>
-        <translation>an action must be selected!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja embarcar</source>
-        <translation>Are you sure you want to embark</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>on the vehicle</translation>
-    </message>
-    <message>
-        <source>Veí­culo deve ser selecionado para desembarcar</source>
-        <translation>A vehicle must be selected to disembark</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
-        <translation>Are you sure you want to disembark the macro from the vehicle </translation>
-    </message>
-    <message>
-        <source>&amp;Ação1</source>
-        <translation>&amp;Action1</translation>
-    </message>
-    <message>
-        <source>&amp;Ação2</source>
-        <translation>&amp;Action2</translation>
-    </message>
-    <message>
-        <source>&amp;Ação3</source>
-        <translation>&amp;Action3</translation>
-    </message>
-    <message>
-        <source>&amp;Ação4</source>
-        <translation>&amp;Action4</translation>
     </message>
 </context>
 <context>

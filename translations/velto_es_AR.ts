@@ -5739,6 +5739,161 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadAcaoEmbarcada</name>
+    <message>
+        <source>Cadastro de Ação Embarcada</source>
+        <translation>Registro de acción embarcada</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Lista de Ações Embarcadas:</source>
+        <translation>Lista de acciones embarcadas:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação(s):</source>
+        <translation>Tiempo de activación (s):</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alertas:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>¡No hay ninguna alerta!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Alerta não selecionado</source>
+        <translation>Alerta no seleccionada</translation>
+    </message>
+    <message>
+        <source>é necessário que um alerta seja selecionado!</source>
+        <translation>¡es necesario seleccionar una alerta!</translation>
+    </message>
+    <message>
+        <source>Ação não selecionada</source>
+        <translation>Acción no seleccionada</translation>
+    </message>
+    <message>
+        <source>é necessário que uma ação seja selecionada!</source>
+        <translation>¡es necesario seleccionar una acción!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
+        <translation>¿Está seguro de que desea eliminar esta acción embarcada?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>Debe seleccionarse un vehículo para embarcar</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação!</source>
+        <translation>¡es necesario seleccionar una acción!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>¿Está seguro de que desea embarcar</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>en el vehículo</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para desembarcar</source>
+        <translation>Debe seleccionarse un vehículo para desembarcar</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
+        <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
+    </message>
+    <message>
+        <source>&amp;Ação1</source>
+        <translation>&amp;Acción1</translation>
+    </message>
+    <message>
+        <source>&amp;Ação2</source>
+        <translation>&amp;Acción2</translation>
+    </message>
+    <message>
+        <source>&amp;Ação3</source>
+        <translation>&amp;Acción3</translation>
+    </message>
+    <message>
+        <source>&amp;Ação4</source>
+        <translation>&amp;Acción4</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAcaoEmbarcadaDetalheKRV410</name>
     <message>
         <source>Cadastro de Ações Embarcadas - QZT </source>
@@ -5917,161 +6072,6 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
-    </message>
-</context>
-<context>
-    <name>frmCadAcaoEmbarcada</name>
-    <message>
-        <source>Cadastro de Ação Embarcada</source>
-        <translation>Registro de acción embarcada</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Agregar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;liminar</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>E&amp;mbarcar</source>
-        <translation>E&amp;mbarcar</translation>
-    </message>
-    <message>
-        <source>&amp;Desembarcar</source>
-        <translation>&amp;Desembarcar</translation>
-    </message>
-    <message>
-        <source>Lista de Ações Embarcadas:</source>
-        <translation>Lista de acciones embarcadas:</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>Desativar</source>
-        <translation>Desactivar</translation>
-    </message>
-    <message>
-        <source>Tempo de ativação(s):</source>
-        <translation>Tiempo de activación (s):</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alertas:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Acciones:</translation>
-    </message>
-    <message>
-        <source>Restrição</source>
-        <translation>Restricción</translation>
-    </message>
-    <message>
-        <source>Permissão negada!</source>
-        <translation>¡Permiso denegado!</translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Seleccione...</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>¡No hay ninguna alerta!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>¡No hay ninguna acción!</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*nuevo</translation>
-    </message>
-    <message>
-        <source>Alerta não selecionado</source>
-        <translation>Alerta no seleccionada</translation>
-    </message>
-    <message>
-        <source>é necessário que um alerta seja selecionado!</source>
-        <translation>¡es necesario seleccionar una alerta!</translation>
-    </message>
-    <message>
-        <source>Ação não selecionada</source>
-        <translation>Acción no seleccionada</translation>
-    </message>
-    <message>
-        <source>é necessário que uma ação seja selecionada!</source>
-        <translation>¡es necesario seleccionar una acción!</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Nome inválido!</source>
-        <translation>¡Nombre inválido!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
-        <translation>¿Está seguro de que desea eliminar esta acción embarcada?</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Veí­culo deve ser selecionado para a embarcação</source>
-        <translation>Debe seleccionarse un vehículo para embarcar</translation>
-    </message>
-    <message>
-        <source>é necessario selecionar uma ação!</source>
-        <translation>¡es necesario seleccionar una acción!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja embarcar</source>
-        <translation>¿Está seguro de que desea embarcar</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>en el vehículo</translation>
-    </message>
-    <message>
-        <source>Veí­culo deve ser selecionado para desembarcar</source>
-        <translation>Debe seleccionarse un vehículo para desembarcar</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
-        <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
-    </message>
-    <message>
-        <source>&amp;Ação1</source>
-        <translation>&amp;Acción1</translation>
-    </message>
-    <message>
-        <source>&amp;Ação2</source>
-        <translation>&amp;Acción2</translation>
-    </message>
-    <message>
-        <source>&amp;Ação3</source>
-        <translation>&amp;Acción3</translation>
-    </message>
-    <message>
-        <source>&amp;Ação4</source>
-        <translation>&amp;Acción4</translation>
     </message>
 </context>
 <context>

@@ -5739,6 +5739,161 @@ A área desenhada possui %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadAcaoEmbarcada</name>
+    <message>
+        <source>Cadastro de Ação Embarcada</source>
+        <translation>Cadastro de Ação Embarcada</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Lista de Ações Embarcadas:</source>
+        <translation>Lista de Ações Embarcadas:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação(s):</source>
+        <translation>Tempo de ativação(s):</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alertas:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Ações:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>Não há nenhum alerta!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>Não há nenhuma ação!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Alerta não selecionado</source>
+        <translation>Alerta não selecionado</translation>
+    </message>
+    <message>
+        <source>é necessário que um alerta seja selecionado!</source>
+        <translation>é necessário que um alerta seja selecionado!</translation>
+    </message>
+    <message>
+        <source>Ação não selecionada</source>
+        <translation>Ação não selecionada</translation>
+    </message>
+    <message>
+        <source>é necessário que uma ação seja selecionada!</source>
+        <translation>é necessário que uma ação seja selecionada!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
+        <translation>Tem certeza que deseja excluir esta Ação Embarcada?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>Veí­culo deve ser selecionado para a embarcação</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação!</source>
+        <translation>é necessario selecionar uma ação!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Tem certeza que deseja embarcar</translation>
+    </message>
+    <message>
+        <source>no veí­culo</source>
+        <translation>no veí­culo</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para desembarcar</source>
+        <translation>Veí­culo deve ser selecionado para desembarcar</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
+        <translation>Tem certeza que deseja desembarcar a macro do veí­culo </translation>
+    </message>
+    <message>
+        <source>&amp;Ação1</source>
+        <translation>&amp;Ação1</translation>
+    </message>
+    <message>
+        <source>&amp;Ação2</source>
+        <translation>&amp;Ação2</translation>
+    </message>
+    <message>
+        <source>&amp;Ação3</source>
+        <translation>&amp;Ação3</translation>
+    </message>
+    <message>
+        <source>&amp;Ação4</source>
+        <translation>&amp;Ação4</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAcaoEmbarcadaDetalheKRV410</name>
     <message>
         <source>Cadastro de Ações Embarcadas - QZT </source>
@@ -5917,161 +6072,6 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
-    </message>
-</context>
-<context>
-    <name>frmCadAcaoEmbarcada</name>
-    <message>
-        <source>Cadastro de Ação Embarcada</source>
-        <translation>Cadastro de Ação Embarcada</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Adicionar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;xcluir</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Salvar</translation>
-    </message>
-    <message>
-        <source>E&amp;mbarcar</source>
-        <translation>E&amp;mbarcar</translation>
-    </message>
-    <message>
-        <source>&amp;Desembarcar</source>
-        <translation>&amp;Desembarcar</translation>
-    </message>
-    <message>
-        <source>Lista de Ações Embarcadas:</source>
-        <translation>Lista de Ações Embarcadas:</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Desativar</source>
-        <translation>Desativar</translation>
-    </message>
-    <message>
-        <source>Tempo de ativação(s):</source>
-        <translation>Tempo de ativação(s):</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alertas:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Ações:</translation>
-    </message>
-    <message>
-        <source>Restrição</source>
-        <translation>Restrição</translation>
-    </message>
-    <message>
-        <source>Permissão negada!</source>
-        <translation>Permissão negada!</translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Selecione...</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>Não há nenhum alerta!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>Não há nenhuma ação!</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*novo</translation>
-    </message>
-    <message>
-        <source>Alerta não selecionado</source>
-        <translation>Alerta não selecionado</translation>
-    </message>
-    <message>
-        <source>é necessário que um alerta seja selecionado!</source>
-        <translation>é necessário que um alerta seja selecionado!</translation>
-    </message>
-    <message>
-        <source>Ação não selecionada</source>
-        <translation>Ação não selecionada</translation>
-    </message>
-    <message>
-        <source>é necessário que uma ação seja selecionada!</source>
-        <translation>é necessário que uma ação seja selecionada!</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Nome inválido!</source>
-        <translation>Nome inválido!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
-        <translation>Tem certeza que deseja excluir esta Ação Embarcada?</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
-    </message>
-    <message>
-        <source>Veí­culo deve ser selecionado para a embarcação</source>
-        <translation>Veí­culo deve ser selecionado para a embarcação</translation>
-    </message>
-    <message>
-        <source>é necessario selecionar uma ação!</source>
-        <translation>é necessario selecionar uma ação!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja embarcar</source>
-        <translation>Tem certeza que deseja embarcar</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>no veí­culo</translation>
-    </message>
-    <message>
-        <source>Veí­culo deve ser selecionado para desembarcar</source>
-        <translation>Veí­culo deve ser selecionado para desembarcar</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
-        <translation>Tem certeza que deseja desembarcar a macro do veí­culo </translation>
-    </message>
-    <message>
-        <source>&amp;Ação1</source>
-        <translation>&amp;Ação1</translation>
-    </message>
-    <message>
-        <source>&amp;Ação2</source>
-        <translation>&amp;Ação2</translation>
-    </message>
-    <message>
-        <source>&amp;Ação3</source>
-        <translation>&amp;Ação3</translation>
-    </message>
-    <message>
-        <source>&amp;Ação4</source>
-        <translation>&amp;Ação4</translation>
     </message>
 </context>
 <context>
