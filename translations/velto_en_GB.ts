@@ -3074,6 +3074,61 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgAreaQzt</name>
+    <message>
+        <source>Salvar área QZT</source>
+        <translation>Save QZT area</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Upper-left latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Upper-left longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Lower-right latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Lower-right longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Centre latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Centre longitude:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Height (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Width (m):</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgBuscar</name>
     <message>
         <source>Dialog</source>
@@ -3600,6 +3655,104 @@ Details: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAreaQzt</name>
+    <message>
+        <source>Cadastro de Áreas QZT</source>
+        <translation>QZT Area Register</translation>
+    </message>
+    <message>
+        <source>Lista de áreas QZT:</source>
+        <translation>QZT area list:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Show on map</translation>
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation>Remove from map</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadGrupoAreasQZT</name>
+    <message>
+        <source>Cadastro de Grupo de áreas QZT embarcadas</source>
+        <translation>Register of Embarked QZT Area Groups</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas QZT embarcadas:</source>
+        <translation>Embarked QZT area groups:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Disembark</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Áreas QZT fora do grupo:</source>
+        <translation>QZT areas outside the group:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Áreas QZT dentro do grupo:</source>
+        <translation>QZT areas inside the group:</translation>
     </message>
 </context>
 <context>
@@ -5085,6 +5238,21 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioAcaoEmbarcadaQzt</name>
+    <message>
+        <source>Lista de ações embarcadas QZT:</source>
+        <translation>Embarked QZT actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -5641,60 +5809,8 @@ Details: </translation>
 <context>
     <name>frmAreaQzt</name>
     <message>
-        <source>Salvar área QZT</source>
-        <translation>Save QZT area</translation>
-    </message>
-    <message>
         <source>Nova area QZT</source>
         <translation>New QZT area</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Descrição:</source>
-        <translation>Description:</translation>
-    </message>
-    <message>
-        <source>Latitude sup. esq.:</source>
-        <translation>Upper-left latitude:</translation>
-    </message>
-    <message>
-        <source>Longitude sup. esq.:</source>
-        <translation>Upper-left longitude:</translation>
-    </message>
-    <message>
-        <source>Latitude inf. dir.:</source>
-        <translation>Lower-right latitude:</translation>
-    </message>
-    <message>
-        <source>Longitude inf. dir.:</source>
-        <translation>Lower-right longitude:</translation>
-    </message>
-    <message>
-        <source>Latitude central:</source>
-        <translation>Centre latitude:</translation>
-    </message>
-    <message>
-        <source>Longitude central:</source>
-        <translation>Centre longitude:</translation>
-    </message>
-    <message>
-        <source>Altura (m):</source>
-        <translation>Height (m):</translation>
-    </message>
-    <message>
-        <source>Largura (m):</source>
-        <translation>Width (m):</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -6084,44 +6200,8 @@ The area drawn has %2 m²</translation>
 <context>
     <name>frmCadAreaQzt</name>
     <message>
-        <source>Cadastro de Áreas QZT</source>
-        <translation>QZT Area Register</translation>
-    </message>
-    <message>
-        <source>Lista de áreas QZT:</source>
-        <translation>QZT area list:</translation>
-    </message>
-    <message>
-        <source>Filtro:</source>
-        <translation>Filter:</translation>
-    </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Add</translation>
-    </message>
-    <message>
         <source>Editar</source>
         <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Selecionar Todos</source>
-        <translation>Select All</translation>
-    </message>
-    <message>
-        <source>Exibir no mapa</source>
-        <translation>Show on map</translation>
-    </message>
-    <message>
-        <source>Remover do mapa</source>
-        <translation>Remove from map</translation>
-    </message>
-    <message>
-        <source>Excluir</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>Restrição de acesso</source>
@@ -6883,58 +6963,6 @@ Once it is added, search again with the period you want in order to see it!</tra
 </context>
 <context>
     <name>frmCadGrupoAreasQZT</name>
-    <message>
-        <source>Cadastro de Grupo de áreas QZT embarcadas</source>
-        <translation>Register of Embarked QZT Area Groups</translation>
-    </message>
-    <message>
-        <source>&amp;Embarcar</source>
-        <translation>&amp;Embark</translation>
-    </message>
-    <message>
-        <source>&amp;Desembarcar</source>
-        <translation>&amp;Disembark</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>Lista de grupos de áreas QZT embarcadas:</source>
-        <translation>Embarked QZT area groups:</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Excluir</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Áreas QZT fora do grupo:</source>
-        <translation>QZT areas outside the group:</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Áreas QZT dentro do grupo:</source>
-        <translation>QZT areas inside the group:</translation>
-    </message>
     <message>
         <source>Restrição de acesso</source>
         <translation>Access restriction</translation>
@@ -13265,14 +13293,6 @@ Do you want to keep the point in its group or move it to the new group?</transla
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaQzt</name>
-    <message>
-        <source>Lista de ações embarcadas QZT:</source>
-        <translation>Embarked QZT actions:</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>

@@ -3074,6 +3074,61 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgAreaQzt</name>
+    <message>
+        <source>Salvar área QZT</source>
+        <translation>Guardar área QZT</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Latitud sup. izq.:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Longitud sup. izq.:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Latitud inf. der.:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Longitud inf. der.:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Latitud central:</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Longitud central:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Alto (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Ancho (m):</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgBuscar</name>
     <message>
         <source>Dialog</source>
@@ -3600,6 +3655,104 @@ Detalles: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAreaQzt</name>
+    <message>
+        <source>Cadastro de Áreas QZT</source>
+        <translation>Registro de Áreas QZT</translation>
+    </message>
+    <message>
+        <source>Lista de áreas QZT:</source>
+        <translation>Lista de áreas QZT:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Mostrar en el mapa</translation>
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation>Quitar del mapa</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadGrupoAreasQZT</name>
+    <message>
+        <source>Cadastro de Grupo de áreas QZT embarcadas</source>
+        <translation>Registro de Grupos de áreas QZT embarcadas</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas QZT embarcadas:</source>
+        <translation>Lista de grupos de áreas QZT embarcadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Áreas QZT fora do grupo:</source>
+        <translation>Áreas QZT fuera del grupo:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Áreas QZT dentro do grupo:</source>
+        <translation>Áreas QZT dentro del grupo:</translation>
     </message>
 </context>
 <context>
@@ -5085,6 +5238,21 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioAcaoEmbarcadaQzt</name>
+    <message>
+        <source>Lista de ações embarcadas QZT:</source>
+        <translation>Lista de acciones embarcadas QZT:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -5641,60 +5809,8 @@ Detalles: </translation>
 <context>
     <name>frmAreaQzt</name>
     <message>
-        <source>Salvar área QZT</source>
-        <translation>Guardar área QZT</translation>
-    </message>
-    <message>
         <source>Nova area QZT</source>
         <translation>Nueva área QZT</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>Descrição:</source>
-        <translation>Descripción:</translation>
-    </message>
-    <message>
-        <source>Latitude sup. esq.:</source>
-        <translation>Latitud sup. izq.:</translation>
-    </message>
-    <message>
-        <source>Longitude sup. esq.:</source>
-        <translation>Longitud sup. izq.:</translation>
-    </message>
-    <message>
-        <source>Latitude inf. dir.:</source>
-        <translation>Latitud inf. der.:</translation>
-    </message>
-    <message>
-        <source>Longitude inf. dir.:</source>
-        <translation>Longitud inf. der.:</translation>
-    </message>
-    <message>
-        <source>Latitude central:</source>
-        <translation>Latitud central:</translation>
-    </message>
-    <message>
-        <source>Longitude central:</source>
-        <translation>Longitud central:</translation>
-    </message>
-    <message>
-        <source>Altura (m):</source>
-        <translation>Alto (m):</translation>
-    </message>
-    <message>
-        <source>Largura (m):</source>
-        <translation>Ancho (m):</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -6084,44 +6200,8 @@ El área dibujada tiene %2 m²</translation>
 <context>
     <name>frmCadAreaQzt</name>
     <message>
-        <source>Cadastro de Áreas QZT</source>
-        <translation>Registro de Áreas QZT</translation>
-    </message>
-    <message>
-        <source>Lista de áreas QZT:</source>
-        <translation>Lista de áreas QZT:</translation>
-    </message>
-    <message>
-        <source>Filtro:</source>
-        <translation>Filtro:</translation>
-    </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Agregar</translation>
-    </message>
-    <message>
         <source>Editar</source>
         <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Selecionar Todos</source>
-        <translation>Seleccionar Todos</translation>
-    </message>
-    <message>
-        <source>Exibir no mapa</source>
-        <translation>Mostrar en el mapa</translation>
-    </message>
-    <message>
-        <source>Remover do mapa</source>
-        <translation>Quitar del mapa</translation>
-    </message>
-    <message>
-        <source>Excluir</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Restrição de acesso</source>
@@ -6883,58 +6963,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
 </context>
 <context>
     <name>frmCadGrupoAreasQZT</name>
-    <message>
-        <source>Cadastro de Grupo de áreas QZT embarcadas</source>
-        <translation>Registro de Grupos de áreas QZT embarcadas</translation>
-    </message>
-    <message>
-        <source>&amp;Embarcar</source>
-        <translation>&amp;Embarcar</translation>
-    </message>
-    <message>
-        <source>&amp;Desembarcar</source>
-        <translation>&amp;Desembarcar</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>Lista de grupos de áreas QZT embarcadas:</source>
-        <translation>Lista de grupos de áreas QZT embarcadas:</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Agregar</translation>
-    </message>
-    <message>
-        <source>&amp;Excluir</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>Áreas QZT fora do grupo:</source>
-        <translation>Áreas QZT fuera del grupo:</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>Áreas QZT dentro do grupo:</source>
-        <translation>Áreas QZT dentro del grupo:</translation>
-    </message>
     <message>
         <source>Restrição de acesso</source>
         <translation>Restricción de acceso</translation>
@@ -13265,14 +13293,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaQzt</name>
-    <message>
-        <source>Lista de ações embarcadas QZT:</source>
-        <translation>Lista de acciones embarcadas QZT:</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>

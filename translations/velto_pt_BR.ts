@@ -3074,6 +3074,61 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgAreaQzt</name>
+    <message>
+        <source>Salvar área QZT</source>
+        <translation>Salvar área QZT</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Latitude sup. esq.:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Longitude sup. esq.:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Latitude inf. dir.:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Longitude inf. dir.:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Latitude central:</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Longitude central:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Altura (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Largura (m):</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgBuscar</name>
     <message>
         <source>Dialog</source>
@@ -3600,6 +3655,104 @@ Detalhes: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAreaQzt</name>
+    <message>
+        <source>Cadastro de Áreas QZT</source>
+        <translation>Cadastro de Áreas QZT</translation>
+    </message>
+    <message>
+        <source>Lista de áreas QZT:</source>
+        <translation>Lista de áreas QZT:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Selecionar Todos</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Exibir no mapa</translation>
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation>Remover do mapa</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadGrupoAreasQZT</name>
+    <message>
+        <source>Cadastro de Grupo de áreas QZT embarcadas</source>
+        <translation>Cadastro de Grupo de áreas QZT embarcadas</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas QZT embarcadas:</source>
+        <translation>Lista de grupos de áreas QZT embarcadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Áreas QZT fora do grupo:</source>
+        <translation>Áreas QZT fora do grupo:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Áreas QZT dentro do grupo:</source>
+        <translation>Áreas QZT dentro do grupo:</translation>
     </message>
 </context>
 <context>
@@ -5085,6 +5238,21 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioAcaoEmbarcadaQzt</name>
+    <message>
+        <source>Lista de ações embarcadas QZT:</source>
+        <translation>Lista de ações embarcadas QZT:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -5641,60 +5809,8 @@ Detalhes: </translation>
 <context>
     <name>frmAreaQzt</name>
     <message>
-        <source>Salvar área QZT</source>
-        <translation>Salvar área QZT</translation>
-    </message>
-    <message>
         <source>Nova area QZT</source>
         <translation>Nova area QZT</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Ok</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Descrição:</source>
-        <translation>Descrição:</translation>
-    </message>
-    <message>
-        <source>Latitude sup. esq.:</source>
-        <translation>Latitude sup. esq.:</translation>
-    </message>
-    <message>
-        <source>Longitude sup. esq.:</source>
-        <translation>Longitude sup. esq.:</translation>
-    </message>
-    <message>
-        <source>Latitude inf. dir.:</source>
-        <translation>Latitude inf. dir.:</translation>
-    </message>
-    <message>
-        <source>Longitude inf. dir.:</source>
-        <translation>Longitude inf. dir.:</translation>
-    </message>
-    <message>
-        <source>Latitude central:</source>
-        <translation>Latitude central:</translation>
-    </message>
-    <message>
-        <source>Longitude central:</source>
-        <translation>Longitude central:</translation>
-    </message>
-    <message>
-        <source>Altura (m):</source>
-        <translation>Altura (m):</translation>
-    </message>
-    <message>
-        <source>Largura (m):</source>
-        <translation>Largura (m):</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -6084,44 +6200,8 @@ A área desenhada possui %2 m²</translation>
 <context>
     <name>frmCadAreaQzt</name>
     <message>
-        <source>Cadastro de Áreas QZT</source>
-        <translation>Cadastro de Áreas QZT</translation>
-    </message>
-    <message>
-        <source>Lista de áreas QZT:</source>
-        <translation>Lista de áreas QZT:</translation>
-    </message>
-    <message>
-        <source>Filtro:</source>
-        <translation>Filtro:</translation>
-    </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Adicionar</translation>
-    </message>
-    <message>
         <source>Editar</source>
         <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Selecionar Todos</source>
-        <translation>Selecionar Todos</translation>
-    </message>
-    <message>
-        <source>Exibir no mapa</source>
-        <translation>Exibir no mapa</translation>
-    </message>
-    <message>
-        <source>Remover do mapa</source>
-        <translation>Remover do mapa</translation>
-    </message>
-    <message>
-        <source>Excluir</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Fechar</translation>
     </message>
     <message>
         <source>Restrição de acesso</source>
@@ -6883,58 +6963,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
 </context>
 <context>
     <name>frmCadGrupoAreasQZT</name>
-    <message>
-        <source>Cadastro de Grupo de áreas QZT embarcadas</source>
-        <translation>Cadastro de Grupo de áreas QZT embarcadas</translation>
-    </message>
-    <message>
-        <source>&amp;Embarcar</source>
-        <translation>&amp;Embarcar</translation>
-    </message>
-    <message>
-        <source>&amp;Desembarcar</source>
-        <translation>&amp;Desembarcar</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <source>Lista de grupos de áreas QZT embarcadas:</source>
-        <translation>Lista de grupos de áreas QZT embarcadas:</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Adicionar</translation>
-    </message>
-    <message>
-        <source>&amp;Excluir</source>
-        <translation>&amp;Excluir</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Áreas QZT fora do grupo:</source>
-        <translation>Áreas QZT fora do grupo:</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Salvar</translation>
-    </message>
-    <message>
-        <source>Áreas QZT dentro do grupo:</source>
-        <translation>Áreas QZT dentro do grupo:</translation>
-    </message>
     <message>
         <source>Restrição de acesso</source>
         <translation>Restrição de acesso</translation>
@@ -13265,14 +13293,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaQzt</name>
-    <message>
-        <source>Lista de ações embarcadas QZT:</source>
-        <translation>Lista de ações embarcadas QZT:</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Ok</translation>
-    </message>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>

@@ -4,18 +4,13 @@
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QIntValidator>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegExpValidator>
-#include <QSpinBox>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -23,8 +18,6 @@ namespace {
 
 constexpr int LARGURA_NOVA = 241;
 constexpr int ALTURA_NOVA = 209;
-constexpr int LADO_MINIMO = 30;
-constexpr int LADO_MAXIMO = 10000000;
 constexpr int MAX_DESCRICAO = 255;
 constexpr int LIMITE_LATITUDE = 90;
 constexpr int LIMITE_LONGITUDE = 180;
@@ -36,22 +29,6 @@ double valorAbsoluto(const QString &graus, const QString &minutos, const QString
     return minutos.toDouble() / 60.0 + segundos.toDouble() / 3600.0 + std::fabs(graus.toDouble());
 }
 
-QLineEdit *campo(QWidget *pai, const char *nome, bool somenteLeitura = false)
-{
-    auto *c = new QLineEdit(pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setReadOnly(somenteLeitura);
-    return c;
-}
-
-QSpinBox *lado(QWidget *pai, const char *nome)
-{
-    auto *s = new QSpinBox(pai);
-    s->setObjectName(QLatin1String(nome));
-    s->setRange(LADO_MINIMO, LADO_MAXIMO);
-    return s;
-}
-
 } // namespace
 
 // The session model is not kept: the datum shift it offers needs no session.
@@ -60,101 +37,12 @@ frmAreaQzt::frmAreaQzt(QWidget *parent, cliConf *)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    montar();
+    setupUi(this);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(tedtDescricao, &QTextEdit::textChanged, this,
             &frmAreaQzt::leAreaQztDescricao_textChanged);
-    QMetaObject::connectSlotsByName(this);
     limpar();
     instalarRegras();
-}
-
-void frmAreaQzt::montar()
-{
-    setObjectName(QStringLiteral("dlgAreaQzt"));
-    resize(649, 482);
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/desenhar_area_qzt.png")));
-    setWindowTitle(tr("Salvar área QZT"));
-    ledtNome = campo(this, "ledtNome");
-    tedtDescricao = new QTextEdit(this);
-    tedtDescricao->setObjectName(QStringLiteral("tedtDescricao"));
-    tedtDescricao->setAcceptRichText(false);
-    ledtLatSupEsq = campo(this, "ledtLatSupEsq", true);
-    ledtLongSupEsq = campo(this, "ledtLongSupEsq", true);
-    ledtLatInfDir = campo(this, "ledtLatInfDir", true);
-    ledtLongInfDir = campo(this, "ledtLongInfDir", true);
-    ledtLatCentralGrau = campo(this, "ledtLatCentralGrau");
-    ledtLatCentralMinuto = campo(this, "ledtLatCentralMinuto");
-    ledtLatCentralSegundo = campo(this, "ledtLatCentralSegundo");
-    ledtLongCentralGrau = campo(this, "ledtLongCentralGrau");
-    ledtLongCentralMinuto = campo(this, "ledtLongCentralMinuto");
-    ledtLongCentralSegundo = campo(this, "ledtLongCentralSegundo");
-    spbAltura = lado(this, "spbAltura");
-    spbLargura = lado(this, "spbLargura");
-    btnOk = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")),
-                                  tr("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-
-    // Degree, minute and second fields side by side, each followed by its sign.
-    const auto dms = [this](QLineEdit *g, QLineEdit *m, QLineEdit *s) {
-        auto *linha = new QHBoxLayout;
-        linha->addWidget(g);
-        linha->addWidget(new QLabel(QStringLiteral("°"), this));
-        linha->addWidget(m);
-        linha->addWidget(new QLabel(QStringLiteral("'"), this));
-        linha->addWidget(s);
-        linha->addWidget(new QLabel(QStringLiteral("\""), this));
-        return linha;
-    };
-    auto *grade = new QGridLayout;
-    grade->addWidget(new QLabel(tr("Nome:"), this), 0, 0);
-    grade->addWidget(ledtNome, 0, 1, 1, 3);
-    grade->addWidget(new QLabel(tr("Descrição:"), this), 1, 0);
-    grade->addWidget(tedtDescricao, 1, 1, 1, 3);
-    grade->addWidget(new QLabel(tr("Latitude sup. esq.:"), this), 2, 0);
-    grade->addWidget(ledtLatSupEsq, 2, 1);
-    grade->addWidget(new QLabel(tr("Longitude sup. esq.:"), this), 2, 2);
-    grade->addWidget(ledtLongSupEsq, 2, 3);
-    grade->addWidget(new QLabel(tr("Latitude inf. dir.:"), this), 3, 0);
-    grade->addWidget(ledtLatInfDir, 3, 1);
-    grade->addWidget(new QLabel(tr("Longitude inf. dir.:"), this), 3, 2);
-    grade->addWidget(ledtLongInfDir, 3, 3);
-    grade->addWidget(new QLabel(tr("Latitude central:"), this), 4, 0);
-    grade->addLayout(dms(ledtLatCentralGrau, ledtLatCentralMinuto, ledtLatCentralSegundo), 4, 1);
-    grade->addWidget(new QLabel(tr("Longitude central:"), this), 4, 2);
-    grade->addLayout(dms(ledtLongCentralGrau, ledtLongCentralMinuto, ledtLongCentralSegundo), 4, 3);
-    grade->addWidget(new QLabel(tr("Altura (m):"), this), 5, 0);
-    grade->addWidget(spbAltura, 5, 1);
-    grade->addWidget(new QLabel(tr("Largura (m):"), this), 5, 2);
-    grade->addWidget(spbLargura, 5, 3);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(btnOk);
-    botoes->addWidget(btnCancelar);
-    auto *principal = new QVBoxLayout(this);
-    principal->addLayout(grade);
-    principal->addLayout(botoes);
-
-    QWidget *ordem[] = {ledtNome,
-                        tedtDescricao,
-                        ledtLatSupEsq,
-                        ledtLongSupEsq,
-                        ledtLatInfDir,
-                        ledtLongInfDir,
-                        ledtLatCentralGrau,
-                        ledtLatCentralMinuto,
-                        ledtLatCentralSegundo,
-                        ledtLongCentralGrau,
-                        ledtLongCentralMinuto,
-                        ledtLongCentralSegundo,
-                        spbAltura,
-                        spbLargura,
-                        btnOk,
-                        btnCancelar};
-    for (size_t i = 1; i < std::size(ordem); ++i)
-        setTabOrder(ordem[i - 1], ordem[i]);
 }
 
 void frmAreaQzt::instalarRegras()

@@ -1,18 +1,17 @@
 #pragma once
 
+#include "ui_frmareaqzt.h"
+
 #include <QDialog>
 #include <QStringList>
 
 class QLineEdit;
-class QPushButton;
-class QSpinBox;
-class QTextEdit;
 class cliConf;
 
 // The dialog in which the operator names a rectangular QZT area and checks its corners before
 // the map window sends it. The corners follow the centre and the size: every change of either
 // recomputes all four at once.
-class frmAreaQzt : public QDialog
+class frmAreaQzt : public QDialog, public Ui::dlgAreaQzt
 {
     Q_OBJECT
 
@@ -70,7 +69,6 @@ public slots:
     void on_spbLargura_valueChanged(QString);
 
 private:
-    void montar();
     void instalarRegras();
     void recalcularCantos();
     void escreverCanto(QLineEdit *campo, double v);
@@ -80,21 +78,4 @@ private:
 
     double m_areaMinima = 0.0;
     OrigemCantos m_origemCantos = OrigemCantos::Calculados;
-
-    QLineEdit *ledtNome;
-    QTextEdit *tedtDescricao;
-    QLineEdit *ledtLatSupEsq;
-    QLineEdit *ledtLongSupEsq;
-    QLineEdit *ledtLatInfDir;
-    QLineEdit *ledtLongInfDir;
-    QLineEdit *ledtLatCentralGrau;
-    QLineEdit *ledtLatCentralMinuto;
-    QLineEdit *ledtLatCentralSegundo;
-    QLineEdit *ledtLongCentralGrau;
-    QLineEdit *ledtLongCentralMinuto;
-    QLineEdit *ledtLongCentralSegundo;
-    QSpinBox *spbAltura;
-    QSpinBox *spbLargura;
-    QPushButton *btnOk;
-    QPushButton *btnCancelar;
 };

@@ -4,9 +4,11 @@
 #include <QSet>
 #include <QString>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class FrmCadAreaJaEmbarcada;
+}
 
 // Names the copy of an area: proposes a name from the source's and refuses names in use.
 class FrmCadAreaJaEmbarcada : public QDialog
@@ -15,6 +17,7 @@ class FrmCadAreaJaEmbarcada : public QDialog
 
 public:
     explicit FrmCadAreaJaEmbarcada(QWidget *parent);
+    ~FrmCadAreaJaEmbarcada() override;
 
     // Prepares one copy; 'nome' holds the source's name and receives the new one on Salvar.
     void iniciar(QString &nome, const QSet<QString> &nomes);
@@ -29,11 +32,7 @@ private slots:
     void on_pbCancelar_clicked();
 
 private:
-    QLabel *m_label;
-    QLineEdit *m_nome;
-    QLabel *m_erro;
-    QPushButton *m_salvar;
-    QPushButton *m_cancelar;
+    std::unique_ptr<Ui::FrmCadAreaJaEmbarcada> ui;
     QString *nomeDestino = nullptr;
     QString novoNome;
     QSet<QString> nomesExistentes;

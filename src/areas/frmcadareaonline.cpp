@@ -8,18 +8,15 @@
 #include "sessao/cliconf.h"
 #include "widgets/embarqueaguarde.h"
 
+#include "ui_frmcadareaonline.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -33,16 +30,6 @@ constexpr int COLUNA_REGRA = 4;
 constexpr int COLUNAS = 6;
 // A list request the server never answers must not leave the register covered for good.
 constexpr int TEMPO_LIMITE_RECARGA_MS = 60000;
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &icone)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    if (!icone.isEmpty())
-        b->setIcon(QIcon(QStringLiteral(":/main/imagens/") + icone));
-    b->setAutoDefault(false);
-    return b;
-}
 
 eTipoArea tipoDoTexto(const QString &texto)
 {
@@ -60,9 +47,10 @@ eTipoArea tipoDoTexto(const QString &texto)
 FrmCadAreaOnline::FrmCadAreaOnline(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , m_conf(conf)
+    , ui(std::make_unique<Ui::FrmCadAreaOnline>())
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    montarFormulario();
+    ui->setupUi(this);
     aguarde = new EmbarqueAguarde(this);
     janelaCopia = new FrmCadAreaJaEmbarcada(this);
     m_tempoLimite.setSingleShot(true);
@@ -70,54 +58,7 @@ FrmCadAreaOnline::FrmCadAreaOnline(QWidget *parent, cliConf *conf)
     connect(&m_tempoLimite, &QTimer::timeout, this, &FrmCadAreaOnline::encerrarEspera);
 }
 
-void FrmCadAreaOnline::montarFormulario()
-{
-    setObjectName(QStringLiteral("FrmCadAreaOnline"));
-    resize(1125, 458);
-    setWindowTitle(tr("Cadastro de Áreas"));
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/desenhar-area-online.png")));
-    auto *principal = new QVBoxLayout(this);
-    auto *filtro = new QHBoxLayout;
-    filtro->addWidget(new QLabel(tr("Pesquisa:"), this));
-    lnFiltro = new QLineEdit(this);
-    lnFiltro->setObjectName(QStringLiteral("lnFiltro"));
-    filtro->addWidget(lnFiltro);
-    auto *filtrar = botao(this, "btnFiltrar", QString(), QStringLiteral("filtrar.png"));
-    filtrar->setDefault(true);
-    filtro->addWidget(filtrar);
-    filtro->addWidget(
-        botao(this, "btnRemoverFiltro", QString(), QStringLiteral("filtrarlimpar.png")));
-    filtro->addStretch();
-    principal->addLayout(filtro);
-
-    auto *corpo = new QHBoxLayout;
-    auto *esquerda = new QVBoxLayout;
-    esquerda->addWidget(new QLabel(tr("Lista de Áreas:"), this));
-    listaAreas = new QTableWidget(0, COLUNAS, this);
-    listaAreas->setObjectName(QStringLiteral("listaAreas"));
-    listaAreas->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listaAreas->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    listaAreas->setSortingEnabled(true);
-    listaAreas->horizontalHeader()->setStretchLastSection(true);
-    listaAreas->setHorizontalHeaderLabels({tr("Login"), tr("Nome da Área"), tr("Tipo"),
-                                           tr("Classe"), tr("Regra"), tr("Data de Alteração")});
-    esquerda->addWidget(listaAreas);
-    corpo->addLayout(esquerda);
-    auto *botoes = new QVBoxLayout;
-    botoes->addWidget(
-        botao(this, "btnAdicionar", tr("Adicionar"), QStringLiteral("adicionar.png")));
-    botoes->addWidget(
-        botao(this, "btnImportarArea", tr("Importar Área"), QStringLiteral("importar-area.png")));
-    botoes->addWidget(botao(this, "btnEditar", tr("Editar"), QStringLiteral("editar.png")));
-    botoes->addWidget(botao(this, "btnCopiar", tr("Copiar"), QStringLiteral("copy.png")));
-    botoes->addWidget(botao(this, "btnSelecionarTudo", tr("Selecionar Todos"), QString()));
-    botoes->addWidget(botao(this, "btnExcluir", tr("Excluir"), QStringLiteral("excluir.png")));
-    botoes->addWidget(botao(this, "btnFechar", tr("Fechar"), QStringLiteral("fechar.png")));
-    botoes->addStretch();
-    corpo->addLayout(botoes);
-    principal->addLayout(corpo);
-    QMetaObject::connectSlotsByName(this);
-}
+FrmCadAreaOnline::~FrmCadAreaOnline() = default;
 
 bool FrmCadAreaOnline::proprio(uint16_t ticket) const
 {
@@ -128,8 +69,8 @@ void FrmCadAreaOnline::exibir()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     fechadoNoLogoff = false;
-    listaAreas->setRowCount(0);
-    lnFiltro->clear();
+    ui->listaAreas->setRowCount(0);
+    ui->lnFiltro->clear();
     show();
     aguarde->setWindowFlags(Qt::SplashScreen);
     aguarde->open();
@@ -141,34 +82,34 @@ void FrmCadAreaOnline::adicionarLinha(uint32_t id, const QString &login, const Q
                                       const QString &tipo, bool preCerca, bool regra,
                                       const QString &data)
 {
-    const int linha = listaAreas->rowCount();
-    listaAreas->insertRow(linha);
+    const int linha = ui->listaAreas->rowCount();
+    ui->listaAreas->insertRow(linha);
     const QString textos[] = {login, nome, tipo, preCerca ? tr("Pré-cerca") : tr("Área de Risco"),
                               regra ? tr("(Sentido da Via)") : QString()};
     for (int coluna = 0; coluna < 5; ++coluna) {
         auto *item = new QTableWidgetItem(textos[coluna]);
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         item->setData(Qt::UserRole, id);
-        listaAreas->setItem(linha, coluna, item);
+        ui->listaAreas->setItem(linha, coluna, item);
     }
     auto *item = new ItemDataHora(data);
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    listaAreas->setItem(linha, 5, item);
+    ui->listaAreas->setItem(linha, 5, item);
 }
 
 void FrmCadAreaOnline::preencherQzt()
 {
-    listaAreas->setSortingEnabled(false);
+    ui->listaAreas->setSortingEnabled(false);
     areasQzt = m_conf->getAreasQzt();
     for (const dadosAreaQzt &a : qAsConst(areasQzt))
         adicionarLinha(a.getAreqztoid(), a.getLogin(), a.getNome(), TIPO_QZT, a.getClasse() == 1,
                        a.getRegra(), a.getDtAlteracao());
-    listaAreas->setSortingEnabled(true);
+    ui->listaAreas->setSortingEnabled(true);
 }
 
 void FrmCadAreaOnline::preencherPoligonos()
 {
-    listaAreas->setSortingEnabled(false);
+    ui->listaAreas->setSortingEnabled(false);
     linhasAreas = m_conf->getAreas();
     for (int i = 1; i < linhasAreas.size(); ++i) {
         const QStringList &l = linhasAreas.at(i);
@@ -177,22 +118,22 @@ void FrmCadAreaOnline::preencherPoligonos()
         adicionarLinha(l.at(0).toUInt(), l.at(3), l.at(1), TIPO_AREA, l.at(6) == QLatin1String("1"),
                        l.at(5) == QLatin1String("1"), l.at(4));
     }
-    listaAreas->setSortingEnabled(true);
-    listaAreas->sortByColumn(COLUNA_CLASSE, Qt::DescendingOrder);
-    listaAreas->setColumnWidth(1, 330);
-    listaAreas->setColumnWidth(2, 80);
-    listaAreas->setColumnWidth(3, 100);
-    listaAreas->setColumnWidth(4, 150);
+    ui->listaAreas->setSortingEnabled(true);
+    ui->listaAreas->sortByColumn(COLUNA_CLASSE, Qt::DescendingOrder);
+    ui->listaAreas->setColumnWidth(1, 330);
+    ui->listaAreas->setColumnWidth(2, 80);
+    ui->listaAreas->setColumnWidth(3, 100);
+    ui->listaAreas->setColumnWidth(4, 150);
 }
 
 void FrmCadAreaOnline::preencherCirculares()
 {
-    listaAreas->setSortingEnabled(false);
+    ui->listaAreas->setSortingEnabled(false);
     areasCirculares = m_conf->getAreasCircular();
     for (const dadosAreaCircular &a : qAsConst(areasCirculares))
         adicionarLinha(a.getIdArea(), a.getLogin(), a.getNome(), TIPO_CIRCULAR, a.getClasse() == 1,
                        a.getRegra() != 0, a.getDataAlteracao());
-    listaAreas->setSortingEnabled(true);
+    ui->listaAreas->setSortingEnabled(true);
 }
 
 void FrmCadAreaOnline::getAreasQztOk(uint16_t ticket)
@@ -232,8 +173,8 @@ void FrmCadAreaOnline::getAreaCircularOk(uint16_t ticket)
     }
     contadorProgresso = 0;
     if (!nomeNovaArea.isEmpty()) {
-        for (int linha = 0; linha < listaAreas->rowCount(); ++linha) {
-            if (listaAreas->item(linha, COLUNA_NOME)->text() == nomeNovaArea) {
+        for (int linha = 0; linha < ui->listaAreas->rowCount(); ++linha) {
+            if (ui->listaAreas->item(linha, COLUNA_NOME)->text() == nomeNovaArea) {
                 areasMapa = {areaDaLinha(linha)};
                 emit autenticacaoAreaOnline(this);
                 break;
@@ -265,7 +206,7 @@ void FrmCadAreaOnline::getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque> 
 
 frmCadAreaOnlineWebFrame::Areas FrmCadAreaOnline::areaDaLinha(int linha) const
 {
-    const QTableWidgetItem *item = listaAreas->item(linha, COLUNA_TIPO);
+    const QTableWidgetItem *item = ui->listaAreas->item(linha, COLUNA_TIPO);
     frmCadAreaOnlineWebFrame::Areas area;
     area.id = item->data(Qt::UserRole).toInt();
     area.tipo = item->text();
@@ -275,7 +216,7 @@ frmCadAreaOnlineWebFrame::Areas FrmCadAreaOnline::areaDaLinha(int linha) const
 QList<int> FrmCadAreaOnline::linhasSelecionadas() const
 {
     QList<int> linhas;
-    for (const QModelIndex &indice : listaAreas->selectionModel()->selectedRows())
+    for (const QModelIndex &indice : ui->listaAreas->selectionModel()->selectedRows())
         linhas.append(indice.row());
     return linhas;
 }
@@ -305,7 +246,7 @@ void FrmCadAreaOnline::on_btnEditar_clicked()
     bool comRegra = false;
     for (int linha : linhas) {
         areasMapa.append(areaDaLinha(linha));
-        if (!listaAreas->item(linha, COLUNA_REGRA)->text().isEmpty())
+        if (!ui->listaAreas->item(linha, COLUNA_REGRA)->text().isEmpty())
             comRegra = true;
     }
     if (linhas.size() > 1 && comRegra) {
@@ -322,34 +263,34 @@ void FrmCadAreaOnline::on_btnFechar_clicked()
 
 void FrmCadAreaOnline::on_btnFiltrar_clicked()
 {
-    listaAreas->clearSelection();
-    listaAreas->setSortingEnabled(false);
-    const QString texto = lnFiltro->text();
-    for (int linha = 0; linha < listaAreas->rowCount(); ++linha) {
+    ui->listaAreas->clearSelection();
+    ui->listaAreas->setSortingEnabled(false);
+    const QString texto = ui->lnFiltro->text();
+    for (int linha = 0; linha < ui->listaAreas->rowCount(); ++linha) {
         bool encontrado = false;
         for (int coluna = 0; coluna < COLUNAS && !encontrado; ++coluna) {
-            const QTableWidgetItem *item = listaAreas->item(linha, coluna);
+            const QTableWidgetItem *item = ui->listaAreas->item(linha, coluna);
             encontrado = item && item->text().contains(texto, Qt::CaseInsensitive);
         }
-        listaAreas->setRowHidden(linha, !encontrado);
+        ui->listaAreas->setRowHidden(linha, !encontrado);
     }
-    listaAreas->setSortingEnabled(true);
+    ui->listaAreas->setSortingEnabled(true);
 }
 
 void FrmCadAreaOnline::on_btnRemoverFiltro_clicked()
 {
-    listaAreas->clearSelection();
-    listaAreas->setSortingEnabled(false);
-    for (int linha = 0; linha < listaAreas->rowCount(); ++linha)
-        listaAreas->setRowHidden(linha, false);
-    listaAreas->setSortingEnabled(true);
-    lnFiltro->clear();
+    ui->listaAreas->clearSelection();
+    ui->listaAreas->setSortingEnabled(false);
+    for (int linha = 0; linha < ui->listaAreas->rowCount(); ++linha)
+        ui->listaAreas->setRowHidden(linha, false);
+    ui->listaAreas->setSortingEnabled(true);
+    ui->lnFiltro->clear();
 }
 
 void FrmCadAreaOnline::on_btnSelecionarTudo_clicked()
 {
     on_btnRemoverFiltro_clicked();
-    listaAreas->selectAll();
+    ui->listaAreas->selectAll();
 }
 
 void FrmCadAreaOnline::on_btnExcluir_clicked()
@@ -408,8 +349,8 @@ void FrmCadAreaOnline::on_btnCopiar_clicked()
     const frmCadAreaOnlineWebFrame::Areas area = areaDaLinha(linhas.first());
     QString nome = getNomeArea(uint32_t(area.id), area.tipo);
     QSet<QString> nomes;
-    for (int linha = 0; linha < listaAreas->rowCount(); ++linha)
-        nomes.insert(listaAreas->item(linha, COLUNA_NOME)->text());
+    for (int linha = 0; linha < ui->listaAreas->rowCount(); ++linha)
+        nomes.insert(ui->listaAreas->item(linha, COLUNA_NOME)->text());
     janelaCopia->iniciar(nome, nomes);
     if (janelaCopia->exec() != QDialog::Accepted)
         return;
@@ -529,9 +470,9 @@ void FrmCadAreaOnline::autenticacaoAreaOnlineOk(uint16_t ticket, uint32_t login,
 void FrmCadAreaOnline::exibirAreasImportadas()
 {
     areasMapa.clear();
-    for (int linha = 0; linha < listaAreas->rowCount(); ++linha) {
+    for (int linha = 0; linha < ui->listaAreas->rowCount(); ++linha) {
         const frmCadAreaOnlineWebFrame::Areas area = areaDaLinha(linha);
-        const QString nome = listaAreas->item(linha, COLUNA_NOME)->text();
+        const QString nome = ui->listaAreas->item(linha, COLUNA_NOME)->text();
         const eTipoArea tipo = tipoDoTexto(area.tipo);
         for (const stAreaImportacao &importada : qAsConst(areasImportadas))
             if (importada.tipo == tipo && importada.nome == nome) {

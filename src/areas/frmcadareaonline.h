@@ -17,14 +17,17 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <memory>
 
 class cliConf;
 class EmbarqueAguarde;
 class FrmCadAreaJaEmbarcada;
-class QLineEdit;
-class QTableWidget;
 class QTableWidgetItem;
 struct rotogramaEmbarque;
+
+namespace Ui {
+class FrmCadAreaOnline;
+}
 
 // The register of polygon, QZT and circular areas, drawn and edited on the online map.
 class FrmCadAreaOnline : public QDialog
@@ -33,6 +36,7 @@ class FrmCadAreaOnline : public QDialog
 
 public:
     FrmCadAreaOnline(QWidget *parent, cliConf *conf);
+    ~FrmCadAreaOnline() override;
 
     // Called by the main window when a session ends.
     void fecharJanelas();
@@ -96,7 +100,6 @@ private slots:
     void on_btnCopiar_clicked();
 
 private:
-    void montarFormulario();
     bool proprio(uint16_t ticket) const;
     void adicionarLinha(uint32_t id, const QString &login, const QString &nome, const QString &tipo,
                         bool preCerca, bool regra, const QString &data);
@@ -119,6 +122,7 @@ private:
     int contadorProgresso = 0;
     QString nomeNovaArea;
     cliConf *m_conf;
+    std::unique_ptr<Ui::FrmCadAreaOnline> ui;
     QList<stAreaImportacao> listaImportacao;
     QList<dadosAreaQzt> areasQzt;
     QList<dadosAreaCircular> areasCirculares;
@@ -126,7 +130,5 @@ private:
     QList<double> latitudes;
     QList<double> longitudes;
     FrmCadAreaJaEmbarcada *janelaCopia;
-    QTableWidget *listaAreas;
-    QLineEdit *lnFiltro;
     QTimer m_tempoLimite;
 };

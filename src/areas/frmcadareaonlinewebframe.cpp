@@ -4,7 +4,8 @@
 #include "comum/sdebug.h"
 #include "sessao/tradutor.h"
 
-#include <QGridLayout>
+#include "ui_frmcadareaonlinewebframe.h"
+
 #include <QLocale>
 #include <QUrlQuery>
 #include <QWebEngineView>
@@ -40,23 +41,21 @@ QString codificado(const QString &valor)
 frmCadAreaOnlineWebFrame::frmCadAreaOnlineWebFrame(QWidget *parent, const QList<Areas> &areas,
                                                    uint32_t login, QString chave, QString url)
     : QDialog(parent)
+    , ui(std::make_unique<Ui::frmCadAreaOnlineWebFrame>())
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setWindowFlags(Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setObjectName(QStringLiteral("frmCadAreaOnlineWebFrame"));
-    resize(986, 532);
-    setWindowTitle(tr("Cadastro de Áreas"));
-    auto *layout = new QGridLayout(this);
-    m_vista = new QWebEngineView(this);
-    m_vista->setObjectName(QStringLiteral("wvAreasOnline"));
-    layout->addWidget(m_vista, 0, 0);
-    m_vista->setPage(new frmPublicGoogleMaps(m_vista));
-    m_vista->load(montarEndereco(url, login, chave,
-                                 QLocale::countryToString(QLocale::system().country()),
-                                 idiomaPagina(QLocale(QLocale().name()))));
+    ui->setupUi(this);
+    ui->wvAreasOnline->setPage(new frmPublicGoogleMaps(ui->wvAreasOnline));
+    ui->wvAreasOnline->load(montarEndereco(url, login, chave,
+                                           QLocale::countryToString(QLocale::system().country()),
+                                           idiomaPagina(QLocale(QLocale().name()))));
     this->areas = areas;
-    connect(m_vista, &QWebEngineView::loadFinished, this, &frmCadAreaOnlineWebFrame::loadFinished);
+    connect(ui->wvAreasOnline, &QWebEngineView::loadFinished, this,
+            &frmCadAreaOnlineWebFrame::loadFinished);
 }
+
+frmCadAreaOnlineWebFrame::~frmCadAreaOnlineWebFrame() = default;
 
 QString frmCadAreaOnlineWebFrame::idiomaPagina(const QLocale &locale)
 {
@@ -97,7 +96,7 @@ void frmCadAreaOnlineWebFrame::loadFinished(bool)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     for (const QString &script : scriptsCarga())
-        m_vista->page()->runJavaScript(script);
+        ui->wvAreasOnline->page()->runJavaScript(script);
 }
 
 #include "moc_frmcadareaonlinewebframe.cpp"

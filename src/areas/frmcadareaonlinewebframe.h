@@ -8,8 +8,11 @@
 #include <QUrl>
 
 #include <cstdint>
+#include <memory>
 
-class QWebEngineView;
+namespace Ui {
+class frmCadAreaOnlineWebFrame;
+}
 
 // The online map in which the operator draws and edits areas on the server's page.
 class frmCadAreaOnlineWebFrame : public QDialog
@@ -26,6 +29,7 @@ public:
 
     frmCadAreaOnlineWebFrame(QWidget *parent, const QList<Areas> &areas, uint32_t login,
                              QString chave, QString url);
+    ~frmCadAreaOnlineWebFrame() override;
 
     // The page's address for the register's answer, every value percent-encoded.
     static QUrl montarEndereco(const QString &url, uint32_t login, const QString &chave,
@@ -40,5 +44,5 @@ public slots:
 
 private:
     QList<Areas> areas;
-    QWebEngineView *m_vista;
+    std::unique_ptr<Ui::frmCadAreaOnlineWebFrame> ui;
 };

@@ -5,45 +5,18 @@
 #include "pontos/cadastrolista.h"
 #include "sessao/cliconf.h"
 
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 frmCadAreaQzt::frmCadAreaQzt(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , m_conf(conf)
-    , edtFiltro(new QLineEdit(this))
-    , lstwAreaQzt(new QListWidget(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("dlgCadAreaQzt"));
-    resize(609, 315);
-    setWindowTitle(tr("Cadastro de Áreas QZT"));
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_area_qzt.png")));
-    edtFiltro->setObjectName(QStringLiteral("edtFiltro"));
-    lstwAreaQzt->setObjectName(QStringLiteral("lstwAreaQzt"));
-    lstwAreaQzt->setSelectionMode(QAbstractItemView::MultiSelection);
-
-    QVBoxLayout *direita = cadastroLista::montar(this, tr("Lista de áreas QZT:"), tr("Filtro:"),
-                                                 edtFiltro, lstwAreaQzt);
-    cadastroLista::botao(this, direita, "btnAdicionar", tr("Adicionar"),
-                         QStringLiteral(":/main/imagens/adicionar.png"));
-    cadastroLista::botao(this, direita, "btnEditar", tr("Editar"),
-                         QStringLiteral(":/main/imagens/editar.png"));
-    cadastroLista::botao(this, direita, "btnSelecTodos", tr("Selecionar Todos"));
-    cadastroLista::botao(this, direita, "btnExibir", tr("Exibir no mapa"),
-                         QStringLiteral(":/main/imagens/mapa_exibir.png"));
-    cadastroLista::botao(this, direita, "btnRemover", tr("Remover do mapa"),
-                         QStringLiteral(":/main/imagens/mapa_remover.png"));
-    cadastroLista::botao(this, direita, "btnExcluir", tr("Excluir"),
-                         QStringLiteral(":/main/imagens/excluir.png"));
-    QPushButton *fechar = cadastroLista::botao(this, direita, "btnFechar", tr("Fechar"),
-                                               QStringLiteral(":/main/imagens/fechar.png"));
-    direita->addStretch();
-    QMetaObject::connectSlotsByName(this);
-    connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
+    setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 frmCadAreaQzt::~frmCadAreaQzt()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui_frmcadareaqzt.h"
+
 #include "dados/dadosareaqzt.h"
 
 #include <QDialog>
@@ -7,13 +9,11 @@
 
 #include <cstdint>
 
-class QLineEdit;
-class QListWidget;
 class cliConf;
 
 // The QZT-area register of a map window: lists the rectangular areas on the server, asks the
 // map to draw, edit, show or hide them, and deletes them.
-class frmCadAreaQzt : public QDialog
+class frmCadAreaQzt : public QDialog, public Ui::dlgCadAreaQzt
 {
     Q_OBJECT
 
@@ -44,6 +44,4 @@ public slots:
 
 private:
     cliConf *m_conf;
-    QLineEdit *edtFiltro;
-    QListWidget *lstwAreaQzt;
 };

@@ -7,15 +7,11 @@
 #include "sessao/cliconf.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegExpValidator>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -30,24 +26,6 @@ uint32_t idDe(const QListWidgetItem *item)
     return item->data(Qt::UserRole).toUInt();
 }
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto,
-                   const char *icone = nullptr)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    if (icone)
-        b->setIcon(QIcon(QLatin1String(icone)));
-    return b;
-}
-
-QListWidget *lista(QWidget *pai, const char *nome, QAbstractItemView::SelectionMode modo)
-{
-    auto *l = new QListWidget(pai);
-    l->setObjectName(QLatin1String(nome));
-    l->setSelectionMode(modo);
-    return l;
-}
-
 } // namespace
 
 frmCadGrupoAreasQZT::frmCadGrupoAreasQZT(QWidget *parent, cliConf *conf)
@@ -55,79 +33,17 @@ frmCadGrupoAreasQZT::frmCadGrupoAreasQZT(QWidget *parent, cliConf *conf)
     , m_conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    montar();
+    setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     ledtNome->setValidator(new QRegExpValidator(
         QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), ledtNome));
-    QMetaObject::connectSlotsByName(this);
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 frmCadGrupoAreasQZT::~frmCadGrupoAreasQZT()
 {
     VELTO_LOG(SDebug::Metodos, "> Destruindo objeto\n");
     limpar();
-}
-
-void frmCadGrupoAreasQZT::montar()
-{
-    setObjectName(QStringLiteral("dlgCadGrupoAreasQZT"));
-    resize(509, 498);
-    setWindowModality(Qt::WindowModal);
-    setWindowTitle(tr("Cadastro de Grupo de áreas QZT embarcadas"));
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/grupo_areas_qzt.png")));
-    lstwGrupoAreasQzt = lista(this, "lstwGrupoAreasQzt", QAbstractItemView::SingleSelection);
-    lstwAreaQztFora = lista(this, "lstwAreaQztFora", QAbstractItemView::MultiSelection);
-    lstwAreaQztDentro = lista(this, "lstwAreaQztDentro", QAbstractItemView::MultiSelection);
-    ledtNome = new QLineEdit(this);
-    ledtNome->setObjectName(QStringLiteral("ledtNome"));
-    cbmVeiculos = new QComboBox(this);
-    cbmVeiculos->setObjectName(QStringLiteral("cbmVeiculos"));
-    btnEmbarcar = botao(this, "btnEmbarcar", tr("&Embarcar"), ":/main/imagens/embarcar.png");
-    btnDesembarcar
-        = botao(this, "btnDesembarcar", tr("&Desembarcar"), ":/main/imagens/desembarcar.png");
-    QPushButton *btnSair = botao(this, "btnSair", tr("&Fechar"), ":/main/imagens/fechar.png");
-    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *grupos = new QVBoxLayout;
-    grupos->addWidget(new QLabel(tr("Lista de grupos de áreas QZT embarcadas:"), this));
-    grupos->addWidget(lstwGrupoAreasQzt);
-    auto *acoes = new QVBoxLayout;
-    acoes->addWidget(botao(this, "btnAdicionar", tr("&Adicionar"), ":/main/imagens/adicionar.png"));
-    acoes->addWidget(botao(this, "btnExcluir", tr("&Excluir"), ":/main/imagens/excluir.png"));
-    acoes->addWidget(btnSair);
-    acoes->addStretch();
-    acoes->addWidget(cbmVeiculos);
-    acoes->addWidget(btnEmbarcar);
-    acoes->addWidget(btnDesembarcar);
-    auto *topo = new QHBoxLayout;
-    topo->addLayout(grupos);
-    topo->addLayout(acoes);
-
-    auto *nome = new QHBoxLayout;
-    nome->addWidget(new QLabel(tr("Nome:"), this));
-    nome->addWidget(ledtNome);
-
-    auto *fora = new QVBoxLayout;
-    fora->addWidget(new QLabel(tr("Áreas QZT fora do grupo:"), this));
-    fora->addWidget(lstwAreaQztFora);
-    auto *meio = new QVBoxLayout;
-    meio->addStretch();
-    meio->addWidget(botao(this, "btnAreaAdi", tr("&>>")));
-    meio->addWidget(botao(this, "btnAreaExc", tr("&<<")));
-    meio->addWidget(botao(this, "btnSalvar", tr("&Salvar"), ":/main/imagens/salvar.png"));
-    meio->addStretch();
-    auto *dentro = new QVBoxLayout;
-    dentro->addWidget(new QLabel(tr("Áreas QZT dentro do grupo:"), this));
-    dentro->addWidget(lstwAreaQztDentro);
-    auto *areas = new QHBoxLayout;
-    areas->addLayout(fora);
-    areas->addLayout(meio);
-    areas->addLayout(dentro);
-
-    auto *principal = new QVBoxLayout(this);
-    principal->addLayout(topo);
-    principal->addLayout(nome);
-    principal->addLayout(areas);
 }
 
 void frmCadGrupoAreasQZT::limpar()

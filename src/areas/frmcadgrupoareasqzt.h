@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui_frmcadgrupoareasqzt.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -7,16 +9,13 @@
 
 #include <cstdint>
 
-class QComboBox;
-class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
-class QPushButton;
 class cliConf;
 
 // The register of QZT area groups: named sets of QZT areas kept on the server, edited by
 // moving areas in and out, and embarked as a whole into one vehicle or taken out of it.
-class frmCadGrupoAreasQZT : public QDialog
+class frmCadGrupoAreasQZT : public QDialog, public Ui::dlgCadGrupoAreasQZT
 {
     Q_OBJECT
 
@@ -49,18 +48,10 @@ public slots:
     void on_lstwGrupoAreasQzt_currentItemChanged(QListWidgetItem *atual, QListWidgetItem *);
 
 private:
-    void montar();
     bool meuPedido(uint16_t ticket) const;
     void listarAreasFora();
     bool perguntar(const QString &texto);
     static void mover(QListWidget *de, QListWidget *para, const QList<QListWidgetItem *> &itens);
 
     cliConf *m_conf;
-    QListWidget *lstwGrupoAreasQzt;
-    QListWidget *lstwAreaQztFora;
-    QListWidget *lstwAreaQztDentro;
-    QLineEdit *ledtNome;
-    QComboBox *cbmVeiculos;
-    QPushButton *btnEmbarcar;
-    QPushButton *btnDesembarcar;
 };

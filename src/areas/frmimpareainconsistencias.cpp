@@ -3,45 +3,12 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
+#include "ui_frmimpareainconsistencias.h"
+
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 using namespace importacaoAreas;
-
-namespace {
-
-QTableWidget *novaTabela(QWidget *pai, const char *nome)
-{
-    auto *tabela = new QTableWidget(0, 5, pai);
-    tabela->setObjectName(QLatin1String(nome));
-    tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabela->setShowGrid(true);
-    tabela->setWordWrap(true);
-    tabela->horizontalHeader()->setStretchLastSection(true);
-    tabela->setHorizontalHeaderLabels({QString(), frmImpAreaInconsistencias::tr("Linha do arquivo"),
-                                       frmImpAreaInconsistencias::tr("Tipo"),
-                                       frmImpAreaInconsistencias::tr("Nome da Área"),
-                                       frmImpAreaInconsistencias::tr("Inconsistência")});
-    return tabela;
-}
-
-QPushButton *novoBotao(QWidget *pai, const char *nome, const QString &texto, const char *icone)
-{
-    auto *botao = new QPushButton(texto, pai);
-    botao->setObjectName(QLatin1String(nome));
-    if (icone)
-        botao->setIcon(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(icone)));
-    botao->setAutoDefault(false);
-    return botao;
-}
-
-} // namespace
 
 frmImpAreaInconsistencias::frmImpAreaInconsistencias(QWidget *parent, cliConf *conf,
                                                      QList<stAreaImportacao> *lista,
@@ -49,56 +16,22 @@ frmImpAreaInconsistencias::frmImpAreaInconsistencias(QWidget *parent, cliConf *c
     : QDialog(parent)
     , m_lista(lista)
     , m_conf(conf)
+    , ui(std::make_unique<Ui::frmImpAreaInconsistencias>())
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("frmImpAreaInconsistencias"));
-    setWindowTitle(tr("Cadastro de Áreas"));
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/desenhar-area-online.png")));
-    resize(818, 480);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Verifique as inconsistências encontradas e faça as correções "
-                                    "necessárias antes de continuar."),
-                                 this));
-    auto *meio = new QHBoxLayout;
-    m_abas = new QTabWidget(this);
-    m_abas->setObjectName(QStringLiteral("tabInconsistencias"));
-    m_tabelaNome = novaTabela(this, "listaAreas");
-    m_tabelaLayout = novaTabela(this, "listaAreas_2");
-    m_abas->addTab(m_tabelaNome, tr("Inconsistências no Nome"));
-    m_abas->addTab(m_tabelaLayout, tr("Inconsistências no Layout"));
-    meio->addWidget(m_abas);
-    auto *botoes = new QVBoxLayout;
-    m_excluir = novoBotao(this, "btnExcluir", tr("Excluir"), "excluir.png");
-    m_concluir = novoBotao(this, "btnConcluir", tr("Concluir"), "importar-area.png");
-    m_substituir = novoBotao(this, "btnSubstituir", tr("Substituir"), "replace.png");
-    m_selecionarTudo = novoBotao(this, "btnSelecionarTudo", tr("Selecionar Todos"), nullptr);
-    m_renomear = novoBotao(this, "btnRenomear", tr("Renomear"), "editar.png");
-    for (QPushButton *b : {m_excluir, m_concluir, m_substituir, m_selecionarTudo, m_renomear})
-        botoes->addWidget(b);
-    botoes->addStretch();
-    meio->addLayout(botoes);
-    layout->addLayout(meio);
-    auto *rodape = new QHBoxLayout;
-    auto *rotulo = new QLabel(tr("Arquivo:"), this);
-    rotulo->setObjectName(QStringLiteral("label_2"));
-    auto *arquivo = new QLineEdit(caminho, this);
-    arquivo->setObjectName(QStringLiteral("ledtArquivo"));
-    arquivo->setReadOnly(true);
-    rodape->addWidget(rotulo);
-    rodape->addWidget(arquivo);
-    layout->addLayout(rodape);
+    ui->setupUi(this);
+    ui->ledtArquivo->setText(caminho);
 
-    m_concluir->setEnabled(false);
-    m_excluir->setEnabled(false);
-    m_renomear->setEnabled(false);
-    m_substituir->setEnabled(false);
-    m_selecionarTudo->setEnabled(true);
+    ui->btnConcluir->setEnabled(false);
+    ui->btnExcluir->setEnabled(false);
+    ui->btnRenomear->setEnabled(false);
+    ui->btnSubstituir->setEnabled(false);
+    ui->btnSelecionarTudo->setEnabled(true);
     // Connected once: every fill would otherwise add one more call per change.
-    connect(m_tabelaNome, &QTableWidget::itemChanged, this,
+    connect(ui->listaAreas, &QTableWidget::itemChanged, this,
             &frmImpAreaInconsistencias::tableitemchanged);
-    connect(m_tabelaLayout, &QTableWidget::itemChanged, this,
+    connect(ui->listaAreas_2, &QTableWidget::itemChanged, this,
             &frmImpAreaInconsistencias::tableitemchanged);
-    QMetaObject::connectSlotsByName(this);
     carregarInconsistencias();
 }
 
@@ -172,14 +105,14 @@ void frmImpAreaInconsistencias::adicionarLinha(QTableWidget *tabela, const stAre
     tabela->setItem(linha, 2, criarItem(siglaTipo(r.tipo), false));
     tabela->setItem(linha, 3, criarItem(semAspas(r.nome), editavel));
     tabela->setItem(linha, 4, criarItem(texto, false));
-    (tabela == m_tabelaNome ? m_marcasNome : m_marcasLayout).append(Qt::Unchecked);
+    (tabela == ui->listaAreas ? m_marcasNome : m_marcasLayout).append(Qt::Unchecked);
 }
 
 void frmImpAreaInconsistencias::carregarInconsistencias()
 {
-    QSignalBlocker bloqueioNome(m_tabelaNome);
-    QSignalBlocker bloqueioLayout(m_tabelaLayout);
-    for (QTableWidget *t : {m_tabelaNome, m_tabelaLayout}) {
+    QSignalBlocker bloqueioNome(ui->listaAreas);
+    QSignalBlocker bloqueioLayout(ui->listaAreas_2);
+    for (QTableWidget *t : {ui->listaAreas, ui->listaAreas_2}) {
         t->setSortingEnabled(false);
         t->setRowCount(0);
     }
@@ -189,31 +122,31 @@ void frmImpAreaInconsistencias::carregarInconsistencias()
     for (stAreaImportacao &r : *m_lista) {
         if (r.inconsistencias != 0) {
             const bool nome = r.inconsistencias & NomesInvalidos;
-            adicionarLinha(nome ? m_tabelaNome : m_tabelaLayout, r, nome,
+            adicionarLinha(nome ? ui->listaAreas : ui->listaAreas_2, r, nome,
                            textoInconsistencias(r.inconsistencias));
             continue;
         }
         if (r.tipo == AREA_SEM_TIPO || r.substituir)
             continue;
         for (uint32_t id : existentes.ids(r.tipo, semAspas(r.nome))) {
-            adicionarLinha(m_tabelaNome, r, true, tr("Nome já existente"));
+            adicionarLinha(ui->listaAreas, r, true, tr("Nome já existente"));
             r.idAreaExistente = id;
         }
     }
-    const bool vazias = m_tabelaNome->rowCount() == 0 && m_tabelaLayout->rowCount() == 0;
+    const bool vazias = ui->listaAreas->rowCount() == 0 && ui->listaAreas_2->rowCount() == 0;
     if (vazias && m_alterado) {
-        m_excluir->setEnabled(false);
-        m_renomear->setEnabled(false);
-        m_selecionarTudo->setEnabled(false);
-        m_substituir->setEnabled(false);
-        m_concluir->setEnabled(true);
+        ui->btnExcluir->setEnabled(false);
+        ui->btnRenomear->setEnabled(false);
+        ui->btnSelecionarTudo->setEnabled(false);
+        ui->btnSubstituir->setEnabled(false);
+        ui->btnConcluir->setEnabled(true);
     }
-    for (QTableWidget *t : {m_tabelaNome, m_tabelaLayout})
+    for (QTableWidget *t : {ui->listaAreas, ui->listaAreas_2})
         t->resizeColumnToContents(0);
-    m_abas->setTabEnabled(0, m_tabelaNome->rowCount() > 0);
-    m_abas->setTabEnabled(1, m_tabelaLayout->rowCount() > 0);
-    m_abas->setCurrentIndex(m_tabelaNome->rowCount() > 0 ? 0 : 1);
-    for (QTableWidget *t : {m_tabelaNome, m_tabelaLayout}) {
+    ui->tabInconsistencias->setTabEnabled(0, ui->listaAreas->rowCount() > 0);
+    ui->tabInconsistencias->setTabEnabled(1, ui->listaAreas_2->rowCount() > 0);
+    ui->tabInconsistencias->setCurrentIndex(ui->listaAreas->rowCount() > 0 ? 0 : 1);
+    for (QTableWidget *t : {ui->listaAreas, ui->listaAreas_2}) {
         t->setSortingEnabled(true);
         t->resizeColumnToContents(1);
     }
@@ -221,7 +154,7 @@ void frmImpAreaInconsistencias::carregarInconsistencias()
 
 QList<int> frmImpAreaInconsistencias::linhasMarcadas(QTableWidget *tabela) const
 {
-    const QList<int> &marcas = tabela == m_tabelaNome ? m_marcasNome : m_marcasLayout;
+    const QList<int> &marcas = tabela == ui->listaAreas ? m_marcasNome : m_marcasLayout;
     QList<int> linhas;
     for (int i = 0; i < marcas.size() && i < tabela->rowCount(); ++i)
         if (marcas.at(i) == Qt::Checked)
@@ -231,7 +164,7 @@ QList<int> frmImpAreaInconsistencias::linhasMarcadas(QTableWidget *tabela) const
 
 QTableWidget *frmImpAreaInconsistencias::tabelaAtual() const
 {
-    return m_abas->currentIndex() == 0 ? m_tabelaNome : m_tabelaLayout;
+    return ui->tabInconsistencias->currentIndex() == 0 ? ui->listaAreas : ui->listaAreas_2;
 }
 
 uint32_t frmImpAreaInconsistencias::linhaDe(QTableWidget *tabela, int linha)
@@ -242,27 +175,27 @@ uint32_t frmImpAreaInconsistencias::linhaDe(QTableWidget *tabela, int linha)
 void frmImpAreaInconsistencias::tableitemchanged(QTableWidgetItem *)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    for (QTableWidget *t : {m_tabelaNome, m_tabelaLayout}) {
-        QList<int> &marcas = t == m_tabelaNome ? m_marcasNome : m_marcasLayout;
+    for (QTableWidget *t : {ui->listaAreas, ui->listaAreas_2}) {
+        QList<int> &marcas = t == ui->listaAreas ? m_marcasNome : m_marcasLayout;
         marcas.clear();
         for (int i = 0; i < t->rowCount(); ++i)
             marcas.append(t->item(i, 0) ? int(t->item(i, 0)->checkState()) : 0);
     }
-    if (m_abas->currentIndex() == 0) {
-        const bool marcado = !linhasMarcadas(m_tabelaNome).isEmpty();
-        m_excluir->setEnabled(marcado);
-        m_renomear->setEnabled(marcado);
-        m_substituir->setEnabled(marcado);
+    if (ui->tabInconsistencias->currentIndex() == 0) {
+        const bool marcado = !linhasMarcadas(ui->listaAreas).isEmpty();
+        ui->btnExcluir->setEnabled(marcado);
+        ui->btnRenomear->setEnabled(marcado);
+        ui->btnSubstituir->setEnabled(marcado);
     } else {
-        m_excluir->setEnabled(!linhasMarcadas(m_tabelaLayout).isEmpty());
+        ui->btnExcluir->setEnabled(!linhasMarcadas(ui->listaAreas_2).isEmpty());
     }
 }
 
 void frmImpAreaInconsistencias::on_tabInconsistencias_currentChanged(int indice)
 {
-    m_substituir->setVisible(indice == 0);
-    m_renomear->setVisible(indice == 0);
-    m_excluir->setEnabled(!linhasMarcadas(tabelaAtual()).isEmpty());
+    ui->btnSubstituir->setVisible(indice == 0);
+    ui->btnRenomear->setVisible(indice == 0);
+    ui->btnExcluir->setEnabled(!linhasMarcadas(tabelaAtual()).isEmpty());
 }
 
 void frmImpAreaInconsistencias::on_btnSelecionarTudo_clicked()
@@ -274,13 +207,13 @@ void frmImpAreaInconsistencias::on_btnSelecionarTudo_clicked()
 
 void frmImpAreaInconsistencias::on_btnSubstituir_clicked()
 {
-    if (m_abas->currentIndex() != 0)
+    if (ui->tabInconsistencias->currentIndex() != 0)
         return;
-    const QList<int> linhas = linhasMarcadas(m_tabelaNome);
+    const QList<int> linhas = linhasMarcadas(ui->listaAreas);
     if (linhas.isEmpty())
         return;
     for (int linha : linhas) {
-        const uint32_t numero = linhaDe(m_tabelaNome, linha);
+        const uint32_t numero = linhaDe(ui->listaAreas, linha);
         for (stAreaImportacao &r : *m_lista)
             if (r.linha == numero)
                 r.substituir = true;
@@ -291,13 +224,13 @@ void frmImpAreaInconsistencias::on_btnSubstituir_clicked()
 
 void frmImpAreaInconsistencias::on_btnRenomear_clicked()
 {
-    if (m_abas->currentIndex() != 0)
+    if (ui->tabInconsistencias->currentIndex() != 0)
         return;
     bool renomeou = false;
-    for (int linha : linhasMarcadas(m_tabelaNome)) {
-        const QString novo = m_tabelaNome->item(linha, 3)->text();
-        const uint32_t numero = linhaDe(m_tabelaNome, linha);
-        QTableWidgetItem *aviso = m_tabelaNome->item(linha, 4);
+    for (int linha : linhasMarcadas(ui->listaAreas)) {
+        const QString novo = ui->listaAreas->item(linha, 3)->text();
+        const uint32_t numero = linhaDe(ui->listaAreas, linha);
+        QTableWidgetItem *aviso = ui->listaAreas->item(linha, 4);
         if (!nomeNoPadrao(novo)) {
             aviso->setText(textoInconsistencias(NomeForaPadrao));
             break;

@@ -7,12 +7,15 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class cliConf;
-class QPushButton;
-class QTabWidget;
 class QTableWidget;
 class QTableWidgetItem;
+
+namespace Ui {
+class frmImpAreaInconsistencias;
+}
 
 // Lists what an area import's checks found and lets the operator rename, replace or drop
 // records until nothing is left, then hands the list to the upload.
@@ -54,12 +57,5 @@ private:
     QList<int> m_marcasNome;
     QList<int> m_marcasLayout;
     bool m_alterado = false;
-    QTabWidget *m_abas;
-    QTableWidget *m_tabelaNome;
-    QTableWidget *m_tabelaLayout;
-    QPushButton *m_excluir;
-    QPushButton *m_concluir;
-    QPushButton *m_substituir;
-    QPushButton *m_selecionarTudo;
-    QPushButton *m_renomear;
+    std::unique_ptr<Ui::frmImpAreaInconsistencias> ui;
 };

@@ -3,16 +3,13 @@
 #include "comum/eventoservidor.h"
 #include "comum/sdebug.h"
 
+#include "ui_frmimpareamodelo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QToolButton>
 #include <QUrl>
 
 namespace {
@@ -21,51 +18,18 @@ const char MODELO[] = ":/arquivos/Exemplo_Importacao_Areas_Diversas.txt";
 
 frmImpAreaModelo::frmImpAreaModelo(QWidget *parent)
     : QDialog(parent)
+    , ui(std::make_unique<Ui::frmImpAreaModelo>())
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("frmImpAreaModelo"));
-    setWindowTitle(tr("Importar Áreas"));
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_ponto_referencia_upload.png")));
-    resize(544, 159);
-    auto *layout = new QGridLayout(this);
-    auto *rotulo = new QLabel(
-        tr("<html><head/><body><p>Faça o download do <a href=\"on_myLabel_linkActivated\"><span "
-           "style=\" text-decoration: underline; color:#007af4;\">modelo de arquivo de "
-           "áreas</span></a> para importação.</p></body></html>"),
-        this);
-    rotulo->setObjectName(QStringLiteral("label"));
-    rotulo->setAlignment(Qt::AlignCenter);
-    layout->addWidget(rotulo, 0, 0, 1, 3);
-    auto *lblArquivo = new QLabel(tr("Arquivo:"), this);
-    lblArquivo->setObjectName(QStringLiteral("lblArquivo"));
-    m_campo = new QLineEdit(this);
-    m_campo->setObjectName(QStringLiteral("ledtArquivo"));
-    m_campo->setReadOnly(true);
-    m_campo->setMinimumWidth(320);
-    auto *tbtn = new QToolButton(this);
-    tbtn->setObjectName(QStringLiteral("tbtnArquivo"));
-    tbtn->setText(QStringLiteral("..."));
-    layout->addWidget(lblArquivo, 1, 0);
-    layout->addWidget(m_campo, 1, 1);
-    layout->addWidget(tbtn, 1, 2);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    auto *importar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/importar-area.png")),
-                                     tr("&Importar Área"), this);
-    importar->setObjectName(QStringLiteral("btnImportar"));
-    auto *cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")),
-                                     tr("&Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("btnCancelar"));
-    botoes->addWidget(importar);
-    botoes->addWidget(cancelar);
-    layout->addLayout(botoes, 2, 0, 1, 3);
-    QMetaObject::connectSlotsByName(this);
+    ui->setupUi(this);
 }
+
+frmImpAreaModelo::~frmImpAreaModelo() = default;
 
 void frmImpAreaModelo::setArquivo(const QString &caminho)
 {
     m_arquivo = caminho;
-    m_campo->setText(caminho);
+    ui->ledtArquivo->setText(caminho);
 }
 
 void frmImpAreaModelo::on_tbtnArquivo_clicked()

@@ -5,8 +5,11 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <memory>
 
-class QLineEdit;
+namespace Ui {
+class frmImpAreaModelo;
+}
 
 // Chooses the file of an area import and saves the example template.
 class frmImpAreaModelo : public QDialog
@@ -15,6 +18,7 @@ class frmImpAreaModelo : public QDialog
 
 public:
     explicit frmImpAreaModelo(QWidget *parent);
+    ~frmImpAreaModelo() override;
 
     QString getArquivo() const { return m_arquivo; }
     void setArquivo(const QString &caminho);
@@ -33,5 +37,5 @@ private slots:
 
 private:
     QString m_arquivo;
-    QLineEdit *m_campo;
+    std::unique_ptr<Ui::frmImpAreaModelo> ui;
 };

@@ -30,30 +30,10 @@ QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const c
 frmRelatorioAcaoEmbarcadaQzt::frmRelatorioAcaoEmbarcadaQzt(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , m_conf(conf)
-    , lstwAcoesEmbarcadas(new QListWidget(this))
-    , lblStatusEmbarqueAcoesQZT(new QLabel(this))
 {
     VELTO_LOG(SDebug::Testes, "> Criando objeto\n");
-    setObjectName(QStringLiteral("dlgRelatorioAcaoEmbarcadaQzt"));
-    resize(400, 300);
-    auto *lblLista = new QLabel(tr("Lista de ações embarcadas QZT:"), this);
-    lblLista->setObjectName(QStringLiteral("lblLista"));
-    lstwAcoesEmbarcadas->setObjectName(QStringLiteral("lstwAcoesEmbarcadas"));
-    lstwAcoesEmbarcadas->setSelectionMode(QAbstractItemView::SingleSelection);
-    lblStatusEmbarqueAcoesQZT->setObjectName(QStringLiteral("lblStatusEmbarqueAcoesQZT"));
-    QPushButton *btnOk = botao(this, "btnOk", tr("&Ok"), ":/main/imagens/ok.png");
-    QPushButton *btnFechar = botao(this, "btnFechar", tr("&Fechar"), ":/main/imagens/fechar.png");
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(btnOk);
-    botoes->addWidget(btnFechar);
-    auto *principal = new QVBoxLayout(this);
-    principal->addWidget(lblLista);
-    principal->addWidget(lstwAcoesEmbarcadas);
-    principal->addWidget(lblStatusEmbarqueAcoesQZT);
-    principal->addLayout(botoes);
+    setupUi(this);
     connect(btnFechar, &QPushButton::clicked, this, &frmRelatorioAcaoEmbarcadaQzt::close);
-    QMetaObject::connectSlotsByName(this);
     setWindowTitle(tr("Relatório de Ações Embarcadas - QZT"));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui_frmrelatorioacaoembarcadaqzt.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -7,13 +9,11 @@
 
 #include <cstdint>
 
-class QLabel;
-class QListWidget;
 class cliConf;
 
 // The embedded actions a KRV410 vehicle holds and the state of the last embark of its
 // action layout; one action's detail, as the server renders it, opens in a popup.
-class frmRelatorioAcaoEmbarcadaQzt : public QDialog
+class frmRelatorioAcaoEmbarcadaQzt : public QDialog, public Ui::dlgRelatorioAcaoEmbarcadaQzt
 {
     Q_OBJECT
 
@@ -39,6 +39,4 @@ public slots:
 private:
     uint32_t m_veioid = 0;
     cliConf *m_conf;
-    QListWidget *lstwAcoesEmbarcadas;
-    QLabel *lblStatusEmbarqueAcoesQZT;
 };
