@@ -287,6 +287,8 @@ void lerConfiguracoes(QSettings &loja, cliConf *conf, frmConfig *config, tabelaM
         config->setEstilo(conf->getEstilo());
         config->setKeepAlive(true);
         config->setEnviarLogConexao(conf->getEnviarLogConexao());
+        config->setLookAndFeel(conf->getLookAndFeel());
+        config->configurarLookAndFeel(conf->getLookAndFeel());
     }
 }
 

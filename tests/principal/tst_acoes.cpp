@@ -93,7 +93,9 @@ private slots:
         linha("&Filtro de Colunas", "", "Barra de ferramentas Filtro de Colunas", false, 0, true);
         linha("&Resumo de Alertas", "Ctrl+E", "Janela de resumo de alertas", true, 1, true);
         linha("&Mapa do monitor", "Ctrl+M", "Janela do mapa do monitor", true, 1, true);
-        linha("&Notificações", "", "", true, -1, true);
+        // Named by the stored look and feel (Vondreli unless set), applied as the settings load,
+        // and hidden (so disabled) until a managing company's login shows it.
+        linha("&Notificações Vondreli", "", "", true, -1, false);
         // Registers: the five a session needs are disabled until its login.
         linha("&Alterar senha", "Ctrl+=", "Janela para alterar a senha do usuário logado", true, -1,
               false);
@@ -139,7 +141,7 @@ private slots:
     void dadosEContadores()
     {
         QCOMPARE(comando(u("&Resumo de Macros"))->iconText(), QStringLiteral("0"));
-        QCOMPARE(comando(u("&Notificações"))->iconText(), QStringLiteral("0"));
+        QCOMPARE(comando(u("&Notificações Vondreli"))->iconText(), QStringLiteral("0"));
         QCOMPARE(comando(u("&Colunas"))->iconText(), QStringLiteral(" "));
         QCOMPARE(comando(u("De associação de Grupos de veí\u00AD"
                            "culos"))
@@ -325,7 +327,7 @@ private slots:
         QCOMPARE(textos(barra.at(1)->menu()->actions()),
                  (QStringList{"&Arquivo", "&Exibir", "&Ferramentas", "&Filtro",
                               "&Filtro de Colunas", "&Resumos", "-", "&Colunas", "&Mapa do monitor",
-                              "&Mensagens", u("&Notificações"), "&Resumo de Alertas",
+                              "&Mensagens", u("&Notificações Vondreli"), "&Resumo de Alertas",
                               "&Resumo de Macros", "&Resumo de Mensagens"}));
         QCOMPARE(textos(barra.at(2)->menu()->actions()),
                  (QStringList{u("&Configurar í\u00AD"

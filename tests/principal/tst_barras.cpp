@@ -76,7 +76,7 @@ private slots:
                  (QStringList{"&Mensagens", "&Colunas", "&Mapa do monitor"}));
         QCOMPARE(textos("toolBarResumos"),
                  (QStringList{"&Resumo de Alertas", "&Resumo de Mensagens", "&Resumo de Macros",
-                              u("&Notificações")}));
+                              u("&Notificações Vondreli")}));
         QCOMPARE(textos("toolBarFerramentas"),
                  (QStringList{"&Janela de mapa", "&Configurar sistema",
                               u("&Ver veí\u00ADculos no Google Earth")}));
