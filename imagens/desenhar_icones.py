@@ -231,6 +231,11 @@ EMBLEMAS = [
     ('copy.png', (90, 90, 150), 'barras'),
     ('replace.png', (200, 130, 30), 'seta'),
     ('filtrarlimpar.png', (150, 150, 150), 'cruz'),
+    # The embeddable routes: the hint picture, opening the drawing, sending to vehicles.
+    ('517i.png', (40, 110, 200), 'circulo'),
+    ('RotaEmbarcada/AbrirMapa.png', (50, 150, 80), 'cruz'),
+    ('embarcar.png', (40, 140, 60), 'seta'),
+    ('desembarcar.png', (190, 90, 40), 'seta'),
 ]
 
 # The vehicle icons of the map, one per colour the vehicle-icon dialog offers (0 is above).
@@ -284,6 +289,8 @@ EMBLEMAS += [
     # The driver-terminal macro editors.
     ('cadastro_macro_kb70.png', (50, 110, 110), 'cruz'),
     ('macro_vlqr.png', (150, 110, 30), 'cruz'),
+    # The vehicle picker's embark and disembark buttons.
+    ('enviar_dados.png', (40, 110, 180), 'direita'),
 ]
 SAIDAS_MENU = (240, 228, 197, 245, 252, 253, 254, 232, 211, 233)
 SENSORES_MENU = (196, 206, 207, 227, 229, 231, 241, 242, 243, 246, 247, 248, 249, 250, 251)

@@ -3439,6 +3439,156 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasQzt</name>
+    <message>
+        <source>Configuração de Áreas QZT</source>
+        <translation>QZT area settings</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation>Point group settings</translation>
+    </message>
+    <message>
+        <source>Grupo01</source>
+        <translation>Grupo01</translation>
+    </message>
+    <message>
+        <source>Grupo02</source>
+        <translation>Grupo02</translation>
+    </message>
+    <message>
+        <source>Grupo03</source>
+        <translation>Grupo03</translation>
+    </message>
+    <message>
+        <source>Grupo04</source>
+        <translation>Grupo04</translation>
+    </message>
+    <message>
+        <source>Grupo05</source>
+        <translation>Grupo05</translation>
+    </message>
+    <message>
+        <source>Grupo06</source>
+        <translation>Grupo06</translation>
+    </message>
+    <message>
+        <source>Grupo07</source>
+        <translation>Grupo07</translation>
+    </message>
+    <message>
+        <source>Grupo08</source>
+        <translation>Grupo08</translation>
+    </message>
+    <message>
+        <source>Grupo09</source>
+        <translation>Grupo09</translation>
+    </message>
+    <message>
+        <source>Grupo10</source>
+        <translation>Grupo10</translation>
+    </message>
+    <message>
+        <source>Grupo11</source>
+        <translation>Grupo11</translation>
+    </message>
+    <message>
+        <source>Grupo12</source>
+        <translation>Grupo12</translation>
+    </message>
+    <message>
+        <source>Grupo13</source>
+        <translation>Grupo13</translation>
+    </message>
+    <message>
+        <source>Grupo14</source>
+        <translation>Grupo14</translation>
+    </message>
+    <message>
+        <source>Grupo15</source>
+        <translation>Grupo15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
@@ -3657,6 +3807,77 @@ Details: </translation>
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Ignition:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Fleet:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Vehicles:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Selected vehicles:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unload</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -4382,25 +4603,12 @@ Details: </translation>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
+</context>
+<context>
+    <name>frmCadEventoKorvanCaminhoneiro</name>
     <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Select at least one vehicle.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Select an alert.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Add vehicle to alert</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Vehicle does not have the minimum configuration</translation>
+        <source>Cadastro de Alertas Korvan Caminhoneiro</source>
+        <translation>Korvan Caminhoneiro alert register</translation>
     </message>
 </context>
 <context>
@@ -4423,6 +4631,85 @@ Details: </translation>
     <message>
         <source>Nenhuma</source>
         <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFeriados</name>
+    <message>
+        <source>Tabela de Feriados - %1</source>
+        <translation>Holiday table - %1</translation>
+    </message>
+    <message>
+        <source>Nova Tabela de Feriados</source>
+        <translation>New holiday table</translation>
+    </message>
+    <message>
+        <source>Nome da Tabela de Feriados:</source>
+        <translation>Holiday table name:</translation>
+    </message>
+    <message>
+        <source>Feriados:</source>
+        <translation>Holidays:</translation>
+    </message>
+    <message>
+        <source>Data (dd/mm/aaaa)</source>
+        <translation>Date (dd/mm/yyyy)</translation>
+    </message>
+    <message>
+        <source>Feriado</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Coluna Feriado Inválida</source>
+        <translation>Invalid Holiday column</translation>
+    </message>
+    <message>
+        <source>A Coluna Feriado não pode conter mais que 50 caracteres.</source>
+        <translation>The Holiday column cannot hold more than 50 characters.</translation>
+    </message>
+    <message>
+        <source>Os caracteres excedentes serão excluí­dos.</source>
+        <translation>The extra characters will be removed.</translation>
+    </message>
+    <message>
+        <source>Nome Inválido</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>O Nome da Tabela de Feriados deve ser preenchido.</source>
+        <translation>The holiday table name must be filled in.</translation>
+    </message>
+    <message>
+        <source>Descrição Inválida</source>
+        <translation>Invalid description</translation>
+    </message>
+    <message>
+        <source>Todos os Feriados devem ter uma descrição.</source>
+        <translation>Every holiday must have a description.</translation>
+    </message>
+    <message>
+        <source>Data Inválida</source>
+        <translation>Invalid date</translation>
+    </message>
+    <message>
+        <source>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</source>
+        <translation>The date of holiday %1 - %2 is invalid; correct it before going on.</translation>
     </message>
 </context>
 <context>
@@ -4473,6 +4760,117 @@ Details: </translation>
     <message>
         <source>Grupo deve ser informado para Exclusão!</source>
         <translation>Choose the group to delete!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation>&amp;Target</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation>Loaded point groups register</translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation>Loaded point groups:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation>Send point group</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation>Points outside the group:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation>Points in the group:</translation>
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation>point group</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation>Add at least one point to the group!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation>Maximum number of reference points: </translation>
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation>Remove some points.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation>Are you sure you want to delete this point group?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation>A point group must be selected!</translation>
     </message>
 </context>
 <context>
@@ -4635,6 +5033,57 @@ Details: </translation>
     <message>
         <source>Tem certeza que deseja excluir o grupo de motorista?</source>
         <translation>Are you sure you want to delete the driver group?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoFeriado</name>
+    <message>
+        <source>Tabelas de Feriados</source>
+        <translation>Holiday tables</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriado</source>
+        <translation>Holiday table</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Holiday tables</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a Tabela de Feriados &quot;%1&quot;?</source>
+        <translation>Delete the holiday table &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Excluí­da</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
+        <translation>Holiday table &quot;%1&quot; successfully!</translation>
     </message>
 </context>
 <context>
@@ -4853,16 +5302,12 @@ Details: </translation>
         <translation>Are you sure you want to delete this layout?</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>Are you sure you want to load the layout</translation>
-    </message>
-    <message>
-        <source>Desembarcar layout AVL</source>
-        <translation>Unload AVL layout</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
         <translation>You must select a layout and a vehicle to load!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Are you sure you want to load the layout</translation>
     </message>
     <message>
         <source>no veí­culo</source>
@@ -4871,6 +5316,10 @@ Details: </translation>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>You must select a vehicle to unload!</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout AVL</source>
+        <translation>Unload AVL layout</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout do veí­culo</source>
@@ -5241,6 +5690,10 @@ Details: </translation>
         <translation>ACCIDENT ON THE ROAD</translation>
     </message>
     <message>
+        <source>Acidente com veí­culos</source>
+        <translation>Accident with vehicles</translation>
+    </message>
+    <message>
         <source>ACIDENTE COM VEICULOS</source>
         <translation>ACCIDENT WITH VEHICLES</translation>
     </message>
@@ -5319,10 +5772,6 @@ Details: </translation>
     <message>
         <source>Tem certeza que deseja embarcar o layout</source>
         <translation>Are you sure you want to load the layout</translation>
-    </message>
-    <message>
-        <source>Acidente com veí­culos</source>
-        <translation>Accident with vehicles</translation>
     </message>
     <message>
         <source>no veí­culo</source>
@@ -5780,6 +6229,216 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadRotaEmbarcada</name>
+    <message>
+        <source>Cadastro de Rota Embarcável</source>
+        <translation>Embeddable route register</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;mapa</source>
+        <translation>Open &amp;map</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Embarcar/&amp;Desembarcar</source>
+        <translation>Embark/&amp;Disembark</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Blocking</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Siren</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Audible alert</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Violation report</translation>
+    </message>
+    <message>
+        <source>Fil&amp;tro:</source>
+        <translation>Fil&amp;ter:</translation>
+    </message>
+    <message>
+        <source>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
+Se for necessário realizar modificações,
+efetue um novo cadastro adicionando as configurações desejadas.</source>
+        <translation>For safety, the route&apos;s parameters and map cannot be edited.
+If changes are needed,
+register a new route with the settings you want.</translation>
+    </message>
+    <message>
+        <source>Edição de Rota</source>
+        <translation>Route editing</translation>
+    </message>
+    <message>
+        <source>&amp;Nome da rota:</source>
+        <translation>Route &amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerância (m):</source>
+        <translation>&amp;Tolerance (m):</translation>
+    </message>
+    <message>
+        <source>Ação:</source>
+        <translation>Action:</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>MAPA</source>
+        <translation>MAP</translation>
+    </message>
+    <message>
+        <source>ROTA</source>
+        <translation>ROUTE</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Reacao</source>
+        <translation>Reaction</translation>
+    </message>
+    <message>
+        <source>Embarque</source>
+        <translation>Embark</translation>
+    </message>
+    <message>
+        <source>Valor(rtedisponivel) Orig.</source>
+        <translation>Value(rtedisponivel) Orig.</translation>
+    </message>
+    <message>
+        <source>clioid</source>
+        <translation>clioid</translation>
+    </message>
+    <message>
+        <source>geroid</source>
+        <translation>geroid</translation>
+    </message>
+    <message>
+        <source>Rota Embarcável</source>
+        <translation>Embeddable route</translation>
+    </message>
+    <message>
+        <source>Selecione uma Rota!</source>
+        <translation>Select a route!</translation>
+    </message>
+    <message>
+        <source>Exclusão efetuada com sucesso!</source>
+        <translation>Deleted successfully!</translation>
+    </message>
+    <message>
+        <source>Comando para embarque de rota enviado com sucesso!</source>
+        <translation>Route embark command sent successfully!</translation>
+    </message>
+    <message>
+        <source>Comando para desembarque de rota enviado com sucesso!!</source>
+        <translation>Route disembark command sent successfully!!</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a rota (%1) selecionada?</source>
+        <translation>Do you really want to delete the selected route (%1)?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Confirma os dados?</source>
+        <translation>Confirm the data?</translation>
+    </message>
+    <message>
+        <source>Informe o nome da Rota!</source>
+        <translation>Enter the route name!</translation>
+    </message>
+    <message>
+        <source>Informe a Tolerância!</source>
+        <translation>Enter the tolerance!</translation>
+    </message>
+    <message>
+        <source>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</source>
+        <translation>Allowed tolerance values are between %1(m) and %2(m)!</translation>
+    </message>
+    <message>
+        <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
+        <translation>Select one of the options (Blocking/Siren/Audible alert/Violation report)!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Nome %1 já utilizado!</source>
+        <translation>Name %1 already in use!</translation>
+    </message>
+    <message>
+        <source>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</source>
+        <translation>Added successfully! Do you want to register the path?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRotaEmbarcadaMapa</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Rotas Embarcadas</source>
+        <translation>Embedded routes</translation>
+    </message>
+    <message>
+        <source>Erro ao associar Mapa! - %1</source>
+        <translation>Error associating the map! - %1</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Nenhum trajeto foi associado!</source>
+        <translation>No path was associated!</translation>
+    </message>
+    <message>
+        <source>Erro(%1), ao associar o Mapa!</source>
+        <translation>Error(%1) associating the map!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadSequenciaMacroKb70</name>
     <message>
         <source>(Sem Descrição)</source>
@@ -6075,6 +6734,85 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadTipoMacroKb70</name>
+    <message>
+        <source>Inicio de Viagem</source>
+        <translation>Trip start</translation>
+    </message>
+    <message>
+        <source>Reinicio de Viagem</source>
+        <translation>Trip restart</translation>
+    </message>
+    <message>
+        <source>Descanso</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Parada</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Refeição</source>
+        <translation>Meal</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Repouso</source>
+        <translation>Sleep</translation>
+    </message>
+    <message>
+        <source>Motorista Reserva</source>
+        <translation>Relief driver</translation>
+    </message>
+    <message>
+        <source>Fim de Viagem</source>
+        <translation>Trip end</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Driving time - Macro settings</translation>
+    </message>
+    <message>
+        <source>Lista de macros KB70:</source>
+        <translation>KB70 macro list:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Tipo salvo com sucesso!</source>
+        <translation>Type saved successfully!</translation>
+    </message>
+</context>
+<context>
     <name>frmCancelarComando</name>
     <message>
         <source>Cancelar Comando</source>
@@ -6103,6 +6841,592 @@ Details: </translation>
     <message>
         <source>Data de Envio</source>
         <translation>Sending Date</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoAreasQzt</name>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation>RISK AREA</translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation>CONTROL AND DISTRIBUTION CENTRE (CCD)</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation>Error receiving the area group names!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoPonto</name>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>CUSTOMER STOP POINT</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>CHECKPOINT</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigurarIconeVeiculo</name>
+    <message>
+        <source>Configurar ícone veículo</source>
+        <translation>Configure vehicle icon</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Selecione o(s) veículo(s):</source>
+        <translation>Select the vehicle(s):</translation>
+    </message>
+    <message>
+        <source>Selecione o ícone:</source>
+        <translation>Select the icon:</translation>
+    </message>
+    <message>
+        <source>Alterar ícone</source>
+        <translation>Change icon</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Amarelo</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Branco</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Cian</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Cinza</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Laranja</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Marrom</source>
+        <translation>Brown</translation>
+    </message>
+    <message>
+        <source>Preto</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Violeta</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Vermelho</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ícone!</source>
+        <translation>an icon must be selected!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ou mais veículos!</source>
+        <translation>one or more vehicles must be selected!</translation>
+    </message>
+    <message>
+        <source>ícone(s) alterado(s) com sucesso!</source>
+        <translation>icon(s) changed successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditarRotinaTD</name>
+    <message>
+        <source>Agendamento Mensal Tempo de Direção - %1</source>
+        <translation>Monthly driving-time schedule - %1</translation>
+    </message>
+    <message>
+        <source>Novo Agendamento</source>
+        <translation>New schedule</translation>
+    </message>
+    <message>
+        <source>Relatórios Agendados</source>
+        <translation>Scheduled reports</translation>
+    </message>
+    <message>
+        <source>Relatório de Jornada</source>
+        <translation>Journey report</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento:</source>
+        <translation>Schedule name:</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (Telemetria):</source>
+        <translation>Driver group (telemetry):</translation>
+    </message>
+    <message>
+        <source>Relatórios – Tempo de Direção (Horas Trabalhadas)</source>
+        <translation>Reports – Driving time (hours worked)</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Gerar Arquivo por Motorista</source>
+        <translation>One file per driver</translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation>Detailed</translation>
+    </message>
+    <message>
+        <source>Consolidado</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Analítico por Evento</source>
+        <translation>Detailed by event</translation>
+    </message>
+    <message>
+        <source>Detalhado Semanal</source>
+        <translation>Weekly detail</translation>
+    </message>
+    <message>
+        <source>Processamento do Relatório</source>
+        <translation>Report processing</translation>
+    </message>
+    <message>
+        <source>Dia do Processamento:</source>
+        <translation>Processing day:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data de processamento&lt;br/&gt;do próximo Relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Processing date&lt;br/&gt;of the next report:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Período de Processamento do Relatório</source>
+        <translation>Report processing period</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do período:</source>
+        <translation>First day of the period:</translation>
+    </message>
+    <message>
+        <source>Dia Final do período:</source>
+        <translation>Last day of the period:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Start of the period of&lt;br/&gt;the next report:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fim do período do&lt;BR&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;End of the period of&lt;BR&gt;the next report:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gerar Com Ajustes</source>
+        <translation>Generate with adjustments</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados:</source>
+        <translation>Holiday table:</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal:</source>
+        <translation>Weekly working hours:</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total hours</translation>
+    </message>
+    <message>
+        <source>Relatório Analítico</source>
+        <translation>Detailed report</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Check all</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Uncheck all</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Optional report columns</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Total waiting</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Night hours</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Hours worked in the week</translation>
+    </message>
+    <message>
+        <source>Descanso Dia Anterior</source>
+        <translation>Previous day&apos;s rest</translation>
+    </message>
+    <message>
+        <source>Feriados e DSR Noturna</source>
+        <translation>Night holidays and paid rest</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Reduced night hours</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Weekly hours driven</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Shift change</translation>
+    </message>
+    <message>
+        <source>Extra Diurna</source>
+        <translation>Day overtime</translation>
+    </message>
+    <message>
+        <source>Refeição não apontada</source>
+        <translation>Meal not recorded</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Weekly rest</translation>
+    </message>
+    <message>
+        <source>Total Descanso</source>
+        <translation>Total rest</translation>
+    </message>
+    <message>
+        <source>Extra Noturna</source>
+        <translation>Night overtime</translation>
+    </message>
+    <message>
+        <source>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</source>
+        <translation>* The columns above are shown in the report when selected. Every other column not listed among these options is always shown.</translation>
+    </message>
+    <message>
+        <source>Relatório Consolidado</source>
+        <translation>Summary report</translation>
+    </message>
+    <message>
+        <source>Informações Opcionais</source>
+        <translation>Optional information</translation>
+    </message>
+    <message>
+        <source>Assinatura Obrigatória</source>
+        <translation>Signature required</translation>
+    </message>
+    <message>
+        <source>CPF Motorista</source>
+        <translation>Driver&apos;s CPF</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de Jornada e para os relatórios Analítico e Analítico por Evento.</source>
+        <translation>With this option checked, the journey, detailed and detailed-by-event reports carry a signature field for the drivers.</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All drivers</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>Ignore holidays</translation>
+    </message>
+    <message>
+        <source>Selecione um cliente válido.</source>
+        <translation>Select a valid customer.</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Schedule name</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve ser preenchido.</source>
+        <translation>The schedule name must be filled in.</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</source>
+        <translation>The schedule name may hold only letters, digits, spaces or _.</translation>
+    </message>
+    <message>
+        <source>Selecione um Cliente.</source>
+        <translation>Select a customer.</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (telemetria)</source>
+        <translation>Driver group (telemetry)</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de Motoristas.</source>
+        <translation>Select a driver group.</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um tipo de Relatório.</source>
+        <translation>Select at least one report type.</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do Período</source>
+        <translation>First day of the period</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Perí­odo.</source>
+        <translation>Select the first day of the period.</translation>
+    </message>
+    <message>
+        <source>Dia Final do Perí­odo</source>
+        <translation>Last day of the period</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Perí­odo.</source>
+        <translation>Select the last day of the period.</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia do Processamento do Relatório.</source>
+        <translation>Select the report&apos;s processing day.</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Weekly working hours</translation>
+    </message>
+    <message>
+        <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
+        <translation>The weekly working hours may mark only one day as DSR.</translation>
+    </message>
+    <message>
+        <source>Analítico CSV</source>
+        <translation>Detailed CSV</translation>
+    </message>
+    <message>
+        <source>Analítico PDF</source>
+        <translation>Detailed PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado CSV</source>
+        <translation>Summary CSV</translation>
+    </message>
+    <message>
+        <source>Consolidado PDF</source>
+        <translation>Summary PDF</translation>
+    </message>
+    <message>
+        <source>Relatório por evento CSV</source>
+        <translation>By-event report CSV</translation>
+    </message>
+    <message>
+        <source>Relatório por evento PDF</source>
+        <translation>By-event report PDF</translation>
+    </message>
+    <message>
+        <source>Detalhado CSV</source>
+        <translation>Weekly detail CSV</translation>
+    </message>
+    <message>
+        <source>Detalhado PDF</source>
+        <translation>Weekly detail PDF</translation>
+    </message>
+    <message>
+        <source>Analítico de jornada CSV</source>
+        <translation>Detailed journey CSV</translation>
+    </message>
+    <message>
+        <source>Analítico de jornada PDF</source>
+        <translation>Detailed journey PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado de jornada CSV</source>
+        <translation>Summary journey CSV</translation>
+    </message>
+    <message>
+        <source>Consolidado de jornada PDF</source>
+        <translation>Summary journey PDF</translation>
+    </message>
+    <message>
+        <source>Nome do Agendamento duplicado</source>
+        <translation>Duplicate schedule name</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento já existe!</source>
+        <translation>The schedule name already exists!</translation>
+    </message>
+    <message>
+        <source>Relatório duplicado</source>
+        <translation>Duplicate report</translation>
+    </message>
+    <message>
+        <source>Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento %2 para o relatório %3.
+Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</source>
+        <translation>The parameters of schedule %1 are the same as those of schedule %2 for the report %3.
+Please change the parameters of schedule %4 to avoid duplicate information; if no change is needed, wait for the data of schedule %5 to be generated.</translation>
     </message>
 </context>
 <context>
@@ -6156,6 +7480,101 @@ Follow its execution in the command report!</translation>
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
         <translation>Are you sure you want to unload every driver from the selected vehicle(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>frmEmbarqueRota</name>
+    <message>
+        <source>Embarque/Desembarque de Rota</source>
+        <translation>Route embark/disembark</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tolerância(mts) : </source>
+        <translation>Tolerance(m) : </translation>
+    </message>
+    <message>
+        <source>Reação:</source>
+        <translation>Reaction:</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Blocking</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Siren</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Audible alert</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Violation report</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>&amp;Placa:</source>
+        <translation>&amp;Plate:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Fleet:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Client:</translation>
+    </message>
+    <message>
+        <source>O embarque da rota é compatível somente com equipamentos PNQ6172 e HZL745</source>
+        <translation>Route embarking works only with PNQ6172 and HZL745 devices</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Disembark</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviando...</source>
+        <translation>Sending...</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embark</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Disembark</translation>
     </message>
 </context>
 <context>
@@ -8567,22 +9986,188 @@ Follow its execution in the command report!</translation>
     </message>
 </context>
 <context>
+    <name>frmRelatoriosTDgerados</name>
+    <message>
+        <source>Relatórios Gerados</source>
+        <translation>Generated reports</translation>
+    </message>
+    <message>
+        <source>Relatórios &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Reports &quot;Driving time by macro (hours worked)&quot;:</translation>
+    </message>
+    <message>
+        <source>Data Para Ordenacao</source>
+        <translation>Sort date</translation>
+    </message>
+    <message>
+        <source>Data Processamento</source>
+        <translation>Processing date</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver group</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Nome Relatório / Download</source>
+        <translation>Report name / Download</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Agendado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Gerado</source>
+        <translation>Generated</translation>
+    </message>
+    <message>
+        <source>Sem dados no período</source>
+        <translation>No data in the period</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All drivers</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>to</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotinasAgendadas</name>
+    <message>
+        <source>Lista de Agendamento Mensal</source>
+        <translation>Monthly schedule list</translation>
+    </message>
+    <message>
+        <source>Agendamentos Mensais do Relatório &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Monthly schedules of the report &quot;Driving time by macro (hours worked)&quot;:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver group</translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Schedule name</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All drivers</translation>
+    </message>
+    <message>
+        <source>De %1 até %2</source>
+        <translation>From %1 to %2</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Agendamento: </source>
+        <translation>Delete the schedule: </translation>
+    </message>
+    <message>
+        <source>Adicionado</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Agendamento %1 com Sucesso!</source>
+        <translation>Schedule %1 successfully!</translation>
+    </message>
+</context>
+<context>
     <name>frmSelecionarVeiculos</name>
     <message>
         <source>Embarque de </source>
         <translation>Loading of </translation>
     </message>
     <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
-        <source>&amp;Embarcar</source>
-        <translation>&amp;Load</translation>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
     </message>
     <message>
-        <source>&amp;Desembarcar</source>
-        <translation>&amp;Unload</translation>
+        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
+        <translation>The loading command expires after the time set in the system (path: </translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a embarque!</source>
+        <translation>At least one vehicle must be selected for loading!</translation>
+    </message>
+    <message>
+        <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</source>
+        <translation> Configure system &gt; Commands). &lt;br&gt;If the vehicle does not run it within this time, it must be sent again.&lt;br&gt;&lt;br&gt;Are you sure you want to load %1 into the selected vehicles?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a desembarque!</source>
+        <translation>At least one vehicle must be selected for unloading!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</source>
+        <translation>Are you sure you want to unload %1 from the selected vehicles?</translation>
     </message>
 </context>
 <context>

@@ -3439,6 +3439,156 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasQzt</name>
+    <message>
+        <source>Configuração de Áreas QZT</source>
+        <translation>Configuración de áreas QZT</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation>Configuración de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Grupo01</source>
+        <translation>Grupo01</translation>
+    </message>
+    <message>
+        <source>Grupo02</source>
+        <translation>Grupo02</translation>
+    </message>
+    <message>
+        <source>Grupo03</source>
+        <translation>Grupo03</translation>
+    </message>
+    <message>
+        <source>Grupo04</source>
+        <translation>Grupo04</translation>
+    </message>
+    <message>
+        <source>Grupo05</source>
+        <translation>Grupo05</translation>
+    </message>
+    <message>
+        <source>Grupo06</source>
+        <translation>Grupo06</translation>
+    </message>
+    <message>
+        <source>Grupo07</source>
+        <translation>Grupo07</translation>
+    </message>
+    <message>
+        <source>Grupo08</source>
+        <translation>Grupo08</translation>
+    </message>
+    <message>
+        <source>Grupo09</source>
+        <translation>Grupo09</translation>
+    </message>
+    <message>
+        <source>Grupo10</source>
+        <translation>Grupo10</translation>
+    </message>
+    <message>
+        <source>Grupo11</source>
+        <translation>Grupo11</translation>
+    </message>
+    <message>
+        <source>Grupo12</source>
+        <translation>Grupo12</translation>
+    </message>
+    <message>
+        <source>Grupo13</source>
+        <translation>Grupo13</translation>
+    </message>
+    <message>
+        <source>Grupo14</source>
+        <translation>Grupo14</translation>
+    </message>
+    <message>
+        <source>Grupo15</source>
+        <translation>Grupo15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
@@ -3657,6 +3807,77 @@ Detalles: </translation>
     <message>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Encendido:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Flota:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Vehículos:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Vehículos seleccionados:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -4382,25 +4603,12 @@ Detalles: </translation>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
+</context>
+<context>
+    <name>frmCadEventoKorvanCaminhoneiro</name>
     <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Seleccione al menos un vehículo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Seleccione una alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Agregar vehículo a la alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>El vehículo no tiene la configuración mínima</translation>
+        <source>Cadastro de Alertas Korvan Caminhoneiro</source>
+        <translation>Registro de alertas Korvan Caminhoneiro</translation>
     </message>
 </context>
 <context>
@@ -4423,6 +4631,85 @@ Detalles: </translation>
     <message>
         <source>Nenhuma</source>
         <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFeriados</name>
+    <message>
+        <source>Tabela de Feriados - %1</source>
+        <translation>Tabla de feriados - %1</translation>
+    </message>
+    <message>
+        <source>Nova Tabela de Feriados</source>
+        <translation>Nueva tabla de feriados</translation>
+    </message>
+    <message>
+        <source>Nome da Tabela de Feriados:</source>
+        <translation>Nombre de la tabla de feriados:</translation>
+    </message>
+    <message>
+        <source>Feriados:</source>
+        <translation>Feriados:</translation>
+    </message>
+    <message>
+        <source>Data (dd/mm/aaaa)</source>
+        <translation>Fecha (dd/mm/aaaa)</translation>
+    </message>
+    <message>
+        <source>Feriado</source>
+        <translation>Feriado</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Coluna Feriado Inválida</source>
+        <translation>Columna Feriado inválida</translation>
+    </message>
+    <message>
+        <source>A Coluna Feriado não pode conter mais que 50 caracteres.</source>
+        <translation>La columna Feriado no puede contener más de 50 caracteres.</translation>
+    </message>
+    <message>
+        <source>Os caracteres excedentes serão excluí­dos.</source>
+        <translation>Los caracteres excedentes serán eliminados.</translation>
+    </message>
+    <message>
+        <source>Nome Inválido</source>
+        <translation>Nombre inválido</translation>
+    </message>
+    <message>
+        <source>O Nome da Tabela de Feriados deve ser preenchido.</source>
+        <translation>Debe completar el nombre de la tabla de feriados.</translation>
+    </message>
+    <message>
+        <source>Descrição Inválida</source>
+        <translation>Descripción inválida</translation>
+    </message>
+    <message>
+        <source>Todos os Feriados devem ter uma descrição.</source>
+        <translation>Todos los feriados deben tener una descripción.</translation>
+    </message>
+    <message>
+        <source>Data Inválida</source>
+        <translation>Fecha inválida</translation>
+    </message>
+    <message>
+        <source>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</source>
+        <translation>La fecha del feriado %1 - %2 es inválida, corríjala antes de continuar.</translation>
     </message>
 </context>
 <context>
@@ -4473,6 +4760,117 @@ Detalles: </translation>
     <message>
         <source>Grupo deve ser informado para Exclusão!</source>
         <translation>¡Debe indicar el grupo a eliminar!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation>&amp;Objetivo</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation>Registro de grupos de puntos embarcados</translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation>Lista de grupos de puntos embarcados:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation>Enviar grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation>Puntos fuera del grupo:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation>Puntos en el grupo:</translation>
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation>grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation>¡Agregue al menos un punto al grupo!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation>Número máximo de puntos de referencia: </translation>
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation>Quite algunos puntos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation>¿Está seguro de que desea eliminar este grupo de puntos?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation>¡Se debe seleccionar un grupo de puntos!</translation>
     </message>
 </context>
 <context>
@@ -4635,6 +5033,57 @@ Detalles: </translation>
     <message>
         <source>Tem certeza que deseja excluir o grupo de motorista?</source>
         <translation>¿Está seguro de que desea eliminar el grupo de conductores?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoFeriado</name>
+    <message>
+        <source>Tabelas de Feriados</source>
+        <translation>Tablas de feriados</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriado</source>
+        <translation>Tabla de feriado</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Tablas de feriados</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a Tabela de Feriados &quot;%1&quot;?</source>
+        <translation>¿Desea eliminar la tabla de feriados &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Excluí­da</source>
+        <translation>Eliminada</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
+        <translation>¡Tabla de feriados &quot;%1&quot; con éxito!</translation>
     </message>
 </context>
 <context>
@@ -4853,16 +5302,12 @@ Detalles: </translation>
         <translation>¿Está seguro de que desea eliminar este layout?</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>¿Está seguro de que desea embarcar el layout</translation>
-    </message>
-    <message>
-        <source>Desembarcar layout AVL</source>
-        <translation>Desembarcar layout AVL</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
         <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>¿Está seguro de que desea embarcar el layout</translation>
     </message>
     <message>
         <source>no veí­culo</source>
@@ -4871,6 +5316,10 @@ Detalles: </translation>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout AVL</source>
+        <translation>Desembarcar layout AVL</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout do veí­culo</source>
@@ -5241,6 +5690,10 @@ Detalles: </translation>
         <translation>ACCIDENTE EN LA VIA</translation>
     </message>
     <message>
+        <source>Acidente com veí­culos</source>
+        <translation>Accidente con vehículos</translation>
+    </message>
+    <message>
         <source>ACIDENTE COM VEICULOS</source>
         <translation>ACCIDENTE CON VEHICULOS</translation>
     </message>
@@ -5319,10 +5772,6 @@ Detalles: </translation>
     <message>
         <source>Tem certeza que deseja embarcar o layout</source>
         <translation>¿Está seguro de que desea embarcar el layout</translation>
-    </message>
-    <message>
-        <source>Acidente com veí­culos</source>
-        <translation>Accidente con vehículos</translation>
     </message>
     <message>
         <source>no veí­culo</source>
@@ -5780,6 +6229,216 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadRotaEmbarcada</name>
+    <message>
+        <source>Cadastro de Rota Embarcável</source>
+        <translation>Registro de Ruta Embarcable</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;mapa</source>
+        <translation>Abrir &amp;mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Embarcar/&amp;Desembarcar</source>
+        <translation>Embarcar/&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Sirena</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Alerta audible</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Reporte de Violación</translation>
+    </message>
+    <message>
+        <source>Fil&amp;tro:</source>
+        <translation>Fil&amp;tro:</translation>
+    </message>
+    <message>
+        <source>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
+Se for necessário realizar modificações,
+efetue um novo cadastro adicionando as configurações desejadas.</source>
+        <translation>Por seguridad, los parámetros y el mapa de la ruta no podrán editarse.
+Si es necesario realizar modificaciones,
+efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
+    </message>
+    <message>
+        <source>Edição de Rota</source>
+        <translation>Edición de Ruta</translation>
+    </message>
+    <message>
+        <source>&amp;Nome da rota:</source>
+        <translation>&amp;Nombre de la ruta:</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerância (m):</source>
+        <translation>&amp;Tolerancia (m):</translation>
+    </message>
+    <message>
+        <source>Ação:</source>
+        <translation>Acción:</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>MAPA</source>
+        <translation>MAPA</translation>
+    </message>
+    <message>
+        <source>ROTA</source>
+        <translation>RUTA</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Reacao</source>
+        <translation>Reacción</translation>
+    </message>
+    <message>
+        <source>Embarque</source>
+        <translation>Embarque</translation>
+    </message>
+    <message>
+        <source>Valor(rtedisponivel) Orig.</source>
+        <translation>Valor(rtedisponivel) Orig.</translation>
+    </message>
+    <message>
+        <source>clioid</source>
+        <translation>clioid</translation>
+    </message>
+    <message>
+        <source>geroid</source>
+        <translation>geroid</translation>
+    </message>
+    <message>
+        <source>Rota Embarcável</source>
+        <translation>Ruta Embarcable</translation>
+    </message>
+    <message>
+        <source>Selecione uma Rota!</source>
+        <translation>¡Seleccione una Ruta!</translation>
+    </message>
+    <message>
+        <source>Exclusão efetuada com sucesso!</source>
+        <translation>¡Eliminación efectuada con éxito!</translation>
+    </message>
+    <message>
+        <source>Comando para embarque de rota enviado com sucesso!</source>
+        <translation>¡Comando para embarque de ruta enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Comando para desembarque de rota enviado com sucesso!!</source>
+        <translation>¡¡Comando para desembarque de ruta enviado con éxito!!</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a rota (%1) selecionada?</source>
+        <translation>¿Desea realmente eliminar la ruta (%1) seleccionada?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Confirma os dados?</source>
+        <translation>¿Confirma los datos?</translation>
+    </message>
+    <message>
+        <source>Informe o nome da Rota!</source>
+        <translation>¡Informe el nombre de la Ruta!</translation>
+    </message>
+    <message>
+        <source>Informe a Tolerância!</source>
+        <translation>¡Informe la Tolerancia!</translation>
+    </message>
+    <message>
+        <source>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</source>
+        <translation>¡Valores permitidos para Tolerancia entre %1(mts) y %2(mts)!</translation>
+    </message>
+    <message>
+        <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
+        <translation>¡Seleccione una de las opciones(Bloqueo/Sirena/Alerta audible/Reporte de Violación !</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Nome %1 já utilizado!</source>
+        <translation>¡Nombre %1 ya utilizado!</translation>
+    </message>
+    <message>
+        <source>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</source>
+        <translation>¡Inclusión efectuada con éxito! ¿Desea registrar el trayecto?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRotaEmbarcadaMapa</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Rotas Embarcadas</source>
+        <translation>Rutas Embarcadas</translation>
+    </message>
+    <message>
+        <source>Erro ao associar Mapa! - %1</source>
+        <translation>¡Error al asociar el Mapa! - %1</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Nenhum trajeto foi associado!</source>
+        <translation>¡Ningún trayecto fue asociado!</translation>
+    </message>
+    <message>
+        <source>Erro(%1), ao associar o Mapa!</source>
+        <translation>¡Error(%1), al asociar el Mapa!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadSequenciaMacroKb70</name>
     <message>
         <source>(Sem Descrição)</source>
@@ -6075,6 +6734,85 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadTipoMacroKb70</name>
+    <message>
+        <source>Inicio de Viagem</source>
+        <translation>Inicio de viaje</translation>
+    </message>
+    <message>
+        <source>Reinicio de Viagem</source>
+        <translation>Reinicio de viaje</translation>
+    </message>
+    <message>
+        <source>Descanso</source>
+        <translation>Descanso</translation>
+    </message>
+    <message>
+        <source>Parada</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source>Refeição</source>
+        <translation>Comida</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Repouso</source>
+        <translation>Reposo</translation>
+    </message>
+    <message>
+        <source>Motorista Reserva</source>
+        <translation>Conductor de reserva</translation>
+    </message>
+    <message>
+        <source>Fim de Viagem</source>
+        <translation>Fin de viaje</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Tiempo de conducción - Configuración de macros</translation>
+    </message>
+    <message>
+        <source>Lista de macros KB70:</source>
+        <translation>Lista de macros KB70:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Seleccione</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Tipo salvo com sucesso!</source>
+        <translation>¡Tipo guardado con éxito!</translation>
+    </message>
+</context>
+<context>
     <name>frmCancelarComando</name>
     <message>
         <source>Cancelar Comando</source>
@@ -6103,6 +6841,592 @@ Detalles: </translation>
     <message>
         <source>Data de Envio</source>
         <translation>Fecha de Envío</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoAreasQzt</name>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation>ÁREA DE RIESGO</translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation>CENTRO DE CONTROL Y DISTRIBUCIÓN (CCD)</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation>¡Error al recibir los nombres de los grupos de áreas!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoPonto</name>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>PUNTO DE PARADA EN EL CLIENTE</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>PUNTO DE CONTROL</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigurarIconeVeiculo</name>
+    <message>
+        <source>Configurar ícone veículo</source>
+        <translation>Configurar ícono vehículo</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Selecione o(s) veículo(s):</source>
+        <translation>Seleccione el/los vehículo(s):</translation>
+    </message>
+    <message>
+        <source>Selecione o ícone:</source>
+        <translation>Seleccione el ícono:</translation>
+    </message>
+    <message>
+        <source>Alterar ícone</source>
+        <translation>Cambiar ícono</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Amarelo</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Branco</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Cian</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Cinza</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Laranja</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Marrom</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Preto</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Violeta</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Vermelho</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ícone!</source>
+        <translation>¡es necesario seleccionar un ícono!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ou mais veículos!</source>
+        <translation>¡es necesario seleccionar uno o más vehículos!</translation>
+    </message>
+    <message>
+        <source>ícone(s) alterado(s) com sucesso!</source>
+        <translation>¡ícono(s) cambiado(s) con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditarRotinaTD</name>
+    <message>
+        <source>Agendamento Mensal Tempo de Direção - %1</source>
+        <translation>Programación mensual de tiempo de conducción - %1</translation>
+    </message>
+    <message>
+        <source>Novo Agendamento</source>
+        <translation>Nueva programación</translation>
+    </message>
+    <message>
+        <source>Relatórios Agendados</source>
+        <translation>Informes programados</translation>
+    </message>
+    <message>
+        <source>Relatório de Jornada</source>
+        <translation>Informe de jornada</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento:</source>
+        <translation>Nombre de la programación:</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (Telemetria):</source>
+        <translation>Grupo de conductores (telemetría):</translation>
+    </message>
+    <message>
+        <source>Relatórios – Tempo de Direção (Horas Trabalhadas)</source>
+        <translation>Informes – Tiempo de conducción (horas trabajadas)</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Gerar Arquivo por Motorista</source>
+        <translation>Generar un archivo por conductor</translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation>Analítico</translation>
+    </message>
+    <message>
+        <source>Consolidado</source>
+        <translation>Consolidado</translation>
+    </message>
+    <message>
+        <source>Analítico por Evento</source>
+        <translation>Analítico por evento</translation>
+    </message>
+    <message>
+        <source>Detalhado Semanal</source>
+        <translation>Detallado semanal</translation>
+    </message>
+    <message>
+        <source>Processamento do Relatório</source>
+        <translation>Procesamiento del informe</translation>
+    </message>
+    <message>
+        <source>Dia do Processamento:</source>
+        <translation>Día de procesamiento:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data de processamento&lt;br/&gt;do próximo Relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fecha de procesamiento&lt;br/&gt;del próximo informe:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Período de Processamento do Relatório</source>
+        <translation>Período de procesamiento del informe</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do período:</source>
+        <translation>Día inicial del período:</translation>
+    </message>
+    <message>
+        <source>Dia Final do período:</source>
+        <translation>Día final del período:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio del período del&lt;br/&gt;próximo informe:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fim do período do&lt;BR&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fin del período del&lt;BR&gt;próximo informe:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gerar Com Ajustes</source>
+        <translation>Generar con ajustes</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parametrización</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados:</source>
+        <translation>Tabla de feriados:</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal:</source>
+        <translation>Jornada laboral semanal:</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total de horas</translation>
+    </message>
+    <message>
+        <source>Relatório Analítico</source>
+        <translation>Informe analítico</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Marcar todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Columnas opcionales del informe</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Espera total</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Hora nocturna</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Horas trabajadas en la semana</translation>
+    </message>
+    <message>
+        <source>Descanso Dia Anterior</source>
+        <translation>Descanso del día anterior</translation>
+    </message>
+    <message>
+        <source>Feriados e DSR Noturna</source>
+        <translation>Feriados y DSR nocturno</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Hora nocturna reducida</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Horas conducidas en la semana</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Cambio de turno</translation>
+    </message>
+    <message>
+        <source>Extra Diurna</source>
+        <translation>Extra diurna</translation>
+    </message>
+    <message>
+        <source>Refeição não apontada</source>
+        <translation>Comida no registrada</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Descanso semanal</translation>
+    </message>
+    <message>
+        <source>Total Descanso</source>
+        <translation>Total de descanso</translation>
+    </message>
+    <message>
+        <source>Extra Noturna</source>
+        <translation>Extra nocturna</translation>
+    </message>
+    <message>
+        <source>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</source>
+        <translation>* Las columnas de arriba se mostrarán en el informe si se seleccionan. Todas las demás columnas que no figuran en estas opciones se mostrarán siempre.</translation>
+    </message>
+    <message>
+        <source>Relatório Consolidado</source>
+        <translation>Informe consolidado</translation>
+    </message>
+    <message>
+        <source>Informações Opcionais</source>
+        <translation>Información opcional</translation>
+    </message>
+    <message>
+        <source>Assinatura Obrigatória</source>
+        <translation>Firma obligatoria</translation>
+    </message>
+    <message>
+        <source>CPF Motorista</source>
+        <translation>CPF del conductor</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón social</translation>
+    </message>
+    <message>
+        <source>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de Jornada e para os relatórios Analítico e Analítico por Evento.</source>
+        <translation>Con esta opción marcada, los informes de jornada, analítico y analítico por evento tendrán un campo de firma para los conductores.</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos los conductores</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>No considerar feriados</translation>
+    </message>
+    <message>
+        <source>Selecione um cliente válido.</source>
+        <translation>Seleccione un cliente válido.</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Nombre de la programación</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve ser preenchido.</source>
+        <translation>Debe completar el nombre de la programación.</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</source>
+        <translation>El nombre de la programación solo puede contener letras, números, espacios o _.</translation>
+    </message>
+    <message>
+        <source>Selecione um Cliente.</source>
+        <translation>Seleccione un cliente.</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (telemetria)</source>
+        <translation>Grupo de conductores (telemetría)</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de Motoristas.</source>
+        <translation>Seleccione un grupo de conductores.</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um tipo de Relatório.</source>
+        <translation>Seleccione al menos un tipo de informe.</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do Período</source>
+        <translation>Día inicial del período</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Perí­odo.</source>
+        <translation>Seleccione el día inicial del período.</translation>
+    </message>
+    <message>
+        <source>Dia Final do Perí­odo</source>
+        <translation>Día final del período</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Perí­odo.</source>
+        <translation>Seleccione el día final del período.</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia do Processamento do Relatório.</source>
+        <translation>Seleccione el día de procesamiento del informe.</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Jornada laboral semanal</translation>
+    </message>
+    <message>
+        <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
+        <translation>La jornada laboral semanal debe tener un solo día marcado como DSR.</translation>
+    </message>
+    <message>
+        <source>Analítico CSV</source>
+        <translation>Analítico CSV</translation>
+    </message>
+    <message>
+        <source>Analítico PDF</source>
+        <translation>Analítico PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado CSV</source>
+        <translation>Consolidado CSV</translation>
+    </message>
+    <message>
+        <source>Consolidado PDF</source>
+        <translation>Consolidado PDF</translation>
+    </message>
+    <message>
+        <source>Relatório por evento CSV</source>
+        <translation>Informe por evento CSV</translation>
+    </message>
+    <message>
+        <source>Relatório por evento PDF</source>
+        <translation>Informe por evento PDF</translation>
+    </message>
+    <message>
+        <source>Detalhado CSV</source>
+        <translation>Detallado CSV</translation>
+    </message>
+    <message>
+        <source>Detalhado PDF</source>
+        <translation>Detallado PDF</translation>
+    </message>
+    <message>
+        <source>Analítico de jornada CSV</source>
+        <translation>Analítico de jornada CSV</translation>
+    </message>
+    <message>
+        <source>Analítico de jornada PDF</source>
+        <translation>Analítico de jornada PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado de jornada CSV</source>
+        <translation>Consolidado de jornada CSV</translation>
+    </message>
+    <message>
+        <source>Consolidado de jornada PDF</source>
+        <translation>Consolidado de jornada PDF</translation>
+    </message>
+    <message>
+        <source>Nome do Agendamento duplicado</source>
+        <translation>Nombre de programación duplicado</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento já existe!</source>
+        <translation>¡El nombre de la programación ya existe!</translation>
+    </message>
+    <message>
+        <source>Relatório duplicado</source>
+        <translation>Informe duplicado</translation>
+    </message>
+    <message>
+        <source>Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento %2 para o relatório %3.
+Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</source>
+        <translation>Los parámetros de la programación %1 son iguales a los de la programación %2 para el informe %3.
+Cambie los parámetros de la programación %4 para evitar información duplicada; si no hace falta cambiarlos, espere la generación de los datos en la programación %5.</translation>
     </message>
 </context>
 <context>
@@ -6156,6 +7480,101 @@ Acompanhe a execução através do relatório de comandos!</source>
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
         <translation>¿Está seguro de que desea descargar todos los choferes del/de los vehículo(s) seleccionado(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>frmEmbarqueRota</name>
+    <message>
+        <source>Embarque/Desembarque de Rota</source>
+        <translation>Embarque/Desembarque de Ruta</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Tolerância(mts) : </source>
+        <translation>Tolerancia(mts) : </translation>
+    </message>
+    <message>
+        <source>Reação:</source>
+        <translation>Reacción:</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Sirena</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Alerta audible</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Reporte de Violación</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>&amp;Placa:</source>
+        <translation>&amp;Patente:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Flota:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>O embarque da rota é compatível somente com equipamentos PNQ6172 e HZL745</source>
+        <translation>El embarque de la ruta es compatible solamente con equipos PNQ6172 y HZL745</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Enviando...</source>
+        <translation>Enviando...</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
     </message>
 </context>
 <context>
@@ -8567,22 +9986,188 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
 </context>
 <context>
+    <name>frmRelatoriosTDgerados</name>
+    <message>
+        <source>Relatórios Gerados</source>
+        <translation>Informes generados</translation>
+    </message>
+    <message>
+        <source>Relatórios &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Informes &quot;Tiempo de conducción por macro (horas trabajadas)&quot;:</translation>
+    </message>
+    <message>
+        <source>Data Para Ordenacao</source>
+        <translation>Fecha para ordenar</translation>
+    </message>
+    <message>
+        <source>Data Processamento</source>
+        <translation>Fecha de procesamiento</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Nome Relatório / Download</source>
+        <translation>Nombre del informe / Descarga</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Agendado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Gerado</source>
+        <translation>Generado</translation>
+    </message>
+    <message>
+        <source>Sem dados no período</source>
+        <translation>Sin datos en el período</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos los conductores</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>a</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotinasAgendadas</name>
+    <message>
+        <source>Lista de Agendamento Mensal</source>
+        <translation>Lista de programaciones mensuales</translation>
+    </message>
+    <message>
+        <source>Agendamentos Mensais do Relatório &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Programaciones mensuales del informe &quot;Tiempo de conducción por macro (horas trabajadas)&quot;:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Nombre de la programación</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos los conductores</translation>
+    </message>
+    <message>
+        <source>De %1 até %2</source>
+        <translation>Del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Agendamento: </source>
+        <translation>¿Desea eliminar la programación: </translation>
+    </message>
+    <message>
+        <source>Adicionado</source>
+        <translation>Agregada</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Actualizada</translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation>Eliminada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Agendamento %1 com Sucesso!</source>
+        <translation>¡Programación %1 con éxito!</translation>
+    </message>
+</context>
+<context>
     <name>frmSelecionarVeiculos</name>
     <message>
         <source>Embarque de </source>
         <translation>Embarque de </translation>
     </message>
     <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
-        <source>&amp;Embarcar</source>
-        <translation>&amp;Embarcar</translation>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
     </message>
     <message>
-        <source>&amp;Desembarcar</source>
-        <translation>&amp;Desembarcar</translation>
+        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
+        <translation>El comando de embarque expira tras el plazo configurado en el sistema (ruta: </translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a embarque!</source>
+        <translation>¡Se debe seleccionar al menos un vehículo para el embarque!</translation>
+    </message>
+    <message>
+        <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</source>
+        <translation> Configurar sistema &gt; Comandos). &lt;br&gt;Si el vehículo no lo ejecuta dentro de este plazo, es necesario reenviarlo.&lt;br&gt;&lt;br&gt;¿Está seguro de que desea embarcar %1 en los vehículos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a desembarque!</source>
+        <translation>¡Se debe seleccionar al menos un vehículo para el desembarque!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</source>
+        <translation>¿Está seguro de que desea desembarcar %1 de los vehículos seleccionados?</translation>
     </message>
 </context>
 <context>

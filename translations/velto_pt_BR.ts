@@ -3439,6 +3439,156 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasQzt</name>
+    <message>
+        <source>Configuração de Áreas QZT</source>
+        <translation>Configuração de Áreas QZT</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation>Configuração de Grupo de Ponto</translation>
+    </message>
+    <message>
+        <source>Grupo01</source>
+        <translation>Grupo01</translation>
+    </message>
+    <message>
+        <source>Grupo02</source>
+        <translation>Grupo02</translation>
+    </message>
+    <message>
+        <source>Grupo03</source>
+        <translation>Grupo03</translation>
+    </message>
+    <message>
+        <source>Grupo04</source>
+        <translation>Grupo04</translation>
+    </message>
+    <message>
+        <source>Grupo05</source>
+        <translation>Grupo05</translation>
+    </message>
+    <message>
+        <source>Grupo06</source>
+        <translation>Grupo06</translation>
+    </message>
+    <message>
+        <source>Grupo07</source>
+        <translation>Grupo07</translation>
+    </message>
+    <message>
+        <source>Grupo08</source>
+        <translation>Grupo08</translation>
+    </message>
+    <message>
+        <source>Grupo09</source>
+        <translation>Grupo09</translation>
+    </message>
+    <message>
+        <source>Grupo10</source>
+        <translation>Grupo10</translation>
+    </message>
+    <message>
+        <source>Grupo11</source>
+        <translation>Grupo11</translation>
+    </message>
+    <message>
+        <source>Grupo12</source>
+        <translation>Grupo12</translation>
+    </message>
+    <message>
+        <source>Grupo13</source>
+        <translation>Grupo13</translation>
+    </message>
+    <message>
+        <source>Grupo14</source>
+        <translation>Grupo14</translation>
+    </message>
+    <message>
+        <source>Grupo15</source>
+        <translation>Grupo15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
@@ -3657,6 +3807,77 @@ Detalhes: </translation>
     <message>
         <source>Fechar</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Ignição:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Frota:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Veículos:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Veículos selecionados:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -4382,25 +4603,12 @@ Detalhes: </translation>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
     </message>
+</context>
+<context>
+    <name>frmCadEventoKorvanCaminhoneiro</name>
     <message>
-        <source>Erro</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Selecione ao menos um veí­culo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Selecione um alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Adicionar veí­culo a alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Veí­culo não tem a configuração mí­nima</translation>
+        <source>Cadastro de Alertas Korvan Caminhoneiro</source>
+        <translation>Cadastro de Alertas Korvan Caminhoneiro</translation>
     </message>
 </context>
 <context>
@@ -4423,6 +4631,85 @@ Detalhes: </translation>
     <message>
         <source>Nenhuma</source>
         <translation>Nenhuma</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFeriados</name>
+    <message>
+        <source>Tabela de Feriados - %1</source>
+        <translation>Tabela de Feriados - %1</translation>
+    </message>
+    <message>
+        <source>Nova Tabela de Feriados</source>
+        <translation>Nova Tabela de Feriados</translation>
+    </message>
+    <message>
+        <source>Nome da Tabela de Feriados:</source>
+        <translation>Nome da Tabela de Feriados:</translation>
+    </message>
+    <message>
+        <source>Feriados:</source>
+        <translation>Feriados:</translation>
+    </message>
+    <message>
+        <source>Data (dd/mm/aaaa)</source>
+        <translation>Data (dd/mm/aaaa)</translation>
+    </message>
+    <message>
+        <source>Feriado</source>
+        <translation>Feriado</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Coluna Feriado Inválida</source>
+        <translation>Coluna Feriado Inválida</translation>
+    </message>
+    <message>
+        <source>A Coluna Feriado não pode conter mais que 50 caracteres.</source>
+        <translation>A Coluna Feriado não pode conter mais que 50 caracteres.</translation>
+    </message>
+    <message>
+        <source>Os caracteres excedentes serão excluí­dos.</source>
+        <translation>Os caracteres excedentes serão excluí­dos.</translation>
+    </message>
+    <message>
+        <source>Nome Inválido</source>
+        <translation>Nome Inválido</translation>
+    </message>
+    <message>
+        <source>O Nome da Tabela de Feriados deve ser preenchido.</source>
+        <translation>O Nome da Tabela de Feriados deve ser preenchido.</translation>
+    </message>
+    <message>
+        <source>Descrição Inválida</source>
+        <translation>Descrição Inválida</translation>
+    </message>
+    <message>
+        <source>Todos os Feriados devem ter uma descrição.</source>
+        <translation>Todos os Feriados devem ter uma descrição.</translation>
+    </message>
+    <message>
+        <source>Data Inválida</source>
+        <translation>Data Inválida</translation>
+    </message>
+    <message>
+        <source>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</source>
+        <translation>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</translation>
     </message>
 </context>
 <context>
@@ -4473,6 +4760,117 @@ Detalhes: </translation>
     <message>
         <source>Grupo deve ser informado para Exclusão!</source>
         <translation>Grupo deve ser informado para Exclusão!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation>&amp;Alvo</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation>Cadastro de grupo de pontos embarcados</translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation>Lista de Grupos de pontos embarcados:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation>Enviar grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation>Pontos fora do grupo:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation>Pontos no grupo:</translation>
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation>grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation>Insira ao menos um ponto no grupo!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation>Número máximo de pontos de referência: </translation>
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation>Remova alguns pontos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation>Tem certeza que deseja excluir este Grupo de pontos?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation>Deve ser selecionado um grupo de pontos!</translation>
     </message>
 </context>
 <context>
@@ -4635,6 +5033,57 @@ Detalhes: </translation>
     <message>
         <source>Tem certeza que deseja excluir o grupo de motorista?</source>
         <translation>Tem certeza que deseja excluir o grupo de motorista?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoFeriado</name>
+    <message>
+        <source>Tabelas de Feriados</source>
+        <translation>Tabelas de Feriados</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriado</source>
+        <translation>Tabela de Feriado</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Tabela de Feriados</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a Tabela de Feriados &quot;%1&quot;?</source>
+        <translation>Deseja excluir a Tabela de Feriados &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Excluí­da</source>
+        <translation>Excluí­da</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
+        <translation>Tabela de Feriados &quot;%1&quot; com Sucesso!</translation>
     </message>
 </context>
 <context>
@@ -4853,16 +5302,12 @@ Detalhes: </translation>
         <translation>Tem certeza que deseja excluir este Layout?</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>Tem certeza que deseja embarcar o layout</translation>
-    </message>
-    <message>
-        <source>Desembarcar layout AVL</source>
-        <translation>Desembarcar layout AVL</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
         <translation>Você deve selecionar um layout e um veí­culo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Tem certeza que deseja embarcar o layout</translation>
     </message>
     <message>
         <source>no veí­culo</source>
@@ -4871,6 +5316,10 @@ Detalhes: </translation>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout AVL</source>
+        <translation>Desembarcar layout AVL</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout do veí­culo</source>
@@ -5241,6 +5690,10 @@ Detalhes: </translation>
         <translation>ACIDENTE NA VIA</translation>
     </message>
     <message>
+        <source>Acidente com veí­culos</source>
+        <translation>Acidente com veí­culos</translation>
+    </message>
+    <message>
         <source>ACIDENTE COM VEICULOS</source>
         <translation>ACIDENTE COM VEICULOS</translation>
     </message>
@@ -5319,10 +5772,6 @@ Detalhes: </translation>
     <message>
         <source>Tem certeza que deseja embarcar o layout</source>
         <translation>Tem certeza que deseja embarcar o layout</translation>
-    </message>
-    <message>
-        <source>Acidente com veí­culos</source>
-        <translation>Acidente com veí­culos</translation>
     </message>
     <message>
         <source>no veí­culo</source>
@@ -5780,6 +6229,216 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadRotaEmbarcada</name>
+    <message>
+        <source>Cadastro de Rota Embarcável</source>
+        <translation>Cadastro de Rota Embarcável</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;mapa</source>
+        <translation>Abrir &amp;mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Embarcar/&amp;Desembarcar</source>
+        <translation>Embarcar/&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Sirene</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Alerta audivel</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Report de Violação</translation>
+    </message>
+    <message>
+        <source>Fil&amp;tro:</source>
+        <translation>Fil&amp;tro:</translation>
+    </message>
+    <message>
+        <source>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
+Se for necessário realizar modificações,
+efetue um novo cadastro adicionando as configurações desejadas.</source>
+        <translation>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
+Se for necessário realizar modificações,
+efetue um novo cadastro adicionando as configurações desejadas.</translation>
+    </message>
+    <message>
+        <source>Edição de Rota</source>
+        <translation>Edição de Rota</translation>
+    </message>
+    <message>
+        <source>&amp;Nome da rota:</source>
+        <translation>&amp;Nome da rota:</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerância (m):</source>
+        <translation>&amp;Tolerância (m):</translation>
+    </message>
+    <message>
+        <source>Ação:</source>
+        <translation>Ação:</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>MAPA</source>
+        <translation>MAPA</translation>
+    </message>
+    <message>
+        <source>ROTA</source>
+        <translation>ROTA</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Reacao</source>
+        <translation>Reacao</translation>
+    </message>
+    <message>
+        <source>Embarque</source>
+        <translation>Embarque</translation>
+    </message>
+    <message>
+        <source>Valor(rtedisponivel) Orig.</source>
+        <translation>Valor(rtedisponivel) Orig.</translation>
+    </message>
+    <message>
+        <source>clioid</source>
+        <translation>clioid</translation>
+    </message>
+    <message>
+        <source>geroid</source>
+        <translation>geroid</translation>
+    </message>
+    <message>
+        <source>Rota Embarcável</source>
+        <translation>Rota Embarcável</translation>
+    </message>
+    <message>
+        <source>Selecione uma Rota!</source>
+        <translation>Selecione uma Rota!</translation>
+    </message>
+    <message>
+        <source>Exclusão efetuada com sucesso!</source>
+        <translation>Exclusão efetuada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Comando para embarque de rota enviado com sucesso!</source>
+        <translation>Comando para embarque de rota enviado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Comando para desembarque de rota enviado com sucesso!!</source>
+        <translation>Comando para desembarque de rota enviado com sucesso!!</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a rota (%1) selecionada?</source>
+        <translation>Deseja realmente excluir a rota (%1) selecionada?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Confirma os dados?</source>
+        <translation>Confirma os dados?</translation>
+    </message>
+    <message>
+        <source>Informe o nome da Rota!</source>
+        <translation>Informe o nome da Rota!</translation>
+    </message>
+    <message>
+        <source>Informe a Tolerância!</source>
+        <translation>Informe a Tolerância!</translation>
+    </message>
+    <message>
+        <source>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</source>
+        <translation>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</translation>
+    </message>
+    <message>
+        <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
+        <translation>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Nome %1 já utilizado!</source>
+        <translation>Nome %1 já utilizado!</translation>
+    </message>
+    <message>
+        <source>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</source>
+        <translation>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRotaEmbarcadaMapa</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Rotas Embarcadas</source>
+        <translation>Rotas Embarcadas</translation>
+    </message>
+    <message>
+        <source>Erro ao associar Mapa! - %1</source>
+        <translation>Erro ao associar Mapa! - %1</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Nenhum trajeto foi associado!</source>
+        <translation>Nenhum trajeto foi associado!</translation>
+    </message>
+    <message>
+        <source>Erro(%1), ao associar o Mapa!</source>
+        <translation>Erro(%1), ao associar o Mapa!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadSequenciaMacroKb70</name>
     <message>
         <source>(Sem Descrição)</source>
@@ -6075,6 +6734,85 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadTipoMacroKb70</name>
+    <message>
+        <source>Inicio de Viagem</source>
+        <translation>Inicio de Viagem</translation>
+    </message>
+    <message>
+        <source>Reinicio de Viagem</source>
+        <translation>Reinicio de Viagem</translation>
+    </message>
+    <message>
+        <source>Descanso</source>
+        <translation>Descanso</translation>
+    </message>
+    <message>
+        <source>Parada</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source>Refeição</source>
+        <translation>Refeição</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Repouso</source>
+        <translation>Repouso</translation>
+    </message>
+    <message>
+        <source>Motorista Reserva</source>
+        <translation>Motorista Reserva</translation>
+    </message>
+    <message>
+        <source>Fim de Viagem</source>
+        <translation>Fim de Viagem</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Tempo de Direção - Configuração de Macros</translation>
+    </message>
+    <message>
+        <source>Lista de macros KB70:</source>
+        <translation>Lista de macros KB70:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Selecione</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmação</translation>
+    </message>
+    <message>
+        <source>Tipo salvo com sucesso!</source>
+        <translation>Tipo salvo com sucesso!</translation>
+    </message>
+</context>
+<context>
     <name>frmCancelarComando</name>
     <message>
         <source>Cancelar Comando</source>
@@ -6103,6 +6841,592 @@ Detalhes: </translation>
     <message>
         <source>Data de Envio</source>
         <translation>Data de Envio</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoAreasQzt</name>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation>ÁREA DE RISCO</translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation>Erro na recepção dos nomes dos grupos de áreas!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoPonto</name>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>PONTO PARADA NO CLIENTE</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>PONTO DE CHECAGEM</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigurarIconeVeiculo</name>
+    <message>
+        <source>Configurar ícone veículo</source>
+        <translation>Configurar ícone veículo</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Selecione o(s) veículo(s):</source>
+        <translation>Selecione o(s) veículo(s):</translation>
+    </message>
+    <message>
+        <source>Selecione o ícone:</source>
+        <translation>Selecione o ícone:</translation>
+    </message>
+    <message>
+        <source>Alterar ícone</source>
+        <translation>Alterar ícone</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Amarelo</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Branco</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>Cian</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Cinza</source>
+        <translation>Cinza</translation>
+    </message>
+    <message>
+        <source>Laranja</source>
+        <translation>Laranja</translation>
+    </message>
+    <message>
+        <source>Marrom</source>
+        <translation>Marrom</translation>
+    </message>
+    <message>
+        <source>Preto</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>Violeta</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Vermelho</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ícone!</source>
+        <translation>é necessário selecionar um ícone!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ou mais veículos!</source>
+        <translation>é necessário selecionar um ou mais veículos!</translation>
+    </message>
+    <message>
+        <source>ícone(s) alterado(s) com sucesso!</source>
+        <translation>ícone(s) alterado(s) com sucesso!</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditarRotinaTD</name>
+    <message>
+        <source>Agendamento Mensal Tempo de Direção - %1</source>
+        <translation>Agendamento Mensal Tempo de Direção - %1</translation>
+    </message>
+    <message>
+        <source>Novo Agendamento</source>
+        <translation>Novo Agendamento</translation>
+    </message>
+    <message>
+        <source>Relatórios Agendados</source>
+        <translation>Relatórios Agendados</translation>
+    </message>
+    <message>
+        <source>Relatório de Jornada</source>
+        <translation>Relatório de Jornada</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento:</source>
+        <translation>Nome Agendamento:</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (Telemetria):</source>
+        <translation>Grupo de Motoristas (Telemetria):</translation>
+    </message>
+    <message>
+        <source>Relatórios – Tempo de Direção (Horas Trabalhadas)</source>
+        <translation>Relatórios – Tempo de Direção (Horas Trabalhadas)</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Gerar Arquivo por Motorista</source>
+        <translation>Gerar Arquivo por Motorista</translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation>Analítico</translation>
+    </message>
+    <message>
+        <source>Consolidado</source>
+        <translation>Consolidado</translation>
+    </message>
+    <message>
+        <source>Analítico por Evento</source>
+        <translation>Analítico por Evento</translation>
+    </message>
+    <message>
+        <source>Detalhado Semanal</source>
+        <translation>Detalhado Semanal</translation>
+    </message>
+    <message>
+        <source>Processamento do Relatório</source>
+        <translation>Processamento do Relatório</translation>
+    </message>
+    <message>
+        <source>Dia do Processamento:</source>
+        <translation>Dia do Processamento:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data de processamento&lt;br/&gt;do próximo Relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data de processamento&lt;br/&gt;do próximo Relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Período de Processamento do Relatório</source>
+        <translation>Período de Processamento do Relatório</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do período:</source>
+        <translation>Dia Inicial do período:</translation>
+    </message>
+    <message>
+        <source>Dia Final do período:</source>
+        <translation>Dia Final do período:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fim do período do&lt;BR&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fim do período do&lt;BR&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gerar Com Ajustes</source>
+        <translation>Gerar Com Ajustes</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parametrização</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados:</source>
+        <translation>Tabela de Feriados:</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal:</source>
+        <translation>Jornada de Trabalho Semanal:</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Segunda</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Terça</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Quarta</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Quinta</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Sexta</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total de Horas</translation>
+    </message>
+    <message>
+        <source>Relatório Analítico</source>
+        <translation>Relatório Analítico</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Marcar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Colunas opcionais do relatório</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Espera Total</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Hora Noturna</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Horas trabalhadas na semana</translation>
+    </message>
+    <message>
+        <source>Descanso Dia Anterior</source>
+        <translation>Descanso Dia Anterior</translation>
+    </message>
+    <message>
+        <source>Feriados e DSR Noturna</source>
+        <translation>Feriados e DSR Noturna</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Hora Noturna Reduzida</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Horas Dirigidas Semanal</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Troca de Turno</translation>
+    </message>
+    <message>
+        <source>Extra Diurna</source>
+        <translation>Extra Diurna</translation>
+    </message>
+    <message>
+        <source>Refeição não apontada</source>
+        <translation>Refeição não apontada</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Descanso Semanal</translation>
+    </message>
+    <message>
+        <source>Total Descanso</source>
+        <translation>Total Descanso</translation>
+    </message>
+    <message>
+        <source>Extra Noturna</source>
+        <translation>Extra Noturna</translation>
+    </message>
+    <message>
+        <source>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</source>
+        <translation>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</translation>
+    </message>
+    <message>
+        <source>Relatório Consolidado</source>
+        <translation>Relatório Consolidado</translation>
+    </message>
+    <message>
+        <source>Informações Opcionais</source>
+        <translation>Informações Opcionais</translation>
+    </message>
+    <message>
+        <source>Assinatura Obrigatória</source>
+        <translation>Assinatura Obrigatória</translation>
+    </message>
+    <message>
+        <source>CPF Motorista</source>
+        <translation>CPF Motorista</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razão Social</translation>
+    </message>
+    <message>
+        <source>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de Jornada e para os relatórios Analítico e Analítico por Evento.</source>
+        <translation>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de Jornada e para os relatórios Analítico e Analítico por Evento.</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos os Motoristas</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>Não considerar feriados</translation>
+    </message>
+    <message>
+        <source>Selecione um cliente válido.</source>
+        <translation>Selecione um cliente válido.</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Nome Agendamento</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve ser preenchido.</source>
+        <translation>O Nome do Agendamento deve ser preenchido.</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</source>
+        <translation>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</translation>
+    </message>
+    <message>
+        <source>Selecione um Cliente.</source>
+        <translation>Selecione um Cliente.</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (telemetria)</source>
+        <translation>Grupo de Motoristas (telemetria)</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de Motoristas.</source>
+        <translation>Selecione um grupo de Motoristas.</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um tipo de Relatório.</source>
+        <translation>Selecione ao menos um tipo de Relatório.</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do Período</source>
+        <translation>Dia Inicial do Período</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Perí­odo.</source>
+        <translation>Selecione o Dia Inicial do Perí­odo.</translation>
+    </message>
+    <message>
+        <source>Dia Final do Perí­odo</source>
+        <translation>Dia Final do Perí­odo</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Perí­odo.</source>
+        <translation>Selecione o Dia Final do Perí­odo.</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia do Processamento do Relatório.</source>
+        <translation>Selecione o Dia do Processamento do Relatório.</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Jornada de Trabalho Semanal</translation>
+    </message>
+    <message>
+        <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
+        <translation>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</translation>
+    </message>
+    <message>
+        <source>Analítico CSV</source>
+        <translation>Analítico CSV</translation>
+    </message>
+    <message>
+        <source>Analítico PDF</source>
+        <translation>Analítico PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado CSV</source>
+        <translation>Consolidado CSV</translation>
+    </message>
+    <message>
+        <source>Consolidado PDF</source>
+        <translation>Consolidado PDF</translation>
+    </message>
+    <message>
+        <source>Relatório por evento CSV</source>
+        <translation>Relatório por evento CSV</translation>
+    </message>
+    <message>
+        <source>Relatório por evento PDF</source>
+        <translation>Relatório por evento PDF</translation>
+    </message>
+    <message>
+        <source>Detalhado CSV</source>
+        <translation>Detalhado CSV</translation>
+    </message>
+    <message>
+        <source>Detalhado PDF</source>
+        <translation>Detalhado PDF</translation>
+    </message>
+    <message>
+        <source>Analítico de jornada CSV</source>
+        <translation>Analítico de jornada CSV</translation>
+    </message>
+    <message>
+        <source>Analítico de jornada PDF</source>
+        <translation>Analítico de jornada PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado de jornada CSV</source>
+        <translation>Consolidado de jornada CSV</translation>
+    </message>
+    <message>
+        <source>Consolidado de jornada PDF</source>
+        <translation>Consolidado de jornada PDF</translation>
+    </message>
+    <message>
+        <source>Nome do Agendamento duplicado</source>
+        <translation>Nome do Agendamento duplicado</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento já existe!</source>
+        <translation>O Nome do Agendamento já existe!</translation>
+    </message>
+    <message>
+        <source>Relatório duplicado</source>
+        <translation>Relatório duplicado</translation>
+    </message>
+    <message>
+        <source>Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento %2 para o relatório %3.
+Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</source>
+        <translation>Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento %2 para o relatório %3.
+Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</translation>
     </message>
 </context>
 <context>
@@ -6156,6 +7480,101 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
         <translation>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</translation>
+    </message>
+</context>
+<context>
+    <name>frmEmbarqueRota</name>
+    <message>
+        <source>Embarque/Desembarque de Rota</source>
+        <translation>Embarque/Desembarque de Rota</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Tolerância(mts) : </source>
+        <translation>Tolerância(mts) : </translation>
+    </message>
+    <message>
+        <source>Reação:</source>
+        <translation>Reação:</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Sirene</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Alerta audivel</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Report de Violação</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>&amp;Placa:</source>
+        <translation>&amp;Placa:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Frota:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>O embarque da rota é compatível somente com equipamentos PNQ6172 e HZL745</source>
+        <translation>O embarque da rota é compatível somente com equipamentos PNQ6172 e HZL745</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Enviando...</source>
+        <translation>Enviando...</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
     </message>
 </context>
 <context>
@@ -8567,22 +9986,188 @@ Acompanhe a execução através do relatório de comandos!</translation>
     </message>
 </context>
 <context>
+    <name>frmRelatoriosTDgerados</name>
+    <message>
+        <source>Relatórios Gerados</source>
+        <translation>Relatórios Gerados</translation>
+    </message>
+    <message>
+        <source>Relatórios &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Relatórios &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</translation>
+    </message>
+    <message>
+        <source>Data Para Ordenacao</source>
+        <translation>Data Para Ordenacao</translation>
+    </message>
+    <message>
+        <source>Data Processamento</source>
+        <translation>Data Processamento</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Nome Relatório / Download</source>
+        <translation>Nome Relatório / Download</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Agendado</source>
+        <translation>Agendado</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Gerado</source>
+        <translation>Gerado</translation>
+    </message>
+    <message>
+        <source>Sem dados no período</source>
+        <translation>Sem dados no período</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos os Motoristas</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>até</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotinasAgendadas</name>
+    <message>
+        <source>Lista de Agendamento Mensal</source>
+        <translation>Lista de Agendamento Mensal</translation>
+    </message>
+    <message>
+        <source>Agendamentos Mensais do Relatório &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Agendamentos Mensais do Relatório &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation>Perí­odo</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Nome Agendamento</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos os Motoristas</translation>
+    </message>
+    <message>
+        <source>De %1 até %2</source>
+        <translation>De %1 até %2</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Agendamento: </source>
+        <translation>Deseja excluir o Agendamento: </translation>
+    </message>
+    <message>
+        <source>Adicionado</source>
+        <translation>Adicionado</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Atualizado</translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation>Excluí­do</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Agendamento %1 com Sucesso!</source>
+        <translation>Agendamento %1 com Sucesso!</translation>
+    </message>
+</context>
+<context>
     <name>frmSelecionarVeiculos</name>
     <message>
         <source>Embarque de </source>
         <translation>Embarque de </translation>
     </message>
     <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
     </message>
     <message>
-        <source>&amp;Embarcar</source>
-        <translation>&amp;Embarcar</translation>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
     </message>
     <message>
-        <source>&amp;Desembarcar</source>
-        <translation>&amp;Desembarcar</translation>
+        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
+        <translation>O comando para embarque expira após o prazo configurado no sistema (caminho: </translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a embarque!</source>
+        <translation>Pelo menos um veí­culo deve ser selecionado para a embarque!</translation>
+    </message>
+    <message>
+        <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</source>
+        <translation> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a desembarque!</source>
+        <translation>Pelo menos um veí­culo deve ser selecionado para a desembarque!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</source>
+        <translation>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,6 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
-#include <QEventLoop>
 #include <QMessageBox>
 
 namespace {
@@ -29,9 +28,6 @@ frmCadEventoDlx::frmCadEventoDlx(QWidget *parent, cliConf *conf)
     }())
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    m_tempoLimite.setSingleShot(true);
-    m_tempoLimite.setInterval(TEMPO_LIMITE_AGUARDE_MS);
-    connect(&m_tempoLimite, &QTimer::timeout, this, &frmCadEventoDlx::fecharJanelaAguardeDLX);
 }
 
 QList<frmCadEvento::ItemCatalogo> frmCadEventoDlx::catalogoCondicao()
@@ -93,16 +89,11 @@ void frmCadEventoDlx::pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &ve
     VELTO_LOG(SDebug::Metodos, "associarEvento_veiculos()\n");
     // Marked before anything is sent: an answer that comes before the dialog runs must find
     // the wait to end, and then the dialog does not open at all.
-    const bool jaAguardando = janelaAguarde.isAguardando();
-    if (!jaAguardando) {
-        janelaAguarde.setPodeFechar(false);
-        janelaAguarde.setAguardando(true);
-        m_tempoLimite.start();
-    }
+    const bool novaEspera = m_espera.iniciar();
     emit associarEventoVeiculosDlx(this, eveoid, veiculos);
     pedirRecarga();
-    if (!jaAguardando)
-        abrirJanelaAguarde();
+    if (novaEspera)
+        m_espera.abrir();
 }
 
 // --- row limits
@@ -144,32 +135,10 @@ void frmCadEventoDlx::getAssociacaoEventoVeiculoDlxOk(uint16_t ticket)
     fecharJanelaAguardeDLX();
 }
 
-void frmCadEventoDlx::abrirJanelaAguarde()
-{
-    if (!janelaAguarde.isAguardando())
-        return;
-    janelaAguarde.setWindowFlags(Qt::SplashScreen);
-    janelaAguarde.setWindowModality(Qt::ApplicationModal);
-    // Showing the dialog may already deliver the answer that ends the wait: the loop runs
-    // only when the wait is still on once the dialog is up.
-    QEventLoop laco;
-    connect(&janelaAguarde, &QDialog::finished, &laco, &QEventLoop::quit);
-    janelaAguarde.show();
-    if (janelaAguarde.isAguardando())
-        laco.exec(QEventLoop::DialogExec);
-}
-
 void frmCadEventoDlx::fecharJanelaAguardeDLX()
 {
     VELTO_LOG(SDebug::Metodos, "fecharJanelaAguardeDLX()\n");
-    if (!janelaAguarde.isAguardando())
-        return;
-    m_tempoLimite.stop();
-    janelaAguarde.setPodeFechar(true);
-    janelaAguarde.setAguardando(false);
-    janelaAguarde.close();
-    // Closed before it was ever shown, it has no close event that ends its loop.
-    janelaAguarde.hide();
+    m_espera.encerrar();
 }
 
 #include "moc_frmcadeventodlx.cpp"

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 
+class QComboBox;
+class QLineEdit;
+class QListWidget;
 class cliConf;
 
-// The colours of the vehicle icons.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// Chooses the colour of the icon with which the grid and the map draw one or more vehicles.
+// The new colour is stored only once the server has accepted it, so a refused request leaves
+// the vehicles as they were.
 class frmConfigurarIconeVeiculo : public QDialog
 {
     Q_OBJECT
@@ -17,10 +20,26 @@ class frmConfigurarIconeVeiculo : public QDialog
 public:
     frmConfigurarIconeVeiculo(QWidget *parent, cliConf *conf);
 
+    // The picture of a colour code; a code without one gives an empty name.
+    static QString iconeDaCor(int cor);
+
 signals:
     void configurarCorIconeVeiculos(QObject *solicitante, uint8_t, QList<uint32_t>);
 
 public slots:
     void configurarCorIconeVeiculosOk(uint16_t ticket);
     int exec() override;
+    void limpar();
+    void carregarVeiculos();
+    void on_tbtnFiltrar_clicked();
+    void on_tbtnFiltroLimpar_clicked();
+    void on_btnAlterarIcone_clicked();
+
+private:
+    void carregarIcones();
+
+    cliConf *m_conf;
+    QLineEdit *m_ledtTexto;
+    QListWidget *m_lstwVeiculos;
+    QComboBox *m_cmbIcone;
 };

@@ -61,6 +61,9 @@ void ligacoes::respostas(comandos *despachante, frmCadRotaEmbarcada *receptor)
                      &frmCadRotaEmbarcada::getRotasEmbarcadasOk);
     QObject::connect(despachante, &comandos::delRotasEmbarcadasOk, receptor,
                      &frmCadRotaEmbarcada::delRotasEmbarcadasOk);
+    // The register asks about drawing a new route only once the server has taken it.
+    QObject::connect(despachante, &comandos::setRotasEmbarcadasOk, receptor,
+                     &frmCadRotaEmbarcada::setRotasEmbarcadasOk);
     QObject::connect(despachante, &comandos::embarcarRotaOk, receptor,
                      &frmCadRotaEmbarcada::embarcarRotaOk);
     QObject::connect(despachante, &comandos::desembarcarRotaOk, receptor,

@@ -44,29 +44,30 @@ struct pontoRotaLido
 
 struct elementoRotaEmbarcada
 {
-    uint32_t id = 0;
-    char nome[TAM_TEXTO] = {};
-    uint32_t tolerancia = 0;
-    uint8_t reacao = 0;
-    uint8_t embarcar = 0;
+    uint32_t idRota = 0;
+    char rtenome[TAM_TEXTO] = {};
+    uint32_t rtetolerancia = 0;
+    uint8_t rtereacao = 0;
+    uint8_t rtedisponivel = 0;
+    uint32_t geroid = 0;
     uint32_t clioid = 0;
-    uint32_t disponivel = 0;
 
+    // The risk manager comes before the client on the wire.
     std::array<destinoParametro, 7> destinos()
     {
-        return {{id, nome, tolerancia, reacao, embarcar, clioid, disponivel}};
+        return {{idRota, rtenome, rtetolerancia, rtereacao, rtedisponivel, geroid, clioid}};
     }
     DadosRotas registro() const
     {
         DadosRotas r;
-        r.id = id;
-        std::memcpy(r.nome, nome, sizeof r.nome);
-        r.nome[sizeof r.nome - 1] = '\0';
-        r.tolerancia = tolerancia;
-        r.reacao = reacao;
-        r.embarcar = embarcar;
-        r.disponivel = disponivel;
+        r.idRota = idRota;
+        std::memcpy(r.rtenome, rtenome, sizeof r.rtenome);
+        r.rtenome[sizeof r.rtenome - 1] = '\0';
+        r.rtetolerancia = rtetolerancia;
+        r.rtereacao = rtereacao;
+        r.rtedisponivel = rtedisponivel;
         r.clioid = clioid;
+        r.geroid = geroid;
         return r;
     }
 };

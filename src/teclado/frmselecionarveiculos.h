@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dados/dadosveiculo.h"
+#include "ui_frmselecionarveiculos.h"
 
 #include <QDialog>
 #include <QList>
@@ -8,24 +9,29 @@
 
 #include <cstdint>
 
-class QListWidget;
-class QPushButton;
 class cliConf;
 
-// The vehicle picker in which the operator chooses the vehicles that a configuration is sent
-// into or taken out of. Only what its owners use is here: the vehicles offered by the
-// equipment-model rule, moving them to the selected list, and the two signals; the filters and
-// the confirmations come with the picker's own work.
-class frmSelecionarVeiculos : public QDialog
+// The modal choice of the vehicles into which another window embarks a configuration, or from
+// which it removes one. It never talks to the server: after a confirmation it only signals, and
+// the owner reads the chosen ids and sends its own request.
+class frmSelecionarVeiculos : public QDialog, public Ui::dlgSelecionarVeiculos
 {
     Q_OBJECT
 
 public:
+    // Offers the vehicles of one family of equipment models (0 or 1), narrowed by the keyboard
+    // types on a serial port; a service item not 0 offers every vehicle that holds it instead.
     frmSelecionarVeiculos(QWidget *parent, cliConf *conf, const QString &descricao,
-                          int filtroModelo, uint16_t tiposTeclado, uint32_t itemServico);
+                          int modeloEquipamento, uint16_t tiposTeclado, uint32_t itemServico);
+    // Offers the vehicles of the accepted equipment models that hold the service item.
+    frmSelecionarVeiculos(QWidget *parent, cliConf *conf, const QString &descricao,
+                          const QList<int> &modelosAceitos, uint16_t tiposTeclado,
+                          uint32_t itemServico);
 
-    QList<uint32_t> getVeiculosSelecionados() const { return m_selecionados; }
+    QList<uint32_t> getVeiculosSelecionados() const;
     void habilitarBotoes(bool habilitar);
+    void ocultarFiltroIgnicao();
+    void setValidacaoFiltros(int tamanhoMaximo, const QString &padrao);
     void carregarVeiculos();
 
 signals:
@@ -34,18 +40,28 @@ signals:
 
 public slots:
     void show();
+
+    void on_btnFiltrar_clicked();
+    void on_btnLimpar_clicked();
     void on_btnSelecionar_clicked();
+    void on_btnDeselecionar_clicked();
+    void on_btnEmbarcar_clicked();
+    void on_btnDesembarcar_clicked();
 
 private:
-    void reiniciar();
+    void iniciar();
+    void resetar();
+    bool admitido(const dadosVeiculo &veiculo) const;
+    bool tecladoAdmitido(const dadosVeiculo &veiculo) const;
+    void adicionarLinha(QListWidget *lista, const dadosVeiculo &veiculo);
+    bool confirmar(const QString &texto);
 
-    QList<dadosVeiculo> m_oferecidos;
-    QList<uint32_t> m_selecionados;
-    cliConf *m_conf;
-    int m_filtroModelo;
+    QList<dadosVeiculo> m_veiculosOferecidos;
+    QList<uint32_t> m_veiculosSelecionados;
+    QList<int> m_modelosAceitos;
+    cliConf *m_conf = nullptr;
+    int m_modeloEquipamento = 0;
+    uint16_t m_tiposTeclado = 0;
     QString m_descricao;
-    QListWidget *lstwVeiculos = nullptr;
-    QListWidget *lstwVeiculosSelecionados = nullptr;
-    QPushButton *btnEmbarcar = nullptr;
-    QPushButton *btnDesembarcar = nullptr;
+    uint32_t m_itemServico = 0;
 };

@@ -3,6 +3,7 @@
 #include "alertas/catalogoteste.h"
 #include "alertas/clientealertas.h"
 #include "alertas/frmcadeventobramolixlight.h"
+#include "alertas/frmcadeventokorvancaminhoneiro.h"
 #include "alertas/frmcadeventomotos.h"
 #include "alertas/frmcadeventoquirandela.h"
 #include "alertas/sframeeventoitem.h"
@@ -47,6 +48,8 @@ struct LinhaTeste
     void (comandos::*inserido)(uint32_t, uint16_t);
     void (comandos::*associado)(uint16_t);
     bool semCodigo500;
+    // The condition of the rule already on the server: one the line offers.
+    const char *condicaoGuardada = "509 O 1";
 };
 
 const LinhaTeste MOTOS{"Motos",
@@ -87,11 +90,26 @@ const LinhaTeste BRAMOLIX{"BramolixLight",
                           34,
                           &comandos::inserirEventoBramolixLightOk,
                           &comandos::associarEventoVeiculoBramolixLightOk,
-                          false};
+                          false,
+                          "502 > 80"};
+const LinhaTeste KORVAN{"KorvanCaminhoneiro",
+                        10,
+                        343,
+                        344,
+                        339,
+                        341,
+                        342,
+                        QStringLiteral("Cadastro de Alertas Korvan Caminhoneiro"),
+                        116,
+                        34,
+                        &comandos::inserirEventoKorvanCaminhoneiroOk,
+                        &comandos::associarEventoVeiculoKorvanCaminhoneiroOk,
+                        false,
+                        "502 > 80"};
 
 } // namespace
 
-// The alert editors of the motorcycle and Quirandela lines against the simulated server:
+// The alert editors of the product lines against the simulated server:
 // their two load requests, their catalogue, their own commands and the types their rules are
 // stored under, and the links an association keeps.
 class TstCadEventoLinhas : public QObject, public ClienteAlertas
@@ -146,7 +164,7 @@ class TstCadEventoLinhas : public QObject, public ClienteAlertas
              {"limpar", true},
              {"regras",
               simuladorServidor::listaDeListas(
-                  {QJsonArray{linha.nome, int(REGRA), "509 O 1", "515 I 60", "ana",
+                  {QJsonArray{linha.nome, int(REGRA), linha.condicaoGuardada, "515 I 60", "ana",
                               "America/Sao_Paulo"},
                    QJsonArray{"geral", 4, "501 E 0", "509 O 0", "bia", "America/Sao_Paulo"}})},
              {"vinculos", simuladorServidor::listaDeListas(
@@ -400,6 +418,51 @@ private slots:
     {
         preparar<frmCadEventoBramolixLight>(BRAMOLIX);
         associacaoMantemOutrasClasses(BRAMOLIX);
+    }
+    void bramolixAtualizacaoEExclusao()
+    {
+        preparar<frmCadEventoBramolixLight>(BRAMOLIX);
+        atualizacaoEExclusao(BRAMOLIX);
+    }
+    void korvanInsercao()
+    {
+        preparar<frmCadEventoKorvanCaminhoneiro>(KORVAN);
+        insercao(KORVAN);
+    }
+    void korvanAtualizacaoEExclusao()
+    {
+        preparar<frmCadEventoKorvanCaminhoneiro>(KORVAN);
+        atualizacaoEExclusao(KORVAN);
+    }
+    void korvanAssociacao()
+    {
+        preparar<frmCadEventoKorvanCaminhoneiro>(KORVAN);
+        associacaoMantemOutrasClasses(KORVAN);
+    }
+
+    // What the main window's message panel says of each line's accepted commands.
+    void descricoesDosComandos_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("Motos") << 281 << QStringLiteral("Comando de inserir alerta Motos");
+        QTest::newRow("Quirandela")
+            << 324 << QStringLiteral("Comando de inserir alertas Quirandela");
+        QTest::newRow("Bramolix") << 332
+                                  << QStringLiteral("Comando de atualizar alertas Bramolix Light");
+        QTest::newRow("Korvan inserir")
+            << 339 << QStringLiteral("Comando de inserir alertas Korvan Caminhoneiro");
+        QTest::newRow("Korvan atualizar")
+            << 341 << QStringLiteral("Comando de atualizar alertas Korvan Caminhoneiro");
+        QTest::newRow("Korvan associar")
+            << 342 << QStringLiteral("Comando de associação de alertas Korvan Caminhoneiro");
+        QTest::newRow("exclusão de todas") << 18 << QStringLiteral("Comando de excluir alerta");
+    }
+    void descricoesDosComandos()
+    {
+        QFETCH(int, codigo);
+        QFETCH(QString, texto);
+        QCOMPARE(comandos::getDescricaoComando(uint16_t(codigo)), texto);
     }
 };
 

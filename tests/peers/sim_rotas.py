@@ -11,7 +11,8 @@ does not keep (the fleet's) has points made up from its id, always the same ones
   266         changes a vehicle's route in operation: accepted; vehicle 0 refused
   267 / 268   updates a route / inserts one and answers its id; the points come as 532-byte
               records after the packet (name, radius, longitude, latitude)
-  460         the embedded routes (id 0: all of them)
+  460         the embedded routes (id 0: all of them): id, name, tolerance, reaction, map flag,
+              risk manager, client
   461 .. 464  delete / save / embark / disembark an embedded route: a list whose one element
               is 1 (0 for an embedded route it does not know)
 """
@@ -78,8 +79,9 @@ class Rotas:
         self.excluidas = set()
         self.rotas = {}
         self.proxima = PRIMEIRA_ROTA
-        self.embarcadas_por_id = {1: ["Entrega Centro", 50, 3, 1, 1, 1],
-                                  2: ["Coleta Zona Sul", 100, 1, 0, 1, 1]}
+        # name, tolerance, reaction, map flag, risk manager, client
+        self.embarcadas_por_id = {1: ["Entrega Centro", 250, 0x13, 1, 12, 1],
+                                  2: ["Coleta Zona Sul", 1500, 0x01, 0, 12, 1]}
         self.proxima_embarcada = 3
 
     def responder(self, pacote):
@@ -138,11 +140,11 @@ class Rotas:
     def embarcadas(self, valores, _cauda):
         pedido = _numero(valores.get(0))
         return _lista([[["U", 0, ident], ["s", 1, nome], ["U", 2, tolerancia],
-                        ["u", 3, reacao], ["u", 4, embarque], ["U", 5, cliente],
-                        ["U", 6, disponivel]]
-                       for ident, (nome, tolerancia, reacao, embarque, cliente, disponivel)
+                        ["u", 3, reacao], ["u", 4, mapa], ["U", 5, gerenciadora],
+                        ["U", 6, cliente]]
+                       for ident, (nome, tolerancia, reacao, mapa, gerenciadora, cliente)
                        in sorted(self.embarcadas_por_id.items())
-                       if pedido in (0, ident)])
+                       if pedido in (0, ident)], por_chunk=2)
 
     @staticmethod
     def _confirmacao(valor):
@@ -159,9 +161,10 @@ class Rotas:
             self.proxima_embarcada += 1
         elif ident not in self.embarcadas_por_id:
             return self._confirmacao(0)
+        anterior = self.embarcadas_por_id.get(ident, [None, 0, 0, 0, 12, 1])
         self.embarcadas_por_id[ident] = [_texto(valores.get(1)), _numero(valores.get(2)),
-                                         _numero(valores.get(3)), 0, 1,
-                                         _numero(valores.get(4))]
+                                         _numero(valores.get(3)), _numero(valores.get(4)),
+                                         anterior[4], anterior[5]]
         return self._confirmacao(1)
 
     def confirmar_embarcada(self, valores, _cauda):

@@ -59,6 +59,7 @@ const std::vector<Linha> &tabelaRespostas()
     static const std::vector<Linha> linhas = {
         RESPOSTA(frmCadRotaEmbarcada, getRotasEmbarcadasOk),
         RESPOSTA(frmCadRotaEmbarcada, delRotasEmbarcadasOk),
+        RESPOSTA(frmCadRotaEmbarcada, setRotasEmbarcadasOk),
         RESPOSTA(frmCadRotaEmbarcada, embarcarRotaOk),
         RESPOSTA(frmCadRotaEmbarcada, desembarcarRotaOk),
         RESPOSTA(FrmCadAreaOnline, getPontosAreaOk),

@@ -232,8 +232,6 @@ private slots:
     {
         QVERIFY(!QObject::disconnect(m_objetos->obj<tabelaMonitor>(),
                                      &tabelaMonitor::getGrupoMotorista, nullptr, nullptr));
-        QVERIFY(!QObject::disconnect(m_objetos->obj<comandos>(), &comandos::setRotasEmbarcadasOk,
-                                     nullptr, nullptr));
         QVERIFY(!QObject::disconnect(m_janela.get(), &frmMain::filtrarColunas, nullptr, nullptr));
         QVERIFY(!QObject::disconnect(m_janela.get(), QOverload<QAction *>::of(&frmMain::triggered),
                                      nullptr, nullptr));

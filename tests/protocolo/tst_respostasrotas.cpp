@@ -85,7 +85,7 @@ void TesteRespostasRotas::pontosDaRotaEmDoisChunks()
 }
 
 // Fields in the order the embedded-route list sends them: id, name, tolerance, reaction,
-// embark flag, client id, availability value.
+// map flag, risk manager, client.
 void TesteRespostasRotas::rotasEmbarcadasEmDoisChunks()
 {
     const uint16_t ticket = pedido(460, QVariantList{0u});
@@ -94,19 +94,20 @@ void TesteRespostasRotas::rotasEmbarcadasEmDoisChunks()
             [&](QList<DadosRotas> *rotas) { recebidas.assign(rotas->begin(), rotas->end()); });
     entregar(resposta(
         460, ticket,
-        lista({{{U(0, 1), s(1, "Entrega S\xE9"), U(2, 50), u(3, 3), u(4, 1), U(5, 77), U(6, 9)}},
-               {{U(0, 2), s(1, "Coleta"), U(2, 100), u(3, 1), u(4, 0), U(5, 78), U(6, 0)}}})));
+        lista({{{U(0, 1), s(1, "Entrega S\xE9"), U(2, 250), u(3, 0x13), u(4, 1), U(5, 77), U(6, 9)}},
+               {{U(0, 2), s(1, "Coleta"), U(2, 300), u(3, 1), u(4, 0), U(5, 78), U(6, 0)}}})));
     QCOMPARE(recebidas.size(), size_t(2));
-    QCOMPARE(recebidas[0].id, 1u);
-    QCOMPARE(QByteArray(recebidas[0].nome), QByteArray("Entrega S\xE9"));
-    QCOMPARE(recebidas[0].tolerancia, 50u);
-    QCOMPARE(int(recebidas[0].reacao), 3);
-    QCOMPARE(int(recebidas[0].embarcar), 1);
-    QCOMPARE(recebidas[0].clioid, 77u);
-    QCOMPARE(recebidas[0].disponivel, 9u);
-    QCOMPARE(recebidas[1].id, 2u);
-    QCOMPARE(QByteArray(recebidas[1].nome), QByteArray("Coleta"));
-    QCOMPARE(recebidas[1].clioid, 78u);
+    QCOMPARE(recebidas[0].idRota, 1u);
+    QCOMPARE(QByteArray(recebidas[0].rtenome), QByteArray("Entrega S\xE9"));
+    QCOMPARE(recebidas[0].rtetolerancia, 250u);
+    QCOMPARE(int(recebidas[0].rtereacao), 0x13);
+    QCOMPARE(int(recebidas[0].rtedisponivel), 1);
+    QCOMPARE(recebidas[0].geroid, 77u);
+    QCOMPARE(recebidas[0].clioid, 9u);
+    QCOMPARE(recebidas[1].idRota, 2u);
+    QCOMPARE(QByteArray(recebidas[1].rtenome), QByteArray("Coleta"));
+    QCOMPARE(int(recebidas[1].rtedisponivel), 0);
+    QCOMPARE(recebidas[1].geroid, 78u);
 }
 
 void TesteRespostasRotas::pontosSemElementosAnunciamARota()

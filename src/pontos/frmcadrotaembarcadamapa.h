@@ -1,0 +1,56 @@
+#pragma once
+
+#include "comum/dadosrotas.h"
+
+#include <QDialog>
+#include <QString>
+#include <QUrl>
+
+class QCloseEvent;
+class QLineEdit;
+class QNetworkReply;
+class QWebEngineView;
+
+// Draws the path of one embeddable route on the routing service's page: asks the service for
+// a token, shows the page with it and, when closed, asks whether a path is now associated.
+class frmCadRotaEmbarcadaMapa : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // How long one request to the routing service may take.
+    static constexpr int TEMPO_LIMITE_MS = 15000;
+
+    frmCadRotaEmbarcadaMapa(QWidget *parent, const DadosMapa &dados, int ambiente);
+
+    // False when the token request failed: the dialog has closed itself and is not to be run.
+    bool iniciado() const { return m_iniciado; }
+
+    // The language code the service takes for a language's display name.
+    static QString codigoIdioma(const QString &nomeIdioma);
+    // The page address: the front end's base, the token and the language as query items.
+    static QUrl enderecoPagina(const QString &base, const QString &token, const QString &idioma);
+
+public slots:
+    bool RetAssociaMapa() const { return m_associado; }
+    QString language() const { return m_idioma; }
+    void loadFinished(bool ok);
+    void ReplyFinished(QNetworkReply *reply);
+    void ReplyFinishedRet(QNetworkReply *replyRet);
+    void on_btnFechar_clicked();
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    void pedirToken(const DadosMapa &dados);
+
+    QLineEdit *m_lineEdit;
+    QWebEngineView *m_wvAreaMapa;
+    QString m_token;
+    QString m_idioma;
+    bool m_associado = false;
+    bool m_mapaExistente = false;
+    bool m_iniciado = false;
+    int m_ambiente;
+};
