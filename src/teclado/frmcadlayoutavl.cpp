@@ -84,9 +84,7 @@ void frmCadLayoutAvl::getLayoutAvlOk(uint16_t ticket, QList<uint32_t> ids, QStri
         return;
     VELTO_LOG(SDebug::Metodos, "continuando\n");
     QDialog::show();
-    lstwLayouts->clear();
-    for (int i = 0; i < ids.size(); ++i)
-        adicionarLinha(rotulos.value(i) + QStringLiteral(": ") + nomes.value(i), ids.at(i));
+    preencherLista(ids, nomes, rotulos);
 }
 
 void frmCadLayoutAvl::itemSelecionado(QListWidgetItem *atual, QListWidgetItem *)

@@ -12,6 +12,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+QPushButton *novoBotaoCadastro(QWidget *pai, const char *nome, const QString &texto,
+                               const char *icone)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setAutoDefault(false);
+    if (icone)
+        b->setIcon(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(icone)));
+    return b;
+}
+
 frmCadLayoutBase::frmCadLayoutBase(QWidget *parent, cliConf *conf, const QString &rotuloLista,
                                    bool comDesembarque)
     : QDialog(parent)
@@ -20,11 +31,7 @@ frmCadLayoutBase::frmCadLayoutBase(QWidget *parent, cliConf *conf, const QString
 {
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     const auto botao = [this](const char *nome, const QString &texto, const char *icone) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nome));
-        b->setIcon(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(icone)));
-        b->setAutoDefault(false);
-        return b;
+        return novoBotaoCadastro(this, nome, texto, icone);
     };
     lstwLayouts = new QListWidget(this);
     lstwLayouts->setObjectName(QStringLiteral("lstwLayouts"));
@@ -126,6 +133,23 @@ void frmCadLayoutBase::adicionarNovo(const QString &texto)
     auto *item = new QListWidgetItem(texto, lstwLayouts);
     item->setData(Qt::UserRole, 0u);
     lstwLayouts->setCurrentItem(item);
+}
+
+void frmCadLayoutBase::preencherLista(const QList<uint32_t> &ids, const QStringList &nomes,
+                                      const QStringList &rotulos)
+{
+    lstwLayouts->clear();
+    for (int i = 0; i < ids.size(); ++i) {
+        const QString nome = nomes.value(i);
+        adicionarLinha(rotulos.isEmpty() ? nome : rotulos.value(i) + QStringLiteral(": ") + nome,
+                       ids.at(i));
+    }
+}
+
+QString frmCadLayoutBase::nomeDaEntrada(const QListWidgetItem *item)
+{
+    const QString texto = item->text();
+    return texto.mid(texto.indexOf(QLatin1Char(':')) + 2);
 }
 
 QString frmCadLayoutBase::nomeValidado()

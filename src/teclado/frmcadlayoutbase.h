@@ -17,6 +17,11 @@ class QPushButton;
 class QVBoxLayout;
 class cliConf;
 
+// A push button of a register's form: named, captioned, with an icon of the program's images
+// (none when icone is null), and never the default button.
+QPushButton *novoBotaoCadastro(QWidget *pai, const char *nome, const QString &texto,
+                               const char *icone = nullptr);
+
 // What the terminal-layout registers share: the layout list with its unsaved "*novo" entry,
 // the action buttons, the vehicle choice, the name, and the questions and refusals around
 // deleting, embarking and disembarking. Each register adds its own fields under the name.
@@ -42,6 +47,13 @@ protected:
     uint32_t veiculoAtual() const;
     void adicionarLinha(const QString &texto, uint32_t id);
     void adicionarNovo(const QString &texto);
+    // Refills the list with one entry per layout: "rotulo: nome", or the name alone when no
+    // labels are given.
+    void preencherLista(const QList<uint32_t> &ids, const QStringList &nomes,
+                        const QStringList &rotulos = QStringList());
+    // The name an entry's text holds: what stands two characters after its first ":" (an
+    // entry without ":" loses its first character).
+    static QString nomeDaEntrada(const QListWidgetItem *item);
     // The name simplified; empty after the "Nome inválido!" box.
     QString nomeValidado();
 

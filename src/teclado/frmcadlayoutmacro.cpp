@@ -122,9 +122,7 @@ void frmCadLayoutMacro::getLayoutMacroOk(uint16_t ticket, QList<uint32_t> ids, Q
     if (!meu(ticket))
         return;
     limpar();
-    lstwLayouts->clear();
-    for (int i = 0; i < ids.size(); ++i)
-        adicionarLinha(rotulos.value(i) + QStringLiteral(": ") + nomes.value(i), ids.at(i));
+    preencherLista(ids, nomes, rotulos);
     setEnabled(true);
 }
 
@@ -132,8 +130,7 @@ void frmCadLayoutMacro::layoutMacroSelecionada(QListWidgetItem *atual, QListWidg
 {
     if (!atual)
         return;
-    const QString texto = atual->text();
-    ledtNome->setText(texto.mid(texto.indexOf(QLatin1Char(':')) + 2));
+    ledtNome->setText(nomeDaEntrada(atual));
     const uint32_t id = atual->data(Qt::UserRole).toUInt();
     if (id != 0)
         emit getDetalhesLayoutMacro(this, id, ledtNome->text());

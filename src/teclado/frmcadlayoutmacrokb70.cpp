@@ -5,6 +5,7 @@
 #include "dados/dadosveiculo.h"
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "teclado/frmcadlayoutbase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,17 +38,6 @@ constexpr std::array<uint32_t, 12> CLASSES_SEM_LAYOUT{107, 108, 140, 161, 172, 1
 constexpr uint16_t DISPOSITIVO_MOTORISTA = 224;
 
 const QString NOME_VALIDO = QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)");
-
-QPushButton *novoBotao(QWidget *pai, const char *nome, const QString &texto,
-                       const char *icone = nullptr)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    if (icone)
-        b->setIcon(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(icone)));
-    return b;
-}
 
 } // namespace
 
@@ -87,15 +77,16 @@ void frmCadLayoutMacroKb70::montarJanela()
 
     auto *acoes = new QGridLayout;
     acoes->setObjectName(QStringLiteral("gridLayout_4"));
-    btnAdicionar = novoBotao(this, "btnAdicionar", tr("&Adicionar"), "adicionar.png");
-    auto *btnFechar = novoBotao(this, "btnFechar", tr("&Fechar"), "fechar.png");
+    btnAdicionar = novoBotaoCadastro(this, "btnAdicionar", tr("&Adicionar"), "adicionar.png");
+    auto *btnFechar = novoBotaoCadastro(this, "btnFechar", tr("&Fechar"), "fechar.png");
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
-    btnExcluir = novoBotao(this, "btnExcluir", tr("&Excluir"), "excluir.png");
-    btnEmbarcar = novoBotao(this, "btnEmbarcar", tr("E&mbarcar"), "embarcar.png");
-    btnCancelar = novoBotao(this, "btnCancelar", tr("&Cancelar"), "cancelar.png");
-    btnDesembarcar = novoBotao(this, "btnDesembarcar", tr("&Desembarcar"), "desembarcar.png");
-    btnSalvar = novoBotao(this, "btnSalvar", tr("&Salvar"), "salvar.png");
-    btnbloquearedicao = novoBotao(this, "btnbloquearedicao", QString(), "234.png");
+    btnExcluir = novoBotaoCadastro(this, "btnExcluir", tr("&Excluir"), "excluir.png");
+    btnEmbarcar = novoBotaoCadastro(this, "btnEmbarcar", tr("E&mbarcar"), "embarcar.png");
+    btnCancelar = novoBotaoCadastro(this, "btnCancelar", tr("&Cancelar"), "cancelar.png");
+    btnDesembarcar
+        = novoBotaoCadastro(this, "btnDesembarcar", tr("&Desembarcar"), "desembarcar.png");
+    btnSalvar = novoBotaoCadastro(this, "btnSalvar", tr("&Salvar"), "salvar.png");
+    btnbloquearedicao = novoBotaoCadastro(this, "btnbloquearedicao", QString(), "234.png");
     acoes->addWidget(btnAdicionar, 0, 0);
     acoes->addWidget(btnFechar, 0, 1);
     acoes->addWidget(btnExcluir, 1, 0);
@@ -141,8 +132,8 @@ void frmCadLayoutMacroKb70::montarJanela()
     groupBox_2 = new QGroupBox(tr("Raízes"), this);
     groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
     auto *raizes = new QGridLayout(groupBox_2);
-    auto *btnAdicionarRaiz = novoBotao(groupBox_2, "btnAdicionarRaiz", QStringLiteral("+"));
-    btnRemoverRaiz = novoBotao(groupBox_2, "btnRemoverRaiz", QStringLiteral("-"));
+    auto *btnAdicionarRaiz = novoBotaoCadastro(groupBox_2, "btnAdicionarRaiz", QStringLiteral("+"));
+    btnRemoverRaiz = novoBotaoCadastro(groupBox_2, "btnRemoverRaiz", QStringLiteral("-"));
     btnAdicionarRaiz->setMaximumWidth(50);
     btnRemoverRaiz->setMaximumWidth(50);
     btnRemoverRaiz->setEnabled(false);
@@ -162,7 +153,7 @@ void frmCadLayoutMacroKb70::montarJanela()
 
 void frmCadLayoutMacroKb70::montarTeclado(QGridLayout *grade)
 {
-    btnEsc = novoBotao(this, "btnEsc", tr("Esc"));
+    btnEsc = novoBotaoCadastro(this, "btnEsc", tr("Esc"));
     grade->addWidget(btnEsc, 0, 0);
     auto *linha = new QHBoxLayout;
     lblAtalho = new QLabel(tr("Atalho:"), this);
@@ -183,23 +174,23 @@ void frmCadLayoutMacroKb70::montarTeclado(QGridLayout *grade)
     linha->addWidget(cmbProximaMacro);
     linha->addWidget(chkEnviarTela);
     grade->addLayout(linha, 0, 1, 1, 8);
-    btnBack = novoBotao(this, "btnBack", tr("BACK"));
+    btnBack = novoBotaoCadastro(this, "btnBack", tr("BACK"));
     grade->addWidget(btnBack, 0, 9);
 
     for (int n = 0; n < NUM_TECLAS_F; ++n) {
         const QByteArray nome = "btnF" + QByteArray::number(n);
-        teclas.at(size_t(n)) = novoBotao(this, nome.constData(), QString());
+        teclas.at(size_t(n)) = novoBotaoCadastro(this, nome.constData(), QString());
         teclaF(n)->setMaximumWidth(50);
         grade->addWidget(teclaF(n), 1, n);
     }
     for (int n = 0; n < NUM_TECLAS_IR; ++n) {
         const QByteArray nome = "btnIr" + QByteArray::number(n);
-        teclas.at(size_t(NUM_TECLAS_F + n)) = novoBotao(this, nome.constData(), tr("Ir"));
+        teclas.at(size_t(NUM_TECLAS_F + n)) = novoBotaoCadastro(this, nome.constData(), tr("Ir"));
         teclaIr(n)->setMaximumWidth(50);
         teclaIr(n)->setEnabled(false);
         grade->addWidget(teclaIr(n), 2, n);
     }
-    btnLimparMacro = novoBotao(this, "btnLimparMacro", tr("Limpar Macro"));
+    btnLimparMacro = novoBotaoCadastro(this, "btnLimparMacro", tr("Limpar Macro"));
     grade->addWidget(btnLimparMacro, 2, 7, 1, 2);
     reiniciarTeclas();
 }

@@ -143,9 +143,7 @@ void frmCadLayoutTeclado::getLayoutTecladoOk(uint16_t ticket, QList<uint32_t> id
         return;
     VELTO_LOG(SDebug::Metodos, "continuando\n");
     QDialog::show();
-    lstwLayouts->clear();
-    for (int i = 0; i < ids.size(); ++i)
-        adicionarLinha(nomes.value(i), ids.at(i));
+    preencherLista(ids, nomes);
 }
 
 void frmCadLayoutTeclado::layoutSelecionado(QListWidgetItem *atual, QListWidgetItem *)

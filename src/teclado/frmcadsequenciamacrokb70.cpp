@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "teclado/frmcadlayoutbase.h"
 #include "teclado/frmselecionarveiculos.h"
 #include "teclado/frmuploadsequenciamacrokb70.h"
 
@@ -55,11 +56,7 @@ void frmCadSequenciaMacroKb70::montarJanela()
         return l;
     };
     const auto botao = [this](const char *nome, const QString &texto, const char *icone) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nome));
-        b->setIcon(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(icone)));
-        b->setAutoDefault(false);
-        return b;
+        return novoBotaoCadastro(this, nome, texto, icone);
     };
 
     edtFiltro = new QLineEdit(this);

@@ -102,8 +102,7 @@ void frmCadTecladoPWX7::getLayoutPWX7Ok(uint16_t ticket, QList<uint32_t> ids, QS
     if (!meu(ticket))
         return;
     limpar(true);
-    for (int i = 0; i < ids.size(); ++i)
-        adicionarLinha(logins.value(i) + QStringLiteral(": ") + nomes.value(i), ids.at(i));
+    preencherLista(ids, nomes, logins);
     m_idSalvo = 0;
     setEnabled(true);
 }
@@ -112,8 +111,7 @@ void frmCadTecladoPWX7::layoutMacroSelecionada(QListWidgetItem *atual, QListWidg
 {
     if (!atual)
         return;
-    const QString texto = atual->text();
-    ledtNome->setText(texto.mid(texto.indexOf(QLatin1Char(':')) + 2));
+    ledtNome->setText(nomeDaEntrada(atual));
     const uint32_t id = atual->data(Qt::UserRole).toUInt();
     if (id != 0)
         emit getDetalhesLayoutPWX7(this, id, ledtNome->text());

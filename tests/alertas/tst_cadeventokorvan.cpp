@@ -40,7 +40,8 @@ QJsonObject respostaLayouts(std::initializer_list<std::pair<int, const char *>> 
         elementos.append(QJsonArray{QJsonArray{"U", 0, layout.first},
                                     QJsonArray{"s", 1, layout.second},
                                     QJsonArray{"s", 2, "operador"}});
-    // One chunk; a braced single array would be taken as a copy of it.
+    // One chunk holding every element; appended, since a braced copy of an array reads as the
+    // array itself with some compilers and as an array around it with others.
     QJsonArray chunks;
     chunks.append(elementos);
     return {{"tipo", "lista"}, {"chunks", chunks}};

@@ -2,11 +2,10 @@
 
 #include "comum/comando.h"
 #include "comum/permissoes.h"
-#include "protocolo/bytes.h"
-#include "protocolo/clienteloopback.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmcadlayoutavl.h"
+#include "teclado/registroloopback.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,55 +20,24 @@ namespace {
 
 const QString JANELA = QStringLiteral("Cadastro de Layout AVL");
 
-QString u(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
-
 } // namespace
 
 // The AVL layout register and what the terminal-layout registers share: the list, the unsaved
 // entry that never reaches the server, the vehicle choice, and the requests on the wire.
-class TstCadLayoutAvl : public QObject, public ClienteLoopback
+class TstCadLayoutAvl : public QObject, public RegistroLoopback<frmCadLayoutAvl>
 {
     Q_OBJECT
 
-    std::unique_ptr<frmCadLayoutAvl> m_j;
-
-    template <typename T>
-    T *w(const char *nome) const
-    {
-        T *filho = m_j->findChild<T *>(QLatin1String(nome));
-        if (!filho)
-            qFatal("sem %s", nome);
-        return filho;
-    }
-    void clicar(const char *nome) const { w<QPushButton>(nome)->click(); }
     QListWidget *lista() const { return w<QListWidget>("lstwLayouts"); }
     QLineEdit *mensagem(int i) const
     {
         return w<QLineEdit>(QStringLiteral("ledtMensagem%1").arg(i).toLatin1().constData());
-    }
-    uint16_t meu(int codigo, const QVariant &guardados = QVariant())
-    {
-        return m_conf->novoComando(codigo, guardados, m_j.get());
     }
     void carregar()
     {
         m_j->getLayoutAvlOk(meu(Comando::GetLayoutAvl), {7, 8},
                             {QStringLiteral("Alfa"), QStringLiteral("Beta")},
                             {QStringLiteral("op"), QStringLiteral("op")});
-    }
-    QByteArray pacote(int tamanho, int codigo)
-    {
-        const QByteArray recebido = m_par->receber(tamanho);
-        if (recebido.size() < 5)
-            return recebido;
-        const auto ticket = uint16_t(uint8_t(recebido.at(3)) | uint8_t(recebido.at(4)) << 8);
-        const stComando comando = m_conf->getComando(ticket);
-        if (comando.solicitante != m_j.get() || comando.nrComando != codigo)
-            return QByteArray("pendência errada");
-        return recebido.left(3) + recebido.mid(5);
     }
 
 private slots:
@@ -88,11 +56,7 @@ private slots:
                 &tcpClient::embarcarLayoutAvl);
     }
 
-    void cleanup()
-    {
-        m_j.reset();
-        encerrarCliente();
-    }
+    void cleanup() { encerrar(); }
 
     void abertura()
     {
@@ -133,7 +97,7 @@ private slots:
                                    " 02 06 01 01 00 02 00 40 00");
         for (int i = 0; i < frmCadLayoutAvl::NUM_MENSAGENS; ++i)
             esperado += hexa("01 00 00 00");
-        QCOMPARE(comoHexa(pacote(esperado.size() + 2, Comando::InsLayoutAvl)), comoHexa(esperado));
+        QCOMPARE(comoHexa(pacote(esperado.size(), Comando::InsLayoutAvl)), comoHexa(esperado));
     }
 
     void detalheESalvar()
@@ -207,8 +171,7 @@ private slots:
                  u("Tem certeza que deseja embarcar o layout \"op: Alfa\" no veí\u00ADculo "
                    "AVL-0009?"));
         const QByteArray esperado = hexa("43 77 00 02 00 04 00 09 00 00 00 01 04 00 07 00 00 00");
-        QCOMPARE(comoHexa(pacote(esperado.size() + 2, Comando::EmbarcarLayoutAvl)),
-                 comoHexa(esperado));
+        QCOMPARE(comoHexa(pacote(esperado.size(), Comando::EmbarcarLayoutAvl)), comoHexa(esperado));
 
         r.responder(QStringLiteral("Desembarcar layout AVL"), QStringLiteral("Sim"));
         clicar("btnDesembarcar");

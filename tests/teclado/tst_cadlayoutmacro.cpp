@@ -2,11 +2,10 @@
 
 #include "comum/comando.h"
 #include "comum/permissoes.h"
-#include "protocolo/bytes.h"
-#include "protocolo/clienteloopback.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmcadlayoutmacro.h"
+#include "teclado/registroloopback.h"
 #include "teclado/sbuttonmacro.h"
 
 #include <QComboBox>
@@ -28,54 +27,23 @@ const QString VIAGEM
                      "{ 010301:Pernoite:Pernoite|[0000C000] } "
                      "{ 010401:Reinicio de viagem:Reinicio de viagem|[0000C000] } }");
 
-QString u(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
-
 } // namespace
 
 // The VLQR macro-layout register: the layout content it sends and reads back, the checks
 // before a save, and the unsaved layout that never reaches the server.
-class TstCadLayoutMacro : public QObject, public ClienteLoopback
+class TstCadLayoutMacro : public QObject, public RegistroLoopback<frmCadLayoutMacro>
 {
     Q_OBJECT
 
-    std::unique_ptr<frmCadLayoutMacro> m_j;
-
-    template <typename T>
-    T *w(const QString &nome) const
-    {
-        T *filho = m_j->findChild<T *>(nome);
-        if (!filho)
-            qFatal("sem %s", qPrintable(nome));
-        return filho;
-    }
-    void clicar(const char *nome) const { w<QPushButton>(QLatin1String(nome))->click(); }
     QListWidget *lista() const { return w<QListWidget>(QStringLiteral("lstwLayoutMacro")); }
     sButtonMacro *tecla(int k) const
     {
         return w<sButtonMacro>(QStringLiteral("btnMacro%1").arg(k));
     }
-    uint16_t meu(int codigo, const QVariant &guardados = QVariant())
-    {
-        return m_conf->novoComando(codigo, guardados, m_j.get());
-    }
     void carregar()
     {
         m_j->getLayoutMacroOk(meu(Comando::GetLayoutMacro), {5}, {QStringLiteral("Alfa")},
                               {QStringLiteral("op")});
-    }
-    QByteArray pacote(int tamanho, int codigo)
-    {
-        const QByteArray recebido = m_par->receber(tamanho);
-        if (recebido.size() < 5)
-            return recebido;
-        const auto ticket = uint16_t(uint8_t(recebido.at(3)) | uint8_t(recebido.at(4)) << 8);
-        const stComando comando = m_conf->getComando(ticket);
-        if (comando.solicitante != m_j.get() || comando.nrComando != codigo)
-            return QByteArray("pendência errada");
-        return recebido.left(3) + recebido.mid(5);
     }
 
 private slots:
@@ -92,11 +60,7 @@ private slots:
                 &tcpClient::insLayoutMacro);
     }
 
-    void cleanup()
-    {
-        m_j.reset();
-        encerrarCliente();
-    }
+    void cleanup() { encerrar(); }
 
     void abertura()
     {
@@ -133,8 +97,7 @@ private slots:
         esperado += char(texto.size() & 0xFF);
         esperado += char(texto.size() >> 8);
         esperado += texto;
-        QCOMPARE(comoHexa(pacote(esperado.size() + 2, Comando::InsLayoutMacro)),
-                 comoHexa(esperado));
+        QCOMPARE(comoHexa(pacote(esperado.size(), Comando::InsLayoutMacro)), comoHexa(esperado));
     }
 
     // Blocks find their keys by page and key; one beyond the grid is left out; trip keys that

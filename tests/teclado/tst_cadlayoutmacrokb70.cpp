@@ -2,11 +2,10 @@
 
 #include "comum/comando.h"
 #include "comum/permissoes.h"
-#include "protocolo/bytes.h"
-#include "protocolo/clienteloopback.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmcadlayoutmacrokb70.h"
+#include "teclado/registroloopback.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,11 +28,6 @@ constexpr uint32_t ENTREGA = 2;
 constexpr uint32_t PARADA = 3;
 constexpr uint32_t FIM = 7;
 constexpr uint32_t LAYOUT = 5;
-
-QString u(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
 
 // Answers the window's macro chooser: picks the macro by its name, types the title and
 // presses "&Ok" (or rejects when no macro is named), keeping what was offered.
@@ -88,30 +82,15 @@ private:
 // The KB70 macro-layout register: its list, the keypad's tree of screens in the working copy,
 // the shortcut rules, the roots, the lock, the embark, and the requests that leave for the
 // server.
-class TstCadLayoutMacroKb70 : public QObject, public ClienteLoopback
+class TstCadLayoutMacroKb70 : public QObject, public RegistroLoopback<frmCadLayoutMacroKb70>
 {
     Q_OBJECT
 
-    std::unique_ptr<frmCadLayoutMacroKb70> m_j;
-
-    template <typename T>
-    T *w(const char *nome) const
-    {
-        T *filho = m_j->findChild<T *>(QLatin1String(nome));
-        if (!filho)
-            qFatal("sem %s", nome);
-        return filho;
-    }
     QPushButton *botao(const char *nome) const { return w<QPushButton>(nome); }
-    void clicar(const char *nome) const { botao(nome)->click(); }
     QListWidget *layouts() const { return w<QListWidget>("lstwLayoutMacroKb70"); }
     QListWidget *raizes() const { return w<QListWidget>("lstwRaizes"); }
     QString macroMostrada() const { return w<QLabel>("lblNomeMacroAtual")->text(); }
 
-    uint16_t meu(int codigo, const QVariant &guardados = QVariant())
-    {
-        return m_conf->novoComando(codigo, guardados, m_j.get());
-    }
     void carregarLista() { m_j->getLayoutKb70Ok(meu(Comando::GetLayoutKb70)); }
     void abrirLayout(uint32_t id)
     {
@@ -134,17 +113,6 @@ class TstCadLayoutMacroKb70 : public QObject, public ClienteLoopback
         QVERIFY(escolha.respondida);
     }
     // The packet that the client wrote, its ticket checked against its pending record.
-    QByteArray pacote(int tamanho, int codigo)
-    {
-        const QByteArray recebido = m_par->receber(tamanho);
-        if (recebido.size() < 5)
-            return recebido;
-        const auto ticket = uint16_t(uint8_t(recebido.at(3)) | uint8_t(recebido.at(4)) << 8);
-        const stComando comando = m_conf->getComando(ticket);
-        if (comando.solicitante != m_j.get() || comando.nrComando != codigo)
-            return QByteArray("pendência errada");
-        return recebido.left(3) + recebido.mid(5);
-    }
 
 private slots:
     void init()
@@ -167,11 +135,7 @@ private slots:
                 &tcpClient::embarcarLayoutKb70);
     }
 
-    void cleanup()
-    {
-        m_j.reset();
-        encerrarCliente();
-    }
+    void cleanup() { encerrar(); }
 
     void abertura()
     {
@@ -294,7 +258,7 @@ private slots:
             " 03 04 00 02 00 00 00 04 02 00 00 00 05 01 00 00 06 04 00 00 00 00 00 07 01 00 00"
             " 08 00 04 00 02 00 00 00 01 00 00 02 01 00 FF"
             " 03 04 00 00 00 00 00 04 02 00 00 00 05 01 00 00 06 04 00 00 00 00 00 07 01 00 01");
-        QCOMPARE(comoHexa(pacote(esperado.size() + 2, Comando::InsLayoutKb70)), comoHexa(esperado));
+        QCOMPARE(comoHexa(pacote(esperado.size(), Comando::InsLayoutKb70)), comoHexa(esperado));
 
         QSignalSpy lista(m_j.get(), &frmCadLayoutMacroKb70::getLayoutKb70);
         m_j->insLayoutKb70Ok(meu(Comando::InsLayoutKb70, 0u), 60);
@@ -443,8 +407,7 @@ private slots:
                  u("Deseja BLOQUEAR o layout \"Alfa\"?\nEsta ação IMPEDIRÁ qualquer alteração "
                    "no layout"));
         const QByteArray esperado = hexa("43 CA 01 02 00 04 00 05 00 00 00 01 01 00 01");
-        QCOMPARE(comoHexa(pacote(esperado.size() + 2, Comando::BlockLayoutKB70)),
-                 comoHexa(esperado));
+        QCOMPARE(comoHexa(pacote(esperado.size(), Comando::BlockLayoutKB70)), comoHexa(esperado));
         QCOMPARE(int(m_conf->getLayoutKb70(LAYOUT).getTravado()), 0);
         QVERIFY(botao("btnF0")->isEnabled());
 
@@ -511,7 +474,7 @@ private slots:
         QCOMPARE(r.vistos().value(2).texto,
                  u("Tem certeza que deseja embarcar \"Alfa\" no veículo BBB-0011?"));
         const QByteArray esperado = hexa("43 8C 00 02 00 04 00 0B 00 00 00 01 04 00 05 00 00 00");
-        QCOMPARE(comoHexa(pacote(esperado.size() + 2, Comando::EmbarcarLayoutKb70)),
+        QCOMPARE(comoHexa(pacote(esperado.size(), Comando::EmbarcarLayoutKb70)),
                  comoHexa(esperado));
 
         r.responder(JANELA, QStringLiteral("OK"));

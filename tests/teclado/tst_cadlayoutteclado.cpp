@@ -2,11 +2,10 @@
 
 #include "comum/comando.h"
 #include "comum/permissoes.h"
-#include "protocolo/bytes.h"
-#include "protocolo/clienteloopback.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmcadlayoutteclado.h"
+#include "teclado/registroloopback.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,11 +19,6 @@
 namespace {
 
 const QString JANELA = QStringLiteral("Cadastro de Layout de Teclados");
-
-QString u(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
 
 // One text parameter as it travels: its id, its 16-bit length, its Latin-1 bytes.
 QByteArray texto(int id, const QByteArray &bytes)
@@ -40,40 +34,14 @@ QByteArray texto(int id, const QByteArray &bytes)
 
 // The KB60 keyboard-layout register: the trip messages and presets a layout starts with, the
 // detail, and the requests that leave for the server.
-class TstCadLayoutTeclado : public QObject, public ClienteLoopback
+class TstCadLayoutTeclado : public QObject, public RegistroLoopback<frmCadLayoutTeclado>
 {
     Q_OBJECT
 
-    std::unique_ptr<frmCadLayoutTeclado> m_j;
-
-    template <typename T>
-    T *w(const QString &nome) const
-    {
-        T *filho = m_j->findChild<T *>(nome);
-        if (!filho)
-            qFatal("sem %s", qPrintable(nome));
-        return filho;
-    }
-    void clicar(const char *nome) const { w<QPushButton>(QLatin1String(nome))->click(); }
     QListWidget *lista() const { return w<QListWidget>(QStringLiteral("lstwLayouts")); }
     QLineEdit *campo(const char *prefixo, int i) const
     {
         return w<QLineEdit>(QLatin1String(prefixo) + QString::number(i));
-    }
-    uint16_t meu(int codigo, const QVariant &guardados = QVariant())
-    {
-        return m_conf->novoComando(codigo, guardados, m_j.get());
-    }
-    QByteArray pacote(int tamanho, int codigo)
-    {
-        const QByteArray recebido = m_par->receber(tamanho);
-        if (recebido.size() < 5)
-            return recebido;
-        const auto ticket = uint16_t(uint8_t(recebido.at(3)) | uint8_t(recebido.at(4)) << 8);
-        const stComando comando = m_conf->getComando(ticket);
-        if (comando.solicitante != m_j.get() || comando.nrComando != codigo)
-            return QByteArray("pendência errada");
-        return recebido.left(3) + recebido.mid(5);
     }
 
 private slots:
@@ -92,11 +60,7 @@ private slots:
                 &tcpClient::embarcarLayoutTeclado);
     }
 
-    void cleanup()
-    {
-        m_j.reset();
-        encerrarCliente();
-    }
+    void cleanup() { encerrar(); }
 
     void abertura()
     {
@@ -136,7 +100,7 @@ private slots:
         esperado += texto(32, "ACIDENTE NA VIA") + texto(33, "ACIDENTE COM VEICULOS")
                     + texto(34, "CONFIRMAR PEDIDO DE COMUNICACAO") + texto(35, "ACEITAR MENSAGEM")
                     + texto(36, "REJEITAR MENSAGEM");
-        QCOMPARE(comoHexa(pacote(esperado.size() + 2, Comando::AtualizarLayoutTeclado)),
+        QCOMPARE(comoHexa(pacote(esperado.size(), Comando::AtualizarLayoutTeclado)),
                  comoHexa(esperado));
     }
 
@@ -176,7 +140,7 @@ private slots:
                  u("Tem certeza que deseja embarcar o layout \"Frota\" no veí\u00ADculo "
                    "KBS-0006?"));
         const QByteArray esperado = hexa("43 38 00 02 00 04 00 06 00 00 00 01 04 00 03 00 00 00");
-        QCOMPARE(comoHexa(pacote(esperado.size() + 2, Comando::EmbarcarLayoutTeclado)),
+        QCOMPARE(comoHexa(pacote(esperado.size(), Comando::EmbarcarLayoutTeclado)),
                  comoHexa(esperado));
 
         // The unsaved entry is neither embarked nor deleted on the server.

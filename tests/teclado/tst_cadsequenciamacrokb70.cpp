@@ -2,12 +2,11 @@
 
 #include "comum/comando.h"
 #include "comum/permissoes.h"
-#include "protocolo/bytes.h"
-#include "protocolo/clienteloopback.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmcadsequenciamacrokb70.h"
 #include "teclado/frmselecionarveiculos.h"
+#include "teclado/registroloopback.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,30 +24,15 @@ constexpr uint64_t VER = PermVisualizacao::JanCadSequenciaMacroKb70;
 constexpr uint64_t TODAS = VER | PermVisualizacao::JanCadAddSequenciaMacroKb70
                            | PermVisualizacao::JanCadRemSequenciaMacroKb70;
 
-QString u(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
-
 } // namespace
 
 // The KB70 macro-sequence register: permissions, the list and the chosen sequence's detail,
 // the filter, deletion and embark with their requests on the wire, and what an ended session
 // or a late answer leaves alone.
-class TstCadSequenciaMacroKb70 : public QObject, public ClienteLoopback
+class TstCadSequenciaMacroKb70 : public QObject, public RegistroLoopback<frmCadSequenciaMacroKb70>
 {
     Q_OBJECT
 
-    std::unique_ptr<frmCadSequenciaMacroKb70> m_j;
-
-    template <typename T>
-    T *w(const char *nome) const
-    {
-        T *filho = m_j->findChild<T *>(QLatin1String(nome));
-        if (!filho)
-            qFatal("sem %s", nome);
-        return filho;
-    }
     QListWidget *sequencias() const { return w<QListWidget>("lstwSequenciaMacroKb70"); }
     QStringList textos(const QListWidget *lista, bool soVisiveis = false) const
     {
@@ -57,10 +41,6 @@ class TstCadSequenciaMacroKb70 : public QObject, public ClienteLoopback
             if (!soVisiveis || !lista->item(i)->isHidden())
                 r << lista->item(i)->text();
         return r;
-    }
-    uint16_t meu(int codigo, const QVariant &guardados = QVariant())
-    {
-        return m_conf->novoComando(codigo, guardados, m_j.get());
     }
     void abrir()
     {
@@ -71,17 +51,6 @@ class TstCadSequenciaMacroKb70 : public QObject, public ClienteLoopback
     {
         m_j->getDetalheSequenciaMacroKb70Ok(meu(Comando::GetDetalheSequenciaMacroKb70, id), id,
                                             descricao, veiculos);
-    }
-    QByteArray pacote(int tamanho, int codigo)
-    {
-        const QByteArray recebido = m_par->receber(tamanho);
-        if (recebido.size() < 5)
-            return recebido;
-        const auto ticket = uint16_t(uint8_t(recebido.at(3)) | uint8_t(recebido.at(4)) << 8);
-        const stComando comando = m_conf->getComando(ticket);
-        if (comando.solicitante != m_j.get() || comando.nrComando != codigo)
-            return QByteArray("pendência errada");
-        return recebido.left(3) + recebido.mid(5);
     }
     void veiculo(uint32_t id, uint8_t modelo, const char *placa)
     {
@@ -108,11 +77,7 @@ private slots:
                 &tcpClient::embarcarSequenciaMacroKb70);
     }
 
-    void cleanup()
-    {
-        m_j.reset();
-        encerrarCliente();
-    }
+    void cleanup() { encerrar(); }
 
     void permissoes()
     {
@@ -201,7 +166,7 @@ private slots:
         QCOMPARE(textos(sequencias()), QStringList{QStringLiteral("Viagem longa")});
         QCOMPARE(excluir.count(), 1);
         const QByteArray esperado = hexa("43 07 01 01 00 04 00 01 00 00 00");
-        QCOMPARE(comoHexa(pacote(esperado.size() + 2, Comando::ExcluirSequenciaMacroKb70)),
+        QCOMPARE(comoHexa(pacote(esperado.size(), Comando::ExcluirSequenciaMacroKb70)),
                  comoHexa(esperado));
     }
 
@@ -232,7 +197,7 @@ private slots:
         emit seletor->embarcar();
         const QByteArray esperado = hexa("43 08 01 02 00 04 00 01 00 00 00 01 0E 00 01 00 02 00"
                                          " 01 00 01 00 04 00 0B 00 00 00");
-        QCOMPARE(comoHexa(pacote(esperado.size() + 2, Comando::EmbarcarSequenciaMacroKb70)),
+        QCOMPARE(comoHexa(pacote(esperado.size(), Comando::EmbarcarSequenciaMacroKb70)),
                  comoHexa(esperado));
 
         auto *botao = seletor->findChild<QPushButton *>(QStringLiteral("btnEmbarcar"));

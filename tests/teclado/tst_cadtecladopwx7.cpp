@@ -1,11 +1,10 @@
 #include "suporte/executor.h"
 
 #include "comum/comando.h"
-#include "protocolo/bytes.h"
-#include "protocolo/clienteloopback.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmcadtecladopwx7.h"
+#include "teclado/registroloopback.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,55 +20,23 @@ namespace {
 const QString TITULO = QStringLiteral("Layout PWX7");
 const QString SALVAR = QStringLiteral("Tem certeza que deseja salvar o layout?");
 
-QString u(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
-
 } // namespace
 
 // The PWX7 keyboard-layout register: the layout text, the holders asked before a stored
 // layout is saved or deleted, the requests on the wire, and a refusal giving the window back.
-class TstCadTecladoPWX7 : public QObject, public ClienteLoopback
+class TstCadTecladoPWX7 : public QObject, public RegistroLoopback<frmCadTecladoPWX7>
 {
     Q_OBJECT
 
-    std::unique_ptr<frmCadTecladoPWX7> m_j;
-
-    template <typename T>
-    T *w(const QString &nome) const
-    {
-        T *filho = m_j->findChild<T *>(nome);
-        if (!filho)
-            qFatal("sem %s", qPrintable(nome));
-        return filho;
-    }
-    void clicar(const char *nome) const { w<QPushButton>(QLatin1String(nome))->click(); }
     QListWidget *lista() const { return w<QListWidget>(QStringLiteral("ListaLayouts")); }
     QLineEdit *campo(int tecla, int macro) const
     {
         return w<QLineEdit>(QStringLiteral("F%1_%2").arg(tecla).arg(macro));
     }
-    uint16_t meu(int codigo, const QVariant &guardados = QVariant())
-    {
-        return m_conf->novoComando(codigo, guardados, m_j.get());
-    }
     void carregar()
     {
         m_j->getLayoutPWX7Ok(meu(Comando::GetLayoutPWX7), {7}, {QStringLiteral("Alfa")},
                              {QStringLiteral("op")});
-    }
-    QByteArray pacote(int tamanho, int codigo)
-    {
-        const QByteArray recebido = m_par->receber(tamanho);
-        if (recebido.size() < 5)
-            return recebido;
-        const auto ticket = uint16_t(uint8_t(recebido.at(3)) | uint8_t(recebido.at(4)) << 8);
-        const stComando comando = m_conf->getComando(ticket);
-        if (comando.solicitante != m_j.get() || comando.nrComando != codigo)
-            return QByteArray("pendência errada");
-        m_par->tomar();
-        return recebido.left(3) + recebido.mid(5);
     }
     void exemplo()
     {
@@ -93,11 +60,7 @@ private slots:
                 &tcpClient::atualizarTecladoPWX7);
     }
 
-    void cleanup()
-    {
-        m_j.reset();
-        encerrarCliente();
-    }
+    void cleanup() { encerrar(); }
 
     // The example layout: fields skipped when empty, blanks as "^", CR LF between lines; read
     // back, a macro shows with single blanks in the field of its number.
@@ -132,7 +95,7 @@ private slots:
         clicar("Salvar");
         QVERIFY(!m_j->isEnabled());
         const QByteArray detentores = hexa("43 64 01 01 00 04 00 07 00 00 00");
-        QCOMPARE(comoHexa(pacote(detentores.size() + 2, Comando::BuscarVeiculosEmbarcadosPWX7)),
+        QCOMPARE(comoHexa(pacote(detentores.size(), Comando::BuscarVeiculosEmbarcadosPWX7)),
                  comoHexa(detentores));
 
         QList<uint32_t> ids;
@@ -154,7 +117,7 @@ private slots:
         esperado += char(texto.size());
         esperado += char(0);
         esperado += texto;
-        QCOMPARE(comoHexa(pacote(esperado.size() + 2, Comando::AtualizarTecladoPWX7)),
+        QCOMPARE(comoHexa(pacote(esperado.size(), Comando::AtualizarTecladoPWX7)),
                  comoHexa(esperado));
         QVERIFY(!m_j->isEnabled());
 
