@@ -6373,6 +6373,124 @@ ATTENTION: For the vehicle </translation>
     </message>
 </context>
 <context>
+    <name>frmEditarGrupoRotograma</name>
+    <message>
+        <source>Adicionar ao Grupo</source>
+        <translation>Add to group</translation>
+    </message>
+    <message>
+        <source>Lista de Pontos</source>
+        <translation>Point list</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas</source>
+        <translation>Area list</translation>
+    </message>
+    <message>
+        <source>Mostrar de:</source>
+        <translation>Show from:</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Disponíveis</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Area name</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Qtd. Vértices</source>
+        <translation>Vertices</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Selecionados</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Adicionar Áreas - Grupo %1</source>
+        <translation>Add areas - Group %1</translation>
+    </message>
+    <message>
+        <source>Adicionar Pontos - Grupo %1</source>
+        <translation>Add points - Group %1</translation>
+    </message>
+    <message>
+        <source>Áreas disponíveis</source>
+        <translation>Available areas</translation>
+    </message>
+    <message>
+        <source>Pontos disponíveis</source>
+        <translation>Available points</translation>
+    </message>
+    <message>
+        <source>Áreas selecionadas</source>
+        <translation>Selected areas</translation>
+    </message>
+    <message>
+        <source>Pontos selecionados</source>
+        <translation>Selected points</translation>
+    </message>
+    <message>
+        <source>Mostrar Áreas de:</source>
+        <translation>Show areas from:</translation>
+    </message>
+    <message>
+        <source>Mostrar Pontos de:</source>
+        <translation>Show points from:</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Point name</translation>
+    </message>
+    <message>
+        <source>Selecione o Grupo</source>
+        <translation>Select the group</translation>
+    </message>
+    <message>
+        <source>Quantidade Inválida</source>
+        <translation>Invalid quantity</translation>
+    </message>
+    <message>
+        <source>Quantidade de Pontos/Áreas ultrapassa o máximo permitido no Layout.</source>
+        <translation>The number of points/areas exceeds the maximum allowed in the layout.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %n vértices do seu Layout.</source>
+        <translation>
+            <numerusform>The number of vertices exceeds the maximum allowed. Please remove %n vertex from your layout.</numerusform>
+            <numerusform>The number of vertices exceeds the maximum allowed. Please remove %n vertices from your layout.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmEmbarqueMultiplosMotoristas</name>
     <message>
         <source>Embarque de Motoristas</source>

@@ -6373,6 +6373,124 @@ ATENCIÓN: Para el vehículo </translation>
     </message>
 </context>
 <context>
+    <name>frmEditarGrupoRotograma</name>
+    <message>
+        <source>Adicionar ao Grupo</source>
+        <translation>Agregar al grupo</translation>
+    </message>
+    <message>
+        <source>Lista de Pontos</source>
+        <translation>Lista de puntos</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas</source>
+        <translation>Lista de áreas</translation>
+    </message>
+    <message>
+        <source>Mostrar de:</source>
+        <translation>Mostrar de:</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Búsqueda:</translation>
+    </message>
+    <message>
+        <source>Disponíveis</source>
+        <translation>Disponibles</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Nombre del área</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Qtd. Vértices</source>
+        <translation>Cant. vértices</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Selecionados</source>
+        <translation>Seleccionados</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Adicionar Áreas - Grupo %1</source>
+        <translation>Agregar áreas - Grupo %1</translation>
+    </message>
+    <message>
+        <source>Adicionar Pontos - Grupo %1</source>
+        <translation>Agregar puntos - Grupo %1</translation>
+    </message>
+    <message>
+        <source>Áreas disponíveis</source>
+        <translation>Áreas disponibles</translation>
+    </message>
+    <message>
+        <source>Pontos disponíveis</source>
+        <translation>Puntos disponibles</translation>
+    </message>
+    <message>
+        <source>Áreas selecionadas</source>
+        <translation>Áreas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Pontos selecionados</source>
+        <translation>Puntos seleccionados</translation>
+    </message>
+    <message>
+        <source>Mostrar Áreas de:</source>
+        <translation>Mostrar áreas de:</translation>
+    </message>
+    <message>
+        <source>Mostrar Pontos de:</source>
+        <translation>Mostrar puntos de:</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Nombre del punto</translation>
+    </message>
+    <message>
+        <source>Selecione o Grupo</source>
+        <translation>Seleccione el grupo</translation>
+    </message>
+    <message>
+        <source>Quantidade Inválida</source>
+        <translation>Cantidad inválida</translation>
+    </message>
+    <message>
+        <source>Quantidade de Pontos/Áreas ultrapassa o máximo permitido no Layout.</source>
+        <translation>La cantidad de puntos/áreas supera el máximo permitido en el layout.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %n vértices do seu Layout.</source>
+        <translation>
+            <numerusform>La cantidad de vértices supera el máximo permitido. Reduzca %n vértice de su layout.</numerusform>
+            <numerusform>La cantidad de vértices supera el máximo permitido. Reduzca %n vértices de su layout.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmEmbarqueMultiplosMotoristas</name>
     <message>
         <source>Embarque de Motoristas</source>

@@ -6373,6 +6373,124 @@ ATENÇÃO: Para o veí­culo </translation>
     </message>
 </context>
 <context>
+    <name>frmEditarGrupoRotograma</name>
+    <message>
+        <source>Adicionar ao Grupo</source>
+        <translation>Adicionar ao Grupo</translation>
+    </message>
+    <message>
+        <source>Lista de Pontos</source>
+        <translation>Lista de Pontos</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas</source>
+        <translation>Lista de Áreas</translation>
+    </message>
+    <message>
+        <source>Mostrar de:</source>
+        <translation>Mostrar de:</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Pesquisa:</translation>
+    </message>
+    <message>
+        <source>Disponíveis</source>
+        <translation>Disponíveis</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Nome da Área</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Qtd. Vértices</source>
+        <translation>Qtd. Vértices</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Selecionados</source>
+        <translation>Selecionados</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Adicionar Áreas - Grupo %1</source>
+        <translation>Adicionar Áreas - Grupo %1</translation>
+    </message>
+    <message>
+        <source>Adicionar Pontos - Grupo %1</source>
+        <translation>Adicionar Pontos - Grupo %1</translation>
+    </message>
+    <message>
+        <source>Áreas disponíveis</source>
+        <translation>Áreas disponíveis</translation>
+    </message>
+    <message>
+        <source>Pontos disponíveis</source>
+        <translation>Pontos disponíveis</translation>
+    </message>
+    <message>
+        <source>Áreas selecionadas</source>
+        <translation>Áreas selecionadas</translation>
+    </message>
+    <message>
+        <source>Pontos selecionados</source>
+        <translation>Pontos selecionados</translation>
+    </message>
+    <message>
+        <source>Mostrar Áreas de:</source>
+        <translation>Mostrar Áreas de:</translation>
+    </message>
+    <message>
+        <source>Mostrar Pontos de:</source>
+        <translation>Mostrar Pontos de:</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Nome do Ponto</translation>
+    </message>
+    <message>
+        <source>Selecione o Grupo</source>
+        <translation>Selecione o Grupo</translation>
+    </message>
+    <message>
+        <source>Quantidade Inválida</source>
+        <translation>Quantidade Inválida</translation>
+    </message>
+    <message>
+        <source>Quantidade de Pontos/Áreas ultrapassa o máximo permitido no Layout.</source>
+        <translation>Quantidade de Pontos/Áreas ultrapassa o máximo permitido no Layout.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %n vértices do seu Layout.</source>
+        <translation>
+            <numerusform>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %n vértice do seu Layout.</numerusform>
+            <numerusform>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %n vértices do seu Layout.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmEmbarqueMultiplosMotoristas</name>
     <message>
         <source>Embarque de Motoristas</source>

@@ -6,6 +6,7 @@
 #include "comum/permissoes.h"
 #include "comum/relacaogrupopontoarea.h"
 #include "comum/sdebug.h"
+#include "rotograma/frmeditargruporotograma.h"
 #include "rotograma/inputdialog.h"
 #include "rotograma/itensrotograma.h"
 #include "sessao/cliconf.h"
@@ -502,6 +503,53 @@ void frmRotogramaFalado::on_btnExcluirGrupo_clicked()
     tbGrupos->removeItem(indice);
     delete pagina;
     grupos.remove(id);
+}
+
+void frmRotogramaFalado::on_btnEditarGrupo_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const int indice = tbGrupos->currentIndex();
+    const uint32_t id = idGrupoAtual();
+    const auto grupo = grupos.find(id);
+    if (indice < 0 || id == 0 || grupo == grupos.end())
+        return;
+    frmEditarGrupoRotograma dialogo(this, *grupo, layouts, grupos, catalogoPontos, catalogoAreas);
+    connect(this, &QDialog::rejected, &dialogo, &QDialog::reject);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    const bool areas = dialogo.isListaAreas();
+    const MapaItensRotograma escolhidos
+        = areas ? dialogo.getAreasSelecionadas() : dialogo.getPontosSelecionados();
+    auto *pagina = qobject_cast<QListWidget *>(tbGrupos->widget(indice));
+    pagina->clear();
+    grupo->pontos.clear();
+    grupo->areas.clear();
+    int vertices = 0;
+    for (auto it = escolhidos.cbegin(); it != escolhidos.cend(); ++it) {
+        pagina->addItem(it->nome);
+        vertices += it->vertices;
+        if (areas) {
+            areasPorNome.insert(it->nome, it.key());
+            grupo->areas.append(it.key());
+        } else {
+            grupo->pontos.append(it.key());
+        }
+    }
+    tbGrupos->setItemText(indice, tituloGrupo(*grupo, vertices));
+    btnEmbarcarLayout->setEnabled(true);
+    lblMensagemErro->hide();
+    QList<uint32_t> pontos, qzt, poligonos, circulares;
+    for (const chaveItemRotograma &chave : qAsConst(grupo->pontos))
+        pontos.append(chave.id);
+    for (const chaveItemRotograma &chave : qAsConst(grupo->areas)) {
+        if (chave.tipo == TipoItemRotograma::areaQzt)
+            qzt.append(chave.id);
+        else if (chave.tipo == TipoItemRotograma::area)
+            poligonos.append(chave.id);
+        else if (chave.tipo == TipoItemRotograma::circular)
+            circulares.append(chave.id);
+    }
+    emit associarPontoAreaGrupoRotograma(this, id, pontos, qzt, poligonos, circulares);
 }
 
 void frmRotogramaFalado::on_btnFechar_clicked()

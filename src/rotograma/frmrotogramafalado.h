@@ -84,6 +84,7 @@ public slots:
     void on_btnAdicionarGrupo_clicked();
     void on_btnRenomearGrupo_clicked();
     void on_btnExcluirGrupo_clicked();
+    void on_btnEditarGrupo_clicked();
     void on_btnFechar_clicked();
     void on_btnPesquisar_clicked();
     void on_btnLimpar_clicked();

@@ -203,6 +203,23 @@ private slots:
         QVERIFY(m_j->tbGrupos->itemText(1).startsWith(u("Serra Alta (0 vértices)")));
     }
 
+    void editarConteudo()
+    {
+        carregar();
+        QSignalSpy associacao(m_j.get(), &frmRotogramaFalado::associarPontoAreaGrupoRotograma);
+        RespondedorDialogos r;
+        r.responder(u("Adicionar Áreas - Grupo Centro"), u("Salvar"));
+        m_j->btnEditarGrupo->click();
+        QCOMPARE(r.pendentes(), 0);
+        QCOMPARE(associacao.count(), 1);
+        QCOMPARE(associacao.at(0).at(1).toUInt(), 10u);
+        QVERIFY(associacao.at(0).at(2).value<QList<uint32_t>>().isEmpty());
+        QVERIFY(associacao.at(0).at(3).value<QList<uint32_t>>().isEmpty());
+        QCOMPARE(associacao.at(0).at(4).value<QList<uint32_t>>(), QList<uint32_t>{7});
+        QVERIFY(associacao.at(0).at(5).value<QList<uint32_t>>().isEmpty());
+        QCOMPARE(m_j->tbGrupos->itemText(0), u("Centro (10 vértices)"));
+    }
+
     void limiteDeGrupos()
     {
         GruposRotograma muitos;
