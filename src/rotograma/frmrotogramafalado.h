@@ -40,6 +40,9 @@ public:
     using Prompt = std::function<QString(const QString &, const QString &, int, const QString &)>;
     void setPrompt(Prompt prompt);
 
+    // The address of the arrow page of the last area chosen for arrow editing.
+    QString getUrlAreaSeta() const { return urlAreaSeta; }
+
     void atualizarResumoAcoes(const acoesEmbarcadas &acoes);
     void limparResumoAcoes();
 

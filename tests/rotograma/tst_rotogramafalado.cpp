@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
+#include <QUrl>
 #include <QUrlQuery>
 
 #include <memory>
@@ -310,6 +311,14 @@ private slots:
         m_j->autenticacaoAreaSetasOk(ticket(Comando::AutenticacaoAreaSetas), 5, u("a&b c"),
                                      u("https://setas.example/editor"));
         QCOMPARE(setas.count(), 1);
+        const QUrl url(m_j->getUrlAreaSeta());
+        QCOMPARE(url.toString(QUrl::RemoveQuery), u("https://setas.example/editor"));
+        const QUrlQuery consulta(url);
+        QCOMPARE(consulta.queryItemValue(u("key"), QUrl::FullyDecoded), u("a&b c"));
+        QCOMPARE(consulta.queryItemValue(u("login")), u("5"));
+        QCOMPARE(consulta.queryItemValue(u("velto")), u("true"));
+        QCOMPARE(consulta.queryItemValue(u("areaSeta")), u("true"));
+        QVERIFY(m_j->getUrlAreaSeta().contains(u("key=a%26b%20c")));
         QCOMPARE(setas.at(0).at(1).toUInt(), 7u);
         QCOMPARE(setas.at(0).at(2).value<uint8_t>(), uint8_t(0));
         {
