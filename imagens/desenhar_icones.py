@@ -303,6 +303,8 @@ EMBLEMAS += [
     ('enviar_dados.png', (40, 110, 180), 'direita'),
     # The name prompt's OK button.
     ('save.png', (40, 90, 170), 'circulo'),
+    # The spoken-guide editor's area speed button.
+    ('visualizar_area.png', (60, 150, 60), 'seta'),
 ]
 SAIDAS_MENU = (240, 228, 197, 245, 252, 253, 254, 232, 211, 233)
 SENSORES_MENU = (196, 206, 207, 227, 229, 231, 241, 242, 243, 246, 247, 248, 249, 250, 251)

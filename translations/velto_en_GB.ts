@@ -5268,6 +5268,129 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRotogramaFalado</name>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Spoken route guide</translation>
+    </message>
+    <message>
+        <source>Layouts:</source>
+        <translation>Layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de rotograma.</source>
+        <translation>Load the route guide layout.</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Grupos:</source>
+        <translation>Groups:</translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation>Add group</translation>
+    </message>
+    <message>
+        <source>Editar Pontos/Áreas</source>
+        <translation>Edit points/areas</translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation>Rename group</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo</source>
+        <translation>Delete group</translation>
+    </message>
+    <message>
+        <source>Velocidade em área</source>
+        <translation>Speed in area</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Visualizar o desenho da área, somente leitura.&lt;/p&gt;&lt;p&gt;As áreas são alteradas no cadastro de áreas online.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;View the drawing of the area, read only.&lt;/p&gt;&lt;p&gt;Areas are changed in the online area register.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas:</source>
+        <translation>Loaded actions:</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>On entering</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Speed limit</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Dry stretch</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Stretch in rain</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Change limit after</translation>
+    </message>
+    <message>
+        <source>Comunicação com condutor</source>
+        <translation>Driver communication</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Stretch audio</translation>
+    </message>
+    <message>
+        <source>Áudio limite velocidade</source>
+        <translation>Speed limit audio</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>On leaving</translation>
+    </message>
+    <message>
+        <source>Trecho com Chuva</source>
+        <translation>Stretch in rain</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração</source>
+        <translation>Restore settings</translation>
+    </message>
+    <message>
+        <source>Editar Ações</source>
+        <translation>Edit actions</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgSelecaoListWidget</name>
     <message>
         <source>Dialog</source>
@@ -9527,6 +9650,124 @@ Any logins bound to it will be removed from the profile.</translation>
     </message>
 </context>
 <context>
+    <name>frmEditarGrupoRotograma</name>
+    <message>
+        <source>Adicionar ao Grupo</source>
+        <translation>Add to group</translation>
+    </message>
+    <message>
+        <source>Lista de Pontos</source>
+        <translation>Point list</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas</source>
+        <translation>Area list</translation>
+    </message>
+    <message>
+        <source>Mostrar de:</source>
+        <translation>Show from:</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Disponíveis</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Area name</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Qtd. Vértices</source>
+        <translation>Vertices</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Selecionados</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Adicionar Áreas - Grupo %1</source>
+        <translation>Add areas - Group %1</translation>
+    </message>
+    <message>
+        <source>Adicionar Pontos - Grupo %1</source>
+        <translation>Add points - Group %1</translation>
+    </message>
+    <message>
+        <source>Áreas disponíveis</source>
+        <translation>Available areas</translation>
+    </message>
+    <message>
+        <source>Pontos disponíveis</source>
+        <translation>Available points</translation>
+    </message>
+    <message>
+        <source>Áreas selecionadas</source>
+        <translation>Selected areas</translation>
+    </message>
+    <message>
+        <source>Pontos selecionados</source>
+        <translation>Selected points</translation>
+    </message>
+    <message>
+        <source>Mostrar Áreas de:</source>
+        <translation>Show areas from:</translation>
+    </message>
+    <message>
+        <source>Mostrar Pontos de:</source>
+        <translation>Show points from:</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Point name</translation>
+    </message>
+    <message>
+        <source>Selecione o Grupo</source>
+        <translation>Select the group</translation>
+    </message>
+    <message>
+        <source>Quantidade Inválida</source>
+        <translation>Invalid quantity</translation>
+    </message>
+    <message>
+        <source>Quantidade de Pontos/Áreas ultrapassa o máximo permitido no Layout.</source>
+        <translation>The number of points/areas exceeds the maximum allowed in the layout.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %n vértices do seu Layout.</source>
+        <translation>
+            <numerusform>The number of vertices exceeds the maximum allowed. Please remove %n vertex from your layout.</numerusform>
+            <numerusform>The number of vertices exceeds the maximum allowed. Please remove %n vertices from your layout.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmEditarRotinaTD</name>
     <message>
         <source>Agendamento Mensal Tempo de Direção - %1</source>
@@ -13758,6 +13999,172 @@ Try again!</translation>
     <message>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>Schedule %1 successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotogramaFalado</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>vértices</source>
+        <translation>vertices</translation>
+    </message>
+    <message>
+        <source> ( SENTIDO DA VIA )</source>
+        <translation> ( ROAD DIRECTION )</translation>
+    </message>
+    <message numerus="yes">
+        <source>Limite de vértices atingido. Favor reduzir %n vértices do Layout</source>
+        <translation>
+            <numerusform>Vertex limit reached. Please remove %n vertex from the layout</numerusform>
+            <numerusform>Vertex limit reached. Please remove %n vertices from the layout</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cadastrar Layout Rotograma Falado</source>
+        <translation>Register spoken route guide layout</translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Layout:</source>
+        <translation>Type the name of the new layout:</translation>
+    </message>
+    <message>
+        <source>Nome já cadastrado</source>
+        <translation>Name already registered</translation>
+    </message>
+    <message>
+        <source>Nome de Layout de Rotograma Falado já cadastrado.</source>
+        <translation>Spoken route guide layout name already registered.</translation>
+    </message>
+    <message>
+        <source>Renomear Layout Rotograma Falado</source>
+        <translation>Rename spoken route guide layout</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Layout:</source>
+        <translation>Type the new name of the layout:</translation>
+    </message>
+    <message>
+        <source>Excluir Layout Rotograma Falado</source>
+        <translation>Delete spoken route guide layout</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir o Layout %1?</source>
+        <translation>Do you really want to delete the layout %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Número maximo de grupos permitidos atingido. </source>
+        <translation>Maximum number of groups reached. </translation>
+    </message>
+    <message>
+        <source>Não é possivel cadastrar novos Grupos.</source>
+        <translation>No new groups can be registered.</translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation>Add group</translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Grupo:</source>
+        <translation>Type the name of the new group:</translation>
+    </message>
+    <message>
+        <source>Nome de Grupo já cadastrado para o Layout</source>
+        <translation>Group name already registered for the layout</translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation>Rename group</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Grupo:</source>
+        <translation>Type the new name of the group:</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo Rotograma Falado</source>
+        <translation>Delete spoken route guide group</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo %1?</source>
+        <translation>Are you sure you want to delete the group %1?</translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation>%1 km/h</translation>
+    </message>
+    <message>
+        <source>%1 segundos</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>NÃO SERÁ ALTERADO</source>
+        <translation>WILL NOT BE CHANGED</translation>
+    </message>
+    <message>
+        <source>PADRÃO</source>
+        <translation>DEFAULT</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>DESLIGADO</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>LIGADO</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma área com setas</source>
+        <translation>Please select an area with arrows</translation>
+    </message>
+    <message>
+        <source>O item selecionado é um ponto e não uma área!</source>
+        <translation>The selected item is a point, not an area!</translation>
+    </message>
+    <message>
+        <source>Erro zero setas</source>
+        <translation>Error: no arrows</translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Command sent</translation>
+    </message>
+    <message>
+        <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
+        <translation>Spoken guide layout embark command sent!</translation>
+    </message>
+    <message>
+        <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
+        <translation>Spoken guide layout disembark command sent!</translation>
     </message>
 </context>
 <context>

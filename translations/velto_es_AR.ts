@@ -5268,6 +5268,129 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRotogramaFalado</name>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Layouts:</source>
+        <translation>Layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de rotograma.</source>
+        <translation>Embarcar layout de hoja de ruta.</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Grupos:</source>
+        <translation>Grupos:</translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation>Agregar grupo</translation>
+    </message>
+    <message>
+        <source>Editar Pontos/Áreas</source>
+        <translation>Editar puntos/áreas</translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation>Renombrar grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo</source>
+        <translation>Eliminar grupo</translation>
+    </message>
+    <message>
+        <source>Velocidade em área</source>
+        <translation>Velocidad en área</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Visualizar o desenho da área, somente leitura.&lt;/p&gt;&lt;p&gt;As áreas são alteradas no cadastro de áreas online.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Ver el dibujo del área, solo lectura.&lt;/p&gt;&lt;p&gt;Las áreas se modifican en el registro de áreas en línea.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas:</source>
+        <translation>Acciones embarcadas:</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Al entrar</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Límite de velocidad</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Tramo seco</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Tramo con lluvia</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Cambiar límite después de</translation>
+    </message>
+    <message>
+        <source>Comunicação com condutor</source>
+        <translation>Comunicación con el conductor</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Audio del tramo</translation>
+    </message>
+    <message>
+        <source>Áudio limite velocidade</source>
+        <translation>Audio de límite de velocidad</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Al salir</translation>
+    </message>
+    <message>
+        <source>Trecho com Chuva</source>
+        <translation>Tramo con lluvia</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração</source>
+        <translation>Restaurar configuración</translation>
+    </message>
+    <message>
+        <source>Editar Ações</source>
+        <translation>Editar acciones</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgSelecaoListWidget</name>
     <message>
         <source>Dialog</source>
@@ -9527,6 +9650,124 @@ Todos los logins vinculados serán quitados de este perfil.</translation>
     </message>
 </context>
 <context>
+    <name>frmEditarGrupoRotograma</name>
+    <message>
+        <source>Adicionar ao Grupo</source>
+        <translation>Agregar al grupo</translation>
+    </message>
+    <message>
+        <source>Lista de Pontos</source>
+        <translation>Lista de puntos</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas</source>
+        <translation>Lista de áreas</translation>
+    </message>
+    <message>
+        <source>Mostrar de:</source>
+        <translation>Mostrar de:</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Búsqueda:</translation>
+    </message>
+    <message>
+        <source>Disponíveis</source>
+        <translation>Disponibles</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Nombre del área</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Qtd. Vértices</source>
+        <translation>Cant. vértices</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Selecionados</source>
+        <translation>Seleccionados</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Adicionar Áreas - Grupo %1</source>
+        <translation>Agregar áreas - Grupo %1</translation>
+    </message>
+    <message>
+        <source>Adicionar Pontos - Grupo %1</source>
+        <translation>Agregar puntos - Grupo %1</translation>
+    </message>
+    <message>
+        <source>Áreas disponíveis</source>
+        <translation>Áreas disponibles</translation>
+    </message>
+    <message>
+        <source>Pontos disponíveis</source>
+        <translation>Puntos disponibles</translation>
+    </message>
+    <message>
+        <source>Áreas selecionadas</source>
+        <translation>Áreas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Pontos selecionados</source>
+        <translation>Puntos seleccionados</translation>
+    </message>
+    <message>
+        <source>Mostrar Áreas de:</source>
+        <translation>Mostrar áreas de:</translation>
+    </message>
+    <message>
+        <source>Mostrar Pontos de:</source>
+        <translation>Mostrar puntos de:</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Nombre del punto</translation>
+    </message>
+    <message>
+        <source>Selecione o Grupo</source>
+        <translation>Seleccione el grupo</translation>
+    </message>
+    <message>
+        <source>Quantidade Inválida</source>
+        <translation>Cantidad inválida</translation>
+    </message>
+    <message>
+        <source>Quantidade de Pontos/Áreas ultrapassa o máximo permitido no Layout.</source>
+        <translation>La cantidad de puntos/áreas supera el máximo permitido en el layout.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %n vértices do seu Layout.</source>
+        <translation>
+            <numerusform>La cantidad de vértices supera el máximo permitido. Reduzca %n vértice de su layout.</numerusform>
+            <numerusform>La cantidad de vértices supera el máximo permitido. Reduzca %n vértices de su layout.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmEditarRotinaTD</name>
     <message>
         <source>Agendamento Mensal Tempo de Direção - %1</source>
@@ -13758,6 +13999,172 @@ Tente novamente!</source>
     <message>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>¡Programación %1 con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotogramaFalado</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>vértices</source>
+        <translation>vértices</translation>
+    </message>
+    <message>
+        <source> ( SENTIDO DA VIA )</source>
+        <translation> ( SENTIDO DE LA VÍA )</translation>
+    </message>
+    <message numerus="yes">
+        <source>Limite de vértices atingido. Favor reduzir %n vértices do Layout</source>
+        <translation>
+            <numerusform>Límite de vértices alcanzado. Reduzca %n vértice del layout</numerusform>
+            <numerusform>Límite de vértices alcanzado. Reduzca %n vértices del layout</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cadastrar Layout Rotograma Falado</source>
+        <translation>Registrar layout de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Layout:</source>
+        <translation>Escriba el nombre del nuevo layout:</translation>
+    </message>
+    <message>
+        <source>Nome já cadastrado</source>
+        <translation>Nombre ya registrado</translation>
+    </message>
+    <message>
+        <source>Nome de Layout de Rotograma Falado já cadastrado.</source>
+        <translation>Nombre de layout de hoja de ruta hablada ya registrado.</translation>
+    </message>
+    <message>
+        <source>Renomear Layout Rotograma Falado</source>
+        <translation>Renombrar layout de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Layout:</source>
+        <translation>Escriba el nuevo nombre del layout:</translation>
+    </message>
+    <message>
+        <source>Excluir Layout Rotograma Falado</source>
+        <translation>Eliminar layout de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir o Layout %1?</source>
+        <translation>¿Realmente desea eliminar el layout %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Número maximo de grupos permitidos atingido. </source>
+        <translation>Número máximo de grupos permitidos alcanzado. </translation>
+    </message>
+    <message>
+        <source>Não é possivel cadastrar novos Grupos.</source>
+        <translation>No es posible registrar nuevos grupos.</translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation>Agregar grupo</translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Grupo:</source>
+        <translation>Escriba el nombre del nuevo grupo:</translation>
+    </message>
+    <message>
+        <source>Nome de Grupo já cadastrado para o Layout</source>
+        <translation>Nombre de grupo ya registrado para el layout</translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation>Renombrar grupo</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Grupo:</source>
+        <translation>Escriba el nuevo nombre del grupo:</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo Rotograma Falado</source>
+        <translation>Eliminar grupo de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo %1?</source>
+        <translation>¿Está seguro de que desea eliminar el grupo %1?</translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation>%1 km/h</translation>
+    </message>
+    <message>
+        <source>%1 segundos</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>NÃO SERÁ ALTERADO</source>
+        <translation>NO SE CAMBIARÁ</translation>
+    </message>
+    <message>
+        <source>PADRÃO</source>
+        <translation>PREDETERMINADO</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>DESLIGADO</source>
+        <translation>APAGADO</translation>
+    </message>
+    <message>
+        <source>LIGADO</source>
+        <translation>ENCENDIDO</translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma área com setas</source>
+        <translation>Por favor, seleccione un área con flechas</translation>
+    </message>
+    <message>
+        <source>O item selecionado é um ponto e não uma área!</source>
+        <translation>¡El elemento seleccionado es un punto y no un área!</translation>
+    </message>
+    <message>
+        <source>Erro zero setas</source>
+        <translation>Error: cero flechas</translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Comando Enviado</translation>
+    </message>
+    <message>
+        <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
+        <translation>¡Comando para Embarque de Layout de Rotograma Hablado enviado!</translation>
+    </message>
+    <message>
+        <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
+        <translation>¡Comando para Desembarque de Layout de Rotograma Hablado enviado!</translation>
     </message>
 </context>
 <context>

@@ -70,17 +70,10 @@ void frmConfigGrupoAreasQzt::getConfigGrupoAreasQztOk(uint16_t ticket, QStringLi
     const stComando pedido = m_conf->getComando(ticket);
     if (pedido.solicitante != this || pedido.nrComando != Comando::GetConfigGrupoAreasQzt)
         return;
-    m_nomesRecebidos = nomes.size() == nomesGrupos::QUANTIDADE;
+    m_nomesRecebidos = nomesGrupos::preencher(campos(), nomes, tr("ÁREA DE RISCO"),
+                                              tr("CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"));
     btnSalvar->setEnabled(m_nomesRecebidos);
-    if (m_nomesRecebidos) {
-        const QList<QLineEdit *> lista = campos();
-        edtGrpAreas01->setText(tr("ÁREA DE RISCO"));
-        edtGrpAreas02->setText(tr("CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"));
-        for (int i = 2; i < nomesGrupos::FIXOS; ++i)
-            lista.at(i)->clear();
-        for (int i = nomesGrupos::FIXOS; i < nomesGrupos::QUANTIDADE; ++i)
-            lista.at(i)->setText(nomes.at(i));
-    } else {
+    if (!m_nomesRecebidos) {
         QMessageBox::information(this, windowTitle(),
                                  tr("Erro na recepção dos nomes dos grupos de áreas!"));
     }

@@ -48,17 +48,9 @@ void frmConfigGrupoPonto::getConfigGrupoPontoOk(uint16_t ticket, QStringList nom
     const stComando pedido = m_conf->getComando(ticket);
     if (pedido.solicitante != this || pedido.nrComando != Comando::GetConfigGrupoPonto)
         return;
-    m_nomesRecebidos = nomes.size() == nomesGrupos::QUANTIDADE;
+    m_nomesRecebidos = nomesGrupos::preencher(campos(), nomes, tr(PARADA_NO_CLIENTE), tr(CHECAGEM));
     btnSalvar->setEnabled(m_nomesRecebidos);
-    if (m_nomesRecebidos) {
-        const QList<QLineEdit *> lista = campos();
-        edt01->setText(tr(PARADA_NO_CLIENTE));
-        edt02->setText(tr(CHECAGEM));
-        for (int i = 2; i < nomesGrupos::FIXOS; ++i)
-            lista.at(i)->clear();
-        for (int i = nomesGrupos::FIXOS; i < nomesGrupos::QUANTIDADE; ++i)
-            lista.at(i)->setText(nomes.at(i));
-    } else {
+    if (!m_nomesRecebidos) {
         // Shown as it stands in every language.
         QMessageBox::information(this, windowTitle(),
                                  QStringLiteral("Erro na recepção dos nomes dos grupos!"));

@@ -97,6 +97,8 @@ void ligacoes::respostas(comandos *despachante, frmRotogramaFalado *receptor)
                      &frmRotogramaFalado::getPontosReferenciaOk);
     QObject::connect(despachante, &comandos::comandoAceito, receptor,
                      &frmRotogramaFalado::comandoAceito);
+    QObject::connect(despachante, &comandos::comandoRecusado, receptor,
+                     &frmRotogramaFalado::comandoRecusado);
     QObject::connect(despachante, &comandos::getAreaSetasOK, receptor,
                      &frmRotogramaFalado::getAreaSetasOK);
     QObject::connect(despachante, &comandos::getAreasOk, receptor, &frmRotogramaFalado::getAreasOk);

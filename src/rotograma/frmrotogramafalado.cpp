@@ -1,90 +1,732 @@
 #include "rotograma/frmrotogramafalado.h"
 
-#include "comum/gruporotograma.h"
+#include "comum/acoesembarcadas.h"
+#include "comum/areaseta.h"
+#include "comum/comando.h"
+#include "comum/permissoes.h"
+#include "comum/relacaogrupopontoarea.h"
 #include "comum/sdebug.h"
+#include "rotograma/frmeditargruporotograma.h"
+#include "rotograma/inputdialog.h"
+#include "rotograma/itensrotograma.h"
+#include "sessao/cliconf.h"
+#include "widgets/embarqueaguarde.h"
+#include "widgets/nomesgrupos.h"
 
-frmRotogramaFalado::frmRotogramaFalado(QWidget *parent, cliConf *)
+#include <QListWidget>
+#include <QLocale>
+#include <QMessageBox>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+// The kinds of area the arrow requests name.
+uint8_t tipoSeta(const QString &tipo)
+{
+    if (tipo == TipoItemRotograma::areaQzt)
+        return 1;
+    if (tipo == TipoItemRotograma::circular)
+        return 2;
+    return 0;
+}
+
+} // namespace
+
+frmRotogramaFalado::frmRotogramaFalado(QWidget *parent, cliConf *conf)
     : QDialog(parent)
+    , m_conf(conf)
+    , m_prompt([this](const QString &titulo, const QString &rotulo, int tamanho,
+                      const QString &inicial) {
+        return InputDialog::obterTexto(this, titulo, rotulo, tamanho, inicial);
+    })
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    setupUi(this);
+    aguarde = new EmbarqueAguarde(this);
+    lblMensagemErro->hide();
+    for (QTreeWidget *arvore : {treeAcoesEntrar, treeAcoesSair}) {
+        arvore->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        arvore->expandAll();
+    }
+    on_lstwLayouts_currentItemChanged(nullptr, nullptr);
+    lePesquisar->setValidator(nomesGrupos::validadorNome(this));
+    lePesquisar->setMaxLength(20);
 }
 
-void frmRotogramaFalado::iuLayoutRotogramaOk(uint32_t, QString)
+void frmRotogramaFalado::setPrompt(Prompt prompt)
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    m_prompt = std::move(prompt);
 }
 
-void frmRotogramaFalado::getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea> &)
+bool frmRotogramaFalado::ehMeu(uint16_t ticket, int32_t codigo) const
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    const stComando pedido = m_conf->getComando(ticket);
+    return pedido.solicitante == this && pedido.nrComando == codigo;
 }
 
-void frmRotogramaFalado::getAreasQztOk(uint16_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
+// --- opening and the loading chain
 
-void frmRotogramaFalado::getPontosReferenciaOk(uint16_t)
+void frmRotogramaFalado::exibir()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmRotogramaFalado::comandoAceito(uint16_t, uint16_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmRotogramaFalado::getAreaSetasOK(QList<areaSeta> &)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmRotogramaFalado::getAreasOk(uint16_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmRotogramaFalado::getAreaCircularOk(uint16_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmRotogramaFalado::autenticacaoAreaSetasOk(uint16_t, uint32_t, QString, QString)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmRotogramaFalado::ackGetRotogramas(MapIntStr &)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmRotogramaFalado::ackGetMensagensRotogramas(MapIntStr &, MapIntStr &)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmRotogramaFalado::ackGetGruposRotograma(GruposRotograma &)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmRotogramaFalado::iuGrupoOk(grupoRotograma &)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, "exibir()\n");
+    if ((m_conf->getPermVisualizacao() & PermVisualizacao::JanCadRotogramaFalado) == 0) {
+        QMessageBox::critical(nullptr, tr("Restrição de acesso"), tr("Permissão negada!"));
+        return;
+    }
+    QDialog::show();
+    emit getInfoSemParametro(this, Comando::GetRotogramas);
+    aguarde->setWindowFlags(Qt::SplashScreen);
+    aguarde->setPodeFechar(false);
+    aguarde->setAguardando(true);
+    aguarde->setWindowModality(Qt::ApplicationModal);
+    aguarde->show();
 }
 
 void frmRotogramaFalado::updateDadosDeRotograma()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    // Until the editor loads its own layouts, its reload ends at once.
-    GruposRotograma grupos;
-    emit atualizaAreasGrupos(grupos);
+    emit getInfoSemParametro(this, Comando::GetRotogramas);
 }
 
-void frmRotogramaFalado::exibir()
+void frmRotogramaFalado::carregarListaLayouts(uint32_t atual)
+{
+    lstwLayouts->clear();
+    for (auto it = layouts.cbegin(); it != layouts.cend(); ++it) {
+        auto *item = new QListWidgetItem(it.value());
+        item->setData(Qt::UserRole, QVariant::fromValue<uint>(it.key()));
+        lstwLayouts->addItem(item);
+        if (it.key() == atual)
+            lstwLayouts->setCurrentItem(item);
+    }
+}
+
+void frmRotogramaFalado::ackGetRotogramas(MapIntStr &lista)
+{
+    VELTO_LOG(SDebug::Metodos, "ackGetRotogramas()\n");
+    lePesquisar->clear();
+    layouts = lista;
+    carregarListaLayouts(0);
+    emit getInfoSemParametro(this, Comando::GetMensagensRotogramas);
+}
+
+void frmRotogramaFalado::ackGetMensagensRotogramas(MapIntStr &entrada, MapIntStr &saida)
+{
+    VELTO_LOG(SDebug::Metodos, "ackGetMensagensRotogramas()\n");
+    mensagensEntrada = entrada;
+    mensagensSaida = saida;
+    emit getInfoSemParametro(this, Comando::GetGruposRotograma);
+}
+
+void frmRotogramaFalado::ackGetGruposRotograma(GruposRotograma &lista)
+{
+    VELTO_LOG(SDebug::Metodos, "ackGetGruposRotograma()\n");
+    grupos = lista;
+    emit getPontosReferencia(this);
+}
+
+void frmRotogramaFalado::getPontosReferenciaOk(uint16_t ticket)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    if (ehMeu(ticket, Comando::GetPontosReferencia))
+        emit getAreasQzt(this);
+}
+
+void frmRotogramaFalado::getAreasQztOk(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (ehMeu(ticket, Comando::GetAreasQzt))
+        emit getAreas(this);
+}
+
+void frmRotogramaFalado::getAreasOk(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (ehMeu(ticket, Comando::GetAreas))
+        emit getAreaCircular(this);
+}
+
+void frmRotogramaFalado::getAreaCircularOk(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!ehMeu(ticket, Comando::GetAreaCircular))
+        return;
+    montarCatalogos();
+    emit getInfoSemParametro(this, Comando::GetPontosAreasRotograma);
+}
+
+void frmRotogramaFalado::montarCatalogos()
+{
+    catalogoPontos.clear();
+    catalogoAreas.clear();
+    for (const dadosPontoReferencia &p : m_conf->getPontosReferencia(true, false))
+        catalogoPontos.insert({TipoItemRotograma::ponto, p.getPoreoid()}, {p.getNome(), 4, false});
+    for (const dadosAreaQzt &a : m_conf->getAreasQzt())
+        catalogoAreas.insert({TipoItemRotograma::areaQzt, a.getAreqztoid()},
+                             {a.getNome(), 4, a.getRegra()});
+    for (const dadosAreaCircular &a : m_conf->getAreasCircular())
+        catalogoAreas.insert({TipoItemRotograma::circular, a.getIdArea()},
+                             {a.getNome(), 1, a.getRegra() != 0});
+    const QList<QStringList> linhas = m_conf->getAreas();
+    // The first row names the columns: areoid, arenome, arequantpontos, ..., areregra.
+    for (int i = 1; i < linhas.size(); ++i) {
+        const QStringList &l = linhas.at(i);
+        catalogoAreas.insert({TipoItemRotograma::area, l.value(0).toUInt()},
+                             {l.value(1), l.value(2).toInt(), l.value(5).toInt() != 0});
+    }
+}
+
+void frmRotogramaFalado::getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea> &relacoes)
+{
+    VELTO_LOG(SDebug::Metodos, "getPontosAreasRotogramaOk()\n");
+    aplicarRelacoes(grupos, relacoes);
+    emit atualizaAreasGrupos(grupos);
+    aguarde->setPodeFechar(true);
+    aguarde->setAguardando(false);
+    aguarde->close();
+    lstwLayouts->setCurrentRow(0);
+}
+
+// --- layouts
+
+void frmRotogramaFalado::limparGrupos()
+{
+    const QSignalBlocker bloqueio(tbGrupos);
+    while (tbGrupos->count() > 0) {
+        QWidget *pagina = tbGrupos->widget(0);
+        tbGrupos->removeItem(0);
+        delete pagina;
+    }
+    idsGrupos.clear();
+    areasPorNome.clear();
+    totalVertices = 0;
+}
+
+QListWidget *frmRotogramaFalado::novaPagina()
+{
+    auto *lista = new QListWidget;
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 0px; } "
+                                        "QScrollBar:vertical { width: 15px; }"));
+    return lista;
+}
+
+QString frmRotogramaFalado::tituloGrupo(const grupoRotograma &grupo, int vertices) const
+{
+    QString titulo = grupo.nome + QStringLiteral(" (") + QString::number(vertices)
+                     + QLatin1Char(' ') + tr("vértices") + QLatin1Char(')');
+    if (grupo.acoes.complemento != 0)
+        titulo += tr(" ( SENTIDO DA VIA )");
+    return titulo;
+}
+
+void frmRotogramaFalado::mostrarLimiteVertices()
+{
+    const bool excedido = totalVertices > MAX_VERTICES;
+    if (excedido)
+        lblMensagemErro->setText(
+            tr("Limite de vértices atingido. Favor reduzir %n vértices do Layout", nullptr,
+               totalVertices - MAX_VERTICES));
+    lblMensagemErro->setVisible(excedido);
+    btnEmbarcarLayout->setEnabled(!excedido);
+}
+
+void frmRotogramaFalado::on_lstwLayouts_currentItemChanged(QListWidgetItem *atual,
+                                                           QListWidgetItem *)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    for (QPushButton *b :
+         {btnRenomearLayout, btnExcluirLayout, btnEmbarcarLayout, btnAdicionarGrupo})
+        b->setEnabled(atual != nullptr);
+    limparGrupos();
+    if (!atual) {
+        limparResumoAcoes();
+        on_tbGrupos_currentChanged(-1);
+        return;
+    }
+    const uint32_t idLayout = atual->data(Qt::UserRole).toUInt();
+    {
+        const QSignalBlocker bloqueio(tbGrupos);
+        for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
+            if (it->idLayout != idLayout)
+                continue;
+            QListWidget *pagina = novaPagina();
+            int vertices = 0;
+            for (const chaveItemRotograma &chave : it->pontos) {
+                const auto item = catalogoPontos.constFind(chave);
+                if (item == catalogoPontos.cend())
+                    continue;
+                pagina->addItem(item->nome);
+                vertices += item->vertices;
+            }
+            for (const chaveItemRotograma &chave : it->areas) {
+                const auto item = catalogoAreas.constFind(chave);
+                if (item == catalogoAreas.cend())
+                    continue;
+                pagina->addItem(item->nome);
+                vertices += item->vertices;
+                areasPorNome.insert(item->nome, chave);
+            }
+            totalVertices += vertices;
+            const int indice = tbGrupos->addItem(pagina, tituloGrupo(*it, vertices));
+            idsGrupos.insert(indice, it.key());
+        }
+    }
+    mostrarLimiteVertices();
+    if (idsGrupos.isEmpty()) {
+        limparResumoAcoes();
+        on_tbGrupos_currentChanged(-1);
+        return;
+    }
+    tbGrupos->setCurrentIndex(0);
+    on_tbGrupos_currentChanged(0);
+}
+
+void frmRotogramaFalado::on_tbGrupos_currentChanged(int indice)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const bool comGrupo = indice >= 0 && !idsGrupos.isEmpty();
+    if (indice < 0)
+        limparResumoAcoes();
+    for (QPushButton *b : {btnExcluirGrupo, btnRenomearGrupo, btnEditarAcoes, btnEditarGrupo})
+        b->setEnabled(comGrupo);
+    if (!comGrupo || indice >= idsGrupos.size())
+        return;
+    const auto grupo = grupos.constFind(idsGrupos.at(indice));
+    if (idsGrupos.at(indice) != 0 && grupo != grupos.cend())
+        atualizarResumoAcoes(grupo->acoes);
+}
+
+bool frmRotogramaFalado::layoutExiste(const QString &nome) const
+{
+    for (int i = 0; i < lstwLayouts->count(); ++i)
+        if (lstwLayouts->item(i)->text() == nome)
+            return true;
+    return false;
+}
+
+void frmRotogramaFalado::on_btnNovoLayout_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    adicionandoGrupo = false;
+    const QString nome = m_prompt(tr("Cadastrar Layout Rotograma Falado"),
+                                  tr("Digite o nome do novo Layout:"), 50, QString());
+    if (nome.isEmpty())
+        return;
+    if (layoutExiste(nome)) {
+        QMessageBox::information(this, tr("Nome já cadastrado"),
+                                 tr("Nome de Layout de Rotograma Falado já cadastrado."));
+        return;
+    }
+    emit iuLayoutRotograma(this, Comando::IuLayoutRotograma, 0, nome);
+}
+
+void frmRotogramaFalado::iuLayoutRotogramaOk(uint32_t id, QString nome)
+{
+    VELTO_LOG(SDebug::Metodos, "iuLayoutRotogramaOk()\n");
+    if (id == 0)
+        return;
+    if (!layouts.contains(id)) {
+        auto *item = new QListWidgetItem(nome);
+        item->setData(Qt::UserRole, QVariant::fromValue<uint>(id));
+        lstwLayouts->addItem(item);
+        layouts.insert(id, nome);
+        lstwLayouts->setCurrentItem(item);
+    }
+    layouts.insert(id, nome);
+}
+
+void frmRotogramaFalado::on_btnRenomearLayout_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    QListWidgetItem *atual = lstwLayouts->currentItem();
+    if (!atual)
+        return;
+    adicionandoGrupo = false;
+    const QString nome = m_prompt(tr("Renomear Layout Rotograma Falado"),
+                                  tr("Digite o novo nome do Layout:"), 50, atual->text());
+    if (nome.isEmpty() || nome == atual->text())
+        return;
+    if (layoutExiste(nome)) {
+        QMessageBox::information(this, tr("Nome já cadastrado"),
+                                 tr("Nome de Layout de Rotograma Falado já cadastrado."));
+        return;
+    }
+    atual->setText(nome);
+    emit iuLayoutRotograma(this, Comando::IuLayoutRotograma, atual->data(Qt::UserRole).toUInt(),
+                           nome);
+}
+
+void frmRotogramaFalado::on_btnExcluirLayout_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    QListWidgetItem *atual = lstwLayouts->currentItem();
+    if (!atual)
+        return;
+    if (QMessageBox::question(this, tr("Excluir Layout Rotograma Falado"),
+                              tr("Deseja realmente excluir o Layout %1?").arg(atual->text()),
+                              tr("&Sim"), tr("&Não"), QString(), 0, -1)
+        != 0)
+        return;
+    const uint32_t id = atual->data(Qt::UserRole).toUInt();
+    emit iuLayoutRotograma(this, Comando::ExcluirLayoutRotograma, id, QString());
+    delete atual;
+    layouts.remove(id);
+}
+
+// --- groups
+
+uint32_t frmRotogramaFalado::idGrupoAtual() const
+{
+    const int indice = tbGrupos->currentIndex();
+    return indice >= 0 && indice < idsGrupos.size() ? idsGrupos.at(indice) : 0;
+}
+
+bool frmRotogramaFalado::grupoExisteNoLayout(const QString &nome) const
+{
+    for (const uint32_t id : idsGrupos) {
+        const auto grupo = grupos.constFind(id);
+        if (grupo != grupos.cend() && grupo->nome == nome)
+            return true;
+    }
+    return false;
+}
+
+void frmRotogramaFalado::on_btnAdicionarGrupo_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const QListWidgetItem *layout = lstwLayouts->currentItem();
+    if (!layout)
+        return;
+    adicionandoGrupo = true;
+    if (tbGrupos->count() >= MAX_GRUPOS) {
+        QMessageBox::critical(this, tr("Erro"),
+                              tr("Número maximo de grupos permitidos atingido. ")
+                                  + QStringLiteral("\r\n")
+                                  + tr("Não é possivel cadastrar novos Grupos."));
+        return;
+    }
+    QString nome
+        = m_prompt(tr("Adicionar Grupo"), tr("Digite o nome do novo Grupo:"), 30, QString());
+    adicionandoGrupo = false;
+    uint32_t comRegras = 0;
+    if (nome.endsWith(InputDialog::marcadorComRegras)) {
+        comRegras = 1;
+        nome.chop(1);
+    }
+    if (nome.isEmpty())
+        return;
+    if (grupoExisteNoLayout(nome)) {
+        QMessageBox::information(this, tr("Nome já cadastrado"),
+                                 tr("Nome de Grupo já cadastrado para o Layout"));
+        return;
+    }
+    emit iuGrupoRotograma(this, Comando::IuGrupoRotograma, 0, layout->data(Qt::UserRole).toUInt(),
+                          nome, comRegras);
+}
+
+void frmRotogramaFalado::iuGrupoOk(grupoRotograma &grupo)
+{
+    VELTO_LOG(SDebug::Metodos, "iuGrupoOk()\n");
+    grupos.insert(grupo.id, grupo);
+    // A group of another layout has no page here, and a renamed group has one already.
+    const QListWidgetItem *layout = lstwLayouts->currentItem();
+    if (!layout || layout->data(Qt::UserRole).toUInt() != grupo.idLayout)
+        return;
+    const int existente = idsGrupos.indexOf(grupo.id);
+    if (existente >= 0) {
+        const auto guardado = grupos.constFind(grupo.id);
+        int vertices = 0;
+        for (const chaveItemRotograma &chave : guardado->pontos + guardado->areas)
+            vertices += catalogoPontos.value(chave, catalogoAreas.value(chave)).vertices;
+        tbGrupos->setItemText(existente, tituloGrupo(grupo, vertices));
+        if (tbGrupos->currentIndex() == existente)
+            atualizarResumoAcoes(grupo.acoes);
+        return;
+    }
+    int indice = 0;
+    {
+        const QSignalBlocker bloqueio(tbGrupos);
+        indice = tbGrupos->addItem(novaPagina(), tituloGrupo(grupo, 0));
+        idsGrupos.insert(indice, grupo.id);
+    }
+    atualizarResumoAcoes(grupo.acoes);
+    if (tbGrupos->currentIndex() == indice)
+        on_tbGrupos_currentChanged(indice);
+    else
+        tbGrupos->setCurrentIndex(indice);
+}
+
+void frmRotogramaFalado::on_btnRenomearGrupo_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const int indice = tbGrupos->currentIndex();
+    const uint32_t id = idGrupoAtual();
+    const auto grupo = grupos.find(id);
+    if (indice < 0 || id == 0 || grupo == grupos.end())
+        return;
+    adicionandoGrupo = false;
+    const QString nome
+        = m_prompt(tr("Renomear Grupo"), tr("Digite o novo nome do Grupo:"), 30, grupo->nome);
+    if (nome.isEmpty() || nome == grupo->nome)
+        return;
+    if (grupoExisteNoLayout(nome)) {
+        QMessageBox::information(this, tr("Nome já cadastrado"),
+                                 tr("Nome de Grupo já cadastrado para o Layout"));
+        return;
+    }
+    tbGrupos->setItemText(indice, nome);
+    emit iuGrupoRotograma(this, Comando::IuGrupoRotograma, id, grupo->idLayout, nome,
+                          grupo->acoes.complemento);
+}
+
+void frmRotogramaFalado::on_btnExcluirGrupo_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const int indice = tbGrupos->currentIndex();
+    if (indice < 0)
+        return;
+    if (QMessageBox::question(
+            this, tr("Excluir Grupo Rotograma Falado"),
+            tr("Tem certeza que deseja excluir o Grupo %1?").arg(tbGrupos->itemText(indice)),
+            tr("&Sim"), tr("&Não"), QString(), 0, -1)
+        != 0)
+        return;
+    const uint32_t id = idGrupoAtual();
+    if (id == 0)
+        return;
+    emit iuGrupoRotograma(this, Comando::ExcluirGrupoRotograma, id, grupos.value(id).idLayout,
+                          QString(), 0);
+    QWidget *pagina = tbGrupos->widget(indice);
+    idsGrupos.removeAt(indice);
+    tbGrupos->removeItem(indice);
+    delete pagina;
+    grupos.remove(id);
+}
+
+void frmRotogramaFalado::on_btnEditarGrupo_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const int indice = tbGrupos->currentIndex();
+    const uint32_t id = idGrupoAtual();
+    const auto grupo = grupos.find(id);
+    if (indice < 0 || id == 0 || grupo == grupos.end())
+        return;
+    frmEditarGrupoRotograma dialogo(this, *grupo, layouts, grupos, catalogoPontos, catalogoAreas);
+    connect(this, &QDialog::rejected, &dialogo, &QDialog::reject);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    const bool areas = dialogo.isListaAreas();
+    const MapaItensRotograma escolhidos
+        = areas ? dialogo.getAreasSelecionadas() : dialogo.getPontosSelecionados();
+    auto *pagina = qobject_cast<QListWidget *>(tbGrupos->widget(indice));
+    pagina->clear();
+    grupo->pontos.clear();
+    grupo->areas.clear();
+    int vertices = 0;
+    for (auto it = escolhidos.cbegin(); it != escolhidos.cend(); ++it) {
+        pagina->addItem(it->nome);
+        vertices += it->vertices;
+        if (areas) {
+            areasPorNome.insert(it->nome, it.key());
+            grupo->areas.append(it.key());
+        } else {
+            grupo->pontos.append(it.key());
+        }
+    }
+    tbGrupos->setItemText(indice, tituloGrupo(*grupo, vertices));
+    btnEmbarcarLayout->setEnabled(true);
+    lblMensagemErro->hide();
+    QList<uint32_t> pontos, qzt, poligonos, circulares;
+    for (const chaveItemRotograma &chave : qAsConst(grupo->pontos))
+        pontos.append(chave.id);
+    for (const chaveItemRotograma &chave : qAsConst(grupo->areas)) {
+        if (chave.tipo == TipoItemRotograma::areaQzt)
+            qzt.append(chave.id);
+        else if (chave.tipo == TipoItemRotograma::area)
+            poligonos.append(chave.id);
+        else if (chave.tipo == TipoItemRotograma::circular)
+            circulares.append(chave.id);
+    }
+    emit associarPontoAreaGrupoRotograma(this, id, pontos, qzt, poligonos, circulares);
+}
+
+void frmRotogramaFalado::on_btnFechar_clicked()
+{
+    accept();
+}
+
+// --- action summary
+
+void frmRotogramaFalado::limparResumoAcoes()
+{
+    for (QTreeWidget *arvore : {treeAcoesEntrar, treeAcoesSair}) {
+        for (int c = 0; c < 3; ++c)
+            arvore->topLevelItem(0)->child(c)->setText(1, QStringLiteral("---"));
+        for (int c = 0; c < 2; ++c)
+            arvore->topLevelItem(1)->child(c)->setText(1, QString());
+    }
+    btnEditarAcoes->setEnabled(false);
+}
+
+void frmRotogramaFalado::atualizarResumoAcoes(const acoesEmbarcadas &acoes)
+{
+    const bool painel = acoes.complemento == 0;
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{label, treeAcoesEntrar, treeAcoesSair, btnEditarAcoes})
+        w->setVisible(painel);
+
+    QTreeWidgetItem *entrada = treeAcoesEntrar->topLevelItem(0);
+    if (acoes.limiteEntradaLigado != 0) {
+        entrada->child(0)->setText(1, tr("%1 km/h").arg(acoes.velEntradaSeco));
+        entrada->child(1)->setText(1, tr("%1 km/h").arg(acoes.velEntradaChuva));
+        entrada->child(2)->setText(1, tr("%1 segundos").arg(acoes.tempoAtivacao));
+    } else {
+        entrada->child(0)->setText(1, tr("NÃO SERÁ ALTERADO"));
+        entrada->child(1)->setText(1, tr("NÃO SERÁ ALTERADO"));
+        entrada->child(2)->setText(1, QStringLiteral("---"));
+    }
+    QTreeWidgetItem *saida = treeAcoesSair->topLevelItem(0);
+    if (acoes.limiteSaidaLigado != 0 && acoes.restaurarPadrao) {
+        saida->child(0)->setText(1, tr("PADRÃO"));
+        saida->child(1)->setText(1, tr("PADRÃO"));
+        saida->child(2)->setText(1, tr("Sim"));
+    } else if (acoes.limiteSaidaLigado != 0) {
+        saida->child(0)->setText(1, QString::number(acoes.velSaidaSeco) + tr("km/h"));
+        saida->child(1)->setText(1, QString::number(acoes.velSaidaChuva) + tr("km/h"));
+        saida->child(2)->setText(1, tr("Não"));
+    } else {
+        saida->child(0)->setText(1, tr("NÃO SERÁ ALTERADO"));
+        saida->child(1)->setText(1, tr("NÃO SERÁ ALTERADO"));
+        saida->child(2)->setText(1, QStringLiteral("---"));
+    }
+    const auto comunicacao
+        = [this](QTreeWidget *arvore, uint32_t audio, const MapIntStr &mensagens, uint32_t limite) {
+              QTreeWidgetItem *linha = arvore->topLevelItem(1);
+              linha->child(0)->setText(1, audio == 0 ? tr("DESLIGADO") : mensagens.value(audio));
+              linha->child(1)->setText(1, limite != 0 ? tr("LIGADO") : tr("DESLIGADO"));
+          };
+    comunicacao(treeAcoesEntrar, acoes.audioEntrada, mensagensEntrada, acoes.limiteEntradaLigado);
+    comunicacao(treeAcoesSair, acoes.audioSaida, mensagensSaida, acoes.limiteSaidaLigado);
+    btnEditarAcoes->setEnabled(true);
+}
+
+// --- layout search
+
+void frmRotogramaFalado::on_btnPesquisar_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const QString texto = lePesquisar->text();
+    if (texto.isEmpty())
+        return;
+    for (int i = lstwLayouts->count() - 1; i >= 0; --i)
+        if (!lstwLayouts->item(i)->text().contains(texto, Qt::CaseInsensitive))
+            delete lstwLayouts->takeItem(i);
+    if (!lstwLayouts->currentItem())
+        lstwLayouts->setCurrentRow(0);
+}
+
+void frmRotogramaFalado::on_btnLimpar_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    lePesquisar->clear();
+    if (lstwLayouts->count() == layouts.size())
+        return;
+    const QListWidgetItem *atual = lstwLayouts->currentItem();
+    carregarListaLayouts(atual ? atual->data(Qt::UserRole).toUInt() : 0);
+    if (!lstwLayouts->currentItem())
+        lstwLayouts->setCurrentRow(0);
+}
+
+// --- area arrows
+
+void frmRotogramaFalado::on_btnVelocidadeAreaGrupo_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const int indice = tbGrupos->currentIndex();
+    if (indice < 0 || idGrupoAtual() == 0)
+        return;
+    const auto *pagina = qobject_cast<QListWidget *>(tbGrupos->widget(indice));
+    const QListWidgetItem *item = pagina ? pagina->currentItem() : nullptr;
+    if (!item) {
+        QMessageBox::critical(this, windowTitle(), tr("Favor selecionar uma área com setas"));
+        return;
+    }
+    const auto chave = areasPorNome.constFind(item->text());
+    if (chave == areasPorNome.cend()) {
+        QMessageBox::critical(this, windowTitle(),
+                              tr("O item selecionado é um ponto e não uma área!"));
+        return;
+    }
+    idAreaSeta = chave->id;
+    tipoAreaSeta = tipoSeta(chave->tipo);
+    emit autenticacaoAreaSetas(this);
+}
+
+void frmRotogramaFalado::autenticacaoAreaSetasOk(uint16_t ticket, uint32_t login, QString chave,
+                                                 QString endereco)
+{
+    VELTO_LOG(SDebug::Metodos, "autenticacaoAreaSetasOk()\n");
+    // Another window asks for the same authentication; its answer is not ours to act on.
+    if (!ehMeu(ticket, Comando::AutenticacaoAreaSetas))
+        return;
+    QUrl url(endereco);
+    QUrlQuery consulta;
+    consulta.addQueryItem(QStringLiteral("velto"), QStringLiteral("true"));
+    consulta.addQueryItem(QStringLiteral("locale"),
+                          QLocale::countryToString(QLocale::system().country()));
+    consulta.addQueryItem(QStringLiteral("login"), QString::number(login));
+    consulta.addQueryItem(QStringLiteral("key"), chave);
+    consulta.addQueryItem(QStringLiteral("areaSeta"), QStringLiteral("true"));
+    url.setQuery(consulta);
+    urlAreaSeta = url.toString(QUrl::FullyEncoded);
+    m_setasPedidas = true;
+    emit getAreaSetas(this, idAreaSeta, tipoAreaSeta);
+}
+
+void frmRotogramaFalado::getAreaSetasOK(QList<areaSeta> &setas)
+{
+    VELTO_LOG(SDebug::Metodos, "getAreaSetasOK()\n");
+    if (!m_setasPedidas)
+        return;
+    m_setasPedidas = false;
+    if (setas.isEmpty()) {
+        QMessageBox::critical(this, windowTitle(), tr("Erro zero setas"));
+        return;
+    }
+    // The arrow speed dialog comes with its own window; until then the arrows are only read.
+    VELTO_LOG(SDebug::Metodos, " %d setas da área %u\n", int(setas.size()), idAreaSeta);
+}
+
+// --- answers to commands
+
+void frmRotogramaFalado::comandoAceito(uint16_t comando, uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    // Only this editor's own embarks: another window's acceptance is not news here.
+    if (!ehMeu(ticket, comando))
+        return;
+    if (comando == Comando::EmbarqueLayoutRotograma)
+        QMessageBox::information(this, tr("Comando Enviado"),
+                                 tr("Comando para Embarque de Layout de Rotograma Falado "
+                                    "enviado!"));
+    else if (comando == Comando::DesembarqueLayoutRotograma)
+        QMessageBox::information(this, tr("Comando Enviado"),
+                                 tr("Comando para Desembarque de Layout de Rotograma Falado "
+                                    "enviado!"));
+}
+
+void frmRotogramaFalado::comandoRecusado(uint16_t, uint16_t ticket, QString)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (m_conf->getComando(ticket).solicitante != this)
+        return;
+    m_setasPedidas = false;
+    aguarde->setPodeFechar(true);
+    aguarde->setAguardando(false);
+    aguarde->close();
+    reject();
 }
 
 #include "moc_frmrotogramafalado.cpp"

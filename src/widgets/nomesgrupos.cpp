@@ -25,6 +25,20 @@ void prepararCampos(const QList<QLineEdit *> &campos, QObject *pai)
     }
 }
 
+bool preencher(const QList<QLineEdit *> &campos, const QStringList &nomes, const QString &fixo1,
+               const QString &fixo2)
+{
+    if (nomes.size() != QUANTIDADE || campos.size() != QUANTIDADE)
+        return false;
+    campos.at(0)->setText(fixo1);
+    campos.at(1)->setText(fixo2);
+    for (int i = 2; i < FIXOS; ++i)
+        campos.at(i)->clear();
+    for (int i = FIXOS; i < QUANTIDADE; ++i)
+        campos.at(i)->setText(nomes.at(i));
+    return true;
+}
+
 QString juntar(const QList<QLineEdit *> &campos)
 {
     QStringList textos;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QLineEdit;
 class QObject;
@@ -22,6 +23,11 @@ QString padraoNome();
 
 // Gives each field its own validator and disables the fixed and reserved slots.
 void prepararCampos(const QList<QLineEdit *> &campos, QObject *pai);
+
+// Fills the fields from a usable answer (exactly fifteen names): the two fixed names given,
+// the reserved slots empty, the others as the server names them. False for any other answer.
+bool preencher(const QList<QLineEdit *> &campos, const QStringList &nomes, const QString &fixo1,
+               const QString &fixo2);
 
 // The texts of the fields in slot order, joined by "@|@".
 QString juntar(const QList<QLineEdit *> &campos);

@@ -141,9 +141,11 @@ private:
     // Opens the register and waits for the end of its reload.
     void recarregar()
     {
-        const int antes = pacotesDe(Comando::GetAreaCircular).size();
+        // The reload ends with the spoken-guide editor's, whose last request is the links'.
+        const int antes = pacotesDe(Comando::GetPontosAreasRotograma).size();
         m_registro->exibir();
-        QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::GetAreaCircular).size(), antes + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::GetPontosAreasRotograma).size(), antes + 1,
+                                  10000);
         QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), 10000);
     }
 
@@ -163,6 +165,9 @@ private slots:
         m_rotograma = std::make_unique<frmRotogramaFalado>(nullptr, m_conf.get());
         ligacoes::pedidos(m_registro.get(), m_cliente);
         ligacoes::respostas(m_comandos.get(), m_registro.get());
+        // The register's reload reports back through the spoken-guide editor's own reload.
+        ligacoes::pedidos(m_rotograma.get(), m_cliente);
+        ligacoes::respostas(m_comandos.get(), m_rotograma.get());
         connect(m_registro.get(), &FrmCadAreaOnline::updateDadosRotograma, m_rotograma.get(),
                 &frmRotogramaFalado::updateDadosDeRotograma);
         connect(m_rotograma.get(), &frmRotogramaFalado::atualizaAreasGrupos, m_registro.get(),

@@ -7,6 +7,7 @@
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
 #include "sessao/sessaocomloja.h"
+#include "suporte/idslista.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QSignalSpy>
@@ -20,21 +21,6 @@ namespace {
 QString u(const char *texto)
 {
     return QString::fromUtf8(texto);
-}
-
-QByteArray le16(uint16_t v)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian<quint16>(v, b.data());
-    return b;
-}
-
-QList<uint32_t> ids(const QListWidget *lista)
-{
-    QList<uint32_t> r;
-    for (int i = 0; i < lista->count(); ++i)
-        r << lista->item(i)->data(Qt::UserRole).toUInt();
-    return r;
 }
 
 } // namespace
@@ -129,7 +115,7 @@ private slots:
                      u("A área qzt Doca 4 já foi encontrada na lista 12!\n Você deseja manter a "
                        "área qzt no grupo ou mover para um novo grupo?"));
         }
-        QCOMPARE(ids(m_j->lstwAreasQzt1_01), (QList<uint32_t>{100, 101}));
+        QCOMPARE(idsDaLista(m_j->lstwAreasQzt1_01), (QList<uint32_t>{100, 101}));
         QCOMPARE(m_j->lstwAreasQzt3_02->count(), 0);
 
         int antes = m_servidor->pacotes().size();

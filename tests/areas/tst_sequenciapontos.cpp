@@ -24,13 +24,6 @@ QString u(const char *texto)
     return QString::fromUtf8(texto);
 }
 
-QByteArray le(uint32_t v, int n)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian<quint32>(v, b.data());
-    return b.left(n);
-}
-
 } // namespace
 
 // The point-sequence upload: the size limits of the file, the questions, and the request with
@@ -164,7 +157,7 @@ private slots:
             u("Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?"));
         QVERIFY(!p.isEmpty());
         QCOMPARE(comoHexa(simuladorServidor::bytesDe(p).left(27)),
-                 comoHexa(hexa("43 DD 00") + le(uint32_t(p.value("ticket").toInt()), 2)
+                 comoHexa(hexa("43 DD 00") + le16(uint16_t(p.value("ticket").toInt()))
                           + hexa("03 00 04 00 00 00 00 00 01 04 00 00 00 08 00 02 04 00 00 00 "
                                  "00 00")));
         QCOMPARE(simuladorServidor::bytesDe(p).mid(27), QByteArray(524288, 'p'));

@@ -112,13 +112,6 @@ QString u(const char *texto)
     return QString::fromUtf8(texto);
 }
 
-QByteArray le32(uint32_t v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
 QByteArray leDouble(double v)
 {
     QByteArray b(8, '\0');

@@ -29,7 +29,7 @@ import sim_blocos
 POR_CHUNK = 2
 
 PRIMEIRO_ID = 100
-TIPOS_AREA = ("QZT", "POLIGONAL", "CIRCULAR")
+TIPOS_AREA = ("QZT", "AREA", "CIRCULAR")
 
 _numero = sim_blocos.numero
 

@@ -4,6 +4,7 @@
 #include "comum/permissoes.h"
 #include "pontos/frmcadgrupo.h"
 #include "sessao/sessaocomloja.h"
+#include "suporte/idslista.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmselecionarveiculos.h"
 
@@ -24,14 +25,6 @@ QString u(const char *texto)
 }
 
 const QString TITULO = u("Cadastro de grupo de pontos embarcados");
-
-QList<uint32_t> ids(const QListWidget *lista)
-{
-    QList<uint32_t> r;
-    for (int i = 0; i < lista->count(); ++i)
-        r << lista->item(i)->data(Qt::UserRole).toUInt();
-    return r;
-}
 
 } // namespace
 
@@ -126,7 +119,7 @@ private slots:
                         {u("Outro")}, {0});
         QCOMPARE(grupos()->count(), 0);
         m_j->getGrupoOk(ticket(Comando::GetGrupo), {7, 9}, {u("Clientes"), u("Postos")}, {0, 1});
-        QCOMPARE(ids(grupos()), (QList<uint32_t>{7, 9}));
+        QCOMPARE(idsDaLista(grupos()), (QList<uint32_t>{7, 9}));
 
         m_j->close();
         m_s->conf.setLoginAdministrador(true);
@@ -144,14 +137,14 @@ private slots:
         QCOMPARE(pedido.at(0).at(1).toUInt(), 9u);
         QCOMPARE(filho<QLineEdit>("edtNome")->text(), u("Postos"));
         QVERIFY(filho<QCheckBox>("chkAlvo")->isChecked());
-        QCOMPARE(ids(fora()), (QList<uint32_t>{1, 2, 3}));
+        QCOMPARE(idsDaLista(fora()), (QList<uint32_t>{1, 2, 3}));
 
         // Server order inside, name order outside; a member that is no point to load here
         // is kept, under the name the answer gives it.
         membros(9, {3, 44, 1}, {u("Charlie"), u("Antigo"), u("Alfa")});
-        QCOMPARE(ids(dentro()), (QList<uint32_t>{3, 44, 1}));
+        QCOMPARE(idsDaLista(dentro()), (QList<uint32_t>{3, 44, 1}));
         QCOMPARE(dentro()->item(1)->text(), u("Antigo"));
-        QCOMPARE(ids(fora()), (QList<uint32_t>{2}));
+        QCOMPARE(idsDaLista(fora()), (QList<uint32_t>{2}));
         QCOMPARE(dentro()->item(0)->toolTip(), u("Charlie desc"));
 
         QSignalSpy gravar(m_j.get(), &frmCadGrupo::manipularGrupoPontoAlvo);
@@ -168,8 +161,8 @@ private slots:
         grupos()->setCurrentRow(1);
         membros(9, {2});
         m_j->getPontosGrupoOk(doPrimeiro, {1, 3}, {}, {}, {});
-        QCOMPARE(ids(dentro()), (QList<uint32_t>{2}));
-        QCOMPARE(ids(fora()), (QList<uint32_t>{1, 3}));
+        QCOMPARE(idsDaLista(dentro()), (QList<uint32_t>{2}));
+        QCOMPARE(idsDaLista(fora()), (QList<uint32_t>{1, 3}));
     }
 
     void moverESalvar()
@@ -180,10 +173,10 @@ private slots:
         fora()->item(2)->setSelected(true);
         fora()->item(0)->setSelected(true);
         filho<QPushButton>("btnDentro")->click();
-        QCOMPARE(ids(dentro()), (QList<uint32_t>{3, 1}));
+        QCOMPARE(idsDaLista(dentro()), (QList<uint32_t>{3, 1}));
         dentro()->item(0)->setSelected(true);
         filho<QPushButton>("btnFora")->click();
-        QCOMPARE(ids(fora()), (QList<uint32_t>{2, 3}));
+        QCOMPARE(idsDaLista(fora()), (QList<uint32_t>{2, 3}));
         filho<QLineEdit>("edtNome")->setText(u("  Novo   nome "));
         filho<QCheckBox>("chkAlvo")->setChecked(true);
 
@@ -252,7 +245,7 @@ private slots:
         }
         // Nothing for the server: the entry was never saved.
         QCOMPARE(exclusao.count(), 0);
-        QCOMPARE(ids(grupos()), (QList<uint32_t>{7, 9}));
+        QCOMPARE(idsDaLista(grupos()), (QList<uint32_t>{7, 9}));
         QCOMPARE(grupos()->currentRow(), 1);
         QCOMPARE(pedido.count(), 1);
 
@@ -270,7 +263,7 @@ private slots:
         }
         QCOMPARE(exclusao.count(), 1);
         QCOMPARE(exclusao.at(0).at(1).toUInt(), 7u);
-        QCOMPARE(ids(grupos()), (QList<uint32_t>{9}));
+        QCOMPARE(idsDaLista(grupos()), (QList<uint32_t>{9}));
         QCOMPARE(grupos()->currentRow(), 0);
     }
 

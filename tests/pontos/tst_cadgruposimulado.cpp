@@ -25,20 +25,6 @@ QString u(const char *texto)
     return QString::fromUtf8(texto);
 }
 
-QByteArray le32(uint32_t v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian<quint32>(v, b.data());
-    return b;
-}
-
-QByteArray le16(uint16_t v)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian<quint16>(v, b.data());
-    return b;
-}
-
 } // namespace
 
 // The point-group register against the simulated server: the list and a group's members

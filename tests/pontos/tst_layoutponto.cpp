@@ -6,6 +6,7 @@
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
 #include "sessao/sessaocomloja.h"
+#include "suporte/idslista.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QSignalSpy>
@@ -19,21 +20,6 @@ namespace {
 QString u(const char *texto)
 {
     return QString::fromUtf8(texto);
-}
-
-QByteArray le16(uint16_t v)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian<quint16>(v, b.data());
-    return b;
-}
-
-QList<uint32_t> ids(const QListWidget *lista)
-{
-    QList<uint32_t> r;
-    for (int i = 0; i < lista->count(); ++i)
-        r << lista->item(i)->data(Qt::UserRole).toUInt();
-    return r;
 }
 
 void anexar(QListWidget *lista, uint32_t id, const QString &nome)
@@ -146,7 +132,7 @@ private slots:
         // third tab, and the lists greyed.
         QTRY_COMPARE_WITH_TIMEOUT(m_j->lstwPontos3_03->count(), 2, 5000);
         QCOMPARE(m_j->lstwLayouts->currentItem()->text(), u("Rota Norte"));
-        QCOMPARE(ids(m_j->lstwPontos1_01), QList<uint32_t>{4});
+        QCOMPARE(idsDaLista(m_j->lstwPontos1_01), QList<uint32_t>{4});
         QVERIFY(!m_j->lstwPontos3_03->isEnabled());
         QVERIFY(m_j->tabWidget->isEnabled());
 
@@ -200,8 +186,8 @@ private slots:
             m_j->getDetalheLayoutGrupoPontoOk(ticket(Comando::GetDetalheLayoutGrupoPonto),
                                               {u("A"), u("B"), u("C"), u("D")}, {1, 2, 3, 4},
                                               {13, 0, 16, 1});
-        QCOMPARE(ids(m_j->lstwPontos3_03), QList<uint32_t>{1});
-        QCOMPARE(ids(m_j->lstwPontos1_01), QList<uint32_t>{4});
+        QCOMPARE(idsDaLista(m_j->lstwPontos3_03), QList<uint32_t>{1});
+        QCOMPARE(idsDaLista(m_j->lstwPontos1_01), QList<uint32_t>{4});
         int total = 0;
         for (QListWidget *l : m_j->findChildren<QListWidget *>())
             if (l != m_j->lstwLayouts)
@@ -226,8 +212,8 @@ private slots:
                                   {});
             QCOMPARE(r.vistos().value(0).texto, pergunta);
         }
-        QCOMPARE(ids(m_j->lstwPontos1_04), QList<uint32_t>{7});
-        QCOMPARE(ids(m_j->lstwPontos2_02), (QList<uint32_t>{9, 8}));
+        QCOMPARE(idsDaLista(m_j->lstwPontos1_04), QList<uint32_t>{7});
+        QCOMPARE(idsDaLista(m_j->lstwPontos2_02), (QList<uint32_t>{9, 8}));
         {
             RespondedorDialogos r;
             r.responder(m_j->windowTitle(), u("Mover"));
@@ -237,13 +223,13 @@ private slots:
             QCOMPARE(r.vistos().size(), 2);
         }
         QVERIFY(m_j->lstwPontos1_04->count() == 0);
-        QCOMPARE(ids(m_j->lstwPontos2_02), (QList<uint32_t>{8, 7, 9}));
+        QCOMPARE(idsDaLista(m_j->lstwPontos2_02), (QList<uint32_t>{8, 7, 9}));
 
         // Removing a selected entry leaves another of the same name.
         anexar(m_j->lstwPontos2_02, 10, u("P8"));
         m_j->lstwPontos2_02->item(0)->setSelected(true);
         m_j->btnExcluirPonto->click();
-        QCOMPARE(ids(m_j->lstwPontos2_02), (QList<uint32_t>{7, 9, 10}));
+        QCOMPARE(idsDaLista(m_j->lstwPontos2_02), (QList<uint32_t>{7, 9, 10}));
     }
 
     void salvarRecusado()

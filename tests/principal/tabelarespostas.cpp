@@ -73,6 +73,7 @@ const std::vector<Linha> &tabelaRespostas()
         RESPOSTA(frmRotogramaFalado, getAreasQztOk),
         RESPOSTA(frmRotogramaFalado, getPontosReferenciaOk),
         RESPOSTA(frmRotogramaFalado, comandoAceito),
+        RESPOSTA(frmRotogramaFalado, comandoRecusado),
         RESPOSTA(frmRotogramaFalado, getAreaSetasOK),
         RESPOSTA(frmRotogramaFalado, getAreasOk),
         RESPOSTA(frmRotogramaFalado, getAreaCircularOk),

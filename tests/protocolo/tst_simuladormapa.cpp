@@ -185,7 +185,7 @@ void TesteSimuladorMapa::vinculosESetasIdaEVolta()
     for (const RelacaoGrupoPontoArea &r : qAsConst(relacoes))
         if (r.grupoId == 2)
             doGrupo2 << QStringLiteral("%1 %2 %3").arg(QChar(r.tipoItem)).arg(r.tipo).arg(r.itemId);
-    QCOMPARE(doGrupo2, (QStringList{"P  501", "P  502", "A POLIGONAL 77", "A CIRCULAR 90",
+    QCOMPARE(doGrupo2, (QStringList{"P  501", "P  502", "A AREA 77", "A CIRCULAR 90",
                                     "A CIRCULAR 91", "A CIRCULAR 92"}));
 
     areaSeta seta;
