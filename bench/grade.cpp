@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -38,8 +39,20 @@ struct Medida
     double porSegundo = 0;
     double usPorPosicao = 0;
     double travamentoMaxMs = 0;
+    double travamentoCpuMs = 0;
+    double travamentoMaxCpuMs = 0;
+    int travamentoNaPosicao = 0;
     bool completo = false;
 };
+
+// The CPU time of the calling thread: a gap of the loop with little of it was the machine
+// preempting the process, not the client working.
+qint64 cpuDaThread()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 // Runs one flow of the server's positions into the grid and measures it.
 Medida fluxo(simuladorServidor &servidor, chicoteLogin &chicote, tabelaMonitor &grade, int eventos,
@@ -49,11 +62,16 @@ Medida fluxo(simuladorServidor &servidor, chicoteLogin &chicote, tabelaMonitor &
     QElapsedTimer relogio;
     qint64 ultima = 0;
     qint64 nsGrade = 0;
+    // The loop's gaps count from the first position on: before it the harness itself waits on
+    // the simulated server's control channel.
+    QElapsedTimer batida;
     QMetaObject::Connection ligacao
         = QObject::connect(&chicote.conf, &cliConf::sigInsVeiculo_posicao, &grade,
                            [&](const dadosVeiculo_posicao &pos) {
                                if (m.aplicadas++ == 0)
                                    relogio.start();
+                               if (!batida.isValid())
+                                   batida.start();
                                QElapsedTimer t;
                                t.start();
                                if (comGrade)
@@ -64,12 +82,20 @@ Medida fluxo(simuladorServidor &servidor, chicoteLogin &chicote, tabelaMonitor &
                                    recebidas.append(pos);
                            });
 
-    QElapsedTimer batida;
     qint64 maiorIntervalo = 0;
+    qint64 cpuAnterior = cpuDaThread();
     QTimer pulso;
     QObject::connect(&pulso, &QTimer::timeout, [&] {
-        if (batida.isValid())
-            maiorIntervalo = std::max(maiorIntervalo, batida.nsecsElapsed());
+        if (!batida.isValid())
+            return;
+        const qint64 cpu = cpuDaThread();
+        if (batida.nsecsElapsed() > maiorIntervalo) {
+            maiorIntervalo = batida.nsecsElapsed();
+            m.travamentoNaPosicao = m.aplicadas;
+            m.travamentoCpuMs = (cpu - cpuAnterior) / 1e6;
+        }
+        m.travamentoMaxCpuMs = std::max(m.travamentoMaxCpuMs, (cpu - cpuAnterior) / 1e6);
+        cpuAnterior = cpu;
         batida.restart();
     });
     pulso.start(1);
@@ -156,6 +182,23 @@ double piso(QTableWidget &tabela, const QList<dadosVeiculo_posicao> &posicoes)
     return ns / 1e3 / posicoes.size();
 }
 
+// The largest gap of the same 1 ms timer with the loop idle: what the machine itself adds (a
+// loaded or virtual machine preempts the process for tens of milliseconds).
+double travamentoOcioso(int ms)
+{
+    QElapsedTimer batida;
+    qint64 maior = 0;
+    QTimer pulso;
+    QObject::connect(&pulso, &QTimer::timeout, [&] {
+        if (batida.isValid())
+            maior = std::max(maior, batida.nsecsElapsed());
+        batida.restart();
+    });
+    pulso.start(1);
+    esperar([] { return false; }, ms);
+    return maior / 1e6;
+}
+
 void imprimir(const char *titulo, const Medida &m)
 {
     std::printf("  %s\n", titulo);
@@ -163,8 +206,10 @@ void imprimir(const char *titulo, const Medida &m)
                 m.completo ? "" : "(FLUXO INCOMPLETO)");
     std::printf("    posicoes/s aplicadas               %8.0f\n", m.porSegundo);
     std::printf("    tempo da grade por posicao         %8.1f us\n", m.usPorPosicao);
-    std::printf("    maior travamento do laco           %8.1f ms (meta: <= 50)\n",
-                m.travamentoMaxMs);
+    std::printf("    maior travamento do laco           %8.1f ms (meta: <= 50), apos %d posicoes,\n"
+                "                                       %8.1f ms deles com a CPU no cliente\n",
+                m.travamentoMaxMs, m.travamentoNaPosicao, m.travamentoCpuMs);
+    std::printf("    maior intervalo de CPU do cliente  %8.1f ms\n", m.travamentoMaxCpuMs);
 }
 } // namespace
 
@@ -232,6 +277,8 @@ int main(int argc, char **argv)
 
     std::printf("posicoes ao vivo: %d eventos, janela de %d, frota de %d veiculos\n", eventos,
                 janela, veiculos);
+    std::printf("  maquina ociosa: maior intervalo do laco em 3 s %8.1f ms\n",
+                travamentoOcioso(3000));
     QList<dadosVeiculo_posicao> recebidas;
     // The client without the grid: what the store and the reader cost alone.
     const Medida semGrade = fluxo(servidor, chicote, grade, eventos, janela, recebidas, false);

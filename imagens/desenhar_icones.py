@@ -122,6 +122,8 @@ def emblema(cor, marca):
 
 # The menu entries' icons: file, colour, mark.
 EMBLEMAS = [
+    ('imgok.png', (40, 150, 60), 'circulo'),
+    ('imgnok.png', (170, 170, 170), 'cruz'),
     ('novo_mapa.png', (40, 130, 60), 'cruz'),
     ('sair.png', (190, 40, 40), 'seta'),
     ('sobreqt.png', (65, 170, 60), 'circulo'),
@@ -236,6 +238,11 @@ EMBLEMAS = [
     ('RotaEmbarcada/AbrirMapa.png', (50, 150, 80), 'cruz'),
     ('embarcar.png', (40, 140, 60), 'seta'),
     ('desembarcar.png', (190, 90, 40), 'seta'),
+    # The settings dialog: binding logins to an IP profile, and the partner branding.
+    ('conectado.png', (40, 140, 60), 'seta'),
+    ('marca-parceira.png', (120, 60, 140), 'circulo'),
+    # The server log viewer's report format.
+    ('rel_html.png', (200, 100, 30), 'folha'),
 ]
 
 # The vehicle icons of the map, one per colour the vehicle-icon dialog offers (0 is above).
@@ -289,6 +296,10 @@ EMBLEMAS += [
     # The driver-terminal macro editors.
     ('cadastro_macro_kb70.png', (50, 110, 110), 'cruz'),
     ('macro_vlqr.png', (150, 110, 30), 'cruz'),
+    # The vehicle picker's embark and disembark buttons.
+    ('enviar_dados.png', (40, 110, 180), 'direita'),
+    # The name prompt's OK button.
+    ('save.png', (40, 90, 170), 'circulo'),
 ]
 SAIDAS_MENU = (240, 228, 197, 245, 252, 253, 254, 232, 211, 233)
 SENSORES_MENU = (196, 206, 207, 227, 229, 231, 241, 242, 243, 246, 247, 248, 249, 250, 251)

@@ -76,6 +76,7 @@ PROGRAMAS = {
     "pdftotext": "poppler-utils",
     "ogrinfo": "gdal-bin",
     "xmllint": "libxml2-utils",
+    "cs2cs": "proj-bin",
     "espeak-ng": "espeak-ng",
     "sox": "sox",
 }

@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>FrameIpRestricao</name>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+</context>
+<context>
     <name>FrmCadAreaJaEmbarcada</name>
     <message>
         <source>Copiar área</source>
@@ -2984,6 +2991,535 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgBuscar</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Digite o texto para busca abaixo:</source>
+        <translation>Type the text to search for below:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Layout de pontos:</source>
+        <translation>Point layout:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaDetalheKRV410</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Itens de análise</source>
+        <translation>Analysis items</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação:</source>
+        <translation>Activation time:</translation>
+    </message>
+    <message>
+        <source>Módulos</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Logado</source>
+        <translation>Logged in</translation>
+    </message>
+    <message>
+        <source>Gestor</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Relogin</source>
+        <translation>Re-login</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Logoff</translation>
+    </message>
+    <message>
+        <source>Deslogado</source>
+        <translation>Logged out</translation>
+    </message>
+    <message>
+        <source>Coação</source>
+        <translation>Duress</translation>
+    </message>
+    <message>
+        <source>Manobra</source>
+        <translation>Manoeuvre</translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation>Layout:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Operação:</source>
+        <translation>Operation:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Entrar em operação</source>
+        <translation>Start operation</translation>
+    </message>
+    <message>
+        <source>Sair operação</source>
+        <translation>Leave operation</translation>
+    </message>
+    <message>
+        <source>Estar em operação</source>
+        <translation>Be in operation</translation>
+    </message>
+    <message>
+        <source>Horímetro:</source>
+        <translation>Hour meter:</translation>
+    </message>
+    <message>
+        <source>Identificação motorista:</source>
+        <translation>Driver identification:</translation>
+    </message>
+    <message>
+        <source>Odômetro:</source>
+        <translation>Odometer:</translation>
+    </message>
+    <message>
+        <source>Horário inicial:</source>
+        <translation>Start time:</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>Horário final:</source>
+        <translation>End time:</translation>
+    </message>
+    <message>
+        <source>Modo seguro</source>
+        <translation>Safe mode</translation>
+    </message>
+    <message>
+        <source>Desengate:</source>
+        <translation>Uncoupling:</translation>
+    </message>
+    <message>
+        <source>Em modo seguro</source>
+        <translation>In safe mode</translation>
+    </message>
+    <message>
+        <source>Fora de modo seguro</source>
+        <translation>Out of safe mode</translation>
+    </message>
+    <message>
+        <source>Mudança de modo</source>
+        <translation>Mode change</translation>
+    </message>
+    <message>
+        <source>Sensor porta motorista:</source>
+        <translation>Driver door sensor:</translation>
+    </message>
+    <message>
+        <source>Sirene:</source>
+        <translation>Siren:</translation>
+    </message>
+    <message>
+        <source>Sensor portas:</source>
+        <translation>Doors sensor:</translation>
+    </message>
+    <message>
+        <source>Sensor porta carona:</source>
+        <translation>Passenger door sensor:</translation>
+    </message>
+    <message>
+        <source>Buzzer:</source>
+        <translation>Buzzer:</translation>
+    </message>
+    <message>
+        <source>Sensor baú;</source>
+        <translation>Cargo box sensor;</translation>
+    </message>
+    <message>
+        <source>Sensor baú traseiro:</source>
+        <translation>Rear cargo box sensor:</translation>
+    </message>
+    <message>
+        <source>Pisca:</source>
+        <translation>Flasher:</translation>
+    </message>
+    <message>
+        <source>Trava 5 roda:</source>
+        <translation>Fifth wheel lock:</translation>
+    </message>
+    <message>
+        <source>Sensor baú lateral:</source>
+        <translation>Side cargo box sensor:</translation>
+    </message>
+    <message>
+        <source>Trava baú:</source>
+        <translation>Cargo box lock:</translation>
+    </message>
+    <message>
+        <source>Trava baú lateral:</source>
+        <translation>Side cargo box lock:</translation>
+    </message>
+    <message>
+        <source>Foro de modo seguro</source>
+        <translation>Out of safe mode</translation>
+    </message>
+    <message>
+        <source>Trava baú traseiro:</source>
+        <translation>Rear cargo box lock:</translation>
+    </message>
+    <message>
+        <source>Bloqueio:</source>
+        <translation>Immobiliser:</translation>
+    </message>
+    <message>
+        <source>Área/Ponto/Cerca</source>
+        <translation>Area/Point/Fence</translation>
+    </message>
+    <message>
+        <source>Área:</source>
+        <translation>Area:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Pontos:</source>
+        <translation>Points:</translation>
+    </message>
+    <message>
+        <source>Grupo de pontos:</source>
+        <translation>Point group:</translation>
+    </message>
+    <message>
+        <source>Cerca de rota:</source>
+        <translation>Route fence:</translation>
+    </message>
+    <message>
+        <source>Rota inversa</source>
+        <translation>Reverse route</translation>
+    </message>
+    <message>
+        <source>Rota de fuga</source>
+        <translation>Escape route</translation>
+    </message>
+    <message>
+        <source>Ambas</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Telemetria</source>
+        <translation>Telemetry</translation>
+    </message>
+    <message>
+        <source>Falha pressão do óleo</source>
+        <translation>Oil pressure fault</translation>
+    </message>
+    <message>
+        <source>Ignição sem giro</source>
+        <translation>Ignition without revs</translation>
+    </message>
+    <message>
+        <source>Excesso rotação</source>
+        <translation>Over-revving</translation>
+    </message>
+    <message>
+        <source>Embreagem</source>
+        <translation>Clutch</translation>
+    </message>
+    <message>
+        <source>Excesso marcha lenta</source>
+        <translation>Excessive idling</translation>
+    </message>
+    <message>
+        <source>Falha temperatura liq. arref.</source>
+        <translation>Coolant temperature fault</translation>
+    </message>
+    <message>
+        <source>Banguela</source>
+        <translation>Coasting in neutral</translation>
+    </message>
+    <message>
+        <source>Excesso velocidade</source>
+        <translation>Speeding</translation>
+    </message>
+    <message>
+        <source>Tensão do altenador</source>
+        <translation>Alternator voltage</translation>
+    </message>
+    <message>
+        <source>Limpador:</source>
+        <translation>Wiper:</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Inversão de estado</source>
+        <translation>State inversion</translation>
+    </message>
+    <message>
+        <source>Freio motor:</source>
+        <translation>Engine brake:</translation>
+    </message>
+    <message>
+        <source>Caixa marcha:</source>
+        <translation>Gearbox:</translation>
+    </message>
+    <message>
+        <source>Saída:</source>
+        <translation>Output:</translation>
+    </message>
+    <message>
+        <source>Motor funcionando:</source>
+        <translation>Engine running:</translation>
+    </message>
+    <message>
+        <source>Ações</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Alterar configurações</source>
+        <translation>Change settings</translation>
+    </message>
+    <message>
+        <source>Zerar contadores ações</source>
+        <translation>Reset action counters</translation>
+    </message>
+    <message>
+        <source>Executar ações no final</source>
+        <translation>Run actions at the end</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Máxima urbana (km/h):</source>
+        <translation>Urban maximum (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima urbana chuva (km/h):</source>
+        <translation>Urban maximum in rain (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima rodoviária (km/h):</source>
+        <translation>Highway maximum (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima rodoviária chuva (km/h):</source>
+        <translation>Highway maximum in rain (km/h):</translation>
+    </message>
+    <message>
+        <source>Alterar tempo posicionamento</source>
+        <translation>Change positioning interval</translation>
+    </message>
+    <message>
+        <source>Ignição ligada GPRS (s):</source>
+        <translation>Ignition on GPRS (s):</translation>
+    </message>
+    <message>
+        <source>Ignição desligada GPRS (s):</source>
+        <translation>Ignition off GPRS (s):</translation>
+    </message>
+    <message>
+        <source>Ignição ligada satelital (s):</source>
+        <translation>Ignition on satellite (s):</translation>
+    </message>
+    <message>
+        <source>Ignição desligada satelital (s):</source>
+        <translation>Ignition off satellite (s):</translation>
+    </message>
+    <message>
+        <source>Delta da telemetria:</source>
+        <translation>Telemetry delta:</translation>
+    </message>
+    <message>
+        <source>Iniciar</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Iniciar e fechar</source>
+        <translation>Start and close</translation>
+    </message>
+    <message>
+        <source>Urbano/Rodoviário:</source>
+        <translation>Urban/Highway:</translation>
+    </message>
+    <message>
+        <source>Rodoviário</source>
+        <translation>Highway</translation>
+    </message>
+    <message>
+        <source>Urbano</source>
+        <translation>Urban</translation>
+    </message>
+    <message>
+        <source>Posição:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>Sensor baú:</source>
+        <translation>Cargo box sensor:</translation>
+    </message>
+    <message>
+        <source>Comunicação com condutor</source>
+        <translation>Driver communication</translation>
+    </message>
+    <message>
+        <source>Disparar audio:</source>
+        <translation>Play audio:</translation>
+    </message>
+    <message>
+        <source>Controle de cameras</source>
+        <translation>Camera control</translation>
+    </message>
+    <message>
+        <source>Controle de imagem:</source>
+        <translation>Image control:</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem e gravar</source>
+        <translation>Request image and record</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem, gravar e enviar GPRS</source>
+        <translation>Request image, record and send by GPRS</translation>
+    </message>
+    <message>
+        <source>Camera 1</source>
+        <translation>Camera 1</translation>
+    </message>
+    <message>
+        <source>Camera 2</source>
+        <translation>Camera 2</translation>
+    </message>
+    <message>
+        <source>Camera 3</source>
+        <translation>Camera 3</translation>
+    </message>
+    <message>
+        <source>Camera 4</source>
+        <translation>Camera 4</translation>
+    </message>
+    <message>
+        <source>Todas as cameras</source>
+        <translation>All cameras</translation>
+    </message>
+    <message>
+        <source>Intervalo imagens (s):</source>
+        <translation>Image interval (s):</translation>
+    </message>
+    <message>
+        <source>Quantidade de imagens:</source>
+        <translation>Number of images:</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadGrupoVeiculos</name>
     <message>
         <source>MainWindow</source>
@@ -3036,6 +3572,61 @@ Details: </translation>
     <message>
         <source>Veículos vinculados</source>
         <translation>Linked vehicles</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadLayoutAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Layouts de ações embarcadas</source>
+        <translation>Embedded action layouts</translation>
+    </message>
+    <message>
+        <source>Layouts de ações:</source>
+        <translation>Action layouts:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Disembark</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas:</source>
+        <translation>Embedded actions:</translation>
     </message>
 </context>
 <context>
@@ -3439,6 +4030,772 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfig</name>
+    <message>
+        <source>Configurar</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Servidor:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Escolha o estilo das janelas:</source>
+        <translation>Choose the window style:</translation>
+    </message>
+    <message>
+        <source>Configuração do grid</source>
+        <translation>Grid settings</translation>
+    </message>
+    <message>
+        <source>Cor ocorrência:</source>
+        <translation>Occurrence colour:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Cor sem sinal:</source>
+        <translation>No-signal colour:</translation>
+    </message>
+    <message>
+        <source>Tempo análise sem sinal (min):</source>
+        <translation>No-signal analysis time (min):</translation>
+    </message>
+    <message>
+        <source>Configuração de som</source>
+        <translation>Sound settings</translation>
+    </message>
+    <message>
+        <source>Alerta:</source>
+        <translation>Alert:</translation>
+    </message>
+    <message>
+        <source>Habilitado</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Pânico:</source>
+        <translation>Panic:</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Free text:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das colunas automaticamente</source>
+        <translation>Adjust column widths automatically</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das linhas automaticamente</source>
+        <translation>Adjust row heights automatically</translation>
+    </message>
+    <message>
+        <source>Restaurar configurações iniciais ao sair</source>
+        <translation>Restore the initial settings on exit</translation>
+    </message>
+    <message>
+        <source>Ativar Keep Alive</source>
+        <translation>Enable keep-alive</translation>
+    </message>
+    <message>
+        <source>Enviar log conexão</source>
+        <translation>Send connection log</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos alerta QZT/Carga/DLX</source>
+        <translation>Analysis release for QZT/Cargo/DLX alert devices</translation>
+    </message>
+    <message>
+        <source>Item condição</source>
+        <translation>Condition item</translation>
+    </message>
+    <message>
+        <source>Item ação</source>
+        <translation>Action item</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos ação embarcada QZT</source>
+        <translation>Analysis release for QZT on-board action devices</translation>
+    </message>
+    <message>
+        <source>Visualizar como</source>
+        <translation>View as</translation>
+    </message>
+    <message>
+        <source>Vondreli</source>
+        <translation>Vondreli</translation>
+    </message>
+    <message>
+        <source>Korvan</source>
+        <translation>Korvan</translation>
+    </message>
+    <message>
+        <source>Pelmora</source>
+        <translation>Pelmora</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Horário das ocorrências lidas do servidor</source>
+        <translation>Time of the occurrences read from the server</translation>
+    </message>
+    <message>
+        <source>Mais antigas</source>
+        <translation>Oldest</translation>
+    </message>
+    <message>
+        <source>Mais recentes</source>
+        <translation>Newest</translation>
+    </message>
+    <message>
+        <source>Limite de ocorrências iguais por veículo (10 a 30)</source>
+        <translation>Limit of equal occurrences per vehicle (10 to 30)</translation>
+    </message>
+    <message>
+        <source>Ocorrências carregadas no login</source>
+        <translation>Occurrences loaded at login</translation>
+    </message>
+    <message>
+        <source>Últimas</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>horas (máximo 48h)</source>
+        <translation>hours (at most 48h)</translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <source>Servidor de Mapas</source>
+        <translation>Map server</translation>
+    </message>
+    <message>
+        <source>Velto</source>
+        <translation>Velto</translation>
+    </message>
+    <message>
+        <source>MapServer:</source>
+        <translation>MapServer:</translation>
+    </message>
+    <message>
+        <source>000.000.000.000</source>
+        <translation>000.000.000.000</translation>
+    </message>
+    <message>
+        <source>Geoportal:</source>
+        <translation>Geoportal:</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Expirar comandos</source>
+        <translation>Command expiry</translation>
+    </message>
+    <message>
+        <source>GPRS:</source>
+        <translation>GPRS:</translation>
+    </message>
+    <message>
+        <source>Satelital:</source>
+        <translation>Satellite:</translation>
+    </message>
+    <message>
+        <source>Gerar Pop-up ao receber alerta</source>
+        <translation>Show a pop-up when an alert arrives</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google:</source>
+        <translation>Google update interval:</translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Porta para conexão automática</source>
+        <translation>Automatic connection port</translation>
+    </message>
+    <message>
+        <source>Porta para conexão padrão:</source>
+        <translation>Standard connection port:</translation>
+    </message>
+    <message>
+        <source>Controle de Acesso por IP</source>
+        <translation>IP access control</translation>
+    </message>
+    <message>
+        <source>Perfil:</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>IP&apos;s permitidos</source>
+        <translation>Allowed IPs</translation>
+    </message>
+    <message>
+        <source>Selecione os Logins Permitidos</source>
+        <translation>Select the allowed logins</translation>
+    </message>
+    <message>
+        <source>Atualiza a vinculação do(s) login(s) ao perfil.</source>
+        <translation>Updates which logins are bound to the profile.</translation>
+    </message>
+    <message>
+        <source>Atualizar Logins Permitidos</source>
+        <translation>Update allowed logins</translation>
+    </message>
+    <message>
+        <source>Região e Idioma</source>
+        <translation>Region and language</translation>
+    </message>
+    <message>
+        <source>Fuso horário</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>Usar o padrão: </source>
+        <translation>Use the default: </translation>
+    </message>
+    <message>
+        <source>Fuso horário do sistema operacional, se disponível</source>
+        <translation>The operating system&apos;s time zone, if available</translation>
+    </message>
+    <message>
+        <source>Escolher um diferente:</source>
+        <translation>Choose another:</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Usar o padrão:</source>
+        <translation>Use the default:</translation>
+    </message>
+    <message>
+        <source>Idioma do sistema operacional, se disponível</source>
+        <translation>The operating system&apos;s language, if available</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Desejo utilizar Proxy</source>
+        <translation>Use a proxy</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Caso você esteja logado no VELTO, as configurações só serão efetivas no próximo login.</source>
+        <translation>If you are logged in to VELTO, the settings take effect only at the next login.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoAreasQzt</name>
+    <message>
+        <source>Configuração de Áreas QZT</source>
+        <translation>QZT area settings</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation>Point group settings</translation>
+    </message>
+    <message>
+        <source>Grupo01</source>
+        <translation>Grupo01</translation>
+    </message>
+    <message>
+        <source>Grupo02</source>
+        <translation>Grupo02</translation>
+    </message>
+    <message>
+        <source>Grupo03</source>
+        <translation>Grupo03</translation>
+    </message>
+    <message>
+        <source>Grupo04</source>
+        <translation>Grupo04</translation>
+    </message>
+    <message>
+        <source>Grupo05</source>
+        <translation>Grupo05</translation>
+    </message>
+    <message>
+        <source>Grupo06</source>
+        <translation>Grupo06</translation>
+    </message>
+    <message>
+        <source>Grupo07</source>
+        <translation>Grupo07</translation>
+    </message>
+    <message>
+        <source>Grupo08</source>
+        <translation>Grupo08</translation>
+    </message>
+    <message>
+        <source>Grupo09</source>
+        <translation>Grupo09</translation>
+    </message>
+    <message>
+        <source>Grupo10</source>
+        <translation>Grupo10</translation>
+    </message>
+    <message>
+        <source>Grupo11</source>
+        <translation>Grupo11</translation>
+    </message>
+    <message>
+        <source>Grupo12</source>
+        <translation>Grupo12</translation>
+    </message>
+    <message>
+        <source>Grupo13</source>
+        <translation>Grupo13</translation>
+    </message>
+    <message>
+        <source>Grupo14</source>
+        <translation>Grupo14</translation>
+    </message>
+    <message>
+        <source>Grupo15</source>
+        <translation>Grupo15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutAreasQzt</name>
+    <message>
+        <source>Layout de Áreas QZT</source>
+        <translation>QZT area layout</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de Áreas QZT:</source>
+        <translation>QZT area layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Groups 1 to 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Group 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Group 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Group 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Group 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Group 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Groups 6 to 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Group 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Group 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Group 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Group 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Group 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Groups 11 to 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Group 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Group 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Group 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Group 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Group 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Área QZT</source>
+        <translation>Add QZT area</translation>
+    </message>
+    <message>
+        <source>Copiar áreas QZT do grupo</source>
+        <translation>Copy QZT areas from group</translation>
+    </message>
+    <message>
+        <source>Excluir Áreas QZT Selecionadas</source>
+        <translation>Delete selected QZT areas</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unload</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutPonto</name>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation>Point layout</translation>
+    </message>
+    <message>
+        <source>Lista de layouts:</source>
+        <translation>Layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Groups 1 to 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Group 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Group 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Group 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Group 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Group 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Groups 6 to 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Group 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Group 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Group 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Group 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Group 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Groups 11 to 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Group 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Group 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Group 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Group 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Group 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Add point</translation>
+    </message>
+    <message>
+        <source>Copiar pontos do grupo</source>
+        <translation>Copy points from group</translation>
+    </message>
+    <message>
+        <source>Excluir Pontos Selecionados</source>
+        <translation>Delete selected points</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unload</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Data inicial:</source>
+        <translation>Start date:</translation>
+    </message>
+    <message>
+        <source>Data final:</source>
+        <translation>End date:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Veículo:</source>
+        <translation>Vehicle:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Ação embarcada QZT:</source>
+        <translation>QZT on-board action:</translation>
+    </message>
+    <message>
+        <source>Formato:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
@@ -3657,6 +5014,135 @@ Details: </translation>
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSelecaoListWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Ignition:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Fleet:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Vehicles:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Selected vehicles:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unload</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation>Point sequence upload</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation>Upload the points only.</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation>Point layout:</translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation>Vehicle plate:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;* Only the first 50 points of the file sent will be processed.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -4079,12 +5565,369 @@ Details: </translation>
         <source>Nova area QZT</source>
         <translation>New QZT area</translation>
     </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Upper-left latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Upper-left longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Lower-right latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Lower-right longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Centre latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Centre longitude:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Height (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Width (m):</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>Invalid latitude!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>Invalid longitude!</translation>
+    </message>
+    <message>
+        <source>Nome não pode ser nulo!</source>
+        <translation>Name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>The area must be larger than %1 m².
+The area drawn has %2 m²</translation>
+    </message>
+</context>
+<context>
+    <name>frmBuscar</name>
+    <message>
+        <source>Formulário de busca</source>
+        <translation>Search form</translation>
+    </message>
+    <message>
+        <source>é necessário digitar um texto!</source>
+        <translation>A text must be typed!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um layout de grupo de pontos!</source>
+        <translation>A point-group layout must be selected!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
+        <translation>an item of the list must be selected!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaDetalheKRV410</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - QZT </source>
+        <translation>Embedded Actions Register - QZT </translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Error receiving the group names!</translation>
+    </message>
+    <message>
+        <source>Esta ação embarcada não pôde ser carregada e não pode ser alterada!</source>
+        <translation>This embedded action could not be loaded and cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Analisa se está dentro</source>
+        <translation>Checks whether inside</translation>
+    </message>
+    <message>
+        <source>Analisa se entrou</source>
+        <translation>Checks whether entered</translation>
+    </message>
+    <message>
+        <source>Analisa se saiu</source>
+        <translation>Checks whether left</translation>
+    </message>
+    <message>
+        <source>Analisa se entrou em qualquer ponto</source>
+        <translation>Checks whether entered any point</translation>
+    </message>
+    <message>
+        <source>Analisa se saiu de qualquer ponto</source>
+        <translation>Checks whether left any point</translation>
+    </message>
+    <message>
+        <source>Analisa se está em qualquer ponto</source>
+        <translation>Checks whether at any point</translation>
+    </message>
+    <message>
+        <source>Envio GPRS ou satelital</source>
+        <translation>GPRS or satellite sending</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>There is no alert!</translation>
+    </message>
+    <message>
+        <source> segundos!</source>
+        <translation> seconds!</translation>
+    </message>
+    <message>
+        <source>é neccessário digitar um nome para a ação!</source>
+        <translation>A name must be typed for the action!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada GPRS deve ser maior ou igual a </source>
+        <translation>The ignition on GPRS value must be at least </translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada GPRS deve ser maior ou igual a </source>
+        <translation>The ignition off GPRS value must be at least </translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada satelital deve ser maior ou igual a </source>
+        <translation>The ignition on satellite value must be at least </translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada satelital deve ser maior ou igual a </source>
+        <translation>The ignition off satellite value must be at least </translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</source>
+        <translation>Embedded actions tied to a macro must have an activation time of 0!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar esta ação embarcada?</source>
+        <translation>Are you sure you want to change this embedded action?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
+        <translation>Analysis items and actions must be selected to save the embedded action!</translation>
+    </message>
+    <message>
+        <source>O nome, os itens de análise e as ações devem ter no máximo 511 caracteres cada, todos do alfabeto latino!</source>
+        <translation>The name, the analysis items and the actions must have at most 511 characters each, all of the Latin alphabet!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - QZT</source>
+        <translation>Embedded Actions Register - QZT</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação embarcada!</source>
+        <translation>An embedded action must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta ação embarcada?</source>
+        <translation>Are you sure you want to delete this embedded action?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadArea</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Area Register</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>List of Areas:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Select all</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Show on map</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Remove from map</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Área?</source>
+        <translation>Are you sure you want to delete this Area?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>frmCadAreaOnlineWebFrame</name>
     <message>
         <source>Cadastro de Áreas</source>
         <translation>Area Register</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaQzt</name>
+    <message>
+        <source>Cadastro de Áreas QZT</source>
+        <translation>QZT Area Register</translation>
+    </message>
+    <message>
+        <source>Lista de áreas QZT:</source>
+        <translation>QZT area list:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Show on map</translation>
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation>Remove from map</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Exibir Área QZT</source>
+        <translation>Show QZT Area</translation>
+    </message>
+    <message>
+        <source>Uma Área QZT deve ser selecionada!</source>
+        <translation>A QZT Area must be selected!</translation>
+    </message>
+    <message>
+        <source>Remover área QZT</source>
+        <translation>Remove QZT area</translation>
+    </message>
+    <message>
+        <source>Uma área QZT deve ser selecionada!</source>
+        <translation>A QZT area must be selected!</translation>
+    </message>
+    <message>
+        <source>Selecione uma área QZT para editar!</source>
+        <translation>Select a QZT area to edit!</translation>
+    </message>
+    <message>
+        <source>Selecione somente uma área QZT para editar!</source>
+        <translation>Select only one QZT area to edit!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta(s) Área(s) QZT?</source>
+        <translation>Are you sure you want to delete this/these QZT Area(s)?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -4382,25 +6225,12 @@ Details: </translation>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
+</context>
+<context>
+    <name>frmCadEventoKorvanCaminhoneiro</name>
     <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Select at least one vehicle.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Select an alert.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Add vehicle to alert</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Vehicle does not have the minimum configuration</translation>
+        <source>Cadastro de Alertas Korvan Caminhoneiro</source>
+        <translation>Korvan Caminhoneiro alert register</translation>
     </message>
 </context>
 <context>
@@ -4423,6 +6253,85 @@ Details: </translation>
     <message>
         <source>Nenhuma</source>
         <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFeriados</name>
+    <message>
+        <source>Tabela de Feriados - %1</source>
+        <translation>Holiday table - %1</translation>
+    </message>
+    <message>
+        <source>Nova Tabela de Feriados</source>
+        <translation>New holiday table</translation>
+    </message>
+    <message>
+        <source>Nome da Tabela de Feriados:</source>
+        <translation>Holiday table name:</translation>
+    </message>
+    <message>
+        <source>Feriados:</source>
+        <translation>Holidays:</translation>
+    </message>
+    <message>
+        <source>Data (dd/mm/aaaa)</source>
+        <translation>Date (dd/mm/yyyy)</translation>
+    </message>
+    <message>
+        <source>Feriado</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Coluna Feriado Inválida</source>
+        <translation>Invalid Holiday column</translation>
+    </message>
+    <message>
+        <source>A Coluna Feriado não pode conter mais que 50 caracteres.</source>
+        <translation>The Holiday column cannot hold more than 50 characters.</translation>
+    </message>
+    <message>
+        <source>Os caracteres excedentes serão excluí­dos.</source>
+        <translation>The extra characters will be removed.</translation>
+    </message>
+    <message>
+        <source>Nome Inválido</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>O Nome da Tabela de Feriados deve ser preenchido.</source>
+        <translation>The holiday table name must be filled in.</translation>
+    </message>
+    <message>
+        <source>Descrição Inválida</source>
+        <translation>Invalid description</translation>
+    </message>
+    <message>
+        <source>Todos os Feriados devem ter uma descrição.</source>
+        <translation>Every holiday must have a description.</translation>
+    </message>
+    <message>
+        <source>Data Inválida</source>
+        <translation>Invalid date</translation>
+    </message>
+    <message>
+        <source>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</source>
+        <translation>The date of holiday %1 - %2 is invalid; correct it before going on.</translation>
     </message>
 </context>
 <context>
@@ -4627,6 +6536,244 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation>&amp;Target</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation>Loaded point groups register</translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation>Loaded point groups:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation>Send point group</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation>Points outside the group:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation>Points in the group:</translation>
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation>point group</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation>Add at least one point to the group!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation>Maximum number of reference points: </translation>
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation>Remove some points.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation>Are you sure you want to delete this point group?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation>A point group must be selected!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoAreasQZT</name>
+    <message>
+        <source>Cadastro de Grupo de áreas QZT embarcadas</source>
+        <translation>Register of Embarked QZT Area Groups</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Disembark</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas QZT embarcadas:</source>
+        <translation>Embarked QZT area groups:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Áreas QZT fora do grupo:</source>
+        <translation>QZT areas outside the group:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Áreas QZT dentro do grupo:</source>
+        <translation>QZT areas inside the group:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>*novaAreaQZT</source>
+        <translation>*newQZTArea</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome para grupo de áreas QZT inválido!</source>
+        <translation>Invalid QZT area group name!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos uma área QZT no grupo!</source>
+        <translation>Add at least one QZT area to the group!</translation>
+    </message>
+    <message>
+        <source>Número máximo de áreas QZT:</source>
+        <translation>Maximum number of QZT areas:</translation>
+    </message>
+    <message>
+        <source>Remova algumas áreas QZT.</source>
+        <translation>Remove some QZT areas.</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de áreas QZT?</source>
+        <translation>Are you sure you want to delete this QZT area Group?</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>A vehicle must be selected for embarking</translation>
+    </message>
+    <message>
+        <source>É necessario selecionar um grupo de áreas QZT!</source>
+        <translation>A QZT area group must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas QZT do grupo</source>
+        <translation>Are you sure you want to embark the QZT areas of group</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>in vehicle</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a desembarcação</source>
+        <translation>A vehicle must be selected for disembarking</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas QZT do veículo</source>
+        <translation>Are you sure you want to disembark the QZT areas of vehicle</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoComando</name>
     <message>
         <source>Cadastro de Grupo de Comandos</source>
@@ -4786,6 +6933,57 @@ Details: </translation>
     <message>
         <source>Tem certeza que deseja excluir o grupo de motorista?</source>
         <translation>Are you sure you want to delete the driver group?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoFeriado</name>
+    <message>
+        <source>Tabelas de Feriados</source>
+        <translation>Holiday tables</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriado</source>
+        <translation>Holiday table</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Holiday tables</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a Tabela de Feriados &quot;%1&quot;?</source>
+        <translation>Delete the holiday table &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Excluí­da</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
+        <translation>Holiday table &quot;%1&quot; successfully!</translation>
     </message>
 </context>
 <context>
@@ -4983,6 +7181,326 @@ Details: </translation>
     <message>
         <source>Justificativa</source>
         <translation>Justification</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Recurso disponível para
+classes Bramolix.</source>
+        <translation>Feature available for
+Bramolix classes.</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layouts de Ações Embarcadas - QZT</source>
+        <translation>Embedded Action Layout Register - QZT</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Novo layout</source>
+        <translation>New layout</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout de ação embarcada &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the embedded action layout &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar o layout &quot;%1&quot;?</source>
+        <translation>Are you sure you want to change the layout &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to embark!</translation>
+    </message>
+    <message>
+        <source>O layout deve conter pelo menos uma ação embarcada!</source>
+        <translation>The layout must contain at least one embedded action!</translation>
+    </message>
+    <message>
+        <source>Salve o layout antes de embarcá-lo.</source>
+        <translation>Save the layout before embarking it.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</source>
+        <translation>To embark an embedded action layout a driver must be embarked.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo &quot;%2&quot;?</source>
+        <translation>Are you sure you want to embark &quot;%1&quot; on the vehicle &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>You must select a vehicle to disembark!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover esta ação embarcada?</source>
+        <translation>Are you sure you want to remove this embedded action?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutMacroKb70</name>
+    <message>
+        <source>Cadastro de Layout de Macro KB70</source>
+        <translation>KB70 macro layout register</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de macros KB70:</source>
+        <translation>KB70 macro layout list:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>Lo&amp;ad</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unload</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Recurso disponível para classes Bramolix.</source>
+        <translation>Feature available for Bramolix classes.</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Conteúdo macro:</source>
+        <translation>Macro content:</translation>
+    </message>
+    <message>
+        <source>Raízes</source>
+        <translation>Roots</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Atalho:</source>
+        <translation>Shortcut:</translation>
+    </message>
+    <message>
+        <source>Próx. macro:</source>
+        <translation>Next macro:</translation>
+    </message>
+    <message>
+        <source>Enviar tela</source>
+        <translation>Send screen</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>BACK</translation>
+    </message>
+    <message>
+        <source>Ir</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Limpar Macro</source>
+        <translation>Clear macro</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar este layout?</source>
+        <translation>Are you sure you want to cancel this layout?</translation>
+    </message>
+    <message>
+        <source>Salve o layout antes.</source>
+        <translation>Save the layout first.</translation>
+    </message>
+    <message>
+        <source>É preciso alterar o layout para embarcar neste veículo novamente!</source>
+        <translation>The layout must be changed to load it into this vehicle again!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to load!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Macros é necessário embarcar motorista.</source>
+        <translation>To load a macro layout a driver must be loaded.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Are you sure you want to load</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>into the vehicle</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>You must select a vehicle to unload!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
+        <translation>Are you sure you want to unload the macro from the vehicle </translation>
+    </message>
+    <message>
+        <source>SRV</source>
+        <translation>SRV</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>TXT</source>
+        <translation>TXT</translation>
+    </message>
+    <message>
+        <source>Desbloquear</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Bloquear</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Atalho inválido. Escolha entre 0 e 255.</source>
+        <translation>Invalid shortcut. Choose between 0 and 255.</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Macro KB70</source>
+        <translation>KB70 macro</translation>
+    </message>
+    <message>
+        <source>Oculta</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>Título: </source>
+        <translation>Title: </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar uma macro que esta sendo usada como próxima macro!</source>
+        <translation>A macro that is used as next macro cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Digite o nome da função. (Até três caracteres)</source>
+        <translation>Type the function name. (Up to three characters)</translation>
+    </message>
+    <message>
+        <source>Escolha uma macro.</source>
+        <translation>Choose a macro.</translation>
+    </message>
+    <message>
+        <source>Nome da função existente.</source>
+        <translation>Function name already exists.</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo excluir este a macro associado ao botão </source>
+        <translation>Do you really want to delete the macro bound to the key </translation>
+    </message>
+    <message>
+        <source>Não foi possível limpar a macro associada ao botão </source>
+        <translation>Could not clear the macro bound to the key </translation>
+    </message>
+    <message>
+        <source>Atalho existente neste layout.</source>
+        <translation>Shortcut already used in this layout.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover a raiz selecionada?</source>
+        <translation>Are you sure you want to remove the selected root?</translation>
     </message>
 </context>
 <context>
@@ -5646,6 +8164,162 @@ register a new route with the settings you want.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaMacroKb70</name>
+    <message>
+        <source>(Sem Descrição)</source>
+        <translation>(No description)</translation>
+    </message>
+    <message>
+        <source>sequência de macro</source>
+        <translation>macro sequence</translation>
+    </message>
+    <message>
+        <source>Sequência de macro KB70/TraKON</source>
+        <translation>KB70/TraKON macro sequence</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation>Send sequence</translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation>Macro sequence list:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation>Loaded vehicles:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro enviada com sucesso!</source>
+        <translation>Macro sequence sent successfully!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione uma sequência de macro.</source>
+        <translation>Select a macro sequence.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
+        <translation>Are you sure you want to delete this macro sequence?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um sequenciamento!</source>
+        <translation>A sequence must be selected!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro embarcada com sucesso!</source>
+        <translation>Macro sequence loaded successfully!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro desembarcada com sucesso!</source>
+        <translation>Macro sequence unloaded successfully!</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation>CSV text (*.csv)</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo selecionado!</source>
+        <translation>The selected file could not be opened!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>The selected file is empty!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>The selected file exceeds the maximum size of &quot;</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <translation>You must select a file and a vehicle to load the point sequence into!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </source>
+        <translation>Are you sure you want to upload these reference points from the file?
+ATTENTION: For the vehicle </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <translation>Are you sure you want to load the reference points of the file into the vehicle  </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation>Are you sure you want to upload the reference points of the file?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation>Reference point sequence loaded successfully!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -5769,6 +8443,85 @@ register a new route with the settings you want.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadTipoMacroKb70</name>
+    <message>
+        <source>Inicio de Viagem</source>
+        <translation>Trip start</translation>
+    </message>
+    <message>
+        <source>Reinicio de Viagem</source>
+        <translation>Trip restart</translation>
+    </message>
+    <message>
+        <source>Descanso</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Parada</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Refeição</source>
+        <translation>Meal</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Repouso</source>
+        <translation>Sleep</translation>
+    </message>
+    <message>
+        <source>Motorista Reserva</source>
+        <translation>Relief driver</translation>
+    </message>
+    <message>
+        <source>Fim de Viagem</source>
+        <translation>Trip end</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Driving time - Macro settings</translation>
+    </message>
+    <message>
+        <source>Lista de macros KB70:</source>
+        <translation>KB70 macro list:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Tipo salvo com sucesso!</source>
+        <translation>Type saved successfully!</translation>
+    </message>
+</context>
+<context>
     <name>frmCancelarComando</name>
     <message>
         <source>Cancelar Comando</source>
@@ -5797,6 +8550,281 @@ register a new route with the settings you want.</translation>
     <message>
         <source>Data de Envio</source>
         <translation>Sending Date</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfig</name>
+    <message>
+        <source>15 minutos</source>
+        <translation>15 minutes</translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>1 hora</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>6 horas</source>
+        <translation>6 hours</translation>
+    </message>
+    <message>
+        <source>12 horas</source>
+        <translation>12 hours</translation>
+    </message>
+    <message>
+        <source>24 horas</source>
+        <translation>24 hours</translation>
+    </message>
+    <message>
+        <source>Ruta Plena</source>
+        <translation>Ruta Plena</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Porta inválida!</source>
+        <translation>Invalid port!</translation>
+    </message>
+    <message>
+        <source>Número da porta padrão para Google Earth deve ser informada!</source>
+        <translation>The standard port for Google Earth must be given!</translation>
+    </message>
+    <message>
+        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
+        <translation>The standard port for Google Earth cannot be the system&apos;s connection port!</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
+        <translation>The Google Earth update interval must be at least 1 min</translation>
+    </message>
+    <message>
+        <source>Host do proxy é obrigatório!</source>
+        <translation>The proxy host is required!</translation>
+    </message>
+    <message>
+        <source>Porta do proxy inválida!</source>
+        <translation>Invalid proxy port!</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Nenhum fuso horário foi selecionado.</source>
+        <translation>No time zone was selected.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Wav (*.wav)</source>
+        <translation>Wav (*.wav)</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Korvan</source>
+        <translation>Korvan &amp;notifications</translation>
+    </message>
+    <message>
+        <source>Korvan Velto - </source>
+        <translation>Korvan Velto - </translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Vondreli</source>
+        <translation>Vondreli &amp;notifications</translation>
+    </message>
+    <message>
+        <source>Ruta Plena - </source>
+        <translation>Ruta Plena - </translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Pelmora</source>
+        <translation>Pelmora &amp;notifications</translation>
+    </message>
+    <message>
+        <source>Pelmora by Korvan Velto - </source>
+        <translation>Pelmora by Korvan Velto - </translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>logoid</source>
+        <translation>logoid</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>peroid</source>
+        <translation>peroid</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Perfil? 
+Todos os possíveis logins vinculados serão removidos deste Perfil.</source>
+        <translation>Are you sure you want to delete this profile? 
+Any logins bound to it will be removed from the profile.</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>Necessário Preencher Campos Obrigatórios.</source>
+        <translation>The required fields must be filled in.</translation>
+    </message>
+    <message>
+        <source>IP inválido.</source>
+        <translation>Invalid IP.</translation>
+    </message>
+    <message>
+        <source>Já existe um perfil com o mesmo nome.</source>
+        <translation>A profile with the same name already exists.</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoAreasQzt</name>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation>RISK AREA</translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation>CONTROL AND DISTRIBUTION CENTRE (CCD)</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation>Error receiving the area group names!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoPonto</name>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>CUSTOMER STOP POINT</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>CHECKPOINT</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
     </message>
 </context>
 <context>
@@ -5888,6 +8916,399 @@ register a new route with the settings you want.</translation>
     <message>
         <source>ícone(s) alterado(s) com sucesso!</source>
         <translation>icon(s) changed successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditarRotinaTD</name>
+    <message>
+        <source>Agendamento Mensal Tempo de Direção - %1</source>
+        <translation>Monthly driving-time schedule - %1</translation>
+    </message>
+    <message>
+        <source>Novo Agendamento</source>
+        <translation>New schedule</translation>
+    </message>
+    <message>
+        <source>Relatórios Agendados</source>
+        <translation>Scheduled reports</translation>
+    </message>
+    <message>
+        <source>Relatório de Jornada</source>
+        <translation>Journey report</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento:</source>
+        <translation>Schedule name:</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (Telemetria):</source>
+        <translation>Driver group (telemetry):</translation>
+    </message>
+    <message>
+        <source>Relatórios – Tempo de Direção (Horas Trabalhadas)</source>
+        <translation>Reports – Driving time (hours worked)</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Gerar Arquivo por Motorista</source>
+        <translation>One file per driver</translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation>Detailed</translation>
+    </message>
+    <message>
+        <source>Consolidado</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Analítico por Evento</source>
+        <translation>Detailed by event</translation>
+    </message>
+    <message>
+        <source>Detalhado Semanal</source>
+        <translation>Weekly detail</translation>
+    </message>
+    <message>
+        <source>Processamento do Relatório</source>
+        <translation>Report processing</translation>
+    </message>
+    <message>
+        <source>Dia do Processamento:</source>
+        <translation>Processing day:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data de processamento&lt;br/&gt;do próximo Relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Processing date&lt;br/&gt;of the next report:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Período de Processamento do Relatório</source>
+        <translation>Report processing period</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do período:</source>
+        <translation>First day of the period:</translation>
+    </message>
+    <message>
+        <source>Dia Final do período:</source>
+        <translation>Last day of the period:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Start of the period of&lt;br/&gt;the next report:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fim do período do&lt;BR&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;End of the period of&lt;BR&gt;the next report:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gerar Com Ajustes</source>
+        <translation>Generate with adjustments</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados:</source>
+        <translation>Holiday table:</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal:</source>
+        <translation>Weekly working hours:</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total hours</translation>
+    </message>
+    <message>
+        <source>Relatório Analítico</source>
+        <translation>Detailed report</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Check all</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Uncheck all</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Optional report columns</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Total waiting</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Night hours</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Hours worked in the week</translation>
+    </message>
+    <message>
+        <source>Descanso Dia Anterior</source>
+        <translation>Previous day&apos;s rest</translation>
+    </message>
+    <message>
+        <source>Feriados e DSR Noturna</source>
+        <translation>Night holidays and paid rest</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Reduced night hours</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Weekly hours driven</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Shift change</translation>
+    </message>
+    <message>
+        <source>Extra Diurna</source>
+        <translation>Day overtime</translation>
+    </message>
+    <message>
+        <source>Refeição não apontada</source>
+        <translation>Meal not recorded</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Weekly rest</translation>
+    </message>
+    <message>
+        <source>Total Descanso</source>
+        <translation>Total rest</translation>
+    </message>
+    <message>
+        <source>Extra Noturna</source>
+        <translation>Night overtime</translation>
+    </message>
+    <message>
+        <source>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</source>
+        <translation>* The columns above are shown in the report when selected. Every other column not listed among these options is always shown.</translation>
+    </message>
+    <message>
+        <source>Relatório Consolidado</source>
+        <translation>Summary report</translation>
+    </message>
+    <message>
+        <source>Informações Opcionais</source>
+        <translation>Optional information</translation>
+    </message>
+    <message>
+        <source>Assinatura Obrigatória</source>
+        <translation>Signature required</translation>
+    </message>
+    <message>
+        <source>CPF Motorista</source>
+        <translation>Driver&apos;s CPF</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de Jornada e para os relatórios Analítico e Analítico por Evento.</source>
+        <translation>With this option checked, the journey, detailed and detailed-by-event reports carry a signature field for the drivers.</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All drivers</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>Ignore holidays</translation>
+    </message>
+    <message>
+        <source>Selecione um cliente válido.</source>
+        <translation>Select a valid customer.</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Schedule name</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve ser preenchido.</source>
+        <translation>The schedule name must be filled in.</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</source>
+        <translation>The schedule name may hold only letters, digits, spaces or _.</translation>
+    </message>
+    <message>
+        <source>Selecione um Cliente.</source>
+        <translation>Select a customer.</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (telemetria)</source>
+        <translation>Driver group (telemetry)</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de Motoristas.</source>
+        <translation>Select a driver group.</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um tipo de Relatório.</source>
+        <translation>Select at least one report type.</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do Período</source>
+        <translation>First day of the period</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Perí­odo.</source>
+        <translation>Select the first day of the period.</translation>
+    </message>
+    <message>
+        <source>Dia Final do Perí­odo</source>
+        <translation>Last day of the period</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Perí­odo.</source>
+        <translation>Select the last day of the period.</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia do Processamento do Relatório.</source>
+        <translation>Select the report&apos;s processing day.</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Weekly working hours</translation>
+    </message>
+    <message>
+        <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
+        <translation>The weekly working hours may mark only one day as DSR.</translation>
+    </message>
+    <message>
+        <source>Analítico CSV</source>
+        <translation>Detailed CSV</translation>
+    </message>
+    <message>
+        <source>Analítico PDF</source>
+        <translation>Detailed PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado CSV</source>
+        <translation>Summary CSV</translation>
+    </message>
+    <message>
+        <source>Consolidado PDF</source>
+        <translation>Summary PDF</translation>
+    </message>
+    <message>
+        <source>Relatório por evento CSV</source>
+        <translation>By-event report CSV</translation>
+    </message>
+    <message>
+        <source>Relatório por evento PDF</source>
+        <translation>By-event report PDF</translation>
+    </message>
+    <message>
+        <source>Detalhado CSV</source>
+        <translation>Weekly detail CSV</translation>
+    </message>
+    <message>
+        <source>Detalhado PDF</source>
+        <translation>Weekly detail PDF</translation>
+    </message>
+    <message>
+        <source>Analítico de jornada CSV</source>
+        <translation>Detailed journey CSV</translation>
+    </message>
+    <message>
+        <source>Analítico de jornada PDF</source>
+        <translation>Detailed journey PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado de jornada CSV</source>
+        <translation>Summary journey CSV</translation>
+    </message>
+    <message>
+        <source>Consolidado de jornada PDF</source>
+        <translation>Summary journey PDF</translation>
+    </message>
+    <message>
+        <source>Nome do Agendamento duplicado</source>
+        <translation>Duplicate schedule name</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento já existe!</source>
+        <translation>The schedule name already exists!</translation>
+    </message>
+    <message>
+        <source>Relatório duplicado</source>
+        <translation>Duplicate report</translation>
+    </message>
+    <message>
+        <source>Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento %2 para o relatório %3.
+Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</source>
+        <translation>The parameters of schedule %1 are the same as those of schedule %2 for the report %3.
+Please change the parameters of schedule %4 to avoid duplicate information; if no change is needed, wait for the data of schedule %5 to be generated.</translation>
     </message>
 </context>
 <context>
@@ -6472,6 +9893,91 @@ Follow its execution in the command report!</translation>
     </message>
 </context>
 <context>
+    <name>frmLayoutAreasQzt</name>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation>Are you sure you want to delete the following layout? 
+</translation>
+    </message>
+    <message>
+        <source>Informe o nome do layout!</source>
+        <translation>Enter the layout name!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>You must select a vehicle to load into!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>You must select a vehicle to unload from!</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos uma área QZT antes de salvar!</source>
+        <translation>Please select at least one QZT area before saving!</translation>
+    </message>
+    <message>
+        <source>Lista de áreas QZT</source>
+        <translation>QZT areas</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;</source>
+        <translation>Are you sure you want to load the QZT area group layout &quot;</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISCO&quot; e &quot;CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)&quot;</source>
+        <translation>
+
+Note: only the groups &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION CENTRE (CCD)&quot; will be loaded into this vehicle</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </source>
+        <translation>Are you sure you want to unload the QZT area group layout from the vehicle </translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAtualPWX7</name>
     <message>
         <source>Layout Atual PWX7 </source>
@@ -6542,6 +10048,95 @@ Follow its execution in the command report!</translation>
     </message>
 </context>
 <context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation>Are you sure you want to delete the following layout? 
+</translation>
+    </message>
+    <message>
+        <source>Informe o nome do layout!</source>
+        <translation>Enter the layout name!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>You must select a vehicle to load into!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>You must select a vehicle to unload from!</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Error receiving the group names!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation>Please select at least one point before saving!</translation>
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</source>
+        <translation>Are you sure you want to load the point group layout &quot;%1&quot; into the vehicle %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veículo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
+Não serão embarcados os demais pontos.</source>
+        <translation>
+
+Note: only the groups &quot;CUSTOMER STOP POINT&quot; and &quot;CHECKPOINT&quot; will be loaded into this vehicle 
+The other points will not be loaded.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
+        <translation>Are you sure you want to unload the point group layout from the vehicle %1?</translation>
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation>The point %1 was already found in list %2!
+Do you want to keep the point in its group or move it to the new group?</translation>
+    </message>
+</context>
+<context>
     <name>frmLocalizarEndereco</name>
     <message>
         <source>Pesquisar endereço</source>
@@ -6590,6 +10185,45 @@ Follow its execution in the command report!</translation>
     <message>
         <source>Os campos UF e Cidade são obrigatórios!</source>
         <translation>The State and City fields are required!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLog</name>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>Log de associação de Grupos de veículos</source>
+        <translation>Vehicle-group association log</translation>
+    </message>
+    <message>
+        <source>Log de associação de veículos</source>
+        <translation>Vehicle association log</translation>
+    </message>
+    <message>
+        <source>Log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Log of the restriction settings of alert conditions and actions and of on-board actions</translation>
+    </message>
+    <message>
+        <source>Log de erro ao embarcar ação embarcada QZT</source>
+        <translation>Log of errors loading QZT on-board actions</translation>
+    </message>
+    <message>
+        <source>Log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Log of GPRS and satellite command expiry times</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>A data inicial deverá ser inferior a data final!</source>
+        <translation>The start date must be earlier than the end date!</translation>
     </message>
 </context>
 <context>
@@ -8515,6 +12149,49 @@ Follow its execution in the command report!</translation>
     </message>
 </context>
 <context>
+    <name>frmRelatorioAcaoEmbarcadaQzt</name>
+    <message>
+        <source>Lista de ações embarcadas QZT:</source>
+        <translation>Embarked QZT actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Relatório de Ações Embarcadas - QZT</source>
+        <translation>Embarked Actions Report - QZT</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Loading/unloading failed. Please perform the operation again.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executed on %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pending since %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No data available on the status of the last loading</translation>
+    </message>
+    <message>
+        <source>Relatório de ação embarcada QZT</source>
+        <translation>QZT embarked action report</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar uma ação embarcada.</source>
+        <translation>an embarked action must be selected.</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
         <source>Layout</source>
@@ -8539,6 +12216,201 @@ Follow its execution in the command report!</translation>
     <message>
         <source>Nome do Grupo</source>
         <translation>Group Name</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioImagens</name>
+    <message>
+        <source>Relatório de Imagens</source>
+        <translation>Image Report</translation>
+    </message>
+    <message>
+        <source>Imagem anterior</source>
+        <translation>Previous image</translation>
+    </message>
+    <message>
+        <source>Próxima imagem</source>
+        <translation>Next image</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Lista de Arquivos</source>
+        <translation>File List</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Sensores ativados</source>
+        <translation>Activated sensors</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Coloque a data inicial desejada</source>
+        <translation>Enter the desired start date</translation>
+    </message>
+    <message>
+        <source>Coloque a data final desejada</source>
+        <translation>Enter the desired end date</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Clique para efetuar a busca</source>
+        <translation>Click to search</translation>
+    </message>
+    <message>
+        <source>Data início:</source>
+        <translation>Start date:</translation>
+    </message>
+    <message>
+        <source>Data fim:</source>
+        <translation>End date:</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera %1</source>
+        <translation>Click to select camera %1</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>All cameras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar todas as câmeras</source>
+        <translation>Click to select all cameras</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>Com imagens</source>
+        <translation>With images</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições com imagens</source>
+        <translation>Click to select positions with images</translation>
+    </message>
+    <message>
+        <source>Sem imagens</source>
+        <translation>Without images</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições sem imagens</source>
+        <translation>Click to select positions without images</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Limpar filtro</source>
+        <translation>Clear filter</translation>
+    </message>
+    <message>
+        <source>Relatório de imagens - </source>
+        <translation>Image report - </translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>A data final não pode ser menor ou igual a inicial.
+Tente novamente!</source>
+        <translation>The end date cannot be earlier than or equal to the start date.
+Try again!</translation>
+    </message>
+    <message>
+        <source>A quantidade de imagens tem que ser de no mí­nimo 1.
+Tente novamente!</source>
+        <translation>The number of images must be at least 1.
+Try again!</translation>
+    </message>
+    <message>
+        <source>A quantidade de imagens pode ser no máximo 90.
+Tente novamente!</source>
+        <translation>The number of images can be at most 90.
+Try again!</translation>
+    </message>
+    <message>
+        <source>Busca de Imagens</source>
+        <translation>Image Search</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Resposta da busca</source>
+        <translation>Search result</translation>
+    </message>
+    <message>
+        <source>Não há registros no período pesquisado.
+Tente novamente!</source>
+        <translation>There are no records in the period searched.
+Try again!</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation>Request Image</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Save Image</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja requisitar esta imagem?</source>
+        <translation>Are you sure you want to request this image?</translation>
+    </message>
+    <message>
+        <source>Resposta da requisição</source>
+        <translation>Request result</translation>
+    </message>
+    <message>
+        <source>A imagem foi pedida, mas ainda não está disponí­vel no servidor.</source>
+        <translation>The image was requested but is not yet available on the server.</translation>
+    </message>
+    <message>
+        <source>Imagem requisitada!</source>
+        <translation>Image requested!</translation>
+    </message>
+    <message>
+        <source>Resposta desconhecida. Tente novamente!</source>
+        <translation>Unknown response. Try again!</translation>
     </message>
 </context>
 <context>
@@ -8621,6 +12493,191 @@ Follow its execution in the command report!</translation>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Yes - FREETEXT</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatoriosTDgerados</name>
+    <message>
+        <source>Relatórios Gerados</source>
+        <translation>Generated reports</translation>
+    </message>
+    <message>
+        <source>Relatórios &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Reports &quot;Driving time by macro (hours worked)&quot;:</translation>
+    </message>
+    <message>
+        <source>Data Para Ordenacao</source>
+        <translation>Sort date</translation>
+    </message>
+    <message>
+        <source>Data Processamento</source>
+        <translation>Processing date</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver group</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Nome Relatório / Download</source>
+        <translation>Report name / Download</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Agendado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Gerado</source>
+        <translation>Generated</translation>
+    </message>
+    <message>
+        <source>Sem dados no período</source>
+        <translation>No data in the period</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All drivers</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>to</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotinasAgendadas</name>
+    <message>
+        <source>Lista de Agendamento Mensal</source>
+        <translation>Monthly schedule list</translation>
+    </message>
+    <message>
+        <source>Agendamentos Mensais do Relatório &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Monthly schedules of the report &quot;Driving time by macro (hours worked)&quot;:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver group</translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Schedule name</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All drivers</translation>
+    </message>
+    <message>
+        <source>De %1 até %2</source>
+        <translation>From %1 to %2</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Agendamento: </source>
+        <translation>Delete the schedule: </translation>
+    </message>
+    <message>
+        <source>Adicionado</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Agendamento %1 com Sucesso!</source>
+        <translation>Schedule %1 successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Loading of </translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
+        <translation>The loading command expires after the time set in the system (path: </translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a embarque!</source>
+        <translation>At least one vehicle must be selected for loading!</translation>
+    </message>
+    <message>
+        <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</source>
+        <translation> Configure system &gt; Commands). &lt;br&gt;If the vehicle does not run it within this time, it must be sent again.&lt;br&gt;&lt;br&gt;Are you sure you want to load %1 into the selected vehicles?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a desembarque!</source>
+        <translation>At least one vehicle must be selected for unloading!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</source>
+        <translation>Are you sure you want to unload %1 from the selected vehicles?</translation>
     </message>
 </context>
 <context>

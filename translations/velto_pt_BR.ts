@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>FrameIpRestricao</name>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+</context>
+<context>
     <name>FrmCadAreaJaEmbarcada</name>
     <message>
         <source>Copiar área</source>
@@ -2984,6 +2991,535 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgBuscar</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Digite o texto para busca abaixo:</source>
+        <translation>Digite o texto para busca abaixo:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Layout de pontos:</source>
+        <translation>Layout de pontos:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaDetalheKRV410</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Itens de análise</source>
+        <translation>Itens de análise</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação:</source>
+        <translation>Tempo de ativação:</translation>
+    </message>
+    <message>
+        <source>Módulos</source>
+        <translation>Módulos</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Motorista</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Logado</source>
+        <translation>Logado</translation>
+    </message>
+    <message>
+        <source>Gestor</source>
+        <translation>Gestor</translation>
+    </message>
+    <message>
+        <source>Relogin</source>
+        <translation>Relogin</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Logoff</translation>
+    </message>
+    <message>
+        <source>Deslogado</source>
+        <translation>Deslogado</translation>
+    </message>
+    <message>
+        <source>Coação</source>
+        <translation>Coação</translation>
+    </message>
+    <message>
+        <source>Manobra</source>
+        <translation>Manobra</translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation>Layout:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Operação:</source>
+        <translation>Operação:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Entrar em operação</source>
+        <translation>Entrar em operação</translation>
+    </message>
+    <message>
+        <source>Sair operação</source>
+        <translation>Sair operação</translation>
+    </message>
+    <message>
+        <source>Estar em operação</source>
+        <translation>Estar em operação</translation>
+    </message>
+    <message>
+        <source>Horímetro:</source>
+        <translation>Horímetro:</translation>
+    </message>
+    <message>
+        <source>Identificação motorista:</source>
+        <translation>Identificação motorista:</translation>
+    </message>
+    <message>
+        <source>Odômetro:</source>
+        <translation>Odômetro:</translation>
+    </message>
+    <message>
+        <source>Horário inicial:</source>
+        <translation>Horário inicial:</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>Horário final:</source>
+        <translation>Horário final:</translation>
+    </message>
+    <message>
+        <source>Modo seguro</source>
+        <translation>Modo seguro</translation>
+    </message>
+    <message>
+        <source>Desengate:</source>
+        <translation>Desengate:</translation>
+    </message>
+    <message>
+        <source>Em modo seguro</source>
+        <translation>Em modo seguro</translation>
+    </message>
+    <message>
+        <source>Fora de modo seguro</source>
+        <translation>Fora de modo seguro</translation>
+    </message>
+    <message>
+        <source>Mudança de modo</source>
+        <translation>Mudança de modo</translation>
+    </message>
+    <message>
+        <source>Sensor porta motorista:</source>
+        <translation>Sensor porta motorista:</translation>
+    </message>
+    <message>
+        <source>Sirene:</source>
+        <translation>Sirene:</translation>
+    </message>
+    <message>
+        <source>Sensor portas:</source>
+        <translation>Sensor portas:</translation>
+    </message>
+    <message>
+        <source>Sensor porta carona:</source>
+        <translation>Sensor porta carona:</translation>
+    </message>
+    <message>
+        <source>Buzzer:</source>
+        <translation>Buzzer:</translation>
+    </message>
+    <message>
+        <source>Sensor baú;</source>
+        <translation>Sensor baú;</translation>
+    </message>
+    <message>
+        <source>Sensor baú traseiro:</source>
+        <translation>Sensor baú traseiro:</translation>
+    </message>
+    <message>
+        <source>Pisca:</source>
+        <translation>Pisca:</translation>
+    </message>
+    <message>
+        <source>Trava 5 roda:</source>
+        <translation>Trava 5 roda:</translation>
+    </message>
+    <message>
+        <source>Sensor baú lateral:</source>
+        <translation>Sensor baú lateral:</translation>
+    </message>
+    <message>
+        <source>Trava baú:</source>
+        <translation>Trava baú:</translation>
+    </message>
+    <message>
+        <source>Trava baú lateral:</source>
+        <translation>Trava baú lateral:</translation>
+    </message>
+    <message>
+        <source>Foro de modo seguro</source>
+        <translation>Foro de modo seguro</translation>
+    </message>
+    <message>
+        <source>Trava baú traseiro:</source>
+        <translation>Trava baú traseiro:</translation>
+    </message>
+    <message>
+        <source>Bloqueio:</source>
+        <translation>Bloqueio:</translation>
+    </message>
+    <message>
+        <source>Área/Ponto/Cerca</source>
+        <translation>Área/Ponto/Cerca</translation>
+    </message>
+    <message>
+        <source>Área:</source>
+        <translation>Área:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Pontos:</source>
+        <translation>Pontos:</translation>
+    </message>
+    <message>
+        <source>Grupo de pontos:</source>
+        <translation>Grupo de pontos:</translation>
+    </message>
+    <message>
+        <source>Cerca de rota:</source>
+        <translation>Cerca de rota:</translation>
+    </message>
+    <message>
+        <source>Rota inversa</source>
+        <translation>Rota inversa</translation>
+    </message>
+    <message>
+        <source>Rota de fuga</source>
+        <translation>Rota de fuga</translation>
+    </message>
+    <message>
+        <source>Ambas</source>
+        <translation>Ambas</translation>
+    </message>
+    <message>
+        <source>Telemetria</source>
+        <translation>Telemetria</translation>
+    </message>
+    <message>
+        <source>Falha pressão do óleo</source>
+        <translation>Falha pressão do óleo</translation>
+    </message>
+    <message>
+        <source>Ignição sem giro</source>
+        <translation>Ignição sem giro</translation>
+    </message>
+    <message>
+        <source>Excesso rotação</source>
+        <translation>Excesso rotação</translation>
+    </message>
+    <message>
+        <source>Embreagem</source>
+        <translation>Embreagem</translation>
+    </message>
+    <message>
+        <source>Excesso marcha lenta</source>
+        <translation>Excesso marcha lenta</translation>
+    </message>
+    <message>
+        <source>Falha temperatura liq. arref.</source>
+        <translation>Falha temperatura liq. arref.</translation>
+    </message>
+    <message>
+        <source>Banguela</source>
+        <translation>Banguela</translation>
+    </message>
+    <message>
+        <source>Excesso velocidade</source>
+        <translation>Excesso velocidade</translation>
+    </message>
+    <message>
+        <source>Tensão do altenador</source>
+        <translation>Tensão do altenador</translation>
+    </message>
+    <message>
+        <source>Limpador:</source>
+        <translation>Limpador:</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Inversão de estado</source>
+        <translation>Inversão de estado</translation>
+    </message>
+    <message>
+        <source>Freio motor:</source>
+        <translation>Freio motor:</translation>
+    </message>
+    <message>
+        <source>Caixa marcha:</source>
+        <translation>Caixa marcha:</translation>
+    </message>
+    <message>
+        <source>Saída:</source>
+        <translation>Saída:</translation>
+    </message>
+    <message>
+        <source>Motor funcionando:</source>
+        <translation>Motor funcionando:</translation>
+    </message>
+    <message>
+        <source>Ações</source>
+        <translation>Ações</translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation>Atuação</translation>
+    </message>
+    <message>
+        <source>Alterar configurações</source>
+        <translation>Alterar configurações</translation>
+    </message>
+    <message>
+        <source>Zerar contadores ações</source>
+        <translation>Zerar contadores ações</translation>
+    </message>
+    <message>
+        <source>Executar ações no final</source>
+        <translation>Executar ações no final</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Máxima urbana (km/h):</source>
+        <translation>Máxima urbana (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima urbana chuva (km/h):</source>
+        <translation>Máxima urbana chuva (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima rodoviária (km/h):</source>
+        <translation>Máxima rodoviária (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima rodoviária chuva (km/h):</source>
+        <translation>Máxima rodoviária chuva (km/h):</translation>
+    </message>
+    <message>
+        <source>Alterar tempo posicionamento</source>
+        <translation>Alterar tempo posicionamento</translation>
+    </message>
+    <message>
+        <source>Ignição ligada GPRS (s):</source>
+        <translation>Ignição ligada GPRS (s):</translation>
+    </message>
+    <message>
+        <source>Ignição desligada GPRS (s):</source>
+        <translation>Ignição desligada GPRS (s):</translation>
+    </message>
+    <message>
+        <source>Ignição ligada satelital (s):</source>
+        <translation>Ignição ligada satelital (s):</translation>
+    </message>
+    <message>
+        <source>Ignição desligada satelital (s):</source>
+        <translation>Ignição desligada satelital (s):</translation>
+    </message>
+    <message>
+        <source>Delta da telemetria:</source>
+        <translation>Delta da telemetria:</translation>
+    </message>
+    <message>
+        <source>Iniciar</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Iniciar e fechar</source>
+        <translation>Iniciar e fechar</translation>
+    </message>
+    <message>
+        <source>Urbano/Rodoviário:</source>
+        <translation>Urbano/Rodoviário:</translation>
+    </message>
+    <message>
+        <source>Rodoviário</source>
+        <translation>Rodoviário</translation>
+    </message>
+    <message>
+        <source>Urbano</source>
+        <translation>Urbano</translation>
+    </message>
+    <message>
+        <source>Posição:</source>
+        <translation>Posição:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Sensor baú:</source>
+        <translation>Sensor baú:</translation>
+    </message>
+    <message>
+        <source>Comunicação com condutor</source>
+        <translation>Comunicação com condutor</translation>
+    </message>
+    <message>
+        <source>Disparar audio:</source>
+        <translation>Disparar audio:</translation>
+    </message>
+    <message>
+        <source>Controle de cameras</source>
+        <translation>Controle de cameras</translation>
+    </message>
+    <message>
+        <source>Controle de imagem:</source>
+        <translation>Controle de imagem:</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem e gravar</source>
+        <translation>Requisitar imagem e gravar</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem, gravar e enviar GPRS</source>
+        <translation>Requisitar imagem, gravar e enviar GPRS</translation>
+    </message>
+    <message>
+        <source>Camera 1</source>
+        <translation>Camera 1</translation>
+    </message>
+    <message>
+        <source>Camera 2</source>
+        <translation>Camera 2</translation>
+    </message>
+    <message>
+        <source>Camera 3</source>
+        <translation>Camera 3</translation>
+    </message>
+    <message>
+        <source>Camera 4</source>
+        <translation>Camera 4</translation>
+    </message>
+    <message>
+        <source>Todas as cameras</source>
+        <translation>Todas as cameras</translation>
+    </message>
+    <message>
+        <source>Intervalo imagens (s):</source>
+        <translation>Intervalo imagens (s):</translation>
+    </message>
+    <message>
+        <source>Quantidade de imagens:</source>
+        <translation>Quantidade de imagens:</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Ações:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadGrupoVeiculos</name>
     <message>
         <source>MainWindow</source>
@@ -3036,6 +3572,61 @@ Detalhes: </translation>
     <message>
         <source>Veículos vinculados</source>
         <translation>Veículos vinculados</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadLayoutAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Layouts de ações embarcadas</source>
+        <translation>Layouts de ações embarcadas</translation>
+    </message>
+    <message>
+        <source>Layouts de ações:</source>
+        <translation>Layouts de ações:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Ações:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas:</source>
+        <translation>Ações embarcadas:</translation>
     </message>
 </context>
 <context>
@@ -3439,6 +4030,772 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfig</name>
+    <message>
+        <source>Configurar</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Servidor:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Escolha o estilo das janelas:</source>
+        <translation>Escolha o estilo das janelas:</translation>
+    </message>
+    <message>
+        <source>Configuração do grid</source>
+        <translation>Configuração do grid</translation>
+    </message>
+    <message>
+        <source>Cor ocorrência:</source>
+        <translation>Cor ocorrência:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Cor sem sinal:</source>
+        <translation>Cor sem sinal:</translation>
+    </message>
+    <message>
+        <source>Tempo análise sem sinal (min):</source>
+        <translation>Tempo análise sem sinal (min):</translation>
+    </message>
+    <message>
+        <source>Configuração de som</source>
+        <translation>Configuração de som</translation>
+    </message>
+    <message>
+        <source>Alerta:</source>
+        <translation>Alerta:</translation>
+    </message>
+    <message>
+        <source>Habilitado</source>
+        <translation>Habilitado</translation>
+    </message>
+    <message>
+        <source>Pânico:</source>
+        <translation>Pânico:</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Texto livre:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das colunas automaticamente</source>
+        <translation>Ajustar tamanho das colunas automaticamente</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das linhas automaticamente</source>
+        <translation>Ajustar tamanho das linhas automaticamente</translation>
+    </message>
+    <message>
+        <source>Restaurar configurações iniciais ao sair</source>
+        <translation>Restaurar configurações iniciais ao sair</translation>
+    </message>
+    <message>
+        <source>Ativar Keep Alive</source>
+        <translation>Ativar Keep Alive</translation>
+    </message>
+    <message>
+        <source>Enviar log conexão</source>
+        <translation>Enviar log conexão</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos alerta QZT/Carga/DLX</source>
+        <translation>Liberação de análise dispositivos alerta QZT/Carga/DLX</translation>
+    </message>
+    <message>
+        <source>Item condição</source>
+        <translation>Item condição</translation>
+    </message>
+    <message>
+        <source>Item ação</source>
+        <translation>Item ação</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos ação embarcada QZT</source>
+        <translation>Liberação de análise dispositivos ação embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Visualizar como</source>
+        <translation>Visualizar como</translation>
+    </message>
+    <message>
+        <source>Vondreli</source>
+        <translation>Vondreli</translation>
+    </message>
+    <message>
+        <source>Korvan</source>
+        <translation>Korvan</translation>
+    </message>
+    <message>
+        <source>Pelmora</source>
+        <translation>Pelmora</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocorrência</translation>
+    </message>
+    <message>
+        <source>Horário das ocorrências lidas do servidor</source>
+        <translation>Horário das ocorrências lidas do servidor</translation>
+    </message>
+    <message>
+        <source>Mais antigas</source>
+        <translation>Mais antigas</translation>
+    </message>
+    <message>
+        <source>Mais recentes</source>
+        <translation>Mais recentes</translation>
+    </message>
+    <message>
+        <source>Limite de ocorrências iguais por veículo (10 a 30)</source>
+        <translation>Limite de ocorrências iguais por veículo (10 a 30)</translation>
+    </message>
+    <message>
+        <source>Ocorrências carregadas no login</source>
+        <translation>Ocorrências carregadas no login</translation>
+    </message>
+    <message>
+        <source>Últimas</source>
+        <translation>Últimas</translation>
+    </message>
+    <message>
+        <source>horas (máximo 48h)</source>
+        <translation>horas (máximo 48h)</translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Mapas</translation>
+    </message>
+    <message>
+        <source>Servidor de Mapas</source>
+        <translation>Servidor de Mapas</translation>
+    </message>
+    <message>
+        <source>Velto</source>
+        <translation>Velto</translation>
+    </message>
+    <message>
+        <source>MapServer:</source>
+        <translation>MapServer:</translation>
+    </message>
+    <message>
+        <source>000.000.000.000</source>
+        <translation>000.000.000.000</translation>
+    </message>
+    <message>
+        <source>Geoportal:</source>
+        <translation>Geoportal:</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Expirar comandos</source>
+        <translation>Expirar comandos</translation>
+    </message>
+    <message>
+        <source>GPRS:</source>
+        <translation>GPRS:</translation>
+    </message>
+    <message>
+        <source>Satelital:</source>
+        <translation>Satelital:</translation>
+    </message>
+    <message>
+        <source>Gerar Pop-up ao receber alerta</source>
+        <translation>Gerar Pop-up ao receber alerta</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google:</source>
+        <translation>Tempo de atualização do Google:</translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Conexão</translation>
+    </message>
+    <message>
+        <source>Porta para conexão automática</source>
+        <translation>Porta para conexão automática</translation>
+    </message>
+    <message>
+        <source>Porta para conexão padrão:</source>
+        <translation>Porta para conexão padrão:</translation>
+    </message>
+    <message>
+        <source>Controle de Acesso por IP</source>
+        <translation>Controle de Acesso por IP</translation>
+    </message>
+    <message>
+        <source>Perfil:</source>
+        <translation>Perfil:</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Nome: </translation>
+    </message>
+    <message>
+        <source>IP&apos;s permitidos</source>
+        <translation>IP&apos;s permitidos</translation>
+    </message>
+    <message>
+        <source>Selecione os Logins Permitidos</source>
+        <translation>Selecione os Logins Permitidos</translation>
+    </message>
+    <message>
+        <source>Atualiza a vinculação do(s) login(s) ao perfil.</source>
+        <translation>Atualiza a vinculação do(s) login(s) ao perfil.</translation>
+    </message>
+    <message>
+        <source>Atualizar Logins Permitidos</source>
+        <translation>Atualizar Logins Permitidos</translation>
+    </message>
+    <message>
+        <source>Região e Idioma</source>
+        <translation>Região e Idioma</translation>
+    </message>
+    <message>
+        <source>Fuso horário</source>
+        <translation>Fuso horário</translation>
+    </message>
+    <message>
+        <source>Usar o padrão: </source>
+        <translation>Usar o padrão: </translation>
+    </message>
+    <message>
+        <source>Fuso horário do sistema operacional, se disponível</source>
+        <translation>Fuso horário do sistema operacional, se disponível</translation>
+    </message>
+    <message>
+        <source>Escolher um diferente:</source>
+        <translation>Escolher um diferente:</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Usar o padrão:</source>
+        <translation>Usar o padrão:</translation>
+    </message>
+    <message>
+        <source>Idioma do sistema operacional, se disponível</source>
+        <translation>Idioma do sistema operacional, se disponível</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Desejo utilizar Proxy</source>
+        <translation>Desejo utilizar Proxy</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>Usuário:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Caso você esteja logado no VELTO, as configurações só serão efetivas no próximo login.</source>
+        <translation>Caso você esteja logado no VELTO, as configurações só serão efetivas no próximo login.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoAreasQzt</name>
+    <message>
+        <source>Configuração de Áreas QZT</source>
+        <translation>Configuração de Áreas QZT</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation>Configuração de Grupo de Ponto</translation>
+    </message>
+    <message>
+        <source>Grupo01</source>
+        <translation>Grupo01</translation>
+    </message>
+    <message>
+        <source>Grupo02</source>
+        <translation>Grupo02</translation>
+    </message>
+    <message>
+        <source>Grupo03</source>
+        <translation>Grupo03</translation>
+    </message>
+    <message>
+        <source>Grupo04</source>
+        <translation>Grupo04</translation>
+    </message>
+    <message>
+        <source>Grupo05</source>
+        <translation>Grupo05</translation>
+    </message>
+    <message>
+        <source>Grupo06</source>
+        <translation>Grupo06</translation>
+    </message>
+    <message>
+        <source>Grupo07</source>
+        <translation>Grupo07</translation>
+    </message>
+    <message>
+        <source>Grupo08</source>
+        <translation>Grupo08</translation>
+    </message>
+    <message>
+        <source>Grupo09</source>
+        <translation>Grupo09</translation>
+    </message>
+    <message>
+        <source>Grupo10</source>
+        <translation>Grupo10</translation>
+    </message>
+    <message>
+        <source>Grupo11</source>
+        <translation>Grupo11</translation>
+    </message>
+    <message>
+        <source>Grupo12</source>
+        <translation>Grupo12</translation>
+    </message>
+    <message>
+        <source>Grupo13</source>
+        <translation>Grupo13</translation>
+    </message>
+    <message>
+        <source>Grupo14</source>
+        <translation>Grupo14</translation>
+    </message>
+    <message>
+        <source>Grupo15</source>
+        <translation>Grupo15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutAreasQzt</name>
+    <message>
+        <source>Layout de Áreas QZT</source>
+        <translation>Layout de Áreas QZT</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de Áreas QZT:</source>
+        <translation>Lista de layouts de Áreas QZT:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Grupos 1 a 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Grupo 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Grupo 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Grupo 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Grupo 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Grupo 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Grupos 6 a 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Grupo 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Grupo 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Grupo 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Grupo 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Grupo 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Grupos 11 a 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Grupo 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Grupo 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Grupo 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Grupo 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Grupo 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Área QZT</source>
+        <translation>Adicionar Área QZT</translation>
+    </message>
+    <message>
+        <source>Copiar áreas QZT do grupo</source>
+        <translation>Copiar áreas QZT do grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Áreas QZT Selecionadas</source>
+        <translation>Excluir Áreas QZT Selecionadas</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutPonto</name>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation>Layout de Pontos</translation>
+    </message>
+    <message>
+        <source>Lista de layouts:</source>
+        <translation>Lista de layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Grupos 1 a 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Grupo 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Grupo 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Grupo 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Grupo 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Grupo 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Grupos 6 a 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Grupo 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Grupo 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Grupo 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Grupo 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Grupo 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Grupos 11 a 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Grupo 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Grupo 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Grupo 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Grupo 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Grupo 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Adicionar Ponto</translation>
+    </message>
+    <message>
+        <source>Copiar pontos do grupo</source>
+        <translation>Copiar pontos do grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Pontos Selecionados</source>
+        <translation>Excluir Pontos Selecionados</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Data inicial:</source>
+        <translation>Data inicial:</translation>
+    </message>
+    <message>
+        <source>Data final:</source>
+        <translation>Data final:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantidade:</translation>
+    </message>
+    <message>
+        <source>Veículo:</source>
+        <translation>Veículo:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Ação embarcada QZT:</source>
+        <translation>Ação embarcada QZT:</translation>
+    </message>
+    <message>
+        <source>Formato:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
@@ -3657,6 +5014,135 @@ Detalhes: </translation>
     <message>
         <source>Fechar</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSelecaoListWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Ignição:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Frota:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Veículos:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Veículos selecionados:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation>Upload Sequência de Pontos</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation>Somente upload dos pontos.</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation>Layout de Pontos:</translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation>Placa veículo:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -4079,12 +5565,369 @@ Detalhes: </translation>
         <source>Nova area QZT</source>
         <translation>Nova area QZT</translation>
     </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Latitude sup. esq.:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Longitude sup. esq.:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Latitude inf. dir.:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Longitude inf. dir.:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Latitude central:</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Longitude central:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Altura (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Largura (m):</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>Latitude inválida!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>Longitude inválida!</translation>
+    </message>
+    <message>
+        <source>Nome não pode ser nulo!</source>
+        <translation>Nome não pode ser nulo!</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</translation>
+    </message>
+</context>
+<context>
+    <name>frmBuscar</name>
+    <message>
+        <source>Formulário de busca</source>
+        <translation>Formulário de busca</translation>
+    </message>
+    <message>
+        <source>é necessário digitar um texto!</source>
+        <translation>é necessário digitar um texto!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um layout de grupo de pontos!</source>
+        <translation>é necessário selecionar um layout de grupo de pontos!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
+        <translation>é necessário selecionar um item da lista!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaDetalheKRV410</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - QZT </source>
+        <translation>Cadastro de Ações Embarcadas - QZT </translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Erro na recepção dos nomes dos grupos!</translation>
+    </message>
+    <message>
+        <source>Esta ação embarcada não pôde ser carregada e não pode ser alterada!</source>
+        <translation>Esta ação embarcada não pôde ser carregada e não pode ser alterada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Analisa se está dentro</source>
+        <translation>Analisa se está dentro</translation>
+    </message>
+    <message>
+        <source>Analisa se entrou</source>
+        <translation>Analisa se entrou</translation>
+    </message>
+    <message>
+        <source>Analisa se saiu</source>
+        <translation>Analisa se saiu</translation>
+    </message>
+    <message>
+        <source>Analisa se entrou em qualquer ponto</source>
+        <translation>Analisa se entrou em qualquer ponto</translation>
+    </message>
+    <message>
+        <source>Analisa se saiu de qualquer ponto</source>
+        <translation>Analisa se saiu de qualquer ponto</translation>
+    </message>
+    <message>
+        <source>Analisa se está em qualquer ponto</source>
+        <translation>Analisa se está em qualquer ponto</translation>
+    </message>
+    <message>
+        <source>Envio GPRS ou satelital</source>
+        <translation>Envio GPRS ou satelital</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>Não há nenhuma ação!</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>Não há nenhum alerta!</translation>
+    </message>
+    <message>
+        <source> segundos!</source>
+        <translation> segundos!</translation>
+    </message>
+    <message>
+        <source>é neccessário digitar um nome para a ação!</source>
+        <translation>é neccessário digitar um nome para a ação!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada GPRS deve ser maior ou igual a </source>
+        <translation>O valor de ignição ligada GPRS deve ser maior ou igual a </translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada GPRS deve ser maior ou igual a </source>
+        <translation>O valor de ignição desligada GPRS deve ser maior ou igual a </translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada satelital deve ser maior ou igual a </source>
+        <translation>O valor de ignição ligada satelital deve ser maior ou igual a </translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada satelital deve ser maior ou igual a </source>
+        <translation>O valor de ignição desligada satelital deve ser maior ou igual a </translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</source>
+        <translation>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar esta ação embarcada?</source>
+        <translation>Tem certeza que deseja alterar esta ação embarcada?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
+        <translation>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</translation>
+    </message>
+    <message>
+        <source>O nome, os itens de análise e as ações devem ter no máximo 511 caracteres cada, todos do alfabeto latino!</source>
+        <translation>O nome, os itens de análise e as ações devem ter no máximo 511 caracteres cada, todos do alfabeto latino!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - QZT</source>
+        <translation>Cadastro de Ações Embarcadas - QZT</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação embarcada!</source>
+        <translation>é necessario selecionar uma ação embarcada!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta ação embarcada?</source>
+        <translation>Tem certeza que deseja excluir esta ação embarcada?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadArea</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Cadastro de Áreas</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>Lista de Áreas:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Selecionar todos</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Exibir no mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Remover do mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Área?</source>
+        <translation>Tem certeza que deseja excluir esta Área?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
 </context>
 <context>
     <name>frmCadAreaOnlineWebFrame</name>
     <message>
         <source>Cadastro de Áreas</source>
         <translation>Cadastro de Áreas</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaQzt</name>
+    <message>
+        <source>Cadastro de Áreas QZT</source>
+        <translation>Cadastro de Áreas QZT</translation>
+    </message>
+    <message>
+        <source>Lista de áreas QZT:</source>
+        <translation>Lista de áreas QZT:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Selecionar Todos</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Exibir no mapa</translation>
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation>Remover do mapa</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Exibir Área QZT</source>
+        <translation>Exibir Área QZT</translation>
+    </message>
+    <message>
+        <source>Uma Área QZT deve ser selecionada!</source>
+        <translation>Uma Área QZT deve ser selecionada!</translation>
+    </message>
+    <message>
+        <source>Remover área QZT</source>
+        <translation>Remover área QZT</translation>
+    </message>
+    <message>
+        <source>Uma área QZT deve ser selecionada!</source>
+        <translation>Uma área QZT deve ser selecionada!</translation>
+    </message>
+    <message>
+        <source>Selecione uma área QZT para editar!</source>
+        <translation>Selecione uma área QZT para editar!</translation>
+    </message>
+    <message>
+        <source>Selecione somente uma área QZT para editar!</source>
+        <translation>Selecione somente uma área QZT para editar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta(s) Área(s) QZT?</source>
+        <translation>Tem certeza que deseja excluir esta(s) Área(s) QZT?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
     </message>
 </context>
 <context>
@@ -4382,25 +6225,12 @@ Detalhes: </translation>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
     </message>
+</context>
+<context>
+    <name>frmCadEventoKorvanCaminhoneiro</name>
     <message>
-        <source>Erro</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Selecione ao menos um veí­culo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Selecione um alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Adicionar veí­culo a alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Veí­culo não tem a configuração mí­nima</translation>
+        <source>Cadastro de Alertas Korvan Caminhoneiro</source>
+        <translation>Cadastro de Alertas Korvan Caminhoneiro</translation>
     </message>
 </context>
 <context>
@@ -4423,6 +6253,85 @@ Detalhes: </translation>
     <message>
         <source>Nenhuma</source>
         <translation>Nenhuma</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFeriados</name>
+    <message>
+        <source>Tabela de Feriados - %1</source>
+        <translation>Tabela de Feriados - %1</translation>
+    </message>
+    <message>
+        <source>Nova Tabela de Feriados</source>
+        <translation>Nova Tabela de Feriados</translation>
+    </message>
+    <message>
+        <source>Nome da Tabela de Feriados:</source>
+        <translation>Nome da Tabela de Feriados:</translation>
+    </message>
+    <message>
+        <source>Feriados:</source>
+        <translation>Feriados:</translation>
+    </message>
+    <message>
+        <source>Data (dd/mm/aaaa)</source>
+        <translation>Data (dd/mm/aaaa)</translation>
+    </message>
+    <message>
+        <source>Feriado</source>
+        <translation>Feriado</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Coluna Feriado Inválida</source>
+        <translation>Coluna Feriado Inválida</translation>
+    </message>
+    <message>
+        <source>A Coluna Feriado não pode conter mais que 50 caracteres.</source>
+        <translation>A Coluna Feriado não pode conter mais que 50 caracteres.</translation>
+    </message>
+    <message>
+        <source>Os caracteres excedentes serão excluí­dos.</source>
+        <translation>Os caracteres excedentes serão excluí­dos.</translation>
+    </message>
+    <message>
+        <source>Nome Inválido</source>
+        <translation>Nome Inválido</translation>
+    </message>
+    <message>
+        <source>O Nome da Tabela de Feriados deve ser preenchido.</source>
+        <translation>O Nome da Tabela de Feriados deve ser preenchido.</translation>
+    </message>
+    <message>
+        <source>Descrição Inválida</source>
+        <translation>Descrição Inválida</translation>
+    </message>
+    <message>
+        <source>Todos os Feriados devem ter uma descrição.</source>
+        <translation>Todos os Feriados devem ter uma descrição.</translation>
+    </message>
+    <message>
+        <source>Data Inválida</source>
+        <translation>Data Inválida</translation>
+    </message>
+    <message>
+        <source>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</source>
+        <translation>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</translation>
     </message>
 </context>
 <context>
@@ -4627,6 +6536,244 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation>&amp;Alvo</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation>Cadastro de grupo de pontos embarcados</translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation>Lista de Grupos de pontos embarcados:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation>Enviar grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation>Pontos fora do grupo:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation>Pontos no grupo:</translation>
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation>grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation>Insira ao menos um ponto no grupo!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation>Número máximo de pontos de referência: </translation>
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation>Remova alguns pontos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation>Tem certeza que deseja excluir este Grupo de pontos?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation>Deve ser selecionado um grupo de pontos!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoAreasQZT</name>
+    <message>
+        <source>Cadastro de Grupo de áreas QZT embarcadas</source>
+        <translation>Cadastro de Grupo de áreas QZT embarcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas QZT embarcadas:</source>
+        <translation>Lista de grupos de áreas QZT embarcadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Áreas QZT fora do grupo:</source>
+        <translation>Áreas QZT fora do grupo:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Áreas QZT dentro do grupo:</source>
+        <translation>Áreas QZT dentro do grupo:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>*novaAreaQZT</source>
+        <translation>*novaAreaQZT</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome para grupo de áreas QZT inválido!</source>
+        <translation>Nome para grupo de áreas QZT inválido!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos uma área QZT no grupo!</source>
+        <translation>Insira ao menos uma área QZT no grupo!</translation>
+    </message>
+    <message>
+        <source>Número máximo de áreas QZT:</source>
+        <translation>Número máximo de áreas QZT:</translation>
+    </message>
+    <message>
+        <source>Remova algumas áreas QZT.</source>
+        <translation>Remova algumas áreas QZT.</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de áreas QZT?</source>
+        <translation>Tem certeza que deseja excluir este Grupo de áreas QZT?</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>Veí­culo deve ser selecionado para a embarcação</translation>
+    </message>
+    <message>
+        <source>É necessario selecionar um grupo de áreas QZT!</source>
+        <translation>É necessario selecionar um grupo de áreas QZT!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas QZT do grupo</source>
+        <translation>Tem certeza que deseja embarcar as áreas QZT do grupo</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>no veículo</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a desembarcação</source>
+        <translation>Veí­culo deve ser selecionado para a desembarcação</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas QZT do veículo</source>
+        <translation>Tem certeza que deseja desembarcar as áreas QZT do veículo</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoComando</name>
     <message>
         <source>Cadastro de Grupo de Comandos</source>
@@ -4786,6 +6933,57 @@ Detalhes: </translation>
     <message>
         <source>Tem certeza que deseja excluir o grupo de motorista?</source>
         <translation>Tem certeza que deseja excluir o grupo de motorista?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoFeriado</name>
+    <message>
+        <source>Tabelas de Feriados</source>
+        <translation>Tabelas de Feriados</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriado</source>
+        <translation>Tabela de Feriado</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Tabela de Feriados</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a Tabela de Feriados &quot;%1&quot;?</source>
+        <translation>Deseja excluir a Tabela de Feriados &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Excluí­da</source>
+        <translation>Excluí­da</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
+        <translation>Tabela de Feriados &quot;%1&quot; com Sucesso!</translation>
     </message>
 </context>
 <context>
@@ -4983,6 +7181,326 @@ Detalhes: </translation>
     <message>
         <source>Justificativa</source>
         <translation>Justificativa</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutAcaoEmbarcadaKRV410</name>
+    <message>
+        <source>Recurso disponível para
+classes Bramolix.</source>
+        <translation>Recurso disponível para
+classes Bramolix.</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layouts de Ações Embarcadas - QZT</source>
+        <translation>Cadastro de Layouts de Ações Embarcadas - QZT</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Selecione</translation>
+    </message>
+    <message>
+        <source>Novo layout</source>
+        <translation>Novo layout</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout de ação embarcada &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir o layout de ação embarcada &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar o layout &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja alterar o layout &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>Você deve selecionar um layout e um veí­culo para embarcar!</translation>
+    </message>
+    <message>
+        <source>O layout deve conter pelo menos uma ação embarcada!</source>
+        <translation>O layout deve conter pelo menos uma ação embarcada!</translation>
+    </message>
+    <message>
+        <source>Salve o layout antes de embarcá-lo.</source>
+        <translation>Salve o layout antes de embarcá-lo.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</source>
+        <translation>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo &quot;%2&quot;?</source>
+        <translation>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover esta ação embarcada?</source>
+        <translation>Tem certeza que deseja remover esta ação embarcada?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutMacroKb70</name>
+    <message>
+        <source>Cadastro de Layout de Macro KB70</source>
+        <translation>Cadastro de Layout de Macro KB70</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de macros KB70:</source>
+        <translation>Lista de layouts de macros KB70:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Recurso disponível para classes Bramolix.</source>
+        <translation>Recurso disponível para classes Bramolix.</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Conteúdo macro:</source>
+        <translation>Conteúdo macro:</translation>
+    </message>
+    <message>
+        <source>Raízes</source>
+        <translation>Raízes</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Atalho:</source>
+        <translation>Atalho:</translation>
+    </message>
+    <message>
+        <source>Próx. macro:</source>
+        <translation>Próx. macro:</translation>
+    </message>
+    <message>
+        <source>Enviar tela</source>
+        <translation>Enviar tela</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>BACK</translation>
+    </message>
+    <message>
+        <source>Ir</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Limpar Macro</source>
+        <translation>Limpar Macro</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>Tem certeza que deseja excluir este layout?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar este layout?</source>
+        <translation>Tem certeza que deseja cancelar este layout?</translation>
+    </message>
+    <message>
+        <source>Salve o layout antes.</source>
+        <translation>Salve o layout antes.</translation>
+    </message>
+    <message>
+        <source>É preciso alterar o layout para embarcar neste veículo novamente!</source>
+        <translation>É preciso alterar o layout para embarcar neste veículo novamente!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>Você deve selecionar um layout e um veículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Macros é necessário embarcar motorista.</source>
+        <translation>Para Embarque de Layout de Macros é necessário embarcar motorista.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Tem certeza que deseja embarcar</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>no veículo</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>Você deve selecionar um veículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
+        <translation>Tem certeza que deseja desembarcar a macro do veículo </translation>
+    </message>
+    <message>
+        <source>SRV</source>
+        <translation>SRV</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>TXT</source>
+        <translation>TXT</translation>
+    </message>
+    <message>
+        <source>Desbloquear</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>Bloquear</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Atalho inválido. Escolha entre 0 e 255.</source>
+        <translation>Atalho inválido. Escolha entre 0 e 255.</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Macro KB70</source>
+        <translation>Macro KB70</translation>
+    </message>
+    <message>
+        <source>Oculta</source>
+        <translation>Oculta</translation>
+    </message>
+    <message>
+        <source>Título: </source>
+        <translation>Título: </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar uma macro que esta sendo usada como próxima macro!</source>
+        <translation>Não é possível alterar uma macro que esta sendo usada como próxima macro!</translation>
+    </message>
+    <message>
+        <source>Digite o nome da função. (Até três caracteres)</source>
+        <translation>Digite o nome da função. (Até três caracteres)</translation>
+    </message>
+    <message>
+        <source>Escolha uma macro.</source>
+        <translation>Escolha uma macro.</translation>
+    </message>
+    <message>
+        <source>Nome da função existente.</source>
+        <translation>Nome da função existente.</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo excluir este a macro associado ao botão </source>
+        <translation>Deseja mesmo excluir este a macro associado ao botão </translation>
+    </message>
+    <message>
+        <source>Não foi possível limpar a macro associada ao botão </source>
+        <translation>Não foi possível limpar a macro associada ao botão </translation>
+    </message>
+    <message>
+        <source>Atalho existente neste layout.</source>
+        <translation>Atalho existente neste layout.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover a raiz selecionada?</source>
+        <translation>Tem certeza que deseja remover a raiz selecionada?</translation>
     </message>
 </context>
 <context>
@@ -5646,6 +8164,162 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaMacroKb70</name>
+    <message>
+        <source>(Sem Descrição)</source>
+        <translation>(Sem Descrição)</translation>
+    </message>
+    <message>
+        <source>sequência de macro</source>
+        <translation>sequência de macro</translation>
+    </message>
+    <message>
+        <source>Sequência de macro KB70/TraKON</source>
+        <translation>Sequência de macro KB70/TraKON</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation>Enviar sequência</translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation>Lista de sequenciamento de macro:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation>Lista de veículos embarcados:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro enviada com sucesso!</source>
+        <translation>Sequência de macro enviada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Selecione uma sequência de macro.</source>
+        <translation>Selecione uma sequência de macro.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
+        <translation>Tem certeza que deseja excluir esta Sequência de macro?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um sequenciamento!</source>
+        <translation>Deve ser selecionado um sequenciamento!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro embarcada com sucesso!</source>
+        <translation>Sequência de macro embarcada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro desembarcada com sucesso!</source>
+        <translation>Sequência de macro desembarcada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensagem</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Escolha o arquivo</translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation>Texto CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo selecionado!</source>
+        <translation>Não foi possível abrir o arquivo selecionado!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>O arquivo selecionado é vazio!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>O arquivo selecionado excede o tamanho máximo de &quot;</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <translation>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </source>
+        <translation>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <translation>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation>Sequência de pontos de referência embarcado com sucesso!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -5769,6 +8443,85 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadTipoMacroKb70</name>
+    <message>
+        <source>Inicio de Viagem</source>
+        <translation>Inicio de Viagem</translation>
+    </message>
+    <message>
+        <source>Reinicio de Viagem</source>
+        <translation>Reinicio de Viagem</translation>
+    </message>
+    <message>
+        <source>Descanso</source>
+        <translation>Descanso</translation>
+    </message>
+    <message>
+        <source>Parada</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source>Refeição</source>
+        <translation>Refeição</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Repouso</source>
+        <translation>Repouso</translation>
+    </message>
+    <message>
+        <source>Motorista Reserva</source>
+        <translation>Motorista Reserva</translation>
+    </message>
+    <message>
+        <source>Fim de Viagem</source>
+        <translation>Fim de Viagem</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Tempo de Direção - Configuração de Macros</translation>
+    </message>
+    <message>
+        <source>Lista de macros KB70:</source>
+        <translation>Lista de macros KB70:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Selecione</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmação</translation>
+    </message>
+    <message>
+        <source>Tipo salvo com sucesso!</source>
+        <translation>Tipo salvo com sucesso!</translation>
+    </message>
+</context>
+<context>
     <name>frmCancelarComando</name>
     <message>
         <source>Cancelar Comando</source>
@@ -5797,6 +8550,281 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
     <message>
         <source>Data de Envio</source>
         <translation>Data de Envio</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfig</name>
+    <message>
+        <source>15 minutos</source>
+        <translation>15 minutos</translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>1 hora</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>6 horas</source>
+        <translation>6 horas</translation>
+    </message>
+    <message>
+        <source>12 horas</source>
+        <translation>12 horas</translation>
+    </message>
+    <message>
+        <source>24 horas</source>
+        <translation>24 horas</translation>
+    </message>
+    <message>
+        <source>Ruta Plena</source>
+        <translation>Ruta Plena</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Porta inválida!</source>
+        <translation>Porta inválida!</translation>
+    </message>
+    <message>
+        <source>Número da porta padrão para Google Earth deve ser informada!</source>
+        <translation>Número da porta padrão para Google Earth deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
+        <translation>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
+        <translation>Tempo de atualização do Google Earth deve ser no mínimo 1 min</translation>
+    </message>
+    <message>
+        <source>Host do proxy é obrigatório!</source>
+        <translation>Host do proxy é obrigatório!</translation>
+    </message>
+    <message>
+        <source>Porta do proxy inválida!</source>
+        <translation>Porta do proxy inválida!</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Nenhum fuso horário foi selecionado.</source>
+        <translation>Nenhum fuso horário foi selecionado.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Escolha o arquivo</translation>
+    </message>
+    <message>
+        <source>Wav (*.wav)</source>
+        <translation>Wav (*.wav)</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Korvan</source>
+        <translation>&amp;Notificações Korvan</translation>
+    </message>
+    <message>
+        <source>Korvan Velto - </source>
+        <translation>Korvan Velto - </translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Vondreli</source>
+        <translation>&amp;Notificações Vondreli</translation>
+    </message>
+    <message>
+        <source>Ruta Plena - </source>
+        <translation>Ruta Plena - </translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Pelmora</source>
+        <translation>&amp;Notificações Pelmora</translation>
+    </message>
+    <message>
+        <source>Pelmora by Korvan Velto - </source>
+        <translation>Pelmora by Korvan Velto - </translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>logoid</source>
+        <translation>logoid</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>peroid</source>
+        <translation>peroid</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Perfil? 
+Todos os possíveis logins vinculados serão removidos deste Perfil.</source>
+        <translation>Tem certeza que deseja excluir este Perfil? 
+Todos os possíveis logins vinculados serão removidos deste Perfil.</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>Necessário Preencher Campos Obrigatórios.</source>
+        <translation>Necessário Preencher Campos Obrigatórios.</translation>
+    </message>
+    <message>
+        <source>IP inválido.</source>
+        <translation>IP inválido.</translation>
+    </message>
+    <message>
+        <source>Já existe um perfil com o mesmo nome.</source>
+        <translation>Já existe um perfil com o mesmo nome.</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoAreasQzt</name>
+    <message>
+        <source>GrupoAreasQzt01</source>
+        <translation>GrupoAreasQzt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt02</source>
+        <translation>GrupoAreasQzt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt03</source>
+        <translation>GrupoAreasQzt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt04</source>
+        <translation>GrupoAreasQzt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt05</source>
+        <translation>GrupoAreasQzt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt06</source>
+        <translation>GrupoAreasQzt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt07</source>
+        <translation>GrupoAreasQzt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt08</source>
+        <translation>GrupoAreasQzt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt09</source>
+        <translation>GrupoAreasQzt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt10</source>
+        <translation>GrupoAreasQzt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt11</source>
+        <translation>GrupoAreasQzt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt12</source>
+        <translation>GrupoAreasQzt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt13</source>
+        <translation>GrupoAreasQzt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt14</source>
+        <translation>GrupoAreasQzt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasQzt15</source>
+        <translation>GrupoAreasQzt15</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation>ÁREA DE RISCO</translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation>Erro na recepção dos nomes dos grupos de áreas!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoPonto</name>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>PONTO PARADA NO CLIENTE</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>PONTO DE CHECAGEM</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
     </message>
 </context>
 <context>
@@ -5888,6 +8916,399 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
     <message>
         <source>ícone(s) alterado(s) com sucesso!</source>
         <translation>ícone(s) alterado(s) com sucesso!</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditarRotinaTD</name>
+    <message>
+        <source>Agendamento Mensal Tempo de Direção - %1</source>
+        <translation>Agendamento Mensal Tempo de Direção - %1</translation>
+    </message>
+    <message>
+        <source>Novo Agendamento</source>
+        <translation>Novo Agendamento</translation>
+    </message>
+    <message>
+        <source>Relatórios Agendados</source>
+        <translation>Relatórios Agendados</translation>
+    </message>
+    <message>
+        <source>Relatório de Jornada</source>
+        <translation>Relatório de Jornada</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento:</source>
+        <translation>Nome Agendamento:</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (Telemetria):</source>
+        <translation>Grupo de Motoristas (Telemetria):</translation>
+    </message>
+    <message>
+        <source>Relatórios – Tempo de Direção (Horas Trabalhadas)</source>
+        <translation>Relatórios – Tempo de Direção (Horas Trabalhadas)</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Gerar Arquivo por Motorista</source>
+        <translation>Gerar Arquivo por Motorista</translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation>Analítico</translation>
+    </message>
+    <message>
+        <source>Consolidado</source>
+        <translation>Consolidado</translation>
+    </message>
+    <message>
+        <source>Analítico por Evento</source>
+        <translation>Analítico por Evento</translation>
+    </message>
+    <message>
+        <source>Detalhado Semanal</source>
+        <translation>Detalhado Semanal</translation>
+    </message>
+    <message>
+        <source>Processamento do Relatório</source>
+        <translation>Processamento do Relatório</translation>
+    </message>
+    <message>
+        <source>Dia do Processamento:</source>
+        <translation>Dia do Processamento:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data de processamento&lt;br/&gt;do próximo Relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data de processamento&lt;br/&gt;do próximo Relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Período de Processamento do Relatório</source>
+        <translation>Período de Processamento do Relatório</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do período:</source>
+        <translation>Dia Inicial do período:</translation>
+    </message>
+    <message>
+        <source>Dia Final do período:</source>
+        <translation>Dia Final do período:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fim do período do&lt;BR&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fim do período do&lt;BR&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gerar Com Ajustes</source>
+        <translation>Gerar Com Ajustes</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parametrização</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados:</source>
+        <translation>Tabela de Feriados:</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal:</source>
+        <translation>Jornada de Trabalho Semanal:</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Segunda</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Terça</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Quarta</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Quinta</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Sexta</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total de Horas</translation>
+    </message>
+    <message>
+        <source>Relatório Analítico</source>
+        <translation>Relatório Analítico</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Marcar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Colunas opcionais do relatório</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Espera Total</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Hora Noturna</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Horas trabalhadas na semana</translation>
+    </message>
+    <message>
+        <source>Descanso Dia Anterior</source>
+        <translation>Descanso Dia Anterior</translation>
+    </message>
+    <message>
+        <source>Feriados e DSR Noturna</source>
+        <translation>Feriados e DSR Noturna</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Hora Noturna Reduzida</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Horas Dirigidas Semanal</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Troca de Turno</translation>
+    </message>
+    <message>
+        <source>Extra Diurna</source>
+        <translation>Extra Diurna</translation>
+    </message>
+    <message>
+        <source>Refeição não apontada</source>
+        <translation>Refeição não apontada</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Descanso Semanal</translation>
+    </message>
+    <message>
+        <source>Total Descanso</source>
+        <translation>Total Descanso</translation>
+    </message>
+    <message>
+        <source>Extra Noturna</source>
+        <translation>Extra Noturna</translation>
+    </message>
+    <message>
+        <source>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</source>
+        <translation>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</translation>
+    </message>
+    <message>
+        <source>Relatório Consolidado</source>
+        <translation>Relatório Consolidado</translation>
+    </message>
+    <message>
+        <source>Informações Opcionais</source>
+        <translation>Informações Opcionais</translation>
+    </message>
+    <message>
+        <source>Assinatura Obrigatória</source>
+        <translation>Assinatura Obrigatória</translation>
+    </message>
+    <message>
+        <source>CPF Motorista</source>
+        <translation>CPF Motorista</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razão Social</translation>
+    </message>
+    <message>
+        <source>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de Jornada e para os relatórios Analítico e Analítico por Evento.</source>
+        <translation>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de Jornada e para os relatórios Analítico e Analítico por Evento.</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos os Motoristas</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>Não considerar feriados</translation>
+    </message>
+    <message>
+        <source>Selecione um cliente válido.</source>
+        <translation>Selecione um cliente válido.</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Nome Agendamento</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve ser preenchido.</source>
+        <translation>O Nome do Agendamento deve ser preenchido.</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</source>
+        <translation>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</translation>
+    </message>
+    <message>
+        <source>Selecione um Cliente.</source>
+        <translation>Selecione um Cliente.</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (telemetria)</source>
+        <translation>Grupo de Motoristas (telemetria)</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de Motoristas.</source>
+        <translation>Selecione um grupo de Motoristas.</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um tipo de Relatório.</source>
+        <translation>Selecione ao menos um tipo de Relatório.</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do Período</source>
+        <translation>Dia Inicial do Período</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Perí­odo.</source>
+        <translation>Selecione o Dia Inicial do Perí­odo.</translation>
+    </message>
+    <message>
+        <source>Dia Final do Perí­odo</source>
+        <translation>Dia Final do Perí­odo</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Perí­odo.</source>
+        <translation>Selecione o Dia Final do Perí­odo.</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia do Processamento do Relatório.</source>
+        <translation>Selecione o Dia do Processamento do Relatório.</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Jornada de Trabalho Semanal</translation>
+    </message>
+    <message>
+        <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
+        <translation>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</translation>
+    </message>
+    <message>
+        <source>Analítico CSV</source>
+        <translation>Analítico CSV</translation>
+    </message>
+    <message>
+        <source>Analítico PDF</source>
+        <translation>Analítico PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado CSV</source>
+        <translation>Consolidado CSV</translation>
+    </message>
+    <message>
+        <source>Consolidado PDF</source>
+        <translation>Consolidado PDF</translation>
+    </message>
+    <message>
+        <source>Relatório por evento CSV</source>
+        <translation>Relatório por evento CSV</translation>
+    </message>
+    <message>
+        <source>Relatório por evento PDF</source>
+        <translation>Relatório por evento PDF</translation>
+    </message>
+    <message>
+        <source>Detalhado CSV</source>
+        <translation>Detalhado CSV</translation>
+    </message>
+    <message>
+        <source>Detalhado PDF</source>
+        <translation>Detalhado PDF</translation>
+    </message>
+    <message>
+        <source>Analítico de jornada CSV</source>
+        <translation>Analítico de jornada CSV</translation>
+    </message>
+    <message>
+        <source>Analítico de jornada PDF</source>
+        <translation>Analítico de jornada PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado de jornada CSV</source>
+        <translation>Consolidado de jornada CSV</translation>
+    </message>
+    <message>
+        <source>Consolidado de jornada PDF</source>
+        <translation>Consolidado de jornada PDF</translation>
+    </message>
+    <message>
+        <source>Nome do Agendamento duplicado</source>
+        <translation>Nome do Agendamento duplicado</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento já existe!</source>
+        <translation>O Nome do Agendamento já existe!</translation>
+    </message>
+    <message>
+        <source>Relatório duplicado</source>
+        <translation>Relatório duplicado</translation>
+    </message>
+    <message>
+        <source>Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento %2 para o relatório %3.
+Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</source>
+        <translation>Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento %2 para o relatório %3.
+Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</translation>
     </message>
 </context>
 <context>
@@ -6472,6 +9893,91 @@ Acompanhe a execução através do relatório de comandos!</translation>
     </message>
 </context>
 <context>
+    <name>frmLayoutAreasQzt</name>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation>Tem certeza que deseja excluir o seguinte layout? 
+</translation>
+    </message>
+    <message>
+        <source>Informe o nome do layout!</source>
+        <translation>Informe o nome do layout!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>Você deve selecionar um veí­culo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos uma área QZT antes de salvar!</source>
+        <translation>Por favor, selecione pelo menos uma área QZT antes de salvar!</translation>
+    </message>
+    <message>
+        <source>Lista de áreas QZT</source>
+        <translation>Lista de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;</source>
+        <translation>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISCO&quot; e &quot;CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)&quot;</source>
+        <translation>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISCO&quot; e &quot;CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)&quot;</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </source>
+        <translation>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAtualPWX7</name>
     <message>
         <source>Layout Atual PWX7 </source>
@@ -6542,6 +10048,95 @@ Acompanhe a execução através do relatório de comandos!</translation>
     </message>
 </context>
 <context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation>Tem certeza que deseja excluir o seguinte layout? 
+</translation>
+    </message>
+    <message>
+        <source>Informe o nome do layout!</source>
+        <translation>Informe o nome do layout!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>Você deve selecionar um veí­culo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Erro na recepção dos nomes dos grupos!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation>Por favor, selecione pelo menos um ponto antes de salvar!</translation>
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation>Lista de pontos</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</source>
+        <translation>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veículo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
+Não serão embarcados os demais pontos.</source>
+        <translation>
+
+Obs. Para este veículo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
+Não serão embarcados os demais pontos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
+        <translation>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</translation>
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
+    </message>
+</context>
+<context>
     <name>frmLocalizarEndereco</name>
     <message>
         <source>Pesquisar endereço</source>
@@ -6590,6 +10185,45 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>Os campos UF e Cidade são obrigatórios!</source>
         <translation>Os campos UF e Cidade são obrigatórios!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLog</name>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>Log de associação de Grupos de veículos</source>
+        <translation>Log de associação de Grupos de veículos</translation>
+    </message>
+    <message>
+        <source>Log de associação de veículos</source>
+        <translation>Log de associação de veículos</translation>
+    </message>
+    <message>
+        <source>Log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Log de configuração de restrição de condição e ação de alerta e ação embarcada</translation>
+    </message>
+    <message>
+        <source>Log de erro ao embarcar ação embarcada QZT</source>
+        <translation>Log de erro ao embarcar ação embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Log de tempo de expiração de comando GPRS e satelital</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>A data inicial deverá ser inferior a data final!</source>
+        <translation>A data inicial deverá ser inferior a data final!</translation>
     </message>
 </context>
 <context>
@@ -8515,6 +12149,49 @@ Acompanhe a execução através do relatório de comandos!</translation>
     </message>
 </context>
 <context>
+    <name>frmRelatorioAcaoEmbarcadaQzt</name>
+    <message>
+        <source>Lista de ações embarcadas QZT:</source>
+        <translation>Lista de ações embarcadas QZT:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Relatório de Ações Embarcadas - QZT</source>
+        <translation>Relatório de Ações Embarcadas - QZT</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falha no embarque/desembarque. Por favor, realize a operação novamente.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executado em %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendente desde %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>Não há dados disponíveis sobre o status do último embarque</translation>
+    </message>
+    <message>
+        <source>Relatório de ação embarcada QZT</source>
+        <translation>Relatório de ação embarcada QZT</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar uma ação embarcada.</source>
+        <translation>é necessário selecionar uma ação embarcada.</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
         <source>Layout</source>
@@ -8539,6 +12216,201 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>Nome do Grupo</source>
         <translation>Nome do Grupo</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioImagens</name>
+    <message>
+        <source>Relatório de Imagens</source>
+        <translation>Relatório de Imagens</translation>
+    </message>
+    <message>
+        <source>Imagem anterior</source>
+        <translation>Imagem anterior</translation>
+    </message>
+    <message>
+        <source>Próxima imagem</source>
+        <translation>Próxima imagem</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Lista de Arquivos</source>
+        <translation>Lista de Arquivos</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Sensores ativados</source>
+        <translation>Sensores ativados</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Coloque a data inicial desejada</source>
+        <translation>Coloque a data inicial desejada</translation>
+    </message>
+    <message>
+        <source>Coloque a data final desejada</source>
+        <translation>Coloque a data final desejada</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantidade:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Clique para efetuar a busca</source>
+        <translation>Clique para efetuar a busca</translation>
+    </message>
+    <message>
+        <source>Data início:</source>
+        <translation>Data início:</translation>
+    </message>
+    <message>
+        <source>Data fim:</source>
+        <translation>Data fim:</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation>Câmeras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera %1</source>
+        <translation>Clique para selecionar a câmera %1</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas as câmeras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar todas as câmeras</source>
+        <translation>Clique para selecionar todas as câmeras</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Posições</translation>
+    </message>
+    <message>
+        <source>Com imagens</source>
+        <translation>Com imagens</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições com imagens</source>
+        <translation>Clique para selecionar posições com imagens</translation>
+    </message>
+    <message>
+        <source>Sem imagens</source>
+        <translation>Sem imagens</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições sem imagens</source>
+        <translation>Clique para selecionar posições sem imagens</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Limpar filtro</source>
+        <translation>Limpar filtro</translation>
+    </message>
+    <message>
+        <source>Relatório de imagens - </source>
+        <translation>Relatório de imagens - </translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Erro de preenchimento</translation>
+    </message>
+    <message>
+        <source>A data final não pode ser menor ou igual a inicial.
+Tente novamente!</source>
+        <translation>A data final não pode ser menor ou igual a inicial.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>A quantidade de imagens tem que ser de no mí­nimo 1.
+Tente novamente!</source>
+        <translation>A quantidade de imagens tem que ser de no mí­nimo 1.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>A quantidade de imagens pode ser no máximo 90.
+Tente novamente!</source>
+        <translation>A quantidade de imagens pode ser no máximo 90.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>Busca de Imagens</source>
+        <translation>Busca de Imagens</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Resposta da busca</source>
+        <translation>Resposta da busca</translation>
+    </message>
+    <message>
+        <source>Não há registros no período pesquisado.
+Tente novamente!</source>
+        <translation>Não há registros no período pesquisado.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation>Requisitar Imagem</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Salvar Imagem</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja requisitar esta imagem?</source>
+        <translation>Tem certeza que deseja requisitar esta imagem?</translation>
+    </message>
+    <message>
+        <source>Resposta da requisição</source>
+        <translation>Resposta da requisição</translation>
+    </message>
+    <message>
+        <source>A imagem foi pedida, mas ainda não está disponí­vel no servidor.</source>
+        <translation>A imagem foi pedida, mas ainda não está disponí­vel no servidor.</translation>
+    </message>
+    <message>
+        <source>Imagem requisitada!</source>
+        <translation>Imagem requisitada!</translation>
+    </message>
+    <message>
+        <source>Resposta desconhecida. Tente novamente!</source>
+        <translation>Resposta desconhecida. Tente novamente!</translation>
     </message>
 </context>
 <context>
@@ -8621,6 +12493,191 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Sim - TEXTOLIVRE</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatoriosTDgerados</name>
+    <message>
+        <source>Relatórios Gerados</source>
+        <translation>Relatórios Gerados</translation>
+    </message>
+    <message>
+        <source>Relatórios &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Relatórios &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</translation>
+    </message>
+    <message>
+        <source>Data Para Ordenacao</source>
+        <translation>Data Para Ordenacao</translation>
+    </message>
+    <message>
+        <source>Data Processamento</source>
+        <translation>Data Processamento</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Nome Relatório / Download</source>
+        <translation>Nome Relatório / Download</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Agendado</source>
+        <translation>Agendado</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Gerado</source>
+        <translation>Gerado</translation>
+    </message>
+    <message>
+        <source>Sem dados no período</source>
+        <translation>Sem dados no período</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos os Motoristas</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>até</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotinasAgendadas</name>
+    <message>
+        <source>Lista de Agendamento Mensal</source>
+        <translation>Lista de Agendamento Mensal</translation>
+    </message>
+    <message>
+        <source>Agendamentos Mensais do Relatório &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Agendamentos Mensais do Relatório &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation>Perí­odo</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Nome Agendamento</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos os Motoristas</translation>
+    </message>
+    <message>
+        <source>De %1 até %2</source>
+        <translation>De %1 até %2</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Agendamento: </source>
+        <translation>Deseja excluir o Agendamento: </translation>
+    </message>
+    <message>
+        <source>Adicionado</source>
+        <translation>Adicionado</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Atualizado</translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation>Excluí­do</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Agendamento %1 com Sucesso!</source>
+        <translation>Agendamento %1 com Sucesso!</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Embarque de </translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
+        <translation>O comando para embarque expira após o prazo configurado no sistema (caminho: </translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a embarque!</source>
+        <translation>Pelo menos um veí­culo deve ser selecionado para a embarque!</translation>
+    </message>
+    <message>
+        <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</source>
+        <translation> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veí­culo deve ser selecionado para a desembarque!</source>
+        <translation>Pelo menos um veí­culo deve ser selecionado para a desembarque!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</source>
+        <translation>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</translation>
     </message>
 </context>
 <context>

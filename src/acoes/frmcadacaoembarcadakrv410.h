@@ -1,20 +1,22 @@
 #pragma once
 
+#include "ui_frmcadacaoembarcadakrv410.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 class cliConf;
 class frmCadAcaoEmbarcadaDetalheKRV410;
 
-// The list of the embedded actions of the KRV410 line; adding and
-// editing open the one detail editor it is given.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
-class frmCadAcaoEmbarcadaKRV410 : public QDialog
+// The list of the embedded actions of the KRV410 line; adding and editing open the one
+// detail editor it is given, and opening the list also loads everything that editor and its
+// search dialog choose from.
+class frmCadAcaoEmbarcadaKRV410 : public QDialog, public Ui::dlgCadAcaoEmbarcadaKRV410
 {
     Q_OBJECT
 
@@ -22,15 +24,12 @@ public:
     frmCadAcaoEmbarcadaKRV410(QWidget *parent, cliConf *conf,
                               frmCadAcaoEmbarcadaDetalheKRV410 *detalhe);
 
-    // Called by the main window when a session starts or ends.
-    void limpar();
-
 signals:
-    void insAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t, QString, uint16_t, QString,
-                                QString);
-    void excluirAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t);
+    void insAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t aemoid, QString aemnome,
+                                uint16_t aemtempo, QString aemcondicao, QString aemacao);
+    void excluirAcaoEmbarcadaKRV410(QObject *solicitante, uint32_t aemoid);
     void getAcaoEmbarcadaKRV410(QObject *solicitante);
-    void getAcaoEmbarcadaDetalheKRV410(QObject *solicitante, uint32_t);
+    void getAcaoEmbarcadaDetalheKRV410(QObject *solicitante, uint32_t aemoid);
     void getMacroKb70(QObject *solicitante);
     void getMotoristas(QObject *solicitante);
     void getAreasQzt(QObject *solicitante);
@@ -40,13 +39,35 @@ signals:
     void getMensagemAudioQzt(QObject *solicitante);
 
 public slots:
-    void insAcaoEmbarcadaKRV410Ok(uint16_t ticket, uint32_t);
+    void insAcaoEmbarcadaKRV410Ok(uint16_t ticket, uint32_t aemoid);
     void getAcaoEmbarcadaKRV410Ok(uint16_t ticket);
     void getAcaoEmbarcadaDetalheKRV410Ok(uint16_t ticket);
     void getMacroKb70Ok(uint16_t ticket);
-    void getMotoristasOk(uint16_t ticket, QList<QStringList>);
+    void getMotoristasOk(uint16_t ticket, QList<QStringList> infoMotoristas);
     void getAreasQztOk(uint16_t ticket);
-    void getLayoutsGrupoPontoOk(uint16_t ticket, QStringList, QList<uint32_t>);
+    void getLayoutsGrupoPontoOk(uint16_t ticket, QStringList stlNomes, QList<uint32_t> lstIds);
     void getLayoutKb70Ok(uint16_t ticket);
     void show();
+    void limpar();
+
+public:
+    // Run when the window finishes: the editor is emptied and closed with it. Not a slot, so
+    // that the form's connection by name does not look for a widget called "close".
+    void on_close();
+
+private slots:
+    void on_lstwAcoes_currentRowChanged(int currentRow);
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+
+private:
+    bool solicitadoPorMim(uint16_t ticket) const;
+    // The editor's result, when it saved: exactly five texts.
+    std::optional<QStringList> editar(uint32_t aemoid, const QString &nome, bool edicao);
+    void enviar(uint32_t aemoid, const QStringList &retorno);
+
+    cliConf *conf = nullptr;
+    uint32_t aemoidAtual = 0;
+    frmCadAcaoEmbarcadaDetalheKRV410 *detalhe = nullptr;
 };

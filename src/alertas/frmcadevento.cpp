@@ -1,5 +1,6 @@
 #include "alertas/frmcadevento.h"
 
+#include "alertas/listasregra.h"
 #include "alertas/sframeeventoitem.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr uint64_t PERMISSAO_ALERTAS = 0x2;
-constexpr uint64_t SEM_VERIFICAR_CONDICOES = 0x1;
-constexpr uint64_t SEM_VERIFICAR_ACOES = 0x2;
 constexpr int CONTEXTO_CONDICAO = 0;
 constexpr int CONTEXTO_ACAO = 1;
 constexpr quint8 OPCAO_LINHA = 3;
@@ -185,6 +184,41 @@ QList<frmCadEvento::ItemCatalogo> frmCadEvento::entradasCatalogo(uint8_t grupo,
     return itens;
 }
 
+QList<frmCadEvento::ItemCatalogo> frmCadEvento::entradasComCodigos(
+    std::initializer_list<uint8_t> grupos, const QSet<uint16_t> &codigos)
+{
+    QList<ItemCatalogo> itens;
+    for (const uint8_t grupo : grupos) {
+        for (const ItemCatalogo &item : entradasCatalogo(grupo, {})) {
+            bool ok = false;
+            const uint codigo = item.second.toUInt(&ok);
+            if (ok && codigo <= 0xFFFF && codigos.contains(uint16_t(codigo)))
+                itens.append(item);
+        }
+    }
+    return itens;
+}
+
+QList<frmCadEvento::ItemCatalogo> frmCadEvento::entradasComPontosEAreas(
+    std::initializer_list<uint8_t> grupos, const QSet<uint16_t> &excluidos, bool comPontos)
+{
+    QList<ItemCatalogo> itens;
+    for (const uint8_t grupo : grupos)
+        itens += entradasCatalogo(grupo, excluidos);
+    if (comPontos)
+        itens += entradasCatalogo(GRUPO_PONTO, excluidos);
+    // The first list row is its header: more than one row means one area at least.
+    if (conf->getAreas().size() > 1)
+        itens += entradasCatalogo(GRUPO_AREA, excluidos);
+    return itens;
+}
+
+QList<frmCadEvento::ItemCatalogo> frmCadEvento::acoesFixasProduto()
+{
+    return {{QStringLiteral("Nenhuma"), QStringLiteral("-1")},
+            {QStringLiteral("Todos os Sensores"), QStringLiteral("0")}};
+}
+
 QList<frmCadEvento::ItemCatalogo> frmCadEvento::catalogoCondicao()
 {
     const QSet<uint16_t> excluidos{CODIGO_RESERVADO};
@@ -262,7 +296,7 @@ void frmCadEvento::show()
         QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
-    const bool comVeiculos = !conf->getLoginAdministrador();
+    const bool comVeiculos = !linha.ocultarVeiculosEmConfiguracao || !conf->getLoginAdministrador();
     for (QWidget *w : std::initializer_list<QWidget *>{
              btnIncluirVeiculos, btnRetirarVeiculos, lstwVeiculosFora, lstwVeiculosDentro,
              lblVeiculosFora, lblVeiculosDentro, btnAtualizar})
@@ -285,18 +319,7 @@ void frmCadEvento::getAssociacaoEventoVeiculoOk(uint16_t)
 void frmCadEvento::carregaEventos()
 {
     VELTO_LOG(SDebug::Metodos, "carregaEventos()\n");
-    lstwEventos->clear();
-    const QList<QStringList> regras = conf->getEventos(linha.tpEquipamento);
-    for (int i = 1; i < regras.size(); ++i) {
-        const QStringList &regra = regras.at(i);
-        const QString texto
-            = regra.value(3) + QStringLiteral(": ")
-              + conf->montarDescricaoEventos(regra.value(1), false, regra.value(4), false)
-              + QStringLiteral(" _>>_ ") + conf->montarDescricaoAcoes(regra.value(2), true, false);
-        auto *item = new QListWidgetItem(texto);
-        item->setData(Qt::UserRole, regra.value(0));
-        lstwEventos->addItem(item);
-    }
+    listasRegra::preencherRegras(lstwEventos, conf, linha.tpEquipamento);
 }
 
 void frmCadEvento::eventoSelecionado(QListWidgetItem *current, QListWidgetItem *)
@@ -306,16 +329,10 @@ void frmCadEvento::eventoSelecionado(QListWidgetItem *current, QListWidgetItem *
     const uint32_t eveoid = current->data(Qt::UserRole).toUInt();
     lstwVeiculosFora->clear();
     lstwVeiculosDentro->clear();
-    auto preencher = [](QListWidget *lista, const QList<QStringList> &veiculos) {
-        for (const QStringList &veiculo : veiculos) {
-            auto *item
-                = new QListWidgetItem(veiculo.value(2) + QStringLiteral(" - ") + veiculo.value(1));
-            item->setData(Qt::UserRole, veiculo.value(0));
-            lista->addItem(item);
-        }
-    };
-    preencher(lstwVeiculosFora, conf->getEventoVeiculosFora(eveoid, linha.tpEquipamento));
-    preencher(lstwVeiculosDentro, conf->getEventoVeiculosDentro(eveoid, linha.tpEquipamento));
+    listasRegra::preencherVeiculos(lstwVeiculosFora,
+                                   conf->getEventoVeiculosFora(eveoid, linha.tpEquipamento));
+    listasRegra::preencherVeiculos(lstwVeiculosDentro,
+                                   conf->getEventoVeiculosDentro(eveoid, linha.tpEquipamento));
 }
 
 // --- rows
@@ -419,8 +436,13 @@ QString frmCadEvento::montarDescricaoEvento() const
 {
     QStringList condicoes;
     for (const sFrameEventoItem *item : sFrameEventoItem::linhasDe(layEventos))
-        condicoes.append(item->textoCondicao());
+        condicoes.append(textoCondicao(*item));
     return condicoes.join(QLatin1Char(' '));
+}
+
+QString frmCadEvento::textoCondicao(const sFrameEventoItem &item) const
+{
+    return item.textoCondicao();
 }
 
 bool frmCadEvento::verificarLimiteEventos() const
@@ -592,15 +614,7 @@ void frmCadEvento::excluir()
         carregaEventos();
     } else {
         // The question's loop may have rebuilt the list: the item is found again.
-        for (int i = 0; i < lstwEventos->count(); ++i) {
-            QListWidgetItem *item = lstwEventos->item(i);
-            const bool mesmo = aberta ? item->text().startsWith(QLatin1Char('*'))
-                                      : item->data(Qt::UserRole).toUInt() == eveoid;
-            if (mesmo) {
-                delete lstwEventos->takeItem(i);
-                break;
-            }
-        }
+        listasRegra::removerRegra(lstwEventos, aberta, eveoid);
     }
     limpar();
 }
@@ -623,42 +637,12 @@ void frmCadEvento::fechar()
 
 void frmCadEvento::veiFora2dentro()
 {
-    const QList<QListWidgetItem *> selecionados = lstwVeiculosFora->selectedItems();
-    if (selecionados.isEmpty()) {
-        QMessageBox::critical(this, tr("Erro"), tr("Selecione ao menos um veí­culo."));
-        return;
-    }
-    if (lstwEventos->currentRow() < 0) {
-        QMessageBox::critical(this, tr("Erro"), tr("Selecione um alerta."));
-        return;
-    }
-    const uint32_t eveoid = lstwEventos->currentItem()->data(Qt::UserRole).toUInt();
-    const uint64_t especial = conf->getPermEspecial();
-    const bool verificarCondicoes = (especial & SEM_VERIFICAR_CONDICOES) == 0;
-    const bool verificarAcoes = (especial & SEM_VERIFICAR_ACOES) == 0;
-    QString relatorio;
-    for (QListWidgetItem *item : selecionados) {
-        QString motivo;
-        if (conf->verificarEventoVeiculo(item->data(Qt::UserRole).toUInt(), eveoid,
-                                         verificarCondicoes, verificarAcoes, motivo)) {
-            lstwVeiculosDentro->addItem(lstwVeiculosFora->takeItem(lstwVeiculosFora->row(item)));
-        } else if (motivo.isEmpty()) {
-            relatorio += item->text() + QLatin1Char('\n');
-        } else {
-            relatorio += item->text().section(QLatin1Char(' '), 0, 0) + QStringLiteral(" - ")
-                         + motivo + QLatin1Char('\n');
-        }
-    }
-    if (!relatorio.isEmpty())
-        QMessageBox::information(this, tr("Adicionar veí­culo a alerta"),
-                                 tr("Veí­culo não tem a configuração mí­nima")
-                                     + QStringLiteral(":\n") + relatorio);
+    listasRegra::incluirVeiculos(this, conf, lstwEventos, lstwVeiculosFora, lstwVeiculosDentro);
 }
 
 void frmCadEvento::veiDentro2fora()
 {
-    for (QListWidgetItem *item : lstwVeiculosDentro->selectedItems())
-        lstwVeiculosFora->addItem(lstwVeiculosDentro->takeItem(lstwVeiculosDentro->row(item)));
+    listasRegra::moverSelecionados(lstwVeiculosDentro, lstwVeiculosFora);
 }
 
 void frmCadEvento::associarEvento_veiculos()
@@ -669,9 +653,7 @@ void frmCadEvento::associarEvento_veiculos()
     const uint32_t eveoid = atual->data(Qt::UserRole).toUInt();
     if (eveoid == 0)
         return;
-    QList<uint32_t> veiculos;
-    for (int i = 0; i < lstwVeiculosDentro->count(); ++i)
-        veiculos.append(lstwVeiculosDentro->item(i)->data(Qt::UserRole).toUInt());
+    QList<uint32_t> veiculos = listasRegra::ids(lstwVeiculosDentro);
     if (linha.manterVinculosForaDaLinha)
         veiculos += vinculosForaDaLinha(eveoid);
     pedirAssociacao(eveoid, veiculos);
@@ -681,8 +663,8 @@ QList<uint32_t> frmCadEvento::vinculosForaDaLinha(uint32_t eveoid) const
 {
     QSet<uint32_t> listados;
     for (const QListWidget *lista : {lstwVeiculosDentro, lstwVeiculosFora})
-        for (int i = 0; i < lista->count(); ++i)
-            listados.insert(lista->item(i)->data(Qt::UserRole).toUInt());
+        for (const uint32_t veioid : listasRegra::ids(lista))
+            listados.insert(veioid);
     QList<uint32_t> fora;
     for (const QString &texto : conf->getEvento_veiculo(eveoid)) {
         const uint32_t veioid = texto.toUInt();

@@ -89,6 +89,8 @@ protected:
         // Whether a new association keeps the rule's links to vehicles the line does not list
         // (another equipment class): the server replaces every link of the rule.
         bool manterVinculosForaDaLinha = false;
+        // Whether a configuration-mode session hides the vehicle lists and their buttons.
+        bool ocultarVeiculosEmConfiguracao = true;
     };
 
     frmCadEvento(QWidget *parent, cliConf *conf, const Linha &linha);
@@ -119,6 +121,18 @@ protected:
     bool montarDescricaoAcao(QString &acoes);
     bool verificarLimiteEventos() const;
     QList<ItemCatalogo> entradasCatalogo(uint8_t grupo, const QSet<uint16_t> &excluidos);
+    // The entries of the groups, group after group, whose codes are among those given.
+    QList<ItemCatalogo> entradasComCodigos(std::initializer_list<uint8_t> grupos,
+                                           const QSet<uint16_t> &codigos);
+    // The entries of the groups, then those of the on-board points when asked and those of the
+    // areas when one is stored, none of the codes left out.
+    QList<ItemCatalogo> entradasComPontosEAreas(std::initializer_list<uint8_t> grupos,
+                                                const QSet<uint16_t> &excluidos, bool comPontos);
+    // The first two items of a product line's action combo: their words are the devices' own
+    // and stay Portuguese in every language.
+    static QList<ItemCatalogo> acoesFixasProduto();
+    // The triple a condition row writes into the rule.
+    virtual QString textoCondicao(const sFrameEventoItem &item) const;
 
     cliConf *conf = nullptr;
     Linha linha;

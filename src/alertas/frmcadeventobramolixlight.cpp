@@ -8,8 +8,6 @@ namespace {
 constexpr uint8_t TIPO_LINHA = 9;
 // Entries meant for the first or the second equipment bit.
 constexpr uint8_t MASCARA_LINHA = 3;
-constexpr uint8_t GRUPOS_CONDICAO[] = {'E', 'S', 'O', '<', 'c', 'r', 'M'};
-constexpr uint8_t GRUPOS_ACAO[] = {'E', 'S', 'O', 'A'};
 
 // The line's devices take only these codes.
 const QSet<uint16_t> &codigosCondicao()
@@ -25,19 +23,6 @@ const QSet<uint16_t> &codigosAcao()
     static const QSet<uint16_t> codigos{231, 232, 234, 240, 241, 247, 248, 250, 251,
                                         253, 254, 513, 514, 515, 517, 528, 529, 535};
     return codigos;
-}
-
-QList<frmCadEvento::ItemCatalogo> soCodigos(const QList<frmCadEvento::ItemCatalogo> &itens,
-                                            const QSet<uint16_t> &codigos)
-{
-    QList<frmCadEvento::ItemCatalogo> filtrados;
-    for (const frmCadEvento::ItemCatalogo &item : itens) {
-        bool ok = false;
-        const uint codigo = item.second.toUInt(&ok);
-        if (ok && codigo <= 0xFFFF && codigos.contains(uint16_t(codigo)))
-            filtrados.append(item);
-    }
-    return filtrados;
 }
 
 } // namespace
@@ -59,20 +44,12 @@ frmCadEventoBramolixLight::frmCadEventoBramolixLight(QWidget *parent, cliConf *c
 
 QList<frmCadEvento::ItemCatalogo> frmCadEventoBramolixLight::catalogoCondicao()
 {
-    QList<ItemCatalogo> itens;
-    for (const uint8_t grupo : GRUPOS_CONDICAO)
-        itens += soCodigos(entradasCatalogo(grupo, {}), codigosCondicao());
-    return itens;
+    return entradasComCodigos({'E', 'S', 'O', '<', 'c', 'r', 'M'}, codigosCondicao());
 }
 
 QList<frmCadEvento::ItemCatalogo> frmCadEventoBramolixLight::catalogoAcao()
 {
-    // The two first items keep their Portuguese words in every language.
-    QList<ItemCatalogo> itens{{QStringLiteral("Nenhuma"), QStringLiteral("-1")},
-                              {QStringLiteral("Todos os Sensores"), QStringLiteral("0")}};
-    for (const uint8_t grupo : GRUPOS_ACAO)
-        itens += soCodigos(entradasCatalogo(grupo, {}), codigosAcao());
-    return itens;
+    return acoesFixasProduto() + entradasComCodigos({'E', 'S', 'O', 'A'}, codigosAcao());
 }
 
 // --- requests of the line

@@ -3,15 +3,11 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
-#include <QEventLoop>
 #include <QMessageBox>
 
 namespace {
 
 constexpr uint8_t TIPO_DLX = 4;
-constexpr uint8_t GRUPOS_CONDICAO[] = {'E', 'S', 'O', '<', 'I', 'c'};
-constexpr uint8_t GRUPO_PONTO = 'p';
-constexpr uint8_t GRUPO_AREA = 'r';
 constexpr uint8_t GRUPOS_ACAO[] = {'E', 'S', 'A'};
 constexpr uint16_t CODIGO_RESERVADO = 219;
 constexpr uint16_t CODIGO_ACAO_517 = 517;
@@ -29,23 +25,12 @@ frmCadEventoDlx::frmCadEventoDlx(QWidget *parent, cliConf *conf)
     }())
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    m_tempoLimite.setSingleShot(true);
-    m_tempoLimite.setInterval(TEMPO_LIMITE_AGUARDE_MS);
-    connect(&m_tempoLimite, &QTimer::timeout, this, &frmCadEventoDlx::fecharJanelaAguardeDLX);
 }
 
 QList<frmCadEvento::ItemCatalogo> frmCadEventoDlx::catalogoCondicao()
 {
-    const QSet<uint16_t> excluidos{CODIGO_RESERVADO};
-    QList<ItemCatalogo> itens;
-    for (const uint8_t grupo : GRUPOS_CONDICAO)
-        itens += entradasCatalogo(grupo, excluidos);
-    if (conf->existePontosReferenciaEmb())
-        itens += entradasCatalogo(GRUPO_PONTO, excluidos);
-    // The first list row is its header: more than one row means one area at least.
-    if (conf->getAreas().size() > 1)
-        itens += entradasCatalogo(GRUPO_AREA, excluidos);
-    return itens;
+    return entradasComPontosEAreas({'E', 'S', 'O', '<', 'I', 'c'}, {CODIGO_RESERVADO},
+                                   conf->existePontosReferenciaEmb());
 }
 
 QList<frmCadEvento::ItemCatalogo> frmCadEventoDlx::catalogoAcao()
@@ -93,16 +78,11 @@ void frmCadEventoDlx::pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &ve
     VELTO_LOG(SDebug::Metodos, "associarEvento_veiculos()\n");
     // Marked before anything is sent: an answer that comes before the dialog runs must find
     // the wait to end, and then the dialog does not open at all.
-    const bool jaAguardando = janelaAguarde.isAguardando();
-    if (!jaAguardando) {
-        janelaAguarde.setPodeFechar(false);
-        janelaAguarde.setAguardando(true);
-        m_tempoLimite.start();
-    }
+    const bool novaEspera = m_espera.iniciar();
     emit associarEventoVeiculosDlx(this, eveoid, veiculos);
     pedirRecarga();
-    if (!jaAguardando)
-        abrirJanelaAguarde();
+    if (novaEspera)
+        m_espera.abrir();
 }
 
 // --- row limits
@@ -144,32 +124,10 @@ void frmCadEventoDlx::getAssociacaoEventoVeiculoDlxOk(uint16_t ticket)
     fecharJanelaAguardeDLX();
 }
 
-void frmCadEventoDlx::abrirJanelaAguarde()
-{
-    if (!janelaAguarde.isAguardando())
-        return;
-    janelaAguarde.setWindowFlags(Qt::SplashScreen);
-    janelaAguarde.setWindowModality(Qt::ApplicationModal);
-    // Showing the dialog may already deliver the answer that ends the wait: the loop runs
-    // only when the wait is still on once the dialog is up.
-    QEventLoop laco;
-    connect(&janelaAguarde, &QDialog::finished, &laco, &QEventLoop::quit);
-    janelaAguarde.show();
-    if (janelaAguarde.isAguardando())
-        laco.exec(QEventLoop::DialogExec);
-}
-
 void frmCadEventoDlx::fecharJanelaAguardeDLX()
 {
     VELTO_LOG(SDebug::Metodos, "fecharJanelaAguardeDLX()\n");
-    if (!janelaAguarde.isAguardando())
-        return;
-    m_tempoLimite.stop();
-    janelaAguarde.setPodeFechar(true);
-    janelaAguarde.setAguardando(false);
-    janelaAguarde.close();
-    // Closed before it was ever shown, it has no close event that ends its loop.
-    janelaAguarde.hide();
+    m_espera.encerrar();
 }
 
 #include "moc_frmcadeventodlx.cpp"

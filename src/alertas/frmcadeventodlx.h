@@ -1,11 +1,10 @@
 #pragma once
 
+#include "alertas/esperaassociacao.h"
 #include "alertas/frmcadevento.h"
-#include "widgets/embarqueaguarde.h"
 
 #include <QList>
 #include <QString>
-#include <QTimer>
 
 #include <cstdint>
 
@@ -22,12 +21,9 @@ public:
     frmCadEventoDlx(QWidget *parent, cliConf *conf);
 
     static constexpr int MAXIMO_LINHAS = 3;
-    // How long the wait dialog waits for the links answer before it gives up.
-    static constexpr int TEMPO_LIMITE_AGUARDE_MS = 60000;
-
-    bool isAguardando() const { return janelaAguarde.isAguardando(); }
+    bool isAguardando() const { return m_espera.isAguardando(); }
     // Tests shorten the wait.
-    void setTempoLimiteAguarde(int ms) { m_tempoLimite.setInterval(ms); }
+    void setTempoLimiteAguarde(int ms) { m_espera.setTempoLimite(ms); }
 
 signals:
     void inserirEventoDlx(QObject *solicitante, QString, QString);
@@ -55,8 +51,6 @@ protected:
     bool aceitarSalvar() override;
 
 private:
-    void abrirJanelaAguarde();
-
-    EmbarqueAguarde janelaAguarde;
-    QTimer m_tempoLimite;
+    // Ended by the links answer.
+    EsperaAssociacao m_espera{[this] { fecharJanelaAguardeDLX(); }};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "alertas/frmcadevento.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,10 +10,10 @@
 
 class cliConf;
 
-// The alert-rule editor of the Korvan Caminhoneiro device line.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
-class frmCadEventoKorvanCaminhoneiro : public QDialog
+// The alert-rule register of the Korvan Caminhoneiro device line: the standard register with
+// the line's own catalogue and commands, no least value on any action, and the terminal data
+// two of its conditions choose from (the KB70 canned messages and the PWX7 macro keys).
+class frmCadEventoKorvanCaminhoneiro : public frmCadEvento
 {
     Q_OBJECT
 
@@ -20,18 +21,31 @@ public:
     frmCadEventoKorvanCaminhoneiro(QWidget *parent, cliConf *conf);
 
 signals:
-    void getLayoutPWX7(QObject *solicitante);
-    void getDetalhesLayoutPWX7(QObject *solicitante, uint32_t, QString);
-    void getMensagensKB70(QObject *solicitante);
-    void inserirEventoKorvanCaminhoneiro(QObject *solicitante, QString, QString);
-    void atualizarEventoKorvanCaminhoneiro(QObject *solicitante, uint32_t, QString, QString);
-    void associarEventoVeiculosKorvanCaminhoneiro(QObject *solicitante, uint32_t, QList<uint32_t>);
-    void getAssociacaoEventoVeiculoKorvanCaminhoneiro(QObject *solicitante);
+    void inserirEventoKorvanCaminhoneiro(QObject *solicitante, QString eveevento, QString eveacao);
+    void excluirEventoKorvanCaminhoneiro(QObject *solicitante, uint32_t eveoid);
+    void atualizarEventoKorvanCaminhoneiro(QObject *solicitante, uint32_t eveoid, QString evento,
+                                           QString acao);
+    void associarEventoVeiculosKorvanCaminhoneiro(QObject *solicitante, uint32_t eveoid,
+                                                  QList<uint32_t> lstVeioid);
     void getEventosEntidadeKorvanCaminhoneiro(QObject *solicitante);
-    void excluirEventoKorvanCaminhoneiro(QObject *solicitante, uint32_t);
+    void getAssociacaoEventoVeiculoKorvanCaminhoneiro(QObject *solicitante);
+    void getMensagensKB70(QObject *solicitante);
+    void getLayoutPWX7(QObject *solicitante);
+    void getDetalhesLayoutPWX7(QObject *solicitante, uint32_t oid, QString nome);
 
 public slots:
-    void getLayoutPWX7Ok(uint16_t ticket, QList<uint32_t>, QStringList, QStringList);
-    void getAssociacaoEventoVeiculoKorvanCaminhoneiroOk(uint16_t ticket);
-    void show();
+    void getAssociacaoEventoVeiculoKorvanCaminhoneiroOk(uint16_t nrTicket);
+    void getLayoutPWX7Ok(uint16_t ticket, QList<uint32_t> acemoids, QStringList acemnomes,
+                         QStringList acemlogins);
+
+protected:
+    QList<ItemCatalogo> catalogoCondicao() override;
+    QList<ItemCatalogo> catalogoAcao() override;
+    QString textoCondicao(const sFrameEventoItem &item) const override;
+    void pedirCarga() override;
+    void pedirRecarga() override;
+    void pedirInsercao(const QString &condicoes, const QString &acoes) override;
+    void pedirAtualizacao(uint32_t eveoid, const QString &condicoes, const QString &acoes) override;
+    void pedirExclusao(uint32_t eveoid) override;
+    void pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veiculos) override;
 };

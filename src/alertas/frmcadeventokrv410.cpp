@@ -1,11 +1,11 @@
 #include "alertas/frmcadeventokrv410.h"
 
+#include "alertas/listasregra.h"
 #include "alertas/sframeeventoitemqzt.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
 #include <QComboBox>
-#include <QEventLoop>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,8 +23,6 @@
 namespace {
 
 constexpr uint64_t PERMISSAO_ALERTAS = 0x2;
-constexpr uint64_t SEM_VERIFICAR_CONDICOES = 0x1;
-constexpr uint64_t SEM_VERIFICAR_ACOES = 0x2;
 constexpr int CONTEXTO_CONDICAO = 0;
 constexpr int CONTEXTO_ACAO = 1;
 constexpr quint8 OPCAO_LINHA = 3;
@@ -113,9 +111,6 @@ frmCadEventoKRV410::frmCadEventoKRV410(QWidget *parent, cliConf *conf)
 {
     criarWidgets();
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    m_tempoLimite.setSingleShot(true);
-    m_tempoLimite.setInterval(TEMPO_LIMITE_AGUARDE_MS);
-    connect(&m_tempoLimite, &QTimer::timeout, this, &frmCadEventoKRV410::fecharJanelaAguardeQZT);
     connect(this, &QDialog::rejected, this, &frmCadEventoKRV410::fechar);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnAdicionar, &QPushButton::clicked, this, &frmCadEventoKRV410::adicionar);
@@ -334,18 +329,7 @@ void frmCadEventoKRV410::getAssociacaoEventoVeiculoKRV410Ok(uint16_t)
 
 void frmCadEventoKRV410::carregaEventos()
 {
-    lstwEventos->clear();
-    const QList<QStringList> regras = conf->getEventos(TIPO_KRV410);
-    for (int i = 1; i < regras.size(); ++i) {
-        const QStringList &regra = regras.at(i);
-        const QString texto
-            = regra.value(3) + QStringLiteral(": ")
-              + conf->montarDescricaoEventos(regra.value(1), false, regra.value(4), false)
-              + QStringLiteral(" _>>_ ") + conf->montarDescricaoAcoes(regra.value(2), true, false);
-        auto *item = new QListWidgetItem(texto);
-        item->setData(Qt::UserRole, regra.value(0));
-        lstwEventos->addItem(item);
-    }
+    listasRegra::preencherRegras(lstwEventos, conf, TIPO_KRV410);
 }
 
 void frmCadEventoKRV410::eventoSelecionado(QListWidgetItem *current, QListWidgetItem *)
@@ -355,16 +339,10 @@ void frmCadEventoKRV410::eventoSelecionado(QListWidgetItem *current, QListWidget
     const uint32_t eveoid = current->data(Qt::UserRole).toUInt();
     lstwVeiculosFora->clear();
     lstwVeiculosDentro->clear();
-    auto preencher = [](QListWidget *lista, const QList<QStringList> &veiculos) {
-        for (const QStringList &veiculo : veiculos) {
-            auto *item
-                = new QListWidgetItem(veiculo.value(2) + QStringLiteral(" - ") + veiculo.value(1));
-            item->setData(Qt::UserRole, veiculo.value(0));
-            lista->addItem(item);
-        }
-    };
-    preencher(lstwVeiculosFora, conf->getEventoVeiculosFora(eveoid, TIPO_KRV410));
-    preencher(lstwVeiculosDentro, conf->getEventoVeiculosDentro(eveoid, TIPO_KRV410));
+    listasRegra::preencherVeiculos(lstwVeiculosFora,
+                                   conf->getEventoVeiculosFora(eveoid, TIPO_KRV410));
+    listasRegra::preencherVeiculos(lstwVeiculosDentro,
+                                   conf->getEventoVeiculosDentro(eveoid, TIPO_KRV410));
 }
 
 // --- rows
@@ -697,15 +675,7 @@ void frmCadEventoKRV410::excluir()
         carregaEventos();
     } else {
         // The question's loop may have rebuilt the list: the item is found again.
-        for (int i = 0; i < lstwEventos->count(); ++i) {
-            QListWidgetItem *item = lstwEventos->item(i);
-            const bool mesmo = aberta ? item->text().startsWith(QLatin1Char('*'))
-                                      : item->data(Qt::UserRole).toUInt() == eveoid;
-            if (mesmo) {
-                delete lstwEventos->takeItem(i);
-                break;
-            }
-        }
+        listasRegra::removerRegra(lstwEventos, aberta, eveoid);
     }
     limpar();
     recarregar(Recarga::Exclusao);
@@ -732,41 +702,12 @@ void frmCadEventoKRV410::fechar()
 
 void frmCadEventoKRV410::veiFora2dentro()
 {
-    const QList<QListWidgetItem *> selecionados = lstwVeiculosFora->selectedItems();
-    if (selecionados.isEmpty()) {
-        QMessageBox::critical(this, tr("Erro"), tr("Selecione ao menos um veí­culo."));
-        return;
-    }
-    if (lstwEventos->currentRow() < 0) {
-        QMessageBox::critical(this, tr("Erro"), tr("Selecione um alerta."));
-        return;
-    }
-    const uint32_t eveoid = lstwEventos->currentItem()->data(Qt::UserRole).toUInt();
-    const uint64_t especial = conf->getPermEspecial();
-    QString relatorio;
-    for (QListWidgetItem *item : selecionados) {
-        QString motivo;
-        if (conf->verificarEventoVeiculo(item->data(Qt::UserRole).toUInt(), eveoid,
-                                         (especial & SEM_VERIFICAR_CONDICOES) == 0,
-                                         (especial & SEM_VERIFICAR_ACOES) == 0, motivo)) {
-            lstwVeiculosDentro->addItem(lstwVeiculosFora->takeItem(lstwVeiculosFora->row(item)));
-        } else if (motivo.isEmpty()) {
-            relatorio += item->text() + QLatin1Char('\n');
-        } else {
-            relatorio += item->text().section(QLatin1Char(' '), 0, 0) + QStringLiteral(" - ")
-                         + motivo + QLatin1Char('\n');
-        }
-    }
-    if (!relatorio.isEmpty())
-        QMessageBox::information(this, tr("Adicionar veí­culo a alerta"),
-                                 tr("Veí­culo não tem a configuração mí­nima")
-                                     + QStringLiteral(":\n") + relatorio);
+    listasRegra::incluirVeiculos(this, conf, lstwEventos, lstwVeiculosFora, lstwVeiculosDentro);
 }
 
 void frmCadEventoKRV410::veiDentro2fora()
 {
-    for (QListWidgetItem *item : lstwVeiculosDentro->selectedItems())
-        lstwVeiculosFora->addItem(lstwVeiculosDentro->takeItem(lstwVeiculosDentro->row(item)));
+    listasRegra::moverSelecionados(lstwVeiculosDentro, lstwVeiculosFora);
 }
 
 void frmCadEventoKRV410::associarEvento_veiculos()
@@ -777,51 +718,21 @@ void frmCadEventoKRV410::associarEvento_veiculos()
     const uint32_t eveoid = atual->data(Qt::UserRole).toUInt();
     if (eveoid == 0)
         return;
-    QList<uint32_t> veiculos;
-    for (int i = 0; i < lstwVeiculosDentro->count(); ++i)
-        veiculos.append(lstwVeiculosDentro->item(i)->data(Qt::UserRole).toUInt());
     // Marked before anything is sent: an answer that comes before the dialog runs must find
     // the wait to end, and then the dialog does not open at all.
-    const bool jaAguardando = janelaAguarde.isAguardando();
-    if (!jaAguardando) {
-        janelaAguarde.setPodeFechar(false);
-        janelaAguarde.setAguardando(true);
-        m_tempoLimite.start();
-    }
-    emit associarEventoVeiculosKRV410(this, eveoid, veiculos);
+    const bool novaEspera = m_espera.iniciar();
+    emit associarEventoVeiculosKRV410(this, eveoid, listasRegra::ids(lstwVeiculosDentro));
     recarregar(Recarga::Associacao);
-    if (!jaAguardando)
-        abrirJanelaAguarde();
+    if (novaEspera)
+        m_espera.abrir();
 }
 
 // --- the wait dialog
 
-void frmCadEventoKRV410::abrirJanelaAguarde()
-{
-    if (!janelaAguarde.isAguardando())
-        return;
-    janelaAguarde.setWindowFlags(Qt::SplashScreen);
-    janelaAguarde.setWindowModality(Qt::ApplicationModal);
-    // Showing the dialog may already deliver the answer that ends the wait: the loop runs
-    // only when the wait is still on once the dialog is up.
-    QEventLoop laco;
-    connect(&janelaAguarde, &QDialog::finished, &laco, &QEventLoop::quit);
-    janelaAguarde.show();
-    if (janelaAguarde.isAguardando())
-        laco.exec(QEventLoop::DialogExec);
-}
-
 void frmCadEventoKRV410::fecharJanelaAguardeQZT()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (!janelaAguarde.isAguardando())
-        return;
-    m_tempoLimite.stop();
-    janelaAguarde.setPodeFechar(true);
-    janelaAguarde.setAguardando(false);
-    janelaAguarde.close();
-    // Closed before it was ever shown, it has no close event that ends its loop.
-    janelaAguarde.hide();
+    m_espera.encerrar();
 }
 
 #include "moc_frmcadeventokrv410.cpp"

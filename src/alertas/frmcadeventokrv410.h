@@ -1,12 +1,11 @@
 #pragma once
 
-#include "widgets/embarqueaguarde.h"
+#include "alertas/esperaassociacao.h"
 
 #include <QDialog>
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <QTimer>
 
 #include <cstdint>
 
@@ -34,12 +33,9 @@ public:
     static constexpr uint8_t TIPO_KRV410 = 2;
     // A condition list of this length or more is refused.
     static constexpr int LIMITE_CONDICOES = 512;
-    // How long the wait dialog waits for the end of the reload before it gives up.
-    static constexpr int TEMPO_LIMITE_AGUARDE_MS = 60000;
-
-    bool isAguardando() const { return janelaAguarde.isAguardando(); }
+    bool isAguardando() const { return m_espera.isAguardando(); }
     // Tests shorten the wait.
-    void setTempoLimiteAguarde(int ms) { m_tempoLimite.setInterval(ms); }
+    void setTempoLimiteAguarde(int ms) { m_espera.setTempoLimite(ms); }
 
 signals:
     void inserirEventoKRV410(QObject *solicitante, QString, QString);
@@ -94,7 +90,6 @@ private:
     QString montarDescricaoEvento() const;
     QPair<bool, QString> montarDescricaoAcao();
     bool verificarLimiteEventos() const;
-    void abrirJanelaAguarde();
 
     cliConf *conf = nullptr;
     bool editando = false;
@@ -102,8 +97,8 @@ private:
     // The rule open in the rows: taken when editing starts, so a reload of the list while it
     // is open cannot lose it.
     uint32_t m_eveoidEditado = 0;
-    EmbarqueAguarde janelaAguarde;
-    QTimer m_tempoLimite;
+    // Ended by the end of the reload.
+    EsperaAssociacao m_espera{[this] { fecharJanelaAguardeQZT(); }};
 
     QListWidget *lstwEventos = nullptr;
     QPushButton *btnAdicionar = nullptr;

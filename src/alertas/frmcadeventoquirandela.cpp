@@ -7,9 +7,6 @@ namespace {
 
 constexpr uint8_t TIPO_LINHA = 8;
 constexpr uint8_t MASCARA_LINHA = 4;
-constexpr uint8_t GRUPOS_CONDICAO[] = {'O', '<', 'I', 'c'};
-constexpr uint8_t GRUPO_PONTO = 'p';
-constexpr uint8_t GRUPO_AREA = 'r';
 constexpr uint8_t GRUPO_ACAO = 'A';
 constexpr uint16_t CODIGO_RESERVADO = 219;
 constexpr uint16_t CODIGO_ACAO_517 = 517;
@@ -33,16 +30,9 @@ frmCadEventoQuirandela::frmCadEventoQuirandela(QWidget *parent, cliConf *conf)
 
 QList<frmCadEvento::ItemCatalogo> frmCadEventoQuirandela::catalogoCondicao()
 {
-    const QSet<uint16_t> excluidos{CODIGO_RESERVADO, CODIGO_500};
-    QList<ItemCatalogo> itens;
-    for (const uint8_t grupo : GRUPOS_CONDICAO)
-        itens += entradasCatalogo(grupo, excluidos);
-    if (conf->getPontosReferenciaEmb().size() > 1)
-        itens += entradasCatalogo(GRUPO_PONTO, excluidos);
-    // The first list row is its header: more than one row means one area at least.
-    if (conf->getAreas().size() > 1)
-        itens += entradasCatalogo(GRUPO_AREA, excluidos);
-    return itens;
+    // The points' list begins with its header row.
+    return entradasComPontosEAreas({'O', '<', 'I', 'c'}, {CODIGO_RESERVADO, CODIGO_500},
+                                   conf->getPontosReferenciaEmb().size() > 1);
 }
 
 QList<frmCadEvento::ItemCatalogo> frmCadEventoQuirandela::catalogoAcao()

@@ -3,11 +3,15 @@
 #include <QDialog>
 #include <QStringList>
 
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTextEdit;
 class cliConf;
 
-// The avoidance-area (QZT) editor of a map window.
-// Only its construction, the signals and slots by which the main window wires it and the
-// fields the map fills and reads are here; the window itself comes with its own subsystem.
+// The dialog in which the operator names a rectangular QZT area and checks its corners before
+// the map window sends it. The corners follow the centre and the size: every change of either
+// recomputes all four at once.
 class frmAreaQzt : public QDialog
 {
     Q_OBJECT
@@ -15,52 +19,83 @@ class frmAreaQzt : public QDialog
 public:
     frmAreaQzt(QWidget *parent, cliConf *conf);
 
-    // A new area: called by the main window when a session starts or ends, and by the map
-    // before a save.
+    // Where the four corners shown come from. Each edit keeps one: the caller's corners as
+    // they were drawn, or the four recomputed together from the centre and the size.
+    enum class OrigemCantos { Calculados, DoChamador };
+
     void limpar();
 
-    void setNome(const QString &nome) { m_nome = nome; }
-    QString getNome() const { return m_nome.simplified(); }
-    void setDescricao(const QString &descricao) { m_descricao = descricao; }
-    QString getDescricao() const { return m_descricao.trimmed(); }
+    QString getNome() const;
+    void setNome(const QString &nome);
+    QString getDescricao() const;
+    void setDescricao(const QString &descricao);
 
-    void setLatSupEsq(double v) { m_latSupEsq = seisCasas(v); }
-    void setLatInfDir(double v) { m_latInfDir = seisCasas(v); }
-    void setLongSupEsq(double v) { m_longSupEsq = seisCasas(v); }
-    void setLongInfDir(double v) { m_longInfDir = seisCasas(v); }
-    double getLatSupEsq() const { return m_latSupEsq.toDouble(); }
-    double getLatInfDir() const { return m_latInfDir.toDouble(); }
-    double getLongSupEsq() const { return m_longSupEsq.toDouble(); }
-    double getLongInfDir() const { return m_longInfDir.toDouble(); }
+    double getLatSupEsq() const;
+    double getLongSupEsq() const;
+    double getLatInfDir() const;
+    double getLongInfDir() const;
+    void setLatSupEsq(double v);
+    void setLongSupEsq(double v);
+    void setLatInfDir(double v);
+    void setLongInfDir(double v);
+    OrigemCantos origemCantos() const { return m_origemCantos; }
 
-    void setLatCentralGrau(const QString &v) { m_centro[0] = v; }
-    void setLatCentralMinuto(const QString &v) { m_centro[1] = v; }
-    void setLatCentralSegundo(const QString &v) { m_centro[2] = v; }
-    void setLongCentralGrau(const QString &v) { m_centro[3] = v; }
-    void setLongCentralMinuto(const QString &v) { m_centro[4] = v; }
-    void setLongCentralSegundo(const QString &v) { m_centro[5] = v; }
+    void setLatCentralGrau(const QString &v);
+    void setLatCentralMinuto(const QString &v);
+    void setLatCentralSegundo(const QString &v);
+    void setLongCentralGrau(const QString &v);
+    void setLongCentralMinuto(const QString &v);
+    void setLongCentralSegundo(const QString &v);
     // Degree, minute and second of the centre's latitude, then of its longitude.
-    QStringList centro() const { return m_centro; }
+    QStringList centro() const;
 
-    void setAltura(int altura) { m_altura = altura; }
-    void setLargura(int largura) { m_largura = largura; }
-    int altura() const { return m_altura; }
-    int largura() const { return m_largura; }
-    // The smallest width x height the editor accepts, in square metres.
+    void setAltura(int altura);
+    void setLargura(int largura);
+    int altura() const;
+    int largura() const;
+    // The smallest width x height accepted, in square metres.
     void setAreaMinima(double areaMinima) { m_areaMinima = areaMinima; }
     double areaMinima() const { return m_areaMinima; }
 
-private:
-    static QString seisCasas(double v) { return QString::number(v, 'f', 6); }
+public slots:
+    void on_btnOk_clicked();
+    void leAreaQztDescricao_textChanged();
+    void on_ledtLatCentralGrau_textChanged(QString);
+    void on_ledtLatCentralMinuto_textChanged(QString);
+    void on_ledtLatCentralSegundo_textChanged(QString);
+    void on_ledtLongCentralGrau_textChanged(QString);
+    void on_ledtLongCentralMinuto_textChanged(QString);
+    void on_ledtLongCentralSegundo_textChanged(QString);
+    void on_spbAltura_valueChanged(QString);
+    void on_spbLargura_valueChanged(QString);
 
-    QString m_nome;
-    QString m_descricao;
-    QString m_latSupEsq;
-    QString m_latInfDir;
-    QString m_longSupEsq;
-    QString m_longInfDir;
-    QStringList m_centro;
-    int m_altura = 0;
-    int m_largura = 0;
+private:
+    void montar();
+    void instalarRegras();
+    void recalcularCantos();
+    void escreverCanto(QLineEdit *campo, double v);
+    void falha(const QString &texto);
+    static double lerCanto(const QLineEdit *campo);
+    static void limitarGraus(QLineEdit *campo, int limite);
+
+    cliConf *m_conf;
     double m_areaMinima = 0.0;
+    OrigemCantos m_origemCantos = OrigemCantos::Calculados;
+
+    QLineEdit *ledtNome;
+    QTextEdit *tedtDescricao;
+    QLineEdit *ledtLatSupEsq;
+    QLineEdit *ledtLongSupEsq;
+    QLineEdit *ledtLatInfDir;
+    QLineEdit *ledtLongInfDir;
+    QLineEdit *ledtLatCentralGrau;
+    QLineEdit *ledtLatCentralMinuto;
+    QLineEdit *ledtLatCentralSegundo;
+    QLineEdit *ledtLongCentralGrau;
+    QLineEdit *ledtLongCentralMinuto;
+    QLineEdit *ledtLongCentralSegundo;
+    QSpinBox *spbAltura;
+    QSpinBox *spbLargura;
+    QPushButton *btnOk;
+    QPushButton *btnCancelar;
 };

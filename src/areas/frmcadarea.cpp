@@ -1,21 +1,164 @@
 #include "areas/frmcadarea.h"
 
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "pontos/cadastrolista.h"
+#include "sessao/cliconf.h"
 
-frmCadArea::frmCadArea(QWidget *parent, cliConf *)
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Columns of the store's area rows.
+constexpr int COLUNA_ID = 0;
+constexpr int COLUNA_NOME = 1;
+constexpr int COLUNA_LOGIN = 3;
+
+} // namespace
+
+frmCadArea::frmCadArea(QWidget *parent, cliConf *conf)
     : QDialog(parent)
+    , m_conf(conf)
+    , m_edtFiltro(new QLineEdit(this))
+    , m_lstAreas(new QListWidget(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    setWindowTitle(tr("Cadastro de Áreas"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_area.png")));
+    m_edtFiltro->setObjectName(QStringLiteral("edtFiltro"));
+    m_lstAreas->setObjectName(QStringLiteral("lstAreas"));
+    m_lstAreas->setSelectionMode(QAbstractItemView::MultiSelection);
+
+    QVBoxLayout *direita = cadastroLista::montar(this, tr("Lista de Áreas:"), tr("Filtro:"),
+                                                 m_edtFiltro, m_lstAreas);
+    const auto botao
+        = [this, direita](const char *nome, const QString &texto, const QString &icone, auto slot) {
+              connect(cadastroLista::botao(this, direita, nome, texto, icone),
+                      &QPushButton::clicked, this, slot);
+          };
+    botao("btnAdicionar", tr("&Adicionar"), QStringLiteral(":/main/imagens/adicionar.png"),
+          &frmCadArea::adicionar);
+    botao("btnSelTodos", tr("&Selecionar todos"), QString(), &frmCadArea::btnSelTodos_clicked);
+    botao("btnExibir", tr("Exibir no mapa"), QStringLiteral(":/main/imagens/mapa_exibir.png"),
+          &frmCadArea::exibir);
+    botao("btnRemover", tr("&Remover do mapa"), QStringLiteral(":/main/imagens/mapa_remover.png"),
+          &frmCadArea::remover);
+    botao("btnExcluir", tr("E&xcluir"), QStringLiteral(":/main/imagens/excluir.png"),
+          &frmCadArea::excluir);
+    botao("btnFechar", tr("&Fechar"), QStringLiteral(":/main/imagens/fechar.png"),
+          &QDialog::reject);
+    direita->addStretch();
+
+    connect(m_conf, &cliConf::carregaAreas, this, &frmCadArea::carregaAreas);
+    connect(m_edtFiltro, &QLineEdit::textChanged, this, &frmCadArea::edtFiltro_textChanged);
+    connect(this, &QDialog::finished, this, &frmCadArea::janela_finished);
 }
 
-void frmCadArea::getAreasOk(uint16_t)
+frmCadArea::~frmCadArea()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, "> Destruindo objeto\n");
+}
+
+void frmCadArea::show()
+{
+    VELTO_LOG(SDebug::Metodos, "show()\n");
+    if ((m_conf->getPermVisualizacao() & PermVisualizacao::JanCadArea) == 0) {
+        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"), QMessageBox::Ok);
+        return;
+    }
+    emit getAreas(this);
+    setEnabled(false);
+    QDialog::show();
+}
+
+void frmCadArea::getAreasOk(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, "getAreasOk()\n");
+    if (m_conf->getComando(ticket).solicitante != this)
+        return;
+    VELTO_LOG(SDebug::Metodos, "continuando\n");
+    carregaAreas();
+    setEnabled(true);
 }
 
 void frmCadArea::limpar()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    m_lstAreas->clear();
+}
+
+void frmCadArea::carregaAreas()
+{
+    VELTO_LOG(SDebug::Metodos, "carregaAreas()\n");
+    limpar();
+    const QList<QStringList> linhas = m_conf->getAreas();
+    // The first row holds the column names.
+    for (int i = 1; i < linhas.size(); ++i) {
+        const QStringList &linha = linhas.at(i);
+        auto *item = new QListWidgetItem(linha.value(COLUNA_LOGIN) + QStringLiteral(": ")
+                                         + linha.value(COLUNA_NOME));
+        item->setData(Qt::UserRole, linha.value(COLUNA_ID));
+        m_lstAreas->addItem(item);
+    }
+}
+
+void frmCadArea::edtFiltro_textChanged(QString texto)
+{
+    cadastroLista::filtrar(m_lstAreas, texto);
+}
+
+void frmCadArea::janela_finished(int)
+{
+    m_edtFiltro->clear();
+}
+
+void frmCadArea::adicionar()
+{
+    VELTO_LOG(SDebug::Metodos, "adicionar()\n");
+    hide();
+    emit adicionarArea();
+}
+
+void frmCadArea::exibir()
+{
+    const QList<uint32_t> ids = cadastroLista::idsSelecionados(m_lstAreas);
+    if (ids.isEmpty())
+        return;
+    hide();
+    emit exibirArea(ids);
+}
+
+void frmCadArea::remover()
+{
+    const QList<uint32_t> ids = cadastroLista::idsSelecionados(m_lstAreas);
+    if (ids.isEmpty())
+        return;
+    hide();
+    emit removerArea(ids);
+}
+
+void frmCadArea::btnSelTodos_clicked()
+{
+    cadastroLista::selecionarTodos(m_lstAreas);
+}
+
+void frmCadArea::excluir()
+{
+    VELTO_LOG(SDebug::Metodos, "excluir()\n");
+    if (!m_lstAreas->currentItem())
+        return;
+    if (QMessageBox::question(this, windowTitle(), tr("Tem certeza que deseja excluir esta Área?"),
+                              tr("&Sim"), tr("&Não"), QString(), 0, -1)
+        != 0)
+        return;
+    const QList<QListWidgetItem *> selecionados = m_lstAreas->selectedItems();
+    for (QListWidgetItem *item : selecionados) {
+        emit excluirArea(this, item->data(Qt::UserRole).toUInt());
+        delete item;
+    }
 }
 
 #include "moc_frmcadarea.cpp"

@@ -5,28 +5,42 @@
 
 #include <cstdint>
 
+class QLineEdit;
+class QListWidget;
 class cliConf;
 
-// The area register of a map window.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The polygon-area register of a map window: lists the areas on the server, asks the map to
+// draw a new one or to show or hide chosen ones, and deletes areas.
 class frmCadArea : public QDialog
 {
     Q_OBJECT
 
 public:
     frmCadArea(QWidget *parent, cliConf *conf);
-
-    // Called by the main window when a session starts or ends.
-    void limpar();
+    ~frmCadArea() override;
 
 signals:
-    void getAreas(QObject *solicitante);
-    void excluirArea(QObject *solicitante, uint32_t);
     void adicionarArea();
+    void excluirArea(QObject *solicitante, uint32_t);
     void exibirArea(QList<uint32_t>);
     void removerArea(QList<uint32_t>);
+    void getAreas(QObject *solicitante);
 
 public slots:
+    void show();
     void getAreasOk(uint16_t ticket);
+    void limpar();
+    void adicionar();
+    void exibir();
+    void remover();
+    void btnSelTodos_clicked();
+    void excluir();
+    void carregaAreas();
+    void edtFiltro_textChanged(QString texto);
+    void janela_finished(int);
+
+private:
+    cliConf *m_conf;
+    QLineEdit *m_edtFiltro;
+    QListWidget *m_lstAreas;
 };

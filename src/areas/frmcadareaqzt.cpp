@@ -1,27 +1,166 @@
 #include "areas/frmcadareaqzt.h"
 
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "pontos/cadastrolista.h"
+#include "sessao/cliconf.h"
 
-frmCadAreaQzt::frmCadAreaQzt(QWidget *parent, cliConf *)
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmCadAreaQzt::frmCadAreaQzt(QWidget *parent, cliConf *conf)
     : QDialog(parent)
+    , m_conf(conf)
+    , edtFiltro(new QLineEdit(this))
+    , lstwAreaQzt(new QListWidget(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    setObjectName(QStringLiteral("dlgCadAreaQzt"));
+    resize(609, 315);
+    setWindowTitle(tr("Cadastro de Áreas QZT"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_area_qzt.png")));
+    edtFiltro->setObjectName(QStringLiteral("edtFiltro"));
+    lstwAreaQzt->setObjectName(QStringLiteral("lstwAreaQzt"));
+    lstwAreaQzt->setSelectionMode(QAbstractItemView::MultiSelection);
+
+    QVBoxLayout *direita = cadastroLista::montar(this, tr("Lista de áreas QZT:"), tr("Filtro:"),
+                                                 edtFiltro, lstwAreaQzt);
+    cadastroLista::botao(this, direita, "btnAdicionar", tr("Adicionar"),
+                         QStringLiteral(":/main/imagens/adicionar.png"));
+    cadastroLista::botao(this, direita, "btnEditar", tr("Editar"),
+                         QStringLiteral(":/main/imagens/editar.png"));
+    cadastroLista::botao(this, direita, "btnSelecTodos", tr("Selecionar Todos"));
+    cadastroLista::botao(this, direita, "btnExibir", tr("Exibir no mapa"),
+                         QStringLiteral(":/main/imagens/mapa_exibir.png"));
+    cadastroLista::botao(this, direita, "btnRemover", tr("Remover do mapa"),
+                         QStringLiteral(":/main/imagens/mapa_remover.png"));
+    cadastroLista::botao(this, direita, "btnExcluir", tr("Excluir"),
+                         QStringLiteral(":/main/imagens/excluir.png"));
+    QPushButton *fechar = cadastroLista::botao(this, direita, "btnFechar", tr("Fechar"),
+                                               QStringLiteral(":/main/imagens/fechar.png"));
+    direita->addStretch();
+    QMetaObject::connectSlotsByName(this);
+    connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmCadAreaQzt::getAreasQztOk(uint16_t)
+frmCadAreaQzt::~frmCadAreaQzt()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, "> Destruindo objeto\n");
+}
+
+void frmCadAreaQzt::limpar()
+{
+    lstwAreaQzt->clear();
 }
 
 void frmCadAreaQzt::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    if ((m_conf->getPermVisualizacao() & PermVisualizacao::JanCadAreaQzt) == 0) {
+        QMessageBox::critical(nullptr, tr("Restrição de acesso"), tr("Permissão negada!"),
+                              QMessageBox::Ok);
+        return;
+    }
+    // The local table is replaced by the answer itself: a refused or lost request leaves the
+    // areas that every other window shows.
+    emit getAreasQzt(this);
+    setEnabled(false);
     QDialog::show();
 }
 
-void frmCadAreaQzt::limpar()
+void frmCadAreaQzt::getAreasQztOk(uint16_t ticket)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    if (m_conf->getComando(ticket).solicitante != this)
+        return;
+    limpar();
+    const QList<dadosAreaQzt> areas = m_conf->getAreasQzt();
+    for (const dadosAreaQzt &a : areas) {
+        auto *item = new QListWidgetItem(a.getLogin() + QStringLiteral(": ") + a.getNome());
+        item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(a.getAreqztoid()));
+        lstwAreaQzt->addItem(item);
+    }
+    setEnabled(true);
+}
+
+void frmCadAreaQzt::on_edtFiltro_textChanged(QString texto)
+{
+    cadastroLista::filtrar(lstwAreaQzt, texto);
+}
+
+void frmCadAreaQzt::on_dlgCadAreaQzt_finished(int)
+{
+    edtFiltro->clear();
+}
+
+void frmCadAreaQzt::on_btnSelecTodos_clicked()
+{
+    cadastroLista::selecionarTodos(lstwAreaQzt);
+}
+
+void frmCadAreaQzt::on_btnAdicionar_clicked()
+{
+    emit adicionarAreaQzt();
+}
+
+void frmCadAreaQzt::on_btnExibir_clicked()
+{
+    const QList<uint32_t> ids = cadastroLista::idsSelecionados(lstwAreaQzt);
+    if (ids.isEmpty()) {
+        QMessageBox::critical(nullptr, tr("Exibir Área QZT"),
+                              tr("Uma Área QZT deve ser selecionada!"), QMessageBox::Ok);
+        return;
+    }
+    hide();
+    emit exibirAreaQzt(ids);
+}
+
+void frmCadAreaQzt::on_btnRemover_clicked()
+{
+    const QList<uint32_t> ids = cadastroLista::idsSelecionados(lstwAreaQzt);
+    if (ids.isEmpty()) {
+        QMessageBox::critical(nullptr, tr("Remover área QZT"),
+                              tr("Uma área QZT deve ser selecionada!"), QMessageBox::Ok);
+        return;
+    }
+    emit removerAreaQzt(ids);
+}
+
+void frmCadAreaQzt::on_btnEditar_clicked()
+{
+    const QList<uint32_t> ids = cadastroLista::idsSelecionados(lstwAreaQzt);
+    if (ids.isEmpty()) {
+        QMessageBox::critical(this, tr("Editar"), tr("Selecione uma área QZT para editar!"),
+                              QMessageBox::Ok);
+        return;
+    }
+    if (ids.size() > 1) {
+        QMessageBox::critical(this, tr("Editar"), tr("Selecione somente uma área QZT para editar!"),
+                              QMessageBox::Ok);
+        return;
+    }
+    dadosAreaQzt area = m_conf->getAreaQzt(ids.first());
+    emit editarAreaQzt(area);
+}
+
+void frmCadAreaQzt::on_btnExcluir_clicked()
+{
+    if (!lstwAreaQzt->currentItem())
+        return;
+    if (QMessageBox::question(this, windowTitle(),
+                              tr("Tem certeza que deseja excluir esta(s) Área(s) QZT?"), tr("&Sim"),
+                              tr("&Não"), QString(), 0, -1)
+        != 0)
+        return;
+    on_btnRemover_clicked();
+    const QList<QListWidgetItem *> selecionados = lstwAreaQzt->selectedItems();
+    for (QListWidgetItem *item : selecionados) {
+        emit excluirAreaQzt(this, item->data(Qt::UserRole).toUInt());
+        delete item;
+    }
 }
 
 #include "moc_frmcadareaqzt.cpp"

@@ -7,30 +7,43 @@
 
 #include <cstdint>
 
+class QLineEdit;
+class QListWidget;
 class cliConf;
 
-// The avoidance-area (QZT) register of a map window.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The QZT-area register of a map window: lists the rectangular areas on the server, asks the
+// map to draw, edit, show or hide them, and deletes them.
 class frmCadAreaQzt : public QDialog
 {
     Q_OBJECT
 
 public:
     frmCadAreaQzt(QWidget *parent, cliConf *conf);
-
-    // Called by the main window when a session starts or ends.
-    void limpar();
+    ~frmCadAreaQzt() override;
 
 signals:
-    void getAreasQzt(QObject *solicitante);
-    void excluirAreaQzt(QObject *solicitante, uint32_t);
     void adicionarAreaQzt();
+    void excluirAreaQzt(QObject *solicitante, uint32_t);
     void exibirAreaQzt(QList<uint32_t>);
     void removerAreaQzt(QList<uint32_t>);
+    void getAreasQzt(QObject *solicitante);
     void editarAreaQzt(dadosAreaQzt &);
 
 public slots:
-    void getAreasQztOk(uint16_t ticket);
+    void limpar();
     void show();
+    void getAreasQztOk(uint16_t ticket);
+    void on_btnAdicionar_clicked();
+    void on_btnExibir_clicked();
+    void on_btnRemover_clicked();
+    void on_btnSelecTodos_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnEditar_clicked();
+    void on_edtFiltro_textChanged(QString texto);
+    void on_dlgCadAreaQzt_finished(int);
+
+private:
+    cliConf *m_conf;
+    QLineEdit *edtFiltro;
+    QListWidget *lstwAreaQzt;
 };

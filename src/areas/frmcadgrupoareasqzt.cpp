@@ -1,37 +1,355 @@
 #include "areas/frmcadgrupoareasqzt.h"
 
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "dados/dadosareaqzt.h"
+#include "dados/dadosveiculo.h"
+#include "sessao/cliconf.h"
 
-frmCadGrupoAreasQZT::frmCadGrupoAreasQZT(QWidget *parent, cliConf *)
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegExpValidator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MAX_AREAS_GRUPO = 800;
+// Equipment models that hold QZT area groups.
+constexpr uint8_t MODELOS_QZT[] = {1, 8, 13, 22};
+
+uint32_t idDe(const QListWidgetItem *item)
+{
+    return item->data(Qt::UserRole).toUInt();
+}
+
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto,
+                   const char *icone = nullptr)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    if (icone)
+        b->setIcon(QIcon(QLatin1String(icone)));
+    return b;
+}
+
+QListWidget *lista(QWidget *pai, const char *nome, QAbstractItemView::SelectionMode modo)
+{
+    auto *l = new QListWidget(pai);
+    l->setObjectName(QLatin1String(nome));
+    l->setSelectionMode(modo);
+    return l;
+}
+
+} // namespace
+
+frmCadGrupoAreasQZT::frmCadGrupoAreasQZT(QWidget *parent, cliConf *conf)
     : QDialog(parent)
+    , m_conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    montar();
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    ledtNome->setValidator(new QRegExpValidator(
+        QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), ledtNome));
+    QMetaObject::connectSlotsByName(this);
 }
 
-void frmCadGrupoAreasQZT::getGrupoAreasQztOk(uint16_t, QList<uint32_t>, QStringList)
+frmCadGrupoAreasQZT::~frmCadGrupoAreasQZT()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, "> Destruindo objeto\n");
+    limpar();
 }
 
-void frmCadGrupoAreasQZT::getAreasQztGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList)
+void frmCadGrupoAreasQZT::montar()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    setObjectName(QStringLiteral("dlgCadGrupoAreasQZT"));
+    resize(509, 498);
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(tr("Cadastro de Grupo de áreas QZT embarcadas"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/grupo_areas_qzt.png")));
+    lstwGrupoAreasQzt = lista(this, "lstwGrupoAreasQzt", QAbstractItemView::SingleSelection);
+    lstwAreaQztFora = lista(this, "lstwAreaQztFora", QAbstractItemView::MultiSelection);
+    lstwAreaQztDentro = lista(this, "lstwAreaQztDentro", QAbstractItemView::MultiSelection);
+    ledtNome = new QLineEdit(this);
+    ledtNome->setObjectName(QStringLiteral("ledtNome"));
+    cbmVeiculos = new QComboBox(this);
+    cbmVeiculos->setObjectName(QStringLiteral("cbmVeiculos"));
+    btnEmbarcar = botao(this, "btnEmbarcar", tr("&Embarcar"), ":/main/imagens/embarcar.png");
+    btnDesembarcar
+        = botao(this, "btnDesembarcar", tr("&Desembarcar"), ":/main/imagens/desembarcar.png");
+    QPushButton *btnSair = botao(this, "btnSair", tr("&Fechar"), ":/main/imagens/fechar.png");
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *grupos = new QVBoxLayout;
+    grupos->addWidget(new QLabel(tr("Lista de grupos de áreas QZT embarcadas:"), this));
+    grupos->addWidget(lstwGrupoAreasQzt);
+    auto *acoes = new QVBoxLayout;
+    acoes->addWidget(botao(this, "btnAdicionar", tr("&Adicionar"), ":/main/imagens/adicionar.png"));
+    acoes->addWidget(botao(this, "btnExcluir", tr("&Excluir"), ":/main/imagens/excluir.png"));
+    acoes->addWidget(btnSair);
+    acoes->addStretch();
+    acoes->addWidget(cbmVeiculos);
+    acoes->addWidget(btnEmbarcar);
+    acoes->addWidget(btnDesembarcar);
+    auto *topo = new QHBoxLayout;
+    topo->addLayout(grupos);
+    topo->addLayout(acoes);
+
+    auto *nome = new QHBoxLayout;
+    nome->addWidget(new QLabel(tr("Nome:"), this));
+    nome->addWidget(ledtNome);
+
+    auto *fora = new QVBoxLayout;
+    fora->addWidget(new QLabel(tr("Áreas QZT fora do grupo:"), this));
+    fora->addWidget(lstwAreaQztFora);
+    auto *meio = new QVBoxLayout;
+    meio->addStretch();
+    meio->addWidget(botao(this, "btnAreaAdi", tr("&>>")));
+    meio->addWidget(botao(this, "btnAreaExc", tr("&<<")));
+    meio->addWidget(botao(this, "btnSalvar", tr("&Salvar"), ":/main/imagens/salvar.png"));
+    meio->addStretch();
+    auto *dentro = new QVBoxLayout;
+    dentro->addWidget(new QLabel(tr("Áreas QZT dentro do grupo:"), this));
+    dentro->addWidget(lstwAreaQztDentro);
+    auto *areas = new QHBoxLayout;
+    areas->addLayout(fora);
+    areas->addLayout(meio);
+    areas->addLayout(dentro);
+
+    auto *principal = new QVBoxLayout(this);
+    principal->addLayout(topo);
+    principal->addLayout(nome);
+    principal->addLayout(areas);
 }
 
-void frmCadGrupoAreasQZT::inserirGrupoAreasQztOk(uint16_t, uint32_t)
+void frmCadGrupoAreasQZT::limpar()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    ledtNome->clear();
+    lstwGrupoAreasQzt->clear();
+    lstwAreaQztDentro->clear();
+    lstwAreaQztFora->clear();
 }
 
 void frmCadGrupoAreasQZT::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    if ((m_conf->getPermVisualizacao() & PermVisualizacao::JanCadGrupoAreasQzt) == 0) {
+        QMessageBox::critical(nullptr, tr("Restrição de acesso"), tr("Permissão negada!"));
+        return;
+    }
+    const bool veiculosVisiveis = !m_conf->getLoginAdministrador();
+    btnEmbarcar->setVisible(veiculosVisiveis);
+    btnDesembarcar->setVisible(veiculosVisiveis);
+    cbmVeiculos->setVisible(veiculosVisiveis);
+    limpar();
+    emit getAreasQzt(this);
+    emit getGrupoAreasQzt(this);
+    cbmVeiculos->clear();
+    cbmVeiculos->addItem(tr("Selecione..."));
+    const QList<dadosVeiculo> veiculos = m_conf->getVeiculos(0);
+    for (const dadosVeiculo &v : veiculos)
+        if (std::count(std::begin(MODELOS_QZT), std::end(MODELOS_QZT), v.getEquipModelo()) > 0)
+            cbmVeiculos->addItem(v.getPlaca(), QVariant::fromValue<uint32_t>(v.getVeioid()));
     QDialog::show();
 }
 
-void frmCadGrupoAreasQZT::limpar()
+bool frmCadGrupoAreasQZT::meuPedido(uint16_t ticket) const
+{
+    return m_conf->getComando(ticket).solicitante == this;
+}
+
+void frmCadGrupoAreasQZT::getGrupoAreasQztOk(uint16_t ticket, QList<uint32_t> ids,
+                                             QStringList nomes)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!meuPedido(ticket))
+        return;
+    QDialog::show();
+    const int linhas = std::min(ids.size(), nomes.size());
+    for (int i = 0; i < linhas; ++i) {
+        auto *item = new QListWidgetItem(nomes.at(i));
+        item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(ids.at(i)));
+        lstwGrupoAreasQzt->addItem(item);
+    }
+}
+
+void frmCadGrupoAreasQZT::listarAreasFora()
+{
+    lstwAreaQztFora->clear();
+    lstwAreaQztDentro->clear();
+    const QList<dadosAreaQzt> areas = m_conf->getAreasQzt();
+    for (const dadosAreaQzt &a : areas) {
+        auto *item = new QListWidgetItem(a.getNome());
+        item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(a.getAreqztoid()));
+        item->setToolTip(a.getDescricao());
+        lstwAreaQztFora->addItem(item);
+    }
+}
+
+void frmCadGrupoAreasQZT::on_lstwGrupoAreasQzt_currentItemChanged(QListWidgetItem *atual,
+                                                                  QListWidgetItem *)
+{
+    if (!atual)
+        return;
+    listarAreasFora();
+    // A group not saved yet has no areas on the server to ask for.
+    if (idDe(atual) != 0)
+        emit getAreasQztGrupo(this, idDe(atual));
+    ledtNome->setText(atual->text());
+}
+
+void frmCadGrupoAreasQZT::getAreasQztGrupoOk(uint16_t ticket, QList<uint32_t> ids, QStringList,
+                                             QStringList)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!meuPedido(ticket))
+        return;
+    // The group asked for travels with the request: a late answer for a group that is no
+    // longer the current one would fill the current group with another's areas.
+    const QListWidgetItem *atual = lstwGrupoAreasQzt->currentItem();
+    const uint32_t pedido = m_conf->getComando(ticket).parametros.toList().value(0).toUInt();
+    if (!atual || idDe(atual) != pedido)
+        return;
+    listarAreasFora();
+    for (const uint32_t id : qAsConst(ids)) {
+        for (int i = 0; i < lstwAreaQztFora->count(); ++i) {
+            if (idDe(lstwAreaQztFora->item(i)) == id) {
+                lstwAreaQztDentro->addItem(lstwAreaQztFora->takeItem(i));
+                break;
+            }
+        }
+    }
+}
+
+void frmCadGrupoAreasQZT::inserirGrupoAreasQztOk(uint16_t ticket, uint32_t)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!meuPedido(ticket))
+        return;
+    limpar();
+    emit getGrupoAreasQzt(this);
+}
+
+void frmCadGrupoAreasQZT::on_btnAdicionar_clicked()
+{
+    auto *item = new QListWidgetItem(tr("*novaAreaQZT"));
+    item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(0));
+    lstwGrupoAreasQzt->addItem(item);
+    lstwGrupoAreasQzt->setCurrentItem(item);
+}
+
+void frmCadGrupoAreasQZT::mover(QListWidget *de, QListWidget *para,
+                                const QList<QListWidgetItem *> &itens)
+{
+    for (QListWidgetItem *item : itens) {
+        QListWidgetItem *levado = de->takeItem(de->row(item));
+        levado->setSelected(false);
+        para->addItem(levado);
+    }
+}
+
+void frmCadGrupoAreasQZT::on_btnAreaAdi_clicked()
+{
+    mover(lstwAreaQztFora, lstwAreaQztDentro, lstwAreaQztFora->selectedItems());
+}
+
+void frmCadGrupoAreasQZT::on_btnAreaExc_clicked()
+{
+    mover(lstwAreaQztDentro, lstwAreaQztFora, lstwAreaQztDentro->selectedItems());
+}
+
+void frmCadGrupoAreasQZT::on_btnSalvar_clicked()
+{
+    const QString nome = ledtNome->text().simplified();
+    if (nome.isEmpty()) {
+        QMessageBox::critical(this, tr("Erro"), tr("Nome para grupo de áreas QZT inválido!"));
+        ledtNome->setFocus();
+        return;
+    }
+    if (lstwAreaQztDentro->count() == 0) {
+        QMessageBox::critical(this, tr("Erro"), tr("Insira ao menos uma área QZT no grupo!"));
+        return;
+    }
+    if (lstwAreaQztDentro->count() > MAX_AREAS_GRUPO) {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Número máximo de áreas QZT:") + QLatin1Char(' ')
+                                     + QString::number(MAX_AREAS_GRUPO) + QLatin1Char('\n')
+                                     + tr("Remova algumas áreas QZT."));
+        return;
+    }
+    const QListWidgetItem *atual = lstwGrupoAreasQzt->currentItem();
+    if (!atual)
+        return;
+    QList<uint32_t> areas;
+    for (int i = 0; i < lstwAreaQztDentro->count(); ++i)
+        areas.append(idDe(lstwAreaQztDentro->item(i)));
+    emit inserirGrupoAreasQzt(this, idDe(atual), nome, areas);
+}
+
+bool frmCadGrupoAreasQZT::perguntar(const QString &texto)
+{
+    return QMessageBox::question(this, windowTitle(), texto, tr("&Sim"), tr("&Não"), QString(), 0,
+                                 -1)
+           == 0;
+}
+
+void frmCadGrupoAreasQZT::on_btnExcluir_clicked()
+{
+    QListWidgetItem *atual = lstwGrupoAreasQzt->currentItem();
+    if (!atual)
+        return;
+    if (!perguntar(tr("Tem certeza que deseja excluir este Grupo de áreas QZT?")))
+        return;
+    // A row never saved exists only here: there is nothing to delete on the server.
+    const uint32_t id = idDe(atual);
+    if (id != 0)
+        emit excluirGrupoAreasQzt(this, id);
+    delete atual;
+}
+
+void frmCadGrupoAreasQZT::on_btnEmbarcar_clicked()
+{
+    if (cbmVeiculos->currentIndex() <= 0) {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Veí­culo deve ser selecionado para a embarcação"));
+        return;
+    }
+    const QListWidgetItem *atual = lstwGrupoAreasQzt->currentItem();
+    if (!atual) {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("É necessario selecionar um grupo de áreas QZT!"));
+        return;
+    }
+    // Captured before asking: the box runs a loop in which the lists may change.
+    const uint32_t veioid = cbmVeiculos->currentData().toUInt();
+    const uint32_t grupo = idDe(atual);
+    const QString pergunta = tr("Tem certeza que deseja embarcar as áreas QZT do grupo")
+                             + QStringLiteral(" \"") + atual->text() + QStringLiteral("\" ")
+                             + tr("no veículo") + QLatin1Char(' ') + cbmVeiculos->currentText()
+                             + QLatin1Char('?');
+    if (perguntar(pergunta))
+        emit embarcarGrupoAreasQzt(this, veioid, grupo);
+}
+
+void frmCadGrupoAreasQZT::on_btnDesembarcar_clicked()
+{
+    if (cbmVeiculos->currentIndex() <= 0) {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Veí­culo deve ser selecionado para a desembarcação"));
+        return;
+    }
+    const uint32_t veioid = cbmVeiculos->currentData().toUInt();
+    if (perguntar(tr("Tem certeza que deseja desembarcar as áreas QZT do veículo")
+                  + QLatin1Char(' ') + cbmVeiculos->currentText() + QLatin1Char('?')))
+        emit desembarcarGrupoAreasQZT(this, veioid);
 }
 
 #include "moc_frmcadgrupoareasqzt.cpp"

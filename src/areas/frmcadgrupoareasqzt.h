@@ -7,20 +7,22 @@
 
 #include <cstdint>
 
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
 class cliConf;
 
-// The register of avoidance-area (QZT) groups.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The register of QZT area groups: named sets of QZT areas kept on the server, edited by
+// moving areas in and out, and embarked as a whole into one vehicle or taken out of it.
 class frmCadGrupoAreasQZT : public QDialog
 {
     Q_OBJECT
 
 public:
     frmCadGrupoAreasQZT(QWidget *parent, cliConf *conf);
-
-    // Called by the main window when a session starts or ends.
-    void limpar();
+    ~frmCadGrupoAreasQZT() override;
 
 signals:
     void getAreasQzt(QObject *solicitante);
@@ -32,8 +34,33 @@ signals:
     void desembarcarGrupoAreasQZT(QObject *solicitante, uint32_t);
 
 public slots:
-    void getGrupoAreasQztOk(uint16_t ticket, QList<uint32_t>, QStringList);
-    void getAreasQztGrupoOk(uint16_t ticket, QList<uint32_t>, QStringList, QStringList);
+    void getGrupoAreasQztOk(uint16_t ticket, QList<uint32_t> ids, QStringList nomes);
+    void getAreasQztGrupoOk(uint16_t ticket, QList<uint32_t> ids, QStringList, QStringList);
     void inserirGrupoAreasQztOk(uint16_t ticket, uint32_t);
     void show();
+    void limpar();
+    void on_btnAdicionar_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnEmbarcar_clicked();
+    void on_btnDesembarcar_clicked();
+    void on_btnAreaAdi_clicked();
+    void on_btnAreaExc_clicked();
+    void on_btnSalvar_clicked();
+    void on_lstwGrupoAreasQzt_currentItemChanged(QListWidgetItem *atual, QListWidgetItem *);
+
+private:
+    void montar();
+    bool meuPedido(uint16_t ticket) const;
+    void listarAreasFora();
+    bool perguntar(const QString &texto);
+    static void mover(QListWidget *de, QListWidget *para, const QList<QListWidgetItem *> &itens);
+
+    cliConf *m_conf;
+    QListWidget *lstwGrupoAreasQzt;
+    QListWidget *lstwAreaQztFora;
+    QListWidget *lstwAreaQztDentro;
+    QLineEdit *ledtNome;
+    QComboBox *cbmVeiculos;
+    QPushButton *btnEmbarcar;
+    QPushButton *btnDesembarcar;
 };

@@ -1,32 +1,183 @@
 #include "areas/frmcadsequenciapontos.h"
 
+#include "comum/comando.h"
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "sessao/cliconf.h"
 
-frmCadSequenciaPontos::frmCadSequenciaPontos(QWidget *parent, cliConf *)
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+frmCadSequenciaPontos::frmCadSequenciaPontos(QWidget *parent, cliConf *conf)
     : QDialog(parent)
+    , m_conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    m_seletor = [this](QWidget *pai) {
+        return QFileDialog::getOpenFileName(pai, tr("Escolha o arquivo"),
+                                            QCoreApplication::applicationDirPath(),
+                                            tr("Texto CSV (*.csv)"));
+    };
+    limpar();
 }
 
-void frmCadSequenciaPontos::embarcarSequenciaPontosQztOk(uint16_t)
+void frmCadSequenciaPontos::setSeletorArquivo(std::function<QString(QWidget *)> seletor)
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    m_seletor = std::move(seletor);
 }
 
-void frmCadSequenciaPontos::getLayoutsGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>)
+bool frmCadSequenciaPontos::ehResposta(uint16_t ticket, int32_t codigo) const
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmCadSequenciaPontos::show()
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-    QDialog::show();
+    const stComando pedido = m_conf->getComando(ticket);
+    return pedido.solicitante == this && pedido.nrComando == codigo;
 }
 
 void frmCadSequenciaPontos::limpar()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    VELTO_LOG(SDebug::Metodos, "limpar()\n");
+    ledtArquivo->clear();
+    m_arquivo.clear();
+    cmbVeiculoEmbarcar->clear();
+    cmbVeiculoEmbarcar->addItem(tr("Selecione..."));
+    for (const QList<dadosVeiculo> &veiculos :
+         {m_conf->getVeiculosKb70(), m_conf->getVeiculosTrakon()})
+        for (const dadosVeiculo &v : veiculos)
+            cmbVeiculoEmbarcar->addItem(v.getPlaca(), QVariant::fromValue<uint>(v.getVeioid()));
+    cmbLayoutPontos->clear();
+    cmbLayoutPontos->addItem(tr("Selecione..."));
+    emit getLayoutsGrupoPonto(this);
+    cmbVeiculoEmbarcar->setCurrentIndex(0);
+    cmbLayoutPontos->setCurrentIndex(0);
+    on_chbSomenteUpload_clicked(false);
+}
+
+void frmCadSequenciaPontos::show()
+{
+    VELTO_LOG(SDebug::Metodos, "show()\n");
+    if ((m_conf->getPermVisualizacao() & PermVisualizacao::JanCadSequenciaPontosRef) == 0) {
+        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"), QMessageBox::Ok);
+        return;
+    }
+    limpar();
+    QDialog::show();
+}
+
+void frmCadSequenciaPontos::getLayoutsGrupoPontoOk(uint16_t ticket, QStringList nomes,
+                                                   QList<uint32_t> ids)
+{
+    VELTO_LOG(SDebug::Metodos, "getLayoutsGrupoPontoOk()\n");
+    if (!ehResposta(ticket, Comando::GetLayoutsGrupoPonto))
+        return;
+    const int n = std::min(nomes.size(), ids.size());
+    for (int i = 0; i < n; ++i)
+        cmbLayoutPontos->addItem(nomes.at(i), QVariant::fromValue<uint>(ids.at(i)));
+}
+
+void frmCadSequenciaPontos::on_tbtnArquivo_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, "on_tbtnArquivo_clicked()\n");
+    const QString caminho = m_seletor(this);
+    if (caminho.isEmpty() || !QFileInfo::exists(caminho))
+        return;
+    QFile arquivo(caminho);
+    const bool aberto = arquivo.open(QIODevice::ReadOnly);
+    m_arquivo.clear();
+    ledtArquivo->clear();
+    // A file that cannot be read would otherwise leave its name in the form with nothing
+    // loaded, and the operator would learn of it only when sending.
+    if (!aberto) {
+        QMessageBox::critical(this, windowTitle(),
+                              tr("Não foi possível abrir o arquivo selecionado!"));
+        return;
+    }
+    const qint64 tamanho = arquivo.size();
+    if (tamanho == 0) {
+        QMessageBox::critical(this, windowTitle(), tr("O arquivo selecionado é vazio!"));
+        return;
+    }
+    if (tamanho > TAMANHO_MAXIMO) {
+        QMessageBox::critical(this, windowTitle(),
+                              tr("O arquivo selecionado excede o tamanho máximo de \"")
+                                  + QString::number(TAMANHO_MAXIMO) + QStringLiteral("\" bytes!"));
+        return;
+    }
+    m_arquivo = arquivo.readAll();
+    if (m_arquivo.size() != tamanho) {
+        m_arquivo.clear();
+        QMessageBox::critical(this, windowTitle(),
+                              tr("Não foi possível abrir o arquivo selecionado!"));
+        return;
+    }
+    ledtArquivo->setText(QFileInfo(caminho).absoluteFilePath());
+}
+
+void frmCadSequenciaPontos::on_chbSomenteUpload_clicked(bool marcado)
+{
+    chbSomenteUpload->setChecked(marcado);
+    label->setVisible(!marcado);
+    if (marcado) {
+        cmbLayoutPontos->setCurrentIndex(0);
+        cmbVeiculoEmbarcar->setCurrentIndex(0);
+        btnEmbarcar->setText(QStringLiteral("&Upload"));
+    } else {
+        btnEmbarcar->setText(QStringLiteral("&Embarcar"));
+    }
+    cmbLayoutPontos->setEnabled(!marcado);
+    cmbVeiculoEmbarcar->setEnabled(!marcado);
+}
+
+void frmCadSequenciaPontos::on_btnEmbarcar_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, "on_btnEmbarcar_clicked()\n");
+    const uint32_t veioid
+        = cmbVeiculoEmbarcar->currentIndex() > 0 ? cmbVeiculoEmbarcar->currentData().toUInt() : 0;
+    const dadosVeiculo veiculo = m_conf->getVeiculo(veioid);
+    if ((cmbVeiculoEmbarcar->isEnabled() && cmbVeiculoEmbarcar->currentIndex() == 0)
+        || ledtArquivo->text().simplified().isEmpty() || m_arquivo.isEmpty()) {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Você deve selecionar um arquivo e um veí\u00AD"
+                                    "culo para embarcar a sequência de pontos!"));
+        return;
+    }
+    QString pergunta;
+    const int modelo = veiculo.getEquipModelo();
+    if (cmbVeiculoEmbarcar->isEnabled() && (modelo == 15 || modelo == 18)) {
+        pergunta = tr("Tem certeza que deseja realizar o upload destes pontos de referência do "
+                      "arquivo.\nATENÇÃO: Para o veí\u00AD"
+                      "culo ")
+                   + cmbVeiculoEmbarcar->currentText()
+                   + QStringLiteral(" NÃO será realizado o embarque, apenas o upload dos pontos. "
+                                    "Para realizar o embarque deve ser utilizado o menu "
+                                    "\"Layout de Pontos\" ");
+    } else if (cmbVeiculoEmbarcar->isEnabled()) {
+        pergunta = tr("Tem certeza que deseja embarcar os pontos de referência do arquivo no "
+                      "veí\u00AD"
+                      "culo  ")
+                   + cmbVeiculoEmbarcar->currentText() + QLatin1Char('?');
+    } else {
+        pergunta = tr("Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?");
+    }
+    if (QMessageBox::question(this, windowTitle(), pergunta, tr("&Sim"), tr("&Não"), QString(), 0,
+                              -1)
+        != 0)
+        return;
+    const uint32_t layout
+        = cmbLayoutPontos->currentIndex() > 0 ? cmbLayoutPontos->currentData().toUInt() : 0;
+    emit embarcarSequenciaPontosQzt(this, veioid, m_arquivo, layout);
+    limpar();
+}
+
+void frmCadSequenciaPontos::embarcarSequenciaPontosQztOk(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, "embarcarSequenciaPontosQztOk()\n");
+    if (ehResposta(ticket, Comando::EmbarcarSequenciaPontosQzt))
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Sequência de pontos de referência embarcado com sucesso!"));
 }
 
 #include "moc_frmcadsequenciapontos.cpp"

@@ -1,48 +1,237 @@
 #include "areas/frmlayoutareasqzt.h"
 
+#include "comum/comando.h"
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "sessao/cliconf.h"
 
-frmLayoutAreasQzt::frmLayoutAreasQzt(QWidget *parent, cliConf *)
-    : QDialog(parent)
+#include <QMessageBox>
+#include <QSet>
+
+namespace {
+
+// The texts the shared steps show, in this register's translation context.
+[[maybe_unused]] const char *const TEXTOS[] = {
+    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "E&xcluir"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "&Cancelar"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "*novo"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "Selecione..."),
+    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "&Sim"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "&Não"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "Manter"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "Mover"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "Tem certeza que deseja excluir o seguinte layout? \n"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "Informe o nome do layout!"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "Você deve selecionar um veí\u00AD"
+                                           "culo para embarcar!"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "Você deve selecionar um veí\u00AD"
+                                           "culo para desembarcar!"),
+};
+
+} // namespace
+
+frmLayoutAreasQzt::frmLayoutAreasQzt(QWidget *parent, cliConf *conf)
+    : layoutGrupos(parent, conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-}
-
-void frmLayoutAreasQzt::getConfigGrupoAreasQztOk(uint16_t, QStringList)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmLayoutAreasQzt::getLayoutsGrupoAreasQztOk(uint16_t, QStringList, QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmLayoutAreasQzt::getDetalheLayoutGrupoAreasQztOk(uint16_t, QStringList, QList<uint32_t>,
-                                                        QList<uint16_t>)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmLayoutAreasQzt::getGrupoAreasQztOk(uint16_t, QList<uint32_t>, QStringList)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmLayoutAreasQzt::getAreasQztGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    setupUi(this);
+    Widgets w;
+    w.layouts = lstwLayoutsAreasQzt;
+    w.abas = tabWidget;
+    w.caixas = {tab1to5, tab6to10, tab11to15};
+    w.listas = {lstwAreasQzt1_01, lstwAreasQzt1_02, lstwAreasQzt1_03, lstwAreasQzt1_04,
+                lstwAreasQzt1_05, lstwAreasQzt2_01, lstwAreasQzt2_02, lstwAreasQzt2_03,
+                lstwAreasQzt2_04, lstwAreasQzt2_05, lstwAreasQzt3_01, lstwAreasQzt3_02,
+                lstwAreasQzt3_03, lstwAreasQzt3_04, lstwAreasQzt3_05};
+    w.nome = edtNome;
+    w.veiculos = cmbVeiculos;
+    w.adicionar = btnAdicionar;
+    w.editar = btnEditar;
+    w.excluir = btnExcluir;
+    w.salvar = btnSalvar;
+    w.fechar = btnFechar;
+    w.botoesItens = {btnAdicionarAreaQzt, btnCopiarAreaQzt, btnExcluirAreaQzt};
+    w.embarcar = btnEmbarcar;
+    w.desembarcar = btnDesembarcar;
+    iniciar(w);
 }
 
 void frmLayoutAreasQzt::show()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
-    QDialog::show();
+    VELTO_LOG(SDebug::Metodos, "show()\n");
+    if ((m_conf->getPermVisualizacao() & PermVisualizacao::JanCadLayoutGrupoAreasQzt) == 0) {
+        QMessageBox::critical(nullptr, tr("Restrição de acesso"), tr("Permissão negada!"),
+                              QMessageBox::Ok);
+        return;
+    }
+    abrir();
 }
 
-void frmLayoutAreasQzt::limpar()
+bool frmLayoutAreasQzt::veiculoAceito(const dadosVeiculo &veiculo) const
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    return QSet<int>{1, 8, 13, 22, 18, 15}.contains(veiculo.getEquipModelo());
+}
+
+QList<layoutGrupos::Item> frmLayoutAreasQzt::itensDisponiveis()
+{
+    QList<Item> itens;
+    for (const dadosAreaQzt &a : m_conf->getAreasQzt())
+        itens.append({a.getAreqztoid(), a.getNome()});
+    return itens;
+}
+
+QString frmLayoutAreasQzt::legenda(int, const QString &nome) const
+{
+    return nome;
+}
+
+void frmLayoutAreasQzt::pedirInicio()
+{
+    emit getAreasQzt(this);
+    emit getGrupoAreasQzt(this);
+    emit getConfigGrupoAreasQzt(this);
+}
+
+void frmLayoutAreasQzt::pedirLayouts()
+{
+    emit getLayoutsGrupoAreasQzt(this);
+}
+
+void frmLayoutAreasQzt::pedirDetalhe(uint32_t layout)
+{
+    emit getDetalheLayoutGrupoAreasQzt(this, layout);
+}
+
+void frmLayoutAreasQzt::pedirExclusao(uint32_t layout)
+{
+    emit excluirLayoutGrupoAreasQzt(this, layout);
+}
+
+void frmLayoutAreasQzt::pedirGravacao(uint32_t layout, const QString &nome,
+                                      const QList<uint32_t> &ids, const QList<uint16_t> &grupos)
+{
+    emit insLayoutGrupoAreasQzt(this, layout, nome, ids, grupos);
+}
+
+void frmLayoutAreasQzt::pedirEmbarque(uint32_t veioid, uint32_t layout)
+{
+    emit embarcarLayoutGrupoAreasQzt(this, veioid, layout);
+}
+
+void frmLayoutAreasQzt::pedirDesembarque(uint32_t veioid)
+{
+    emit desembarcarLayoutGrupoAreasQzt(this, veioid);
+}
+
+void frmLayoutAreasQzt::pedirItensDoGrupo(uint32_t grupo)
+{
+    emit getAreasQztGrupo(this, grupo);
+}
+
+QString frmLayoutAreasQzt::traduzir(const char *texto) const
+{
+    return tr(texto);
+}
+
+QString frmLayoutAreasQzt::textoErroNomes() const
+{
+    // Shown as it stands in every language.
+    return QStringLiteral("Erro na recepção dos nomes dos grupos de áreas QZT!");
+}
+
+QString frmLayoutAreasQzt::textoSalvarVazio() const
+{
+    return tr("Por favor, selecione pelo menos uma área QZT antes de salvar!");
+}
+
+QString frmLayoutAreasQzt::tituloLista() const
+{
+    return tr("Lista de áreas QZT");
+}
+
+QString frmLayoutAreasQzt::perguntaEmbarque(const QString &layout, const QString &placa,
+                                            uint8_t modelo) const
+{
+    QString texto = tr("Tem certeza que deseja embarcar o layout de grupos de áreas QZT \"")
+                    + layout + QStringLiteral("\"no veí\u00ADculo ") + placa + QLatin1Char('?');
+    if (modelo == 15 || modelo == 18)
+        texto += tr("\n\nObs. Para este veí\u00AD"
+                    "culo serão embarcados apenas os grupos \"ÁREA DE RISCO\" e \"CENTRO DE "
+                    "CONTROLE E DISTRIBUIÇÃO (CCD)\"");
+    return texto;
+}
+
+QString frmLayoutAreasQzt::perguntaDesembarque(const QString &placa) const
+{
+    return tr("Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí\u00AD"
+              "culo ")
+           + placa + QLatin1Char('?');
+}
+
+QString frmLayoutAreasQzt::perguntaJaEncontrado(const QString &nome, int grupo) const
+{
+    return QStringLiteral("A área qzt ") + nome + QStringLiteral(" já foi encontrada na lista ")
+           + QString::number(grupo)
+           + QStringLiteral("!\n Você deseja manter a área qzt no grupo ou mover para um novo "
+                            "grupo?");
+}
+
+void frmLayoutAreasQzt::getConfigGrupoAreasQztOk(uint16_t ticket, QStringList nomes)
+{
+    VELTO_LOG(SDebug::Metodos, "getConfigGrupoAreasQztOk()\n");
+    if (ehResposta(ticket, Comando::GetConfigGrupoAreasQzt))
+        nomesRecebidos(nomes);
+}
+
+void frmLayoutAreasQzt::getLayoutsGrupoAreasQztOk(uint16_t ticket, QStringList nomes,
+                                                  QList<uint32_t> ids)
+{
+    VELTO_LOG(SDebug::Metodos, "getLayoutsGrupoAreasQztOk()\n");
+    if (ehResposta(ticket, Comando::GetLayoutsGrupoAreasQzt))
+        layoutsRecebidos(nomes, ids);
+}
+
+void frmLayoutAreasQzt::getDetalheLayoutGrupoAreasQztOk(uint16_t ticket, QStringList nomes,
+                                                        QList<uint32_t> ids, QList<uint16_t> grupos)
+{
+    VELTO_LOG(SDebug::Metodos, "getDetalheLayoutGrupoAreasQztOk()\n");
+    if (ehResposta(ticket, Comando::GetDetalheLayoutGrupoAreasQzt))
+        detalheRecebido(nomes, ids, grupos);
+}
+
+void frmLayoutAreasQzt::getGrupoAreasQztOk(uint16_t ticket, QList<uint32_t> ids, QStringList nomes)
+{
+    VELTO_LOG(SDebug::Metodos, "getGrupoAreasQztOk()\n");
+    if (ehResposta(ticket, Comando::GetGrupoAreasQzt))
+        gruposRecebidos(ids, nomes);
+}
+
+void frmLayoutAreasQzt::getAreasQztGrupoOk(uint16_t ticket, QList<uint32_t> ids, QStringList nomes,
+                                           QStringList)
+{
+    VELTO_LOG(SDebug::Metodos, "getAreasQztGrupoOk()\n");
+    if (ehResposta(ticket, Comando::GetAreasQztGrupo))
+        itensDoGrupoRecebidos(ids, nomes);
+}
+
+void frmLayoutAreasQzt::on_btnAdicionarAreaQzt_clicked()
+{
+    adicionarItens();
+}
+
+void frmLayoutAreasQzt::on_btnCopiarAreaQzt_clicked()
+{
+    copiarDoGrupo();
+}
+
+void frmLayoutAreasQzt::on_btnExcluirAreaQzt_clicked()
+{
+    excluirItensSelecionados();
+}
+
+void frmLayoutAreasQzt::on_lstwLayoutsAreasQzt_currentRowChanged(int linha)
+{
+    layoutAtualMudou(linha);
 }
 
 #include "moc_frmlayoutareasqzt.cpp"

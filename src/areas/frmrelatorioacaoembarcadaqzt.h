@@ -7,11 +7,12 @@
 
 #include <cstdint>
 
+class QLabel;
+class QListWidget;
 class cliConf;
 
-// The report of the embedded actions of a vehicle.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The embedded actions a KRV410 vehicle holds and the state of the last embark of its
+// action layout; one action's detail, as the server renders it, opens in a popup.
 class frmRelatorioAcaoEmbarcadaQzt : public QDialog
 {
     Q_OBJECT
@@ -19,28 +20,25 @@ class frmRelatorioAcaoEmbarcadaQzt : public QDialog
 public:
     frmRelatorioAcaoEmbarcadaQzt(QWidget *parent, cliConf *conf);
 
-    // Called by the main window when a session starts or ends.
     void limpar();
-
-    // The vehicle, the embedded actions and the last embark's status that the window shows.
     void setVeioid(uint32_t veioid) { m_veioid = veioid; }
     uint32_t getVeioid() const { return m_veioid; }
-    void setAcoesEmbarcadas(const QList<QStringList> &acoes) { m_acoes = acoes; }
-    void setStatusEmbarque(char status, const QString &data)
-    {
-        m_status = status;
-        m_dataStatus = data;
-    }
+    // One entry per action: a text, the action's id in decimal, the text shown.
+    void setAcoesEmbarcadas(const QList<QStringList> &acoes);
+    void setStatusEmbarque(char status, const QString &dataHora);
 
 signals:
     void getAcaoEmbarcadaAtualKRV410(QObject *solicitante, uint32_t, uint32_t);
 
 public slots:
-    void getAcaoEmbarcadaAtualKRV410Ok(uint16_t ticket, QString);
+    // Empties the window as it closes; the title bar's close button only hides it.
+    bool close();
+    void getAcaoEmbarcadaAtualKRV410Ok(uint16_t ticket, QString html);
+    void on_btnOk_clicked();
 
 private:
     uint32_t m_veioid = 0;
-    QList<QStringList> m_acoes;
-    char m_status = 'N';
-    QString m_dataStatus;
+    cliConf *m_conf;
+    QListWidget *lstwAcoesEmbarcadas;
+    QLabel *lblStatusEmbarqueAcoesQZT;
 };

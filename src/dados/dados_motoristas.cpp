@@ -1,5 +1,7 @@
 #include "dados/dados.h"
 
+#include "comum/sdebug.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -223,21 +225,29 @@ QString dados::getNomeMotorista(int32_t motoid)
 }
 
 // A generic driver may drive any vehicle; any other only the vehicles of the driver's client.
+// Kept prepared: the grid falls back to it for every live position whose driver login its
+// own caches do not know.
 QString dados::getNomeMotoristaBylogin(int32_t motologin, int32_t veioid)
 {
-    QSqlQuery query(m_db);
-    if (!executarSql(query,
-                     QStringLiteral("SELECT motonome\n"
-                                    "  FROM motorista m\n"
-                                    " WHERE m.motologin = :motologin\n"
-                                    "   AND (m.motogenerico IS TRUE\n"
-                                    "        OR EXISTS (SELECT 1 FROM veiculo v\n"
-                                    "                    WHERE v.veiclioid = m.motoclioid\n"
-                                    "                      AND v.veioid = :veioid))"),
-                     {{":motologin", motologin}, {":veioid", veioid}}, ERRO_LER_MOTORISTA,
-                     "dados::getNomeMotoristaBylogin"))
+    if (!executarSqlGuardado(m_getNomeMotoristaBylogin,
+                             QStringLiteral("SELECT motonome\n"
+                                            "  FROM motorista m\n"
+                                            " WHERE m.motologin = :motologin\n"
+                                            "   AND (m.motogenerico IS TRUE\n"
+                                            "        OR EXISTS (SELECT 1 FROM veiculo v\n"
+                                            "                    WHERE v.veiclioid = m.motoclioid\n"
+                                            "                      AND v.veioid = :veioid))"),
+                             {{":motologin", motologin}, {":veioid", veioid}},
+                             ERRO_LER_MOTORISTA)) {
+        VELTO_LOG_EM("dados::getNomeMotoristaBylogin", SDebug::BancoDeDados, " %s%s\n",
+                     "erro=", m_erro.toLatin1().constData());
         return QString();
-    return query.first() ? query.value(0).toString() : QString();
+    }
+    QSqlQuery &q = *m_getNomeMotoristaBylogin;
+    const QString nome = q.next() ? q.value(0).toString() : QString();
+    // Finished at once: a statement left open would hold the table's read lock.
+    q.finish();
+    return nome;
 }
 
 void dados::insFilial(uint32_t filioid, const QString &filinome, uint32_t filiclioid)

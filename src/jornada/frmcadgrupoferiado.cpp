@@ -1,27 +1,149 @@
 #include "jornada/frmcadgrupoferiado.h"
 
+#include "comum/comando.h"
 #include "comum/sdebug.h"
+#include "jornada/botaojornada.h"
+#include "jornada/frmcadferiados.h"
+#include "jornada/perguntasimnao.h"
+#include "sessao/cliconf.h"
 
-frmCadGrupoFeriado::frmCadGrupoFeriado(QWidget *parent, cliConf *)
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QTableWidget>
+
+namespace {
+
+// The operation travels with the ticket: the confirmation tells by it what was done.
+enum Acao { Inserir = 1, Atualizar = 2, Excluir = 3 };
+
+} // namespace
+
+frmCadGrupoFeriado::frmCadGrupoFeriado(QWidget *parent, cliConf *conf)
     : QDialog(parent)
+    , conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-}
-
-void frmCadGrupoFeriado::getFeriadosOK(uint16_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    setObjectName(QStringLiteral("frmCadGrupoFeriado"));
+    resize(640, 480);
+    setWindowTitle(tr("Tabelas de Feriados"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/tempoDirecao_feriado.png")));
+    auto *grade = new QGridLayout(this);
+    twGrupos = new QTableWidget(0, 1, this);
+    twGrupos->setObjectName(QStringLiteral("twGrupos"));
+    twGrupos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    twGrupos->horizontalHeader()->setStretchLastSection(true);
+    twGrupos->setStyleSheet(QStringLiteral("QToolTip { color: rgb(0, 0, 0);  }"));
+    twGrupos->setHorizontalHeaderLabels({tr("Tabela de Feriado")});
+    grade->addWidget(twGrupos, 0, 0, 6, 1);
+    grade->addWidget(
+        botaoJornada(this, "btnAdicionar", tr("Adicionar"), ":/main/imagens/adicionar.png"), 0, 1);
+    grade->addWidget(botaoJornada(this, "btnEditar", tr("Editar"), ":/main/imagens/editar.png"), 2,
+                     1);
+    grade->addWidget(botaoJornada(this, "btnExcluir", tr("Excluir"), ":/main/imagens/excluir.png"),
+                     3, 1);
+    grade->addWidget(botaoJornada(this, "btnFechar", tr("Fechar"), ":/main/imagens/fechar.png"), 4,
+                     1);
+    grade->setRowStretch(5, 1);
+    QMetaObject::connectSlotsByName(this);
 }
 
 void frmCadGrupoFeriado::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    emit getGruposFeriados(this);
+    emit getFeriados(this);
     QDialog::show();
+}
+
+// Any holiday list refills the tables, whoever asked for it: the names are in the store by
+// then, the tables having been asked for first on the same connection.
+void frmCadGrupoFeriado::getFeriadosOK(uint16_t)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    carregarGrupos();
+}
+
+void frmCadGrupoFeriado::carregarGrupos()
+{
+    grupos = conf->getGruposFeriado();
+    twGrupos->clear();
+    twGrupos->setHorizontalHeaderLabels({tr("Tabela de Feriados")});
+    twGrupos->setRowCount(grupos.size());
+    int linha = 0;
+    for (auto g = grupos.cbegin(); g != grupos.cend(); ++g, ++linha) {
+        auto *item = new QTableWidgetItem(g.value());
+        item->setData(Qt::UserRole, g.key());
+        twGrupos->setItem(linha, 0, item);
+    }
+    twGrupos->sortItems(0, Qt::AscendingOrder);
+}
+
+void frmCadGrupoFeriado::abrirTabela(bool editar)
+{
+    const QTableWidgetItem *atual = twGrupos->currentItem();
+    if (editar && !atual)
+        return;
+    const int id = editar ? atual->data(Qt::UserRole).toInt() : 0;
+    const QString nome = editar ? grupos.value(id) : QString();
+    frmCadFeriados editor(this, conf, id, nome);
+    connect(this, &frmCadGrupoFeriado::closeChild, &editor, &QDialog::done);
+    if (editor.exec() == QDialog::Accepted)
+        emit insereAtualizaGrupoFeriado(this, editar ? Atualizar : Inserir, id, editor.nome,
+                                        &editor.feriados);
+    disconnect(this, &frmCadGrupoFeriado::closeChild, &editor, &QDialog::done);
+}
+
+void frmCadGrupoFeriado::on_btnAdicionar_clicked()
+{
+    abrirTabela(false);
+}
+
+void frmCadGrupoFeriado::on_btnEditar_clicked()
+{
+    abrirTabela(true);
+}
+
+void frmCadGrupoFeriado::on_twGrupos_doubleClicked(QModelIndex)
+{
+    abrirTabela(true);
+}
+
+void frmCadGrupoFeriado::on_btnExcluir_clicked()
+{
+    const QTableWidgetItem *atual = twGrupos->currentItem();
+    if (!atual)
+        return;
+    const int id = atual->data(Qt::UserRole).toInt();
+    if (!perguntarSimNao(this, tr("Excluir"),
+                         tr("Deseja excluir a Tabela de Feriados \"%1\"?").arg(atual->text())))
+        return;
+    emit insereAtualizaGrupoFeriado(this, Excluir, id, QString(), nullptr);
+}
+
+void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t nrTicket)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const stComando pedido = conf->getComando(nrTicket);
+    if (pedido.solicitante != this || pedido.nrComando != Comando::InsereAtualizaGrupoFeriado)
+        return;
+    const QString feito = pedido.parametros.toInt() == Excluir ? tr("Excluí­da") : tr("Salva");
+    QMessageBox::information(
+        this, tr("OK"), tr("Tabela de Feriados \"%1\" com Sucesso!").arg(feito), QMessageBox::Ok);
+    emit getGruposFeriados(this);
+    emit getFeriados(this);
+}
+
+void frmCadGrupoFeriado::on_btnFechar_clicked()
+{
+    reject();
+}
+
+void frmCadGrupoFeriado::closeEvent(QCloseEvent *evento)
+{
+    emit closeChild(0);
+    QDialog::closeEvent(evento);
 }
 
 #include "moc_frmcadgrupoferiado.cpp"

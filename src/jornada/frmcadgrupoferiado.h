@@ -4,15 +4,16 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMap>
+#include <QModelIndex>
 #include <QString>
 
 #include <cstdint>
 
 class cliConf;
+class QTableWidget;
 
-// The holiday tables.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The holiday tables kept on the server: their names, and the editor of each one.
 class frmCadGrupoFeriado : public QDialog
 {
     Q_OBJECT
@@ -23,10 +24,30 @@ public:
 signals:
     void getFeriados(QObject *solicitante);
     void getGruposFeriados(QObject *solicitante);
-    void insereAtualizaGrupoFeriado(QObject *solicitante, int, int, QString, QList<stFeriado> *);
+    void insereAtualizaGrupoFeriado(QObject *solicitante, int acao, int id, QString nome,
+                                    QList<stFeriado> *feriados);
+    void closeChild(int);
 
 public slots:
     void getFeriadosOK(uint16_t ticket);
-    void insereAtualizaGrupoFeriadoOK(uint16_t ticket);
+    void insereAtualizaGrupoFeriadoOK(uint16_t nrTicket);
     void show();
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnFechar_clicked();
+    void on_twGrupos_doubleClicked(QModelIndex index);
+
+private:
+    void carregarGrupos();
+    void abrirTabela(bool editar);
+
+    cliConf *conf = nullptr;
+    QTableWidget *twGrupos = nullptr;
+    QMap<int, QString> grupos;
 };

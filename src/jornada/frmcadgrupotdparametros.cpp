@@ -1,6 +1,7 @@
 #include "jornada/frmcadgrupotdparametros.h"
 
 #include "comum/sdebug.h"
+#include "jornada/botaojornada.h"
 #include "jornada/frmcadtdparametros.h"
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
@@ -19,13 +20,6 @@
 namespace {
 
 const char ESTILO_TABELA[] = "QToolTip { color: rgb(0, 0, 0);  }";
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const char *icone)
-{
-    auto *b = new QPushButton(QIcon(QString::fromLatin1(icone)), texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
 
 } // namespace
 
@@ -70,10 +64,11 @@ void frmCadGrupoTDParametros::montarFormulario()
     m_twRegras->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_twRegras->horizontalHeader()->setStretchLastSection(true);
     m_twRegras->setStyleSheet(QString::fromLatin1(ESTILO_TABELA));
-    m_btnAdicionar = botao(this, "btnAdicionar", tr("&Adicionar"), ":/main/imagens/adicionar.png");
-    m_btnEditar = botao(this, "btnEditar", tr("&Editar"), ":/main/imagens/editar.png");
-    m_btnExcluir = botao(this, "btnExcluir", tr("E&xcluir"), ":/main/imagens/excluir.png");
-    m_btnFechar = botao(this, "btnFechar", tr("&Fechar"), ":/main/imagens/fechar.png");
+    m_btnAdicionar
+        = botaoJornada(this, "btnAdicionar", tr("&Adicionar"), ":/main/imagens/adicionar.png");
+    m_btnEditar = botaoJornada(this, "btnEditar", tr("&Editar"), ":/main/imagens/editar.png");
+    m_btnExcluir = botaoJornada(this, "btnExcluir", tr("E&xcluir"), ":/main/imagens/excluir.png");
+    m_btnFechar = botaoJornada(this, "btnFechar", tr("&Fechar"), ":/main/imagens/fechar.png");
     grade->addWidget(rotulo, 0, 0);
     grade->addWidget(m_lndRegraAtiva, 1, 0, 2, 1);
     grade->addWidget(m_twRegras, 3, 0, 4, 1);

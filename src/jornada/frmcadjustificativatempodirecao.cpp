@@ -1,6 +1,7 @@
 #include "jornada/frmcadjustificativatempodirecao.h"
 
 #include "comum/sdebug.h"
+#include "jornada/botaojornada.h"
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
 
@@ -19,13 +20,6 @@
 namespace {
 
 constexpr int TAMANHO_MAXIMO_NOME = 80;
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const char *icone)
-{
-    auto *b = new QPushButton(QIcon(QString::fromLatin1(icone)), texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
 
 } // namespace
 
@@ -54,11 +48,13 @@ FrmCadJustificativaTempoDirecao::FrmCadJustificativaTempoDirecao(QWidget *parent
     direita->setObjectName(QStringLiteral("frame"));
     auto *colunaBotoes = new QVBoxLayout(direita);
     colunaBotoes->addWidget(
-        botao(direita, "btnAdicionar", tr("Adicionar"), ":/main/imagens/adicionar.png"));
-    colunaBotoes->addWidget(botao(direita, "btnEditar", tr("Editar"), ":/main/imagens/editar.png"));
+        botaoJornada(direita, "btnAdicionar", tr("Adicionar"), ":/main/imagens/adicionar.png"));
     colunaBotoes->addWidget(
-        botao(direita, "btnExcluir", tr("Excluir"), ":/main/imagens/excluir.png"));
-    colunaBotoes->addWidget(botao(direita, "btnFechar", tr("Fechar"), ":/main/imagens/fechar.png"));
+        botaoJornada(direita, "btnEditar", tr("Editar"), ":/main/imagens/editar.png"));
+    colunaBotoes->addWidget(
+        botaoJornada(direita, "btnExcluir", tr("Excluir"), ":/main/imagens/excluir.png"));
+    colunaBotoes->addWidget(
+        botaoJornada(direita, "btnFechar", tr("Fechar"), ":/main/imagens/fechar.png"));
     colunaBotoes->addStretch();
     principal->addWidget(esquerda, 1);
     principal->addWidget(direita);
@@ -172,8 +168,10 @@ frmCadJustificativaPopUp::frmCadJustificativaPopUp(QWidget *parent)
     principal->addWidget(grupo);
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
-    botoes->addWidget(botao(this, "btnSalvar", tr("Salvar"), ":/main/imagens/salvar_mapa.png"));
-    botoes->addWidget(botao(this, "btnCancelar", tr("Cancelar"), ":/main/imagens/cancelar.png"));
+    botoes->addWidget(
+        botaoJornada(this, "btnSalvar", tr("Salvar"), ":/main/imagens/salvar_mapa.png"));
+    botoes->addWidget(
+        botaoJornada(this, "btnCancelar", tr("Cancelar"), ":/main/imagens/cancelar.png"));
     principal->addLayout(botoes);
     QMetaObject::connectSlotsByName(this);
 }

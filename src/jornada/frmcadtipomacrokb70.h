@@ -5,10 +5,12 @@
 #include <cstdint>
 
 class cliConf;
+class QComboBox;
+class QListWidget;
+class QListWidgetItem;
 
-// The driving-time meaning of the KB70 macros.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The driving-time meaning of the KB70 macros: which type of the working day each macro of
+// the driver terminal stands for.
 class frmCadTipoMacroKb70 : public QDialog
 {
     Q_OBJECT
@@ -19,12 +21,26 @@ public:
 signals:
     void getMacroKb70(QObject *solicitante);
     void getTiposTempoDirecao(QObject *solicitante);
-    void setTipoTempoDirecaoMacroKb70(QObject *solicitante, int, int);
+    void setTipoTempoDirecaoMacroKb70(QObject *solicitante, int macroId, int tipo);
     void getSequenciaMacroKb70(QObject *solicitante);
 
 public slots:
     void getMacroKb70Ok(uint16_t ticket);
     void getTiposTempoDirecaoOk(uint16_t ticket);
-    void comandoAceito(uint16_t ticket, uint16_t);
+    void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
+    void setTipoItemAtual(QListWidgetItem *item);
     void show();
+
+private slots:
+    void on_lstwLista_2_currentItemChanged(QListWidgetItem *current, QListWidgetItem *);
+    void on_btnSalvar_clicked();
+    void on_btnFechar_2_clicked();
+
+private:
+    bool doMeuPedido(uint16_t ticket) const;
+
+    cliConf *conf = nullptr;
+    QListWidget *lstwLista_2 = nullptr;
+    QComboBox *comboBox = nullptr;
+    int linhaAtual = 0;
 };

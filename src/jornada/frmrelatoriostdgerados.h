@@ -4,14 +4,15 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 #include <cstdint>
 
 class cliConf;
+class QTableWidget;
 
-// The generated driving-time reports.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The driving-time reports that the server generated, or will generate, for the scheduled
+// routines; a generated one carries the link it is downloaded from.
 class frmRelatoriosTDgerados : public QDialog
 {
     Q_OBJECT
@@ -21,10 +22,24 @@ public:
 
 signals:
     void getRelatoriosTDgerados(QObject *solicitante);
-    void logDtDownload(QObject *solicitante, uint32_t);
+    void logDtDownload(QObject *solicitante, uint32_t tdroid);
     void getGrupoMotoristas(QObject *solicitante);
 
 public slots:
-    void getRelatoriosTDgeradosOK(uint16_t ticket, const QList<stRelatoriosGerados> &);
+    void getRelatoriosTDgeradosOK(uint16_t ticket, const QList<stRelatoriosGerados> &lista);
     void show();
+
+private slots:
+    void on_btnFechar_clicked();
+    void on_twRelatorios_currentCellChanged(int currentRow, int currentColumn, int previousRow,
+                                            int previousColumn);
+
+private:
+    void carregarRelatorios(const QList<stRelatoriosGerados> &lista);
+    void colocarLink(int linha, const stRelatoriosGerados &relatorio);
+    void abrirLink(const QString &endereco);
+
+    cliConf *conf = nullptr;
+    QTableWidget *twRelatorios = nullptr;
+    QStringList cabecalhos;
 };

@@ -1,27 +1,207 @@
 #include "jornada/frmrotinasagendadas.h"
 
+#include "comum/comando.h"
 #include "comum/sdebug.h"
+#include "dados/dadoscliente.h"
+#include "jornada/botaojornada.h"
+#include "jornada/frmeditarrotinatd.h"
+#include "jornada/perguntasimnao.h"
+#include "sessao/cliconf.h"
 
-frmRotinasAgendadas::frmRotinasAgendadas(QWidget *parent, cliConf *)
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTableWidget>
+
+namespace {
+
+enum Coluna { ColCliente = 0, ColGrupo, ColPeriodo, ColNome, QUANTIDADE_COLUNAS };
+enum Operacao { Inserir = 1, Atualizar = 2, Excluir = 3 };
+
+QString diaComDoisDigitos(int dia)
+{
+    return QStringLiteral("%1").arg(dia, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+frmRotinasAgendadas::frmRotinasAgendadas(QWidget *parent, cliConf *conf)
     : QDialog(parent)
+    , conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-}
-
-void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmRotinasAgendadas::getRotinasAgendadasTDok(uint16_t, const QList<stRotinaAgendada> &)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    setObjectName(QStringLiteral("frmRotinasAgendadas"));
+    resize(640, 480);
+    setWindowTitle(tr("Lista de Agendamento Mensal"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/tempoDirecao_agendar.png")));
+    auto *grade = new QGridLayout(this);
+    auto *rotulo = new QLabel(tr("Agendamentos Mensais do Relatório \"Tempo de Direção via Macro "
+                                 "(Horas Trabalhadas)\":"),
+                              this);
+    rotulo->setObjectName(QStringLiteral("label"));
+    grade->addWidget(rotulo, 0, 0, 1, 2);
+    twRotinas = new QTableWidget(0, QUANTIDADE_COLUNAS, this);
+    twRotinas->setObjectName(QStringLiteral("twRotinas"));
+    twRotinas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    twRotinas->setSelectionMode(QAbstractItemView::SingleSelection);
+    twRotinas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    twRotinas->horizontalHeader()->setDefaultSectionSize(130);
+    twRotinas->horizontalHeader()->setStretchLastSection(true);
+    twRotinas->setStyleSheet(QStringLiteral("QToolTip { color: rgb(0, 0, 0);  }"));
+    grade->addWidget(twRotinas, 1, 0, 5, 1);
+    grade->addWidget(
+        botaoJornada(this, "btnAdicionar", tr("Adicionar"), ":/main/imagens/adicionar.png"), 1, 1);
+    grade->addWidget(
+        botaoJornada(this, "btnEditar", tr("Editar"), ":/main/imagens/editar_mapa.png"), 2, 1);
+    grade->addWidget(botaoJornada(this, "btnExcluir", tr("Excluir"), ":/main/imagens/excluir.png"),
+                     3, 1);
+    grade->addWidget(botaoJornada(this, "btnFechar", tr("Fechar"), ":/main/imagens/fechar.png"), 4,
+                     1);
+    grade->setRowStretch(5, 1);
+    montarTabela();
+    QMetaObject::connectSlotsByName(this);
 }
 
 void frmRotinasAgendadas::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    // The two reloads keep the editor's groups and holiday tables current.
+    emit getGrupoMotoristas(this);
+    emit getGruposFeriados(this);
+    emit getRotinasAgendadasTD(this);
     QDialog::show();
+}
+
+// This window is the only one that asks for the routines: every list answer is its own.
+void frmRotinasAgendadas::getRotinasAgendadasTDok(uint16_t, const QList<stRotinaAgendada> &lista)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    rotinas = lista;
+    montarTabela();
+}
+
+void frmRotinasAgendadas::montarTabela()
+{
+    twRotinas->clear();
+    twRotinas->setHorizontalHeaderLabels(
+        {tr("Cliente"), tr("Grupo de Motoristas"), tr("Perí­odo"), tr("Nome Agendamento")});
+    twRotinas->setRowCount(rotinas.size());
+    for (int i = 0; i < rotinas.size(); ++i) {
+        const stRotinaAgendada &r = rotinas.at(i);
+        const QString cliente = conf->getCliente(uint32_t(r.cliente)).getNome();
+        auto *itemCliente = new QTableWidgetItem(cliente);
+        itemCliente->setData(Qt::UserRole, cliente);
+        twRotinas->setItem(i, ColCliente, itemCliente);
+        const QString grupo = r.grupoMotorista > 0
+                                  ? conf->getNomeGrupoMotorista(r.grupoMotorista, 0)
+                                  : tr("Todos os Motoristas");
+        auto *itemGrupo = new QTableWidgetItem(grupo);
+        itemGrupo->setData(Qt::UserRole, r.grupoMotorista);
+        itemGrupo->setToolTip(grupo);
+        twRotinas->setItem(i, ColGrupo, itemGrupo);
+        twRotinas->setItem(i, ColPeriodo,
+                           new QTableWidgetItem(tr("De %1 até %2")
+                                                    .arg(diaComDoisDigitos(r.diaInicio),
+                                                         diaComDoisDigitos(r.diaFim))));
+        auto *itemNome = new QTableWidgetItem(r.nome);
+        itemNome->setData(Qt::UserRole, i);
+        itemNome->setToolTip(r.nome);
+        twRotinas->setItem(i, ColNome, itemNome);
+    }
+    for (int coluna : {ColNome, ColPeriodo, ColCliente, ColGrupo})
+        twRotinas->sortItems(coluna, Qt::AscendingOrder);
+    twRotinas->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    twRotinas->setColumnHidden(ColCliente, !conf->isLoginGerenciadora());
+}
+
+bool frmRotinasAgendadas::rotinaAtual(stRotinaAgendada *copia) const
+{
+    const QTableWidgetItem *nome = twRotinas->item(twRotinas->currentRow(), ColNome);
+    if (!nome)
+        return false;
+    const int indice = nome->data(Qt::UserRole).toInt();
+    if (indice < 0 || indice >= rotinas.size())
+        return false;
+    *copia = rotinas.at(indice);
+    return true;
+}
+
+// Runs the editor on the record; true when it was saved.
+bool frmRotinasAgendadas::editar(stRotinaAgendada *rotina)
+{
+    auto *editor = new frmEditarRotinaTD(this, conf, rotina, &rotinas);
+    connect(this, &frmRotinasAgendadas::killChild, editor, &QDialog::done);
+    const int resultado = editor->exec();
+    disconnect(this, &frmRotinasAgendadas::killChild, editor, &QDialog::done);
+    delete editor;
+    return resultado != 0;
+}
+
+void frmRotinasAgendadas::on_btnAdicionar_clicked()
+{
+    stRotinaAgendada nova;
+    if (editar(&nova))
+        emit inserirAtualizaRotinaAgendada(this, Inserir, &nova);
+}
+
+void frmRotinasAgendadas::on_btnEditar_clicked()
+{
+    stRotinaAgendada copia;
+    if (rotinaAtual(&copia) && editar(&copia))
+        emit inserirAtualizaRotinaAgendada(this, Atualizar, &copia);
+}
+
+void frmRotinasAgendadas::on_twRotinas_itemDoubleClicked(QTableWidgetItem *)
+{
+    on_btnEditar_clicked();
+}
+
+void frmRotinasAgendadas::on_btnExcluir_clicked()
+{
+    stRotinaAgendada copia;
+    if (!rotinaAtual(&copia))
+        return;
+    if (!perguntarSimNao(this, tr("Remover"),
+                         tr("Deseja excluir o Agendamento: ") + copia.nome + QLatin1Char('?')))
+        return;
+    // The whole record travels, as for an update.
+    emit inserirAtualizaRotinaAgendada(this, Excluir, &copia);
+}
+
+void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const stComando pedido = conf->getComando(ticket);
+    if (pedido.solicitante != this || pedido.nrComando != Comando::InserirAtualizaRotinaAgendada)
+        return;
+    QString feito;
+    switch (pedido.parametros.toInt()) {
+    case Inserir:
+        feito = tr("Adicionado");
+        break;
+    case Atualizar:
+        feito = tr("Atualizado");
+        break;
+    default:
+        feito = tr("Excluí­do");
+        break;
+    }
+    QMessageBox::information(this, tr("OK"), tr("Agendamento %1 com Sucesso!").arg(feito),
+                             QMessageBox::Ok);
+    emit getRotinasAgendadasTD(this);
+}
+
+void frmRotinasAgendadas::on_btnFechar_clicked()
+{
+    reject();
+}
+
+void frmRotinasAgendadas::closeEvent(QCloseEvent *evento)
+{
+    emit killChild(0);
+    QDialog::closeEvent(evento);
 }
 
 #include "moc_frmrotinasagendadas.cpp"

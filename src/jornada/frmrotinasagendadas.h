@@ -8,10 +8,11 @@
 #include <cstdint>
 
 class cliConf;
+class QTableWidget;
+class QTableWidgetItem;
 
-// The scheduled routines of the driving-time reports.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The monthly routines by which the server generates the driving-time reports by itself. They
+// live on the server: the list is asked for at every showing and after every change.
 class frmRotinasAgendadas : public QDialog
 {
     Q_OBJECT
@@ -22,11 +23,33 @@ public:
 signals:
     void getGrupoMotoristas(QObject *solicitante);
     void getGruposFeriados(QObject *solicitante);
-    void inserirAtualizaRotinaAgendada(QObject *solicitante, int, stRotinaAgendada *);
+    void inserirAtualizaRotinaAgendada(QObject *solicitante, int operacao,
+                                       stRotinaAgendada *rotina);
     void getRotinasAgendadasTD(QObject *solicitante);
+    void killChild(int);
 
 public slots:
     void insereAtualizaRotinaAgendadaOK(uint16_t ticket);
-    void getRotinasAgendadasTDok(uint16_t ticket, const QList<stRotinaAgendada> &);
+    void getRotinasAgendadasTDok(uint16_t ticket, const QList<stRotinaAgendada> &lista);
     void show();
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnFechar_clicked();
+    void on_twRotinas_itemDoubleClicked(QTableWidgetItem *);
+
+private:
+    void montarTabela();
+    // The routine of the current row, copied; false when no row is chosen.
+    bool rotinaAtual(stRotinaAgendada *copia) const;
+    bool editar(stRotinaAgendada *rotina);
+
+    cliConf *conf = nullptr;
+    QTableWidget *twRotinas = nullptr;
+    QList<stRotinaAgendada> rotinas;
 };

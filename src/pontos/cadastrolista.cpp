@@ -49,4 +49,18 @@ void filtrar(QListWidget *lista, const QString &filtro)
     }
 }
 
+QList<uint32_t> idsSelecionados(const QListWidget *lista)
+{
+    QList<uint32_t> ids;
+    for (const QListWidgetItem *item : lista->selectedItems())
+        ids.append(item->data(Qt::UserRole).toUInt());
+    return ids;
+}
+
+void selecionarTodos(QListWidget *lista)
+{
+    for (int i = 0; i < lista->count(); ++i)
+        lista->item(i)->setSelected(true);
+}
+
 } // namespace cadastroLista

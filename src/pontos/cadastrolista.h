@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <QList>
+
+#include <cstdint>
+
 class QDialog;
 class QLineEdit;
 class QListWidget;
@@ -22,5 +26,12 @@ QPushButton *botao(QDialog *dialogo, QVBoxLayout *coluna, const char *nome, cons
 
 // Shows the entries whose text holds the filter, whatever the case; an empty one shows all.
 void filtrar(QListWidget *lista, const QString &filtro);
+
+// The ids (user-role data) of the selected entries, in the order the list reports them.
+QList<uint32_t> idsSelecionados(const QListWidget *lista);
+
+// Selects every entry, the ones the filter hides included (the view's own select-all skips
+// them).
+void selecionarTodos(QListWidget *lista);
 
 } // namespace cadastroLista

@@ -7,20 +7,25 @@
 
 #include <cstdint>
 
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
 class cliConf;
+class frmSelecionarVeiculos;
 
-// The register of embedded reference-point groups.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The register of the reference-point groups that are loaded into vehicles: the server's
+// groups, one group's name, target flag and members, and sending a group to several vehicles.
 class frmCadGrupo : public QDialog
 {
     Q_OBJECT
 
 public:
     frmCadGrupo(QWidget *parent, cliConf *conf);
+    ~frmCadGrupo() override;
 
-    // Called by the main window when a session starts or ends.
-    void limpar();
+    static constexpr int MAX_PONTOS = 800;
 
 signals:
     void getGrupo(QObject *solicitante);
@@ -40,4 +45,29 @@ public slots:
     void embarcarGrupoPontosMultiOk(uint16_t ticket, QString);
     void desembarcarGrupoPontosMultiOk(uint16_t ticket, QString);
     void show();
+
+    void limpar();
+    void adicionar();
+    void excluir();
+    void grupoSelecionado(QListWidgetItem *current, QListWidgetItem *previous);
+    void ponDentro2fora();
+    void ponFora2dentro();
+    void associarGrupoPontos();
+    void embarcar();
+    void desembarcar();
+    void carregaPontosFora();
+    void selecionarVeiculos();
+
+private:
+    bool ehResposta(uint16_t ticket, int32_t codigo) const;
+    void respostaEmbarque(const QString &mensagem);
+
+    cliConf *m_conf;
+    QListWidget *m_lstGrupos;
+    QLineEdit *m_edtNome;
+    QCheckBox *m_chkAlvo;
+    QListWidget *m_lstFora;
+    QListWidget *m_lstDentro;
+    QPushButton *m_btnEnviar;
+    frmSelecionarVeiculos *m_selecionarVeiculos;
 };

@@ -131,10 +131,7 @@ uint32_t frmCadPontoReferencia::idDe(const QListWidgetItem *item)
 
 QList<uint32_t> frmCadPontoReferencia::idsSelecionados() const
 {
-    QList<uint32_t> ids;
-    for (const QListWidgetItem *item : m_lstPontos->selectedItems())
-        ids.append(idDe(item));
-    return ids;
+    return cadastroLista::idsSelecionados(m_lstPontos);
 }
 
 void frmCadPontoReferencia::editar()
@@ -173,9 +170,7 @@ void frmCadPontoReferencia::remover()
 
 void frmCadPontoReferencia::btnSelTodos_clicked()
 {
-    // The entries the filter hides are selected too (the view's own select-all skips them).
-    for (int i = 0; i < m_lstPontos->count(); ++i)
-        m_lstPontos->item(i)->setSelected(true);
+    cadastroLista::selecionarTodos(m_lstPontos);
 }
 
 void frmCadPontoReferencia::excluir()

@@ -1,49 +1,232 @@
 #include "pontos/frmlayoutponto.h"
 
+#include "comum/comando.h"
 #include "comum/sdebug.h"
+#include "sessao/cliconf.h"
 
-frmLayoutPonto::frmLayoutPonto(QWidget *parent, cliConf *)
-    : QDialog(parent)
+#include <QSet>
+
+namespace {
+
+// The texts the shared steps show, in this register's translation context.
+[[maybe_unused]] const char *const TEXTOS[] = {
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "E&xcluir"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "&Cancelar"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "*novo"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "Selecione..."),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "&Sim"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "&Não"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "Manter"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "Mover"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "Tem certeza que deseja excluir o seguinte layout? \n"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "Informe o nome do layout!"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "Você deve selecionar um veí\u00AD"
+                                        "culo para embarcar!"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "Você deve selecionar um veí\u00AD"
+                                        "culo para desembarcar!"),
+};
+
+} // namespace
+
+frmLayoutPonto::frmLayoutPonto(QWidget *parent, cliConf *conf)
+    : layoutGrupos(parent, conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-}
-
-void frmLayoutPonto::getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmLayoutPonto::getConfigGrupoPontoOk(uint16_t, QStringList)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmLayoutPonto::getPontosGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList,
-                                      QStringList)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmLayoutPonto::getLayoutsGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmLayoutPonto::getDetalheLayoutGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>,
-                                                  QList<uint16_t>)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    setupUi(this);
+    Widgets w;
+    w.layouts = lstwLayouts;
+    w.abas = tabWidget;
+    w.caixas = {tb15, tb610, tb1115};
+    w.listas = {lstwPontos1_01, lstwPontos1_02, lstwPontos1_03, lstwPontos1_04, lstwPontos1_05,
+                lstwPontos2_01, lstwPontos2_02, lstwPontos2_03, lstwPontos2_04, lstwPontos2_05,
+                lstwPontos3_01, lstwPontos3_02, lstwPontos3_03, lstwPontos3_04, lstwPontos3_05};
+    w.nome = edtNome;
+    w.veiculos = cbVeiculos;
+    w.adicionar = btnAdicionar;
+    w.editar = btnEditar;
+    w.excluir = btnExcluir;
+    w.salvar = btnSalvar;
+    w.fechar = btnFechar;
+    w.botoesItens = {btnAdicionarPonto, btnCopiarPonto, btnExcluirPonto};
+    w.embarcar = btnEmbarcar;
+    w.desembarcar = btnDesembarcar;
+    iniciar(w);
 }
 
 void frmLayoutPonto::show()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
-    QDialog::show();
+    VELTO_LOG(SDebug::Metodos, "show()\n");
+    abrir();
 }
 
-void frmLayoutPonto::limpar()
+bool frmLayoutPonto::veiculoAceito(const dadosVeiculo &veiculo) const
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    const int classe = veiculo.getEquipClasse();
+    return QSet<int>{1, 8, 13, 22, 18, 15}.contains(veiculo.getEquipModelo()) && classe != 107
+           && classe != 108;
+}
+
+QList<layoutGrupos::Item> frmLayoutPonto::itensDisponiveis()
+{
+    QList<Item> itens;
+    for (const dadosPontoReferencia &p : m_conf->getPontosReferencia(true, false))
+        itens.append({p.getPoreoid(), p.getNome()});
+    return itens;
+}
+
+QString frmLayoutPonto::legenda(int grupo, const QString &nome) const
+{
+    return grupo <= 2 ? cliConf::traduzirGrupoPonto(nome) : nome;
+}
+
+void frmLayoutPonto::pedirInicio()
+{
+    emit getPontosReferencia(this);
+    emit getGrupo(this);
+    emit getConfigGrupoPonto(this);
+}
+
+void frmLayoutPonto::pedirLayouts()
+{
+    emit getLayoutsGrupoPonto(this);
+}
+
+void frmLayoutPonto::pedirDetalhe(uint32_t layout)
+{
+    emit getDetalheLayoutGrupoPonto(this, layout);
+}
+
+void frmLayoutPonto::pedirExclusao(uint32_t layout)
+{
+    emit excluirLayoutGrupoPonto(this, layout);
+}
+
+void frmLayoutPonto::pedirGravacao(uint32_t layout, const QString &nome, const QList<uint32_t> &ids,
+                                   const QList<uint16_t> &grupos)
+{
+    emit insLayoutGrupoPonto(this, layout, nome, ids, grupos);
+}
+
+void frmLayoutPonto::pedirEmbarque(uint32_t veioid, uint32_t layout)
+{
+    emit embarcarLayoutGrupoPonto(this, veioid, layout);
+}
+
+void frmLayoutPonto::pedirDesembarque(uint32_t veioid)
+{
+    emit desembarcarLayoutGrupoPonto(this, veioid);
+}
+
+void frmLayoutPonto::pedirItensDoGrupo(uint32_t grupo)
+{
+    emit getPontosGrupo(this, grupo);
+}
+
+QString frmLayoutPonto::traduzir(const char *texto) const
+{
+    return tr(texto);
+}
+
+QString frmLayoutPonto::textoErroNomes() const
+{
+    return tr("Erro na recepção dos nomes dos grupos!");
+}
+
+QString frmLayoutPonto::textoSalvarVazio() const
+{
+    return tr("Por favor, selecione pelo menos um ponto antes de salvar!");
+}
+
+QString frmLayoutPonto::tituloLista() const
+{
+    return tr("Lista de pontos");
+}
+
+QString frmLayoutPonto::perguntaEmbarque(const QString &layout, const QString &placa,
+                                         uint8_t modelo) const
+{
+    QString texto = tr("Tem certeza que deseja embarcar o layout de grupos de pontos \"%1\" no "
+                       "veí\u00AD"
+                       "culo %2?")
+                        .arg(layout, placa);
+    if (modelo == 15 || modelo == 18)
+        texto += tr("\n\nObs. Para este veículo serão embarcados apenas os grupos \"PONTO "
+                    "PARADA NO CLIENTE\" e \"PONTO DE CHECAGEM\" \nNão serão embarcados os "
+                    "demais pontos.");
+    return texto;
+}
+
+QString frmLayoutPonto::perguntaDesembarque(const QString &placa) const
+{
+    return tr("Tem certeza que deseja desembarcar o layout de grupos de pontos do veí\u00AD"
+              "culo %1?")
+        .arg(placa);
+}
+
+QString frmLayoutPonto::perguntaJaEncontrado(const QString &nome, int grupo) const
+{
+    return tr("O ponto %1 já foi encontrado na lista %2!\nVocê deseja manter o ponto no grupo ou "
+              "mover para o novo grupo?")
+        .arg(nome)
+        .arg(grupo);
+}
+
+void frmLayoutPonto::getConfigGrupoPontoOk(uint16_t ticket, QStringList nomes)
+{
+    VELTO_LOG(SDebug::Metodos, "getConfigGrupoPontoOk()\n");
+    if (ehResposta(ticket, Comando::GetConfigGrupoPonto))
+        nomesRecebidos(nomes);
+}
+
+void frmLayoutPonto::getLayoutsGrupoPontoOk(uint16_t ticket, QStringList nomes, QList<uint32_t> ids)
+{
+    VELTO_LOG(SDebug::Metodos, "getLayoutsGrupoPontoOk()\n");
+    if (ehResposta(ticket, Comando::GetLayoutsGrupoPonto))
+        layoutsRecebidos(nomes, ids);
+}
+
+void frmLayoutPonto::getDetalheLayoutGrupoPontoOk(uint16_t ticket, QStringList nomes,
+                                                  QList<uint32_t> ids, QList<uint16_t> grupos)
+{
+    VELTO_LOG(SDebug::Metodos, "getDetalheLayoutGrupoPontoOk()\n");
+    if (ehResposta(ticket, Comando::GetDetalheLayoutGrupoPonto))
+        detalheRecebido(nomes, ids, grupos);
+}
+
+void frmLayoutPonto::getGrupoOk(uint16_t ticket, QList<uint32_t> ids, QStringList nomes,
+                                QList<uint8_t>)
+{
+    VELTO_LOG(SDebug::Metodos, "getGrupoOk()\n");
+    if (ehResposta(ticket, Comando::GetGrupo))
+        gruposRecebidos(ids, nomes);
+}
+
+void frmLayoutPonto::getPontosGrupoOk(uint16_t ticket, QList<uint32_t> ids, QStringList nomes,
+                                      QStringList, QStringList)
+{
+    VELTO_LOG(SDebug::Metodos, "getPontosGrupoOk()\n");
+    if (ehResposta(ticket, Comando::GetPontosGrupo))
+        itensDoGrupoRecebidos(ids, nomes);
+}
+
+void frmLayoutPonto::on_btnAdicionarPonto_clicked()
+{
+    adicionarItens();
+}
+
+void frmLayoutPonto::on_btnCopiarPonto_clicked()
+{
+    copiarDoGrupo();
+}
+
+void frmLayoutPonto::on_btnExcluirPonto_clicked()
+{
+    excluirItensSelecionados();
+}
+
+void frmLayoutPonto::on_lstwLayouts_currentRowChanged(int linha)
+{
+    layoutAtualMudou(linha);
 }
 
 #include "moc_frmlayoutponto.cpp"

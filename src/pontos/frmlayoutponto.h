@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "pontos/layoutgrupos.h"
+#include "ui_frmlayoutponto.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,18 +11,13 @@
 
 class cliConf;
 
-// The layouts of reference-point groups embarked in vehicles.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
-class frmLayoutPonto : public QDialog
+// The layouts that assign reference points to the fifteen point-group slots of a vehicle.
+class frmLayoutPonto : public layoutGrupos, public Ui::dlgLayoutPonto
 {
     Q_OBJECT
 
 public:
     frmLayoutPonto(QWidget *parent, cliConf *conf);
-
-    // Called by the main window when a session starts or ends.
-    void limpar();
 
 signals:
     void getPontosReferencia(QObject *solicitante);
@@ -43,4 +40,31 @@ public slots:
     void getDetalheLayoutGrupoPontoOk(uint16_t ticket, QStringList, QList<uint32_t>,
                                       QList<uint16_t>);
     void show();
+
+    void on_btnAdicionarPonto_clicked();
+    void on_btnCopiarPonto_clicked();
+    void on_btnExcluirPonto_clicked();
+    void on_lstwLayouts_currentRowChanged(int linha);
+
+protected:
+    bool veiculoAceito(const dadosVeiculo &veiculo) const override;
+    QList<Item> itensDisponiveis() override;
+    QString legenda(int grupo, const QString &nome) const override;
+    void pedirInicio() override;
+    void pedirLayouts() override;
+    void pedirDetalhe(uint32_t layout) override;
+    void pedirExclusao(uint32_t layout) override;
+    void pedirGravacao(uint32_t layout, const QString &nome, const QList<uint32_t> &ids,
+                       const QList<uint16_t> &grupos) override;
+    void pedirEmbarque(uint32_t veioid, uint32_t layout) override;
+    void pedirDesembarque(uint32_t veioid) override;
+    void pedirItensDoGrupo(uint32_t grupo) override;
+    QString traduzir(const char *texto) const override;
+    QString textoErroNomes() const override;
+    QString textoSalvarVazio() const override;
+    QString tituloLista() const override;
+    QString perguntaEmbarque(const QString &layout, const QString &placa,
+                             uint8_t modelo) const override;
+    QString perguntaDesembarque(const QString &placa) const override;
+    QString perguntaJaEncontrado(const QString &nome, int grupo) const override;
 };

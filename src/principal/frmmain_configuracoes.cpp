@@ -282,6 +282,12 @@ void lerConfiguracoes(QSettings &loja, cliConf *conf, frmConfig *config, tabelaM
     conf->setLookAndFeel(aparenciaValida(loja.value(QStringLiteral("lookAndFeel"), 2)));
     conf->setNotificaLf(loja.value(QStringLiteral("notificaLf"), true).toBool());
     loja.endGroup();
+    if (config) {
+        // The dialog takes the platform's fallback when the stored style is not offered.
+        config->setEstilo(conf->getEstilo());
+        config->setKeepAlive(true);
+        config->setEnviarLogConexao(conf->getEnviarLogConexao());
+    }
 }
 
 void gravarConfiguracoes(QSettings &loja, const cliConf *conf, const frmConfig *config)
@@ -498,10 +504,10 @@ void frmMain::writeSettings()
     VELTO_LOG(SDebug::Metodos, ">\n");
     QSettings loja(ORGANIZACAO, APLICACAO);
 
-    // The reset box belongs to the settings dialog, which does not hold one yet: until it does,
-    // the stored choice stands.
     loja.beginGroup(QStringLiteral("config"));
-    loja.setValue(QStringLiteral("resetar"), loja.value(QStringLiteral("resetar"), false).toBool());
+    loja.setValue(QStringLiteral("resetar"),
+                  m_frmConfig ? m_frmConfig->getResetarConfiguracoes()
+                              : loja.value(QStringLiteral("resetar"), false).toBool());
     loja.endGroup();
 
     loja.beginGroup(QStringLiteral("janMain"));

@@ -114,6 +114,9 @@ public:
     void setOcorrenciasCarregadas(bool v) { m_ocorrenciasCarregadas = v; }
     bool getCarregarOcorrencias() const { return m_carregarOcorrencias; }
     bool getLoginAdministrador() const { return m_loginAdministrador; }
+    // The same flag under the name the settings dialog reads: a session limited to
+    // registrations and settings.
+    bool isModoConfiguracao() const { return m_loginAdministrador; }
 
     // --- login data
     QString getUsuario() const { return m_usuario; }

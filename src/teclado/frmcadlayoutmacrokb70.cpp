@@ -1,49 +1,500 @@
 #include "teclado/frmcadlayoutmacrokb70.h"
 
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "dados/dadosveiculo.h"
+#include "jornada/perguntasimnao.h"
+#include "sessao/cliconf.h"
 
-frmCadLayoutMacroKb70::frmCadLayoutMacroKb70(QWidget *parent, cliConf *)
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegExpValidator>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+// The register's window: the layout list, save, delete, lock and embark.
+// The keypad that edits a layout's tree lives in frmcadlayoutmacrokb70_teclado.cpp.
+
+namespace {
+
+// The terminals of these classes take no macro layout.
+constexpr std::array<uint32_t, 12> CLASSES_SEM_LAYOUT{107, 108, 140, 161, 172, 173,
+                                                      390, 391, 398, 399, 400, 401};
+// The driver terminal that needs a driver logged in before a layout comes.
+constexpr uint16_t DISPOSITIVO_MOTORISTA = 224;
+
+const QString NOME_VALIDO = QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)");
+
+QPushButton *novoBotao(QWidget *pai, const char *nome, const QString &texto,
+                       const char *icone = nullptr)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setAutoDefault(false);
+    if (icone)
+        b->setIcon(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(icone)));
+    return b;
+}
+
+} // namespace
+
+frmCadLayoutMacroKb70::frmCadLayoutMacroKb70(QWidget *parent, cliConf *conf)
     : QDialog(parent)
+    , m_conf(conf)
+    , iconeBloquear(QStringLiteral(":/main/imagens/234.png"))
+    , iconeDesbloquear(QStringLiteral(":/main/imagens/227.png"))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    montarJanela();
+    configurarValidadores();
+    btnLimparMacro->setEnabled(false);
+    btnBack->setEnabled(false);
+    QMetaObject::connectSlotsByName(this);
+    for (int n = 0; n < NUM_TECLAS_F; ++n)
+        connect(teclaF(n), &QPushButton::clicked, this, [this, n] { selecionaMacro(n); });
+    for (int n = 0; n < NUM_TECLAS_IR; ++n)
+        connect(teclaIr(n), &QPushButton::clicked, this, [this, n] { irParaMacro(n); });
 }
 
-void frmCadLayoutMacroKb70::getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, QStringList,
-                                                      QList<uint32_t>, QStringList, QStringList,
-                                                      char, QString)
+void frmCadLayoutMacroKb70::montarJanela()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    setObjectName(QStringLiteral("dlgCadLayoutMacroKb70"));
+    resize(691, 653);
+    setWindowTitle(tr("Cadastro de Layout de Macro KB70"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_layout_macro.png")));
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+
+    auto *grade = new QGridLayout(this);
+    auto *label = new QLabel(tr("Lista de layouts de macros KB70:"), this);
+    label->setObjectName(QStringLiteral("label"));
+    grade->addWidget(label, 0, 0);
+    lstwLayoutMacroKb70 = new QListWidget(this);
+    lstwLayoutMacroKb70->setObjectName(QStringLiteral("lstwLayoutMacroKb70"));
+    grade->addWidget(lstwLayoutMacroKb70, 1, 0, 1, 2);
+
+    auto *acoes = new QGridLayout;
+    acoes->setObjectName(QStringLiteral("gridLayout_4"));
+    btnAdicionar = novoBotao(this, "btnAdicionar", tr("&Adicionar"), "adicionar.png");
+    auto *btnFechar = novoBotao(this, "btnFechar", tr("&Fechar"), "fechar.png");
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    btnExcluir = novoBotao(this, "btnExcluir", tr("&Excluir"), "excluir.png");
+    btnEmbarcar = novoBotao(this, "btnEmbarcar", tr("E&mbarcar"), "embarcar.png");
+    btnCancelar = novoBotao(this, "btnCancelar", tr("&Cancelar"), "cancelar.png");
+    btnDesembarcar = novoBotao(this, "btnDesembarcar", tr("&Desembarcar"), "desembarcar.png");
+    btnSalvar = novoBotao(this, "btnSalvar", tr("&Salvar"), "salvar.png");
+    btnbloquearedicao = novoBotao(this, "btnbloquearedicao", QString(), "234.png");
+    acoes->addWidget(btnAdicionar, 0, 0);
+    acoes->addWidget(btnFechar, 0, 1);
+    acoes->addWidget(btnExcluir, 1, 0);
+    acoes->addWidget(btnEmbarcar, 1, 1);
+    acoes->addWidget(btnCancelar, 2, 0);
+    acoes->addWidget(btnDesembarcar, 2, 1);
+    acoes->addWidget(btnSalvar, 3, 0);
+    acoes->addWidget(btnbloquearedicao, 3, 1);
+    auto *label_2 = new QLabel(tr("Recurso disponível para classes Bramolix."), this);
+    label_2->setObjectName(QStringLiteral("label_2"));
+    label_2->setMaximumSize(200, 50);
+    label_2->setWordWrap(true);
+    label_2->setStyleSheet(QStringLiteral("color: black; background-color: yellow;"));
+    acoes->addWidget(label_2, 5, 0, 1, 2);
+    cmbVeiculos = new QComboBox(this);
+    cmbVeiculos->setObjectName(QStringLiteral("cmbVeiculos"));
+    acoes->addWidget(cmbVeiculos, 6, 0);
+    grade->addLayout(acoes, 1, 2, 1, 2);
+
+    auto *nome = new QHBoxLayout;
+    auto *lblNome = new QLabel(tr("Nome:"), this);
+    lblNome->setObjectName(QStringLiteral("lblNome"));
+    ledtNome = new QLineEdit(this);
+    ledtNome->setObjectName(QStringLiteral("ledtNome"));
+    nome->addWidget(lblNome);
+    nome->addWidget(ledtNome);
+    grade->addLayout(nome, 2, 0, 1, 2);
+
+    groupBox = new QGroupBox(tr("Conteúdo macro:"), this);
+    groupBox->setObjectName(QStringLiteral("groupBox"));
+    auto *conteudo = new QVBoxLayout(groupBox);
+    lblNomeMacroAtual = new QLabel(groupBox);
+    lblNomeMacroAtual->setObjectName(QStringLiteral("lblNomeMacroAtual"));
+    txtMacroFinal = new QTextEdit(groupBox);
+    txtMacroFinal->setObjectName(QStringLiteral("txtMacroFinal"));
+    txtMacroFinal->setReadOnly(true);
+    txtMacroFinal->setMinimumHeight(150);
+    txtMacroFinal->setFont(QFont(QStringLiteral("Courier"), 10));
+    conteudo->addWidget(lblNomeMacroAtual);
+    conteudo->addWidget(txtMacroFinal);
+    grade->addWidget(groupBox, 3, 0);
+
+    groupBox_2 = new QGroupBox(tr("Raízes"), this);
+    groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
+    auto *raizes = new QGridLayout(groupBox_2);
+    auto *btnAdicionarRaiz = novoBotao(groupBox_2, "btnAdicionarRaiz", QStringLiteral("+"));
+    btnRemoverRaiz = novoBotao(groupBox_2, "btnRemoverRaiz", QStringLiteral("-"));
+    btnAdicionarRaiz->setMaximumWidth(50);
+    btnRemoverRaiz->setMaximumWidth(50);
+    btnRemoverRaiz->setEnabled(false);
+    lstwRaizes = new QListWidget(groupBox_2);
+    lstwRaizes->setObjectName(QStringLiteral("lstwRaizes"));
+    lstwRaizes->setMaximumWidth(200);
+    raizes->addWidget(btnAdicionarRaiz, 0, 0);
+    raizes->addWidget(btnRemoverRaiz, 0, 1);
+    raizes->addWidget(lstwRaizes, 1, 0, 1, 2);
+    grade->addWidget(groupBox_2, 3, 1, 1, 3);
+
+    gpboxactions = new QGridLayout;
+    gpboxactions->setObjectName(QStringLiteral("gpboxactions"));
+    montarTeclado(gpboxactions);
+    grade->addLayout(gpboxactions, 4, 0, 1, 3);
 }
 
-void frmCadLayoutMacroKb70::insLayoutKb70Ok(uint16_t, uint32_t)
+void frmCadLayoutMacroKb70::montarTeclado(QGridLayout *grade)
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    btnEsc = novoBotao(this, "btnEsc", tr("Esc"));
+    grade->addWidget(btnEsc, 0, 0);
+    auto *linha = new QHBoxLayout;
+    lblAtalho = new QLabel(tr("Atalho:"), this);
+    lblAtalho->setObjectName(QStringLiteral("lblAtalho"));
+    ledtAtalho = new QLineEdit(this);
+    ledtAtalho->setObjectName(QStringLiteral("ledtAtalho"));
+    ledtAtalho->setMinimumWidth(50);
+    lblProximaMacro = new QLabel(tr("Próx. macro:"), this);
+    lblProximaMacro->setObjectName(QStringLiteral("lblProximaMacro"));
+    cmbProximaMacro = new QComboBox(this);
+    cmbProximaMacro->setObjectName(QStringLiteral("cmbProximaMacro"));
+    cmbProximaMacro->setMinimumWidth(150);
+    chkEnviarTela = new QCheckBox(tr("Enviar tela"), this);
+    chkEnviarTela->setObjectName(QStringLiteral("chkEnviarTela"));
+    linha->addWidget(lblAtalho);
+    linha->addWidget(ledtAtalho);
+    linha->addWidget(lblProximaMacro);
+    linha->addWidget(cmbProximaMacro);
+    linha->addWidget(chkEnviarTela);
+    grade->addLayout(linha, 0, 1, 1, 8);
+    btnBack = novoBotao(this, "btnBack", tr("BACK"));
+    grade->addWidget(btnBack, 0, 9);
+
+    for (int n = 0; n < NUM_TECLAS_F; ++n) {
+        const QByteArray nome = "btnF" + QByteArray::number(n);
+        teclas.at(size_t(n)) = novoBotao(this, nome.constData(), QString());
+        teclaF(n)->setMaximumWidth(50);
+        grade->addWidget(teclaF(n), 1, n);
+    }
+    for (int n = 0; n < NUM_TECLAS_IR; ++n) {
+        const QByteArray nome = "btnIr" + QByteArray::number(n);
+        teclas.at(size_t(NUM_TECLAS_F + n)) = novoBotao(this, nome.constData(), tr("Ir"));
+        teclaIr(n)->setMaximumWidth(50);
+        teclaIr(n)->setEnabled(false);
+        grade->addWidget(teclaIr(n), 2, n);
+    }
+    btnLimparMacro = novoBotao(this, "btnLimparMacro", tr("Limpar Macro"));
+    grade->addWidget(btnLimparMacro, 2, 7, 1, 2);
+    reiniciarTeclas();
 }
 
-void frmCadLayoutMacroKb70::blockLayoutKb70Ok(uint16_t)
+// One range for the shortcut, 0 to 255, which the save checks again: a three-digit number
+// above it stays in the field as unfinished input.
+void frmCadLayoutMacroKb70::configurarValidadores()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    ledtAtalho->setValidator(new QIntValidator(0, 255, ledtAtalho));
+    ledtNome->setValidator(new QRegExpValidator(QRegExp(NOME_VALIDO, Qt::CaseSensitive), ledtNome));
 }
 
-void frmCadLayoutMacroKb70::getLayoutKb70Ok(uint16_t)
+bool frmCadLayoutMacroKb70::meu(uint16_t ticket) const
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    return m_conf->getComando(ticket).solicitante == this;
 }
 
-void frmCadLayoutMacroKb70::getDetalheLayoutKb70Ok(uint16_t)
+uint32_t frmCadLayoutMacroKb70::idLayoutAtual() const
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    const QListWidgetItem *item = lstwLayoutMacroKb70->currentItem();
+    return item ? item->data(Qt::UserRole).toUInt() : 0;
+}
+
+uint32_t frmCadLayoutMacroKb70::idMacroInicial()
+{
+    return m_conf->getMacroKb70Inicial().getMttdoid();
 }
 
 void frmCadLayoutMacroKb70::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    const uint64_t permissoes = m_conf->getPermVisualizacao();
+    if ((permissoes & PermVisualizacao::JanCadLayoutMacroKb70) == 0) {
+        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"), QMessageBox::Ok);
+        return;
+    }
+    const bool paraVeiculos = !m_conf->getLoginAdministrador();
+    cmbVeiculos->setVisible(paraVeiculos);
+    btnEmbarcar->setVisible(paraVeiculos);
+    btnDesembarcar->setVisible(paraVeiculos);
+    btnbloquearedicao->setVisible((permissoes & PermVisualizacao::BlockLayoutKB70) != 0);
+    limpar();
     QDialog::show();
+    emit getLayoutKb70(this);
 }
 
 void frmCadLayoutMacroKb70::limpar()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    reiniciarTeclas();
+    lstmttd.clear();
+    ledtNome->clear();
+    ledtAtalho->clear();
+    cmbProximaMacro->clear();
+    carregarProximaMacro();
+    preencherVeiculos();
+    txtMacroFinal->setFont(QFont(QStringLiteral("Courier"), 10));
+    txtMacroFinal->setPlainText(m_conf->getMacroKb70Inicial().getMacro());
+    lblNomeMacroAtual->clear();
+    lstwRaizes->clear();
+    btnCancelar->setEnabled(false);
+    lstAtalhos.clear();
+}
+
+void frmCadLayoutMacroKb70::preencherVeiculos()
+{
+    cmbVeiculos->clear();
+    cmbVeiculos->addItem(tr("Selecione..."));
+    for (const dadosVeiculo &v : m_conf->getVeiculosKb70()) {
+        if (std::find(CLASSES_SEM_LAYOUT.begin(), CLASSES_SEM_LAYOUT.end(), v.getEquipClasseNova())
+            != CLASSES_SEM_LAYOUT.end())
+            continue;
+        cmbVeiculos->addItem(v.getPlaca(), v.getVeioid());
+    }
+}
+
+void frmCadLayoutMacroKb70::getLayoutKb70Ok(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!meu(ticket))
+        return;
+    limpar();
+    lstwLayoutMacroKb70->clear();
+    for (const QStringList &linha : m_conf->getLayoutKb70()) {
+        if (linha.size() < 2)
+            continue;
+        auto *item = new QListWidgetItem(linha.at(1), lstwLayoutMacroKb70);
+        item->setData(Qt::UserRole, linha.at(0));
+    }
+    preencherLstwRaizes(m_conf->getLayoutKb70(lttdoidAtual).getMenus());
+    if (lstwLayoutMacroKb70->count() > 0)
+        lstwLayoutMacroKb70->setCurrentRow(0);
+}
+
+// The name is the item's text as it stands: a save in between must not rename the layout.
+void frmCadLayoutMacroKb70::on_lstwLayoutMacroKb70_currentItemChanged(QListWidgetItem *atual,
+                                                                      QListWidgetItem *)
+{
+    if (atual) {
+        ledtNome->setText(atual->text());
+        lttdoidAtual = atual->data(Qt::UserRole).toUInt();
+        if (lttdoidAtual != 0)
+            emit getDetalheLayoutKb70(this, lttdoidAtual);
+    }
+    btnCancelar->setEnabled(false);
+    layoutEmbarcado = NENHUM;
+}
+
+void frmCadLayoutMacroKb70::getDetalheLayoutKb70Ok(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const stComando comando = m_conf->getComando(ticket);
+    if (comando.solicitante != this)
+        return;
+    limpar();
+    lttdoidAtual = comando.parametros.toUInt();
+    const dadosLayoutKb70 layout = m_conf->getLayoutKb70(lttdoidAtual);
+    ledtNome->setText(layout.getNome());
+    const QList<dadosLayoutKb70Menu> menus = layout.getMenus();
+    if (!menus.isEmpty())
+        mttdoidatual = menus.first().getMttdoid();
+    lstMacros = m_conf->getMacroKb70();
+    carregarProximaMacro();
+    carregarMenus(layout, mttdoidatual);
+    preencherLstwRaizes(menus);
+}
+
+// A new layout gets its header in the working copy at once, so that its bound keys read
+// back with their captions before the first save.
+void frmCadLayoutMacroKb70::on_btnAdicionar_clicked()
+{
+    limpar();
+    auto *item = new QListWidgetItem(tr("*novo"), lstwLayoutMacroKb70);
+    item->setData(Qt::UserRole, 0);
+    lstwLayoutMacroKb70->setCurrentItem(item);
+    mttdoidatual = idMacroInicial();
+    m_conf->remLayoutKb70Menus(0);
+    m_conf->insLayoutKb70(0, ledtNome->text().simplified(), 0);
+    lstwRaizes->addItem(tr("Principal"));
+    btnCancelar->setEnabled(true);
+    carregarMenus(m_conf->getLayoutKb70(0), mttdoidatual);
+}
+
+void frmCadLayoutMacroKb70::on_btnSalvar_clicked()
+{
+    if (!lstwLayoutMacroKb70->currentItem())
+        return;
+    const QString nome = ledtNome->text().simplified();
+    if (nome.isEmpty()) {
+        QMessageBox::critical(this, tr("Erro"), tr("Nome inválido!"));
+        ledtNome->setFocus();
+        return;
+    }
+    m_conf->insLayoutKb70(lttdoidAtual, nome, travado ? 1 : 0);
+    if (guardaPropriedadesMacroAtual() != 0)
+        return;
+    emit insLayoutKb70(this, lttdoidAtual);
+}
+
+void frmCadLayoutMacroKb70::insLayoutKb70Ok(uint16_t ticket, uint32_t)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!meu(ticket))
+        return;
+    limpar();
+    emit getLayoutKb70(this);
+}
+
+void frmCadLayoutMacroKb70::on_btnExcluir_clicked()
+{
+    excluirOuCancelar(tr("Tem certeza que deseja excluir este layout?"));
+}
+
+void frmCadLayoutMacroKb70::on_btnCancelar_clicked()
+{
+    excluirOuCancelar(tr("Tem certeza que deseja cancelar este layout?"));
+}
+
+// A layout never saved exists only here: it leaves the list and the working copy, and the
+// server, which does not know it, is not asked.
+void frmCadLayoutMacroKb70::excluirOuCancelar(const QString &pergunta)
+{
+    if (!lstwLayoutMacroKb70->currentItem())
+        return;
+    if (!perguntarSimNao(this, windowTitle(), pergunta))
+        return;
+    const uint32_t id = idLayoutAtual();
+    if (id != 0)
+        emit delLayoutKb70(this, id);
+    else
+        m_conf->remLayoutKb70Menus(0);
+    delete lstwLayoutMacroKb70->takeItem(lstwLayoutMacroKb70->currentRow());
+}
+
+bool frmCadLayoutMacroKb70::recusarNaoSalvo()
+{
+    if (idLayoutAtual() != 0)
+        return false;
+    QMessageBox::information(this, windowTitle(), tr("Salve o layout antes."));
+    return true;
+}
+
+// The working copy takes the new lock state only when the server has taken it.
+void frmCadLayoutMacroKb70::on_btnbloquearedicao_clicked()
+{
+    if (!lstwLayoutMacroKb70->currentItem() || recusarNaoSalvo())
+        return;
+    const QString pergunta
+        = QStringLiteral("Deseja %1 o layout \"%2\"?\nEsta ação %3 qualquer alteração no layout")
+              .arg(travado ? QStringLiteral("DESBLOQUEAR") : QStringLiteral("BLOQUEAR"),
+                   ledtNome->text(),
+                   travado ? QStringLiteral("PERMITIRÁ") : QStringLiteral("IMPEDIRÁ"));
+    if (!perguntarSimNao(this, windowTitle(), pergunta))
+        return;
+    m_travamento = {idLayoutAtual(), ledtNome->text().simplified(), uint8_t(travado ? 0 : 1)};
+    emit blockLayoutKB70(this, m_travamento.lttdoid, m_travamento.travado);
+}
+
+void frmCadLayoutMacroKb70::blockLayoutKb70Ok(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const stComando comando = m_conf->getComando(ticket);
+    if (comando.solicitante != this)
+        return;
+    if (comando.parametros.toUInt() == m_travamento.lttdoid && m_travamento.lttdoid != 0)
+        m_conf->insLayoutKb70(m_travamento.lttdoid, m_travamento.nome, m_travamento.travado);
+    m_travamento = {};
+    on_lstwRaizes_currentRowChanged(lstwRaizes->currentRow());
+}
+
+void frmCadLayoutMacroKb70::on_btnEmbarcar_clicked()
+{
+    const int idx = cmbVeiculos->currentIndex();
+    if (idx == veiculoEmbarcado && lstwLayoutMacroKb70->currentRow() == layoutEmbarcado) {
+        QMessageBox::information(
+            this, windowTitle(),
+            tr("É preciso alterar o layout para embarcar neste veículo novamente!"));
+        return;
+    }
+    if (idx < 1 || !lstwLayoutMacroKb70->currentItem()) {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Você deve selecionar um layout e um veículo para embarcar!"));
+        return;
+    }
+    if (recusarNaoSalvo())
+        return;
+    emit getMotoristasEmbarcados(this, cmbVeiculos->itemData(idx).toUInt());
+}
+
+void frmCadLayoutMacroKb70::getMotoristasEmbarcadosOk(uint16_t ticket, QList<uint32_t> motoristas,
+                                                      QStringList, QList<uint32_t>, QStringList,
+                                                      QStringList, char, QString)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const stComando comando = m_conf->getComando(ticket);
+    if (comando.solicitante != this)
+        return;
+    const int idx = cmbVeiculos->currentIndex();
+    const uint32_t veioid = comando.parametros.toUInt();
+    if (idx < 1 || veioid != cmbVeiculos->itemData(idx).toUInt()) {
+        qDebug() << "Recebido motoristas embarcados de um veículo diferente do selecionado.";
+        return;
+    }
+    if (m_conf->temDispositivoSerial(veioid, DISPOSITIVO_MOTORISTA) && motoristas.isEmpty()) {
+        QMessageBox::information(
+            this, tr("Atenção"),
+            tr("Para Embarque de Layout de Macros é necessário embarcar motorista."));
+        return;
+    }
+    const QListWidgetItem *layout = lstwLayoutMacroKb70->currentItem();
+    if (!layout || recusarNaoSalvo())
+        return;
+    const QString pergunta = tr("Tem certeza que deseja embarcar") + QStringLiteral(" \"")
+                             + layout->text() + QStringLiteral("\" ") + tr("no veículo")
+                             + QLatin1Char(' ') + cmbVeiculos->currentText() + QLatin1Char('?');
+    if (!perguntarSimNao(this, windowTitle(), pergunta))
+        return;
+    emit embarcarLayoutKb70(this, veioid, idLayoutAtual());
+    veiculoEmbarcado = idx;
+    layoutEmbarcado = lstwLayoutMacroKb70->currentRow();
+}
+
+void frmCadLayoutMacroKb70::on_btnDesembarcar_clicked()
+{
+    const int idx = cmbVeiculos->currentIndex();
+    if (idx < 1) {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Você deve selecionar um veículo para desembarcar!"));
+        return;
+    }
+    if (!perguntarSimNao(this, windowTitle(),
+                         tr("Tem certeza que deseja desembarcar a macro do veículo ")
+                             + cmbVeiculos->currentText()))
+        return;
+    emit desembarcarLayoutKb70(this, cmbVeiculos->itemData(idx).toUInt());
 }
 
 #include "moc_frmcadlayoutmacrokb70.cpp"

@@ -1,48 +1,292 @@
 #include "teclado/frmcadsequenciamacrokb70.h"
 
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "jornada/perguntasimnao.h"
+#include "sessao/cliconf.h"
+#include "teclado/frmselecionarveiculos.h"
+#include "teclado/frmuploadsequenciamacrokb70.h"
 
-frmCadSequenciaMacroKb70::frmCadSequenciaMacroKb70(QWidget *parent, cliConf *)
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+// The server's text for a sequence saved without a description.
+const char *const SEM_DESCRICAO = QT_TRANSLATE_NOOP("frmCadSequenciaMacroKb70", "(Sem Descrição)");
+// The picker offers the KB70 and TraKON terminals.
+constexpr int FILTRO_MODELOS_KB70 = 1;
+
+} // namespace
+
+frmCadSequenciaMacroKb70::frmCadSequenciaMacroKb70(QWidget *parent, cliConf *conf)
     : QDialog(parent)
+    , m_conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    montarJanela();
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    m_seletor = new frmSelecionarVeiculos(this, conf, tr("sequência de macro"), FILTRO_MODELOS_KB70,
+                                          0, 0);
+    connect(m_seletor, &frmSelecionarVeiculos::embarcar, this, &frmCadSequenciaMacroKb70::embarcar);
+    connect(m_seletor, &frmSelecionarVeiculos::desembarcar, this,
+            &frmCadSequenciaMacroKb70::desembarcar);
+    connect(this, &QDialog::finished, this, &frmCadSequenciaMacroKb70::janela_finished);
+    QMetaObject::connectSlotsByName(this);
 }
 
-void frmCadSequenciaMacroKb70::uploadSequenciaMacroKb70Ok(uint16_t)
+void frmCadSequenciaMacroKb70::montarJanela()
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    setObjectName(QStringLiteral("dlgCadSequenciaMacroKb70"));
+    resize(649, 491);
+    setWindowTitle(tr("Sequência de macro KB70/TraKON"));
+
+    const auto rotulo = [this](const char *nome, const QString &texto) {
+        auto *l = new QLabel(texto, this);
+        l->setObjectName(QLatin1String(nome));
+        return l;
+    };
+    const auto botao = [this](const char *nome, const QString &texto, const char *icone) {
+        auto *b = new QPushButton(texto, this);
+        b->setObjectName(QLatin1String(nome));
+        b->setIcon(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(icone)));
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    edtFiltro = new QLineEdit(this);
+    edtFiltro->setObjectName(QStringLiteral("edtFiltro"));
+    lstwSequenciaMacroKb70 = new QListWidget(this);
+    lstwSequenciaMacroKb70->setObjectName(QStringLiteral("lstwSequenciaMacroKb70"));
+    lstwVeiculos = new QListWidget(this);
+    lstwVeiculos->setObjectName(QStringLiteral("lstwVeiculos"));
+    lstwVeiculos->setSelectionMode(QAbstractItemView::NoSelection);
+    lstwVeiculos->setMaximumWidth(200);
+    tedtDescricao = new QTextEdit(this);
+    tedtDescricao->setObjectName(QStringLiteral("tedtDescricao"));
+    tedtDescricao->setReadOnly(true);
+    btnAdicionar = botao("btnAdicionar", tr("&Adicionar"), "adicionar.png");
+    btnExcluir = botao("btnExcluir", tr("E&xcluir"), "excluir.png");
+    QPushButton *btnFechar = botao("btnFechar", tr("&Fechar"), "fechar.png");
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    btnSelecionarVeiculos
+        = botao("btnSelecionarVeiculos", tr("Enviar sequência"), "enviar_dados.png");
+
+    auto *sequencias = new QVBoxLayout;
+    sequencias->addWidget(rotulo("lblSequenciaMacroKb70", tr("Lista de sequenciamento de macro:")));
+    auto *filtro = new QHBoxLayout;
+    filtro->addWidget(rotulo("lblFiltro", tr("Filtro:")));
+    filtro->addWidget(edtFiltro);
+    sequencias->addLayout(filtro);
+    sequencias->addWidget(lstwSequenciaMacroKb70);
+    auto *botoes = new QVBoxLayout;
+    botoes->addWidget(btnAdicionar);
+    botoes->addWidget(btnExcluir);
+    botoes->addWidget(btnFechar);
+    botoes->addStretch();
+    botoes->addWidget(btnSelecionarVeiculos);
+    auto *veiculos = new QVBoxLayout;
+    veiculos->addWidget(rotulo("lblListaVeiculo", tr("Lista de veículos embarcados:")));
+    veiculos->addWidget(lstwVeiculos);
+    auto *descricao = new QVBoxLayout;
+    descricao->addWidget(rotulo("lblDescricao", tr("Descrição:")));
+    descricao->addWidget(tedtDescricao);
+
+    auto *grade = new QGridLayout(this);
+    grade->addLayout(sequencias, 0, 0, 1, 2);
+    grade->addLayout(botoes, 0, 2);
+    grade->addLayout(veiculos, 1, 0);
+    grade->addLayout(descricao, 1, 1);
+    setTabOrder(lstwSequenciaMacroKb70, lstwVeiculos);
+    setTabOrder(lstwVeiculos, tedtDescricao);
+    setTabOrder(tedtDescricao, btnAdicionar);
+    setTabOrder(btnAdicionar, btnExcluir);
+    setTabOrder(btnExcluir, btnFechar);
+    setTabOrder(btnFechar, btnSelecionarVeiculos);
 }
 
-void frmCadSequenciaMacroKb70::getSequenciaMacroKb70Ok(uint16_t)
+bool frmCadSequenciaMacroKb70::meu(uint16_t ticket) const
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    return m_conf->getComando(ticket).solicitante == this;
 }
 
-void frmCadSequenciaMacroKb70::getDetalheSequenciaMacroKb70Ok(uint16_t, uint32_t, QString,
-                                                              QList<uint32_t>)
+uint32_t frmCadSequenciaMacroKb70::idAtual() const
 {
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmCadSequenciaMacroKb70::embarcarSequenciaMacroKb70Ok(uint16_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-}
-
-void frmCadSequenciaMacroKb70::desembarcarSequenciaMacroKb70Ok(uint16_t)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
+    const QListWidgetItem *item = lstwSequenciaMacroKb70->currentItem();
+    return item ? item->data(Qt::UserRole).toUInt() : 0;
 }
 
 void frmCadSequenciaMacroKb70::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    QDialog::show();
+    const uint64_t permissoes = m_conf->getPermVisualizacao();
+    if ((permissoes & PermVisualizacao::JanCadSequenciaMacroKb70) == 0) {
+        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"), QMessageBox::Ok);
+        return;
+    }
+    btnSelecionarVeiculos->setVisible(!m_conf->getLoginAdministrador());
+    btnAdicionar->setEnabled((permissoes & PermVisualizacao::JanCadAddSequenciaMacroKb70) != 0);
+    btnExcluir->setEnabled((permissoes & PermVisualizacao::JanCadRemSequenciaMacroKb70) != 0);
+    recarregar();
 }
 
+// Emptying and asking are apart: a session that ends asks the server nothing.
 void frmCadSequenciaMacroKb70::limpar()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    lstwSequenciaMacroKb70->clear();
+    lstwVeiculos->clear();
+    tedtDescricao->clear();
+    m_veiculos = m_conf->getVeiculosKb70() + m_conf->getVeiculosTrakon();
+}
+
+void frmCadSequenciaMacroKb70::recarregar()
+{
+    limpar();
+    emit getSequenciaMacroKb70(this);
+}
+
+void frmCadSequenciaMacroKb70::getSequenciaMacroKb70Ok(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!meu(ticket))
+        return;
+    for (const dadosSequenciaMacroKb70 &s : m_conf->getSequenciaMacroKb70()) {
+        auto *item = new QListWidgetItem(s.getNome(), lstwSequenciaMacroKb70);
+        item->setData(Qt::UserRole, s.getSqmoid());
+    }
+    if (lstwSequenciaMacroKb70->count() > 0)
+        lstwSequenciaMacroKb70->setCurrentRow(0);
+    QDialog::show();
+}
+
+void frmCadSequenciaMacroKb70::on_lstwSequenciaMacroKb70_currentItemChanged(QListWidgetItem *atual,
+                                                                            QListWidgetItem *)
+{
+    if (!atual)
+        return;
+    lstwVeiculos->clear();
+    emit getDetalheSequenciaMacroKb70(this, atual->data(Qt::UserRole).toUInt());
+}
+
+// A detail that comes after the operator moved on belongs to a row no longer chosen: the
+// answer to the current row is on its way, so this one is dropped.
+void frmCadSequenciaMacroKb70::getDetalheSequenciaMacroKb70Ok(uint16_t ticket, uint32_t id,
+                                                              QString descricao,
+                                                              QList<uint32_t> veiculos)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!meu(ticket) || !lstwSequenciaMacroKb70->currentItem() || idAtual() != id)
+        return;
+    tedtDescricao->setPlainText(descricao == QLatin1String(SEM_DESCRICAO) ? tr(SEM_DESCRICAO)
+                                                                          : descricao);
+    lstwVeiculos->clear();
+    for (const dadosVeiculo &v : qAsConst(m_veiculos)) {
+        if (!veiculos.contains(v.getVeioid()))
+            continue;
+        auto *item = new QListWidgetItem(v.getPlaca(), lstwVeiculos);
+        item->setData(Qt::UserRole, v.getVeioid());
+    }
+}
+
+void frmCadSequenciaMacroKb70::on_edtFiltro_textChanged(const QString &texto)
+{
+    for (int i = 0; i < lstwSequenciaMacroKb70->count(); ++i) {
+        QListWidgetItem *item = lstwSequenciaMacroKb70->item(i);
+        item->setHidden(!item->text().contains(texto, Qt::CaseInsensitive));
+    }
+}
+
+void frmCadSequenciaMacroKb70::janela_finished(int)
+{
+    edtFiltro->clear();
+}
+
+void frmCadSequenciaMacroKb70::on_btnAdicionar_clicked()
+{
+    frmUploadSequenciaMacroKb70 upload(this, m_conf);
+    connect(&upload, &frmUploadSequenciaMacroKb70::uploadSequenciaMacroKb70, this,
+            &frmCadSequenciaMacroKb70::uploadSequenciaMacroKb702);
+    if (upload.exec() == QDialog::Accepted)
+        upload.close();
+}
+
+void frmCadSequenciaMacroKb70::uploadSequenciaMacroKb702(QList<uint32_t> veiculos,
+                                                         QByteArray conteudo)
+{
+    emit uploadSequenciaMacroKb70(this, veiculos, conteudo);
+}
+
+void frmCadSequenciaMacroKb70::uploadSequenciaMacroKb70Ok(uint16_t ticket)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!meu(ticket))
+        return;
+    recarregar();
+    QMessageBox::information(this, windowTitle(), tr("Sequência de macro enviada com sucesso!"));
+}
+
+void frmCadSequenciaMacroKb70::on_btnExcluir_clicked()
+{
+    if (!lstwSequenciaMacroKb70->currentItem()) {
+        QMessageBox::critical(this, tr("Erro"), tr("Selecione uma sequência de macro."));
+        return;
+    }
+    if (!perguntarSimNao(this, windowTitle(),
+                         tr("Tem certeza que deseja excluir esta Sequência de macro?")))
+        return;
+    const uint32_t id = idAtual();
+    delete lstwSequenciaMacroKb70->takeItem(lstwSequenciaMacroKb70->currentRow());
+    emit excluirSequenciaMacroKb70(this, id);
+}
+
+void frmCadSequenciaMacroKb70::on_btnSelecionarVeiculos_clicked()
+{
+    if (!lstwSequenciaMacroKb70->currentItem()) {
+        QMessageBox::information(nullptr, tr("Alerta"),
+                                 tr("Deve ser selecionado um sequenciamento!"));
+        return;
+    }
+    m_seletor->show();
+}
+
+void frmCadSequenciaMacroKb70::embarcar()
+{
+    if (!lstwSequenciaMacroKb70->currentItem())
+        return;
+    emit embarcarSequenciaMacroKb70(this, idAtual(), m_seletor->getVeiculosSelecionados());
+}
+
+void frmCadSequenciaMacroKb70::desembarcar()
+{
+    emit desembarcarSequenciaMacroKb70(this, m_seletor->getVeiculosSelecionados());
+}
+
+void frmCadSequenciaMacroKb70::embarcarSequenciaMacroKb70Ok(uint16_t ticket)
+{
+    embarqueRespondido(ticket, tr("Sequência de macro embarcada com sucesso!"));
+}
+
+void frmCadSequenciaMacroKb70::desembarcarSequenciaMacroKb70Ok(uint16_t ticket)
+{
+    embarqueRespondido(ticket, tr("Sequência de macro desembarcada com sucesso!"));
+}
+
+void frmCadSequenciaMacroKb70::embarqueRespondido(uint16_t ticket, const QString &texto)
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (!meu(ticket))
+        return;
+    QMessageBox::information(nullptr, tr("Mensagem"), texto);
+    m_seletor->habilitarBotoes(true);
 }
 
 #include "moc_frmcadsequenciamacrokb70.cpp"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dados/dadosveiculo.h"
+
 #include <QByteArray>
 #include <QDialog>
 #include <QList>
@@ -7,11 +9,17 @@
 
 #include <cstdint>
 
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QTextEdit;
 class cliConf;
+class frmSelecionarVeiculos;
 
-// The KB70 macro sequences.
-// Only its construction and the signals and slots by which the main window wires it
-// are here; the window itself comes with its own subsystem.
+// The KB70 and TraKON macro sequences the server keeps: listed by name with a filter, the
+// chosen one's description and vehicles, uploaded from a file, deleted, and sent into or taken
+// out of vehicles through the vehicle picker.
 class frmCadSequenciaMacroKb70 : public QDialog
 {
     Q_OBJECT
@@ -19,7 +27,7 @@ class frmCadSequenciaMacroKb70 : public QDialog
 public:
     frmCadSequenciaMacroKb70(QWidget *parent, cliConf *conf);
 
-    // Called by the main window when a session starts or ends.
+    // Empties the window; called by the main window when a session ends. Asks nothing.
     void limpar();
 
 signals:
@@ -37,4 +45,33 @@ public slots:
     void embarcarSequenciaMacroKb70Ok(uint16_t ticket);
     void desembarcarSequenciaMacroKb70Ok(uint16_t ticket);
     void show();
+    void uploadSequenciaMacroKb702(QList<uint32_t> veiculos, QByteArray conteudo);
+    void embarcar();
+    void desembarcar();
+    void janela_finished(int);
+
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnSelecionarVeiculos_clicked();
+    void on_lstwSequenciaMacroKb70_currentItemChanged(QListWidgetItem *atual, QListWidgetItem *);
+    void on_edtFiltro_textChanged(const QString &texto);
+
+private:
+    void montarJanela();
+    bool meu(uint16_t ticket) const;
+    uint32_t idAtual() const;
+    void recarregar();
+    void embarqueRespondido(uint16_t ticket, const QString &texto);
+
+    cliConf *m_conf;
+    frmSelecionarVeiculos *m_seletor = nullptr;
+    QList<dadosVeiculo> m_veiculos;
+    QLineEdit *edtFiltro = nullptr;
+    QListWidget *lstwSequenciaMacroKb70 = nullptr;
+    QListWidget *lstwVeiculos = nullptr;
+    QTextEdit *tedtDescricao = nullptr;
+    QPushButton *btnAdicionar = nullptr;
+    QPushButton *btnExcluir = nullptr;
+    QPushButton *btnSelecionarVeiculos = nullptr;
 };

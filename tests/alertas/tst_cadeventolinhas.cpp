@@ -3,8 +3,10 @@
 #include "alertas/catalogoteste.h"
 #include "alertas/clientealertas.h"
 #include "alertas/frmcadeventobramolixlight.h"
+#include "alertas/frmcadeventokorvancaminhoneiro.h"
 #include "alertas/frmcadeventomotos.h"
 #include "alertas/frmcadeventoquirandela.h"
+#include "alertas/janelaregrateste.h"
 #include "alertas/sframeeventoitem.h"
 #include "principal/frmmain_ligacoes.h"
 #include "sessao/sessaocomloja.h"
@@ -47,6 +49,8 @@ struct LinhaTeste
     void (comandos::*inserido)(uint32_t, uint16_t);
     void (comandos::*associado)(uint16_t);
     bool semCodigo500;
+    // The condition of the rule already on the server: one the line offers.
+    const char *condicaoGuardada = "509 O 1";
 };
 
 const LinhaTeste MOTOS{"Motos",
@@ -87,42 +91,33 @@ const LinhaTeste BRAMOLIX{"BramolixLight",
                           34,
                           &comandos::inserirEventoBramolixLightOk,
                           &comandos::associarEventoVeiculoBramolixLightOk,
-                          false};
+                          false,
+                          "502 > 80"};
+const LinhaTeste KORVAN{"KorvanCaminhoneiro",
+                        10,
+                        343,
+                        344,
+                        339,
+                        341,
+                        342,
+                        QStringLiteral("Cadastro de Alertas Korvan Caminhoneiro"),
+                        116,
+                        34,
+                        &comandos::inserirEventoKorvanCaminhoneiroOk,
+                        &comandos::associarEventoVeiculoKorvanCaminhoneiroOk,
+                        false,
+                        "502 > 80"};
 
 } // namespace
 
-// The alert editors of the motorcycle and Quirandela lines against the simulated server:
+// The alert editors of the product lines against the simulated server:
 // their two load requests, their catalogue, their own commands and the types their rules are
 // stored under, and the links an association keeps.
-class TstCadEventoLinhas : public QObject, public ClienteAlertas
+class TstCadEventoLinhas : public QObject,
+                           public ClienteAlertas,
+                           public JanelaRegraTeste<frmCadEvento>
 {
     Q_OBJECT
-
-    std::unique_ptr<frmCadEvento> m_janela;
-
-    template <typename T>
-    T *filho(const char *nome)
-    {
-        return m_janela->findChild<T *>(QLatin1String(nome));
-    }
-    QListWidget *regras() { return filho<QListWidget>("lstwEventos"); }
-    QPushButton *botao(const char *nome) { return filho<QPushButton>(nome); }
-    QList<sFrameEventoItem *> condicoes()
-    {
-        return sFrameEventoItem::linhasDe(filho<QFrame>("fraEventos")->layout());
-    }
-    QList<sFrameEventoItem *> acoes()
-    {
-        return sFrameEventoItem::linhasDe(filho<QFrame>("fraAcoes")->layout());
-    }
-
-    static void escolher(sFrameEventoItem *linha, uint16_t codigo)
-    {
-        const int i = linha->cboEvento->findData(QString::number(codigo));
-        QVERIFY(i >= 0);
-        linha->cboEvento->setCurrentIndex(i);
-        linha->cboEventoAtivado(i);
-    }
 
     void catalogoMascara4()
     {
@@ -146,7 +141,7 @@ class TstCadEventoLinhas : public QObject, public ClienteAlertas
              {"limpar", true},
              {"regras",
               simuladorServidor::listaDeListas(
-                  {QJsonArray{linha.nome, int(REGRA), "509 O 1", "515 I 60", "ana",
+                  {QJsonArray{linha.nome, int(REGRA), linha.condicaoGuardada, "515 I 60", "ana",
                               "America/Sao_Paulo"},
                    QJsonArray{"geral", 4, "501 E 0", "509 O 0", "bia", "America/Sao_Paulo"}})},
              {"vinculos", simuladorServidor::listaDeListas(
@@ -198,8 +193,6 @@ class TstCadEventoLinhas : public QObject, public ClienteAlertas
         botao("btnAdicionar")->click();
         QComboBox *condicao = condicoes().at(0)->cboEvento;
         QComboBox *acao = acoes().at(0)->cboEvento;
-        const auto indice
-            = [](QComboBox *c, uint16_t codigo) { return c->findData(QString::number(codigo)); };
         for (const uint16_t oferecido : {SAIDA, VELOCIDADE, TEXTO, CERCA, AREA})
             QVERIFY(indice(condicao, oferecido) >= 0);
         // Other groups, other equipment bits and the codes left out.
@@ -305,8 +298,6 @@ class TstCadEventoLinhas : public QObject, public ClienteAlertas
         botao("btnAdicionar")->click();
         QComboBox *condicao = condicoes().at(0)->cboEvento;
         QComboBox *acao = acoes().at(0)->cboEvento;
-        const auto indice
-            = [](QComboBox *c, uint16_t codigo) { return c->findData(QString::number(codigo)); };
         // Equipment fields 1 and 5 share a bit with the line; 4 alone does not.
         for (const uint16_t oferecido : {VELOCIDADE, SO_MAIOR, HORARIO})
             QVERIFY(indice(condicao, oferecido) >= 0);
@@ -400,6 +391,51 @@ private slots:
     {
         preparar<frmCadEventoBramolixLight>(BRAMOLIX);
         associacaoMantemOutrasClasses(BRAMOLIX);
+    }
+    void bramolixAtualizacaoEExclusao()
+    {
+        preparar<frmCadEventoBramolixLight>(BRAMOLIX);
+        atualizacaoEExclusao(BRAMOLIX);
+    }
+    void korvanInsercao()
+    {
+        preparar<frmCadEventoKorvanCaminhoneiro>(KORVAN);
+        insercao(KORVAN);
+    }
+    void korvanAtualizacaoEExclusao()
+    {
+        preparar<frmCadEventoKorvanCaminhoneiro>(KORVAN);
+        atualizacaoEExclusao(KORVAN);
+    }
+    void korvanAssociacao()
+    {
+        preparar<frmCadEventoKorvanCaminhoneiro>(KORVAN);
+        associacaoMantemOutrasClasses(KORVAN);
+    }
+
+    // What the main window's message panel says of each line's accepted commands.
+    void descricoesDosComandos_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("Motos") << 281 << QStringLiteral("Comando de inserir alerta Motos");
+        QTest::newRow("Quirandela")
+            << 324 << QStringLiteral("Comando de inserir alertas Quirandela");
+        QTest::newRow("Bramolix") << 332
+                                  << QStringLiteral("Comando de atualizar alertas Bramolix Light");
+        QTest::newRow("Korvan inserir")
+            << 339 << QStringLiteral("Comando de inserir alertas Korvan Caminhoneiro");
+        QTest::newRow("Korvan atualizar")
+            << 341 << QStringLiteral("Comando de atualizar alertas Korvan Caminhoneiro");
+        QTest::newRow("Korvan associar")
+            << 342 << QStringLiteral("Comando de associação de alertas Korvan Caminhoneiro");
+        QTest::newRow("exclusão de todas") << 18 << QStringLiteral("Comando de excluir alerta");
+    }
+    void descricoesDosComandos()
+    {
+        QFETCH(int, codigo);
+        QFETCH(QString, texto);
+        QCOMPARE(comandos::getDescricaoComando(uint16_t(codigo)), texto);
     }
 };
 

@@ -501,6 +501,8 @@ private slots:
         QCOMPARE(editor->centro(), QStringList({QStringLiteral("-0"), QStringLiteral("30"),
                                                 QStringLiteral("0.00"), QStringLiteral("-49"),
                                                 QStringLiteral("15"), QStringLiteral("0.00")}));
+        // The dialog measures the area against the minimum on its own OK.
+        m_mapa->getAreaMinimaOk(1);
         AceitadorDialogos<frmAreaQzt> aceitador;
         m_mapa->editarAreaQzt(registro);
         QCOMPARE(qzt.count(), 1);

@@ -23,11 +23,15 @@ the next free one), what each vehicle carries, and the pictures each vehicle has
   145                 takes a new picture (status 1 and its id) when asked to send it now,
                       records one in the module otherwise (status 2); picture id other than
                       0: status 1 when the picture is stored, 0 when not yet
-  163                 the vehicle's pictures as one Latin-1 text, a line "id;date;camera" each
+  163                 the vehicle's positions of the period as one Latin-1 XML text: the count,
+                      then a "linha" per stored picture (speed, ignition, state, city, the
+                      nearest reference point, sensors, outputs, camera, picture id) and one
+                      more position whose picture the server does not hold
 Lists come in chunks of a few elements, as the server cuts them.
 """
 
 import datetime
+from xml.sax.saxutils import quoteattr
 
 import sim_blocos
 
@@ -41,10 +45,10 @@ POR_CHUNK = 3
 ACOES_EMBARCADAS = ["Bloqueio por porta aberta", "Sirene em saída de área",
                     "Aviso de velocidade na chuva", "Trava do baú fora do cliente",
                     "Bloqueio por pânico", "Pisca-alerta em parada longa"]
-ACOES_KRV410 = [("Sirene na violação do baú", 30, "E1=1", "S2=1"),
-                ("Bloqueio por jammer", 60, "J=1", "S1=1"),
-                ("Aviso de excesso de velocidade", 10, "V>90", "BZ=3"),
-                ("Trava na parada fora de área", 120, "A=0&P=1", "S3=1")]
+ACOES_KRV410 = [("Sirene na violação do baú", 30, "575 Z 1 0", "644 Z 2 0"),
+                ("Bloqueio por jammer", 60, "556 @ 3 0", "642 Z 2 0"),
+                ("Aviso de excesso de velocidade", 10, "556 @ 3 0 565 U 12 0", "618 v 90 2"),
+                ("Trava na parada fora de área", 120, "553 r 3 12", "646 Z 2 0 621 K 1 0")]
 LAYOUTS_KRV410 = [("Frota refrigerada", [1, 2]), ("Carga seca", [2, 3, 4])]
 FORMATO_DATA = "%Y-%m-%d %H:%M:%S"
 
@@ -55,6 +59,19 @@ png = sim_blocos.png
 def agora_servidor():
     # The server writes its own wall-clock time, three hours behind UTC.
     return datetime.datetime.now(datetime.timezone.utc) - datetime.timedelta(hours=3)
+
+
+def _linha_imagem(ident, data, camera, imagem_ok):
+    """One position of the image list, its values in attributes as the server writes them."""
+    def val(nome, valor):
+        return "<%s val=%s/>" % (nome, quoteattr(str(valor)))
+    return ("<linha>" + val("data", data) + val("velocidade", 40 + ident % 50)
+            + val("ignicao", ident % 2) + val("uf", "SP") + val("cidade", "São Paulo")
+            + '<ponto_ref id="%d" distancia="%d" angulo="%d"/>' % (3, 1234, 50)
+            + "<entradas>" + val("entrada", 3) + val("entrada", 0) + "</entradas>"
+            + "<saidas>" + val("saida", 0) + "</saidas>" + val("resolucao", 1)
+            + val("cameras", camera) + val("imagemok", imagem_ok) + val("imagemref", ident)
+            + "</linha>")
 
 
 class Acoes:
@@ -259,6 +276,10 @@ class Acoes:
     def lista_imagens(self, v):
         veioid, quantidade = _numero(v.get(0)), _numero(v.get(3))
         imagens = sorted(self.imagens.get(veioid, {}).items())[:quantidade or None]
-        texto = "".join("%d;%s;%d\n" % (i, img["data"], img["camera"]) for i, img in imagens)
+        linhas = [_linha_imagem(i, img["data"], img["camera"], 1) for i, img in imagens]
+        if imagens and len(imagens) < (quantidade or len(imagens) + 1):
+            linhas.append(_linha_imagem(0, imagens[-1][1]["data"], 5, 0))
+        texto = ('<?xml version="1.0" encoding="ISO-8859-1"?>\n<lista><total val="%d"/>%s'
+                 "</lista>" % (len(linhas), "".join(linhas)))
         bruto = texto.encode("latin-1", errors="replace")
         return _aceitar([["U", 0, len(bruto)]], bruto)

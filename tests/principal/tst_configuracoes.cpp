@@ -232,7 +232,8 @@ private slots:
         QCOMPARE(conf.getTempoAnaliseSemSinal(), 30u);
         QCOMPARE(conf.getNumOcorrencias(), 10u);
         QCOMPARE(conf.getHorasOcorrencias(), 6u);
-        QCOMPARE(conf.getEstilo(), QStringLiteral("WindowsXP"));
+        // The stored default names a Windows style; the platform's fallback takes its place.
+        QCOMPARE(conf.getEstilo(), QStringLiteral("Fusion"));
         QVERIFY(conf.getKeepAlive());
         QVERIFY(!conf.getServidor().isEmpty());
         QCOMPARE(conf.getTamanhoJanRelatorio(), QSize(640, 480));
@@ -470,14 +471,14 @@ private slots:
         }
     }
 
-    // Until the settings dialog holds its reset box, a write keeps the stored choice.
+    // A write stores the settings dialog's reset box, whatever was stored before.
     void resetarGuardadoPermanece_data()
     {
         QTest::addColumn<QVariant>("guardado");
         QTest::addColumn<bool>("escrito");
         QTest::newRow("ausente") << QVariant() << false;
         QTest::newRow("falso") << QVariant(false) << false;
-        QTest::newRow("verdadeiro") << QVariant(true) << true;
+        QTest::newRow("verdadeiro") << QVariant(true) << false;
     }
 
     void resetarGuardadoPermanece()

@@ -167,7 +167,9 @@ void TesteSimuladorAcoes::imagemRequisitadaVoltaInteira()
     m_cliente->getListaPosImagem(this, 5, QStringLiteral("01/01/2026 00:00:00"),
                                  QStringLiteral("31/12/2026 23:59:59"), 10);
     QVERIFY(lista.wait(5000));
-    QVERIFY(lista.at(0).at(1).toString().startsWith(QStringLiteral("%1;").arg(imagem)));
+    const QString xml = lista.at(0).at(1).toString();
+    QVERIFY(xml.contains(QStringLiteral("<imagemref val=\"%1\"/>").arg(imagem)));
+    QVERIFY(xml.contains(QStringLiteral("<imagemok val=\"1\"/>")));
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
 }
 

@@ -79,6 +79,7 @@ struct Equipamento
     uint8_t mpba = 0;
     uint32_t clioid = 1;
     QString placa = QStringLiteral("AAA-0000");
+    uint32_t classeNova = 0;
 };
 
 inline dadosVeiculo fabricarVeiculo(uint32_t veioid, const Equipamento &e = {})
@@ -91,5 +92,5 @@ inline dadosVeiculo fabricarVeiculo(uint32_t veioid, const Equipamento &e = {})
                         a[1], a[2], a[3], a[4], a[5], a[6], a[7], e.satelital, e.operacao,
                         QStringLiteral("Rota"), QString(), QString(), QString(), QString(),
                         QStringLiteral("Frota"), QStringLiteral("Grupo"), e.modelo, 0, e.classe,
-                        e.mpba, 0, QStringLiteral("2024-01-02 03:04:05"), 0, false);
+                        e.mpba, 0, QStringLiteral("2024-01-02 03:04:05"), e.classeNova, false);
 }

@@ -63,7 +63,9 @@ bool RespondedorDialogos::responderA(QWidget *janela)
     }
     const auto botoes = janela->findChildren<QAbstractButton *>();
     for (QAbstractButton *botao : botoes) {
-        if (botao->isVisible() && semMnemonico(botao->text()) == semMnemonico(resposta.botao)) {
+        // A button of a box opened over this window belongs to the box, not to the window.
+        if (botao->isVisible() && botao->window() == janela
+            && semMnemonico(botao->text()) == semMnemonico(resposta.botao)) {
             m_vistos.append(visto);
             m_respostas.dequeue();
             botao->click();

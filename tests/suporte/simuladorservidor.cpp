@@ -122,6 +122,20 @@ bool simuladorServidor::esperarPacotes(int n, int ms)
     return QTest::qWaitFor([this, n] { return m_pacotes.size() >= n; }, ms);
 }
 
+QJsonObject simuladorServidor::esperarPacote(int codigo, int desde, int ms)
+{
+    QJsonObject achado;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (int i = desde; i < m_pacotes.size() && achado.isEmpty(); ++i)
+                if (m_pacotes.at(i).value(QStringLiteral("codigo")).toInt() == codigo)
+                    achado = m_pacotes.at(i);
+            return !achado.isEmpty();
+        },
+        ms);
+    return achado;
+}
+
 bool simuladorServidor::esperarConexao(int n, int ms)
 {
     return QTest::qWaitFor([this, n] { return m_conexoes.contains(n); }, ms);

@@ -38,6 +38,9 @@ public:
     QList<QJsonObject> pacotes() const { return m_pacotes; }
     // Waits until at least n packets have arrived.
     bool esperarPacotes(int n, int ms = 5000);
+    // Waits for a packet of the code among those from index 'desde' on and returns the first
+    // (empty when none came): the report of what was read may come after the answer.
+    QJsonObject esperarPacote(int codigo, int desde, int ms = 5000);
     // Waits for the nth connection (from 1) to be accepted / to end.
     bool esperarConexao(int n, int ms = 5000);
     bool esperarDesconexao(int n, int ms = 5000);

@@ -1,0 +1,158 @@
+#include "acoes/frmbuscar.h"
+
+#include "comum/sdebug.h"
+#include "sessao/cliconf.h"
+
+#include <QMessageBox>
+#include <QRegExp>
+
+frmBuscar::frmBuscar(QWidget *parent, cliConf *conf, uint8_t tipo)
+    : QDialog(parent)
+    , conf(conf)
+    , tipo(tipo)
+{
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    setupUi(this);
+    setWindowTitle(tr("Formulário de busca"));
+    preencher();
+}
+
+void frmBuscar::preencher()
+{
+    switch (tipo) {
+    case AreasQzt:
+        for (const dadosAreaQzt &area : conf->getAreasQzt()) {
+            auto *item = new QListWidgetItem(area.getNome(), lstwRespostas);
+            item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(area.getAreqztoid()));
+        }
+        break;
+    case PontosReferencia:
+        for (const dadosPontoReferencia &ponto : conf->getPontosReferencia(false, false)) {
+            auto *item = new QListWidgetItem(ponto.getNome(), lstwRespostas);
+            item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(ponto.getPoreoid()));
+        }
+        break;
+    case GruposPonto:
+        for (const QStringList &layout : conf->getLayoutGrupoPonto())
+            cmbLayoutGrupoPontos->addItem(layout.value(1), layout.value(0));
+        listarGrupos(nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmBuscar::setConfigGrupoPonto(const QList<QStringList> &grupos)
+{
+    gruposPonto = grupos;
+}
+
+void frmBuscar::setLayoutGrupoPontos(int32_t layout)
+{
+    layoutGrupoPontos = layout;
+}
+
+// Appends the point groups whose name the filter finds (all of them without one).
+void frmBuscar::listarGrupos(const QRegExp *filtro)
+{
+    for (const QStringList &grupo : qAsConst(gruposPonto)) {
+        const QString nomeGrupo = grupo.value(1);
+        if (filtro && !nomeGrupo.contains(*filtro))
+            continue;
+        auto *item = new QListWidgetItem(nomeGrupo, lstwRespostas);
+        item->setData(Qt::UserRole, grupo.value(0));
+    }
+}
+
+int frmBuscar::exec()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    if (tipo != GruposPonto) {
+        lblLayoutGrupoPontos->hide();
+        cmbLayoutGrupoPontos->hide();
+    } else if (layoutGrupoPontos != 0) {
+        for (int i = 0; i < cmbLayoutGrupoPontos->count(); ++i) {
+            if (cmbLayoutGrupoPontos->itemData(i).toInt() == layoutGrupoPontos) {
+                cmbLayoutGrupoPontos->setCurrentIndex(i);
+                break;
+            }
+        }
+        listarGrupos(nullptr);
+    } else {
+        cmbLayoutGrupoPontos->setCurrentIndex(0);
+    }
+    return QDialog::exec();
+}
+
+void frmBuscar::on_cmbLayoutGrupoPontos_currentIndexChanged(int index)
+{
+    if (!cmbLayoutGrupoPontos->isVisible())
+        return;
+    VELTO_LOG(SDebug::Metodos, "> %d\n", index);
+    lstwRespostas->clear();
+    if (index < 1)
+        return;
+    layoutGrupoPontos = cmbLayoutGrupoPontos->itemData(index).toInt();
+    listarGrupos(nullptr);
+}
+
+void frmBuscar::on_btnBuscar_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const QString texto = ledtBuscar->text().simplified();
+    if (texto.isEmpty()) {
+        QMessageBox::information(this, windowTitle(), tr("é necessário digitar um texto!"));
+        return;
+    }
+    const QRegExp filtro(texto, Qt::CaseInsensitive);
+    switch (tipo) {
+    case AreasQzt:
+        lstwRespostas->clear();
+        for (const dadosAreaQzt &area : conf->getAreasQzt()) {
+            const QString nomeArea = area.getNome().simplified();
+            if (!nomeArea.contains(filtro))
+                continue;
+            auto *item = new QListWidgetItem(nomeArea, lstwRespostas);
+            item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(area.getAreqztoid()));
+        }
+        break;
+    case PontosReferencia:
+        lstwRespostas->clear();
+        for (const dadosPontoReferencia &ponto : conf->getPontosReferencia(false, false)) {
+            if (!ponto.getNome().contains(filtro))
+                continue;
+            auto *item = new QListWidgetItem(ponto.getNome(), lstwRespostas);
+            item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(ponto.getPoreoid()));
+        }
+        break;
+    case GruposPonto:
+        if (cmbLayoutGrupoPontos->currentIndex() == 0) {
+            QMessageBox::information(this, windowTitle(),
+                                     tr("é necessário selecionar um layout de grupo de pontos!"));
+            return;
+        }
+        lstwRespostas->clear();
+        listarGrupos(&filtro);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmBuscar::on_btnOk_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const QListWidgetItem *atual = lstwRespostas->currentItem();
+    if (!atual) {
+        id = 0;
+        nome.clear();
+        QMessageBox::information(this, windowTitle(),
+                                 tr("é necessário selecionar um item da lista!"));
+        return;
+    }
+    id = atual->data(Qt::UserRole).toUInt();
+    nome = atual->text();
+    accept();
+}
+
+#include "moc_frmbuscar.cpp"

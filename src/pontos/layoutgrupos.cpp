@@ -1,0 +1,380 @@
+#include "pontos/layoutgrupos.h"
+
+#include "comum/sdebug.h"
+#include "pontos/frmselecaolistwidget.h"
+#include "sessao/cliconf.h"
+#include "widgets/nomesgrupos.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBox>
+
+namespace {
+
+constexpr int PAGINAS = 5;
+
+uint32_t idDe(const QListWidgetItem *item)
+{
+    return item ? item->data(Qt::UserRole).toUInt() : 0;
+}
+
+} // namespace
+
+layoutGrupos::layoutGrupos(QWidget *parent, cliConf *conf)
+    : QDialog(parent)
+    , m_conf(conf)
+{
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+}
+
+void layoutGrupos::iniciar(const Widgets &widgets)
+{
+    m_w = widgets;
+    for (QListWidget *lista : qAsConst(m_w.listas)) {
+        lista->setSelectionMode(QAbstractItemView::MultiSelection);
+        lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    m_w.nome->setValidator(nomesGrupos::validadorNome(this));
+    limpar();
+}
+
+bool layoutGrupos::ehResposta(uint16_t ticket, int32_t codigo) const
+{
+    const stComando pedido = m_conf->getComando(ticket);
+    return pedido.solicitante == this && pedido.nrComando == codigo;
+}
+
+void layoutGrupos::limpar()
+{
+    m_w.abas->setEnabled(true);
+    m_w.abas->setCurrentIndex(0);
+    for (QToolBox *caixa : qAsConst(m_w.caixas))
+        caixa->setCurrentIndex(0);
+    m_w.layouts->setEnabled(true);
+    habilitarListas(false);
+    esvaziarListas();
+}
+
+void layoutGrupos::habilitarListas(bool habilitar)
+{
+    for (QListWidget *lista : qAsConst(m_w.listas))
+        lista->setEnabled(habilitar);
+}
+
+void layoutGrupos::esvaziarListas()
+{
+    for (QListWidget *lista : qAsConst(m_w.listas))
+        lista->clear();
+}
+
+void layoutGrupos::habilitarEdicao(bool editando)
+{
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_w.layouts, m_w.adicionar, m_w.editar, m_w.fechar})
+        w->setEnabled(!editando);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_w.salvar, m_w.nome, m_w.abas})
+        w->setEnabled(editando);
+    for (QPushButton *b : qAsConst(m_w.botoesItens))
+        b->setEnabled(editando);
+}
+
+QListWidget *layoutGrupos::listaAtual() const
+{
+    const int aba = std::max(0, m_w.abas->currentIndex());
+    const int pagina = std::max(0, m_w.caixas.at(aba)->currentIndex());
+    return m_w.listas.at(aba * PAGINAS + pagina);
+}
+
+int layoutGrupos::grupoDoItem(uint32_t id) const
+{
+    for (int g = 0; g < m_w.listas.size(); ++g) {
+        const QListWidget *lista = m_w.listas.at(g);
+        for (int i = 0; i < lista->count(); ++i)
+            if (idDe(lista->item(i)) == id)
+                return g + 1;
+    }
+    return 0;
+}
+
+void layoutGrupos::removerItemDosGrupos(uint32_t id)
+{
+    const int grupo = grupoDoItem(id);
+    if (grupo == 0)
+        return;
+    QListWidget *lista = m_w.listas.at(grupo - 1);
+    for (int i = 0; i < lista->count(); ++i) {
+        if (idDe(lista->item(i)) == id) {
+            delete lista->takeItem(i);
+            return;
+        }
+    }
+}
+
+void layoutGrupos::anexar(QListWidget *lista, uint32_t id, const QString &nome)
+{
+    auto *item = new QListWidgetItem(nome);
+    item->setData(Qt::UserRole, QVariant::fromValue<uint>(id));
+    lista->addItem(item);
+    lista->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+}
+
+bool layoutGrupos::perguntar(const QString &texto, const QString &sim, const QString &nao)
+{
+    return QMessageBox::question(this, windowTitle(), texto, sim, nao, QString(), 0, -1) == 0;
+}
+
+void layoutGrupos::voltarAoInicio()
+{
+    habilitarEdicao(false);
+    m_editando = false;
+    m_novo = false;
+    m_w.excluir->setText(traduzir("E&xcluir"));
+    esvaziarListas();
+    for (QToolBox *caixa : qAsConst(m_w.caixas))
+        caixa->setCurrentIndex(0);
+    m_w.abas->setCurrentIndex(0);
+    m_w.nome->clear();
+    m_w.layouts->setFocus();
+}
+
+void layoutGrupos::abrir()
+{
+    m_w.veiculos->clear();
+    const QList<dadosVeiculo> veiculos = m_conf->getVeiculos(0);
+    habilitarEdicao(false);
+    m_editando = false;
+    m_novo = false;
+    const bool configuracao = m_conf->getLoginAdministrador();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_w.veiculos, m_w.embarcar, m_w.desembarcar})
+        w->setVisible(!configuracao);
+    m_w.veiculos->addItem(traduzir("Selecione..."));
+    for (const dadosVeiculo &v : veiculos)
+        if (veiculoAceito(v))
+            m_w.veiculos->addItem(v.getPlaca(), QVariant::fromValue<uint>(v.getVeioid()));
+    pedirInicio();
+}
+
+void layoutGrupos::nomesRecebidos(const QStringList &nomes)
+{
+    if (nomes.size() == nomesGrupos::QUANTIDADE) {
+        for (int i = 0; i < nomes.size(); ++i)
+            m_w.caixas.at(i / PAGINAS)->setItemText(i % PAGINAS, legenda(i + 1, nomes.at(i)));
+    } else {
+        QMessageBox::information(this, windowTitle(), textoErroNomes());
+    }
+    habilitarEdicao(false);
+    m_editando = false;
+    pedirLayouts();
+    QDialog::show();
+}
+
+void layoutGrupos::layoutsRecebidos(const QStringList &nomes, const QList<uint32_t> &ids)
+{
+    m_w.layouts->clear();
+    const int n = std::min(nomes.size(), ids.size());
+    for (int i = 0; i < n; ++i) {
+        auto *item = new QListWidgetItem(nomes.at(i));
+        item->setData(Qt::UserRole, QVariant::fromValue<uint>(ids.at(i)));
+        m_w.layouts->addItem(item);
+    }
+    esvaziarListas();
+    m_w.layouts->setCurrentRow(0);
+}
+
+void layoutGrupos::layoutAtualMudou(int linha)
+{
+    limpar();
+    if (linha >= 0)
+        pedirDetalhe(idDe(m_w.layouts->item(linha)));
+}
+
+void layoutGrupos::detalheRecebido(const QStringList &nomes, const QList<uint32_t> &ids,
+                                   const QList<uint16_t> &grupos)
+{
+    // A second answer (a reselection, or "Editar" right after a change of row) would
+    // otherwise list every item twice.
+    esvaziarListas();
+    const int n = std::min({nomes.size(), ids.size(), grupos.size()});
+    for (int i = 0; i < n; ++i) {
+        const int grupo = grupos.at(i);
+        if (grupo < 1 || grupo > m_w.listas.size()) {
+            VELTO_LOG(SDebug::Metodos, " item %u fora dos grupos (%d)\n", ids.at(i), grupo);
+            continue;
+        }
+        anexar(m_w.listas.at(grupo - 1), ids.at(i), nomes.at(i));
+    }
+    m_w.abas->setEnabled(true);
+    for (QToolBox *caixa : qAsConst(m_w.caixas))
+        caixa->setEnabled(true);
+}
+
+void layoutGrupos::gruposRecebidos(const QList<uint32_t> &ids, const QStringList &nomes)
+{
+    m_idsGrupos = ids;
+    m_nomesGrupos = nomes;
+}
+
+void layoutGrupos::on_btnAdicionar_clicked()
+{
+    habilitarListas(true);
+    esvaziarListas();
+    habilitarEdicao(true);
+    m_editando = false;
+    m_novo = true;
+    m_w.excluir->setText(traduzir("&Cancelar"));
+    m_w.nome->setText(traduzir("*novo"));
+    m_w.nome->setFocus();
+}
+
+void layoutGrupos::on_btnEditar_clicked()
+{
+    const QListWidgetItem *atual = m_w.layouts->currentItem();
+    if (!atual)
+        return;
+    habilitarEdicao(true);
+    m_editando = true;
+    m_w.excluir->setText(traduzir("&Cancelar"));
+    m_w.nome->setText(atual->text());
+    m_w.nome->setFocus();
+    habilitarListas(true);
+    esvaziarListas();
+    pedirDetalhe(idDe(atual));
+}
+
+void layoutGrupos::on_btnExcluir_clicked()
+{
+    if (m_editando || m_novo) {
+        voltarAoInicio();
+        return;
+    }
+    const QListWidgetItem *atual = m_w.layouts->currentItem();
+    if (!atual)
+        return;
+    if (perguntar(traduzir("Tem certeza que deseja excluir o seguinte layout? \n") + atual->text(),
+                  traduzir("&Sim"), traduzir("&Não")))
+        pedirExclusao(idDe(atual));
+    pedirLayouts();
+    QDialog::show();
+}
+
+void layoutGrupos::on_btnSalvar_clicked()
+{
+    QList<uint32_t> ids;
+    QList<uint16_t> grupos;
+    for (int g = 0; g < m_w.listas.size(); ++g) {
+        const QListWidget *lista = m_w.listas.at(g);
+        for (int i = 0; i < lista->count(); ++i) {
+            ids.append(idDe(lista->item(i)));
+            grupos.append(uint16_t(g + 1));
+        }
+    }
+    if (ids.isEmpty()) {
+        QMessageBox::information(this, windowTitle(), textoSalvarVazio());
+        return;
+    }
+    // A layout without a name could be neither told apart nor chosen again.
+    if (m_w.nome->text().trimmed().isEmpty()) {
+        QMessageBox::information(this, windowTitle(), traduzir("Informe o nome do layout!"));
+        m_w.nome->setFocus();
+        return;
+    }
+    const QListWidgetItem *atual = m_w.layouts->currentItem();
+    pedirGravacao(m_editando ? idDe(atual) : 0, m_w.nome->text(), ids, grupos);
+    voltarAoInicio();
+    pedirLayouts();
+    QDialog::show();
+}
+
+void layoutGrupos::adicionarItens()
+{
+    QStringList nomes;
+    QList<uint32_t> ids;
+    for (const Item &item : itensDisponiveis()) {
+        if (grupoDoItem(item.id) == 0) {
+            nomes.append(item.nome);
+            ids.append(item.id);
+        }
+    }
+    frmSelecaoListWidget lista(this);
+    lista.preencherLista(nomes, ids, tituloLista());
+    if (lista.exec() != QDialog::Accepted)
+        return;
+    QListWidget *destino = listaAtual();
+    for (const QListWidgetItem *escolhido : lista.getItensSelecionados())
+        anexar(destino, idDe(escolhido), escolhido->text());
+}
+
+void layoutGrupos::copiarDoGrupo()
+{
+    frmSelecaoListWidget lista(this);
+    lista.preencherLista(m_nomesGrupos, m_idsGrupos, tituloLista());
+    if (lista.exec() != QDialog::Accepted)
+        return;
+    for (const QListWidgetItem *escolhido : lista.getItensSelecionados())
+        pedirItensDoGrupo(idDe(escolhido));
+}
+
+void layoutGrupos::itensDoGrupoRecebidos(const QList<uint32_t> &ids, const QStringList &nomes)
+{
+    const int n = std::min(ids.size(), nomes.size());
+    for (int i = 0; i < n; ++i) {
+        const uint32_t id = ids.at(i);
+        const int grupo = grupoDoItem(id);
+        if (grupo != 0) {
+            if (perguntar(perguntaJaEncontrado(nomes.at(i), grupo), traduzir("Manter"),
+                          traduzir("Mover")))
+                continue;
+            removerItemDosGrupos(id);
+        }
+        anexar(listaAtual(), id, nomes.at(i));
+    }
+}
+
+void layoutGrupos::excluirItensSelecionados()
+{
+    // Only the entries the operator chose: another entry of the same name is another item.
+    QListWidget *lista = listaAtual();
+    const QList<QListWidgetItem *> selecionados = lista->selectedItems();
+    for (QListWidgetItem *item : selecionados)
+        delete lista->takeItem(lista->row(item));
+}
+
+void layoutGrupos::on_btnEmbarcar_clicked()
+{
+    if (m_w.veiculos->currentIndex() < 1) {
+        QMessageBox::information(this, windowTitle(),
+                                 traduzir("Você deve selecionar um veí\u00AD"
+                                          "culo para embarcar!"));
+        return;
+    }
+    const QListWidgetItem *atual = m_w.layouts->currentItem();
+    if (!atual)
+        return;
+    const uint32_t veioid = m_w.veiculos->currentData().toUInt();
+    const dadosVeiculo veiculo = m_conf->getVeiculo(veioid);
+    if (perguntar(
+            perguntaEmbarque(atual->text(), m_w.veiculos->currentText(), veiculo.getEquipModelo()),
+            traduzir("&Sim"), traduzir("&Não")))
+        pedirEmbarque(veioid, idDe(atual));
+}
+
+void layoutGrupos::on_btnDesembarcar_clicked()
+{
+    // "Selecione..." stands for no vehicle: the server would be asked about vehicle 0.
+    if (m_w.veiculos->currentIndex() < 1) {
+        QMessageBox::information(this, windowTitle(),
+                                 traduzir("Você deve selecionar um veí\u00AD"
+                                          "culo para desembarcar!"));
+        return;
+    }
+    const uint32_t veioid = m_w.veiculos->currentData().toUInt();
+    if (perguntar(perguntaDesembarque(m_w.veiculos->currentText()), traduzir("&Sim"),
+                  traduzir("&Não")))
+        pedirDesembarque(veioid);
+}
+
+#include "moc_layoutgrupos.cpp"

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QTabWidget;
+class QToolBox;
+class cliConf;
+class dadosVeiculo;
+
+// What the two layout registers share, the one of reference points and the one of QZT areas: a
+// layout assigns items to the fifteen group slots of a vehicle's equipment and is loaded into
+// one vehicle at a time. The registers name their widgets, requests and texts; the steps are
+// here.
+class layoutGrupos : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Back to the first tab and pages, with every group list empty and disabled.
+    void limpar();
+
+public slots:
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnSalvar_clicked();
+    void on_btnEmbarcar_clicked();
+    void on_btnDesembarcar_clicked();
+
+protected:
+    struct Widgets
+    {
+        QListWidget *layouts = nullptr;
+        QTabWidget *abas = nullptr;
+        QList<QToolBox *> caixas;
+        QList<QListWidget *> listas;
+        QLineEdit *nome = nullptr;
+        QComboBox *veiculos = nullptr;
+        QPushButton *adicionar = nullptr;
+        QPushButton *editar = nullptr;
+        QPushButton *excluir = nullptr;
+        QPushButton *salvar = nullptr;
+        QPushButton *fechar = nullptr;
+        QList<QPushButton *> botoesItens;
+        QPushButton *embarcar = nullptr;
+        QPushButton *desembarcar = nullptr;
+    };
+
+    struct Item
+    {
+        uint32_t id;
+        QString nome;
+    };
+
+    layoutGrupos(QWidget *parent, cliConf *conf);
+
+    // Called by the register once its form is built.
+    void iniciar(const Widgets &widgets);
+
+    bool ehResposta(uint16_t ticket, int32_t codigo) const;
+
+    // The steps the registers run from their own slots.
+    void abrir();
+    void nomesRecebidos(const QStringList &nomes);
+    void layoutsRecebidos(const QStringList &nomes, const QList<uint32_t> &ids);
+    void layoutAtualMudou(int linha);
+    void detalheRecebido(const QStringList &nomes, const QList<uint32_t> &ids,
+                         const QList<uint16_t> &grupos);
+    void gruposRecebidos(const QList<uint32_t> &ids, const QStringList &nomes);
+    void adicionarItens();
+    void copiarDoGrupo();
+    void itensDoGrupoRecebidos(const QList<uint32_t> &ids, const QStringList &nomes);
+    void excluirItensSelecionados();
+
+    // What differs between the registers.
+    virtual bool veiculoAceito(const dadosVeiculo &veiculo) const = 0;
+    virtual QList<Item> itensDisponiveis() = 0;
+    virtual QString legenda(int grupo, const QString &nome) const = 0;
+    virtual void pedirInicio() = 0;
+    virtual void pedirLayouts() = 0;
+    virtual void pedirDetalhe(uint32_t layout) = 0;
+    virtual void pedirExclusao(uint32_t layout) = 0;
+    virtual void pedirGravacao(uint32_t layout, const QString &nome, const QList<uint32_t> &ids,
+                               const QList<uint16_t> &grupos)
+        = 0;
+    virtual void pedirEmbarque(uint32_t veioid, uint32_t layout) = 0;
+    virtual void pedirDesembarque(uint32_t veioid) = 0;
+    virtual void pedirItensDoGrupo(uint32_t grupo) = 0;
+
+    // The texts, in the register's own translation context.
+    virtual QString traduzir(const char *texto) const = 0;
+    virtual QString textoErroNomes() const = 0;
+    virtual QString textoSalvarVazio() const = 0;
+    virtual QString tituloLista() const = 0;
+    virtual QString perguntaEmbarque(const QString &layout, const QString &placa,
+                                     uint8_t modelo) const = 0;
+    virtual QString perguntaDesembarque(const QString &placa) const = 0;
+    virtual QString perguntaJaEncontrado(const QString &nome, int grupo) const = 0;
+
+    cliConf *m_conf;
+
+private:
+    QListWidget *listaAtual() const;
+    int grupoDoItem(uint32_t id) const;
+    void removerItemDosGrupos(uint32_t id);
+    void habilitarEdicao(bool editando);
+    void habilitarListas(bool habilitar);
+    void esvaziarListas();
+    void voltarAoInicio();
+    void anexar(QListWidget *lista, uint32_t id, const QString &nome);
+    bool perguntar(const QString &texto, const QString &sim, const QString &nao);
+
+    Widgets m_w;
+    bool m_editando = false;
+    bool m_novo = false;
+    QList<uint32_t> m_idsGrupos;
+    QStringList m_nomesGrupos;
+};

@@ -1,0 +1,308 @@
+#include "teclado/frmselecionarveiculos.h"
+
+#include "comum/sdebug.h"
+#include "sessao/cliconf.h"
+
+#include <QBuffer>
+#include <QGridLayout>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QSet>
+
+namespace {
+
+// Classes of the equipment that can take a configuration of the accepted models.
+const QSet<int> classesModelosAceitos
+    = {100, 101, 134, 135, 140, 141, 142, 143, 144, 145, 172, 173};
+
+// Accessory codes of the driver terminals on a serial port, by keyboard-type bit.
+struct TecladoSerial
+{
+    uint16_t bit;
+    uint8_t codigo;
+};
+const TecladoSerial teclados[] = {{0x1, 0xEE}, {0x2, 0xEB}, {0x4, 0xE0}};
+
+// The small picture of the settings action, inline in the embark confirmation.
+QString iconeConfiguracao()
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QIcon(QStringLiteral(":/main/imagens/configurar.png")).pixmap(13, 13).save(&buffer, "PNG");
+    return QStringLiteral("<img src=\"data:image/png;base64,%1\" alt=\"icone\"/>")
+        .arg(QString::fromLatin1(png.toBase64()));
+}
+
+bool contem(const QString &campo, const QString &filtro)
+{
+    return filtro.isEmpty() || campo.contains(filtro, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+frmSelecionarVeiculos::frmSelecionarVeiculos(QWidget *parent, cliConf *conf,
+                                             const QString &descricao, int modeloEquipamento,
+                                             uint16_t tiposTeclado, uint32_t itemServico)
+    : QDialog(parent)
+    , m_conf(conf)
+    , m_modeloEquipamento(modeloEquipamento)
+    , m_tiposTeclado(tiposTeclado)
+    , m_descricao(descricao)
+    , m_itemServico(itemServico)
+{
+    iniciar();
+}
+
+frmSelecionarVeiculos::frmSelecionarVeiculos(QWidget *parent, cliConf *conf,
+                                             const QString &descricao,
+                                             const QList<int> &modelosAceitos,
+                                             uint16_t tiposTeclado, uint32_t itemServico)
+    : QDialog(parent)
+    , m_modelosAceitos(modelosAceitos)
+    , m_conf(conf)
+    , m_tiposTeclado(tiposTeclado)
+    , m_descricao(descricao)
+    , m_itemServico(itemServico)
+{
+    iniciar();
+}
+
+void frmSelecionarVeiculos::iniciar()
+{
+    VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    setupUi(this);
+    setWindowTitle(tr("Embarque de ") + m_descricao);
+    setModal(true);
+    resetar();
+}
+
+void frmSelecionarVeiculos::resetar()
+{
+    cmbIgnicao->setCurrentIndex(0);
+    for (QLineEdit *campo : {ledtCliente, ledtFrota, ledtGrupo, ledtModelo, ledtPlaca})
+        campo->clear();
+    lstwVeiculosSelecionados->clear();
+    m_veiculosSelecionados.clear();
+    m_veiculosOferecidos.clear();
+    carregarVeiculos();
+}
+
+void frmSelecionarVeiculos::show()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    resetar();
+    // A refused embark reaches no owner, so the buttons an earlier embark disabled would
+    // otherwise stay off for good.
+    habilitarBotoes(true);
+    QDialog::show();
+}
+
+QList<uint32_t> frmSelecionarVeiculos::getVeiculosSelecionados() const
+{
+    return m_veiculosSelecionados;
+}
+
+void frmSelecionarVeiculos::habilitarBotoes(bool habilitar)
+{
+    btnEmbarcar->setEnabled(habilitar);
+    btnDesembarcar->setEnabled(habilitar);
+}
+
+bool frmSelecionarVeiculos::admitido(const dadosVeiculo &veiculo) const
+{
+    const int modelo = veiculo.getEquipModelo();
+    const int classe = veiculo.getEquipClasse();
+    switch (m_modeloEquipamento) {
+    case 0:
+        return modelo == 0 && classe != 24;
+    case 1:
+        return QSet<int>{1, 8, 13, 15, 18, 22}.contains(modelo) && classe != 107 && classe != 108;
+    default:
+        return false;
+    }
+}
+
+bool frmSelecionarVeiculos::tecladoAdmitido(const dadosVeiculo &veiculo) const
+{
+    for (const TecladoSerial &t : teclados) {
+        if ((m_tiposTeclado & t.bit)
+            && (veiculo.getSerial0() == t.codigo || veiculo.getSerial1() == t.codigo))
+            return true;
+    }
+    return false;
+}
+
+void frmSelecionarVeiculos::carregarVeiculos()
+{
+    lstwVeiculos->clear();
+    m_veiculosOferecidos.clear();
+    if (!m_modelosAceitos.isEmpty()) {
+        for (const dadosVeiculo &v : m_conf->getVeiculos(m_itemServico)) {
+            if (m_modelosAceitos.contains(v.getEquipModelo())
+                && classesModelosAceitos.contains(v.getEquipClasse()))
+                m_veiculosOferecidos.append(v);
+        }
+    } else if (m_itemServico != 0) {
+        m_veiculosOferecidos = m_conf->getVeiculos(m_itemServico);
+    } else {
+        for (const dadosVeiculo &v : m_conf->getVeiculos(0)) {
+            VELTO_LOG(SDebug::Metodos, "VEICULO PLACA  %s\n", v.getPlaca().toLatin1().constData());
+            VELTO_LOG(SDebug::Metodos, "VEICULO MODELO %d\n", int(v.getEquipModelo()));
+            VELTO_LOG(SDebug::Metodos, "VEICULO MEQUIP %d\n", m_modeloEquipamento);
+            if (admitido(v) && (m_tiposTeclado == 0 || tecladoAdmitido(v)))
+                m_veiculosOferecidos.append(v);
+        }
+    }
+    for (const dadosVeiculo &v : qAsConst(m_veiculosOferecidos))
+        adicionarLinha(lstwVeiculos, v);
+}
+
+void frmSelecionarVeiculos::adicionarLinha(QListWidget *lista, const dadosVeiculo &veiculo)
+{
+    auto *item
+        = new QListWidgetItem(veiculo.getPlaca() + QLatin1String(" - ") + veiculo.getModeloMarca()
+                              + QLatin1String(" - ") + veiculo.getGrupo());
+    item->setData(Qt::UserRole, QVariant::fromValue<uint>(veiculo.getVeioid()));
+    lista->addItem(item);
+}
+
+void frmSelecionarVeiculos::on_btnFiltrar_clicked()
+{
+    const QString placa = ledtPlaca->text().simplified();
+    const QString cliente = ledtCliente->text().simplified();
+    const QString frota = ledtFrota->text().simplified();
+    const QString grupo = ledtGrupo->text().simplified();
+    const QString modelo = ledtModelo->text().simplified();
+    const int ignicao = cmbIgnicao->currentIndex();
+
+    lstwVeiculos->clear();
+    for (const dadosVeiculo &v : qAsConst(m_veiculosOferecidos)) {
+        bool passa = contem(v.getPlaca(), placa) && contem(v.getFrota(), frota)
+                     && contem(v.getGrupo(), grupo) && contem(v.getModeloMarca(), modelo);
+        if (passa && ignicao != 0) {
+            const uint8_t estado = m_conf->getVeiculo_posicao(v.getVeioid()).getIgnicao();
+            passa = !((ignicao == 1 && estado == 0) || (ignicao == 2 && estado == 1));
+        }
+        if (passa && !cliente.isEmpty())
+            passa = contem(m_conf->getCliente(v.getClioid()).getNome(), cliente);
+        if (passa)
+            adicionarLinha(lstwVeiculos, v);
+    }
+}
+
+void frmSelecionarVeiculos::on_btnLimpar_clicked()
+{
+    cmbIgnicao->setCurrentIndex(0);
+    for (QLineEdit *campo : {ledtCliente, ledtFrota, ledtGrupo, ledtModelo, ledtPlaca})
+        campo->clear();
+    carregarVeiculos();
+}
+
+void frmSelecionarVeiculos::on_btnSelecionar_clicked()
+{
+    const QList<QListWidgetItem *> escolhidos = lstwVeiculos->selectedItems();
+    for (QListWidgetItem *escolhido : escolhidos) {
+        QListWidgetItem *item = lstwVeiculos->takeItem(lstwVeiculos->row(escolhido));
+        const uint32_t veioid = item->data(Qt::UserRole).toUInt();
+        if (m_veiculosSelecionados.contains(veioid)) {
+            delete item;
+            continue;
+        }
+        item->setSelected(false);
+        lstwVeiculosSelecionados->addItem(item);
+        m_veiculosSelecionados.append(veioid);
+    }
+}
+
+void frmSelecionarVeiculos::on_btnDeselecionar_clicked()
+{
+    const QList<QListWidgetItem *> escolhidos = lstwVeiculosSelecionados->selectedItems();
+    for (QListWidgetItem *escolhido : escolhidos) {
+        QListWidgetItem *item
+            = lstwVeiculosSelecionados->takeItem(lstwVeiculosSelecionados->row(escolhido));
+        const uint32_t veioid = item->data(Qt::UserRole).toUInt();
+        bool jaOferecido = false;
+        for (int i = 0; i < lstwVeiculos->count() && !jaOferecido; ++i)
+            jaOferecido = lstwVeiculos->item(i)->data(Qt::UserRole).toUInt() == veioid;
+        if (jaOferecido) {
+            delete item;
+        } else {
+            item->setSelected(false);
+            lstwVeiculos->addItem(item);
+        }
+        m_veiculosSelecionados.removeAll(veioid);
+    }
+}
+
+bool frmSelecionarVeiculos::confirmar(const QString &texto)
+{
+    return QMessageBox::question(this, windowTitle(), texto, tr("&Sim"), tr("&Não"), QString(), 0,
+                                 -1)
+           == 0;
+}
+
+void frmSelecionarVeiculos::on_btnEmbarcar_clicked()
+{
+    if (lstwVeiculosSelecionados->count() == 0) {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Pelo menos um veí\u00AD"
+                                    "culo deve ser selecionado para a embarque!"));
+        return;
+    }
+    const QString texto
+        = tr("O comando para embarque expira após o prazo configurado no sistema (caminho: ")
+          + iconeConfiguracao()
+          + tr(" Configurar sistema > Comandos). <br>Caso não seja executado pelo "
+               "veículo dentro deste prazo, o reenvio é necessário.<br><br>Tem "
+               "certeza que deseja embarcar %1 para os veí\u00AD"
+               "culos selecionados?")
+                .arg(m_descricao);
+    if (!confirmar(texto))
+        return;
+    habilitarBotoes(false);
+    emit embarcar();
+}
+
+void frmSelecionarVeiculos::on_btnDesembarcar_clicked()
+{
+    if (lstwVeiculosSelecionados->count() == 0) {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Pelo menos um veí\u00AD"
+                                    "culo deve ser selecionado para a desembarque!"));
+        return;
+    }
+    if (!confirmar(tr("Tem certeza que deseja desembarcar %1 para os veí\u00AD"
+                      "culos "
+                      "selecionados?")
+                       .arg(m_descricao)))
+        return;
+    emit desembarcar();
+}
+
+void frmSelecionarVeiculos::ocultarFiltroIgnicao()
+{
+    labelIgnicao->hide();
+    cmbIgnicao->hide();
+    gridLayout->removeWidget(labelIgnicao);
+    gridLayout->removeWidget(cmbIgnicao);
+    gridLayout->removeWidget(labelModelo);
+    gridLayout->removeWidget(ledtModelo);
+    gridLayout->addWidget(labelModelo, 0, 2);
+    gridLayout->addWidget(ledtModelo, 0, 3);
+    btnCancelar->setText(tr("Fechar"));
+}
+
+void frmSelecionarVeiculos::setValidacaoFiltros(int tamanhoMaximo, const QString &padrao)
+{
+    const QRegularExpression expressao(QRegularExpression::anchoredPattern(padrao));
+    for (QLineEdit *campo : {ledtPlaca, ledtModelo, ledtGrupo, ledtFrota, ledtCliente}) {
+        campo->setValidator(new QRegularExpressionValidator(expressao, this));
+        campo->setMaxLength(tamanhoMaximo);
+    }
+}
+
+#include "moc_frmselecionarveiculos.cpp"

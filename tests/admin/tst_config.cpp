@@ -1,0 +1,395 @@
+#include "admin/frmconfig.h"
+#include "principal/nomesacoes.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// The settings dialog: its two ways of opening, the expiry times, the checks on confirming,
+// the special mask, the style, the look and feel and the pages of configuration mode.
+class TesteConfig : public QObject
+{
+    Q_OBJECT
+
+private:
+    bool paginaHabilitada(QWidget *pagina) const
+    {
+        const int indice = m_dialogo->tbwConfiguracao->indexOf(pagina);
+        return indice >= 0 && m_dialogo->tbwConfiguracao->isTabEnabled(indice);
+    }
+
+    uint16_t ticketDoDialogo(int codigo = 125)
+    {
+        return m_conf->novoComando(codigo, QVariant(), m_dialogo.get());
+    }
+
+    // Logged on as the login, the dialog opened and the expiry answer given.
+    void abrirLogado(const QString &login, uint32_t gprs = 30, uint32_t satelital = 1440,
+                     uint8_t popUp = 1)
+    {
+        m_conf->setLogin(login);
+        m_dialogo->logon();
+        QCOMPARE(m_dialogo->exec(), 0);
+        m_dialogo->getConfTempoExpOk(ticketDoDialogo(), gprs, satelital, popUp);
+        QVERIFY(m_dialogo->isVisible());
+    }
+
+private slots:
+    void init()
+    {
+        m_conf = std::make_unique<cliConf>();
+        QCOMPARE(m_conf->iniciarBd(), QString());
+        m_janela = std::make_unique<QMainWindow>();
+        auto *acao = new QAction(QStringLiteral("&Notificações"), m_janela.get());
+        acao->setObjectName(QString::fromLatin1(NomeAcao::Notificacoes));
+        m_dialogo = std::make_unique<frmConfig>(nullptr, m_conf.get(), qApp, m_janela.get(),
+                                                QStringLiteral("4.32.0"));
+    }
+
+    void cleanup()
+    {
+        m_dialogo.reset();
+        m_janela.reset();
+        m_conf->finalizarBd();
+        m_conf.reset();
+    }
+
+    void desligadoModalComPaginasDesligadas()
+    {
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Configurar"), QString());
+        QSignalSpy expiracao(m_dialogo.get(), &frmConfig::getConfTempoExp);
+        m_dialogo->exec();
+        QCOMPARE(respondedor.pendentes(), 0);
+        QCOMPARE(respondedor.vistos().value(0).classe, QStringLiteral("frmConfig"));
+        QCOMPARE(expiracao.count(), 0);
+        for (QWidget *pagina : {m_dialogo->tabMapas, m_dialogo->tabComandos, m_dialogo->tabGoogle,
+                                m_dialogo->tabRestringirIP, m_dialogo->tabRegiaoIdioma})
+            QVERIFY2(!paginaHabilitada(pagina), qPrintable(pagina->objectName()));
+        for (QWidget *pagina : {m_dialogo->tabGeral, m_dialogo->tabOcorrencia, m_dialogo->tabProxy})
+            QVERIFY2(paginaHabilitada(pagina), qPrintable(pagina->objectName()));
+        QCOMPARE(m_dialogo->spnbPorta->value(), 8515);
+        QVERIFY(m_dialogo->rbtnMapaVelto->isChecked());
+        QCOMPARE(m_dialogo->tbwConfiguracao->currentWidget(), m_dialogo->tabOcorrencia);
+    }
+
+    // The stored server and a port from the command line stay in the fields and are saved
+    // back as they were.
+    void servidorGuardadoPermanece()
+    {
+        m_conf->setServidor(QStringLiteral("rastreio.exemplo.com"));
+        m_conf->setPorta(9100);
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Configurar"), QStringLiteral("&Ok"));
+        QCOMPARE(m_dialogo->exec(), int(QDialog::Accepted));
+        QCOMPARE(m_dialogo->ledtServidor->text(), QStringLiteral("rastreio.exemplo.com"));
+        QCOMPARE(m_conf->getServidor(), QStringLiteral("rastreio.exemplo.com"));
+        QCOMPARE(m_conf->getPorta(), uint16_t(9100));
+    }
+
+    void ligadoPedeEMostraSoComARespostaPropria()
+    {
+        QSignalSpy perfis(m_dialogo.get(), &frmConfig::getPerfilRestricao);
+        QSignalSpy expiracao(m_dialogo.get(), &frmConfig::getConfTempoExp);
+        m_conf->setLogin(QStringLiteral("ana"));
+        m_dialogo->logon();
+        QCOMPARE(m_dialogo->exec(), 0);
+        QVERIFY(!m_dialogo->isVisible());
+        QCOMPARE(perfis.count(), 2);
+        QCOMPARE(expiracao.count(), 1);
+
+        // The main window's own request after the login: values taken, nothing shown.
+        QObject outro;
+        m_dialogo->getConfTempoExpOk(m_conf->novoComando(125, QVariant(), &outro), 15, 60, 0);
+        QVERIFY(!m_dialogo->isVisible());
+        QCOMPARE(m_dialogo->cmbTempoExpGprs->currentIndex(), 0);
+        QVERIFY(!m_conf->getGerarPopUp());
+
+        m_dialogo->getConfTempoExpOk(ticketDoDialogo(), 30, 1440, 1);
+        QVERIFY(m_dialogo->isVisible());
+        QVERIFY(!m_dialogo->isModal());
+        QCOMPARE(m_dialogo->cmbTempoExpGprs->currentText(), QStringLiteral("30 minutos"));
+        QCOMPARE(m_dialogo->cmbTempoExpSatelital->currentText(), QStringLiteral("24 horas"));
+        QVERIFY(m_dialogo->chkTempoExpGerarPopUp->isChecked());
+        QVERIFY(m_conf->getGerarPopUp());
+        for (QWidget *pagina : {m_dialogo->tabMapas, m_dialogo->tabComandos, m_dialogo->tabGoogle,
+                                m_dialogo->tabRegiaoIdioma})
+            QVERIFY2(paginaHabilitada(pagina), qPrintable(pagina->objectName()));
+        QVERIFY(!paginaHabilitada(m_dialogo->tabRestringirIP));
+    }
+
+    void expiracaoForaDaTabelaVoltaComoVeio()
+    {
+        abrirLogado(QStringLiteral("ana"), 45, 2880, 0);
+        QCOMPARE(m_dialogo->cmbTempoExpGprs->currentIndex(), -1);
+        QCOMPARE(m_dialogo->cmbTempoExpSatelital->currentIndex(), -1);
+        QSignalSpy envio(m_dialogo.get(), &frmConfig::setConfTempoExp);
+        m_dialogo->btnOk->click();
+        QCOMPARE(envio.count(), 1);
+        QCOMPARE(envio.first().at(1).toUInt(), 45u);
+        QCOMPARE(envio.first().at(2).toUInt(), 2880u);
+        QCOMPARE(envio.first().at(3).value<uint8_t>(), uint8_t(0));
+    }
+
+    void expiracaoEscolhidaVaiEmMinutos()
+    {
+        abrirLogado(QStringLiteral("ana"));
+        m_dialogo->cmbTempoExpGprs->setCurrentIndex(3);
+        m_dialogo->cmbTempoExpSatelital->setCurrentIndex(4);
+        QSignalSpy envio(m_dialogo.get(), &frmConfig::setConfTempoExp);
+        m_dialogo->btnOk->click();
+        QCOMPARE(envio.count(), 1);
+        QCOMPARE(envio.first().at(1).toUInt(), 360u);
+        QCOMPARE(envio.first().at(2).toUInt(), 720u);
+        QCOMPARE(envio.first().at(3).value<uint8_t>(), uint8_t(1));
+    }
+
+    // Logged off, or logged on before the answer of this opening, the combos hold what an
+    // earlier session left: nothing is sent.
+    void expiracaoSemRespostaNaoSai()
+    {
+        QSignalSpy envio(m_dialogo.get(), &frmConfig::setConfTempoExp);
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Configurar"), QStringLiteral("&Ok"));
+        m_dialogo->exec();
+        QCOMPARE(envio.count(), 0);
+
+        m_dialogo->logon();
+        m_dialogo->exec();
+        m_dialogo->btnOk->click();
+        QCOMPARE(envio.count(), 0);
+    }
+
+    void confirmacaoRecusada_data()
+    {
+        QTest::addColumn<int>("porta");
+        QTest::addColumn<bool>("padrao");
+        QTest::addColumn<int>("portaPadrao");
+        QTest::addColumn<bool>("proxy");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("porta e host") << 70000 << false << 0 << true << "   "
+                                      << "Porta inválida!\nHost do proxy é obrigatório!\n";
+        QTest::newRow("padrão zero") << 8515 << true << 0 << false << ""
+                                     << "Número da porta padrão para Google Earth deve ser "
+                                        "informada!\n";
+        QTest::newRow("padrão igual, automática")
+            << 8515 << false << 8515 << false << ""
+            << "Porta padrão para Google Earth não pode ser a mesma porta de conexão do "
+               "sistema!\n";
+    }
+
+    void confirmacaoRecusada()
+    {
+        QFETCH(int, porta);
+        QFETCH(bool, padrao);
+        QFETCH(int, portaPadrao);
+        QFETCH(bool, proxy);
+        QFETCH(QString, host);
+        QFETCH(QString, texto);
+        abrirLogado(QStringLiteral("ana"));
+        m_dialogo->spnbPorta->setValue(porta);
+        (padrao ? m_dialogo->rbtnPortaPadrao : m_dialogo->rbtnPortaAutomatica)->setChecked(true);
+        m_dialogo->spnbPortaPadrao->setValue(portaPadrao);
+        m_dialogo->chkUsarProxy->setChecked(proxy);
+        m_dialogo->ledtProxyHost->setText(host);
+        QSignalSpy aceito(m_dialogo.get(), &QDialog::accepted);
+        QSignalSpy rastreio(m_dialogo.get(), &frmConfig::enviarRastreabilidade);
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Configurar"), QStringLiteral("OK"));
+        m_dialogo->btnOk->click();
+        QCOMPARE(respondedor.pendentes(), 0);
+        QCOMPARE(respondedor.vistos().size(), 1);
+        QCOMPARE(respondedor.vistos().first().texto, texto);
+        QCOMPARE(aceito.count(), 0);
+        QCOMPARE(rastreio.count(), 0);
+        QVERIFY(m_dialogo->isVisible());
+        QCOMPARE(m_conf->getPorta(), uint16_t(8515));
+    }
+
+    void portasNoLimiteDe16Bits()
+    {
+        QCOMPARE(m_dialogo->spnbPortaPadrao->maximum(), 65535);
+        QCOMPARE(m_dialogo->spnbProxyPorta->minimum(), 1);
+        QCOMPARE(m_dialogo->spnbPorta->maximum(), 99999);
+    }
+
+    void administradorReescreveOsQuatroBits_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<bool>("paginaIp");
+        QTest::addColumn<bool>("envia");
+        QTest::newRow("kwo") << "kwo" << true << true;
+        QTest::newRow("KWO") << "KWO" << true << true;
+        QTest::newRow("Kwo") << "Kwo" << false << true;
+        QTest::newRow("ana") << "ana" << false << false;
+    }
+
+    void administradorReescreveOsQuatroBits()
+    {
+        QFETCH(QString, login);
+        QFETCH(bool, paginaIp);
+        QFETCH(bool, envia);
+        m_conf->setPermEspecial(0xF0F7);
+        abrirLogado(login);
+        QCOMPARE(paginaHabilitada(m_dialogo->tabRestringirIP), paginaIp);
+        QCOMPARE(m_dialogo->grbAnalisarAcao->isEnabled(), envia);
+        QVERIFY(m_dialogo->chkAnalisarAlertaItemCondicao->isChecked());
+        QVERIFY(m_dialogo->chkAnalisarAcaoItemCondicao->isChecked());
+        QVERIFY(!m_dialogo->chkAnalisarAcaoItemAcao->isChecked());
+        m_dialogo->chkAnalisarAlertaItemCondicao->setChecked(false);
+        m_dialogo->chkAnalisarAlertaItemAcao->setChecked(false);
+        m_dialogo->chkAnalisarAcaoItemCondicao->setChecked(false);
+        m_dialogo->chkAnalisarAcaoItemAcao->setChecked(true);
+        QSignalSpy mascara(m_dialogo.get(), &frmConfig::setPermissaoEspecial);
+        QSignalSpy rastreio(m_dialogo.get(), &frmConfig::enviarRastreabilidade);
+        m_dialogo->btnOk->click();
+        QCOMPARE(rastreio.count(), 1);
+        QCOMPARE(rastreio.first().at(1).toUInt(), 101u);
+        QCOMPARE(rastreio.first().at(2).toString(), QStringLiteral("CONFIGURAR"));
+        QCOMPARE(mascara.count(), envia ? 1 : 0);
+        if (envia) {
+            QCOMPARE(mascara.first().at(1).value<uint64_t>(), uint64_t(0xF0F8));
+            QCOMPARE(m_conf->getPermEspecial(), uint64_t(0xF0F8));
+        } else {
+            QCOMPARE(m_conf->getPermEspecial(), uint64_t(0xF0F7));
+        }
+    }
+
+    void proxyAlteradoSoQuandoMuda()
+    {
+        m_conf->setProxyHabilitado(true);
+        m_conf->setProxyHost(QStringLiteral("proxy.local"));
+        m_conf->setProxyPorta(3128);
+        m_conf->setProxySenha(QStringLiteral("s1"));
+        abrirLogado(QStringLiteral("ana"));
+        QSignalSpy alterado(m_dialogo.get(), &frmConfig::signalProxyAlterado);
+        m_dialogo->btnOk->click();
+        QCOMPARE(alterado.count(), 0);
+        QCOMPARE(m_dialogo->spnbProxyPorta->value(), 3128);
+
+        abrirLogado(QStringLiteral("ana"));
+        m_dialogo->ledtProxySenha->setText(QStringLiteral("s2"));
+        m_dialogo->btnOk->click();
+        QCOMPARE(alterado.count(), 1);
+        QCOMPARE(m_conf->getProxySenha(), QStringLiteral("s2"));
+    }
+
+    void estiloDoWindowsCaiNoFusion()
+    {
+        m_dialogo->setEstilo(QStringLiteral("WindowsXP"));
+        QCOMPARE(m_dialogo->cmbEstilo->currentText(), QStringLiteral("Fusion"));
+        QCOMPARE(m_conf->getEstilo(), QStringLiteral("Fusion"));
+        QCOMPARE(QApplication::style()->objectName().toLower(), QStringLiteral("fusion"));
+    }
+
+    void lookAndFeel_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("aplicacao");
+        QTest::addColumn<QString>("acao");
+        QTest::newRow("1") << 1 << "Korvan Velto - 4.32.0"
+                           << "velto"
+                           << "&Notificações Korvan";
+        QTest::newRow("2") << 2 << "Ruta Plena - 4.32.0"
+                           << "vondreli"
+                           << "&Notificações Vondreli";
+        QTest::newRow("3") << 3 << "Pelmora by Korvan Velto - 4.32.0"
+                           << "pelmora"
+                           << "&Notificações Pelmora";
+        QTest::newRow("fora") << 7 << "antes"
+                              << "antes"
+                              << "&Notificações";
+    }
+
+    void lookAndFeel()
+    {
+        QFETCH(int, numero);
+        const QString nomeAntes = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("antes"));
+        m_janela->setWindowTitle(QStringLiteral("antes"));
+        m_dialogo->configurarLookAndFeel(uint16_t(numero));
+        m_dialogo->setLookAndFeel(uint16_t(numero));
+        const QString aplicacao = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(nomeAntes);
+        QTEST(m_janela->windowTitle(), "titulo");
+        QTEST(aplicacao, "aplicacao");
+        auto *acao = m_janela->findChild<QAction *>(QString::fromLatin1(NomeAcao::Notificacoes));
+        QTEST(acao->text(), "acao");
+        QVERIFY(!acao->isVisible());
+        const QList<bool> marcados{m_dialogo->rbKorvan->isChecked(),
+                                   m_dialogo->rbVondreli->isChecked(),
+                                   m_dialogo->rbPelmora->isChecked()};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(marcados.at(i), i + 1 == numero);
+    }
+
+    void contextoMistoMostraAEscolha()
+    {
+        m_conf->setLookAndFeelPadrao(2);
+        m_conf->setLookAndFeel(2);
+        m_dialogo->tratarLookAndFeel(4);
+        QVERIFY(!m_dialogo->grbMudancaLayout->isHidden());
+        QVERIFY(m_dialogo->rbKorvan->isHidden());
+        QVERIFY(!m_dialogo->rbVondreli->isHidden());
+        QVERIFY(m_dialogo->rbVondreli->isChecked());
+        m_dialogo->tratarLookAndFeel(3);
+        QVERIFY(m_dialogo->grbMudancaLayout->isHidden());
+        QCOMPARE(m_conf->getLookAndFeel(), uint16_t(3));
+        QVERIFY(m_dialogo->rbPelmora->isChecked());
+    }
+
+    void modoConfiguracaoTiraEPoeAsPaginas()
+    {
+        auto *abas = m_dialogo->tbwConfiguracao;
+        m_conf->setLoginAdministrador(true);
+        m_dialogo->logon();
+        QCOMPARE(abas->indexOf(m_dialogo->tabComandos), -1);
+        QCOMPARE(abas->indexOf(m_dialogo->tabGoogle), -1);
+        QVERIFY(m_dialogo->grbConfiguracaoSom->isHidden());
+        m_dialogo->logoff();
+        m_conf->setLoginAdministrador(false);
+        m_dialogo->logon();
+        QCOMPARE(abas->indexOf(m_dialogo->tabComandos), abas->indexOf(m_dialogo->tabMapas) + 1);
+        QCOMPARE(abas->indexOf(m_dialogo->tabGoogle), abas->indexOf(m_dialogo->tabMapas) + 2);
+        QCOMPARE(abas->tabText(abas->indexOf(m_dialogo->tabGoogle)),
+                 QStringLiteral("Google Earth"));
+        QVERIFY(!m_dialogo->grbConfiguracaoSom->isHidden());
+        QVERIFY(paginaHabilitada(m_dialogo->tabComandos));
+    }
+
+    void ocorrenciasNoAto()
+    {
+        m_conf->setNumOcorrencias(20);
+        m_conf->setOrdemFiltro(0);
+        abrirLogado(QStringLiteral("ana"));
+        m_dialogo->setTextChanged(QStringLiteral("00"));
+        QCOMPARE(m_conf->getNumOcorrencias(), 20u);
+        m_dialogo->setTextChanged(QStringLiteral("45"));
+        QCOMPARE(m_conf->getNumOcorrencias(), 30u);
+        QCOMPARE(m_dialogo->textMaxNumOcorrencias->value(), 30);
+        m_dialogo->setHorasChanged(QStringLiteral("-3"));
+        QCOMPARE(m_conf->getHorasOcorrencias(), 6u);
+        m_dialogo->radioBtCrescente->click();
+        QCOMPARE(m_conf->getOrdemFiltro(), 1u);
+        m_dialogo->btnCancelar->click();
+        QCOMPARE(m_conf->getOrdemFiltro(), 1u);
+        QVERIFY(!m_dialogo->isVisible());
+    }
+
+private:
+    std::unique_ptr<cliConf> m_conf;
+    std::unique_ptr<QMainWindow> m_janela;
+    std::unique_ptr<frmConfig> m_dialogo;
+};
+
+VELTO_REGISTRAR_TESTE(TesteConfig)
+#include "tst_config.moc"

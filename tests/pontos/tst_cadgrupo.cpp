@@ -1,0 +1,339 @@
+#include "suporte/executor.h"
+
+#include "comum/comando.h"
+#include "comum/permissoes.h"
+#include "pontos/frmcadgrupo.h"
+#include "sessao/sessaocomloja.h"
+#include "suporte/respondedordialogos.h"
+#include "teclado/frmselecionarveiculos.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString u(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+const QString TITULO = u("Cadastro de grupo de pontos embarcados");
+
+QList<uint32_t> ids(const QListWidget *lista)
+{
+    QList<uint32_t> r;
+    for (int i = 0; i < lista->count(); ++i)
+        r << lista->item(i)->data(Qt::UserRole).toUInt();
+    return r;
+}
+
+} // namespace
+
+// The point-group register on its own: what it asks, how it fills its lists from the answers,
+// the checks before a save and the delete of an entry never saved.
+class TstCadGrupo : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SessaoComLoja> m_s;
+    std::unique_ptr<frmCadGrupo> m_j;
+
+    template <typename T>
+    T *filho(const char *nome)
+    {
+        return m_j->findChild<T *>(QLatin1String(nome));
+    }
+    QListWidget *grupos() { return filho<QListWidget>("lstGrupos"); }
+    QListWidget *fora() { return filho<QListWidget>("lstFora"); }
+    QListWidget *dentro() { return filho<QListWidget>("lstDentro"); }
+
+    uint16_t ticket(int32_t codigo, const QVariant &parametros = QVariant())
+    {
+        return m_s->conf.novoComando(codigo, parametros, m_j.get());
+    }
+
+    void ponto(uint32_t id, const QString &nome, uint8_t embarcado = 1)
+    {
+        m_s->conf.insPontoReferencia(dadosPontoReferencia(id, 0, nome, nome + u(" desc"), -23.5,
+                                                          -46.6, -23.6, -46.5, QString(), embarcado,
+                                                          u("op"), 0));
+    }
+
+    // Opened with the groups 7 "Clientes" and 9 "Postos" (a target group).
+    void abrir()
+    {
+        m_j->show();
+        m_j->getGrupoOk(ticket(Comando::GetGrupo), {7, 9}, {u("Clientes"), u("Postos")}, {0, 1});
+    }
+
+    void membros(uint32_t grupo, const QList<uint32_t> &poreoids, const QStringList &nomes = {})
+    {
+        m_j->getPontosGrupoOk(ticket(Comando::GetPontosGrupo, QVariantList{grupo}), poreoids, nomes,
+                              nomes, nomes);
+    }
+
+private slots:
+    void initTestCase() { qRegisterMetaType<QList<uint32_t>>(); }
+
+    void init()
+    {
+        m_s = std::make_unique<SessaoComLoja>();
+        m_s->conf.setPermVisualizacao(PermVisualizacao::JanCadGrupoPontos);
+        ponto(1, u("Alfa"));
+        ponto(2, u("Bravo"));
+        ponto(3, u("Charlie"));
+        ponto(4, u("Delta não embarcável"), 0);
+        m_j = std::make_unique<frmCadGrupo>(nullptr, &m_s->conf);
+    }
+
+    void cleanup()
+    {
+        m_j.reset();
+        m_s.reset();
+    }
+
+    void semPermissaoNadaPede()
+    {
+        m_s->conf.setPermVisualizacao(~PermVisualizacao::JanCadGrupoPontos);
+        QSignalSpy lista(m_j.get(), &frmCadGrupo::getGrupo);
+        RespondedorDialogos r;
+        r.responder(u("Restrição"), u("OK"));
+        m_j->show();
+        QCOMPARE(r.vistos().value(0).texto, u("Permissão negada!"));
+        QCOMPARE(lista.count(), 0);
+        QVERIFY(!m_j->isVisible());
+    }
+
+    void abrirPedePontosEGrupos()
+    {
+        QList<int> ordem;
+        connect(m_j.get(), &frmCadGrupo::getPontosReferencia, this, [&] { ordem << 41; });
+        connect(m_j.get(), &frmCadGrupo::getGrupo, this, [&] { ordem << 46; });
+        m_j->show();
+        QCOMPARE(ordem, (QList<int>{41, 46}));
+        QCOMPARE(m_j->windowTitle(), TITULO);
+        QVERIFY(!filho<QPushButton>("btnEnviar")->isHidden());
+
+        // Another window's answer changes nothing.
+        QObject outro;
+        m_j->getGrupoOk(m_s->conf.novoComando(Comando::GetGrupo, QVariant(), &outro), {1},
+                        {u("Outro")}, {0});
+        QCOMPARE(grupos()->count(), 0);
+        m_j->getGrupoOk(ticket(Comando::GetGrupo), {7, 9}, {u("Clientes"), u("Postos")}, {0, 1});
+        QCOMPARE(ids(grupos()), (QList<uint32_t>{7, 9}));
+
+        m_j->close();
+        m_s->conf.setLoginAdministrador(true);
+        m_j->show();
+        QVERIFY(filho<QPushButton>("btnEnviar")->isHidden());
+        QCOMPARE(grupos()->count(), 0);
+    }
+
+    void selecionarGrupoMostraMembros()
+    {
+        abrir();
+        QSignalSpy pedido(m_j.get(), &frmCadGrupo::getPontosGrupo);
+        grupos()->setCurrentRow(1);
+        QCOMPARE(pedido.count(), 1);
+        QCOMPARE(pedido.at(0).at(1).toUInt(), 9u);
+        QCOMPARE(filho<QLineEdit>("edtNome")->text(), u("Postos"));
+        QVERIFY(filho<QCheckBox>("chkAlvo")->isChecked());
+        QCOMPARE(ids(fora()), (QList<uint32_t>{1, 2, 3}));
+
+        // Server order inside, name order outside; a member that is no point to load here
+        // is kept, under the name the answer gives it.
+        membros(9, {3, 44, 1}, {u("Charlie"), u("Antigo"), u("Alfa")});
+        QCOMPARE(ids(dentro()), (QList<uint32_t>{3, 44, 1}));
+        QCOMPARE(dentro()->item(1)->text(), u("Antigo"));
+        QCOMPARE(ids(fora()), (QList<uint32_t>{2}));
+        QCOMPARE(dentro()->item(0)->toolTip(), u("Charlie desc"));
+
+        QSignalSpy gravar(m_j.get(), &frmCadGrupo::manipularGrupoPontoAlvo);
+        filho<QPushButton>("btnSalvar")->click();
+        QCOMPARE(gravar.count(), 1);
+        QCOMPARE(gravar.at(0).at(3).value<QList<uint32_t>>(), (QList<uint32_t>{3, 44, 1}));
+    }
+
+    void respostaAtrasadaDeOutroGrupoIgnorada()
+    {
+        abrir();
+        grupos()->setCurrentRow(0);
+        const uint16_t doPrimeiro = ticket(Comando::GetPontosGrupo, QVariantList{7u});
+        grupos()->setCurrentRow(1);
+        membros(9, {2});
+        m_j->getPontosGrupoOk(doPrimeiro, {1, 3}, {}, {}, {});
+        QCOMPARE(ids(dentro()), (QList<uint32_t>{2}));
+        QCOMPARE(ids(fora()), (QList<uint32_t>{1, 3}));
+    }
+
+    void moverESalvar()
+    {
+        abrir();
+        grupos()->setCurrentRow(0);
+        membros(7, {});
+        fora()->item(2)->setSelected(true);
+        fora()->item(0)->setSelected(true);
+        filho<QPushButton>("btnDentro")->click();
+        QCOMPARE(ids(dentro()), (QList<uint32_t>{3, 1}));
+        dentro()->item(0)->setSelected(true);
+        filho<QPushButton>("btnFora")->click();
+        QCOMPARE(ids(fora()), (QList<uint32_t>{2, 3}));
+        filho<QLineEdit>("edtNome")->setText(u("  Novo   nome "));
+        filho<QCheckBox>("chkAlvo")->setChecked(true);
+
+        QSignalSpy gravar(m_j.get(), &frmCadGrupo::manipularGrupoPontoAlvo);
+        QSignalSpy lista(m_j.get(), &frmCadGrupo::getGrupo);
+        filho<QPushButton>("btnSalvar")->click();
+        QCOMPARE(gravar.count(), 1);
+        QCOMPARE(gravar.at(0).at(1).toUInt(), 7u);
+        QCOMPARE(gravar.at(0).at(2).toString(), u("Novo nome"));
+        QCOMPARE(gravar.at(0).at(3).value<QList<uint32_t>>(), (QList<uint32_t>{1}));
+        QCOMPARE(gravar.at(0).at(4).value<uint8_t>(), uint8_t(1));
+
+        m_j->inserirGrupoOk(ticket(Comando::ManipularGrupoPontoAlvo), 7);
+        QCOMPARE(lista.count(), 1);
+        QCOMPARE(grupos()->count(), 0);
+        QVERIFY(filho<QLineEdit>("edtNome")->text().isEmpty());
+    }
+
+    void salvarRecusado_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("pontos");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("nome vazio") << u("   ") << 1 << u("Erro") << u("Nome inválido!");
+        QTest::newRow("sem pontos")
+            << u("G") << 0 << u("Erro") << u("Insira ao menos um ponto no grupo!");
+        QTest::newRow("801") << u("G") << 801 << TITULO
+                             << u("Número máximo de pontos de referência: 800\nRemova alguns "
+                                  "pontos.");
+    }
+    void salvarRecusado()
+    {
+        QFETCH(QString, nome);
+        QFETCH(int, pontos);
+        QFETCH(QString, titulo);
+        QFETCH(QString, texto);
+        abrir();
+        grupos()->setCurrentRow(0);
+        QList<uint32_t> membrosGrupo;
+        for (int i = 0; i < pontos; ++i)
+            membrosGrupo << uint32_t(1000 + i);
+        membros(7, membrosGrupo);
+        filho<QLineEdit>("edtNome")->setText(nome);
+        QSignalSpy gravar(m_j.get(), &frmCadGrupo::manipularGrupoPontoAlvo);
+        RespondedorDialogos r;
+        r.responder(titulo, u("OK"));
+        filho<QPushButton>("btnSalvar")->click();
+        QCOMPARE(r.vistos().value(0).texto, texto);
+        QCOMPARE(gravar.count(), 0);
+    }
+
+    void excluir()
+    {
+        abrir();
+        m_j->adicionar();
+        QCOMPARE(grupos()->currentItem()->text(), u("*novo"));
+        QSignalSpy exclusao(m_j.get(), &frmCadGrupo::excluirGrupo);
+        QSignalSpy pedido(m_j.get(), &frmCadGrupo::getPontosGrupo);
+        {
+            RespondedorDialogos r;
+            r.responder(TITULO, u("Sim"));
+            filho<QPushButton>("btnExcluir")->click();
+            QCOMPARE(r.vistos().value(0).texto,
+                     u("Tem certeza que deseja excluir este Grupo de pontos?"));
+        }
+        // Nothing for the server: the entry was never saved.
+        QCOMPARE(exclusao.count(), 0);
+        QCOMPARE(ids(grupos()), (QList<uint32_t>{7, 9}));
+        QCOMPARE(grupos()->currentRow(), 1);
+        QCOMPARE(pedido.count(), 1);
+
+        {
+            RespondedorDialogos r;
+            r.responder(TITULO, u("Não"));
+            filho<QPushButton>("btnExcluir")->click();
+        }
+        QCOMPARE(exclusao.count(), 0);
+        grupos()->setCurrentRow(0);
+        {
+            RespondedorDialogos r;
+            r.responder(TITULO, u("Sim"));
+            filho<QPushButton>("btnExcluir")->click();
+        }
+        QCOMPARE(exclusao.count(), 1);
+        QCOMPARE(exclusao.at(0).at(1).toUInt(), 7u);
+        QCOMPARE(ids(grupos()), (QList<uint32_t>{9}));
+        QCOMPARE(grupos()->currentRow(), 0);
+    }
+
+    void enviarAVeiculos()
+    {
+        Equipamento e;
+        e.modelo = 0;
+        e.classe = 25;
+        m_s->conf.insVeiculo(fabricarVeiculo(31, e));
+        abrir();
+        auto *seletor = m_j->findChild<frmSelecionarVeiculos *>();
+        QVERIFY(seletor);
+        QCOMPARE(seletor->windowTitle(), u("Embarque de grupo de pontos"));
+        {
+            RespondedorDialogos r;
+            r.responder(u("Alerta"), u("OK"));
+            filho<QPushButton>("btnEnviar")->click();
+            QCOMPARE(r.vistos().value(0).texto, u("Deve ser selecionado um grupo de pontos!"));
+        }
+        QVERIFY(!seletor->isVisible());
+        m_j->adicionar();
+        {
+            RespondedorDialogos r;
+            r.responder(u("Alerta"), u("OK"));
+            filho<QPushButton>("btnEnviar")->click();
+            QCOMPARE(r.pendentes(), 0);
+        }
+        QVERIFY(!seletor->isVisible());
+
+        grupos()->setCurrentRow(1);
+        filho<QPushButton>("btnEnviar")->click();
+        QVERIFY(seletor->isVisible());
+        seletor->lstwVeiculos->item(0)->setSelected(true);
+        seletor->on_btnSelecionar_clicked();
+        QSignalSpy embarque(m_j.get(), &frmCadGrupo::embarcarGrupoPontosMulti);
+        QSignalSpy desembarque(m_j.get(), &frmCadGrupo::desembarcarGrupoPontosMulti);
+        {
+            RespondedorDialogos r;
+            r.responder(seletor->windowTitle(), u("Sim"));
+            seletor->on_btnEmbarcar_clicked();
+        }
+        QCOMPARE(embarque.count(), 1);
+        QCOMPARE(embarque.at(0).at(1).toUInt(), 9u);
+        QCOMPARE(embarque.at(0).at(2).value<QList<uint32_t>>(), QList<uint32_t>{31});
+        QVERIFY(!seletor->btnEmbarcar->isEnabled());
+        {
+            RespondedorDialogos r;
+            r.responder(TITULO, u("OK"));
+            m_j->embarcarGrupoPontosMultiOk(ticket(Comando::EmbarcarGrupoPontosMulti),
+                                            u("Enviado para 1 veículo."));
+            QCOMPARE(r.vistos().value(0).texto, u("Enviado para 1 veículo."));
+        }
+        QVERIFY(seletor->btnEmbarcar->isEnabled());
+        {
+            RespondedorDialogos r;
+            r.responder(seletor->windowTitle(), u("Sim"));
+            seletor->on_btnDesembarcar_clicked();
+        }
+        QCOMPARE(desembarque.count(), 1);
+        QCOMPARE(desembarque.at(0).at(1).value<QList<uint32_t>>(), QList<uint32_t>{31});
+        seletor->close();
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TstCadGrupo)
+#include "tst_cadgrupo.moc"
