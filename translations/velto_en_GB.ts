@@ -12642,6 +12642,35 @@ Try again!</translation>
     </message>
 </context>
 <context>
+    <name>frmRotogramaFalado</name>
+    <message>
+        <source>Layout de Rotograma Falado</source>
+        <translation>Spoken route guide layout</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Layout de rotograma não pode ter grupo vazio!
+Verificar e realizar um novo embarque!</source>
+        <translation>A spoken guide layout cannot have an empty group!
+Check it and embark again!</translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Command sent</translation>
+    </message>
+    <message>
+        <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
+        <translation>Spoken guide layout disembark command sent!</translation>
+    </message>
+    <message>
+        <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
+        <translation>Spoken guide layout embark command sent!</translation>
+    </message>
+</context>
+<context>
     <name>frmSelecionarVeiculos</name>
     <message>
         <source>Embarque de </source>

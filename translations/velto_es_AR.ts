@@ -12642,6 +12642,35 @@ Tente novamente!</source>
     </message>
 </context>
 <context>
+    <name>frmRotogramaFalado</name>
+    <message>
+        <source>Layout de Rotograma Falado</source>
+        <translation>Layout de Rotograma Hablado</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Layout de rotograma não pode ter grupo vazio!
+Verificar e realizar um novo embarque!</source>
+        <translation>¡El layout de rotograma no puede tener grupo vacío!
+¡Verifique y realice un nuevo embarque!</translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Comando Enviado</translation>
+    </message>
+    <message>
+        <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
+        <translation>¡Comando para Desembarque de Layout de Rotograma Hablado enviado!</translation>
+    </message>
+    <message>
+        <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
+        <translation>¡Comando para Embarque de Layout de Rotograma Hablado enviado!</translation>
+    </message>
+</context>
+<context>
     <name>frmSelecionarVeiculos</name>
     <message>
         <source>Embarque de </source>

@@ -12642,6 +12642,35 @@ Tente novamente!</translation>
     </message>
 </context>
 <context>
+    <name>frmRotogramaFalado</name>
+    <message>
+        <source>Layout de Rotograma Falado</source>
+        <translation>Layout de Rotograma Falado</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Layout de rotograma não pode ter grupo vazio!
+Verificar e realizar um novo embarque!</source>
+        <translation>Layout de rotograma não pode ter grupo vazio!
+Verificar e realizar um novo embarque!</translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Comando Enviado</translation>
+    </message>
+    <message>
+        <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
+        <translation>Comando para Desembarque de Layout de Rotograma Falado enviado!</translation>
+    </message>
+    <message>
+        <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
+        <translation>Comando para Embarque de Layout de Rotograma Falado enviado!</translation>
+    </message>
+</context>
+<context>
     <name>frmSelecionarVeiculos</name>
     <message>
         <source>Embarque de </source>
