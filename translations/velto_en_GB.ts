@@ -14166,6 +14166,16 @@ Try again!</translation>
         <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
         <translation>Spoken guide layout disembark command sent!</translation>
     </message>
+    <message>
+        <source>Layout de Rotograma Falado</source>
+        <translation>Spoken route guide layout</translation>
+    </message>
+    <message>
+        <source>Layout de rotograma não pode ter grupo vazio!
+Verificar e realizar um novo embarque!</source>
+        <translation>A spoken guide layout cannot have an empty group!
+Check it and embark again!</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>

@@ -14166,6 +14166,16 @@ Tente novamente!</source>
         <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
         <translation>¡Comando para Desembarque de Layout de Rotograma Hablado enviado!</translation>
     </message>
+    <message>
+        <source>Layout de Rotograma Falado</source>
+        <translation>Layout de Rotograma Hablado</translation>
+    </message>
+    <message>
+        <source>Layout de rotograma não pode ter grupo vazio!
+Verificar e realizar um novo embarque!</source>
+        <translation>¡El layout de rotograma no puede tener grupo vacío!
+¡Verifique y realice un nuevo embarque!</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>

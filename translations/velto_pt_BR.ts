@@ -14166,6 +14166,16 @@ Tente novamente!</translation>
         <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
         <translation>Comando para Desembarque de Layout de Rotograma Falado enviado!</translation>
     </message>
+    <message>
+        <source>Layout de Rotograma Falado</source>
+        <translation>Layout de Rotograma Falado</translation>
+    </message>
+    <message>
+        <source>Layout de rotograma não pode ter grupo vazio!
+Verificar e realizar um novo embarque!</source>
+        <translation>Layout de rotograma não pode ter grupo vazio!
+Verificar e realizar um novo embarque!</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>

@@ -2,6 +2,7 @@
 
 #include "comum/acoesembarcadas.h"
 #include "comum/sdebug.h"
+#include "rotograma/barrasalvar.h"
 #include "rotograma/previaaudio.h"
 
 #include <QCheckBox>
@@ -162,25 +163,12 @@ frmItensAnaliseRotograma::frmItensAnaliseRotograma(cliConf *conf, QWidget *paren
     m_tabWidget->addTab(sair, tr("Ao Sair"));
     m_tabWidget->setCurrentIndex(0);
 
-    auto *botoes = new QHBoxLayout;
-    auto *salvar = com(
-        new QPushButton(QIcon(QStringLiteral(":/main/imagens/salvar.png")), tr("Salvar"), this),
-        "btnSalvar");
-    auto *fechar = com(
-        new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), tr("Cancelar"), this),
-        "btnFechar");
-    for (QPushButton *b : {salvar, fechar}) {
-        QFont f = b->font();
-        f.setPointSize(9);
-        b->setFont(f);
-        b->setAutoDefault(false);
-    }
-    botoes->addStretch();
-    botoes->addWidget(salvar);
-    botoes->addWidget(fechar);
-    geral->addLayout(botoes);
+    QPushButton *salvar = nullptr;
+    geral->addLayout(montarBarraSalvar(this, salvar));
+    // The two texts stay in this window's own translations.
+    (void)QT_TR_NOOP("Salvar");
+    (void)QT_TR_NOOP("Cancelar");
 
-    connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(salvar, &QPushButton::clicked, this, &frmItensAnaliseRotograma::on_btnSalvar_clicked);
     connect(m_btnReproduzirEntrarSeco, &QPushButton::clicked, this,
             &frmItensAnaliseRotograma::on_btnReproduzirEntrarSeco_clicked);

@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "principal/paginaweb.h"
+#include "rotograma/barrasalvar.h"
 #include "rotograma/previaaudio.h"
 
 #include <QComboBox>
@@ -86,26 +87,13 @@ frmItensAnaliseRotogramaVelocidadeArea::frmItensAnaliseRotogramaVelocidadeArea(Q
                "tabSairChuva", "gridLayoutSairChuva", &m_gridSairSeco, &m_gridSairChuva);
     direita->addWidget(m_tabWidget);
 
-    auto *botoes = new QHBoxLayout;
-    auto *salvar = com(
-        new QPushButton(QIcon(QStringLiteral(":/main/imagens/salvar.png")), tr("Salvar"), this),
-        "btnSalvar");
-    auto *fechar = com(
-        new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), tr("Cancelar"), this),
-        "btnFechar");
-    for (QPushButton *b : {salvar, fechar}) {
-        QFont f = b->font();
-        f.setPointSize(9);
-        b->setFont(f);
-        b->setAutoDefault(false);
-    }
-    botoes->addStretch();
-    botoes->addWidget(salvar);
-    botoes->addWidget(fechar);
-    direita->addLayout(botoes);
+    QPushButton *salvar = nullptr;
+    direita->addLayout(montarBarraSalvar(this, salvar));
     geral->addLayout(direita);
+    // The two texts stay in this window's own translations.
+    (void)QT_TR_NOOP("Salvar");
+    (void)QT_TR_NOOP("Cancelar");
 
-    connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(salvar, &QPushButton::clicked, this,
             &frmItensAnaliseRotogramaVelocidadeArea::on_btnSalvar_clicked);
     connect(m_tabWidget3, &QTabWidget::currentChanged, this,

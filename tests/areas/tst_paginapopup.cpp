@@ -1,5 +1,6 @@
 #include "areas/frmpublicgooglemaps.h"
 #include "suporte/executor.h"
+#include "suporte/scriptpagina.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -67,18 +68,6 @@ private:
         }
     }
 
-    static QVariant avaliar(QWebEnginePage *pagina, const QString &script)
-    {
-        QVariant resultado;
-        bool pronto = false;
-        pagina->runJavaScript(script, [&](const QVariant &v) {
-            resultado = v;
-            pronto = true;
-        });
-        (void)QTest::qWaitFor([&] { return pronto; }, 5000);
-        return resultado;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -103,7 +92,8 @@ private slots:
         QVERIFY(interna);
         QTRY_VERIFY_WITH_TIMEOUT(m_caminhos.contains("/popup"), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(
-            avaliar(interna->page(), QStringLiteral("window.tentou === true")).toBool(), 30000);
+            resultadoScript(interna->page(), QStringLiteral("window.tentou === true")).toBool(),
+            30000);
         QVERIFY(!m_caminhos.contains("/segundo"));
         QCOMPARE(dialogosGoogleMaps().size(), 1);
 

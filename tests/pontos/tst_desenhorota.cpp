@@ -8,6 +8,7 @@
 #include "sessao/userconfigs.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
+#include "suporte/scriptpagina.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -143,19 +144,6 @@ DadosMapa rota(uint8_t disponivel = 0)
     return d;
 }
 
-QString chamadas(QWebEnginePage *pagina)
-{
-    QString resultado;
-    bool pronto = false;
-    pagina->runJavaScript(QStringLiteral("window.chamadas ? chamadas.join('|') : ''"),
-                          [&](const QVariant &v) {
-                              resultado = v.toString();
-                              pronto = true;
-                          });
-    (void)QTest::qWaitFor([&] { return pronto; }, 5000);
-    return resultado;
-}
-
 } // namespace
 
 // The route-drawing dialog against a loopback routing service, alone and opened by the
@@ -234,7 +222,8 @@ private slots:
         auto *vista = mapa.findChild<QWebEngineView *>(QStringLiteral("wvAreaMapa"));
         QVERIFY(vista);
         mapa.show();
-        QTRY_COMPARE_WITH_TIMEOUT(chamadas(vista->page()), QStringLiteral("initMap()"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(chamadasPagina(vista->page()), QStringLiteral("initMap()"),
+                                  30000);
         const QList<Pedido> paginas = m_servico->de("GET /oauth2/redirect?");
         QVERIFY(!paginas.isEmpty());
         QVERIFY2(

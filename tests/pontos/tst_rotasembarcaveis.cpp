@@ -61,12 +61,7 @@ private:
 
     QList<QJsonObject> pacotesDe(int codigo, int desde) const
     {
-        QList<QJsonObject> achados;
-        const QList<QJsonObject> todos = m_servidor->pacotes();
-        for (int i = desde; i < todos.size(); ++i)
-            if (todos.at(i).value(QStringLiteral("codigo")).toInt() == codigo)
-                achados.append(todos.at(i));
-        return achados;
+        return pacotesDoCodigo(*m_servidor, codigo, desde);
     }
 
     static QByteArray bytes(const QJsonObject &pacote)

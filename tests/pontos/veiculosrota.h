@@ -1,6 +1,10 @@
 #pragma once
 
 #include "dados/dadosveiculo.h"
+#include "suporte/simuladorservidor.h"
+
+#include <QJsonObject>
+#include <QList>
 
 #include <QString>
 
@@ -16,4 +20,15 @@ inline dadosVeiculo veiculoDeTeste(uint32_t veioid, const QString &placa, uint8_
                         0, 0, 0, 0, QString(), QString(), QString(), QString(), QString(), frota,
                         grupo, modelo, 0, classe, 0, corIcone,
                         QStringLiteral("2024-01-02 03:04:05"), 0, false);
+}
+
+// The packets of a code that reached the simulated server after its first 'desde' ones.
+inline QList<QJsonObject> pacotesDoCodigo(const simuladorServidor &servidor, int codigo, int desde)
+{
+    QList<QJsonObject> achados;
+    const QList<QJsonObject> todos = servidor.pacotes();
+    for (int i = desde; i < todos.size(); ++i)
+        if (todos.at(i).value(QStringLiteral("codigo")).toInt() == codigo)
+            achados.append(todos.at(i));
+    return achados;
 }

@@ -5,6 +5,7 @@
 #include "rotograma/previaaudio.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
+#include "suporte/scriptpagina.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -101,19 +102,6 @@ private:
         auto *g = janela->findChild<QGridLayout *>(QLatin1String(grade));
         QLayoutItem *item = g ? g->itemAtPosition(linha, coluna) : nullptr;
         return item ? qobject_cast<T *>(item->widget()) : nullptr;
-    }
-
-    static QString chamadas(QWebEnginePage *pagina)
-    {
-        QString resultado;
-        bool pronto = false;
-        pagina->runJavaScript(QStringLiteral("window.chamadas ? chamadas.join('|') : ''"),
-                              [&](const QVariant &v) {
-                                  resultado = v.toString();
-                                  pronto = true;
-                              });
-        (void)QTest::qWaitFor([&] { return pronto; }, 5000);
-        return resultado;
     }
 
 private slots:
@@ -235,7 +223,7 @@ private slots:
         QCOMPARE(j->scriptsCarga(), (QStringList{"add_circular(815);", "initMap();"}));
         j->show();
         auto *vista = j->findChild<QWebEngineView *>("wvAreasOnline");
-        QTRY_COMPARE_WITH_TIMEOUT(chamadas(vista->page()),
+        QTRY_COMPARE_WITH_TIMEOUT(chamadasPagina(vista->page()),
                                   QStringLiteral("add_circular(815)|initMap()"), 30000);
         j->setArea(815, 0);
         QCOMPARE(j->scriptsCarga().first(), QStringLiteral("add_area(815);"));
