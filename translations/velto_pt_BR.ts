@@ -4495,6 +4495,81 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgEmbarqueMotorista</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Embarque de Motoristas</translation>
+    </message>
+    <message>
+        <source>Filtro de motoristas</source>
+        <translation>Filtro de motoristas</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Tipo de Carteira:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Filial:</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista:</source>
+        <translation>Tipo de motorista:</translation>
+    </message>
+    <message>
+        <source>Tempo de contratação:</source>
+        <translation>Tempo de contratação:</translation>
+    </message>
+    <message>
+        <source>Tipo de login:</source>
+        <translation>Tipo de login:</translation>
+    </message>
+    <message>
+        <source>Motoristas filtrados</source>
+        <translation>Motoristas filtrados</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adiciona o motorista selecionado à lista para embarcar no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adiciona o motorista selecionado à lista para embarcar no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Adicionar motorista</source>
+        <translation>Adicionar motorista</translation>
+    </message>
+    <message>
+        <source>Limpar Lista</source>
+        <translation>Limpar Lista</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Embarca os motoristas no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Embarca os motoristas no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desembarca os motoristas do veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desembarca os motoristas do veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
     <name>dlgLayoutAreasQzt</name>
     <message>
         <source>Layout de Áreas QZT</source>
@@ -9712,74 +9787,6 @@ Favor alterar os parametros do agendamento %4 para evitar duplicidade de informa
 <context>
     <name>frmEmbarqueMotorista</name>
     <message>
-        <source>Embarque de Motoristas</source>
-        <translation>Embarque de Motoristas</translation>
-    </message>
-    <message>
-        <source>Filtro de motoristas</source>
-        <translation>Filtro de motoristas</translation>
-    </message>
-    <message>
-        <source>Tipo de login:</source>
-        <translation>Tipo de login:</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Tipo de Carteira:</source>
-        <translation>Tipo de Carteira:</translation>
-    </message>
-    <message>
-        <source>Filial:</source>
-        <translation>Filial:</translation>
-    </message>
-    <message>
-        <source>Tipo de motorista:</source>
-        <translation>Tipo de motorista:</translation>
-    </message>
-    <message>
-        <source>Tempo de contratação:</source>
-        <translation>Tempo de contratação:</translation>
-    </message>
-    <message>
-        <source>Motoristas filtrados</source>
-        <translation>Motoristas filtrados</translation>
-    </message>
-    <message>
-        <source>Adicionar motorista</source>
-        <translation>Adicionar motorista</translation>
-    </message>
-    <message>
-        <source>Adiciona o motorista selecionado à lista para embarcar no veículo.</source>
-        <translation>Adiciona o motorista selecionado à lista para embarcar no veículo.</translation>
-    </message>
-    <message>
-        <source>Limpar Lista</source>
-        <translation>Limpar Lista</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Embarcar</source>
-        <translation>Embarcar</translation>
-    </message>
-    <message>
-        <source>Embarca os motoristas no veículo.</source>
-        <translation>Embarca os motoristas no veículo.</translation>
-    </message>
-    <message>
-        <source>Desembarcar</source>
-        <translation>Desembarcar</translation>
-    </message>
-    <message>
-        <source>Desembarca os motoristas do veículo.</source>
-        <translation>Desembarca os motoristas do veículo.</translation>
-    </message>
-    <message>
         <source>Selecione...</source>
         <translation>Selecione...</translation>
     </message>
@@ -12861,6 +12868,10 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <source>Todos</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>Transferência de Motoristas para Grupo de Motoristas</source>
+        <translation>Transferência de Motoristas para Grupo de Motoristas</translation>
+    </message>
 </context>
 <context>
     <name>frmRegrasxMotoristas</name>
@@ -13776,6 +13787,10 @@ Tente novamente!</translation>
     <message>
         <source>A data deve ser posterior a instalação do veículo! Veículo cadastrado em %1</source>
         <translation>A data deve ser posterior a instalação do veículo! Veículo cadastrado em %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
