@@ -175,26 +175,6 @@
         <translation>Justification register</translation>
     </message>
     <message>
-        <source>Lista de Justificativas:</source>
-        <translation>Justification list:</translation>
-    </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Excluir</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Editar Notificação</source>
         <translation>Edit notification</translation>
     </message>
@@ -6057,6 +6037,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Really add an absence dated outside the selected period?
 Once it is added, search again with the period you want in order to see it!</translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEvento</name>
@@ -7309,6 +7293,33 @@ Once it is added, search again with the period you want in order to see it!</tra
     <message>
         <source>Justificativa</source>
         <translation>Justification</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Justification register</translation>
+    </message>
+    <message>
+        <source>Lista de Justificativas:</source>
+        <translation>Justification list:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -13548,6 +13559,10 @@ Try again!</translation>
     <message>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>Schedule %1 successfully!</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
     </message>
 </context>
 <context>

@@ -175,26 +175,6 @@
         <translation>Registro de justificaciones</translation>
     </message>
     <message>
-        <source>Lista de Justificativas:</source>
-        <translation>Lista de justificaciones:</translation>
-    </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Agregar</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Excluir</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Editar Notificação</source>
         <translation>Editar notificación</translation>
     </message>
@@ -6057,6 +6037,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>¿Desea realmente incluir una justificación de ausencia con fecha fuera del intervalo seleccionado?
 ¡Una vez incluida, para verla debe hacer una nueva consulta con el intervalo deseado!</translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEvento</name>
@@ -7309,6 +7293,33 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Justificativa</source>
         <translation>Justificación</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Registro de justificaciones</translation>
+    </message>
+    <message>
+        <source>Lista de Justificativas:</source>
+        <translation>Lista de justificaciones:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -13548,6 +13559,10 @@ Tente novamente!</source>
     <message>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>¡Programación %1 con éxito!</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
     </message>
 </context>
 <context>

@@ -175,26 +175,6 @@
         <translation>Cadastro de Justificativas</translation>
     </message>
     <message>
-        <source>Lista de Justificativas:</source>
-        <translation>Lista de Justificativas:</translation>
-    </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Adicionar</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Excluir</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
         <source>Editar Notificação</source>
         <translation>Editar Notificação</translation>
     </message>
@@ -6057,6 +6037,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Deseja realmente incluir uma justificativa de ausência com a data fora do intervalo selecionado?
 Após concluída a inclusão, para visualizar deve ser feito uma nova consulta com o intervalo que deseja consultar!</translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEvento</name>
@@ -7309,6 +7293,33 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Justificativa</source>
         <translation>Justificativa</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Cadastro de Justificativas</translation>
+    </message>
+    <message>
+        <source>Lista de Justificativas:</source>
+        <translation>Lista de Justificativas:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -13548,6 +13559,10 @@ Tente novamente!</translation>
     <message>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>Agendamento %1 com Sucesso!</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
     </message>
 </context>
 <context>
