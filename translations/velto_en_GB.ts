@@ -258,26 +258,6 @@
         <translation>Justification register</translation>
     </message>
     <message>
-        <source>Lista de Justificativas:</source>
-        <translation>Justification list:</translation>
-    </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Excluir</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Editar Notificação</source>
         <translation>Edit notification</translation>
     </message>
@@ -4731,6 +4711,81 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgEmbarqueMotorista</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Driver loading</translation>
+    </message>
+    <message>
+        <source>Filtro de motoristas</source>
+        <translation>Driver filter</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Licence category:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Branch:</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista:</source>
+        <translation>Driver type:</translation>
+    </message>
+    <message>
+        <source>Tempo de contratação:</source>
+        <translation>Time since hiring:</translation>
+    </message>
+    <message>
+        <source>Tipo de login:</source>
+        <translation>Login type:</translation>
+    </message>
+    <message>
+        <source>Motoristas filtrados</source>
+        <translation>Filtered drivers</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adiciona o motorista selecionado à lista para embarcar no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adds the selected driver to the list to load into the vehicle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Adicionar motorista</source>
+        <translation>Add driver</translation>
+    </message>
+    <message>
+        <source>Limpar Lista</source>
+        <translation>Clear list</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Embarca os motoristas no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Loads the drivers into the vehicle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desembarca os motoristas do veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Removes the drivers from the vehicle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unload</translation>
+    </message>
+</context>
+<context>
     <name>dlgLayoutAreasQzt</name>
     <message>
         <source>Layout de Áreas QZT</source>
@@ -6423,6 +6478,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Really add an absence dated outside the selected period?
 Once it is added, search again with the period you want in order to see it!</translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEvento</name>
@@ -7567,6 +7626,33 @@ Once it is added, search again with the period you want in order to see it!</tra
     <message>
         <source>Justificativa</source>
         <translation>Justification</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Justification register</translation>
+    </message>
+    <message>
+        <source>Lista de Justificativas:</source>
+        <translation>Justification list:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -10162,74 +10248,6 @@ Please change the parameters of schedule %4 to avoid duplicate information; if n
 </context>
 <context>
     <name>frmEmbarqueMotorista</name>
-    <message>
-        <source>Embarque de Motoristas</source>
-        <translation>Driver loading</translation>
-    </message>
-    <message>
-        <source>Filtro de motoristas</source>
-        <translation>Driver filter</translation>
-    </message>
-    <message>
-        <source>Tipo de login:</source>
-        <translation>Login type:</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Tipo de Carteira:</source>
-        <translation>Licence category:</translation>
-    </message>
-    <message>
-        <source>Filial:</source>
-        <translation>Branch:</translation>
-    </message>
-    <message>
-        <source>Tipo de motorista:</source>
-        <translation>Driver type:</translation>
-    </message>
-    <message>
-        <source>Tempo de contratação:</source>
-        <translation>Time since hiring:</translation>
-    </message>
-    <message>
-        <source>Motoristas filtrados</source>
-        <translation>Filtered drivers</translation>
-    </message>
-    <message>
-        <source>Adicionar motorista</source>
-        <translation>Add driver</translation>
-    </message>
-    <message>
-        <source>Adiciona o motorista selecionado à lista para embarcar no veículo.</source>
-        <translation>Adds the selected driver to the list to load into the vehicle.</translation>
-    </message>
-    <message>
-        <source>Limpar Lista</source>
-        <translation>Clear list</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Embarcar</source>
-        <translation>Load</translation>
-    </message>
-    <message>
-        <source>Embarca os motoristas no veículo.</source>
-        <translation>Loads the drivers into the vehicle.</translation>
-    </message>
-    <message>
-        <source>Desembarcar</source>
-        <translation>Unload</translation>
-    </message>
-    <message>
-        <source>Desembarca os motoristas do veículo.</source>
-        <translation>Removes the drivers from the vehicle.</translation>
-    </message>
     <message>
         <source>Selecione...</source>
         <translation>Select...</translation>
@@ -13331,6 +13349,10 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <source>Todos</source>
         <translation>All</translation>
     </message>
+    <message>
+        <source>Transferência de Motoristas para Grupo de Motoristas</source>
+        <translation>Moving Drivers to a Driver Group</translation>
+    </message>
 </context>
 <context>
     <name>frmRegrasxMotoristas</name>
@@ -14000,6 +14022,10 @@ Try again!</translation>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>Schedule %1 successfully!</translation>
     </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
 </context>
 <context>
     <name>frmRotogramaFalado</name>
@@ -14414,6 +14440,10 @@ Please try again!</translation>
     <message>
         <source>A data deve ser posterior a instalação do veículo! Veículo cadastrado em %1</source>
         <translation>The date must be after the vehicle&apos;s installation! Vehicle registered on %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>

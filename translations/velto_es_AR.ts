@@ -258,26 +258,6 @@
         <translation>Registro de justificaciones</translation>
     </message>
     <message>
-        <source>Lista de Justificativas:</source>
-        <translation>Lista de justificaciones:</translation>
-    </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Agregar</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Excluir</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Editar Notificação</source>
         <translation>Editar notificación</translation>
     </message>
@@ -4731,6 +4711,81 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgEmbarqueMotorista</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Carga de conductores</translation>
+    </message>
+    <message>
+        <source>Filtro de motoristas</source>
+        <translation>Filtro de conductores</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Tipo de licencia:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Sucursal:</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista:</source>
+        <translation>Tipo de conductor:</translation>
+    </message>
+    <message>
+        <source>Tempo de contratação:</source>
+        <translation>Antigüedad:</translation>
+    </message>
+    <message>
+        <source>Tipo de login:</source>
+        <translation>Tipo de login:</translation>
+    </message>
+    <message>
+        <source>Motoristas filtrados</source>
+        <translation>Conductores filtrados</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adiciona o motorista selecionado à lista para embarcar no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Agrega el conductor seleccionado a la lista para cargar en el vehículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Adicionar motorista</source>
+        <translation>Agregar conductor</translation>
+    </message>
+    <message>
+        <source>Limpar Lista</source>
+        <translation>Vaciar lista</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Embarca os motoristas no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Carga los conductores en el vehículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desembarca os motoristas do veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quita los conductores del vehículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Descargar</translation>
+    </message>
+</context>
+<context>
     <name>dlgLayoutAreasQzt</name>
     <message>
         <source>Layout de Áreas QZT</source>
@@ -6423,6 +6478,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>¿Desea realmente incluir una justificación de ausencia con fecha fuera del intervalo seleccionado?
 ¡Una vez incluida, para verla debe hacer una nueva consulta con el intervalo deseado!</translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEvento</name>
@@ -7567,6 +7626,33 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Justificativa</source>
         <translation>Justificación</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Registro de justificaciones</translation>
+    </message>
+    <message>
+        <source>Lista de Justificativas:</source>
+        <translation>Lista de justificaciones:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -10162,74 +10248,6 @@ Cambie los parámetros de la programación %4 para evitar información duplicada
 </context>
 <context>
     <name>frmEmbarqueMotorista</name>
-    <message>
-        <source>Embarque de Motoristas</source>
-        <translation>Carga de conductores</translation>
-    </message>
-    <message>
-        <source>Filtro de motoristas</source>
-        <translation>Filtro de conductores</translation>
-    </message>
-    <message>
-        <source>Tipo de login:</source>
-        <translation>Tipo de login:</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>Tipo de Carteira:</source>
-        <translation>Tipo de licencia:</translation>
-    </message>
-    <message>
-        <source>Filial:</source>
-        <translation>Sucursal:</translation>
-    </message>
-    <message>
-        <source>Tipo de motorista:</source>
-        <translation>Tipo de conductor:</translation>
-    </message>
-    <message>
-        <source>Tempo de contratação:</source>
-        <translation>Antigüedad:</translation>
-    </message>
-    <message>
-        <source>Motoristas filtrados</source>
-        <translation>Conductores filtrados</translation>
-    </message>
-    <message>
-        <source>Adicionar motorista</source>
-        <translation>Agregar conductor</translation>
-    </message>
-    <message>
-        <source>Adiciona o motorista selecionado à lista para embarcar no veículo.</source>
-        <translation>Agrega el conductor seleccionado a la lista para cargar en el vehículo.</translation>
-    </message>
-    <message>
-        <source>Limpar Lista</source>
-        <translation>Vaciar lista</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Embarcar</source>
-        <translation>Cargar</translation>
-    </message>
-    <message>
-        <source>Embarca os motoristas no veículo.</source>
-        <translation>Carga los conductores en el vehículo.</translation>
-    </message>
-    <message>
-        <source>Desembarcar</source>
-        <translation>Descargar</translation>
-    </message>
-    <message>
-        <source>Desembarca os motoristas do veículo.</source>
-        <translation>Quita los conductores del vehículo.</translation>
-    </message>
     <message>
         <source>Selecione...</source>
         <translation>Seleccione...</translation>
@@ -13331,6 +13349,10 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <source>Todos</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>Transferência de Motoristas para Grupo de Motoristas</source>
+        <translation>Transferencia de Conductores a Grupo de Conductores</translation>
+    </message>
 </context>
 <context>
     <name>frmRegrasxMotoristas</name>
@@ -14000,6 +14022,10 @@ Tente novamente!</source>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>¡Programación %1 con éxito!</translation>
     </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
 </context>
 <context>
     <name>frmRotogramaFalado</name>
@@ -14414,6 +14440,10 @@ Actualmente tiene %2.
     <message>
         <source>A data deve ser posterior a instalação do veículo! Veículo cadastrado em %1</source>
         <translation>¡La fecha debe ser posterior a la instalación del vehículo! Vehículo registrado el %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
     </message>
 </context>
 <context>

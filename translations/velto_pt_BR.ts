@@ -258,26 +258,6 @@
         <translation>Cadastro de Justificativas</translation>
     </message>
     <message>
-        <source>Lista de Justificativas:</source>
-        <translation>Lista de Justificativas:</translation>
-    </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Adicionar</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Excluir</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
         <source>Editar Notificação</source>
         <translation>Editar Notificação</translation>
     </message>
@@ -4731,6 +4711,81 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgEmbarqueMotorista</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Embarque de Motoristas</translation>
+    </message>
+    <message>
+        <source>Filtro de motoristas</source>
+        <translation>Filtro de motoristas</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Tipo de Carteira:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Filial:</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista:</source>
+        <translation>Tipo de motorista:</translation>
+    </message>
+    <message>
+        <source>Tempo de contratação:</source>
+        <translation>Tempo de contratação:</translation>
+    </message>
+    <message>
+        <source>Tipo de login:</source>
+        <translation>Tipo de login:</translation>
+    </message>
+    <message>
+        <source>Motoristas filtrados</source>
+        <translation>Motoristas filtrados</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adiciona o motorista selecionado à lista para embarcar no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adiciona o motorista selecionado à lista para embarcar no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Adicionar motorista</source>
+        <translation>Adicionar motorista</translation>
+    </message>
+    <message>
+        <source>Limpar Lista</source>
+        <translation>Limpar Lista</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Embarca os motoristas no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Embarca os motoristas no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desembarca os motoristas do veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desembarca os motoristas do veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
     <name>dlgLayoutAreasQzt</name>
     <message>
         <source>Layout de Áreas QZT</source>
@@ -6423,6 +6478,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Deseja realmente incluir uma justificativa de ausência com a data fora do intervalo selecionado?
 Após concluída a inclusão, para visualizar deve ser feito uma nova consulta com o intervalo que deseja consultar!</translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEvento</name>
@@ -7567,6 +7626,33 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Justificativa</source>
         <translation>Justificativa</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Cadastro de Justificativas</translation>
+    </message>
+    <message>
+        <source>Lista de Justificativas:</source>
+        <translation>Lista de Justificativas:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -10162,74 +10248,6 @@ Favor alterar os parametros do agendamento %4 para evitar duplicidade de informa
 </context>
 <context>
     <name>frmEmbarqueMotorista</name>
-    <message>
-        <source>Embarque de Motoristas</source>
-        <translation>Embarque de Motoristas</translation>
-    </message>
-    <message>
-        <source>Filtro de motoristas</source>
-        <translation>Filtro de motoristas</translation>
-    </message>
-    <message>
-        <source>Tipo de login:</source>
-        <translation>Tipo de login:</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Tipo de Carteira:</source>
-        <translation>Tipo de Carteira:</translation>
-    </message>
-    <message>
-        <source>Filial:</source>
-        <translation>Filial:</translation>
-    </message>
-    <message>
-        <source>Tipo de motorista:</source>
-        <translation>Tipo de motorista:</translation>
-    </message>
-    <message>
-        <source>Tempo de contratação:</source>
-        <translation>Tempo de contratação:</translation>
-    </message>
-    <message>
-        <source>Motoristas filtrados</source>
-        <translation>Motoristas filtrados</translation>
-    </message>
-    <message>
-        <source>Adicionar motorista</source>
-        <translation>Adicionar motorista</translation>
-    </message>
-    <message>
-        <source>Adiciona o motorista selecionado à lista para embarcar no veículo.</source>
-        <translation>Adiciona o motorista selecionado à lista para embarcar no veículo.</translation>
-    </message>
-    <message>
-        <source>Limpar Lista</source>
-        <translation>Limpar Lista</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Embarcar</source>
-        <translation>Embarcar</translation>
-    </message>
-    <message>
-        <source>Embarca os motoristas no veículo.</source>
-        <translation>Embarca os motoristas no veículo.</translation>
-    </message>
-    <message>
-        <source>Desembarcar</source>
-        <translation>Desembarcar</translation>
-    </message>
-    <message>
-        <source>Desembarca os motoristas do veículo.</source>
-        <translation>Desembarca os motoristas do veículo.</translation>
-    </message>
     <message>
         <source>Selecione...</source>
         <translation>Selecione...</translation>
@@ -13331,6 +13349,10 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <source>Todos</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>Transferência de Motoristas para Grupo de Motoristas</source>
+        <translation>Transferência de Motoristas para Grupo de Motoristas</translation>
+    </message>
 </context>
 <context>
     <name>frmRegrasxMotoristas</name>
@@ -14000,6 +14022,10 @@ Tente novamente!</translation>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>Agendamento %1 com Sucesso!</translation>
     </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
 </context>
 <context>
     <name>frmRotogramaFalado</name>
@@ -14414,6 +14440,10 @@ Tente novamente!</translation>
     <message>
         <source>A data deve ser posterior a instalação do veículo! Veículo cadastrado em %1</source>
         <translation>A data deve ser posterior a instalação do veículo! Veículo cadastrado em %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>

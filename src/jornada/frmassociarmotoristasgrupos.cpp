@@ -1,7 +1,6 @@
 #include "jornada/frmassociarmotoristasgrupos.h"
 
 #include "comum/sdebug.h"
-#include "jornada/formulariolistasduplas.h"
 #include "sessao/cliconf.h"
 
 #include <QComboBox>
@@ -32,19 +31,7 @@ frmassociarmotoristasgrupos::frmassociarmotoristasgrupos(QWidget *parent, cliCon
     , m_conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("frmassociarmotoristasgrupos"));
-    const formularioListasDuplas f = formularioListasDuplas::montar(
-        this,
-        {"comboBox", "comboBox_3", "listWidget_2", "listWidget", "pushButton_2", "pushButton"},
-        tr("Grupo"), tr("Grupo"));
-    m_comboBox = f.comboEsquerda;
-    m_comboBox_3 = f.comboDireita;
-    m_listWidget_2 = f.listaEsquerda;
-    m_listWidget = f.listaDireita;
-    m_pushButton_2 = f.paraDireita;
-    m_pushButton = f.paraEsquerda;
-    setWindowTitle(tr("Transferência de Motoristas para Grupo de Motoristas"));
-    QMetaObject::connectSlotsByName(this);
+    setupUi(this);
 }
 
 // The server answers in the order asked: the groups are stored before the drivers arrive.
@@ -60,10 +47,10 @@ int frmassociarmotoristasgrupos::exec()
 void frmassociarmotoristasgrupos::limpar()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    m_comboBox->clear();
-    m_comboBox_3->clear();
-    m_listWidget->clear();
-    m_listWidget_2->clear();
+    comboBox->clear();
+    comboBox_3->clear();
+    listWidget->clear();
+    listWidget_2->clear();
 }
 
 QString frmassociarmotoristasgrupos::nomeMotorista(const QString &id) const
@@ -81,17 +68,17 @@ void frmassociarmotoristasgrupos::getListaMotoristasOk(QList<QStringList> linhas
     for (const QStringList &linha : qAsConst(m_motoristas))
         m_nomes.insert(linha.value(0), linha.value(1));
     // A membership answer that came first shows its drivers named now.
-    renomearItens(m_listWidget_2);
-    renomearItens(m_listWidget);
+    renomearItens(listWidget_2);
+    renomearItens(listWidget);
     const QList<QStringList> grupos = m_conf->getGrupoMotorista().mid(1);
-    for (QComboBox *combo : {m_comboBox, m_comboBox_3}) {
+    for (QComboBox *combo : {comboBox, comboBox_3}) {
         combo->addItem(tr("Todos"), TODOS);
         combo->addItem(tr("Sem Grupo"), SEM_GRUPO);
         for (const QStringList &grupo : grupos)
             combo->addItem(nomeCurto(grupo.value(1)), grupo.value(0));
     }
-    m_pushButton_2->setEnabled(false);
-    m_pushButton->setEnabled(false);
+    pushButton_2->setEnabled(false);
+    pushButton->setEnabled(false);
 }
 
 void frmassociarmotoristasgrupos::renomearItens(QListWidget *lista)
@@ -120,10 +107,10 @@ void frmassociarmotoristasgrupos::getDadosMotoristasOk(uint16_t, QList<QStringLi
     VELTO_LOG(SDebug::Metodos, ">\n");
     m_vinculos = linhas;
     indexarVinculos();
-    m_listWidget_2->clear();
+    listWidget_2->clear();
     for (const QStringList &linha : qAsConst(m_vinculos)) {
         const QString id = linha.value(0);
-        for (QListWidget *lista : {m_listWidget_2, m_listWidget}) {
+        for (QListWidget *lista : {listWidget_2, listWidget}) {
             auto *item = new QListWidgetItem(nomeMotorista(id), lista);
             item->setData(Qt::UserRole, id);
         }
@@ -149,12 +136,12 @@ void frmassociarmotoristasgrupos::filtrar(QComboBox *combo, QListWidget *lista)
 
 void frmassociarmotoristasgrupos::on_comboBox_currentIndexChanged(int)
 {
-    filtrar(m_comboBox, m_listWidget_2);
+    filtrar(comboBox, listWidget_2);
 }
 
 void frmassociarmotoristasgrupos::on_comboBox_3_currentIndexChanged(int)
 {
-    filtrar(m_comboBox_3, m_listWidget);
+    filtrar(comboBox_3, listWidget);
 }
 
 // One request per driver not yet in the target group; the lists change on the answers.
@@ -175,12 +162,12 @@ void frmassociarmotoristasgrupos::mover(QListWidget *origem, QComboBox *destino)
 
 void frmassociarmotoristasgrupos::on_pushButton_2_clicked()
 {
-    mover(m_listWidget_2, m_comboBox_3);
+    mover(listWidget_2, comboBox_3);
 }
 
 void frmassociarmotoristasgrupos::on_pushButton_clicked()
 {
-    mover(m_listWidget, m_comboBox);
+    mover(listWidget, comboBox);
 }
 
 // Only this window moves drivers.
@@ -195,17 +182,17 @@ void frmassociarmotoristasgrupos::setGrupoMotoristaOk(uint16_t, uint32_t motoris
         vinculo[1] = QString::number(grupo);
         indexarVinculos();
     }
-    filtrar(m_comboBox, m_listWidget_2);
-    filtrar(m_comboBox_3, m_listWidget);
+    filtrar(comboBox, listWidget_2);
+    filtrar(comboBox_3, listWidget);
 }
 
 // Nothing moves into "Todos", nor while both sides show the same group.
 void frmassociarmotoristasgrupos::atualizarBotoes()
 {
-    const QString esquerda = escolha(m_comboBox);
-    const QString direita = escolha(m_comboBox_3);
-    m_pushButton->setEnabled(esquerda != direita && esquerda != TODOS);
-    m_pushButton_2->setEnabled(esquerda != direita && direita != TODOS);
+    const QString esquerda = escolha(comboBox);
+    const QString direita = escolha(comboBox_3);
+    pushButton->setEnabled(esquerda != direita && esquerda != TODOS);
+    pushButton_2->setEnabled(esquerda != direita && direita != TODOS);
 }
 
 #include "moc_frmassociarmotoristasgrupos.cpp"

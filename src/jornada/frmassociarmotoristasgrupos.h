@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui_frmassociarmotoristasgrupos.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QList>
@@ -8,14 +10,11 @@
 #include <cstdint>
 
 class cliConf;
-class QComboBox;
-class QListWidget;
-class QPushButton;
 
 // Moves drivers between driver groups: two lists of the customer's drivers, each filtered by
 // the group chosen above it; an arrow asks the server to move the selected drivers into the
 // group of the other side.
-class frmassociarmotoristasgrupos : public QDialog
+class frmassociarmotoristasgrupos : public QDialog, public Ui::frmassociarmotoristasgrupos
 {
     Q_OBJECT
 
@@ -59,10 +58,4 @@ private:
     QHash<QString, QString> m_nomes;
     QHash<QString, QString> m_grupoDoMotorista;
     QHash<QString, int> m_primeiraLinha;
-    QComboBox *m_comboBox = nullptr;
-    QComboBox *m_comboBox_3 = nullptr;
-    QListWidget *m_listWidget = nullptr;
-    QListWidget *m_listWidget_2 = nullptr;
-    QPushButton *m_pushButton = nullptr;
-    QPushButton *m_pushButton_2 = nullptr;
 };

@@ -1,18 +1,12 @@
 #include "jornada/frmcadausencia.h"
 
 #include "comum/sdebug.h"
-#include "jornada/botaojornada.h"
 #include "jornada/perguntasimnao.h"
-#include "jornada/tabelaponto.h"
 #include "sessao/cliconf.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -33,30 +27,7 @@ frmCadAusencia::frmCadAusencia(QWidget *parent, cliConf *conf, int32_t idAusenci
     , fimReferencia(fim)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("frmCadAusencia"));
-    resize(373, 112);
-    setWindowTitle(tr("Justificativas de Ausência"));
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/justif_ausencia.gif")));
-    auto *principal = new QVBoxLayout(this);
-    const PainelPeriodo painel
-        = painelPeriodo(this, "dtInicial", tr("Data inicial"), tr("Data Final"), "cbAusencia",
-                        tr("Tipo de Ausência"));
-    dtInicial = painel.inicio;
-    dtFinal = painel.fim;
-    cbAusencia = painel.combo;
-    principal->addWidget(dtInicial->parentWidget());
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    btnOK = botaoJornada(this, "btnOK", QStringLiteral("Ok"), ":/main/imagens/ok.png");
-    auto *fechar = botaoJornada(this, "btnFechar", tr("Cancelar"), ":/main/imagens/cancelar.png");
-    botoes->addWidget(btnOK);
-    botoes->addWidget(fechar);
-    principal->addLayout(botoes);
-    setTabOrder(dtInicial, dtFinal);
-    setTabOrder(dtFinal, cbAusencia);
-    setTabOrder(cbAusencia, btnOK);
-    setTabOrder(btnOK, fechar);
-    QMetaObject::connectSlotsByName(this);
+    setupUi(this);
 
     connect(conf, &cliConf::getJustificativasAusenciaOk, this,
             &frmCadAusencia::getJustificativasAusenciaOk);

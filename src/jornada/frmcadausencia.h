@@ -2,7 +2,9 @@
 
 #include "comum/stjustificativa.h"
 
+#include "ui_frmcadausencia.h"
 #include <QDate>
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -10,13 +12,10 @@
 #include <cstdint>
 
 class cliConf;
-class QComboBox;
-class QDateTimeEdit;
-class QPushButton;
 
 // The editor of one absence of a driver: its reason and its whole days. It sends one insert,
 // update or delete and closes; its opener reads its list again.
-class frmCadAusencia : public QDialog
+class frmCadAusencia : public QDialog, public Ui::frmCadAusencia
 {
     Q_OBJECT
 
@@ -48,8 +47,4 @@ private:
     QString nomeJustificativa;
     QDate inicioReferencia;
     QDate fimReferencia;
-    QDateTimeEdit *dtInicial = nullptr;
-    QDateTimeEdit *dtFinal = nullptr;
-    QComboBox *cbAusencia = nullptr;
-    QPushButton *btnOK = nullptr;
 };

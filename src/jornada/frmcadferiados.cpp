@@ -1,15 +1,12 @@
 #include "jornada/frmcadferiados.h"
 
 #include "comum/sdebug.h"
-#include "jornada/botaojornada.h"
 #include "sessao/cliconf.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace {
@@ -27,43 +24,13 @@ frmCadFeriados::frmCadFeriados(QWidget *parent, cliConf *conf, int idGrupo, QStr
     , idGrupo(idGrupo)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("frmCadFeriados"));
-    resize(640, 480);
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/tempoDirecao_feriado.png")));
+    setupUi(this);
     setWindowTitle(
         tr("Tabela de Feriados - %1").arg(nome.isEmpty() ? tr("Nova Tabela de Feriados") : nome));
-    auto *grade = new QGridLayout(this);
-    auto *rotulo = new QLabel(tr("Nome da Tabela de Feriados:"), this);
-    leNomeGrupo = new QLineEdit(this);
-    leNomeGrupo->setObjectName(QStringLiteral("leNomeGrupo"));
-    leNomeGrupo->setMaxLength(TAMANHO_DESCRICAO);
     leNomeGrupo->setText(nome);
-    grade->addWidget(rotulo, 0, 0);
-    grade->addWidget(leNomeGrupo, 0, 1);
-    auto *grupo = new QGroupBox(tr("Feriados:"), this);
-    auto *interno = new QGridLayout(grupo);
-    twFeriados = new QTableWidget(0, 2, grupo);
-    twFeriados->setObjectName(QStringLiteral("twFeriados"));
-    twFeriados->setHorizontalHeaderLabels({tr("Data (dd/mm/aaaa)"), tr("Feriado")});
-    twFeriados->setSelectionMode(QAbstractItemView::SingleSelection);
-    twFeriados->setSelectionBehavior(QAbstractItemView::SelectRows);
-    twFeriados->horizontalHeader()->setMinimumSectionSize(30);
-    twFeriados->horizontalHeader()->setDefaultSectionSize(150);
-    twFeriados->horizontalHeader()->setStretchLastSection(true);
-    twFeriados->setStyleSheet(QStringLiteral("QToolTip { color: rgb(0, 0, 0);  }"));
-    interno->addWidget(twFeriados, 0, 0, 5, 1);
-    interno->addWidget(
-        botaoJornada(grupo, "btnAdicionar", tr("Adicionar"), ":/main/imagens/adicionar.png"), 0, 1);
-    interno->addWidget(
-        botaoJornada(grupo, "btnExcluir", tr("Excluir"), ":/main/imagens/excluir.png"), 1, 1);
-    interno->addWidget(
-        botaoJornada(grupo, "btnSalvar", tr("Salvar"), ":/main/imagens/salvar_mapa.png"), 2, 1);
-    interno->addWidget(
-        botaoJornada(grupo, "btnFechar", tr("Cancelar"), ":/main/imagens/fechar.png"), 3, 1);
-    interno->setRowStretch(4, 1);
-    grade->addWidget(grupo, 1, 0, 1, 2);
+    // The stored holidays are taken as they are: only the operator's edits are checked.
+    const QSignalBlocker carregando(twFeriados);
     carregarFeriados();
-    QMetaObject::connectSlotsByName(this);
 }
 
 void frmCadFeriados::carregarFeriados()

@@ -2,18 +2,18 @@
 
 #include "comum/stferiado.h"
 
+#include "ui_frmcadferiados.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
 
 class cliConf;
-class QLineEdit;
-class QTableWidget;
 class QTableWidgetItem;
 
 // The editor of one holiday table: its name and its dated holidays, edited here and sent
 // whole by the table list once the editor is accepted.
-class frmCadFeriados : public QDialog
+class frmCadFeriados : public QDialog, public Ui::frmCadFeriados
 {
     Q_OBJECT
 
@@ -36,6 +36,4 @@ private:
 
     cliConf *conf = nullptr;
     int idGrupo = 0;
-    QLineEdit *leNomeGrupo = nullptr;
-    QTableWidget *twFeriados = nullptr;
 };

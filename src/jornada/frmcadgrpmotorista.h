@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui_frmcadgrpmotorista.h"
+
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -7,11 +9,10 @@
 #include <cstdint>
 
 class cliConf;
-class QListWidget;
 
 // The customer's driver groups as the store holds them; each change goes to the server
 // through the editor, and the list is asked for again afterwards.
-class frmCadGrpMotorista : public QDialog
+class frmCadGrpMotorista : public QDialog, public Ui::frmCadGrpMotorista
 {
     Q_OBJECT
 
@@ -40,5 +41,4 @@ private:
     cliConf *m_conf;
     uint32_t idGrupo = 0;
     QString nomeGrupo;
-    QListWidget *m_lstwGrupos = nullptr;
 };

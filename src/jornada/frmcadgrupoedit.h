@@ -1,20 +1,18 @@
 #pragma once
 
+#include "ui_frmcadgrupoedit.h"
 #include <QDateTime>
+
 #include <QDialog>
 #include <QString>
 
 #include <cstdint>
 
 class cliConf;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 // Adds ("novo"), renames ("editar") or deletes ("excluir") one driver group. Its requests
 // travel through the session model's relays.
-class frmCadGrupoEdit : public QDialog
+class frmCadGrupoEdit : public QDialog, public Ui::frmCadGrupoEdit
 {
     Q_OBJECT
 
@@ -35,7 +33,6 @@ private slots:
     void on_btnSalvar_clicked();
 
 private:
-    void montarFormulario();
     void preencherClientes();
     int32_t clienteDoGrupo() const;
 
@@ -45,10 +42,4 @@ private:
     int32_t idGrupo = 0;
     QString nomeGrupo;
     QDateTime dataHora;
-
-    QLabel *m_lbCliente = nullptr;
-    QComboBox *m_cbClientes = nullptr;
-    QLineEdit *m_ledGrupo = nullptr;
-    QPushButton *m_btnSalvar = nullptr;
-    QPushButton *m_btnCancelar = nullptr;
 };

@@ -2,13 +2,11 @@
 
 #include "comum/comando.h"
 #include "comum/sdebug.h"
-#include "jornada/botaojornada.h"
 #include "jornada/frmcadferiados.h"
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -25,28 +23,8 @@ frmCadGrupoFeriado::frmCadGrupoFeriado(QWidget *parent, cliConf *conf)
     , conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("frmCadGrupoFeriado"));
-    resize(640, 480);
+    setupUi(this);
     setWindowTitle(tr("Tabelas de Feriados"));
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/tempoDirecao_feriado.png")));
-    auto *grade = new QGridLayout(this);
-    twGrupos = new QTableWidget(0, 1, this);
-    twGrupos->setObjectName(QStringLiteral("twGrupos"));
-    twGrupos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    twGrupos->horizontalHeader()->setStretchLastSection(true);
-    twGrupos->setStyleSheet(QStringLiteral("QToolTip { color: rgb(0, 0, 0);  }"));
-    twGrupos->setHorizontalHeaderLabels({tr("Tabela de Feriado")});
-    grade->addWidget(twGrupos, 0, 0, 6, 1);
-    grade->addWidget(
-        botaoJornada(this, "btnAdicionar", tr("Adicionar"), ":/main/imagens/adicionar.png"), 0, 1);
-    grade->addWidget(botaoJornada(this, "btnEditar", tr("Editar"), ":/main/imagens/editar.png"), 2,
-                     1);
-    grade->addWidget(botaoJornada(this, "btnExcluir", tr("Excluir"), ":/main/imagens/excluir.png"),
-                     3, 1);
-    grade->addWidget(botaoJornada(this, "btnFechar", tr("Fechar"), ":/main/imagens/fechar.png"), 4,
-                     1);
-    grade->setRowStretch(5, 1);
-    QMetaObject::connectSlotsByName(this);
 }
 
 void frmCadGrupoFeriado::show()

@@ -2,6 +2,8 @@
 
 #include "comum/stferiado.h"
 
+#include "ui_frmcadgrupoferiado.h"
+
 #include <QDialog>
 #include <QList>
 #include <QMap>
@@ -11,10 +13,9 @@
 #include <cstdint>
 
 class cliConf;
-class QTableWidget;
 
 // The holiday tables kept on the server: their names, and the editor of each one.
-class frmCadGrupoFeriado : public QDialog
+class frmCadGrupoFeriado : public QDialog, public Ui::frmCadGrupoFeriado
 {
     Q_OBJECT
 
@@ -48,6 +49,5 @@ private:
     void abrirTabela(bool editar);
 
     cliConf *conf = nullptr;
-    QTableWidget *twGrupos = nullptr;
     QMap<int, QString> grupos;
 };

@@ -1,27 +1,15 @@
 #include "jornada/frmcadgrupotdparametros.h"
 
 #include "comum/sdebug.h"
-#include "jornada/botaojornada.h"
 #include "jornada/frmcadtdparametros.h"
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
 
-#include <QFont>
-#include <QGridLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QSplashScreen>
 #include <QTableWidget>
-
-namespace {
-
-const char ESTILO_TABELA[] = "QToolTip { color: rgb(0, 0, 0);  }";
-
-} // namespace
 
 frmCadGrupoTDParametros::frmCadGrupoTDParametros(QWidget *parent, cliConf *conf)
     : QDialog(parent)
@@ -30,60 +18,17 @@ frmCadGrupoTDParametros::frmCadGrupoTDParametros(QWidget *parent, cliConf *conf)
                                      Qt::WindowStaysOnTopHint))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    montarFormulario();
-    m_lndRegraAtiva->setEnabled(false);
+    setupUi(this);
+    twRegras->setColumnWidth(0, 400);
+    lndRegraAtiva->setEnabled(false);
     setWindowTitle(tr("Tempo de Direção - Regras"));
     connect(m_conf, &cliConf::closeLoadScreen, this, &frmCadGrupoTDParametros::closeLoadScreen);
-    QMetaObject::connectSlotsByName(this);
 }
 
 frmCadGrupoTDParametros::~frmCadGrupoTDParametros()
 {
     m_carregando->close();
     delete m_carregando;
-}
-
-void frmCadGrupoTDParametros::montarFormulario()
-{
-    resize(630, 477);
-    auto *grade = new QGridLayout(this);
-    grade->setObjectName(QStringLiteral("gridLayout"));
-    auto *rotulo = new QLabel(tr("Regra Ativa"), this);
-    rotulo->setObjectName(QStringLiteral("label"));
-    QFont negrito = rotulo->font();
-    negrito.setBold(true);
-    negrito.setPointSize(10);
-    rotulo->setFont(negrito);
-    m_lndRegraAtiva = new QLineEdit(this);
-    m_lndRegraAtiva->setObjectName(QStringLiteral("lndRegraAtiva"));
-    QFont fonteAtiva = m_lndRegraAtiva->font();
-    fonteAtiva.setBold(true);
-    m_lndRegraAtiva->setFont(fonteAtiva);
-    m_twRegras = new QTableWidget(this);
-    m_twRegras->setObjectName(QStringLiteral("twRegras"));
-    m_twRegras->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_twRegras->horizontalHeader()->setStretchLastSection(true);
-    m_twRegras->setStyleSheet(QString::fromLatin1(ESTILO_TABELA));
-    m_btnAdicionar
-        = botaoJornada(this, "btnAdicionar", tr("&Adicionar"), ":/main/imagens/adicionar.png");
-    m_btnEditar = botaoJornada(this, "btnEditar", tr("&Editar"), ":/main/imagens/editar.png");
-    m_btnExcluir = botaoJornada(this, "btnExcluir", tr("E&xcluir"), ":/main/imagens/excluir.png");
-    m_btnFechar = botaoJornada(this, "btnFechar", tr("&Fechar"), ":/main/imagens/fechar.png");
-    grade->addWidget(rotulo, 0, 0);
-    grade->addWidget(m_lndRegraAtiva, 1, 0, 2, 1);
-    grade->addWidget(m_twRegras, 3, 0, 4, 1);
-    grade->addWidget(m_btnAdicionar, 0, 1, 2, 1);
-    grade->addWidget(m_btnEditar, 2, 1, 2, 1);
-    grade->addWidget(m_btnExcluir, 4, 1);
-    grade->addWidget(m_btnFechar, 5, 1);
-    grade->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 6, 1);
-    setTabOrder(m_twRegras, m_btnAdicionar);
-    setTabOrder(m_btnAdicionar, m_btnEditar);
-    setTabOrder(m_btnEditar, m_btnExcluir);
-    setTabOrder(m_btnExcluir, m_btnFechar);
-    m_twRegras->setColumnCount(1);
-    m_twRegras->setHorizontalHeaderLabels({tr("Regras")});
-    m_twRegras->setColumnWidth(0, 400);
 }
 
 // A managing company has no rules of its own: the window does not open for it.
@@ -96,8 +41,8 @@ void frmCadGrupoTDParametros::show()
         return;
     }
     exibirCarregando();
-    m_btnEditar->setEnabled(false);
-    m_btnExcluir->setEnabled(false);
+    btnEditar->setEnabled(false);
+    btnExcluir->setEnabled(false);
     emit getRegrasTempoDirecao(this);
     QDialog::show();
 }
@@ -119,22 +64,22 @@ void frmCadGrupoTDParametros::getRegrasTempoDirecaoOk(uint16_t,
 
 void frmCadGrupoTDParametros::preencherTabela()
 {
-    m_lndRegraAtiva->clear();
-    m_twRegras->clear();
-    m_twRegras->setRowCount(0);
-    m_twRegras->setColumnCount(1);
-    m_twRegras->setHorizontalHeaderLabels({tr("Regras")});
-    m_twRegras->setColumnWidth(0, 400);
+    lndRegraAtiva->clear();
+    twRegras->clear();
+    twRegras->setRowCount(0);
+    twRegras->setColumnCount(1);
+    twRegras->setHorizontalHeaderLabels({tr("Regras")});
+    twRegras->setColumnWidth(0, 400);
     m_nomes.clear();
     for (int i = 0; i < m_regras.size(); ++i) {
         const stTempoDirecaoRegra &regra = m_regras.at(i);
         auto *item = new QTableWidgetItem(regra.nome);
         item->setData(Qt::UserRole, regra.nome);
-        m_twRegras->insertRow(i);
-        m_twRegras->setItem(i, 0, item);
+        twRegras->insertRow(i);
+        twRegras->setItem(i, 0, item);
         if (regra.ativa != 0) {
-            m_lndRegraAtiva->setText(regra.nome);
-            m_twRegras->setCurrentCell(i, 0);
+            lndRegraAtiva->setText(regra.nome);
+            twRegras->setCurrentCell(i, 0);
         }
         m_nomes.append(regra.nome);
     }
@@ -144,12 +89,12 @@ void frmCadGrupoTDParametros::preencherTabela()
 // The first two rules are the service's own: they can be consulted but not removed.
 void frmCadGrupoTDParametros::atualizarBotoes()
 {
-    const int linha = m_twRegras->currentRow();
-    m_btnEditar->setText(linha == 0 || linha == 1 ? tr("Consultar") : tr("Editar"));
-    m_btnExcluir->setEnabled(linha >= 2);
-    m_btnEditar->setEnabled(linha >= 0);
+    const int linha = twRegras->currentRow();
+    btnEditar->setText(linha == 0 || linha == 1 ? tr("Consultar") : tr("Editar"));
+    btnExcluir->setEnabled(linha >= 2);
+    btnEditar->setEnabled(linha >= 0);
     if (linha >= 0)
-        m_twRegras->selectRow(linha);
+        twRegras->selectRow(linha);
 }
 
 bool frmCadGrupoTDParametros::editar(stTempoDirecaoRegra *regra)
@@ -171,7 +116,7 @@ void frmCadGrupoTDParametros::on_btnAdicionar_clicked()
 
 void frmCadGrupoTDParametros::on_btnEditar_clicked()
 {
-    const int linha = m_twRegras->currentRow();
+    const int linha = twRegras->currentRow();
     if (linha < 0 || linha >= m_regras.size())
         return;
     stTempoDirecaoRegra regra = m_regras.at(linha);
@@ -187,7 +132,7 @@ void frmCadGrupoTDParametros::on_twRegras_doubleClicked(const QModelIndex &)
 // Moving a deleted rule's drivers to the default rule is the server's work; the client warns.
 void frmCadGrupoTDParametros::on_btnExcluir_clicked()
 {
-    const int linha = m_twRegras->currentRow();
+    const int linha = twRegras->currentRow();
     if (linha == 0) {
         QMessageBox::critical(this, tr("Acesso Negado"),
                               tr("A regra 'Padrão' não pode ser removida."));
@@ -212,15 +157,15 @@ void frmCadGrupoTDParametros::on_btnExcluir_clicked()
 
 void frmCadGrupoTDParametros::on_twRegras_itemPressed()
 {
-    const int linha = m_twRegras->currentRow();
+    const int linha = twRegras->currentRow();
     if (linha >= 0 && linha < m_regras.size()) {
         stTempoDirecaoRegra regra = m_regras.at(linha);
         if (regra.ativa != 1
             && perguntarSimNao(
                 this, tr("Alterar regra"),
                 tr("Deseja alterar Regra Ativa para a regra: '%1'?").arg(regra.nome))) {
-            m_twRegras->selectRow(linha);
-            m_lndRegraAtiva->setText(regra.nome);
+            twRegras->selectRow(linha);
+            lndRegraAtiva->setText(regra.nome);
             emit alteraRegraTempoDirecaoAtiva(this, &regra);
         }
     }
@@ -258,8 +203,8 @@ void frmCadGrupoTDParametros::alteraRegraTempoDirecaoAtivaOK(uint16_t ticket)
 // A refused or failed request anywhere: the window must stay usable.
 void frmCadGrupoTDParametros::closeLoadScreen()
 {
-    m_btnEditar->setEnabled(true);
-    m_btnExcluir->setEnabled(true);
+    btnEditar->setEnabled(true);
+    btnExcluir->setEnabled(true);
     atualizarBotoes();
     m_carregando->close();
 }

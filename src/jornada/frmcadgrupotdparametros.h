@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comum/sttempodirecaoregra.h"
+#include "ui_frmcadgrupotdparametros.h"
 
 #include <QDialog>
 #include <QList>
@@ -9,15 +10,12 @@
 #include <cstdint>
 
 class cliConf;
-class QLineEdit;
 class QModelIndex;
-class QPushButton;
 class QSplashScreen;
-class QTableWidget;
 
 // The customer's driving-time rules, with the active one shown above the list. Only this
 // window talks to the server about rules; the editor it opens talks to nobody.
-class frmCadGrupoTDParametros : public QDialog
+class frmCadGrupoTDParametros : public QDialog, public Ui::frmCadGrupoTDParametros
 {
     Q_OBJECT
 
@@ -53,7 +51,6 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
-    void montarFormulario();
     void preencherTabela();
     void atualizarBotoes();
     void exibirCarregando();
@@ -65,10 +62,4 @@ private:
     QList<stTempoDirecaoRegra> m_regras;
     QStringList m_nomes;
     QSplashScreen *m_carregando;
-    QLineEdit *m_lndRegraAtiva = nullptr;
-    QTableWidget *m_twRegras = nullptr;
-    QPushButton *m_btnAdicionar = nullptr;
-    QPushButton *m_btnEditar = nullptr;
-    QPushButton *m_btnExcluir = nullptr;
-    QPushButton *m_btnFechar = nullptr;
 };

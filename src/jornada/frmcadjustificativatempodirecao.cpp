@@ -1,64 +1,22 @@
 #include "jornada/frmcadjustificativatempodirecao.h"
 
 #include "comum/sdebug.h"
-#include "jornada/botaojornada.h"
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
 
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QVBoxLayout>
-
-namespace {
-
-constexpr int TAMANHO_MAXIMO_NOME = 80;
-
-} // namespace
 
 FrmCadJustificativaTempoDirecao::FrmCadJustificativaTempoDirecao(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , m_conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("frmCadJustificativaTempoDirecao"));
-    resize(580, 428);
+    setupUi(this);
     setWindowTitle(tr("Cadastro de Justificativas"));
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/justificativa_add.gif")));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    auto *principal = new QHBoxLayout(this);
-    auto *esquerda = new QFrame(this);
-    esquerda->setObjectName(QStringLiteral("frame_2"));
-    auto *colunaLista = new QVBoxLayout(esquerda);
-    auto *rotulo = new QLabel(tr("Lista de Justificativas:"), esquerda);
-    rotulo->setObjectName(QStringLiteral("label"));
-    m_lstJornada = new QListWidget(esquerda);
-    m_lstJornada->setObjectName(QStringLiteral("lstJornada"));
-    m_lstJornada->setSortingEnabled(true);
-    colunaLista->addWidget(rotulo);
-    colunaLista->addWidget(m_lstJornada);
-    auto *direita = new QFrame(this);
-    direita->setObjectName(QStringLiteral("frame"));
-    auto *colunaBotoes = new QVBoxLayout(direita);
-    colunaBotoes->addWidget(
-        botaoJornada(direita, "btnAdicionar", tr("Adicionar"), ":/main/imagens/adicionar.png"));
-    colunaBotoes->addWidget(
-        botaoJornada(direita, "btnEditar", tr("Editar"), ":/main/imagens/editar.png"));
-    colunaBotoes->addWidget(
-        botaoJornada(direita, "btnExcluir", tr("Excluir"), ":/main/imagens/excluir.png"));
-    colunaBotoes->addWidget(
-        botaoJornada(direita, "btnFechar", tr("Fechar"), ":/main/imagens/fechar.png"));
-    colunaBotoes->addStretch();
-    principal->addWidget(esquerda, 1);
-    principal->addWidget(direita);
-    QMetaObject::connectSlotsByName(this);
     connect(m_conf, &cliConf::getJustificativaTempoDirecaoOk, this,
             qOverload<uint16_t>(&FrmCadJustificativaTempoDirecao::getJustificativaTempoDirecaoOk));
     connect(this, &FrmCadJustificativaTempoDirecao::carregarJustificativas, m_conf,
@@ -68,8 +26,8 @@ FrmCadJustificativaTempoDirecao::FrmCadJustificativaTempoDirecao(QWidget *parent
 bool FrmCadJustificativaTempoDirecao::existeJustificativa(const QString &nome,
                                                           int32_t ignorar) const
 {
-    for (int i = 0; i < m_lstJornada->count(); ++i) {
-        const QListWidgetItem *item = m_lstJornada->item(i);
+    for (int i = 0; i < lstJornada->count(); ++i) {
+        const QListWidgetItem *item = lstJornada->item(i);
         if (item->text() == nome && (ignorar == 0 || item->data(Qt::UserRole).toInt() != ignorar))
             return true;
     }
@@ -89,9 +47,9 @@ void FrmCadJustificativaTempoDirecao::getJustificativaTempoDirecaoOk(uint16_t ti
     const QList<stJustificativa> justificativas = m_conf->getJustificativas();
     if (pedido.solicitante != this)
         return;
-    m_lstJornada->clear();
+    lstJornada->clear();
     for (const stJustificativa &j : justificativas) {
-        auto *item = new QListWidgetItem(j.nome, m_lstJornada);
+        auto *item = new QListWidgetItem(j.nome, lstJornada);
         item->setData(Qt::UserRole, j.id);
     }
     show();
@@ -116,7 +74,7 @@ void FrmCadJustificativaTempoDirecao::on_btnAdicionar_clicked()
 
 void FrmCadJustificativaTempoDirecao::on_btnEditar_clicked()
 {
-    const QListWidgetItem *item = m_lstJornada->currentItem();
+    const QListWidgetItem *item = lstJornada->currentItem();
     if (!item || !item->isSelected()) {
         QMessageBox::information(this, tr("Editar Notificação"),
                                  tr("Favor selecione uma justificativa"));
@@ -127,7 +85,7 @@ void FrmCadJustificativaTempoDirecao::on_btnEditar_clicked()
 
 void FrmCadJustificativaTempoDirecao::on_btnExcluir_clicked()
 {
-    const QListWidgetItem *item = m_lstJornada->currentItem();
+    const QListWidgetItem *item = lstJornada->currentItem();
     if (!item || !item->isSelected()) {
         QMessageBox::information(this, tr("Excluir Justificativa"),
                                  tr("Favor selecione uma justificativa"));
@@ -150,40 +108,19 @@ frmCadJustificativaPopUp::frmCadJustificativaPopUp(QWidget *parent)
     : QDialog(parent)
     , padraoNome(QStringLiteral("^[a-zA-Z0-9]{1,}([ _]?[a-zA-Z0-9]{1,})*$"))
 {
-    resize(513, 155);
-    setWindowTitle(tr("Cadastro de Justificativas"));
-    auto *principal = new QVBoxLayout(this);
-    auto *grupo = new QGroupBox(tr("Dados Justificativa"), this);
-    grupo->setObjectName(QStringLiteral("groupBox"));
-    auto *linha = new QHBoxLayout(grupo);
-    auto *rotulo = new QLabel(tr("Nome:"), grupo);
-    rotulo->setObjectName(QStringLiteral("label"));
-    m_ledtNome = new QLineEdit(grupo);
-    m_ledtNome->setObjectName(QStringLiteral("ledtNome"));
-    m_ledtNome->setMaxLength(TAMANHO_MAXIMO_NOME);
-    m_ledtNome->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(padraoNome), m_ledtNome));
-    linha->addWidget(rotulo);
-    linha->addWidget(m_ledtNome);
-    principal->addWidget(grupo);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(
-        botaoJornada(this, "btnSalvar", tr("Salvar"), ":/main/imagens/salvar_mapa.png"));
-    botoes->addWidget(
-        botaoJornada(this, "btnCancelar", tr("Cancelar"), ":/main/imagens/cancelar.png"));
-    principal->addLayout(botoes);
-    QMetaObject::connectSlotsByName(this);
+    setupUi(this);
+    ledtNome->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(padraoNome), ledtNome));
 }
 
 void frmCadJustificativaPopUp::setNome(const QString &nome)
 {
-    m_ledtNome->setText(nome);
+    ledtNome->setText(nome);
 }
 
 QString frmCadJustificativaPopUp::getNome() const
 {
-    return m_ledtNome->text();
+    return ledtNome->text();
 }
 
 void frmCadJustificativaPopUp::on_btnSalvar_clicked()

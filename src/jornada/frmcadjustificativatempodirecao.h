@@ -1,16 +1,17 @@
 #pragma once
 
+#include "ui_frmcadjustificativapopup.h"
+#include "ui_frmcadjustificativatempodirecao.h"
+
 #include <QDialog>
 #include <QString>
 
 #include <cstdint>
 
 class cliConf;
-class QLineEdit;
-class QListWidget;
 
 // The driving-time justifications: the list kept by the server, and its changes.
-class FrmCadJustificativaTempoDirecao : public QDialog
+class FrmCadJustificativaTempoDirecao : public QDialog, public Ui::frmCadJustificativaTempoDirecao
 {
     Q_OBJECT
 
@@ -40,11 +41,10 @@ private:
     void editar(int32_t id, const QString &nome);
 
     cliConf *m_conf = nullptr;
-    QListWidget *m_lstJornada = nullptr;
 };
 
 // The name of one justification, as typed by the operator.
-class frmCadJustificativaPopUp : public QDialog
+class frmCadJustificativaPopUp : public QDialog, public Ui::frmCadJustificativaPopUp
 {
     Q_OBJECT
 
@@ -62,6 +62,5 @@ private slots:
 
 private:
     QString padraoNome;
-    QLineEdit *m_ledtNome = nullptr;
     int32_t m_idProprio = 0;
 };

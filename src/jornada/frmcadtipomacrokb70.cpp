@@ -3,16 +3,12 @@
 #include "comum/comando.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
-#include "jornada/botaojornada.h"
 #include "sessao/cliconf.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -37,36 +33,10 @@ frmCadTipoMacroKb70::frmCadTipoMacroKb70(QWidget *parent, cliConf *conf)
     , conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("frmCadTipoMacroKb70"));
-    resize(658, 600);
+    setupUi(this);
     setWindowTitle(tr("Tempo de Direção - Configuração de Macros"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_macro_kb70.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-
-    auto *grade = new QGridLayout(this);
-    auto *coluna = new QVBoxLayout;
-    coluna->setSpacing(6);
-    coluna->setContentsMargins(0, 0, 0, 0);
-    auto *rotulo = new QLabel(tr("Lista de macros KB70:"), this);
-    rotulo->setObjectName(QStringLiteral("lblLista_2"));
-    lstwLista_2 = new QListWidget(this);
-    lstwLista_2->setObjectName(QStringLiteral("lstwLista_2"));
-    coluna->addWidget(rotulo);
-    coluna->addWidget(lstwLista_2);
-    grade->addLayout(coluna, 0, 0, 6, 1);
-    auto *tipo = new QLabel(tr("Tipo:"), this);
-    tipo->setObjectName(QStringLiteral("label"));
-    comboBox = new QComboBox(this);
-    comboBox->setObjectName(QStringLiteral("comboBox"));
-    comboBox->setMinimumWidth(150);
-    grade->addWidget(tipo, 2, 1);
-    grade->addWidget(comboBox, 2, 2);
-    grade->addWidget(botaoJornada(this, "btnSalvar", tr("&Salvar"), ":/main/imagens/salvar.png"), 3,
-                     2);
-    grade->addWidget(botaoJornada(this, "btnFechar_2", tr("&Fechar"), ":/main/imagens/fechar.png"),
-                     4, 2);
-    grade->setRowStretch(5, 1);
-    QMetaObject::connectSlotsByName(this);
 }
 
 bool frmCadTipoMacroKb70::doMeuPedido(uint16_t ticket) const

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "ui_frmcadtipomacrokb70.h"
+
 #include <QDialog>
 
 #include <cstdint>
 
 class cliConf;
-class QComboBox;
-class QListWidget;
 class QListWidgetItem;
 
 // The driving-time meaning of the KB70 macros: which type of the working day each macro of
 // the driver terminal stands for.
-class frmCadTipoMacroKb70 : public QDialog
+class frmCadTipoMacroKb70 : public QDialog, public Ui::frmCadTipoMacroKb70
 {
     Q_OBJECT
 
@@ -40,7 +40,5 @@ private:
     bool doMeuPedido(uint16_t ticket) const;
 
     cliConf *conf = nullptr;
-    QListWidget *lstwLista_2 = nullptr;
-    QComboBox *comboBox = nullptr;
     int linhaAtual = 0;
 };

@@ -2,25 +2,17 @@
 
 #include "comum/sdebug.h"
 #include "dados/dadoscliente.h"
-#include "jornada/botaojornada.h"
 #include "sessao/cliconf.h"
-#include "widgets/widgetsnomeados.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTime>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -52,43 +44,6 @@ uint8_t &opcao(stRotinaAgendada &r, int posicao)
 uint8_t opcao(const stRotinaAgendada &r, int posicao)
 {
     return r.opcoesJornada[size_t(posicao - 1)];
-}
-
-QCheckBox *caixa(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *c = new QCheckBox(texto, pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-QLabel *rotulo(QWidget *pai, const QString &texto, const char *nome = nullptr)
-{
-    auto *l = new QLabel(texto, pai);
-    if (nome)
-        l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
-QFrame *linhaVertical(QWidget *pai)
-{
-    auto *l = new QFrame(pai);
-    l->setFrameShape(QFrame::VLine);
-    l->setFrameShadow(QFrame::Sunken);
-    return l;
-}
-
-// A report kind: its caption over its check boxes.
-QWidget *tipoRelatorio(QWidget *pai, const QString &titulo, const QList<QCheckBox *> &caixas)
-{
-    auto *w = new QWidget(pai);
-    auto *coluna = new QVBoxLayout(w);
-    coluna->addWidget(rotulo(w, titulo));
-    for (QCheckBox *c : caixas) {
-        c->setParent(w);
-        coluna->addWidget(c);
-    }
-    coluna->addStretch();
-    return w;
 }
 
 // The user data of a combo's current entry, 0 when it has none.
@@ -141,7 +96,7 @@ frmEditarRotinaTD::frmEditarRotinaTD(QWidget *parent, cliConf *conf, stRotinaAge
     , conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    montarFormulario();
+    setupUi(this);
     carregarCombos();
     const bool gerenciadora = conf->isLoginGerenciadora();
     if (gerenciadora) {
@@ -158,240 +113,6 @@ frmEditarRotinaTD::frmEditarRotinaTD(QWidget *parent, cliConf *conf, stRotinaAge
     cb_cliente->setVisible(gerenciadora);
     connect(cb_cliente, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &frmEditarRotinaTD::cb_cliente_alterado);
-}
-
-// --- the form
-
-void frmEditarRotinaTD::montarFormulario()
-{
-    setObjectName(QStringLiteral("frmEditarRotinaTD"));
-    resize(1147, 713);
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/tempoDirecao_agendar.png")));
-    auto *principal = new QVBoxLayout(this);
-    tabWidget = new QTabWidget(this);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    tabWidget->addTab(montarAbaAgendados(), tr("Relatórios Agendados"));
-    tabWidget->addTab(montarAbaJornada(), tr("Relatório de Jornada"));
-    tabWidget->setCurrentIndex(1);
-    principal->addWidget(tabWidget);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(
-        botaoJornada(this, "btnSave", tr("Salvar"), ":/main/imagens/salvar_mapa.png"));
-    botoes->addWidget(
-        botaoJornada(this, "btnCancell", tr("Cancelar"), ":/main/imagens/cancelar.png"));
-    botoes->addStretch();
-    principal->addLayout(botoes);
-    QMetaObject::connectSlotsByName(this);
-}
-
-QWidget *frmEditarRotinaTD::montarAbaAgendados()
-{
-    auto *aba = new QWidget;
-    aba->setObjectName(QStringLiteral("tabagendados"));
-    auto *coluna = new QVBoxLayout(aba);
-
-    auto *nome = new QGroupBox(aba);
-    nome->setObjectName(QStringLiteral("groupBox_9"));
-    auto *linhaNome = new QHBoxLayout(nome);
-    leNome = new QLineEdit(nome);
-    leNome->setObjectName(QStringLiteral("leNome"));
-    leNome->setMaxLength(50);
-    linhaNome->addWidget(rotulo(nome, tr("Nome Agendamento:")));
-    linhaNome->addWidget(leNome);
-    coluna->addWidget(nome);
-
-    auto *filtro = new QGroupBox(tr("Filtro"), aba);
-    filtro->setObjectName(QStringLiteral("groupBox_5"));
-    auto *linhaFiltro = new QHBoxLayout(filtro);
-    lb_cliente = rotulo(filtro, tr("Cliente"), "lb_cliente");
-    cb_cliente = comboNomeado(filtro, "cb_cliente");
-    cbMotoGrupos = comboNomeado(filtro, "cbMotoGrupos");
-    linhaFiltro->addWidget(lb_cliente);
-    linhaFiltro->addWidget(cb_cliente, 1);
-    linhaFiltro->addWidget(rotulo(filtro, tr("Grupo de Motoristas (Telemetria):")));
-    linhaFiltro->addWidget(cbMotoGrupos, 1);
-    coluna->addWidget(filtro);
-
-    auto *relatorios = new QGroupBox(tr("Relatórios – Tempo de Direção (Horas Trabalhadas)"), aba);
-    relatorios->setObjectName(QStringLiteral("groupBox_4"));
-    auto *linhaRelatorios = new QHBoxLayout(relatorios);
-    cbAnaCSV = caixa(relatorios, "cbAnaCSV", tr("CSV"));
-    cbAnaPDF = caixa(relatorios, "cbAnaPDF", tr("PDF"));
-    cbConCSV = caixa(relatorios, "cbConCSV", tr("CSV"));
-    cbConPDF = caixa(relatorios, "cbConPDF", tr("PDF"));
-    cbEventoCSV = caixa(relatorios, "cbEventoCSV", tr("CSV"));
-    cbEventoPDF = caixa(relatorios, "cbEventoPDF", tr("PDF"));
-    cbEventoPorMotorista
-        = caixa(relatorios, "cbEventoPorMotorista", tr("Gerar Arquivo por Motorista"));
-    cbDetalhadoCSV = caixa(relatorios, "cbDetalhadoCSV", tr("CSV"));
-    cbDetalhadoPDF = caixa(relatorios, "cbDetalhadoPDF", tr("PDF"));
-    linhaRelatorios->addWidget(tipoRelatorio(relatorios, tr("Analítico"), {cbAnaCSV, cbAnaPDF}));
-    linhaRelatorios->addWidget(linhaVertical(relatorios));
-    linhaRelatorios->addWidget(tipoRelatorio(relatorios, tr("Consolidado"), {cbConCSV, cbConPDF}));
-    linhaRelatorios->addWidget(linhaVertical(relatorios));
-    linhaRelatorios->addWidget(tipoRelatorio(relatorios, tr("Analítico por Evento"),
-                                             {cbEventoCSV, cbEventoPDF, cbEventoPorMotorista}));
-    linhaRelatorios->addWidget(linhaVertical(relatorios));
-    linhaRelatorios->addWidget(
-        tipoRelatorio(relatorios, tr("Detalhado Semanal"), {cbDetalhadoCSV, cbDetalhadoPDF}));
-    coluna->addWidget(relatorios);
-
-    auto *linhaDatas = new QHBoxLayout;
-    auto *processamento = new QGroupBox(tr("Processamento do Relatório"), aba);
-    processamento->setObjectName(QStringLiteral("groupBox"));
-    auto *gradeProc = new QGridLayout(processamento);
-    cbDiaProc = comboNomeado(processamento, "cbDiaProc");
-    lbDataProc = rotulo(processamento, QString(), "lbDataProc");
-    gradeProc->addWidget(rotulo(processamento, tr("Dia do Processamento:")), 0, 0);
-    gradeProc->addWidget(cbDiaProc, 0, 1);
-    gradeProc->addWidget(
-        rotulo(processamento, tr("<html><head/><body><p>Data de processamento<br/>do próximo "
-                                 "Relatório:</p></body></html>")),
-        1, 0);
-    gradeProc->addWidget(lbDataProc, 1, 1);
-    linhaDatas->addWidget(processamento);
-    auto *periodo = new QGroupBox(tr("Período de Processamento do Relatório"), aba);
-    periodo->setObjectName(QStringLiteral("groupBox_2"));
-    auto *gradePeriodo = new QGridLayout(periodo);
-    cbDiaIni = comboNomeado(periodo, "cbDiaIni");
-    cbDiaFim = comboNomeado(periodo, "cbDiaFim");
-    lbDataIni = rotulo(periodo, QString(), "lbDataIni");
-    lbDataFim = rotulo(periodo, QString(), "lbDataFim");
-    gradePeriodo->addWidget(rotulo(periodo, tr("Dia Inicial do período:")), 0, 0);
-    gradePeriodo->addWidget(cbDiaIni, 0, 1);
-    gradePeriodo->addWidget(rotulo(periodo, tr("Dia Final do período:")), 0, 2);
-    gradePeriodo->addWidget(cbDiaFim, 0, 3);
-    gradePeriodo->addWidget(
-        rotulo(periodo, tr("<html><head/><body><p>Inicio do período do<br/>próximo "
-                           "relatório:</p></body></html>")),
-        1, 0);
-    gradePeriodo->addWidget(lbDataIni, 1, 1);
-    gradePeriodo->addWidget(rotulo(periodo, tr("<html><head/><body><p align=\"center\">Fim do "
-                                               "período do<BR>próximo relatório:</p></body>"
-                                               "</html>")),
-                            1, 2);
-    gradePeriodo->addWidget(lbDataFim, 1, 3);
-    linhaDatas->addWidget(periodo);
-    coluna->addLayout(linhaDatas);
-
-    cbGerarAjustes = caixa(aba, "cbGerarAjustes", tr("Gerar Com Ajustes"));
-    coluna->addWidget(cbGerarAjustes);
-
-    auto *parametros = new QGroupBox(tr("Parametrização"), aba);
-    parametros->setObjectName(QStringLiteral("groupBox_3"));
-    auto *gradeParametros = new QGridLayout(parametros);
-    cbFeriados = comboNomeado(parametros, "cbFeriados");
-    gradeParametros->addWidget(rotulo(parametros, tr("Tabela de Feriados:")), 0, 0);
-    gradeParametros->addWidget(cbFeriados, 0, 1);
-    gradeParametros->addWidget(rotulo(parametros, tr("Jornada de Trabalho Semanal:")), 1, 0, 1, 2);
-    twJornadaDiaria = new QTableWidget(1, DIAS_SEMANA + 1, parametros);
-    twJornadaDiaria->setObjectName(QStringLiteral("twJornadaDiaria"));
-    twJornadaDiaria->setHorizontalHeaderLabels({tr("Segunda"), tr("Terça"), tr("Quarta"),
-                                                tr("Quinta"), tr("Sexta"), tr("Sábado"),
-                                                tr("Domingo"), tr("Total de Horas")});
-    twJornadaDiaria->verticalHeader()->setVisible(false);
-    twJornadaDiaria->horizontalHeader()->setDefaultSectionSize(70);
-    twJornadaDiaria->horizontalHeader()->setStretchLastSection(true);
-    twJornadaDiaria->setMaximumHeight(80);
-    // The designed texts: the total is not the sum of the days until a day changes.
-    for (int dia = 0; dia < DIAS_SEMANA; ++dia)
-        twJornadaDiaria->setItem(0, dia, new QTableWidgetItem(QStringLiteral("7:00")));
-    twJornadaDiaria->setItem(0, COLUNA_TOTAL, new QTableWidgetItem(QStringLiteral("44:00")));
-    gradeParametros->addWidget(twJornadaDiaria, 2, 0, 1, 2);
-    coluna->addWidget(parametros);
-    coluna->addStretch();
-    return aba;
-}
-
-QWidget *frmEditarRotinaTD::montarAbaJornada()
-{
-    auto *aba = new QWidget;
-    aba->setObjectName(QStringLiteral("tabAnalitico"));
-    auto *coluna = new QVBoxLayout(aba);
-    auto *filtro = new QGroupBox(tr("Filtro"), aba);
-    filtro->setObjectName(QStringLiteral("groupBox_6"));
-    auto *colunaFiltro = new QVBoxLayout(filtro);
-
-    auto *analitico = new QGroupBox(tr("Relatório Analítico"), filtro);
-    analitico->setObjectName(QStringLiteral("groupBox_8"));
-    auto *colunaAnalitico = new QVBoxLayout(analitico);
-    auto *linhaTipo = new QHBoxLayout;
-    cb_csv_ana = caixa(analitico, "cb_csv_ana", tr("CSV"));
-    cb_pdf_ana = caixa(analitico, "cb_pdf_ana", tr("PDF"));
-    linhaTipo->addWidget(rotulo(analitico, tr("Tipo:")));
-    linhaTipo->addWidget(cb_csv_ana);
-    linhaTipo->addWidget(cb_pdf_ana);
-    linhaTipo->addStretch();
-    linhaTipo->addWidget(botaoJornada(analitico, "rb_marcar_todos", tr("Marcar Todos"), ""));
-    linhaTipo->addWidget(botaoJornada(analitico, "rb_desmarcar_todos", tr("Desmarcar Todos"), ""));
-    colunaAnalitico->addLayout(linhaTipo);
-    auto *opcionais = new QGroupBox(tr("Colunas opcionais do relatório"), analitico);
-    opcionais->setObjectName(QStringLiteral("groupBox_10"));
-    auto *gradeOpcionais = new QGridLayout(opcionais);
-    cb_espera_total_ana = caixa(opcionais, "cb_espera_total_ana", tr("Espera Total"));
-    cb_hr_noturna_ana = caixa(opcionais, "cb_hr_noturna_ana", tr("Hora Noturna"));
-    cb_hr_trab_semana_ana
-        = caixa(opcionais, "cb_hr_trab_semana_ana", tr("Horas trabalhadas na semana"));
-    cb_descanso_dia_anterior
-        = caixa(opcionais, "cb_descanso_dia_anterior", tr("Descanso Dia Anterior"));
-    cb_feriados_e_dsr_noturnos
-        = caixa(opcionais, "cb_feriados_e_dsr_noturnos", tr("Feriados e DSR Noturna"));
-    cb_hr_noturna_reduzida_ana
-        = caixa(opcionais, "cb_hr_noturna_reduzida_ana", tr("Hora Noturna Reduzida"));
-    cb_hr_dirigida_semana_ana
-        = caixa(opcionais, "cb_hr_dirigida_semana_ana", tr("Horas Dirigidas Semanal"));
-    cb_houve_troca_turno = caixa(opcionais, "cb_houve_troca_turno", tr("Troca de Turno"));
-    cb_total_hr_extras_diurnas = caixa(opcionais, "cb_total_hr_extras_diurnas", tr("Extra Diurna"));
-    cb_refeicao_nao_apontada
-        = caixa(opcionais, "cb_refeicao_nao_apontada", tr("Refeição não apontada"));
-    cb_descanso_semanal_ana = caixa(opcionais, "cb_descanso_semanal_ana", tr("Descanso Semanal"));
-    cb_total_descanso = caixa(opcionais, "cb_total_descanso", tr("Total Descanso"));
-    cb_total_hr_extras_noturnas
-        = caixa(opcionais, "cb_total_hr_extras_noturnas", tr("Extra Noturna"));
-    const QList<QList<QCheckBox *>> linhas{
-        {cb_espera_total_ana, cb_hr_noturna_ana, cb_hr_trab_semana_ana, cb_descanso_dia_anterior,
-         cb_feriados_e_dsr_noturnos},
-        {cb_hr_noturna_reduzida_ana, cb_hr_dirigida_semana_ana, cb_houve_troca_turno,
-         cb_total_hr_extras_diurnas, cb_refeicao_nao_apontada},
-        {cb_descanso_semanal_ana, cb_total_descanso, cb_total_hr_extras_noturnas}};
-    for (int l = 0; l < linhas.size(); ++l)
-        for (int c = 0; c < linhas.at(l).size(); ++c)
-            gradeOpcionais->addWidget(linhas.at(l).at(c), l, c);
-    auto *nota = rotulo(opcionais, tr("* As colunas acima serão mostradas no relatório se forem "
-                                      "selecionadas. Todas as demais colunas não mostradas nestes "
-                                      "opcionais serão sempre apresentadas."));
-    nota->setWordWrap(true);
-    gradeOpcionais->addWidget(nota, int(linhas.size()), 0, 1, 5);
-    colunaAnalitico->addWidget(opcionais);
-    colunaFiltro->addWidget(analitico);
-
-    auto *linhaBaixo = new QHBoxLayout;
-    auto *consolidado = new QGroupBox(tr("Relatório Consolidado"), filtro);
-    consolidado->setObjectName(QStringLiteral("groupBox_7"));
-    auto *linhaConsolidado = new QHBoxLayout(consolidado);
-    cb_csv_cons = caixa(consolidado, "cb_csv_cons", tr("CSV"));
-    cb_pdf_cons = caixa(consolidado, "cb_pdf_cons", tr("PDF"));
-    linhaConsolidado->addWidget(rotulo(consolidado, tr("Tipo:")));
-    linhaConsolidado->addWidget(cb_csv_cons);
-    linhaConsolidado->addWidget(cb_pdf_cons);
-    linhaConsolidado->addStretch();
-    auto *informacoes = new QGroupBox(tr("Informações Opcionais"), filtro);
-    informacoes->setObjectName(QStringLiteral("groupBox_infoOpc"));
-    auto *colunaInformacoes = new QVBoxLayout(informacoes);
-    cb_assinatura_obrigatoria
-        = caixa(informacoes, "cb_assinatura_obrigatoria", tr("Assinatura Obrigatória"));
-    cb_cpf = caixa(informacoes, "cb_cpf", tr("CPF Motorista"));
-    cb_razao_social = caixa(informacoes, "cb_razao_social", tr("Razão Social"));
-    colunaInformacoes->addWidget(cb_assinatura_obrigatoria);
-    colunaInformacoes->addWidget(cb_cpf);
-    colunaInformacoes->addWidget(cb_razao_social);
-    linhaBaixo->addWidget(consolidado);
-    linhaBaixo->addWidget(informacoes);
-    colunaFiltro->addLayout(linhaBaixo);
-    coluna->addWidget(filtro);
-    coluna->addStretch();
-    return aba;
 }
 
 QList<QCheckBox *> frmEditarRotinaTD::colunasOpcionais() const
@@ -411,11 +132,6 @@ void frmEditarRotinaTD::adicionarGrupos(const QList<QStringList> &linhas)
 
 void frmEditarRotinaTD::carregarCombos()
 {
-    cb_assinatura_obrigatoria->setChecked(true);
-    cb_assinatura_obrigatoria->setToolTip(
-        tr("Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os "
-           "motoristas nos relatórios de Jornada e para os relatórios Analítico e Analítico por "
-           "Evento."));
     lbDataProc->clear();
     lbDataIni->clear();
     lbDataFim->clear();

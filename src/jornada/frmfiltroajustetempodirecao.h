@@ -1,19 +1,17 @@
 #pragma once
 
+#include "ui_frmfiltroajustetempodirecao.h"
 #include <QDateTime>
+
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
 
 class cliConf;
-class QDateTimeEdit;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QSplashScreen;
 
 // Picks one driver and a period, then opens the time-clock maintenance for them.
-class frmFiltroAjusteTempoDirecao : public QDialog
+class frmFiltroAjusteTempoDirecao : public QDialog, public Ui::frmFiltroAjusteTempoDirecao
 {
     Q_OBJECT
 
@@ -41,18 +39,11 @@ protected:
     void showEvent(QShowEvent *evento) override;
 
 private:
-    void montarFormulario();
     void verificarCarga();
     void concluirCarga(bool completa);
     bool validar();
 
     cliConf *m_conf = nullptr;
-    QWidget *m_widget = nullptr;
-    QDateTimeEdit *m_dtDataInicio = nullptr;
-    QDateTimeEdit *m_dtDataFim = nullptr;
-    QLineEdit *m_filtroMotorista = nullptr;
-    QListWidget *m_lstwMotorista = nullptr;
-    QLabel *m_lblAviso = nullptr;
     QSplashScreen *m_splash = nullptr;
     QTimer m_espera;
     QElapsedTimer m_decorrido;

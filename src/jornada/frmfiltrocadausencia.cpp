@@ -1,18 +1,12 @@
 #include "jornada/frmfiltrocadausencia.h"
 
 #include "comum/sdebug.h"
-#include "jornada/botaojornada.h"
 #include "jornada/frmlistaausencia.h"
-#include "jornada/tabelaponto.h"
 #include "sessao/cliconf.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -25,30 +19,7 @@ frmFiltroCadAusencia::frmFiltroCadAusencia(QWidget *parent, cliConf *conf)
     , conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("frmFiltroCadAusencia"));
-    resize(318, 112);
-    setWindowTitle(tr("Justificativas de Ausência"));
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/justif_ausencia.gif")));
-    auto *principal = new QVBoxLayout(this);
-    const PainelPeriodo painel = painelPeriodo(this, "dtInicio", tr("Data inicial"),
-                                               tr("Data Final"), "cbMotorista", tr("Motorista"));
-    dtInicio = painel.inicio;
-    dtFinal = painel.fim;
-    cbMotorista = painel.combo;
-    principal->addWidget(dtInicio->parentWidget());
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    auto *ok = botaoJornada(this, "btnOK", tr("Ok"), ":/main/imagens/ok.png");
-    auto *cancelar
-        = botaoJornada(this, "btnCancelar", tr("Cancelar"), ":/main/imagens/cancelar.png");
-    botoes->addWidget(ok);
-    botoes->addWidget(cancelar);
-    principal->addLayout(botoes);
-    setTabOrder(dtInicio, dtFinal);
-    setTabOrder(dtFinal, cbMotorista);
-    setTabOrder(cbMotorista, ok);
-    setTabOrder(ok, cancelar);
-    QMetaObject::connectSlotsByName(this);
+    setupUi(this);
 
     const QDateTime agora = QDateTime::currentDateTime();
     dtInicio->setDateTime(agora.addDays(-7));

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ui_frmfiltrocadausencia.h"
+
 #include <QDialog>
 
 class cliConf;
-class QComboBox;
-class QDateTimeEdit;
 
 // The road to the absences of one driver: a driver and a period of at most 31 days.
-class frmFiltroCadAusencia : public QDialog
+class frmFiltroCadAusencia : public QDialog, public Ui::frmFiltroCadAusencia
 {
     Q_OBJECT
 
@@ -22,7 +22,4 @@ private:
     bool validarFiltro();
 
     cliConf *conf = nullptr;
-    QDateTimeEdit *dtInicio = nullptr;
-    QDateTimeEdit *dtFinal = nullptr;
-    QComboBox *cbMotorista = nullptr;
 };

@@ -1,15 +1,12 @@
 #include "jornada/frmlistaausencia.h"
 
 #include "comum/sdebug.h"
-#include "jornada/botaojornada.h"
 #include "jornada/frmcadausencia.h"
 #include "jornada/tabelaponto.h"
 #include "sessao/cliconf.h"
 
-#include <QHBoxLayout>
 #include <QLocale>
 #include <QMessageBox>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -26,45 +23,11 @@ frmListaAusencia::frmListaAusencia(QWidget *parent, int32_t idMotorista, const Q
     , fim(fim)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("frmListaAusencia"));
-    resize(662, 343);
-    setWindowTitle(tr("Justificativas de Ausência"));
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/justif_ausencia.gif")));
-    auto *principal = new QHBoxLayout(this);
-    auto *painel = new QWidget(this);
-    painel->setObjectName(QStringLiteral("widget"));
-    auto *coluna = new QVBoxLayout(painel);
-    QLabel *titulo = tituloPonto(painel, "lbTitulo");
-    lstAusencia = tabelaPonto(painel, "lstAusencia",
-                              {tr("Ausência"), tr("Data Inicial"), tr("Data Final")});
-    lstAusencia->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    coluna->addWidget(titulo);
-    coluna->addWidget(lstAusencia);
-    principal->addWidget(painel, 1);
-    auto *botoes = new QWidget(this);
-    botoes->setObjectName(QStringLiteral("widget_2"));
-    auto *colunaBotoes = new QVBoxLayout(botoes);
-    QPushButton *adicionar
-        = botaoJornada(botoes, "btnAdicionar", tr("Adicionar"), ":/main/imagens/adicionar.png");
-    QPushButton *editar
-        = botaoJornada(botoes, "btnEditar", tr("Editar"), ":/main/imagens/editar.png");
-    QPushButton *excluir
-        = botaoJornada(botoes, "btnExcluir", tr("Excluir"), ":/main/imagens/excluir.png");
-    QPushButton *fechar
-        = botaoJornada(botoes, "btnFechar", tr("Fechar"), ":/main/imagens/fechar.png");
-    for (QPushButton *b : {adicionar, editar, excluir, fechar})
-        colunaBotoes->addWidget(b);
-    colunaBotoes->addStretch();
-    principal->addWidget(botoes);
-    setTabOrder(adicionar, editar);
-    setTabOrder(editar, excluir);
-    setTabOrder(excluir, fechar);
-    setTabOrder(fechar, lstAusencia);
-    QMetaObject::connectSlotsByName(this);
+    setupUi(this);
 
     const QString formato = QLocale::system().dateFormat(QLocale::ShortFormat);
-    titulo->setText(nomeMotorista + tr(" de ") + inicio.toString(formato) + tr(" até ")
-                    + fim.toString(formato));
+    lbTitulo->setText(nomeMotorista + tr(" de ") + inicio.toString(formato) + tr(" até ")
+                      + fim.toString(formato));
     connect(conf, &cliConf::getAusenciaOk, this, &frmListaAusencia::getAusenciaOk);
     connect(this, &frmListaAusencia::getAusencias, conf, &cliConf::getAusencias);
     buscarAusencias();

@@ -2,7 +2,9 @@
 
 #include "comum/stausencia.h"
 
+#include "ui_frmlistaausencia.h"
 #include <QDate>
+
 #include <QDialog>
 #include <QList>
 #include <QMap>
@@ -10,12 +12,11 @@
 #include <cstdint>
 
 class cliConf;
-class QTableWidget;
 class QTableWidgetItem;
 
 // The absences of one driver in one period, as the server lists them; each change goes
 // through the absence editor and is followed by a new request.
-class frmListaAusencia : public QDialog
+class frmListaAusencia : public QDialog, public Ui::frmListaAusencia
 {
     Q_OBJECT
 
@@ -44,6 +45,5 @@ private:
     int32_t idMotorista = 0;
     QDate inicio;
     QDate fim;
-    QTableWidget *lstAusencia = nullptr;
     QMap<int32_t, stAusencia> mapaAusencias;
 };

@@ -2,19 +2,15 @@
 
 #include "comum/sdebug.h"
 #include "dados/dadosveiculo.h"
-#include "jornada/botaojornada.h"
 #include "jornada/frmcadausencia.h"
 #include "jornada/frmupdatesponto.h"
 #include "jornada/tabelaponto.h"
 #include "sessao/cliconf.h"
 
-#include <QHBoxLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSplashScreen>
-#include <QTabWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -55,47 +51,8 @@ frmManutencaoPonto::frmManutencaoPonto(QWidget *parent, uint32_t motorista, cons
     , conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("frmManutencaoPonto"));
-    resize(614, 416);
-    setWindowTitle(tr("Manutenção do Ponto"));
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/time.gif")));
-    auto *principal = new QVBoxLayout(this);
-    auto *abas = new QTabWidget(this);
-    abas->setObjectName(QStringLiteral("tabWidget"));
-    principal->addWidget(abas);
-
-    lstMascros
-        = tabelaPonto(this, "lstMascros",
-                      {tr("Data e Hora"), tr("Tipo de Evento"), tr("Placa"), tr("Justificativa")});
-    lstMascros->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstMascros->setDragEnabled(false);
-    lstMascros->horizontalHeader()->setStretchLastSection(true);
-    btnAdicionar
-        = botaoJornada(this, "btnAdicionar", tr("Adicionar"), ":/main/imagens/adicionar.png");
-    btnEditar = botaoJornada(this, "btnEditar", tr("Editar"), ":/main/imagens/editar.png");
-    btnExcluir = botaoJornada(this, "btnExcluir", tr("Excluir"), ":/main/imagens/excluir.png");
-    abas->addTab(
-        montarAba("tabMntPonto", "lbTitulo", lstMascros,
-                  {btnAdicionar, btnEditar, btnExcluir,
-                   botaoJornada(this, "btnFechar", tr("Fechar"), ":/main/imagens/fechar.png")}),
-        tr("Manutenção de Ponto"));
-
-    lstAusencia
-        = tabelaPonto(this, "lstAusencia", {tr("Ausência"), tr("Data Inicial"), tr("Data Final")});
-    lstAusencia->verticalHeader()->setCascadingSectionResizes(true);
-    btnEditarAusencia
-        = botaoJornada(this, "btnEditarAusencia", tr("Editar"), ":/main/imagens/editar.png");
-    btnExcluirAusencia
-        = botaoJornada(this, "btnExcluirAusencia", tr("Excluir"), ":/main/imagens/excluir.png");
-    abas->addTab(montarAba("tabJustAusencia", "lbTituloAusencia", lstAusencia,
-                           {botaoJornada(this, "btnAdicionarAusencia", tr("Adicionar"),
-                                         ":/main/imagens/adicionar.png"),
-                            btnEditarAusencia, btnExcluirAusencia,
-                            botaoJornada(this, "btnFecharAusencia", tr("Fechar"),
-                                         ":/main/imagens/fechar.png")}),
-                 tr("Justificativa de ausência"));
-    abas->setCurrentIndex(0);
-    QMetaObject::connectSlotsByName(this);
+    setupUi(this);
+    tabWidget->setCurrentIndex(0);
     // Editing follows the selection, also when a separator row is reached by keyboard.
     connect(lstMascros, &QTableWidget::itemSelectionChanged, this,
             &frmManutencaoPonto::acompanharSelecao);
@@ -103,9 +60,8 @@ frmManutencaoPonto::frmManutencaoPonto(QWidget *parent, uint32_t motorista, cons
     telaCarregando = std::make_unique<QSplashScreen>(
         QPixmap(QStringLiteral(":main/imagens/loading.png")), Qt::WindowStaysOnTopHint);
     const QString titulo = periodoTexto();
-    for (const char *nome : {"lbTitulo", "lbTituloAusencia"})
-        findChild<QLabel *>(QString::fromLatin1(nome))
-            ->setText(m_nomeMotorista + tr(" de ") + titulo);
+    for (QLabel *rotulo : {lbTitulo, lbTituloAusencia})
+        rotulo->setText(m_nomeMotorista + tr(" de ") + titulo);
 
     connect(conf, &cliConf::getMacrosAjusteOk, this, &frmManutencaoPonto::getMacrosAjusteOk);
     connect(this, &frmManutencaoPonto::buscaMacroAjusteTempoDirecao, conf,
@@ -117,24 +73,6 @@ frmManutencaoPonto::frmManutencaoPonto(QWidget *parent, uint32_t motorista, cons
 }
 
 frmManutencaoPonto::~frmManutencaoPonto() = default;
-
-QWidget *frmManutencaoPonto::montarAba(const char *nome, const char *titulo, QTableWidget *tabela,
-                                       const QList<QPushButton *> &botoes)
-{
-    auto *aba = new QWidget;
-    aba->setObjectName(QString::fromLatin1(nome));
-    auto *coluna = new QVBoxLayout(aba);
-    coluna->addWidget(tituloPonto(aba, titulo));
-    tabela->setParent(aba);
-    coluna->addWidget(tabela);
-    auto *linha = new QHBoxLayout;
-    for (QPushButton *b : botoes) {
-        b->setParent(aba);
-        linha->addWidget(b);
-    }
-    coluna->addLayout(linha);
-    return aba;
-}
 
 // "<start> até <end>" in the system's short date-time format.
 QString frmManutencaoPonto::periodoTexto() const

@@ -3,6 +3,7 @@
 #include "comum/stausencia.h"
 #include "comum/stjustificativa.h"
 #include "comum/stmacroajustes.h"
+#include "ui_frmmanutencaoponto.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -14,13 +15,11 @@
 #include <memory>
 
 class cliConf;
-class QPushButton;
 class QSplashScreen;
-class QTableWidget;
 
 // The time-clock maintenance of one driver over one period: the marks and the absences, each
 // added, changed or deleted through its editor, both lists asked again after every change.
-class frmManutencaoPonto : public QDialog
+class frmManutencaoPonto : public QDialog, public Ui::frmManutencaoPonto
 {
     Q_OBJECT
 
@@ -72,8 +71,6 @@ private slots:
     void on_lstAusencia_itemClicked(QTableWidgetItem *item);
 
 private:
-    QWidget *montarAba(const char *nome, const char *titulo, QTableWidget *tabela,
-                       const QList<QPushButton *> &botoes);
     void carregarDados();
     void inserirLinhaSeparadora(int linha);
     void acompanharSelecao();
@@ -96,12 +93,4 @@ private:
     QMap<int32_t, stAusencia> mapaAusencias;
     QList<QDateTime> datasMacros;
     QList<stMacroAjustes> listaMacros;
-
-    QTableWidget *lstMascros = nullptr;
-    QTableWidget *lstAusencia = nullptr;
-    QPushButton *btnAdicionar = nullptr;
-    QPushButton *btnEditar = nullptr;
-    QPushButton *btnExcluir = nullptr;
-    QPushButton *btnEditarAusencia = nullptr;
-    QPushButton *btnExcluirAusencia = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "jornada/frmregrasxmotgrupo.h"
 
 #include "comum/sdebug.h"
-#include "jornada/formulariolistasduplas.h"
 #include "sessao/cliconf.h"
 
 #include <QComboBox>
@@ -21,25 +20,8 @@ frmRegrasXMotGrupo::frmRegrasXMotGrupo(QWidget *parent, cliConf *conf)
     , m_conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    montarFormulario();
+    setupUi(this);
     setWindowTitle(tr("Vinculo de Regras a Grupos"));
-    QMetaObject::connectSlotsByName(this);
-}
-
-void frmRegrasXMotGrupo::montarFormulario()
-{
-    setObjectName(QStringLiteral("frmRegrasXMotGrupo"));
-    const formularioListasDuplas f = formularioListasDuplas::montar(
-        this,
-        {"cbRegras", "cbRegrasTo", "tbwGruposRegra1", "tbwGruposRegra2", "btnVincularAdicionando",
-         "btnVincularSubstituindo"},
-        tr("Regra:"), tr("Regra"));
-    m_cbRegras = f.comboEsquerda;
-    m_cbRegrasTo = f.comboDireita;
-    m_tbwGruposRegra1 = f.listaEsquerda;
-    m_tbwGruposRegra2 = f.listaDireita;
-    m_btnVincularAdicionando = f.paraDireita;
-    m_btnVincularSubstituindo = f.paraEsquerda;
 }
 
 void frmRegrasXMotGrupo::exibir()
@@ -63,13 +45,13 @@ void frmRegrasXMotGrupo::carregarRegras()
     preenchendo = true;
     // A copy: an answer that arrives meanwhile must not change the list being walked.
     const QList<stTempoDirecaoRegra> regras = m_regras;
-    m_cbRegras->clear();
-    m_cbRegrasTo->clear();
-    m_cbRegras->addItem(tr("Todos"), QStringLiteral("-1"));
-    m_cbRegrasTo->addItem(tr("Todos"), QStringLiteral("-1"));
+    cbRegras->clear();
+    cbRegrasTo->clear();
+    cbRegras->addItem(tr("Todos"), QStringLiteral("-1"));
+    cbRegrasTo->addItem(tr("Todos"), QStringLiteral("-1"));
     for (const stTempoDirecaoRegra &regra : regras) {
-        m_cbRegras->addItem(regra.nome, regra.id);
-        m_cbRegrasTo->addItem(regra.nome, regra.id);
+        cbRegras->addItem(regra.nome, regra.id);
+        cbRegrasTo->addItem(regra.nome, regra.id);
     }
     preenchendo = false;
 }
@@ -83,7 +65,7 @@ void frmRegrasXMotGrupo::on_cbRegras_currentIndexChanged(int indice)
 {
     if (indice < 0)
         return;
-    emit carregarGrupoVeiculosRegra1(this, regraAtual(m_cbRegras));
+    emit carregarGrupoVeiculosRegra1(this, regraAtual(cbRegras));
     enableDisableButtons();
 }
 
@@ -91,7 +73,7 @@ void frmRegrasXMotGrupo::on_cbRegrasTo_currentIndexChanged(int indice)
 {
     if (indice < 0)
         return;
-    emit carregarGrupoVeiculosRegra2(this, regraAtual(m_cbRegrasTo));
+    emit carregarGrupoVeiculosRegra2(this, regraAtual(cbRegrasTo));
     enableDisableButtons();
 }
 
@@ -111,15 +93,15 @@ bool frmRegrasXMotGrupo::preencherGrupos(QListWidget *lista, uint16_t ticket,
 
 void frmRegrasXMotGrupo::carregarGrupoRegra1Ok(uint16_t ticket, const QList<QStringList> &linhas)
 {
-    if (preencherGrupos(m_tbwGruposRegra1, ticket, linhas))
-        m_tbwGruposRegra1->setCurrentRow(0);
-    m_tbwGruposRegra1->clearSelection();
+    if (preencherGrupos(tbwGruposRegra1, ticket, linhas))
+        tbwGruposRegra1->setCurrentRow(0);
+    tbwGruposRegra1->clearSelection();
 }
 
 void frmRegrasXMotGrupo::carregarGrupoRegra2Ok(uint16_t ticket, const QList<QStringList> &linhas)
 {
-    preencherGrupos(m_tbwGruposRegra2, ticket, linhas);
-    m_tbwGruposRegra2->clearSelection();
+    preencherGrupos(tbwGruposRegra2, ticket, linhas);
+    tbwGruposRegra2->clearSelection();
 }
 
 void frmRegrasXMotGrupo::vincular(QListWidget *origem, QComboBox *destino)
@@ -132,12 +114,12 @@ void frmRegrasXMotGrupo::vincular(QListWidget *origem, QComboBox *destino)
 
 void frmRegrasXMotGrupo::on_btnVincularAdicionando_clicked()
 {
-    vincular(m_tbwGruposRegra1, m_cbRegrasTo);
+    vincular(tbwGruposRegra1, cbRegrasTo);
 }
 
 void frmRegrasXMotGrupo::on_btnVincularSubstituindo_clicked()
 {
-    vincular(m_tbwGruposRegra2, m_cbRegras);
+    vincular(tbwGruposRegra2, cbRegras);
 }
 
 void frmRegrasXMotGrupo::insertGrupoRegraOk(uint16_t ticket)
@@ -145,17 +127,17 @@ void frmRegrasXMotGrupo::insertGrupoRegraOk(uint16_t ticket)
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (m_conf->getComando(ticket).solicitante != this)
         return;
-    emit carregarGrupoVeiculosRegra1(this, regraAtual(m_cbRegras));
-    emit carregarGrupoVeiculosRegra2(this, regraAtual(m_cbRegrasTo));
+    emit carregarGrupoVeiculosRegra1(this, regraAtual(cbRegras));
+    emit carregarGrupoVeiculosRegra2(this, regraAtual(cbRegrasTo));
 }
 
 // Nothing is linked to "Todos", nor while both sides show the same rule.
 void frmRegrasXMotGrupo::enableDisableButtons()
 {
-    const int32_t esquerda = regraAtual(m_cbRegras);
-    const int32_t direita = regraAtual(m_cbRegrasTo);
-    m_btnVincularSubstituindo->setEnabled(esquerda != -1 && esquerda != direita);
-    m_btnVincularAdicionando->setEnabled(direita != -1 && esquerda != direita);
+    const int32_t esquerda = regraAtual(cbRegras);
+    const int32_t direita = regraAtual(cbRegrasTo);
+    btnVincularSubstituindo->setEnabled(esquerda != -1 && esquerda != direita);
+    btnVincularAdicionando->setEnabled(direita != -1 && esquerda != direita);
 }
 
 void frmRegrasXMotGrupo::closeEvent(QCloseEvent *evento)

@@ -2,6 +2,8 @@
 
 #include "comum/sttempodirecaoregra.h"
 
+#include "ui_frmregrasxmotgrupo.h"
+
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -9,13 +11,10 @@
 #include <cstdint>
 
 class cliConf;
-class QComboBox;
-class QListWidget;
-class QPushButton;
 
 // Two rules side by side, each with the driver groups the server links to it; the arrows
 // link the groups selected on one side to the rule chosen on the other.
-class frmRegrasXMotGrupo : public QDialog
+class frmRegrasXMotGrupo : public QDialog, public Ui::frmRegrasXMotGrupo
 {
     Q_OBJECT
 
@@ -49,7 +48,6 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
-    void montarFormulario();
     void carregarRegras();
     bool preencherGrupos(QListWidget *lista, uint16_t ticket, const QList<QStringList> &linhas);
     void vincular(QListWidget *origem, QComboBox *destino);
@@ -57,10 +55,4 @@ private:
 
     cliConf *m_conf;
     QList<stTempoDirecaoRegra> m_regras;
-    QComboBox *m_cbRegras = nullptr;
-    QComboBox *m_cbRegrasTo = nullptr;
-    QListWidget *m_tbwGruposRegra1 = nullptr;
-    QListWidget *m_tbwGruposRegra2 = nullptr;
-    QPushButton *m_btnVincularAdicionando = nullptr;
-    QPushButton *m_btnVincularSubstituindo = nullptr;
 };

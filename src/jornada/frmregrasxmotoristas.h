@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comum/sttempodirecaoregra.h"
+#include "ui_frmregrasxmotoristas.h"
 
 #include <QDialog>
 #include <QList>
@@ -8,11 +9,10 @@
 #include <cstdint>
 
 class cliConf;
-class QTableWidget;
 
 // The customer's driver groups, each with a rule selector beside it. The selectors start
 // empty and saving sends nothing: the links themselves are kept in the rule-link window.
-class frmRegrasxMotoristas : public QDialog
+class frmRegrasxMotoristas : public QDialog, public Ui::frmRegrasxMotoristas
 {
     Q_OBJECT
 
@@ -35,5 +35,4 @@ private slots:
 private:
     cliConf *m_conf;
     QList<stTempoDirecaoRegra> m_regras;
-    QTableWidget *m_twRegras = nullptr;
 };

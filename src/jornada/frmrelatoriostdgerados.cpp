@@ -5,10 +5,7 @@
 #include "sessao/cliconf.h"
 
 #include <QDesktopServices>
-#include <QGridLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QUrl>
 
@@ -43,36 +40,10 @@ frmRelatoriosTDgerados::frmRelatoriosTDgerados(QWidget *parent, cliConf *conf)
     , conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("frmRelatoriosTDgerados"));
-    resize(897, 352);
-    setWindowTitle(tr("Relatórios Gerados"));
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/tempoDirecao_relatorio.png")));
-    auto *grade = new QGridLayout(this);
-    auto *rotulo
-        = new QLabel(tr("Relatórios \"Tempo de Direção via Macro (Horas Trabalhadas)\":"), this);
-    rotulo->setObjectName(QStringLiteral("label"));
-    grade->addWidget(rotulo, 0, 0, 1, 2);
-    twRelatorios = new QTableWidget(0, QUANTIDADE_COLUNAS, this);
-    twRelatorios->setObjectName(QStringLiteral("twRelatorios"));
-    twRelatorios->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    twRelatorios->setStyleSheet(QStringLiteral("QToolTip { color: rgb(0, 0, 0);  }"));
-    twRelatorios->horizontalHeader()->setDefaultSectionSize(150);
-    twRelatorios->horizontalHeader()->setCascadingSectionResizes(false);
-    twRelatorios->horizontalHeader()->setSortIndicatorShown(false);
-    twRelatorios->horizontalHeader()->setStretchLastSection(true);
-    twRelatorios->setHorizontalHeaderLabels({tr("Data Para Ordenacao"), tr("Data Processamento"),
-                                             tr("Status"), tr("Cliente"), tr("Grupo de Motoristas"),
-                                             tr("Período"), tr("Nome Relatório / Download")});
-    grade->addWidget(twRelatorios, 1, 0, 1, 2);
-    auto *fechar
-        = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), tr("Fechar"), this);
-    fechar->setObjectName(QStringLiteral("btnFechar"));
-    grade->addWidget(fechar, 2, 1);
-    grade->setColumnStretch(0, 1);
+    setupUi(this);
     twRelatorios->setColumnHidden(ColOrdem, true);
     for (int c = 0; c < QUANTIDADE_COLUNAS; ++c)
         cabecalhos.append(twRelatorios->horizontalHeaderItem(c)->text());
-    QMetaObject::connectSlotsByName(this);
 }
 
 void frmRelatoriosTDgerados::show()

@@ -2,6 +2,8 @@
 
 #include "comum/strelatoriosgerados.h"
 
+#include "ui_frmrelatoriostdgerados.h"
+
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -9,11 +11,10 @@
 #include <cstdint>
 
 class cliConf;
-class QTableWidget;
 
 // The driving-time reports that the server generated, or will generate, for the scheduled
 // routines; a generated one carries the link it is downloaded from.
-class frmRelatoriosTDgerados : public QDialog
+class frmRelatoriosTDgerados : public QDialog, public Ui::frmRelatoriosTDgerados
 {
     Q_OBJECT
 
@@ -40,6 +41,5 @@ private:
     void abrirLink(const QString &endereco);
 
     cliConf *conf = nullptr;
-    QTableWidget *twRelatorios = nullptr;
     QStringList cabecalhos;
 };

@@ -3,15 +3,12 @@
 #include "comum/comando.h"
 #include "comum/sdebug.h"
 #include "dados/dadoscliente.h"
-#include "jornada/botaojornada.h"
 #include "jornada/frmeditarrotinatd.h"
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QMessageBox>
 #include <QTableWidget>
 
@@ -32,36 +29,8 @@ frmRotinasAgendadas::frmRotinasAgendadas(QWidget *parent, cliConf *conf)
     , conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("frmRotinasAgendadas"));
-    resize(640, 480);
-    setWindowTitle(tr("Lista de Agendamento Mensal"));
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/tempoDirecao_agendar.png")));
-    auto *grade = new QGridLayout(this);
-    auto *rotulo = new QLabel(tr("Agendamentos Mensais do Relatório \"Tempo de Direção via Macro "
-                                 "(Horas Trabalhadas)\":"),
-                              this);
-    rotulo->setObjectName(QStringLiteral("label"));
-    grade->addWidget(rotulo, 0, 0, 1, 2);
-    twRotinas = new QTableWidget(0, QUANTIDADE_COLUNAS, this);
-    twRotinas->setObjectName(QStringLiteral("twRotinas"));
-    twRotinas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    twRotinas->setSelectionMode(QAbstractItemView::SingleSelection);
-    twRotinas->setSelectionBehavior(QAbstractItemView::SelectRows);
-    twRotinas->horizontalHeader()->setDefaultSectionSize(130);
-    twRotinas->horizontalHeader()->setStretchLastSection(true);
-    twRotinas->setStyleSheet(QStringLiteral("QToolTip { color: rgb(0, 0, 0);  }"));
-    grade->addWidget(twRotinas, 1, 0, 5, 1);
-    grade->addWidget(
-        botaoJornada(this, "btnAdicionar", tr("Adicionar"), ":/main/imagens/adicionar.png"), 1, 1);
-    grade->addWidget(
-        botaoJornada(this, "btnEditar", tr("Editar"), ":/main/imagens/editar_mapa.png"), 2, 1);
-    grade->addWidget(botaoJornada(this, "btnExcluir", tr("Excluir"), ":/main/imagens/excluir.png"),
-                     3, 1);
-    grade->addWidget(botaoJornada(this, "btnFechar", tr("Fechar"), ":/main/imagens/fechar.png"), 4,
-                     1);
-    grade->setRowStretch(5, 1);
+    setupUi(this);
     montarTabela();
-    QMetaObject::connectSlotsByName(this);
 }
 
 void frmRotinasAgendadas::show()

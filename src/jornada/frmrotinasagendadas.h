@@ -2,18 +2,19 @@
 
 #include "comum/strotinaagendada.h"
 
+#include "ui_frmrotinasagendadas.h"
+
 #include <QDialog>
 #include <QList>
 
 #include <cstdint>
 
 class cliConf;
-class QTableWidget;
 class QTableWidgetItem;
 
 // The monthly routines by which the server generates the driving-time reports by itself. They
 // live on the server: the list is asked for at every showing and after every change.
-class frmRotinasAgendadas : public QDialog
+class frmRotinasAgendadas : public QDialog, public Ui::frmRotinasAgendadas
 {
     Q_OBJECT
 
@@ -50,6 +51,5 @@ private:
     bool editar(stRotinaAgendada *rotina);
 
     cliConf *conf = nullptr;
-    QTableWidget *twRotinas = nullptr;
     QList<stRotinaAgendada> rotinas;
 };

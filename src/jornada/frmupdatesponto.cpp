@@ -3,16 +3,11 @@
 #include "comum/sdebug.h"
 #include "comum/stjustificativa.h"
 #include "dados/dadosveiculo.h"
-#include "jornada/botaojornada.h"
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
-#include "widgets/widgetsnomeados.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -54,38 +49,7 @@ frmUpdatesPonto::frmUpdatesPonto(QWidget *parent, int modo, int32_t motorista, c
     , dataPontoAtual(dataPonto)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("frmUpdatesPonto"));
-    resize(486, 179);
-    auto *grade = new QGridLayout(this);
-    auto *grupo = new QGroupBox(tr("Dados do Ponto"), this);
-    grupo->setObjectName(QStringLiteral("gbExcluir"));
-    auto *campos = new QGridLayout(grupo);
-    lbData = rotuloNomeado(grupo, "lbData", tr("Data e hora:"));
-    dtData = new QDateTimeEdit(grupo);
-    dtData->setObjectName(QStringLiteral("dtData"));
-    dtData->setCalendarPopup(true);
-    dtData->setDisplayFormat(FORMATO_DATA_HORA);
-    lbPlaca = rotuloNomeado(grupo, "lbPlaca", tr("Placa:"));
-    cbPlaca = comboNomeado(grupo, "cbPlaca");
-    lbTipoEvento = rotuloNomeado(grupo, "lbTipoEvento", tr("Tipo de evento:"));
-    cbTipoEvento = comboNomeado(grupo, "cbTipoEvento");
-    auto *lbJustificativa = rotuloNomeado(grupo, "lbJustificativa", tr("Justificativa:"));
-    cbJustificativa = comboNomeado(grupo, "cbJustificativa");
-    campos->addWidget(lbData, 0, 0);
-    campos->addWidget(dtData, 0, 2);
-    campos->addWidget(lbPlaca, 1, 0);
-    campos->addWidget(cbPlaca, 1, 2);
-    campos->addWidget(lbTipoEvento, 2, 0);
-    campos->addWidget(cbTipoEvento, 2, 2);
-    campos->addWidget(lbJustificativa, 3, 0);
-    campos->addWidget(cbJustificativa, 3, 2);
-    grade->addWidget(grupo, 0, 0, 1, 3);
-    grade->setColumnStretch(0, 1);
-    grade->addWidget(botaoJornada(this, "btnSalvar", tr("Salvar"), ":/main/imagens/salvar.png"), 1,
-                     1);
-    grade->addWidget(
-        botaoJornada(this, "btnCancelar", tr("Cancelar"), ":/main/imagens/cancelar.png"), 1, 2);
-    QMetaObject::connectSlotsByName(this);
+    setupUi(this);
 
     preencherPlacas();
     const QDateTime agora = QDateTime::currentDateTime();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comum/stmacroajustes.h"
+#include "ui_frmupdatesponto.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -11,13 +12,10 @@
 #include <cstdint>
 
 class cliConf;
-class QComboBox;
-class QDateTimeEdit;
-class QLabel;
 
 // The editor of one time-clock mark of a driver: adds, changes or deletes it by hand after
 // checking it against the listed marks, the period searched and the vehicle's registration.
-class frmUpdatesPonto : public QDialog
+class frmUpdatesPonto : public QDialog, public Ui::frmUpdatesPonto
 {
     Q_OBJECT
 
@@ -64,12 +62,4 @@ private:
     QList<QDateTime> datasMacros;
     QList<stMacroAjustes> listaMacros;
     QDateTime dataPontoAtual;
-
-    QLabel *lbData = nullptr;
-    QDateTimeEdit *dtData = nullptr;
-    QLabel *lbPlaca = nullptr;
-    QComboBox *cbPlaca = nullptr;
-    QLabel *lbTipoEvento = nullptr;
-    QComboBox *cbTipoEvento = nullptr;
-    QComboBox *cbJustificativa = nullptr;
 };

@@ -7,20 +7,8 @@
 #include "jornada/perguntasimnao.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "sessao/cliconf.h"
-#include "widgets/widgetsnomeados.h"
 
-#include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -30,16 +18,6 @@ namespace {
 constexpr uint8_t MODELOS_EMBARQUE[] = {1, 8};
 constexpr int COLUNAS = 6;
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const char *icone,
-                   const QString &dica = QString())
-{
-    auto *b = new QPushButton(QIcon(QString::fromLatin1(icone)), texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    if (!dica.isEmpty())
-        b->setToolTip(QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(dica));
-    return b;
-}
-
 } // namespace
 
 frmEmbarqueMotorista::frmEmbarqueMotorista(QWidget *parent, cliConf *conf)
@@ -47,96 +25,21 @@ frmEmbarqueMotorista::frmEmbarqueMotorista(QWidget *parent, cliConf *conf)
     , conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    montarFormulario();
+    setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     lblTipoLogin->hide();
     cbTipoLogin->hide();
+    montarTabela();
     limpar();
 }
 
-void frmEmbarqueMotorista::montarFormulario()
+void frmEmbarqueMotorista::montarTabela()
 {
-    setObjectName(QStringLiteral("dlgEmbarqueMotorista"));
-    setWindowTitle(tr("Embarque de Motoristas"));
-    resize(704, 615);
-    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    auto *grade = new QGridLayout(this);
-    auto *filtro = new QGroupBox(tr("Filtro de motoristas"), this);
-    filtro->setObjectName(QStringLiteral("groupBox"));
-    auto *gradeFiltro = new QGridLayout(filtro);
-    edtNome = new QLineEdit(filtro);
-    edtNome->setObjectName(QStringLiteral("edtNome"));
-    edtFilial = new QLineEdit(filtro);
-    edtFilial->setObjectName(QStringLiteral("edtFilial"));
-    cbCarteira = comboNomeado(filtro, "cbCarteira");
-    cbTipoMotorista = comboNomeado(filtro, "cbTipoMotorista");
-    cbTipoMotorista->setMinimumWidth(130);
-    cbTempoContratacao = comboNomeado(filtro, "cbTempoContratacao");
-    cbTipoLogin = comboNomeado(filtro, "cbTipoLogin");
-    lblTipoLogin = rotuloNomeado(filtro, "lblTipoLogin", tr("Tipo de login:"));
-    const auto ferramenta = [filtro](const char *nome, const char *icone) {
-        auto *b = new QToolButton(filtro);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(QStringLiteral("..."));
-        b->setIcon(QIcon(QString::fromLatin1(icone)));
-        return b;
-    };
-    gradeFiltro->addWidget(rotuloNomeado(filtro, "label", tr("Nome:")), 0, 0);
-    gradeFiltro->addWidget(edtNome, 0, 1);
-    gradeFiltro->addWidget(rotuloNomeado(filtro, "label_2", tr("Tipo de Carteira:")), 0, 2);
-    gradeFiltro->addWidget(cbCarteira, 0, 3);
-    gradeFiltro->addWidget(ferramenta("btnPesquisar", ":/main/imagens/filtrar.png"), 0, 4);
-    gradeFiltro->addWidget(ferramenta("btnLimpar", ":/main/imagens/filtrar_limpar.png"), 0, 5);
-    gradeFiltro->addWidget(rotuloNomeado(filtro, "label_5", tr("Filial:")), 1, 0);
-    gradeFiltro->addWidget(edtFilial, 1, 1);
-    gradeFiltro->addWidget(rotuloNomeado(filtro, "label_4", tr("Tipo de motorista:")), 1, 2);
-    gradeFiltro->addWidget(cbTipoMotorista, 1, 3);
-    gradeFiltro->addWidget(rotuloNomeado(filtro, "label_3", tr("Tempo de contratação:")), 2, 0);
-    gradeFiltro->addWidget(cbTempoContratacao, 2, 1);
-    gradeFiltro->addWidget(lblTipoLogin, 2, 2);
-    gradeFiltro->addWidget(cbTipoLogin, 2, 3);
-    grade->addWidget(filtro, 0, 0, 1, 2);
-
-    auto *filtrados = new QGroupBox(tr("Motoristas filtrados"), this);
-    filtrados->setObjectName(QStringLiteral("groupBox_2"));
-    auto *gradeTabela = new QGridLayout(filtrados);
-    tbwMotoristas = new QTableWidget(0, COLUNAS, filtrados);
-    tbwMotoristas->setObjectName(QStringLiteral("tbwMotoristas"));
-    tbwMotoristas->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tbwMotoristas->setSelectionMode(QAbstractItemView::SingleSelection);
-    tbwMotoristas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tbwMotoristas->setColumnCount(COLUNAS);
     const int larguras[COLUNAS] = {100, 110, 150, 150, 120, 180};
     for (int c = 0; c < COLUNAS; ++c)
         tbwMotoristas->setColumnWidth(c, larguras[c]);
     tbwMotoristas->setColumnHidden(0, true);
-    gradeTabela->addWidget(tbwMotoristas);
-    grade->addWidget(filtrados, 1, 0);
-
-    auto *coluna = new QVBoxLayout;
-    coluna->setSpacing(6);
-    coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->addWidget(botao(this, "btnAdicionar", tr("Adicionar motorista"),
-                            ":/main/imagens/adicionar.png",
-                            tr("Adiciona o motorista selecionado à lista para embarcar no "
-                               "veículo.")));
-    coluna->addWidget(
-        botao(this, "btnLimparLista", tr("Limpar Lista"), ":/main/imagens/excluir.png"));
-    QPushButton *fechar = botao(this, "btnFechar", tr("Fechar"), ":/main/imagens/fechar.png");
-    connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
-    coluna->addWidget(fechar);
-    coluna->addStretch();
-    cbVeiculos = comboNomeado(this, "cbVeiculos");
-    coluna->addWidget(cbVeiculos);
-    coluna->addWidget(botao(this, "btnEmbarcar", tr("Embarcar"), ":/main/imagens/embarcar.png",
-                            tr("Embarca os motoristas no veículo.")));
-    coluna->addWidget(botao(this, "btnDesembarcar", tr("Desembarcar"),
-                            ":/main/imagens/desembarcar.png",
-                            tr("Desembarca os motoristas do veículo.")));
-    coluna->addStretch();
-    grade->addLayout(coluna, 1, 1, 2, 1);
-    lswMotoristas = new QListWidget(this);
-    lswMotoristas->setObjectName(QStringLiteral("lswMotoristas"));
-    grade->addWidget(lswMotoristas, 2, 0);
-    QMetaObject::connectSlotsByName(this);
 }
 
 void frmEmbarqueMotorista::limpar()

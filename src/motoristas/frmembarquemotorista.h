@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui_frmembarquemotorista.h"
+
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -7,15 +9,10 @@
 #include <cstdint>
 
 class cliConf;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QTableWidget;
 
 // Loads a list of drivers into the terminal of one vehicle, or removes every driver loaded in
 // it. It keeps nothing of the terminal's state.
-class frmEmbarqueMotorista : public QDialog
+class frmEmbarqueMotorista : public QDialog, public Ui::dlgEmbarqueMotorista
 {
     Q_OBJECT
 
@@ -45,7 +42,7 @@ private slots:
     void on_btnDesembarcar_clicked();
 
 private:
-    void montarFormulario();
+    void montarTabela();
     void preencherTabelaMotoristas(const QList<QStringList> &linhas);
     QList<uint32_t> idsParaEmbarcar() const;
     static bool retirarPrimeiro(QList<QStringList> *linhas, uint32_t id);
@@ -55,15 +52,4 @@ private:
     QList<QStringList> todosMotoristas;
     QList<QStringList> motoristasDisponiveis;
     QList<QStringList> motoristasFiltrados;
-
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtFilial = nullptr;
-    QComboBox *cbCarteira = nullptr;
-    QComboBox *cbTipoMotorista = nullptr;
-    QComboBox *cbTempoContratacao = nullptr;
-    QLabel *lblTipoLogin = nullptr;
-    QComboBox *cbTipoLogin = nullptr;
-    QTableWidget *tbwMotoristas = nullptr;
-    QListWidget *lswMotoristas = nullptr;
-    QComboBox *cbVeiculos = nullptr;
 };

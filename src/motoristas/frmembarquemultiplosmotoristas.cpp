@@ -6,46 +6,27 @@
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
 #include "sessao/ticketpedido.h"
-#include "widgets/widgetsnomeados.h"
 
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QSet>
 #include <QSplashScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
-QTableWidget *novaTabela(QWidget *pai, const QString &nome, int colunas)
+// The columns come from the code that fills the table; the first holds the row's id.
+void montarTabela(QTableWidget *tabela, int colunas)
 {
-    auto *tabela = new QTableWidget(0, colunas, pai);
-    tabela->setObjectName(nome);
-    tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabela->setColumnCount(colunas);
     tabela->setColumnHidden(0, true);
-    return tabela;
-}
-
-QPushButton *novoBotao(QWidget *pai, const QString &nome, const QString &texto)
-{
-    auto *botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    return botao;
 }
 
 enum ColunaMotorista {
@@ -124,14 +105,10 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget *parent, 
     , m_conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("frmEmbarqueMultiplosMotoristas"));
-    setWindowTitle(tr("Embarque de Motoristas"));
+    setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
 
-    label_alert = new QLabel(this);
-    label_alert->setObjectName(QStringLiteral("label_alert"));
-    label_alert->setStyleSheet(QStringLiteral("background-color: rgb(252, 247, 192);"));
-    tbwMotoristas = novaTabela(this, QStringLiteral("tbwMotoristas"), 9);
+    montarTabela(tbwMotoristas, 9);
     tbwMotoristas->setHorizontalHeaderLabels(
         {tr("idMotorista"), tr("Nome"), tr("Login"), tr("Tipo de carteira"), tr("Data de admissão"),
          tr("Tipo de motorista"), tr("Filial"), tr("Cliente"), tr("idCliente")});
@@ -139,58 +116,17 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget *parent, 
     for (int c = 0; c < 9; ++c)
         tbwMotoristas->setColumnWidth(c, largurasMotoristas[c]);
     tbwMotoristas->setColumnHidden(ColIdCliente, true);
-    tbwMotoristas->setSelectionMode(QAbstractItemView::SingleSelection);
-    tbwPlaca = novaTabela(this, QStringLiteral("tbwPlaca"), 4);
+    montarTabela(tbwPlaca, 4);
     tbwPlaca->setHorizontalHeaderLabels(
         {tr("idVeiculo"), tr("Placa"), tr("Modelo"), tr("Relatorio")});
     const int largurasVeiculos[] = {80, 80, 100, 100};
     for (int c = 0; c < 4; ++c)
         tbwPlaca->setColumnWidth(c, largurasVeiculos[c]);
-    tbwPlaca->setSelectionMode(QAbstractItemView::MultiSelection);
     auto *relatorio = new DelegateRelatorio(tbwPlaca);
     tbwPlaca->setItemDelegateForColumn(ColRelatorio, relatorio);
     connect(relatorio, &DelegateRelatorio::clicado, this,
             &frmEmbarqueMultiplosMotoristas::on_btn_relatorio_clicked);
 
-    auto *botoes = new QVBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(
-        novoBotao(this, QStringLiteral("btnEmbarcarAdicionando"), tr("Embarcar (Adicionando)")));
-    botoes->addWidget(
-        novoBotao(this, QStringLiteral("btnEmbarcarSubistituindo"), tr("Embarcar (Substituindo)")));
-    botoes->addWidget(novoBotao(this, QStringLiteral("btnDesembarcarMotoristaSel"),
-                                tr("Desembarcar (Motorista Sel.)")));
-    botoes->addWidget(
-        novoBotao(this, QStringLiteral("btnDesembarcarTodos"), tr("Desembarcar (Todos)")));
-    botoes->addStretch();
-
-    auto *grade = new QGridLayout(this);
-    auto *cliente = new QGroupBox(tr("Cliente"), this);
-    cliente->setObjectName(QStringLiteral("groupBox"));
-    auto *linhaCliente = new QHBoxLayout(cliente);
-    cbCliente = comboNomeado(cliente, "cbCliente");
-    linhaCliente->addWidget(rotuloNomeado(cliente, "label_12", tr("Cliente:")));
-    linhaCliente->addWidget(cbCliente, 1);
-    grade->addWidget(cliente, 0, 0, 1, 2);
-    grade->addWidget(montarFiltros(), 1, 0);
-    auto *placa = new QGroupBox(tr("Filtro Placa"), this);
-    placa->setObjectName(QStringLiteral("groupBox_3"));
-    auto *linhaPlaca = new QHBoxLayout(placa);
-    cbPlaca = comboNomeado(placa, "cbPlaca");
-    linhaPlaca->addWidget(rotuloNomeado(placa, "label_11", tr("Placa:")));
-    linhaPlaca->addWidget(cbPlaca, 1);
-    grade->addWidget(placa, 1, 1);
-    grade->addWidget(label_alert, 2, 0, 1, 2);
-    auto *tabelas = new QHBoxLayout;
-    tabelas->addWidget(tbwMotoristas, 1);
-    tabelas->addLayout(botoes);
-    tabelas->addWidget(tbwPlaca, 1);
-    grade->addLayout(tabelas, 3, 0, 1, 2);
-    resize(790, 422);
-    setTabOrder(cbCliente, edtNome);
-    setTabOrder(edtNome, cbCarteira);
-    setTabOrder(cbCarteira, cbTipoMotorista);
-    QMetaObject::connectSlotsByName(this);
     connect(conf, &cliConf::closeLoadScreen, this,
             &frmEmbarqueMultiplosMotoristas::closeLoadScreen);
     loadScreen = std::make_unique<QSplashScreen>(
@@ -198,52 +134,6 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget *parent, 
 }
 
 frmEmbarqueMultiplosMotoristas::~frmEmbarqueMultiplosMotoristas() = default;
-
-QWidget *frmEmbarqueMultiplosMotoristas::montarFiltros()
-{
-    auto *grupo = new QGroupBox(tr("Filtros de Motoristas"), this);
-    grupo->setObjectName(QStringLiteral("groupBox_2"));
-    auto *grade = new QGridLayout(grupo);
-    grade->setObjectName(QStringLiteral("gridLayout_2"));
-    edtNome = new QLineEdit(grupo);
-    edtNome->setObjectName(QStringLiteral("edtNome"));
-    cbCarteira = comboNomeado(grupo, "cbCarteira");
-    auto *linhaNome = new QHBoxLayout;
-    linhaNome->addWidget(rotuloNomeado(grupo, "lblNome", tr("Nome:")));
-    linhaNome->addWidget(edtNome);
-    grade->addLayout(linhaNome, 0, 0, 1, 3);
-    grade->addWidget(rotuloNomeado(grupo, "label_7", tr("Tipo de Carteira:")), 0, 3);
-    grade->addWidget(cbCarteira, 0, 4);
-    const auto ferramenta = [grupo](const char *nome, const char *icone) {
-        auto *b = new QToolButton(grupo);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(QStringLiteral("..."));
-        b->setIcon(QIcon(QString::fromLatin1(icone)));
-        return b;
-    };
-    grade->addWidget(ferramenta("btnPesquisar", ":/main/imagens/filtrar.png"), 0, 5, 3, 1);
-    grade->addWidget(ferramenta("btnLimpar", ":/main/imagens/filtrar_limpar.png"), 0, 6, 3, 1);
-    auto *painelFilial = new QWidget(grupo);
-    painelFilial->setObjectName(QStringLiteral("widget"));
-    auto *linhaFilial = new QHBoxLayout(painelFilial);
-    linhaFilial->setContentsMargins(5, 5, 5, 5);
-    edtFilial = new QLineEdit(painelFilial);
-    edtFilial->setObjectName(QStringLiteral("edtFilial"));
-    linhaFilial->addWidget(rotuloNomeado(painelFilial, "label", tr(" Filial:")));
-    linhaFilial->addWidget(edtFilial);
-    grade->addWidget(painelFilial, 1, 0, 1, 5);
-    cbTempoContratacao = comboNomeado(grupo, "cbTempoContratacao");
-    cbTempoContratacao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    cbTipoMotorista = comboNomeado(grupo, "cbTipoMotorista");
-    grade->addWidget(rotuloNomeado(grupo, "label_8",
-                                   tr("<html><head/><body><p><span style=\" font-size:8pt;\">"
-                                      "Tempo de Contratação:</span></p></body></html>")),
-                     2, 0);
-    grade->addWidget(cbTempoContratacao, 2, 2);
-    grade->addWidget(rotuloNomeado(grupo, "label_9", tr("Tipo de Motorista:")), 2, 3);
-    grade->addWidget(cbTipoMotorista, 2, 4);
-    return grupo;
-}
 
 void frmEmbarqueMultiplosMotoristas::getMotoristasOk(uint16_t ticket, QList<QStringList> linhas)
 {

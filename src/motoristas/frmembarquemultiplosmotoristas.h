@@ -4,7 +4,9 @@
 #include "dados/dadosveiculo.h"
 #include "motoristas/embarquemotoristas.h"
 
+#include "ui_frmembarquemultiplosmotoristas.h"
 #include <QDate>
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -26,7 +28,7 @@ class QTableWidget;
 // Loads the drivers chosen in the driver table into the terminals of the vehicles chosen in
 // the vehicle table: adding them to the loaded ones, replacing those, removing the chosen
 // drivers or every driver, one command per vehicle.
-class frmEmbarqueMultiplosMotoristas : public QDialog
+class frmEmbarqueMultiplosMotoristas : public QDialog, public Ui::frmEmbarqueMultiplosMotoristas
 {
     Q_OBJECT
 
@@ -99,7 +101,6 @@ private:
     std::optional<uint16_t> ticketEmitido(int32_t codigo, int antes) const;
     void marcarFalha(uint32_t veioid);
     void limparStatus();
-    QWidget *montarFiltros();
     FiltroMotoristas filtroAtual() const;
     void preencherTabelaMotoristas(const QList<QStringList> &linhas);
     void preencherTabelaVeiculos(const QList<dadosVeiculo> &veiculos);
@@ -116,15 +117,5 @@ private:
     QList<dadosCliente> lstClientes;
     QList<dadosVeiculo> lstVeiculos;
     std::unique_ptr<QSplashScreen> loadScreen;
-    QComboBox *cbCliente = nullptr;
-    QComboBox *cbPlaca = nullptr;
-    QComboBox *cbCarteira = nullptr;
-    QComboBox *cbTempoContratacao = nullptr;
-    QComboBox *cbTipoMotorista = nullptr;
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtFilial = nullptr;
     EmbarqueMotoristas m_embarque;
-    QTableWidget *tbwMotoristas = nullptr;
-    QTableWidget *tbwPlaca = nullptr;
-    QLabel *label_alert = nullptr;
 };
