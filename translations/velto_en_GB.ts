@@ -296,6 +296,10 @@
         <source>Todos</source>
         <translation>All</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>InputDialog</name>
@@ -5305,6 +5309,145 @@ Details: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRelatorioImagens</name>
+    <message>
+        <source>Relatório de Imagens</source>
+        <translation>Image Report</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Clique para efetuar a busca</source>
+        <translation>Click to search</translation>
+    </message>
+    <message>
+        <source>Data início:</source>
+        <translation>Start date:</translation>
+    </message>
+    <message>
+        <source>Coloque a data inicial desejada</source>
+        <translation>Enter the desired start date</translation>
+    </message>
+    <message>
+        <source>Data fim:</source>
+        <translation>End date:</translation>
+    </message>
+    <message>
+        <source>Coloque a data final desejada</source>
+        <translation>Enter the desired end date</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 1</source>
+        <translation>Click to select camera 1</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 2</source>
+        <translation>Click to select camera 2</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 3</source>
+        <translation>Click to select camera 3</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 4</source>
+        <translation>Click to select camera 4</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar todas as câmeras</source>
+        <translation>Click to select all cameras</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>All cameras</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições com imagens</source>
+        <translation>Click to select positions with images</translation>
+    </message>
+    <message>
+        <source>Com imagens</source>
+        <translation>With images</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições sem imagens</source>
+        <translation>Click to select positions without images</translation>
+    </message>
+    <message>
+        <source>Sem imagens</source>
+        <translation>Without images</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Limpar filtro</source>
+        <translation>Clear filter</translation>
+    </message>
+    <message>
+        <source>Lista de Arquivos</source>
+        <translation>File List</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Sensores ativados</source>
+        <translation>Activated sensors</translation>
+    </message>
+    <message>
+        <source>Imagem anterior</source>
+        <translation>Previous image</translation>
+    </message>
+    <message>
+        <source>Próxima imagem</source>
+        <translation>Next image</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -13602,114 +13745,6 @@ Do you want to keep the point in its group or move it to the new group?</transla
 </context>
 <context>
     <name>frmRelatorioImagens</name>
-    <message>
-        <source>Relatório de Imagens</source>
-        <translation>Image Report</translation>
-    </message>
-    <message>
-        <source>Imagem anterior</source>
-        <translation>Previous image</translation>
-    </message>
-    <message>
-        <source>Próxima imagem</source>
-        <translation>Next image</translation>
-    </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Lista de Arquivos</source>
-        <translation>File List</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Sensores ativados</source>
-        <translation>Activated sensors</translation>
-    </message>
-    <message>
-        <source>Pesquisar</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Coloque a data inicial desejada</source>
-        <translation>Enter the desired start date</translation>
-    </message>
-    <message>
-        <source>Coloque a data final desejada</source>
-        <translation>Enter the desired end date</translation>
-    </message>
-    <message>
-        <source>Quantidade:</source>
-        <translation>Quantity:</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Clique para efetuar a busca</source>
-        <translation>Click to search</translation>
-    </message>
-    <message>
-        <source>Data início:</source>
-        <translation>Start date:</translation>
-    </message>
-    <message>
-        <source>Data fim:</source>
-        <translation>End date:</translation>
-    </message>
-    <message>
-        <source>Filtros</source>
-        <translation>Filters</translation>
-    </message>
-    <message>
-        <source>Câmeras</source>
-        <translation>Cameras</translation>
-    </message>
-    <message>
-        <source>Clique para selecionar a câmera %1</source>
-        <translation>Click to select camera %1</translation>
-    </message>
-    <message>
-        <source>Todas as câmeras</source>
-        <translation>All cameras</translation>
-    </message>
-    <message>
-        <source>Clique para selecionar todas as câmeras</source>
-        <translation>Click to select all cameras</translation>
-    </message>
-    <message>
-        <source>Posições</source>
-        <translation>Positions</translation>
-    </message>
-    <message>
-        <source>Com imagens</source>
-        <translation>With images</translation>
-    </message>
-    <message>
-        <source>Clique para selecionar posições com imagens</source>
-        <translation>Click to select positions with images</translation>
-    </message>
-    <message>
-        <source>Sem imagens</source>
-        <translation>Without images</translation>
-    </message>
-    <message>
-        <source>Clique para selecionar posições sem imagens</source>
-        <translation>Click to select positions without images</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Limpar filtro</source>
-        <translation>Clear filter</translation>
-    </message>
     <message>
         <source>Relatório de imagens - </source>
         <translation>Image report - </translation>

@@ -296,6 +296,10 @@
         <source>Todos</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
 </context>
 <context>
     <name>InputDialog</name>
@@ -5305,6 +5309,145 @@ Detalles: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRelatorioImagens</name>
+    <message>
+        <source>Relatório de Imagens</source>
+        <translation>Informe de Imágenes</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Clique para efetuar a busca</source>
+        <translation>Haga clic para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Data início:</source>
+        <translation>Fecha inicio:</translation>
+    </message>
+    <message>
+        <source>Coloque a data inicial desejada</source>
+        <translation>Ingrese la fecha inicial deseada</translation>
+    </message>
+    <message>
+        <source>Data fim:</source>
+        <translation>Fecha fin:</translation>
+    </message>
+    <message>
+        <source>Coloque a data final desejada</source>
+        <translation>Ingrese la fecha final deseada</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation>Cámaras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 1</source>
+        <translation>Haga clic para seleccionar la cámara 1</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 2</source>
+        <translation>Haga clic para seleccionar la cámara 2</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 3</source>
+        <translation>Haga clic para seleccionar la cámara 3</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 4</source>
+        <translation>Haga clic para seleccionar la cámara 4</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar todas as câmeras</source>
+        <translation>Haga clic para seleccionar todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Posiciones</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições com imagens</source>
+        <translation>Haga clic para seleccionar posiciones con imágenes</translation>
+    </message>
+    <message>
+        <source>Com imagens</source>
+        <translation>Con imágenes</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições sem imagens</source>
+        <translation>Haga clic para seleccionar posiciones sin imágenes</translation>
+    </message>
+    <message>
+        <source>Sem imagens</source>
+        <translation>Sin imágenes</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Limpar filtro</source>
+        <translation>Limpiar filtro</translation>
+    </message>
+    <message>
+        <source>Lista de Arquivos</source>
+        <translation>Lista de Archivos</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Sensores ativados</source>
+        <translation>Sensores activados</translation>
+    </message>
+    <message>
+        <source>Imagem anterior</source>
+        <translation>Imagen anterior</translation>
+    </message>
+    <message>
+        <source>Próxima imagem</source>
+        <translation>Próxima imagen</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -13602,114 +13745,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
 </context>
 <context>
     <name>frmRelatorioImagens</name>
-    <message>
-        <source>Relatório de Imagens</source>
-        <translation>Informe de Imágenes</translation>
-    </message>
-    <message>
-        <source>Imagem anterior</source>
-        <translation>Imagen anterior</translation>
-    </message>
-    <message>
-        <source>Próxima imagem</source>
-        <translation>Próxima imagen</translation>
-    </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Lista de Arquivos</source>
-        <translation>Lista de Archivos</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Sensores ativados</source>
-        <translation>Sensores activados</translation>
-    </message>
-    <message>
-        <source>Pesquisar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Coloque a data inicial desejada</source>
-        <translation>Ingrese la fecha inicial deseada</translation>
-    </message>
-    <message>
-        <source>Coloque a data final desejada</source>
-        <translation>Ingrese la fecha final deseada</translation>
-    </message>
-    <message>
-        <source>Quantidade:</source>
-        <translation>Cantidad:</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Clique para efetuar a busca</source>
-        <translation>Haga clic para realizar la búsqueda</translation>
-    </message>
-    <message>
-        <source>Data início:</source>
-        <translation>Fecha inicio:</translation>
-    </message>
-    <message>
-        <source>Data fim:</source>
-        <translation>Fecha fin:</translation>
-    </message>
-    <message>
-        <source>Filtros</source>
-        <translation>Filtros</translation>
-    </message>
-    <message>
-        <source>Câmeras</source>
-        <translation>Cámaras</translation>
-    </message>
-    <message>
-        <source>Clique para selecionar a câmera %1</source>
-        <translation>Haga clic para seleccionar la cámara %1</translation>
-    </message>
-    <message>
-        <source>Todas as câmeras</source>
-        <translation>Todas las cámaras</translation>
-    </message>
-    <message>
-        <source>Clique para selecionar todas as câmeras</source>
-        <translation>Haga clic para seleccionar todas las cámaras</translation>
-    </message>
-    <message>
-        <source>Posições</source>
-        <translation>Posiciones</translation>
-    </message>
-    <message>
-        <source>Com imagens</source>
-        <translation>Con imágenes</translation>
-    </message>
-    <message>
-        <source>Clique para selecionar posições com imagens</source>
-        <translation>Haga clic para seleccionar posiciones con imágenes</translation>
-    </message>
-    <message>
-        <source>Sem imagens</source>
-        <translation>Sin imágenes</translation>
-    </message>
-    <message>
-        <source>Clique para selecionar posições sem imagens</source>
-        <translation>Haga clic para seleccionar posiciones sin imágenes</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Limpar filtro</source>
-        <translation>Limpiar filtro</translation>
-    </message>
     <message>
         <source>Relatório de imagens - </source>
         <translation>Informe de imágenes - </translation>

@@ -296,6 +296,10 @@
         <source>Todos</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>InputDialog</name>
@@ -5305,6 +5309,145 @@ Detalhes: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRelatorioImagens</name>
+    <message>
+        <source>Relatório de Imagens</source>
+        <translation>Relatório de Imagens</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantidade:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Clique para efetuar a busca</source>
+        <translation>Clique para efetuar a busca</translation>
+    </message>
+    <message>
+        <source>Data início:</source>
+        <translation>Data início:</translation>
+    </message>
+    <message>
+        <source>Coloque a data inicial desejada</source>
+        <translation>Coloque a data inicial desejada</translation>
+    </message>
+    <message>
+        <source>Data fim:</source>
+        <translation>Data fim:</translation>
+    </message>
+    <message>
+        <source>Coloque a data final desejada</source>
+        <translation>Coloque a data final desejada</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation>Câmeras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 1</source>
+        <translation>Clique para selecionar a câmera 1</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 2</source>
+        <translation>Clique para selecionar a câmera 2</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 3</source>
+        <translation>Clique para selecionar a câmera 3</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 4</source>
+        <translation>Clique para selecionar a câmera 4</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar todas as câmeras</source>
+        <translation>Clique para selecionar todas as câmeras</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas as câmeras</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Posições</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições com imagens</source>
+        <translation>Clique para selecionar posições com imagens</translation>
+    </message>
+    <message>
+        <source>Com imagens</source>
+        <translation>Com imagens</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições sem imagens</source>
+        <translation>Clique para selecionar posições sem imagens</translation>
+    </message>
+    <message>
+        <source>Sem imagens</source>
+        <translation>Sem imagens</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Limpar filtro</source>
+        <translation>Limpar filtro</translation>
+    </message>
+    <message>
+        <source>Lista de Arquivos</source>
+        <translation>Lista de Arquivos</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Sensores ativados</source>
+        <translation>Sensores ativados</translation>
+    </message>
+    <message>
+        <source>Imagem anterior</source>
+        <translation>Imagem anterior</translation>
+    </message>
+    <message>
+        <source>Próxima imagem</source>
+        <translation>Próxima imagem</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
@@ -13602,114 +13745,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
 </context>
 <context>
     <name>frmRelatorioImagens</name>
-    <message>
-        <source>Relatório de Imagens</source>
-        <translation>Relatório de Imagens</translation>
-    </message>
-    <message>
-        <source>Imagem anterior</source>
-        <translation>Imagem anterior</translation>
-    </message>
-    <message>
-        <source>Próxima imagem</source>
-        <translation>Próxima imagem</translation>
-    </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Lista de Arquivos</source>
-        <translation>Lista de Arquivos</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Sensores ativados</source>
-        <translation>Sensores ativados</translation>
-    </message>
-    <message>
-        <source>Pesquisar</source>
-        <translation>Pesquisar</translation>
-    </message>
-    <message>
-        <source>Coloque a data inicial desejada</source>
-        <translation>Coloque a data inicial desejada</translation>
-    </message>
-    <message>
-        <source>Coloque a data final desejada</source>
-        <translation>Coloque a data final desejada</translation>
-    </message>
-    <message>
-        <source>Quantidade:</source>
-        <translation>Quantidade:</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Clique para efetuar a busca</source>
-        <translation>Clique para efetuar a busca</translation>
-    </message>
-    <message>
-        <source>Data início:</source>
-        <translation>Data início:</translation>
-    </message>
-    <message>
-        <source>Data fim:</source>
-        <translation>Data fim:</translation>
-    </message>
-    <message>
-        <source>Filtros</source>
-        <translation>Filtros</translation>
-    </message>
-    <message>
-        <source>Câmeras</source>
-        <translation>Câmeras</translation>
-    </message>
-    <message>
-        <source>Clique para selecionar a câmera %1</source>
-        <translation>Clique para selecionar a câmera %1</translation>
-    </message>
-    <message>
-        <source>Todas as câmeras</source>
-        <translation>Todas as câmeras</translation>
-    </message>
-    <message>
-        <source>Clique para selecionar todas as câmeras</source>
-        <translation>Clique para selecionar todas as câmeras</translation>
-    </message>
-    <message>
-        <source>Posições</source>
-        <translation>Posições</translation>
-    </message>
-    <message>
-        <source>Com imagens</source>
-        <translation>Com imagens</translation>
-    </message>
-    <message>
-        <source>Clique para selecionar posições com imagens</source>
-        <translation>Clique para selecionar posições com imagens</translation>
-    </message>
-    <message>
-        <source>Sem imagens</source>
-        <translation>Sem imagens</translation>
-    </message>
-    <message>
-        <source>Clique para selecionar posições sem imagens</source>
-        <translation>Clique para selecionar posições sem imagens</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Limpar filtro</source>
-        <translation>Limpar filtro</translation>
-    </message>
     <message>
         <source>Relatório de imagens - </source>
         <translation>Relatório de imagens - </translation>

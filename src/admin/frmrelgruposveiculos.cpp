@@ -1,19 +1,24 @@
 #include "admin/frmrelgruposveiculos.h"
 
 #include "sessao/cliconf.h"
+#include "ui_frmrelgruposveiculos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 
 FrmRelGruposVeiculos::FrmRelGruposVeiculos(QWidget *parent, cliConf *conf, int maximo)
     : QWidget(parent)
+    , m_ui(std::make_unique<Ui::FrmRelGruposVeiculos>())
     , maximo(maximo)
     , conf(conf)
 {
-    montarFormulario();
+    m_ui->setupUi(this);
+    comboBox = m_ui->comboBox;
+    cbTodos = m_ui->cbTodos;
+    listWidget = m_ui->listWidget;
+    labelMaxItensSell = m_ui->labelMaxItensSell;
     labelMaxItensSell->setText(tr("Seleção máxima de %1 itens").arg(maximo));
     if (conf) {
         veiculos = conf->getVeiculos(0);
@@ -26,29 +31,7 @@ FrmRelGruposVeiculos::FrmRelGruposVeiculos(QWidget *parent, cliConf *conf, int m
     comboBox->setCurrentIndex(1);
 }
 
-void FrmRelGruposVeiculos::montarFormulario()
-{
-    setObjectName(QStringLiteral("FrmRelGruposVeiculos"));
-    resize(326, 327);
-    setWindowTitle(QStringLiteral("Form"));
-    auto *grade = new QGridLayout(this);
-    grade->setObjectName(QStringLiteral("gridLayout"));
-    comboBox = new QComboBox(this);
-    comboBox->setObjectName(QStringLiteral("comboBox"));
-    cbTodos = new QCheckBox(tr("Todos"), this);
-    cbTodos->setObjectName(QStringLiteral("cbTodos"));
-    listWidget = new QListWidget(this);
-    listWidget->setObjectName(QStringLiteral("listWidget"));
-    listWidget->setSelectionMode(QAbstractItemView::MultiSelection);
-    listWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
-    labelMaxItensSell = new QLabel(this);
-    labelMaxItensSell->setObjectName(QStringLiteral("labelMaxItensSell"));
-    grade->addWidget(comboBox, 0, 0);
-    grade->addWidget(cbTodos, 1, 0);
-    grade->addWidget(listWidget, 2, 0);
-    grade->addWidget(labelMaxItensSell, 3, 0);
-    QMetaObject::connectSlotsByName(this);
-}
+FrmRelGruposVeiculos::~FrmRelGruposVeiculos() = default;
 
 QString FrmRelGruposVeiculos::getTipoSelecao() const
 {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 class cliConf;
 class QCheckBox;
@@ -16,6 +17,10 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 
+namespace Ui {
+class FrmRelGruposVeiculos;
+}
+
 // The selector of logins, vehicle groups or vehicles that report dialogs embed.
 class FrmRelGruposVeiculos : public QWidget
 {
@@ -23,6 +28,7 @@ class FrmRelGruposVeiculos : public QWidget
 
 public:
     FrmRelGruposVeiculos(QWidget *parent, cliConf *conf, int maximo);
+    ~FrmRelGruposVeiculos() override;
 
     QString getTipoSelecao() const;
     QString getSelecionados() const;
@@ -42,9 +48,9 @@ private slots:
     void on_comboBox_currentIndexChanged(int indice);
 
 private:
-    void montarFormulario();
     void adicionarItem(const QString &texto, const QVariant &id);
 
+    std::unique_ptr<Ui::FrmRelGruposVeiculos> m_ui;
     int maximo = 0;
     cliConf *conf = nullptr;
     QList<dadosVeiculo> veiculos;

@@ -11,18 +11,12 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFileDialog>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -34,25 +28,6 @@ constexpr int QTDE_MAXIMA_CAIXA = 60;
 constexpr uint8_t CAMERA_TODAS = 5;
 constexpr int TEXTO_PONTO = 5;
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica,
-                   const QString &icone)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setToolTip(dica);
-    if (!icone.isEmpty())
-        b->setIcon(QIcon(icone));
-    return b;
-}
-
-QCheckBox *caixa(QWidget *pai, const QString &nome, const QString &texto, const QString &dica)
-{
-    auto *c = new QCheckBox(texto, pai);
-    c->setObjectName(nome);
-    c->setToolTip(dica);
-    return c;
-}
-
 } // namespace
 
 frmRelatorioImagens::frmRelatorioImagens(QWidget *parent, cliConf *conf)
@@ -60,151 +35,26 @@ frmRelatorioImagens::frmRelatorioImagens(QWidget *parent, cliConf *conf)
     , m_conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "frmRelatorioImagens::frmRelatorioImagens()\n");
-    montar();
+    setupUi(this);
+    chkCam[0] = chkCam1;
+    chkCam[1] = chkCam2;
+    chkCam[2] = chkCam3;
+    chkCam[3] = chkCam4;
+    chkCam[4] = chkCam5;
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     desabilitarFiltros();
     tblwArquivos->setColumnWidth(0, 155);
     tblwArquivos->setColumnWidth(1, 25);
     tblwArquivos->setColumnWidth(2, 200);
-    tblwArquivos->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tblwArquivos->setSelectionMode(QAbstractItemView::SingleSelection);
-    tblwArquivos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     spbQtde->setRange(1, QTDE_MAXIMA_CAIXA);
     connect(this, &QDialog::rejected, this, &frmRelatorioImagens::limparLista);
     connect(this, &frmRelatorioImagens::signalCellClicked, this,
             &frmRelatorioImagens::tblwArquivos_clicked);
-    QMetaObject::connectSlotsByName(this);
 }
 
 frmRelatorioImagens::~frmRelatorioImagens()
 {
     VELTO_LOG(SDebug::Metodos, "frmRelatorioImagens::~frmRelatorioImagens()\n");
-}
-
-void frmRelatorioImagens::montar()
-{
-    setObjectName(QStringLiteral("dlgRelatorioImagens"));
-    setWindowTitle(tr("Relatório de Imagens"));
-    resize(1018, 665);
-    tedtInformacao = new QTextEdit(this);
-    tedtInformacao->setObjectName(QStringLiteral("tedtInformacao"));
-    tedtInformacao->setReadOnly(true);
-    tedtInformacao->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    tedtInformacao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    btnAnterior = botao(this, "btnAnterior", QString(), tr("Imagem anterior"),
-                        QStringLiteral(":/main/imagens/rel_pg_ant.png"));
-    btnPosterior = botao(this, "btnPosterior", QString(), tr("Próxima imagem"),
-                         QStringLiteral(":/main/imagens/rel_pg_prox.png"));
-    btnSalvarRecuperar = botao(this, "btnSalvarRecuperar", tr("Salvar"), QString(), ICONE_SALVAR);
-    auto *frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    frame->setMinimumSize(640, 480);
-    lblImagem = new QLabel(frame);
-    lblImagem->setObjectName(QStringLiteral("lblImagem"));
-    lblImagem->setMinimumSize(640, 480);
-    (new QVBoxLayout(frame))->addWidget(lblImagem);
-
-    auto *lista = new QGroupBox(tr("Lista de Arquivos"), this);
-    lista->setObjectName(QStringLiteral("groupBox"));
-    lista->setMinimumSize(350, 250);
-    tblwArquivos = new QTableWidget(0, 3, lista);
-    tblwArquivos->setObjectName(QStringLiteral("tblwArquivos"));
-    tblwArquivos->setMinimumSize(330, 240);
-    tblwArquivos->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Data")));
-    tblwArquivos->setHorizontalHeaderItem(1, new QTableWidgetItem(QIcon(ICONE_SALVAR), QString()));
-    tblwArquivos->setHorizontalHeaderItem(2, new QTableWidgetItem(tr("Sensores ativados")));
-    (new QVBoxLayout(lista))->addWidget(tblwArquivos);
-
-    auto *esquerda = new QVBoxLayout;
-    esquerda->addWidget(montarPesquisa());
-    esquerda->addWidget(montarFiltros());
-    esquerda->addWidget(lista);
-    auto *navegacao = new QHBoxLayout;
-    navegacao->addWidget(btnAnterior);
-    navegacao->addWidget(btnPosterior);
-    navegacao->addStretch();
-    navegacao->addWidget(btnSalvarRecuperar);
-    auto *direita = new QVBoxLayout;
-    direita->addWidget(tedtInformacao);
-    direita->addWidget(frame);
-    direita->addLayout(navegacao);
-    auto *principal = new QHBoxLayout(this);
-    principal->addLayout(esquerda);
-    principal->addLayout(direita, 1);
-}
-
-QWidget *frmRelatorioImagens::montarPesquisa()
-{
-    auto *grupo = new QGroupBox(tr("Pesquisar"), this);
-    grupo->setObjectName(QStringLiteral("grpPesquisar"));
-    grupo->setMinimumWidth(350);
-    spbQtde = new QSpinBox(grupo);
-    spbQtde->setObjectName(QStringLiteral("spbQtde"));
-    spbQtde->setValue(1);
-    const auto data = [grupo](const char *nome, const QString &dica) {
-        auto *d = new QDateTimeEdit(grupo);
-        d->setObjectName(QLatin1String(nome));
-        d->setToolTip(dica);
-        d->setCalendarPopup(true);
-        return d;
-    };
-    dtedtInicio = data("dtedtInicio", tr("Coloque a data inicial desejada"));
-    dtedtFim = data("dtedtFim", tr("Coloque a data final desejada"));
-    auto *grade = new QGridLayout(grupo);
-    grade->addWidget(new QLabel(tr("Quantidade:"), grupo), 0, 0);
-    grade->addWidget(spbQtde, 0, 1);
-    grade->addWidget(botao(grupo, "btnBuscar", tr("Buscar"), tr("Clique para efetuar a busca"),
-                           QStringLiteral(":/main/imagens/pesquisar_endereco.png")),
-                     0, 2);
-    grade->addWidget(new QLabel(tr("Data início:"), grupo), 1, 0);
-    grade->addWidget(dtedtInicio, 1, 1, 1, 2);
-    grade->addWidget(new QLabel(tr("Data fim:"), grupo), 2, 0);
-    grade->addWidget(dtedtFim, 2, 1, 1, 2);
-    return grupo;
-}
-
-QWidget *frmRelatorioImagens::montarFiltros()
-{
-    auto *grupo = new QGroupBox(tr("Filtros"), this);
-    grupo->setObjectName(QStringLiteral("groupBox_2"));
-    grupo->setMinimumWidth(350);
-    grupo->setMaximumHeight(150);
-    auto *cameras = new QGroupBox(tr("Câmeras"), grupo);
-    cameras->setObjectName(QStringLiteral("groupBox_3"));
-    auto *linhaCameras = new QHBoxLayout(cameras);
-    for (int i = 0; i < 4; ++i) {
-        chkCam[i] = caixa(cameras, QStringLiteral("chkCam%1").arg(i + 1), QString::number(i + 1),
-                          tr("Clique para selecionar a câmera %1").arg(i + 1));
-        linhaCameras->addWidget(chkCam[i]);
-    }
-    chkCam[4] = caixa(cameras, QStringLiteral("chkCam5"), tr("Todas as câmeras"),
-                      tr("Clique para selecionar todas as câmeras"));
-    linhaCameras->addWidget(chkCam[4]);
-    auto *posicoes = new QGroupBox(tr("Posições"), grupo);
-    posicoes->setObjectName(QStringLiteral("groupBox_4"));
-    chkComImagem = caixa(posicoes, QStringLiteral("chkComImagem"), tr("Com imagens"),
-                         tr("Clique para selecionar posições com imagens"));
-    chkSemImagem = caixa(posicoes, QStringLiteral("chkSemImagem"), tr("Sem imagens"),
-                         tr("Clique para selecionar posições sem imagens"));
-    auto *linhaPosicoes = new QHBoxLayout(posicoes);
-    linhaPosicoes->addWidget(chkComImagem);
-    linhaPosicoes->addWidget(chkSemImagem);
-    btnFiltrar = botao(grupo, "btnFiltrar", QString(), tr("Filtrar"),
-                       QStringLiteral(":/main/imagens/filtrar.png"));
-    btnLimparFiltro = botao(grupo, "btnLimparFiltro", QString(), tr("Limpar filtro"),
-                            QStringLiteral(":/main/imagens/filtrar_limpar.png"));
-    auto *botoes = new QVBoxLayout;
-    botoes->addWidget(btnFiltrar);
-    botoes->addWidget(btnLimparFiltro);
-    auto *caixas = new QVBoxLayout;
-    caixas->addWidget(cameras);
-    caixas->addWidget(posicoes);
-    auto *linha = new QHBoxLayout(grupo);
-    linha->addLayout(caixas);
-    linha->addLayout(botoes);
-    return grupo;
 }
 
 void frmRelatorioImagens::setInformacoes(uint32_t veioid)

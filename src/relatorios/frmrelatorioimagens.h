@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dados/dadosveiculo.h"
+#include "ui_frmrelatorioimagens.h"
 
 #include <QDialog>
 #include <QHash>
@@ -13,19 +14,13 @@
 #include <functional>
 
 class QCheckBox;
-class QDateTimeEdit;
-class QLabel;
-class QPushButton;
-class QSpinBox;
-class QTableWidget;
-class QTextEdit;
 class SInformacoesImagens;
 class cliConf;
 
 // The camera-image report of one vehicle: the positions of a period, whether the server holds
 // each one's picture, the picture itself, the position's data and the vehicle's equipment.
 // A picture missing on the server can be asked of the vehicle; a shown one saved as PNG.
-class frmRelatorioImagens : public QDialog
+class frmRelatorioImagens : public QDialog, private Ui::dlgRelatorioImagens
 {
     Q_OBJECT
 
@@ -77,9 +72,6 @@ public slots:
     void on_btnLimparFiltro_clicked();
 
 private:
-    void montar();
-    QWidget *montarPesquisa();
-    QWidget *montarFiltros();
     void parser(const QString &xml);
     QString traduz(int codigo);
     void montarTabela();
@@ -124,18 +116,5 @@ private:
     QHash<uint16_t, SInformacoesImagens *> m_capturasPedidas;
     EscolhaArquivo m_escolhaArquivo;
 
-    QTextEdit *tedtInformacao;
-    QPushButton *btnAnterior;
-    QPushButton *btnPosterior;
-    QPushButton *btnSalvarRecuperar;
-    QLabel *lblImagem;
-    QSpinBox *spbQtde;
-    QDateTimeEdit *dtedtInicio;
-    QDateTimeEdit *dtedtFim;
-    QPushButton *btnFiltrar;
-    QPushButton *btnLimparFiltro;
     QCheckBox *chkCam[5];
-    QCheckBox *chkComImagem;
-    QCheckBox *chkSemImagem;
-    QTableWidget *tblwArquivos;
 };
