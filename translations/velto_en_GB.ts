@@ -4200,6 +4200,29 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadMacroKb70</name>
+    <message>
+        <source>Lista de macros KB70:</source>
+        <translation>KB70 macro list:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadMotorista</name>
     <message>
         <source>Cadastro de Motoristas</source>
@@ -4240,6 +4263,45 @@ Details: </translation>
     <message>
         <source>Inativos</source>
         <translation>Inactive</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadSequenciaMacroKb70</name>
+    <message>
+        <source>Sequência de macro KB70/TraKON</source>
+        <translation>KB70/TraKON macro sequence</translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation>Macro sequence list:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation>Send sequence</translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation>Loaded vehicles:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
     </message>
 </context>
 <context>
@@ -4790,6 +4852,21 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgEnviarFormularioKB70</name>
+    <message>
+        <source>Macro de resposta:</source>
+        <translation>Response macro:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgLayoutAreasQzt</name>
     <message>
         <source>Layout de Áreas QZT</source>
@@ -4914,6 +4991,21 @@ Details: </translation>
     <message>
         <source>Desembarcar</source>
         <translation>Unload</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutEmbarcado</name>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Embarked layout:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir Formulário</source>
+        <translation>&amp;Open Form</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -5080,6 +5172,124 @@ Details: </translation>
     <message>
         <source>Formato:</source>
         <translation>Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgMacro</name>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccccc]</source>
+        <translation>&amp;Text [ccccc]</translation>
+    </message>
+    <message>
+        <source>&amp;Numérico [nn]</source>
+        <translation>&amp;Numeric [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Date [d]</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Time [h]</translation>
+    </message>
+    <message>
+        <source>Campo obrigatório</source>
+        <translation>Mandatory field</translation>
+    </message>
+    <message>
+        <source>Simulação:</source>
+        <translation>Simulation:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Characters: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Remover</source>
+        <translation>&amp;Remove</translation>
+    </message>
+</context>
+<context>
+    <name>dlgMacroKb70</name>
+    <message>
+        <source>&amp;Nome:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccc]</source>
+        <translation>&amp;Text [ccc]</translation>
+    </message>
+    <message>
+        <source>N&amp;umérico [nn]</source>
+        <translation>N&amp;umeric [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Date [d]</translation>
+    </message>
+    <message>
+        <source>O&amp;brigatório</source>
+        <translation>&amp;Mandatory</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Time [h]</translation>
+    </message>
+    <message>
+        <source>Dec&amp;imal [f]</source>
+        <translation>Dec&amp;imal [f]</translation>
+    </message>
+    <message>
+        <source>Ch&amp;ecagem [e]</source>
+        <translation>Ch&amp;eck [e]</translation>
+    </message>
+    <message>
+        <source>&amp;Oculto [o]</source>
+        <translation>&amp;Hidden [o]</translation>
+    </message>
+    <message>
+        <source>&amp;Seleção [r]</source>
+        <translation>&amp;Selection [r]</translation>
+    </message>
+    <message>
+        <source>&amp;Login [l]</source>
+        <translation>&amp;Login [l]</translation>
+    </message>
+    <message>
+        <source>Senh&amp;a [s]</source>
+        <translation>P&amp;assword [s]</translation>
+    </message>
+    <message>
+        <source>Utilizar como macro de logout</source>
+        <translation>Use as logout macro</translation>
+    </message>
+    <message>
+        <source>Si&amp;mulação:</source>
+        <translation>Si&amp;mulation:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Characters: 0</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -5309,6 +5519,21 @@ Details: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Relatório Layout Grupo de Pontos Atual</source>
+        <translation>Current Point Group Layout Report</translation>
+    </message>
+    <message>
+        <source>Nome layout:</source>
+        <translation>Layout name:</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -5738,6 +5963,40 @@ Details: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgTextoLivreKB70</name>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Free Text</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Characters: 0</translation>
+    </message>
+</context>
+<context>
+    <name>dlgUploadSequenciaMacroKb70</name>
+    <message>
+        <source>Upload de sequência de macro</source>
+        <translation>Macro sequence upload</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -8463,26 +8722,6 @@ Bramolix classes.</translation>
         <translation>KB70 macro register</translation>
     </message>
     <message>
-        <source>Lista de macros KB70:</source>
-        <translation>KB70 macro list:</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
         <source>Restrição</source>
         <translation>Restriction</translation>
     </message>
@@ -9051,42 +9290,6 @@ register a new route with the settings you want.</translation>
     <message>
         <source>sequência de macro</source>
         <translation>macro sequence</translation>
-    </message>
-    <message>
-        <source>Sequência de macro KB70/TraKON</source>
-        <translation>KB70/TraKON macro sequence</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>De&amp;lete</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>Enviar sequência</source>
-        <translation>Send sequence</translation>
-    </message>
-    <message>
-        <source>Lista de sequenciamento de macro:</source>
-        <translation>Macro sequence list:</translation>
-    </message>
-    <message>
-        <source>Filtro:</source>
-        <translation>Filter:</translation>
-    </message>
-    <message>
-        <source>Lista de veículos embarcados:</source>
-        <translation>Loaded vehicles:</translation>
-    </message>
-    <message>
-        <source>Descrição:</source>
-        <translation>Description:</translation>
     </message>
     <message>
         <source>Restrição</source>
@@ -10771,18 +10974,6 @@ Follow its execution in the command report!</translation>
 <context>
     <name>frmEnviarFormularioKB70</name>
     <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Macro de resposta:</source>
-        <translation>Response macro:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
         <source>Nenhuma</source>
         <translation>None</translation>
     </message>
@@ -11371,18 +11562,6 @@ Note: only the groups &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION C
 <context>
     <name>frmLayoutEmbarcado</name>
     <message>
-        <source>Layout embarcado:</source>
-        <translation>Embarked layout:</translation>
-    </message>
-    <message>
-        <source>&amp;Abrir Formulário</source>
-        <translation>&amp;Open Form</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
         <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
         <translation>Loading/unloading failed. Please perform the operation again.</translation>
     </message>
@@ -11691,50 +11870,6 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <translation>VLQR Macro Registration</translation>
     </message>
     <message>
-        <source>Nome:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>&amp;Texto [ccccc]</source>
-        <translation>&amp;Text [ccccc]</translation>
-    </message>
-    <message>
-        <source>&amp;Numérico [nn]</source>
-        <translation>&amp;Numeric [nn]</translation>
-    </message>
-    <message>
-        <source>&amp;Data [d]</source>
-        <translation>&amp;Date [d]</translation>
-    </message>
-    <message>
-        <source>&amp;Hora [h]</source>
-        <translation>&amp;Time [h]</translation>
-    </message>
-    <message>
-        <source>Campo obrigatório</source>
-        <translation>Mandatory field</translation>
-    </message>
-    <message>
-        <source>Simulação:</source>
-        <translation>Simulation:</translation>
-    </message>
-    <message>
-        <source>Caracteres: 0</source>
-        <translation>Characters: 0</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>&amp;Remover</source>
-        <translation>&amp;Remove</translation>
-    </message>
-    <message>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
@@ -11748,74 +11883,6 @@ Do you want to keep the point in its group or move it to the new group?</transla
     <message>
         <source>Cadastro de Macro KB70</source>
         <translation>KB70 Macro Registration</translation>
-    </message>
-    <message>
-        <source>&amp;Nome:</source>
-        <translation>&amp;Name:</translation>
-    </message>
-    <message>
-        <source>&amp;Texto [ccc]</source>
-        <translation>&amp;Text [ccc]</translation>
-    </message>
-    <message>
-        <source>N&amp;umérico [nn]</source>
-        <translation>N&amp;umeric [nn]</translation>
-    </message>
-    <message>
-        <source>&amp;Data [d]</source>
-        <translation>&amp;Date [d]</translation>
-    </message>
-    <message>
-        <source>&amp;Hora [h]</source>
-        <translation>&amp;Time [h]</translation>
-    </message>
-    <message>
-        <source>Dec&amp;imal [f]</source>
-        <translation>Dec&amp;imal [f]</translation>
-    </message>
-    <message>
-        <source>Ch&amp;ecagem [e]</source>
-        <translation>Ch&amp;eck [e]</translation>
-    </message>
-    <message>
-        <source>&amp;Oculto [o]</source>
-        <translation>&amp;Hidden [o]</translation>
-    </message>
-    <message>
-        <source>&amp;Seleção [r]</source>
-        <translation>&amp;Selection [r]</translation>
-    </message>
-    <message>
-        <source>&amp;Login [l]</source>
-        <translation>&amp;Login [l]</translation>
-    </message>
-    <message>
-        <source>Senh&amp;a [s]</source>
-        <translation>P&amp;assword [s]</translation>
-    </message>
-    <message>
-        <source>O&amp;brigatório</source>
-        <translation>&amp;Mandatory</translation>
-    </message>
-    <message>
-        <source>Utilizar como macro de logout</source>
-        <translation>Use as logout macro</translation>
-    </message>
-    <message>
-        <source>Si&amp;mulação:</source>
-        <translation>Si&amp;mulation:</translation>
-    </message>
-    <message>
-        <source>Caracteres: 0</source>
-        <translation>Characters: 0</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -13723,18 +13790,6 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <translation>Layout</translation>
     </message>
     <message>
-        <source>Nome layout:</source>
-        <translation>Layout name:</translation>
-    </message>
-    <message>
-        <source>Relatório Layout Grupo de Pontos Atual</source>
-        <translation>Current Point Group Layout Report</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Nome do Ponto</source>
         <translation>Point Name</translation>
     </message>
@@ -14362,18 +14417,6 @@ Check it and embark again!</translation>
 <context>
     <name>frmTextoLivreKB70</name>
     <message>
-        <source>Caracteres: 0</source>
-        <translation>Characters: 0</translation>
-    </message>
-    <message>
-        <source>Texto Livre</source>
-        <translation>Free Text</translation>
-    </message>
-    <message>
-        <source>Texto:</source>
-        <translation>Text:</translation>
-    </message>
-    <message>
         <source>Erro de preenchimento</source>
         <translation>Input error</translation>
     </message>
@@ -14490,22 +14533,6 @@ Please try again!</translation>
     <message>
         <source>Arquivos de seq. de macros (*.mcx)</source>
         <translation>Macro sequence files (*.mcx)</translation>
-    </message>
-    <message>
-        <source>Upload de sequência de macro</source>
-        <translation>Macro sequence upload</translation>
-    </message>
-    <message>
-        <source>Arquivo:</source>
-        <translation>File:</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>O arquivo contém erros</source>

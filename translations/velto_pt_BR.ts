@@ -4200,6 +4200,29 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadMacroKb70</name>
+    <message>
+        <source>Lista de macros KB70:</source>
+        <translation>Lista de macros KB70:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadMotorista</name>
     <message>
         <source>Cadastro de Motoristas</source>
@@ -4240,6 +4263,45 @@ Detalhes: </translation>
     <message>
         <source>Inativos</source>
         <translation>Inativos</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadSequenciaMacroKb70</name>
+    <message>
+        <source>Sequência de macro KB70/TraKON</source>
+        <translation>Sequência de macro KB70/TraKON</translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation>Lista de sequenciamento de macro:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation>Enviar sequência</translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation>Lista de veículos embarcados:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descrição:</translation>
     </message>
 </context>
 <context>
@@ -4790,6 +4852,21 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgEnviarFormularioKB70</name>
+    <message>
+        <source>Macro de resposta:</source>
+        <translation>Macro de resposta:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgLayoutAreasQzt</name>
     <message>
         <source>Layout de Áreas QZT</source>
@@ -4914,6 +4991,21 @@ Detalhes: </translation>
     <message>
         <source>Desembarcar</source>
         <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutEmbarcado</name>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Layout embarcado:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir Formulário</source>
+        <translation>&amp;Abrir Formulário</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -5080,6 +5172,124 @@ Detalhes: </translation>
     <message>
         <source>Formato:</source>
         <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgMacro</name>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccccc]</source>
+        <translation>&amp;Texto [ccccc]</translation>
+    </message>
+    <message>
+        <source>&amp;Numérico [nn]</source>
+        <translation>&amp;Numérico [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Data [d]</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Hora [h]</translation>
+    </message>
+    <message>
+        <source>Campo obrigatório</source>
+        <translation>Campo obrigatório</translation>
+    </message>
+    <message>
+        <source>Simulação:</source>
+        <translation>Simulação:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Remover</source>
+        <translation>&amp;Remover</translation>
+    </message>
+</context>
+<context>
+    <name>dlgMacroKb70</name>
+    <message>
+        <source>&amp;Nome:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccc]</source>
+        <translation>&amp;Texto [ccc]</translation>
+    </message>
+    <message>
+        <source>N&amp;umérico [nn]</source>
+        <translation>N&amp;umérico [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Data [d]</translation>
+    </message>
+    <message>
+        <source>O&amp;brigatório</source>
+        <translation>O&amp;brigatório</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Hora [h]</translation>
+    </message>
+    <message>
+        <source>Dec&amp;imal [f]</source>
+        <translation>Dec&amp;imal [f]</translation>
+    </message>
+    <message>
+        <source>Ch&amp;ecagem [e]</source>
+        <translation>Ch&amp;ecagem [e]</translation>
+    </message>
+    <message>
+        <source>&amp;Oculto [o]</source>
+        <translation>&amp;Oculto [o]</translation>
+    </message>
+    <message>
+        <source>&amp;Seleção [r]</source>
+        <translation>&amp;Seleção [r]</translation>
+    </message>
+    <message>
+        <source>&amp;Login [l]</source>
+        <translation>&amp;Login [l]</translation>
+    </message>
+    <message>
+        <source>Senh&amp;a [s]</source>
+        <translation>Senh&amp;a [s]</translation>
+    </message>
+    <message>
+        <source>Utilizar como macro de logout</source>
+        <translation>Utilizar como macro de logout</translation>
+    </message>
+    <message>
+        <source>Si&amp;mulação:</source>
+        <translation>Si&amp;mulação:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -5309,6 +5519,21 @@ Detalhes: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Relatório Layout Grupo de Pontos Atual</source>
+        <translation>Relatório Layout Grupo de Pontos Atual</translation>
+    </message>
+    <message>
+        <source>Nome layout:</source>
+        <translation>Nome layout:</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -5738,6 +5963,40 @@ Detalhes: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgTextoLivreKB70</name>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Texto Livre</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
+    </message>
+</context>
+<context>
+    <name>dlgUploadSequenciaMacroKb70</name>
+    <message>
+        <source>Upload de sequência de macro</source>
+        <translation>Upload de sequência de macro</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -8463,26 +8722,6 @@ classes Bramolix.</translation>
         <translation>Cadastro de Macro KB70</translation>
     </message>
     <message>
-        <source>Lista de macros KB70:</source>
-        <translation>Lista de macros KB70:</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Adicionar</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;xcluir</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
         <source>Restrição</source>
         <translation>Restrição</translation>
     </message>
@@ -9051,42 +9290,6 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
     <message>
         <source>sequência de macro</source>
         <translation>sequência de macro</translation>
-    </message>
-    <message>
-        <source>Sequência de macro KB70/TraKON</source>
-        <translation>Sequência de macro KB70/TraKON</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Adicionar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;xcluir</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <source>Enviar sequência</source>
-        <translation>Enviar sequência</translation>
-    </message>
-    <message>
-        <source>Lista de sequenciamento de macro:</source>
-        <translation>Lista de sequenciamento de macro:</translation>
-    </message>
-    <message>
-        <source>Filtro:</source>
-        <translation>Filtro:</translation>
-    </message>
-    <message>
-        <source>Lista de veículos embarcados:</source>
-        <translation>Lista de veículos embarcados:</translation>
-    </message>
-    <message>
-        <source>Descrição:</source>
-        <translation>Descrição:</translation>
     </message>
     <message>
         <source>Restrição</source>
@@ -10771,18 +10974,6 @@ Acompanhe a execução através do relatório de comandos!</translation>
 <context>
     <name>frmEnviarFormularioKB70</name>
     <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Ok</translation>
-    </message>
-    <message>
-        <source>Macro de resposta:</source>
-        <translation>Macro de resposta:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
         <source>Nenhuma</source>
         <translation>Nenhuma</translation>
     </message>
@@ -11371,18 +11562,6 @@ Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISC
 <context>
     <name>frmLayoutEmbarcado</name>
     <message>
-        <source>Layout embarcado:</source>
-        <translation>Layout embarcado:</translation>
-    </message>
-    <message>
-        <source>&amp;Abrir Formulário</source>
-        <translation>&amp;Abrir Formulário</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
         <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
         <translation>Falha no embarque/desembarque. Por favor, realize a operação novamente.</translation>
     </message>
@@ -11691,50 +11870,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <translation>Cadastro de Macro VLQR</translation>
     </message>
     <message>
-        <source>Nome:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>&amp;Texto [ccccc]</source>
-        <translation>&amp;Texto [ccccc]</translation>
-    </message>
-    <message>
-        <source>&amp;Numérico [nn]</source>
-        <translation>&amp;Numérico [nn]</translation>
-    </message>
-    <message>
-        <source>&amp;Data [d]</source>
-        <translation>&amp;Data [d]</translation>
-    </message>
-    <message>
-        <source>&amp;Hora [h]</source>
-        <translation>&amp;Hora [h]</translation>
-    </message>
-    <message>
-        <source>Campo obrigatório</source>
-        <translation>Campo obrigatório</translation>
-    </message>
-    <message>
-        <source>Simulação:</source>
-        <translation>Simulação:</translation>
-    </message>
-    <message>
-        <source>Caracteres: 0</source>
-        <translation>Caracteres: 0</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Ok</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>&amp;Remover</source>
-        <translation>&amp;Remover</translation>
-    </message>
-    <message>
         <source>Erro</source>
         <translation>Erro</translation>
     </message>
@@ -11748,74 +11883,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
     <message>
         <source>Cadastro de Macro KB70</source>
         <translation>Cadastro de Macro KB70</translation>
-    </message>
-    <message>
-        <source>&amp;Nome:</source>
-        <translation>&amp;Nome:</translation>
-    </message>
-    <message>
-        <source>&amp;Texto [ccc]</source>
-        <translation>&amp;Texto [ccc]</translation>
-    </message>
-    <message>
-        <source>N&amp;umérico [nn]</source>
-        <translation>N&amp;umérico [nn]</translation>
-    </message>
-    <message>
-        <source>&amp;Data [d]</source>
-        <translation>&amp;Data [d]</translation>
-    </message>
-    <message>
-        <source>&amp;Hora [h]</source>
-        <translation>&amp;Hora [h]</translation>
-    </message>
-    <message>
-        <source>Dec&amp;imal [f]</source>
-        <translation>Dec&amp;imal [f]</translation>
-    </message>
-    <message>
-        <source>Ch&amp;ecagem [e]</source>
-        <translation>Ch&amp;ecagem [e]</translation>
-    </message>
-    <message>
-        <source>&amp;Oculto [o]</source>
-        <translation>&amp;Oculto [o]</translation>
-    </message>
-    <message>
-        <source>&amp;Seleção [r]</source>
-        <translation>&amp;Seleção [r]</translation>
-    </message>
-    <message>
-        <source>&amp;Login [l]</source>
-        <translation>&amp;Login [l]</translation>
-    </message>
-    <message>
-        <source>Senh&amp;a [s]</source>
-        <translation>Senh&amp;a [s]</translation>
-    </message>
-    <message>
-        <source>O&amp;brigatório</source>
-        <translation>O&amp;brigatório</translation>
-    </message>
-    <message>
-        <source>Utilizar como macro de logout</source>
-        <translation>Utilizar como macro de logout</translation>
-    </message>
-    <message>
-        <source>Si&amp;mulação:</source>
-        <translation>Si&amp;mulação:</translation>
-    </message>
-    <message>
-        <source>Caracteres: 0</source>
-        <translation>Caracteres: 0</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Ok</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -13723,18 +13790,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <translation>Layout</translation>
     </message>
     <message>
-        <source>Nome layout:</source>
-        <translation>Nome layout:</translation>
-    </message>
-    <message>
-        <source>Relatório Layout Grupo de Pontos Atual</source>
-        <translation>Relatório Layout Grupo de Pontos Atual</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
         <source>Nome do Ponto</source>
         <translation>Nome do Ponto</translation>
     </message>
@@ -14362,18 +14417,6 @@ Verificar e realizar um novo embarque!</translation>
 <context>
     <name>frmTextoLivreKB70</name>
     <message>
-        <source>Caracteres: 0</source>
-        <translation>Caracteres: 0</translation>
-    </message>
-    <message>
-        <source>Texto Livre</source>
-        <translation>Texto Livre</translation>
-    </message>
-    <message>
-        <source>Texto:</source>
-        <translation>Texto:</translation>
-    </message>
-    <message>
         <source>Erro de preenchimento</source>
         <translation>Erro de preenchimento</translation>
     </message>
@@ -14490,22 +14533,6 @@ Tente novamente!</translation>
     <message>
         <source>Arquivos de seq. de macros (*.mcx)</source>
         <translation>Arquivos de seq. de macros (*.mcx)</translation>
-    </message>
-    <message>
-        <source>Upload de sequência de macro</source>
-        <translation>Upload de sequência de macro</translation>
-    </message>
-    <message>
-        <source>Arquivo:</source>
-        <translation>Arquivo:</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Ok</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>O arquivo contém erros</source>

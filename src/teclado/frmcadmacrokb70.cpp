@@ -7,13 +7,10 @@
 #include "sessao/cliconf.h"
 #include "teclado/frmmacrokb70.h"
 
-#include <QHBoxLayout>
 #include <QIcon>
-#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -27,45 +24,10 @@ frmCadMacroKb70::frmCadMacroKb70(QWidget *parent, cliConf *conf)
     , m_conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    montarJanela();
-    QMetaObject::connectSlotsByName(this);
-}
-
-void frmCadMacroKb70::montarJanela()
-{
-    setObjectName(QStringLiteral("dlgCadMacroKb70"));
-    resize(614, 585);
+    setupUi(this);
     setWindowTitle(tr("Cadastro de Macro KB70"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_macro_kb70.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-
-    auto *lblLista = new QLabel(tr("Lista de macros KB70:"), this);
-    lblLista->setObjectName(QStringLiteral("lblLista"));
-    lstwLista = new QListWidget(this);
-    lstwLista->setObjectName(QStringLiteral("lstwLista"));
-    auto *esquerda = new QVBoxLayout;
-    esquerda->addWidget(lblLista);
-    esquerda->addWidget(lstwLista);
-
-    auto *direita = new QVBoxLayout;
-    const auto botao = [&](const char *nome, const QString &texto, const char *icone) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nome));
-        b->setIcon(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(icone)));
-        b->setAutoDefault(false);
-        direita->addWidget(b);
-        return b;
-    };
-    botao("btnAdicionar", tr("&Adicionar"), "adicionar.png");
-    botao("btnEditar", tr("&Editar"), "editar.png");
-    botao("btnExcluir", tr("E&xcluir"), "excluir.png");
-    QPushButton *fechar = botao("btnFechar", tr("&Fechar"), "fechar.png");
-    connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
-    direita->addStretch();
-
-    auto *principal = new QHBoxLayout(this);
-    principal->addLayout(esquerda);
-    principal->addLayout(direita);
 }
 
 bool frmCadMacroKb70::meu(uint16_t ticket) const

@@ -4,12 +4,13 @@
 
 #include <cstdint>
 
-class QListWidget;
+#include "ui_frmcadmacrokb70.h"
+
 class cliConf;
 
 // The register of the KB70 macros the server keeps for the client: it lists them, creates,
 // edits and deletes them; the macro itself is edited in frmMacroKb70.
-class frmCadMacroKb70 : public QDialog
+class frmCadMacroKb70 : public QDialog, public Ui::dlgCadMacroKb70
 {
     Q_OBJECT
 
@@ -38,10 +39,8 @@ private slots:
     void on_btnExcluir_clicked();
 
 private:
-    void montarJanela();
     bool meu(uint16_t ticket) const;
     uint32_t idAtual() const;
 
     cliConf *m_conf;
-    QListWidget *lstwLista = nullptr;
 };

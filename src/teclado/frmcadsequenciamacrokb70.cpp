@@ -4,20 +4,14 @@
 #include "comum/sdebug.h"
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
-#include "teclado/frmcadlayoutbase.h"
 #include "teclado/frmselecionarveiculos.h"
 #include "teclado/frmuploadsequenciamacrokb70.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -33,7 +27,7 @@ frmCadSequenciaMacroKb70::frmCadSequenciaMacroKb70(QWidget *parent, cliConf *con
     , m_conf(conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    montarJanela();
+    setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     m_seletor = new frmSelecionarVeiculos(this, conf, tr("sequência de macro"), FILTRO_MODELOS_KB70,
                                           0, 0);
@@ -41,73 +35,6 @@ frmCadSequenciaMacroKb70::frmCadSequenciaMacroKb70(QWidget *parent, cliConf *con
     connect(m_seletor, &frmSelecionarVeiculos::desembarcar, this,
             &frmCadSequenciaMacroKb70::desembarcar);
     connect(this, &QDialog::finished, this, &frmCadSequenciaMacroKb70::janela_finished);
-    QMetaObject::connectSlotsByName(this);
-}
-
-void frmCadSequenciaMacroKb70::montarJanela()
-{
-    setObjectName(QStringLiteral("dlgCadSequenciaMacroKb70"));
-    resize(649, 491);
-    setWindowTitle(tr("Sequência de macro KB70/TraKON"));
-
-    const auto rotulo = [this](const char *nome, const QString &texto) {
-        auto *l = new QLabel(texto, this);
-        l->setObjectName(QLatin1String(nome));
-        return l;
-    };
-    const auto botao = [this](const char *nome, const QString &texto, const char *icone) {
-        return novoBotaoCadastro(this, nome, texto, icone);
-    };
-
-    edtFiltro = new QLineEdit(this);
-    edtFiltro->setObjectName(QStringLiteral("edtFiltro"));
-    lstwSequenciaMacroKb70 = new QListWidget(this);
-    lstwSequenciaMacroKb70->setObjectName(QStringLiteral("lstwSequenciaMacroKb70"));
-    lstwVeiculos = new QListWidget(this);
-    lstwVeiculos->setObjectName(QStringLiteral("lstwVeiculos"));
-    lstwVeiculos->setSelectionMode(QAbstractItemView::NoSelection);
-    lstwVeiculos->setMaximumWidth(200);
-    tedtDescricao = new QTextEdit(this);
-    tedtDescricao->setObjectName(QStringLiteral("tedtDescricao"));
-    tedtDescricao->setReadOnly(true);
-    btnAdicionar = botao("btnAdicionar", tr("&Adicionar"), "adicionar.png");
-    btnExcluir = botao("btnExcluir", tr("E&xcluir"), "excluir.png");
-    QPushButton *btnFechar = botao("btnFechar", tr("&Fechar"), "fechar.png");
-    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
-    btnSelecionarVeiculos
-        = botao("btnSelecionarVeiculos", tr("Enviar sequência"), "enviar_dados.png");
-
-    auto *sequencias = new QVBoxLayout;
-    sequencias->addWidget(rotulo("lblSequenciaMacroKb70", tr("Lista de sequenciamento de macro:")));
-    auto *filtro = new QHBoxLayout;
-    filtro->addWidget(rotulo("lblFiltro", tr("Filtro:")));
-    filtro->addWidget(edtFiltro);
-    sequencias->addLayout(filtro);
-    sequencias->addWidget(lstwSequenciaMacroKb70);
-    auto *botoes = new QVBoxLayout;
-    botoes->addWidget(btnAdicionar);
-    botoes->addWidget(btnExcluir);
-    botoes->addWidget(btnFechar);
-    botoes->addStretch();
-    botoes->addWidget(btnSelecionarVeiculos);
-    auto *veiculos = new QVBoxLayout;
-    veiculos->addWidget(rotulo("lblListaVeiculo", tr("Lista de veículos embarcados:")));
-    veiculos->addWidget(lstwVeiculos);
-    auto *descricao = new QVBoxLayout;
-    descricao->addWidget(rotulo("lblDescricao", tr("Descrição:")));
-    descricao->addWidget(tedtDescricao);
-
-    auto *grade = new QGridLayout(this);
-    grade->addLayout(sequencias, 0, 0, 1, 2);
-    grade->addLayout(botoes, 0, 2);
-    grade->addLayout(veiculos, 1, 0);
-    grade->addLayout(descricao, 1, 1);
-    setTabOrder(lstwSequenciaMacroKb70, lstwVeiculos);
-    setTabOrder(lstwVeiculos, tedtDescricao);
-    setTabOrder(tedtDescricao, btnAdicionar);
-    setTabOrder(btnAdicionar, btnExcluir);
-    setTabOrder(btnExcluir, btnFechar);
-    setTabOrder(btnFechar, btnSelecionarVeiculos);
 }
 
 bool frmCadSequenciaMacroKb70::meu(uint16_t ticket) const

@@ -9,18 +9,16 @@
 
 #include <cstdint>
 
-class QLineEdit;
-class QListWidget;
+#include "ui_frmcadsequenciamacrokb70.h"
+
 class QListWidgetItem;
-class QPushButton;
-class QTextEdit;
 class cliConf;
 class frmSelecionarVeiculos;
 
 // The KB70 and TraKON macro sequences the server keeps: listed by name with a filter, the
 // chosen one's description and vehicles, uploaded from a file, deleted, and sent into or taken
 // out of vehicles through the vehicle picker.
-class frmCadSequenciaMacroKb70 : public QDialog
+class frmCadSequenciaMacroKb70 : public QDialog, public Ui::dlgCadSequenciaMacroKb70
 {
     Q_OBJECT
 
@@ -58,7 +56,6 @@ private slots:
     void on_edtFiltro_textChanged(const QString &texto);
 
 private:
-    void montarJanela();
     bool meu(uint16_t ticket) const;
     uint32_t idAtual() const;
     void recarregar();
@@ -67,11 +64,4 @@ private:
     cliConf *m_conf;
     frmSelecionarVeiculos *m_seletor = nullptr;
     QList<dadosVeiculo> m_veiculos;
-    QLineEdit *edtFiltro = nullptr;
-    QListWidget *lstwSequenciaMacroKb70 = nullptr;
-    QListWidget *lstwVeiculos = nullptr;
-    QTextEdit *tedtDescricao = nullptr;
-    QPushButton *btnAdicionar = nullptr;
-    QPushButton *btnExcluir = nullptr;
-    QPushButton *btnSelecionarVeiculos = nullptr;
 };

@@ -5,9 +5,7 @@
 #include "sessao/cliconf.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDateEdit>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,65 +26,14 @@ const QChar SELECAO_VAZIA(0x8F);
 const QChar CHECAGEM_MARCADA(0x8E);
 const QChar CHECAGEM_VAZIA(0x8D);
 
-QHBoxLayout *linhaHorizontal(int margem)
-{
-    auto *linha = new QHBoxLayout;
-    linha->setSpacing(6);
-    linha->setContentsMargins(margem, margem, margem, margem);
-    return linha;
-}
-
 } // namespace
 
 frmEnviarFormularioKB70::frmEnviarFormularioKB70(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , m_conf(conf)
-    , frmPrincipal(new QFrame(this))
-    , m_linhas(new QVBoxLayout(frmPrincipal))
-    , cmbResposta(new QComboBox(this))
-    , btnOk(new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), this))
 {
-    setObjectName(QStringLiteral("dlgEnviarFormularioKB70"));
-    resize(400, 300);
-    frmPrincipal->setObjectName(QStringLiteral("frmPrincipal"));
-    frmPrincipal->setFrameShape(QFrame::StyledPanel);
-    frmPrincipal->setFrameShadow(QFrame::Raised);
-    auto *quadro = new QFrame(this);
-    quadro->setObjectName(QStringLiteral("frame"));
-    quadro->setFrameShape(QFrame::StyledPanel);
-    quadro->setFrameShadow(QFrame::Raised);
-    quadro->setMaximumHeight(50);
-    auto *resposta = linhaHorizontal(9);
-    auto *lblResposta = new QLabel(tr("Macro de resposta:"), quadro);
-    lblResposta->setObjectName(QStringLiteral("lblResposta"));
-    cmbResposta->setObjectName(QStringLiteral("cmbResposta"));
-    cmbResposta->setMinimumWidth(150);
-    resposta->addWidget(lblResposta);
-    resposta->addWidget(cmbResposta);
-    resposta->addStretch();
-    quadro->setLayout(resposta);
-
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    auto *btnCancel = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")),
-                                      tr("&Cancelar"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    auto *botoes = linhaHorizontal(0);
-    botoes->addStretch();
-    botoes->addWidget(btnOk);
-    botoes->addWidget(btnCancel);
-    botoes->addStretch();
-
-    auto *vbox = new QVBoxLayout(this);
-    vbox->setSpacing(6);
-    vbox->setContentsMargins(9, 9, 9, 9);
-    vbox->addWidget(frmPrincipal);
-    vbox->addWidget(quadro);
-    vbox->addLayout(botoes);
-
-    connect(btnCancel, &QPushButton::clicked, this, &frmEnviarFormularioKB70::reject);
-    connect(btnOk, &QPushButton::clicked, this, &frmEnviarFormularioKB70::on_btnOk_clicked);
-    connect(cmbResposta, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &frmEnviarFormularioKB70::on_cmbResposta_currentIndexChanged);
+    setupUi(this);
+    m_linhas = new QVBoxLayout(frmPrincipal);
     adjustSize();
     VELTO_LOG(SDebug::Metodos, "Criando objeto macro\n");
 }

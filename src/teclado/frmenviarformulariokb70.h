@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dados/dadosveiculo.h"
+#include "ui_frmenviarformulariokb70.h"
 
 #include <QDialog>
 #include <QList>
@@ -9,9 +10,6 @@
 
 #include <cstdint>
 
-class QComboBox;
-class QFrame;
-class QPushButton;
 class QVBoxLayout;
 class cliConf;
 class dadosMacroKb70;
@@ -28,7 +26,7 @@ struct stCampoFormulario
 // The form built from one KB70 macro for the operator to fill in, and the message text that
 // the filled form becomes for the vehicle's terminal. It never talks to the server: the main
 // window feeds it, runs it and sends what it composes.
-class frmEnviarFormularioKB70 : public QDialog
+class frmEnviarFormularioKB70 : public QDialog, public Ui::dlgEnviarFormularioKB70
 {
     Q_OBJECT
 
@@ -72,8 +70,5 @@ private:
     QList<stCampoFormulario> m_campos;
     QList<QStringList> m_macros;
     QStringList m_idsResposta;
-    QFrame *frmPrincipal;
-    QVBoxLayout *m_linhas;
-    QComboBox *cmbResposta;
-    QPushButton *btnOk;
+    QVBoxLayout *m_linhas = nullptr;
 };

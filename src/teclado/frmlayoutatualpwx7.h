@@ -6,9 +6,11 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
-class QLabel;
-class QTableWidget;
+namespace Ui {
+class frmLayoutAtualPWX7;
+}
 
 // The PWX7 keyboard layout embarked in a vehicle, read-only: its name and one row per macro
 // (key, macro number, text).
@@ -18,6 +20,7 @@ class frmLayoutAtualPWX7 : public QDialog
 
 public:
     explicit frmLayoutAtualPWX7(QWidget *parent);
+    ~frmLayoutAtualPWX7() override;
 
     void carregarDados(const QString &nome, const QList<uint32_t> &teclas,
                        const QList<uint32_t> &macros, const QStringList &textos);
@@ -26,6 +29,5 @@ private slots:
     void on_btnFechar_clicked();
 
 private:
-    QLabel *lblNomeLayout;
-    QTableWidget *tblMacros;
+    std::unique_ptr<Ui::frmLayoutAtualPWX7> m_ui;
 };

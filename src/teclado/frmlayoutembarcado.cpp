@@ -2,48 +2,15 @@
 
 #include "comum/sdebug.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 frmLayoutEmbarcado::frmLayoutEmbarcado(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , m_conf(conf)
-    , lblNome(new QLabel(tr("Layout embarcado:"), this))
-    , lstwMacros(new QListWidget(this))
-    , lblStatusEmbarqueLayout(new QLabel(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("dlgLayoutEmbarcado"));
-    resize(332, 300);
-    lblNome->setObjectName(QStringLiteral("lblNome"));
-    lblNome->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    lstwMacros->setObjectName(QStringLiteral("lstwMacros"));
-    lblStatusEmbarqueLayout->setObjectName(QStringLiteral("lblStatusEmbarqueLayout"));
-    lblStatusEmbarqueLayout->setTextFormat(Qt::RichText);
-    auto *btnAbrir = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")),
-                                     tr("&Abrir Formulário"), this);
-    btnAbrir->setObjectName(QStringLiteral("btnAbrir"));
-    auto *btnCancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")),
-                                        tr("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    auto *botoes = new QHBoxLayout;
-    botoes->setSpacing(6);
-    botoes->setContentsMargins(0, 0, 0, 0);
-    botoes->addItem(new QSpacerItem(21, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    botoes->addWidget(btnAbrir);
-    botoes->addWidget(btnCancelar);
-    botoes->addItem(new QSpacerItem(21, 27, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto *vbox = new QVBoxLayout(this);
-    vbox->setSpacing(6);
-    vbox->setContentsMargins(9, 9, 9, 9);
-    vbox->addWidget(lblNome);
-    vbox->addWidget(lstwMacros);
-    vbox->addWidget(lblStatusEmbarqueLayout);
-    vbox->addLayout(botoes);
+    setupUi(this);
     connect(btnCancelar, &QPushButton::clicked, this, &frmLayoutEmbarcado::reject);
     connect(btnAbrir, &QPushButton::clicked, this, &frmLayoutEmbarcado::abrirFormulario);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dados/dadosveiculo.h"
+#include "ui_frmlayoutembarcado.h"
 
 #include <QDialog>
 #include <QList>
@@ -8,15 +9,13 @@
 
 #include <cstdint>
 
-class QLabel;
-class QListWidget;
 class cliConf;
 class comandos;
 class tcpClient;
 
 // The macros of the KB70 layout embarked in one vehicle, with the status of its last
 // loading; the operator picks the macro whose form is to be filled in and sent.
-class frmLayoutEmbarcado : public QDialog
+class frmLayoutEmbarcado : public QDialog, public Ui::dlgLayoutEmbarcado
 {
     Q_OBJECT
 
@@ -46,7 +45,4 @@ private:
     comandos *m_comandos = nullptr;
     tcpClient *m_tcpClient = nullptr;
     uint32_t m_macroSelecionada = 0;
-    QLabel *lblNome;
-    QListWidget *lstwMacros;
-    QLabel *lblStatusEmbarqueLayout;
 };

@@ -4,17 +4,14 @@
 #include "teclado/textoterminal.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -40,7 +37,9 @@ frmMacro::frmMacro(const QString &macro, const QString &nome, int pagina, int po
     , m_ultimoNome(nome)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    montarJanela();
+    setupUi(this);
+    // Nothing is stored until the first pass of the text processing.
+    lblMacroVLQR->clear();
     setWindowTitle(tr("Cadastro de Macro VLQR"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/macro_vlqr.png")));
     resize(365, 520);
@@ -59,92 +58,6 @@ frmMacro::frmMacro(const QString &macro, const QString &nome, int pagina, int po
             qOverload<const QString &>(&frmMacro::trataTexto));
     if (!macro.isEmpty())
         carregarMacro(macro);
-}
-
-void frmMacro::montarJanela()
-{
-    setObjectName(QStringLiteral("dlgMacro"));
-    auto nomear = [](QWidget *w, const char *nome) { w->setObjectName(QLatin1String(nome)); };
-    auto *vbox = new QVBoxLayout(this);
-    vbox->setSpacing(6);
-    vbox->setContentsMargins(9, 9, 9, 9);
-    auto linha = [] {
-        auto *h = new QHBoxLayout;
-        h->setSpacing(6);
-        h->setContentsMargins(0, 0, 0, 0);
-        return h;
-    };
-    auto *hbox = linha();
-    hbox->addWidget(new QLabel(tr("Nome:"), this));
-    ledtNome = new QLineEdit(this);
-    nomear(ledtNome, "ledtNome");
-    hbox->addWidget(ledtNome);
-    vbox->addLayout(hbox);
-
-    auto *hbox1 = linha();
-    struct Botao
-    {
-        const char *nome;
-        QString texto;
-        void (frmMacro::*slot)();
-    };
-    const QList<Botao> botoes{
-        {"btnCampoTex", tr("&Texto [ccccc]"), &frmMacro::on_btnCampoTex_clicked},
-        {"btnCampoNum", tr("&Numérico [nn]"), &frmMacro::on_btnCampoNum_clicked},
-        {"btnCampoDat", tr("&Data [d]"), &frmMacro::on_btnCampoDat_clicked},
-        {"btnCampoHor", tr("&Hora [h]"), &frmMacro::on_btnCampoHor_clicked},
-    };
-    for (const Botao &b : botoes) {
-        auto *botao = new QPushButton(b.texto, this);
-        nomear(botao, b.nome);
-        connect(botao, &QPushButton::clicked, this, b.slot);
-        hbox1->addWidget(botao);
-    }
-    chkObrig = new QCheckBox(tr("Campo obrigatório"), this);
-    nomear(chkObrig, "chkObrig");
-    hbox1->addWidget(chkObrig);
-    hbox1->addStretch();
-    vbox->addLayout(hbox1);
-
-    txtMacroEnt = new QTextEdit(this);
-    nomear(txtMacroEnt, "txtMacroEnt");
-    txtMacroEnt->setAcceptRichText(false);
-    vbox->addWidget(txtMacroEnt);
-    auto *vbox1 = new QVBoxLayout;
-    vbox1->setSpacing(6);
-    vbox1->setContentsMargins(0, 0, 0, 0);
-    vbox1->addWidget(new QLabel(tr("Simulação:"), this));
-    txtMacroFinal = new QTextEdit(this);
-    nomear(txtMacroFinal, "txtMacroFinal");
-    vbox1->addWidget(txtMacroFinal);
-    lblMacroVLQR = new QLabel(this);
-    nomear(lblMacroVLQR, "lblMacroVLQR");
-    lblMacroVLQR->setTextFormat(Qt::PlainText);
-    vbox1->addWidget(lblMacroVLQR);
-    lblContador = new QLabel(tr("Caracteres: 0"), this);
-    nomear(lblContador, "lblContador");
-    vbox1->addWidget(lblContador);
-    vbox->addLayout(vbox1);
-
-    auto *hbox2 = linha();
-    auto *btnOk = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), this);
-    nomear(btnOk, "btnOk");
-    auto *btnCancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")),
-                                        tr("&Cancelar"), this);
-    nomear(btnCancelar, "btnCancelar");
-    auto *btnRemover = new QPushButton(tr("&Remover"), this);
-    nomear(btnRemover, "btnRemover");
-    hbox2->addStretch();
-    hbox2->addWidget(btnOk);
-    hbox2->addWidget(btnCancelar);
-    hbox2->addWidget(btnRemover);
-    hbox2->addStretch();
-    vbox->addLayout(hbox2);
-
-    connect(btnOk, &QPushButton::clicked, this, &frmMacro::on_btnOk_clicked);
-    connect(btnCancelar, &QPushButton::clicked, this, &frmMacro::reject);
-    connect(btnRemover, &QPushButton::clicked, this, &frmMacro::on_btnRemover_clicked);
-    connect(ledtNome, &QLineEdit::textEdited, this, &frmMacro::on_ledtNome_textEdited);
 }
 
 QString frmMacro::getNome() const

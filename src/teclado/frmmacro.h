@@ -3,15 +3,12 @@
 #include <QDialog>
 #include <QString>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QTextEdit;
+#include "ui_frmmacro.h"
 
 // The editor of one VLQR macro: its name and its text with typed fields. It keeps the text
 // within the terminal's screen while it is typed, simulates the screen, counts the macro's
 // characters against the terminal's limit and keeps the macro's stored form up to date.
-class frmMacro : public QDialog
+class frmMacro : public QDialog, public Ui::dlgMacro
 {
     Q_OBJECT
 
@@ -44,7 +41,6 @@ public slots:
     void on_ledtNome_textEdited(const QString &nome);
 
 private:
-    void montarJanela();
     void definirFontes();
     bool filtrarCaracteres();
     int contarCaracteres(int tamanhoNome) const;
@@ -56,11 +52,4 @@ private:
     int m_contador = 0;
     QString m_ultimoAceito;
     QString m_ultimoNome;
-
-    QLineEdit *ledtNome = nullptr;
-    QCheckBox *chkObrig = nullptr;
-    QTextEdit *txtMacroEnt = nullptr;
-    QTextEdit *txtMacroFinal = nullptr;
-    QLabel *lblMacroVLQR = nullptr;
-    QLabel *lblContador = nullptr;
 };

@@ -5,9 +5,6 @@
 #include "teclado/textoterminal.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,7 +12,6 @@
 #include <QRegExpValidator>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -57,7 +53,8 @@ frmMacroKb70::frmMacroKb70(QWidget *parent, cliConf *conf, uint32_t mttdoid, con
     , m_mttdoid(mttdoid)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    montarJanela();
+    setupUi(this);
+    ligarMarcadores();
     setWindowTitle(tr("Cadastro de Macro KB70"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_macro_kb70.png")));
     resize(365, 520);
@@ -71,119 +68,31 @@ frmMacroKb70::frmMacroKb70(QWidget *parent, cliConf *conf, uint32_t mttdoid, con
     tedtMacroEntrada->setPlainText(texto);
 }
 
-void frmMacroKb70::montarJanela()
+void frmMacroKb70::ligarMarcadores()
 {
-    setObjectName(QStringLiteral("dlgMacroKb70"));
-    auto nomear = [](QWidget *w, const char *nome) {
-        w->setObjectName(QLatin1String(nome));
-        return w;
-    };
-    auto *vbox = new QVBoxLayout(this);
-    vbox->setSpacing(6);
-    vbox->setContentsMargins(9, 9, 9, 9);
-    auto *hbox = new QHBoxLayout;
-    hbox->setSpacing(6);
-    hbox->setContentsMargins(0, 0, 0, 0);
-    auto *lblNome = new QLabel(tr("&Nome:"), this);
-    lblNome->setObjectName(QStringLiteral("lblNome"));
-    ledtNome = new QLineEdit(this);
-    nomear(ledtNome, "ledtNome");
-    lblNome->setBuddy(ledtNome);
-    hbox->addWidget(lblNome);
-    hbox->addWidget(ledtNome);
-    vbox->addLayout(hbox);
-
-    auto *grade = new QGridLayout;
-    grade->setSpacing(6);
-    grade->setContentsMargins(0, 0, 0, 0);
-    struct Botao
+    struct Marcador
     {
-        const char *nome;
-        QString texto;
-        int linha, coluna;
+        QPushButton *botao;
         QString obrigatorio, opcional;
     };
-    const QList<Botao> botoes = {
-        {"btnTexto", tr("&Texto [ccc]"), 0, 0, QStringLiteral("[CCCCCCCCCC]"),
-         QStringLiteral("[cccccccccc]")},
-        {"btnNumerico", tr("N&umérico [nn]"), 0, 1, QStringLiteral("[NN]"), QStringLiteral("[nn]")},
-        {"btnData", tr("&Data [d]"), 0, 2, QStringLiteral("[DD/DD/DD]"),
-         QStringLiteral("[dd/dd/dd]")},
-        {"btnHora", tr("&Hora [h]"), 1, 0, QStringLiteral("[HH:HH]"), QStringLiteral("[hh:hh]")},
-        {"btnDecimal", tr("Dec&imal [f]"), 1, 1, QStringLiteral("[F,F]"), QStringLiteral("[f,f]")},
-        {"btnChecagem", tr("Ch&ecagem [e]"), 1, 2, QStringLiteral("[E]"), QStringLiteral("[e]")},
-        {"btnOculto", tr("&Oculto [o]"), 1, 3, QStringLiteral("[O]"), QStringLiteral("[o]")},
-        {"btnSelecao", tr("&Seleção [r]"), 2, 0, QStringLiteral("[R]"), QStringLiteral("[r]")},
-        {"btnLogin", tr("&Login [l]"), 2, 1, QStringLiteral("[LLLLLL]"),
-         QStringLiteral("[llllll]")},
-        {"btnSenha", tr("Senh&a [s]"), 2, 2, QStringLiteral("[SSSSS]"), QStringLiteral("[sssss]")},
+    const QList<Marcador> marcadores = {
+        {btnTexto, QStringLiteral("[CCCCCCCCCC]"), QStringLiteral("[cccccccccc]")},
+        {btnNumerico, QStringLiteral("[NN]"), QStringLiteral("[nn]")},
+        {btnData, QStringLiteral("[DD/DD/DD]"), QStringLiteral("[dd/dd/dd]")},
+        {btnHora, QStringLiteral("[HH:HH]"), QStringLiteral("[hh:hh]")},
+        {btnDecimal, QStringLiteral("[F,F]"), QStringLiteral("[f,f]")},
+        {btnChecagem, QStringLiteral("[E]"), QStringLiteral("[e]")},
+        {btnOculto, QStringLiteral("[O]"), QStringLiteral("[o]")},
+        {btnSelecao, QStringLiteral("[R]"), QStringLiteral("[r]")},
+        {btnLogin, QStringLiteral("[LLLLLL]"), QStringLiteral("[llllll]")},
+        {btnSenha, QStringLiteral("[SSSSS]"), QStringLiteral("[sssss]")},
     };
-    QList<QWidget *> ordem{ledtNome};
-    for (const Botao &b : botoes) {
-        auto *botao = new QPushButton(b.texto, this);
-        nomear(botao, b.nome);
-        grade->addWidget(botao, b.linha, b.coluna);
-        const QString obrigatorio = b.obrigatorio;
-        const QString opcional = b.opcional;
-        connect(botao, &QPushButton::clicked, this,
+    for (const Marcador &m : marcadores) {
+        const QString obrigatorio = m.obrigatorio;
+        const QString opcional = m.opcional;
+        connect(m.botao, &QPushButton::clicked, this,
                 [this, obrigatorio, opcional] { inserirMarcador(obrigatorio, opcional); });
-        if (qstrcmp(b.nome, "btnOculto") == 0)
-            btnOculto = botao;
-        else
-            ordem << botao;
     }
-    chkObrigatorio = new QCheckBox(tr("O&brigatório"), this);
-    nomear(chkObrigatorio, "chkObrigatorio");
-    grade->addWidget(chkObrigatorio, 0, 3);
-    grade->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 4);
-    vbox->addLayout(grade);
-
-    tedtMacroEntrada = new QTextEdit(this);
-    nomear(tedtMacroEntrada, "tedtMacroEntrada");
-    tedtMacroEntrada->setAcceptRichText(false);
-    tedtMacroEntrada->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    vbox->addWidget(tedtMacroEntrada);
-    chkLogout = new QCheckBox(tr("Utilizar como macro de logout"), this);
-    nomear(chkLogout, "chkLogout");
-    vbox->addWidget(chkLogout);
-    auto *label2 = new QLabel(tr("Si&mulação:"), this);
-    label2->setObjectName(QStringLiteral("label_2"));
-    vbox->addWidget(label2);
-    tedtMacroFinal = new QTextEdit(this);
-    nomear(tedtMacroFinal, "tedtMacroFinal");
-    tedtMacroFinal->setReadOnly(true);
-    tedtMacroFinal->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    tedtMacroFinal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    label2->setBuddy(tedtMacroFinal);
-    vbox->addWidget(tedtMacroFinal);
-    lblContador = new QLabel(tr("Caracteres: 0"), this);
-    nomear(lblContador, "lblContador");
-    vbox->addWidget(lblContador);
-
-    auto *hbox1 = new QHBoxLayout;
-    hbox1->setSpacing(6);
-    hbox1->setContentsMargins(0, 0, 0, 0);
-    auto *btnOk = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), this);
-    nomear(btnOk, "btnOk");
-    auto *btnCancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")),
-                                        tr("&Cancelar"), this);
-    nomear(btnCancelar, "btnCancelar");
-    hbox1->addStretch();
-    hbox1->addWidget(btnOk);
-    hbox1->addWidget(btnCancelar);
-    hbox1->addStretch();
-    vbox->addLayout(hbox1);
-
-    ordem << chkObrigatorio << tedtMacroEntrada << tedtMacroFinal << btnOk << btnCancelar;
-    for (int i = 1; i < ordem.size(); ++i)
-        setTabOrder(ordem.at(i - 1), ordem.at(i));
-
-    connect(btnCancelar, &QPushButton::clicked, this, &frmMacroKb70::reject);
-    connect(btnOk, &QPushButton::clicked, this, &frmMacroKb70::on_btnOk_clicked);
-    connect(tedtMacroEntrada, &QTextEdit::textChanged, this,
-            &frmMacroKb70::on_tedtMacroEntrada_textChanged);
-    connect(ledtNome, &QLineEdit::textChanged, this, &frmMacroKb70::on_ledtNome_textChanged);
-    connect(chkLogout, &QCheckBox::clicked, this, &frmMacroKb70::on_chkLogout_clicked);
 }
 
 QString frmMacroKb70::getNome() const

@@ -5,18 +5,15 @@
 
 #include <cstdint>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTextEdit;
+#include "ui_frmmacrokb70.h"
+
 class cliConf;
 
 // The editor of one KB70 macro: its name and its text, in which every field is a marker
 // between square brackets. It cleans and wraps the text while it is typed, simulates the
 // terminal's screen, checks the macro on Ok and, once accepted, gives the screen content and
 // writes the field records.
-class frmMacroKb70 : public QDialog
+class frmMacroKb70 : public QDialog, public Ui::dlgMacroKb70
 {
     Q_OBJECT
 
@@ -43,7 +40,7 @@ private slots:
     void on_chkLogout_clicked(bool marcado);
 
 private:
-    void montarJanela();
+    void ligarMarcadores();
     void inserirMarcador(const QString &obrigatorio, const QString &opcional);
     void tratarTexto();
     QString tratarTextoCampo(const QString &parte) const;
@@ -63,12 +60,4 @@ private:
     bool m_gravando = false;
     int m_contador = 0;
     QString m_ultimoAceito;
-
-    QLineEdit *ledtNome = nullptr;
-    QTextEdit *tedtMacroEntrada = nullptr;
-    QTextEdit *tedtMacroFinal = nullptr;
-    QLabel *lblContador = nullptr;
-    QCheckBox *chkObrigatorio = nullptr;
-    QCheckBox *chkLogout = nullptr;
-    QPushButton *btnOculto = nullptr;
 };

@@ -7,13 +7,13 @@
 
 #include <cstdint>
 
-class QLabel;
-class QTableWidget;
+#include "ui_frmrelatoriogrupopontosatual.h"
+
 class cliConf;
 
 // The point-group layout loaded in a vehicle, read-only: the layout's name and one row per
 // point with its name and its group.
-class frmRelatorioGrupoPontosAtual : public QDialog
+class frmRelatorioGrupoPontosAtual : public QDialog, public Ui::dlgRelatorioGrupoPontosAtual
 {
     Q_OBJECT
 
@@ -26,6 +26,4 @@ public:
 
 private:
     cliConf *m_conf;
-    QLabel *lblNomeLayout;
-    QTableWidget *tblwGrupoPontosAtual;
 };

@@ -2,9 +2,6 @@
 
 #include "teclado/textoterminal.h"
 
-#include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -16,29 +13,8 @@ constexpr int MAX_LINHAS = 23;
 frmTextoLivreKB70::frmTextoLivreKB70(QWidget *parent, int limite)
     : QDialog(parent)
     , m_limite(limite)
-    , tedtTextoLivre(new QTextEdit(this))
-    , lblContador(new QLabel(tr("Caracteres: 0"), this))
-    , buttonBox(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
-    setObjectName(QStringLiteral("dlgTextoLivreKB70"));
-    setWindowTitle(tr("Texto Livre"));
-    resize(400, 185);
-    tedtTextoLivre->setObjectName(QStringLiteral("tedtTextoLivre"));
-    tedtTextoLivre->setAcceptRichText(false);
-    lblContador->setObjectName(QStringLiteral("lblContador"));
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    auto *layout = new QGridLayout(this);
-    layout->setSpacing(6);
-    layout->setContentsMargins(9, 9, 9, 9);
-    layout->addWidget(new QLabel(tr("Texto:"), this), 0, 0);
-    layout->addWidget(tedtTextoLivre, 1, 0);
-    layout->addWidget(lblContador, 2, 0);
-    layout->addWidget(buttonBox, 3, 0);
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &frmTextoLivreKB70::accept);
-    connect(buttonBox, &QDialogButtonBox::rejected, this, &frmTextoLivreKB70::reject);
-    connect(tedtTextoLivre, &QTextEdit::textChanged, this,
-            &frmTextoLivreKB70::on_tedtTextoLivre_textChanged);
-    setTabOrder(tedtTextoLivre, buttonBox);
+    setupUi(this);
 }
 
 int frmTextoLivreKB70::exec()

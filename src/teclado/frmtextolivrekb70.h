@@ -3,13 +3,11 @@
 #include <QDialog>
 #include <QString>
 
-class QDialogButtonBox;
-class QLabel;
-class QTextEdit;
+#include "ui_frmtextolivrekb70.h"
 
 // The free text typed for the KB70 driver terminal of one vehicle: at most 23 lines, wrapped
 // at 40 characters, and at most `limite` characters.
-class frmTextoLivreKB70 : public QDialog
+class frmTextoLivreKB70 : public QDialog, public Ui::dlgTextoLivreKB70
 {
     Q_OBJECT
 
@@ -35,7 +33,4 @@ private:
     int m_contador = 0;
     QString m_texto;
     QString m_ultimoAceito;
-    QTextEdit *tedtTextoLivre;
-    QLabel *lblContador;
-    QDialogButtonBox *buttonBox;
 };

@@ -3,20 +3,14 @@
 #include "comum/sdebug.h"
 #include "jornada/perguntasimnao.h"
 #include "teclado/validadormcx.h"
+#include "ui_frmuploadsequenciamacrokb70.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QJsonDocument>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -33,52 +27,15 @@ QString escolherPeloDialogo(QWidget *pai)
 frmUploadSequenciaMacroKb70::frmUploadSequenciaMacroKb70(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , m_conf(conf)
+    , m_ui(std::make_unique<Ui::dlgUploadSequenciaMacroKb70>())
     , m_seletor(escolherPeloDialogo)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    montarFormulario();
+    m_ui->setupUi(this);
     esvaziar();
 }
 
-void frmUploadSequenciaMacroKb70::montarFormulario()
-{
-    setObjectName(QStringLiteral("dlgUploadSequenciaMacroKb70"));
-    resize(515, 96);
-    setWindowTitle(tr("Upload de sequência de macro"));
-
-    auto *lblArquivo = new QLabel(tr("Arquivo:"), this);
-    lblArquivo->setObjectName(QStringLiteral("lblArquivo"));
-    ledtArquivo = new QLineEdit(this);
-    ledtArquivo->setObjectName(QStringLiteral("ledtArquivo"));
-    ledtArquivo->setReadOnly(true);
-    tbtnArquivo = new QToolButton(this);
-    tbtnArquivo->setObjectName(QStringLiteral("tbtnArquivo"));
-    tbtnArquivo->setText(QStringLiteral("..."));
-    btnOk = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnFechar
-        = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), tr("&Fechar"), this);
-    btnFechar->setObjectName(QStringLiteral("btnFechar"));
-
-    auto *linhaArquivo = new QHBoxLayout;
-    linhaArquivo->addWidget(lblArquivo);
-    linhaArquivo->addWidget(ledtArquivo);
-    linhaArquivo->addWidget(tbtnArquivo);
-    auto *linhaBotoes = new QHBoxLayout;
-    linhaBotoes->addStretch();
-    linhaBotoes->addWidget(btnOk);
-    linhaBotoes->addWidget(btnFechar);
-    linhaBotoes->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(linhaArquivo);
-    layout->addStretch();
-    layout->addLayout(linhaBotoes);
-
-    connect(tbtnArquivo, &QToolButton::clicked, this,
-            &frmUploadSequenciaMacroKb70::on_tbtnArquivo_clicked);
-    connect(btnOk, &QPushButton::clicked, this, &frmUploadSequenciaMacroKb70::on_btnOk_clicked);
-    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
-}
+frmUploadSequenciaMacroKb70::~frmUploadSequenciaMacroKb70() = default;
 
 void frmUploadSequenciaMacroKb70::setSeletorArquivo(std::function<QString(QWidget *)> seletor)
 {
@@ -87,12 +44,12 @@ void frmUploadSequenciaMacroKb70::setSeletorArquivo(std::function<QString(QWidge
 
 QString frmUploadSequenciaMacroKb70::arquivo() const
 {
-    return ledtArquivo->text();
+    return m_ui->ledtArquivo->text();
 }
 
 void frmUploadSequenciaMacroKb70::esvaziar()
 {
-    ledtArquivo->clear();
+    m_ui->ledtArquivo->clear();
     m_conteudo.clear();
 }
 
@@ -158,13 +115,13 @@ void frmUploadSequenciaMacroKb70::on_tbtnArquivo_clicked()
         bytes.append('\0');
     }
     m_conteudo = bytes;
-    ledtArquivo->setText(caminho);
+    m_ui->ledtArquivo->setText(caminho);
 }
 
 void frmUploadSequenciaMacroKb70::on_btnOk_clicked()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (ledtArquivo->text().simplified().isEmpty() || m_conteudo.isEmpty()) {
+    if (m_ui->ledtArquivo->text().simplified().isEmpty() || m_conteudo.isEmpty()) {
         QMessageBox::information(
             this, windowTitle(),
             tr("Você deve selecionar um arquivo para enviar a sequência de macro KB70!"));

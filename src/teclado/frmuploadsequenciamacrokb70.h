@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class cliConf;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
+
+namespace Ui {
+class dlgUploadSequenciaMacroKb70;
+}
 
 // Picks the macro-sequence file to send: a .mcx file is checked and sent with one zero byte
 // after it; a file of any other suffix goes as it is.
@@ -24,6 +26,7 @@ public:
     static constexpr qint64 TAMANHO_MAXIMO = 0x80000;
 
     frmUploadSequenciaMacroKb70(QWidget *parent, cliConf *conf);
+    ~frmUploadSequenciaMacroKb70() override;
 
     // Where the file name comes from (the file dialog unless replaced).
     void setSeletorArquivo(std::function<QString(QWidget *)> seletor);
@@ -40,16 +43,12 @@ public slots:
     void on_btnOk_clicked();
 
 private:
-    void montarFormulario();
     void esvaziar();
     bool mcxAceito(const QByteArray &bytes);
     void erro(const QString &texto);
 
     cliConf *m_conf;
-    QLineEdit *ledtArquivo = nullptr;
-    QToolButton *tbtnArquivo = nullptr;
-    QPushButton *btnOk = nullptr;
-    QPushButton *btnFechar = nullptr;
+    std::unique_ptr<Ui::dlgUploadSequenciaMacroKb70> m_ui;
     QByteArray m_conteudo;
     std::function<QString(QWidget *)> m_seletor;
 };
