@@ -32,14 +32,6 @@ dadosVeiculo veiculo(uint32_t veioid, const QString &placa, uint8_t modelo)
                         QStringLiteral("2024-01-01 00:00:00"), 0, false);
 }
 
-QByteArray le32(uint32_t v)
-{
-    QByteArray b(4, 0);
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((v >> (8 * i)) & 0xFF);
-    return b;
-}
-
 } // namespace
 
 // The QZT area-group register against the simulated server: requests checked on the wire.
