@@ -5,6 +5,7 @@
 #include "comum/comando.h"
 #include "comum/permissoes.h"
 #include "comum/relacaogrupopontoarea.h"
+#include "pontos/veiculosrota.h"
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/clientesimulado.h"
 #include "rotograma/frmrotogramafalado.h"
@@ -14,6 +15,8 @@
 #include "widgets/embarqueaguarde.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -37,15 +40,6 @@ grupoRotograma grupo(uint32_t id, uint32_t layout, const QString &nome, uint32_t
     g.nome = nome;
     g.acoes.complemento = sentido;
     return g;
-}
-
-dadosVeiculo veiculo(uint32_t veioid, const QString &placa, uint8_t modelo)
-{
-    return dadosVeiculo(veioid, 1, placa, QStringLiteral("Modelo"), QStringLiteral("Cor"),
-                        QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                        0, 0, 0, 0, QString(), QString(), QString(), QString(), QString(),
-                        QStringLiteral("Frota"), QStringLiteral("Grupo"), modelo, 0, 141, 0, 0,
-                        QStringLiteral("2024-01-02 03:04:05"), 0, false);
 }
 
 QStringList textos(const QListWidget *lista)
@@ -91,6 +85,32 @@ class TstRotogramaFalado : public QObject, private ClienteSimulado
         m_j->getAreaCircularOk(ticket(Comando::GetAreaCircular));
         QList<RelacaoGrupoPontoArea> relacoes{{10, 'A', u("AREA"), 7}, {99, 'P', QString(), 1}};
         m_j->getPontosAreasRotogramaOk(relacoes);
+    }
+
+    // Presses the embark button; in the picker chooses the first vehicle, embarks it (the
+    // confirmation answered, then the box titled 'depois', when given) and closes. The picker's
+    // title.
+    QString embarcarPrimeiroVeiculo(RespondedorDialogos &r, const QString &depois)
+    {
+        QString titulo;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                auto *s = m_j->findChild<frmSelecionarVeiculos *>();
+                if (!s)
+                    return;
+                titulo = s->windowTitle();
+                s->lstwVeiculos->setCurrentRow(0);
+                s->on_btnSelecionar_clicked();
+                r.responder(titulo, u("Sim"));
+                if (!depois.isEmpty())
+                    r.responder(depois, u("OK"));
+                s->on_btnEmbarcar_clicked();
+                s->reject();
+            },
+            Qt::QueuedConnection);
+        m_j->btnEmbarcarLayout->click();
+        return titulo;
     }
 
 private slots:
@@ -364,7 +384,7 @@ private slots:
     // editor's request through the main window's wiring, and the server's acceptance is told.
     void embarcarPeloSeletor()
     {
-        m_conf->insVeiculo(veiculo(3, u("PNQ-1801"), 18));
+        m_conf->insVeiculo(veiculoDeTeste(3, u("PNQ-1801"), 18, 141));
         m_conf->insObrigacaoFinanceira(3, 2138, 0, 1);
         carregar();
         ligacoes::pedidos(m_j.get(), m_cliente);
@@ -373,23 +393,7 @@ private slots:
         QSignalSpy pedido(m_j.get(), &frmRotogramaFalado::embarqueRotograma);
         const int inicio = m_servidor->pacotes().size();
         RespondedorDialogos r;
-        QString titulo;
-        QMetaObject::invokeMethod(
-            qApp,
-            [&] {
-                auto *s = m_j->findChild<frmSelecionarVeiculos *>();
-                if (!s)
-                    return;
-                titulo = s->windowTitle();
-                s->lstwVeiculos->setCurrentRow(0);
-                s->on_btnSelecionar_clicked();
-                r.responder(titulo, u("Sim"));
-                s->on_btnEmbarcar_clicked();
-                r.responder(u("Comando Enviado"), u("OK"));
-                s->reject();
-            },
-            Qt::QueuedConnection);
-        m_j->btnEmbarcarLayout->click();
+        const QString titulo = embarcarPrimeiroVeiculo(r, u("Comando Enviado"));
         QCOMPARE(titulo, u("Embarque de Layout de Rotograma Falado"));
         QVERIFY(!m_j->findChild<frmSelecionarVeiculos *>());
         QCOMPARE(pedido.count(), 1);
@@ -397,7 +401,13 @@ private slots:
         QCOMPARE(pedido.at(0).at(1).value<uint16_t>(), uint16_t(Comando::EmbarqueLayoutRotograma));
         QCOMPARE(pedido.at(0).at(2).value<uint32_t>(), 1u);
         QCOMPARE(pedido.at(0).at(3).value<QList<uint32_t>>(), QList<uint32_t>{3});
-        QVERIFY(!m_servidor->esperarPacote(Comando::EmbarqueLayoutRotograma, inicio).isEmpty());
+        const QJsonArray parametros
+            = m_servidor->esperarPacote(Comando::EmbarqueLayoutRotograma, inicio)
+                  .value("parametros")
+                  .toArray();
+        QCOMPARE(parametros.size(), 2);
+        QCOMPARE(parametros.at(0).toObject().value("hex").toString(), u("01000000"));
+        QVERIFY(parametros.at(1).toObject().value("hex").toString().contains(u("03000000")));
         QTRY_COMPARE_WITH_TIMEOUT(r.pendentes(), 0, 10000);
         QCOMPARE(r.vistos().last().texto,
                  u("Comando para Embarque de Layout de Rotograma Falado enviado!"));
@@ -407,7 +417,7 @@ private slots:
     // An empty group of the layout stops the embark inside the picker: nothing is asked for.
     void embarqueComGrupoVazio()
     {
-        m_conf->insVeiculo(veiculo(3, u("PNQ-1801"), 18));
+        m_conf->insVeiculo(veiculoDeTeste(3, u("PNQ-1801"), 18, 141));
         m_conf->insObrigacaoFinanceira(3, 2138, 0, 1);
         GruposRotograma lista;
         lista.insert(10, grupo(10, 1, u("Centro")));
@@ -415,21 +425,7 @@ private slots:
         carregar(10, lista);
         QSignalSpy pedido(m_j.get(), &frmRotogramaFalado::embarqueRotograma);
         RespondedorDialogos r;
-        QMetaObject::invokeMethod(
-            qApp,
-            [&] {
-                auto *s = m_j->findChild<frmSelecionarVeiculos *>();
-                if (!s)
-                    return;
-                s->lstwVeiculos->setCurrentRow(0);
-                s->on_btnSelecionar_clicked();
-                r.responder(s->windowTitle(), u("Sim"));
-                r.responder(u("Erro"), u("OK"));
-                s->on_btnEmbarcar_clicked();
-                s->reject();
-            },
-            Qt::QueuedConnection);
-        m_j->btnEmbarcarLayout->click();
+        embarcarPrimeiroVeiculo(r, u("Erro"));
         QCOMPARE(r.pendentes(), 0);
         QCOMPARE(r.vistos().last().texto,
                  u("Layout de rotograma não pode ter grupo vazio!\nVerificar e realizar um novo "
