@@ -6,10 +6,14 @@
 #include "comum/permissoes.h"
 #include "comum/relacaogrupopontoarea.h"
 #include "comum/sdebug.h"
+#include "rotograma/embarquelayoutrotograma.h"
 #include "rotograma/frmeditargruporotograma.h"
+#include "rotograma/frmitensanaliserotograma.h"
+#include "rotograma/frmitensanaliserotogramavelocidadearea.h"
 #include "rotograma/inputdialog.h"
 #include "rotograma/itensrotograma.h"
 #include "sessao/cliconf.h"
+#include "teclado/frmselecionarveiculos.h"
 #include "widgets/embarqueaguarde.h"
 #include "widgets/nomesgrupos.h"
 
@@ -44,6 +48,11 @@ frmRotogramaFalado::frmRotogramaFalado(QWidget *parent, cliConf *conf)
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
     aguarde = new EmbarqueAguarde(this);
+    embarque = new EmbarqueLayoutRotograma(this, conf);
+    connect(embarque, &EmbarqueLayoutRotograma::embarqueRotograma, this,
+            [this](uint16_t comando, uint32_t idLayout, QList<uint32_t> veiculos) {
+                emit embarqueRotograma(this, comando, idLayout, veiculos);
+            });
     lblMensagemErro->hide();
     for (QTreeWidget *arvore : {treeAcoesEntrar, treeAcoesSair}) {
         arvore->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -552,6 +561,27 @@ void frmRotogramaFalado::on_btnEditarGrupo_clicked()
     emit associarPontoAreaGrupoRotograma(this, id, pontos, qzt, poligonos, circulares);
 }
 
+void frmRotogramaFalado::on_btnEditarAcoes_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const uint32_t id = idGrupoAtual();
+    const auto grupo = grupos.find(id);
+    if (id == 0 || grupo == grupos.end())
+        return;
+    // The dialog edits a copy: the group keeps its actions when the operator cancels.
+    acoesEmbarcadas acoes = grupo->acoes;
+    frmItensAnaliseRotograma dialogo(m_conf, this, tbGrupos->itemText(tbGrupos->currentIndex()),
+                                     &acoes, &mensagensEntrada, &mensagensSaida);
+    connect(this, &QDialog::rejected, &dialogo, &QDialog::reject);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    atualizarResumoAcoes(acoes);
+    const auto salvo = grupos.find(id);
+    if (salvo != grupos.end())
+        salvo->acoes = acoes;
+    emit setAcoesRotograma(this, id, acoes);
+}
+
 void frmRotogramaFalado::on_btnFechar_clicked()
 {
     accept();
@@ -695,8 +725,34 @@ void frmRotogramaFalado::getAreaSetasOK(QList<areaSeta> &setas)
         QMessageBox::critical(this, windowTitle(), tr("Erro zero setas"));
         return;
     }
-    // The arrow speed dialog comes with its own window; until then the arrows are only read.
-    VELTO_LOG(SDebug::Metodos, " %d setas da área %u\n", int(setas.size()), idAreaSeta);
+    frmItensAnaliseRotogramaVelocidadeArea dialogo(nullptr, m_conf);
+    dialogo.setSetas(&setas);
+    dialogo.setArea(idAreaSeta, tipoAreaSeta);
+    dialogo.setUrl(urlAreaSeta);
+    dialogo.setMensagens(&mensagensEntrada, &mensagensSaida);
+    dialogo.montarJanela();
+    connect(this, &QDialog::rejected, &dialogo, &QDialog::reject);
+    if (dialogo.exec() == QDialog::Accepted)
+        emit inserirAtualizarSeta(this, idAreaSeta, tipoAreaSeta, setas);
+}
+
+// --- embarking
+
+void frmRotogramaFalado::on_btnEmbarcarLayout_clicked()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    const QListWidgetItem *atual = lstwLayouts->currentItem();
+    if (!atual)
+        return;
+    embarque->abrirSeletor(atual->data(Qt::UserRole).toUInt(),
+                           [this] { return validarGruposLayout(); });
+}
+
+bool frmRotogramaFalado::validarGruposLayout()
+{
+    const QListWidgetItem *atual = lstwLayouts->currentItem();
+    return EmbarqueLayoutRotograma::validarGruposLayout(
+        this, grupos, atual ? atual->data(Qt::UserRole).toUInt() : 0);
 }
 
 // --- answers to commands
@@ -707,14 +763,7 @@ void frmRotogramaFalado::comandoAceito(uint16_t comando, uint16_t ticket)
     // Only this editor's own embarks: another window's acceptance is not news here.
     if (!ehMeu(ticket, comando))
         return;
-    if (comando == Comando::EmbarqueLayoutRotograma)
-        QMessageBox::information(this, tr("Comando Enviado"),
-                                 tr("Comando para Embarque de Layout de Rotograma Falado "
-                                    "enviado!"));
-    else if (comando == Comando::DesembarqueLayoutRotograma)
-        QMessageBox::information(this, tr("Comando Enviado"),
-                                 tr("Comando para Desembarque de Layout de Rotograma Falado "
-                                    "enviado!"));
+    embarque->comandoAceito(comando, idsGrupos, grupos);
 }
 
 void frmRotogramaFalado::comandoRecusado(uint16_t, uint16_t ticket, QString)

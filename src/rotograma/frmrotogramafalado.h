@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class EmbarqueAguarde;
+class EmbarqueLayoutRotograma;
 class QListWidget;
 class cliConf;
 struct RelacaoGrupoPontoArea;
@@ -92,6 +93,9 @@ public slots:
     void on_btnPesquisar_clicked();
     void on_btnLimpar_clicked();
     void on_btnVelocidadeAreaGrupo_clicked();
+    void on_btnEmbarcarLayout_clicked();
+    void on_btnEditarAcoes_clicked();
+    bool validarGruposLayout();
     void on_lstwLayouts_currentItemChanged(QListWidgetItem *atual, QListWidgetItem *anterior);
     void on_tbGrupos_currentChanged(int indice);
 
@@ -119,6 +123,7 @@ private:
     QMap<QString, chaveItemRotograma> areasPorNome;
     int32_t totalVertices = 0;
     EmbarqueAguarde *aguarde;
+    EmbarqueLayoutRotograma *embarque;
     uint32_t idAreaSeta = 0;
     uint8_t tipoAreaSeta = 0;
     QString urlAreaSeta;

@@ -5,13 +5,18 @@
 #include "comum/comando.h"
 #include "comum/permissoes.h"
 #include "comum/relacaogrupopontoarea.h"
+#include "pontos/veiculosrota.h"
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/clientesimulado.h"
 #include "rotograma/frmrotogramafalado.h"
 #include "rotograma/inputdialog.h"
 #include "suporte/respondedordialogos.h"
+#include "teclado/frmselecionarveiculos.h"
 #include "widgets/embarqueaguarde.h"
 
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -80,6 +85,32 @@ class TstRotogramaFalado : public QObject, private ClienteSimulado
         m_j->getAreaCircularOk(ticket(Comando::GetAreaCircular));
         QList<RelacaoGrupoPontoArea> relacoes{{10, 'A', u("AREA"), 7}, {99, 'P', QString(), 1}};
         m_j->getPontosAreasRotogramaOk(relacoes);
+    }
+
+    // Presses the embark button; in the picker chooses the first vehicle, embarks it (the
+    // confirmation answered, then the box titled 'depois', when given) and closes. The picker's
+    // title.
+    QString embarcarPrimeiroVeiculo(RespondedorDialogos &r, const QString &depois)
+    {
+        QString titulo;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                auto *s = m_j->findChild<frmSelecionarVeiculos *>();
+                if (!s)
+                    return;
+                titulo = s->windowTitle();
+                s->lstwVeiculos->setCurrentRow(0);
+                s->on_btnSelecionar_clicked();
+                r.responder(titulo, u("Sim"));
+                if (!depois.isEmpty())
+                    r.responder(depois, u("OK"));
+                s->on_btnEmbarcar_clicked();
+                s->reject();
+            },
+            Qt::QueuedConnection);
+        m_j->btnEmbarcarLayout->click();
+        return titulo;
     }
 
 private slots:
@@ -347,6 +378,145 @@ private slots:
         m_j->comandoRecusado(Comando::IuGrupoRotograma, ticket(Comando::IuGrupoRotograma), u("x"));
         QVERIFY(!m_j->isVisible());
         QCOMPARE(m_j->result(), int(QDialog::Rejected));
+    }
+
+    // The embark button runs the picker for the layout shown; a confirmed embark leaves as the
+    // editor's request through the main window's wiring, and the server's acceptance is told.
+    void embarcarPeloSeletor()
+    {
+        m_conf->insVeiculo(veiculoDeTeste(3, u("PNQ-1801"), 18, 141));
+        m_conf->insObrigacaoFinanceira(3, 2138, 0, 1);
+        carregar();
+        ligacoes::pedidos(m_j.get(), m_cliente);
+        ligacoes::respostas(m_comandos.get(), m_j.get());
+        m_j->QDialog::show();
+        QSignalSpy pedido(m_j.get(), &frmRotogramaFalado::embarqueRotograma);
+        const int inicio = m_servidor->pacotes().size();
+        RespondedorDialogos r;
+        const QString titulo = embarcarPrimeiroVeiculo(r, u("Comando Enviado"));
+        QCOMPARE(titulo, u("Embarque de Layout de Rotograma Falado"));
+        QVERIFY(!m_j->findChild<frmSelecionarVeiculos *>());
+        QCOMPARE(pedido.count(), 1);
+        QCOMPARE(pedido.at(0).at(0).value<QObject *>(), m_j.get());
+        QCOMPARE(pedido.at(0).at(1).value<uint16_t>(), uint16_t(Comando::EmbarqueLayoutRotograma));
+        QCOMPARE(pedido.at(0).at(2).value<uint32_t>(), 1u);
+        QCOMPARE(pedido.at(0).at(3).value<QList<uint32_t>>(), QList<uint32_t>{3});
+        const QJsonArray parametros
+            = m_servidor->esperarPacote(Comando::EmbarqueLayoutRotograma, inicio)
+                  .value("parametros")
+                  .toArray();
+        QCOMPARE(parametros.size(), 2);
+        QCOMPARE(parametros.at(0).toObject().value("hex").toString(), u("01000000"));
+        QVERIFY(parametros.at(1).toObject().value("hex").toString().contains(u("03000000")));
+        QTRY_COMPARE_WITH_TIMEOUT(r.pendentes(), 0, 10000);
+        QCOMPARE(r.vistos().last().texto,
+                 u("Comando para Embarque de Layout de Rotograma Falado enviado!"));
+        QVERIFY(m_j->isVisible());
+    }
+
+    // An empty group of the layout stops the embark inside the picker: nothing is asked for.
+    void embarqueComGrupoVazio()
+    {
+        m_conf->insVeiculo(veiculoDeTeste(3, u("PNQ-1801"), 18, 141));
+        m_conf->insObrigacaoFinanceira(3, 2138, 0, 1);
+        GruposRotograma lista;
+        lista.insert(10, grupo(10, 1, u("Centro")));
+        lista.insert(12, grupo(12, 1, u("Vazio")));
+        carregar(10, lista);
+        QSignalSpy pedido(m_j.get(), &frmRotogramaFalado::embarqueRotograma);
+        RespondedorDialogos r;
+        embarcarPrimeiroVeiculo(r, u("Erro"));
+        QCOMPARE(r.pendentes(), 0);
+        QCOMPARE(r.vistos().last().texto,
+                 u("Layout de rotograma não pode ter grupo vazio!\nVerificar e realizar um novo "
+                   "embarque!"));
+        QCOMPARE(pedido.count(), 0);
+    }
+
+    // Editar Ações edits the chosen group's actions: a cancel keeps them, a save stores them,
+    // shows them in the summary and sends them for that group.
+    void editarAcoes()
+    {
+        GruposRotograma lista;
+        lista.insert(10, grupo(10, 1, u("Centro")));
+        grupoRotograma serra = grupo(12, 1, u("Serra"));
+        serra.acoes.limiteEntradaLigado = 1;
+        serra.acoes.velEntradaSeco = 80;
+        serra.acoes.velEntradaChuva = 60;
+        serra.acoes.tempoAtivacao = 10;
+        lista.insert(12, serra);
+        carregar(10, lista);
+        m_j->tbGrupos->setCurrentIndex(1);
+        QList<QPair<uint32_t, acoesEmbarcadas>> enviados;
+        connect(m_j.get(), &frmRotogramaFalado::setAcoesRotograma, this,
+                [&enviados](QObject *, uint32_t id, acoesEmbarcadas &acoes) {
+                    enviados.append({id, acoes});
+                });
+        const QString titulo = u("Itens de Análise Grupo Serra (0 vértices)");
+        RespondedorDialogos r;
+        r.responder(titulo, QString());
+        m_j->btnEditarAcoes->click();
+        QCOMPARE(r.pendentes(), 0);
+        QCOMPARE(r.vistos().last().classe, u("frmItensAnaliseRotograma"));
+        QVERIFY(enviados.isEmpty());
+
+        r.responder(titulo, u("Salvar"));
+        m_j->btnEditarAcoes->click();
+        QCOMPARE(r.pendentes(), 0);
+        QCOMPARE(enviados.size(), 1);
+        QCOMPARE(enviados.at(0).first, 12u);
+        QCOMPARE(enviados.at(0).second.velEntradaSeco, 80u);
+        QCOMPARE(enviados.at(0).second.velEntradaChuva, 60u);
+        QCOMPARE(enviados.at(0).second.tempoAtivacao, 10u);
+        QCOMPARE(m_j->treeAcoesEntrar->topLevelItem(0)->child(0)->text(1), u("80 km/h"));
+    }
+
+    // After the arrows answer the arrow editor opens on them: a cancel sends nothing, a save
+    // sends the area's arrows as the editor left them.
+    void setasAbremEditor()
+    {
+        qputenv("QT_QUICK_BACKEND", "software");
+        carregar();
+        qobject_cast<QListWidget *>(m_j->tbGrupos->widget(0))->setCurrentRow(0);
+        int enviados = 0;
+        uint32_t area = 0;
+        QList<areaSeta> recebidas;
+        connect(m_j.get(), &frmRotogramaFalado::inserirAtualizarSeta, this,
+                [&](QObject *, uint32_t id, uint8_t, QList<areaSeta> &setas) {
+                    ++enviados;
+                    area = id;
+                    recebidas = setas;
+                });
+        areaSeta seta;
+        seta.id = 31;
+        seta.sentido[0] = 'E';
+        seta.numero = 1;
+        seta.valores[0] = 60;
+        seta.valores[1] = 40;
+        const auto pedirSetas = [this] {
+            m_j->btnVelocidadeAreaGrupo->click();
+            // Port 9 on the loopback: the page does not load, which the dialog outlives.
+            m_j->autenticacaoAreaSetasOk(ticket(Comando::AutenticacaoAreaSetas), 5, u("k"),
+                                         u("http://127.0.0.1:9/setas"));
+        };
+        RespondedorDialogos r;
+        pedirSetas();
+        QList<areaSeta> setas{seta};
+        r.responder(u("Velocidades da área"), QString());
+        m_j->getAreaSetasOK(setas);
+        QCOMPARE(r.pendentes(), 0);
+        QCOMPARE(r.vistos().last().classe, u("frmItensAnaliseRotogramaVelocidadeArea"));
+        QCOMPARE(enviados, 0);
+
+        pedirSetas();
+        r.responder(u("Velocidades da área"), u("Salvar"));
+        m_j->getAreaSetasOK(setas);
+        QCOMPARE(r.pendentes(), 0);
+        QCOMPARE(enviados, 1);
+        QCOMPARE(area, 7u);
+        QCOMPARE(recebidas.size(), 1);
+        QCOMPARE(recebidas.at(0).valores[0], 60u);
+        QCOMPARE(recebidas.at(0).valores[1], 40u);
     }
 };
 
