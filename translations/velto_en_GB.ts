@@ -3850,6 +3850,101 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadLayoutMacroKb70</name>
+    <message>
+        <source>Cadastro de Layout de Macro KB70</source>
+        <translation>KB70 macro layout register</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de macros KB70:</source>
+        <translation>KB70 macro layout list:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>Lo&amp;ad</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unload</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Recurso disponível para classes Bramolix.</source>
+        <translation>Feature available for Bramolix classes.</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Conteúdo macro:</source>
+        <translation>Macro content:</translation>
+    </message>
+    <message>
+        <source>Raízes</source>
+        <translation>Roots</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Atalho:</source>
+        <translation>Shortcut:</translation>
+    </message>
+    <message>
+        <source>Próx. macro:</source>
+        <translation>Next macro:</translation>
+    </message>
+    <message>
+        <source>Enviar tela</source>
+        <translation>Send screen</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>BACK</translation>
+    </message>
+    <message>
+        <source>SRV</source>
+        <translation>SRV</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>TXT</source>
+        <translation>TXT</translation>
+    </message>
+    <message>
+        <source>Ir</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Limpar Macro</source>
+        <translation>Clear macro</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadLogin</name>
     <message>
         <source>Cadastro de logins</source>
@@ -8314,84 +8409,8 @@ Bramolix classes.</translation>
 <context>
     <name>frmCadLayoutMacroKb70</name>
     <message>
-        <source>Cadastro de Layout de Macro KB70</source>
-        <translation>KB70 macro layout register</translation>
-    </message>
-    <message>
-        <source>Lista de layouts de macros KB70:</source>
-        <translation>KB70 macro layout list:</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>&amp;Excluir</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>E&amp;mbarcar</source>
-        <translation>Lo&amp;ad</translation>
-    </message>
-    <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>&amp;Desembarcar</source>
-        <translation>&amp;Unload</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Recurso disponível para classes Bramolix.</source>
-        <translation>Feature available for Bramolix classes.</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Conteúdo macro:</source>
-        <translation>Macro content:</translation>
-    </message>
-    <message>
-        <source>Raízes</source>
-        <translation>Roots</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Atalho:</source>
-        <translation>Shortcut:</translation>
-    </message>
-    <message>
-        <source>Próx. macro:</source>
-        <translation>Next macro:</translation>
-    </message>
-    <message>
-        <source>Enviar tela</source>
-        <translation>Send screen</translation>
-    </message>
-    <message>
-        <source>BACK</source>
-        <translation>BACK</translation>
-    </message>
-    <message>
-        <source>Ir</source>
-        <translation>Go</translation>
-    </message>
-    <message>
-        <source>Limpar Macro</source>
-        <translation>Clear macro</translation>
     </message>
     <message>
         <source>Restrição</source>

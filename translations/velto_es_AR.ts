@@ -3850,6 +3850,101 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadLayoutMacroKb70</name>
+    <message>
+        <source>Cadastro de Layout de Macro KB70</source>
+        <translation>Registro de layout de macros KB70</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de macros KB70:</source>
+        <translation>Lista de layouts de macros KB70:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Recurso disponível para classes Bramolix.</source>
+        <translation>Recurso disponible para clases Bramolix.</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Conteúdo macro:</source>
+        <translation>Contenido de la macro:</translation>
+    </message>
+    <message>
+        <source>Raízes</source>
+        <translation>Raíces</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Atalho:</source>
+        <translation>Atajo:</translation>
+    </message>
+    <message>
+        <source>Próx. macro:</source>
+        <translation>Próx. macro:</translation>
+    </message>
+    <message>
+        <source>Enviar tela</source>
+        <translation>Enviar pantalla</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>BACK</translation>
+    </message>
+    <message>
+        <source>SRV</source>
+        <translation>SRV</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>TXT</source>
+        <translation>TXT</translation>
+    </message>
+    <message>
+        <source>Ir</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Limpar Macro</source>
+        <translation>Limpiar macro</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadLogin</name>
     <message>
         <source>Cadastro de logins</source>
@@ -8314,84 +8409,8 @@ clases Bramolix.</translation>
 <context>
     <name>frmCadLayoutMacroKb70</name>
     <message>
-        <source>Cadastro de Layout de Macro KB70</source>
-        <translation>Registro de layout de macros KB70</translation>
-    </message>
-    <message>
-        <source>Lista de layouts de macros KB70:</source>
-        <translation>Lista de layouts de macros KB70:</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Agregar</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>&amp;Excluir</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
-        <source>E&amp;mbarcar</source>
-        <translation>E&amp;mbarcar</translation>
-    </message>
-    <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>&amp;Desembarcar</source>
-        <translation>&amp;Desembarcar</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>Recurso disponível para classes Bramolix.</source>
-        <translation>Recurso disponible para clases Bramolix.</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>Conteúdo macro:</source>
-        <translation>Contenido de la macro:</translation>
-    </message>
-    <message>
-        <source>Raízes</source>
-        <translation>Raíces</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Atalho:</source>
-        <translation>Atajo:</translation>
-    </message>
-    <message>
-        <source>Próx. macro:</source>
-        <translation>Próx. macro:</translation>
-    </message>
-    <message>
-        <source>Enviar tela</source>
-        <translation>Enviar pantalla</translation>
-    </message>
-    <message>
-        <source>BACK</source>
-        <translation>BACK</translation>
-    </message>
-    <message>
-        <source>Ir</source>
-        <translation>Ir</translation>
-    </message>
-    <message>
-        <source>Limpar Macro</source>
-        <translation>Limpiar macro</translation>
     </message>
     <message>
         <source>Restrição</source>

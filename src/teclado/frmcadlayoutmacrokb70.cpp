@@ -7,13 +7,10 @@
 #include "sessao/cliconf.h"
 #include "teclado/frmcadlayoutbase.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
 #include <QFont>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +19,6 @@
 #include <QPushButton>
 #include <QRegExpValidator>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -48,150 +44,24 @@ frmCadLayoutMacroKb70::frmCadLayoutMacroKb70(QWidget *parent, cliConf *conf)
     , iconeDesbloquear(QStringLiteral(":/main/imagens/227.png"))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    montarJanela();
+    setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    montarTeclado();
     configurarValidadores();
-    btnLimparMacro->setEnabled(false);
-    btnBack->setEnabled(false);
-    QMetaObject::connectSlotsByName(this);
+}
+
+// The form names the keys one by one; the keypad code reaches them by position.
+void frmCadLayoutMacroKb70::montarTeclado()
+{
+    const std::array<QPushButton *, NUM_TECLAS_F + NUM_TECLAS_IR> botoes{
+        btnF0, btnF1, btnF2, btnF3, btnF4, btnF5, btnF6, btnF7, btnF8,
+        btnF9, btnIr0, btnIr1, btnIr2, btnIr3, btnIr4, btnIr5, btnIr6};
+    teclas = botoes;
     for (int n = 0; n < NUM_TECLAS_F; ++n)
         connect(teclaF(n), &QPushButton::clicked, this, [this, n] { selecionaMacro(n); });
     for (int n = 0; n < NUM_TECLAS_IR; ++n)
         connect(teclaIr(n), &QPushButton::clicked, this, [this, n] { irParaMacro(n); });
-}
-
-void frmCadLayoutMacroKb70::montarJanela()
-{
-    setObjectName(QStringLiteral("dlgCadLayoutMacroKb70"));
-    resize(691, 653);
-    setWindowTitle(tr("Cadastro de Layout de Macro KB70"));
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_layout_macro.png")));
-    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-
-    auto *grade = new QGridLayout(this);
-    auto *label = new QLabel(tr("Lista de layouts de macros KB70:"), this);
-    label->setObjectName(QStringLiteral("label"));
-    grade->addWidget(label, 0, 0);
-    lstwLayoutMacroKb70 = new QListWidget(this);
-    lstwLayoutMacroKb70->setObjectName(QStringLiteral("lstwLayoutMacroKb70"));
-    grade->addWidget(lstwLayoutMacroKb70, 1, 0, 1, 2);
-
-    auto *acoes = new QGridLayout;
-    acoes->setObjectName(QStringLiteral("gridLayout_4"));
-    btnAdicionar = novoBotaoCadastro(this, "btnAdicionar", tr("&Adicionar"), "adicionar.png");
-    auto *btnFechar = novoBotaoCadastro(this, "btnFechar", tr("&Fechar"), "fechar.png");
-    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
-    btnExcluir = novoBotaoCadastro(this, "btnExcluir", tr("&Excluir"), "excluir.png");
-    btnEmbarcar = novoBotaoCadastro(this, "btnEmbarcar", tr("E&mbarcar"), "embarcar.png");
-    btnCancelar = novoBotaoCadastro(this, "btnCancelar", tr("&Cancelar"), "cancelar.png");
-    btnDesembarcar
-        = novoBotaoCadastro(this, "btnDesembarcar", tr("&Desembarcar"), "desembarcar.png");
-    btnSalvar = novoBotaoCadastro(this, "btnSalvar", tr("&Salvar"), "salvar.png");
-    btnbloquearedicao = novoBotaoCadastro(this, "btnbloquearedicao", QString(), "234.png");
-    acoes->addWidget(btnAdicionar, 0, 0);
-    acoes->addWidget(btnFechar, 0, 1);
-    acoes->addWidget(btnExcluir, 1, 0);
-    acoes->addWidget(btnEmbarcar, 1, 1);
-    acoes->addWidget(btnCancelar, 2, 0);
-    acoes->addWidget(btnDesembarcar, 2, 1);
-    acoes->addWidget(btnSalvar, 3, 0);
-    acoes->addWidget(btnbloquearedicao, 3, 1);
-    auto *label_2 = new QLabel(tr("Recurso disponível para classes Bramolix."), this);
-    label_2->setObjectName(QStringLiteral("label_2"));
-    label_2->setMaximumSize(200, 50);
-    label_2->setWordWrap(true);
-    label_2->setStyleSheet(QStringLiteral("color: black; background-color: yellow;"));
-    acoes->addWidget(label_2, 5, 0, 1, 2);
-    cmbVeiculos = new QComboBox(this);
-    cmbVeiculos->setObjectName(QStringLiteral("cmbVeiculos"));
-    acoes->addWidget(cmbVeiculos, 6, 0);
-    grade->addLayout(acoes, 1, 2, 1, 2);
-
-    auto *nome = new QHBoxLayout;
-    auto *lblNome = new QLabel(tr("Nome:"), this);
-    lblNome->setObjectName(QStringLiteral("lblNome"));
-    ledtNome = new QLineEdit(this);
-    ledtNome->setObjectName(QStringLiteral("ledtNome"));
-    nome->addWidget(lblNome);
-    nome->addWidget(ledtNome);
-    grade->addLayout(nome, 2, 0, 1, 2);
-
-    groupBox = new QGroupBox(tr("Conteúdo macro:"), this);
-    groupBox->setObjectName(QStringLiteral("groupBox"));
-    auto *conteudo = new QVBoxLayout(groupBox);
-    lblNomeMacroAtual = new QLabel(groupBox);
-    lblNomeMacroAtual->setObjectName(QStringLiteral("lblNomeMacroAtual"));
-    txtMacroFinal = new QTextEdit(groupBox);
-    txtMacroFinal->setObjectName(QStringLiteral("txtMacroFinal"));
-    txtMacroFinal->setReadOnly(true);
-    txtMacroFinal->setMinimumHeight(150);
-    txtMacroFinal->setFont(QFont(QStringLiteral("Courier"), 10));
-    conteudo->addWidget(lblNomeMacroAtual);
-    conteudo->addWidget(txtMacroFinal);
-    grade->addWidget(groupBox, 3, 0);
-
-    groupBox_2 = new QGroupBox(tr("Raízes"), this);
-    groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
-    auto *raizes = new QGridLayout(groupBox_2);
-    auto *btnAdicionarRaiz = novoBotaoCadastro(groupBox_2, "btnAdicionarRaiz", QStringLiteral("+"));
-    btnRemoverRaiz = novoBotaoCadastro(groupBox_2, "btnRemoverRaiz", QStringLiteral("-"));
-    btnAdicionarRaiz->setMaximumWidth(50);
-    btnRemoverRaiz->setMaximumWidth(50);
-    btnRemoverRaiz->setEnabled(false);
-    lstwRaizes = new QListWidget(groupBox_2);
-    lstwRaizes->setObjectName(QStringLiteral("lstwRaizes"));
-    lstwRaizes->setMaximumWidth(200);
-    raizes->addWidget(btnAdicionarRaiz, 0, 0);
-    raizes->addWidget(btnRemoverRaiz, 0, 1);
-    raizes->addWidget(lstwRaizes, 1, 0, 1, 2);
-    grade->addWidget(groupBox_2, 3, 1, 1, 3);
-
-    gpboxactions = new QGridLayout;
-    gpboxactions->setObjectName(QStringLiteral("gpboxactions"));
-    montarTeclado(gpboxactions);
-    grade->addLayout(gpboxactions, 4, 0, 1, 3);
-}
-
-void frmCadLayoutMacroKb70::montarTeclado(QGridLayout *grade)
-{
-    btnEsc = novoBotaoCadastro(this, "btnEsc", tr("Esc"));
-    grade->addWidget(btnEsc, 0, 0);
-    auto *linha = new QHBoxLayout;
-    lblAtalho = new QLabel(tr("Atalho:"), this);
-    lblAtalho->setObjectName(QStringLiteral("lblAtalho"));
-    ledtAtalho = new QLineEdit(this);
-    ledtAtalho->setObjectName(QStringLiteral("ledtAtalho"));
-    ledtAtalho->setMinimumWidth(50);
-    lblProximaMacro = new QLabel(tr("Próx. macro:"), this);
-    lblProximaMacro->setObjectName(QStringLiteral("lblProximaMacro"));
-    cmbProximaMacro = new QComboBox(this);
-    cmbProximaMacro->setObjectName(QStringLiteral("cmbProximaMacro"));
-    cmbProximaMacro->setMinimumWidth(150);
-    chkEnviarTela = new QCheckBox(tr("Enviar tela"), this);
-    chkEnviarTela->setObjectName(QStringLiteral("chkEnviarTela"));
-    linha->addWidget(lblAtalho);
-    linha->addWidget(ledtAtalho);
-    linha->addWidget(lblProximaMacro);
-    linha->addWidget(cmbProximaMacro);
-    linha->addWidget(chkEnviarTela);
-    grade->addLayout(linha, 0, 1, 1, 8);
-    btnBack = novoBotaoCadastro(this, "btnBack", tr("BACK"));
-    grade->addWidget(btnBack, 0, 9);
-
-    for (int n = 0; n < NUM_TECLAS_F; ++n) {
-        const QByteArray nome = "btnF" + QByteArray::number(n);
-        teclas.at(size_t(n)) = novoBotaoCadastro(this, nome.constData(), QString());
-        teclaF(n)->setMaximumWidth(50);
-        grade->addWidget(teclaF(n), 1, n);
-    }
-    for (int n = 0; n < NUM_TECLAS_IR; ++n) {
-        const QByteArray nome = "btnIr" + QByteArray::number(n);
-        teclas.at(size_t(NUM_TECLAS_F + n)) = novoBotaoCadastro(this, nome.constData(), tr("Ir"));
-        teclaIr(n)->setMaximumWidth(50);
-        teclaIr(n)->setEnabled(false);
-        grade->addWidget(teclaIr(n), 2, n);
-    }
-    btnLimparMacro = novoBotaoCadastro(this, "btnLimparMacro", tr("Limpar Macro"));
-    grade->addWidget(btnLimparMacro, 2, 7, 1, 2);
     reiniciarTeclas();
 }
 

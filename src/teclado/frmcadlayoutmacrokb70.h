@@ -3,6 +3,7 @@
 #include "dados/dadoslayoutkb70.h"
 #include "dados/dadoslayoutkb70menu.h"
 #include "dados/dadosmacrokb70.h"
+#include "ui_frmcadlayoutmacrokb70.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -13,23 +14,15 @@
 #include <array>
 #include <cstdint>
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class QTextEdit;
 class cliConf;
 
 // The KB70 macro-layout register: the layouts the server keeps, their tree of macro screens
 // edited on the keypad, their lock, and sending a layout into a vehicle's terminal.
 // The layout being edited is a working copy in the local store; every edit goes there at
 // once and the save sends it.
-class frmCadLayoutMacroKb70 : public QDialog
+class frmCadLayoutMacroKb70 : public QDialog, public Ui::dlgCadLayoutMacroKb70
 {
     Q_OBJECT
 
@@ -95,8 +88,7 @@ private:
     static constexpr int NUM_TECLAS_IR = 7;
     static constexpr int NENHUM = -1;
 
-    void montarJanela();
-    void montarTeclado(QGridLayout *grade);
+    void montarTeclado();
     void configurarValidadores();
     bool meu(uint16_t ticket) const;
     uint32_t idLayoutAtual() const;
@@ -140,30 +132,4 @@ private:
     int veiculoEmbarcado = NENHUM;
     int layoutEmbarcado = NENHUM;
     Travamento m_travamento;
-
-    QListWidget *lstwLayoutMacroKb70 = nullptr;
-    QPushButton *btnAdicionar = nullptr;
-    QPushButton *btnExcluir = nullptr;
-    QPushButton *btnEmbarcar = nullptr;
-    QPushButton *btnCancelar = nullptr;
-    QPushButton *btnDesembarcar = nullptr;
-    QPushButton *btnSalvar = nullptr;
-    QPushButton *btnbloquearedicao = nullptr;
-    QComboBox *cmbVeiculos = nullptr;
-    QLineEdit *ledtNome = nullptr;
-    QGroupBox *groupBox = nullptr;
-    QLabel *lblNomeMacroAtual = nullptr;
-    QTextEdit *txtMacroFinal = nullptr;
-    QGroupBox *groupBox_2 = nullptr;
-    QPushButton *btnRemoverRaiz = nullptr;
-    QListWidget *lstwRaizes = nullptr;
-    QGridLayout *gpboxactions = nullptr;
-    QPushButton *btnEsc = nullptr;
-    QLabel *lblAtalho = nullptr;
-    QLineEdit *ledtAtalho = nullptr;
-    QLabel *lblProximaMacro = nullptr;
-    QComboBox *cmbProximaMacro = nullptr;
-    QCheckBox *chkEnviarTela = nullptr;
-    QPushButton *btnBack = nullptr;
-    QPushButton *btnLimparMacro = nullptr;
 };
