@@ -74,6 +74,7 @@ PROGRAMAS = {
     "openssl": "openssl",
     "pdfinfo": "poppler-utils",
     "pdftotext": "poppler-utils",
+    "pdftoppm": "poppler-utils",
     "ogrinfo": "gdal-bin",
     "xmllint": "libxml2-utils",
     "cs2cs": "proj-bin",

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QProcess>
@@ -195,6 +196,20 @@ private slots:
         const QString texto = saida(QStringLiteral("pdftotext"), {arquivo, QStringLiteral("-")});
         QVERIFY(texto.contains(QLatin1String("pagina 2")));
         QCOMPARE(janela.ultimaResolucaoPdf(), QPrinter(QPrinter::HighResolution).resolution());
+
+        // The first page as poppler draws it: wider than high, and the report's text inked.
+        const QString imagem = pasta.filePath(QStringLiteral("pagina1"));
+        saida(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                           QStringLiteral("40"), QStringLiteral("-singlefile"),
+                                           arquivo, imagem});
+        const QImage pagina(imagem + QStringLiteral(".png"));
+        QVERIFY(!pagina.isNull());
+        QVERIFY(pagina.width() > pagina.height());
+        int escuros = 0;
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x)
+                escuros += qGray(pagina.pixel(x, y)) < 128 ? 1 : 0;
+        QVERIFY2(escuros > 20, qPrintable(QString::number(escuros)));
     }
 
     void relatorioLongoEmResolucaoMenor_data()
