@@ -285,9 +285,17 @@ int main(int argc, char **argv)
     imprimir("sem a grade (so a loja e o leitor)", semGrade);
     const Medida semFiltro = fluxo(servidor, chicote, grade, eventos, janela, recebidas);
     imprimir("sem filtro", semFiltro);
+    // Applying the filter is one operator action, not position work: time it apart, with
+    // the layout it leaves for the loop, and measure the flow once the loop is quiet again.
+    QElapsedTimer aplicar;
+    aplicar.start();
     grade.filtrar(textoFiltro);
+    QCoreApplication::processEvents();
+    const double msAplicarFiltro = aplicar.nsecsElapsed() / 1e6;
+    travamentoOcioso(200);
     const Medida comFiltro = fluxo(servidor, chicote, grade, eventos, janela, recebidas);
     imprimir(qPrintable(QStringLiteral("com filtro de texto \"%1\"").arg(textoFiltro)), comFiltro);
+    std::printf("    aplicar o filtro (uma vez)         %8.1f ms\n", msAplicarFiltro);
     grade.removerFiltro();
 
     // The replay: the positions the flows brought, in their order; from the first one on
