@@ -9623,6 +9623,10 @@ ATTENTION: For the vehicle </translation>
         <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
         <translation>Are you sure you want to unload the macro from the vehicle </translation>
     </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
 </context>
 <context>
     <name>frmCadTipoMacroKb70</name>

@@ -9623,6 +9623,10 @@ ATENCIÓN: Para el vehículo </translation>
         <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
         <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
     </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
 </context>
 <context>
     <name>frmCadTipoMacroKb70</name>

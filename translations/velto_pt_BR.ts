@@ -9623,6 +9623,10 @@ ATENÇÃO: Para o veí­culo </translation>
         <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
         <translation>Tem certeza que deseja desembarcar a macro do veiculo </translation>
     </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
 </context>
 <context>
     <name>frmCadTipoMacroKb70</name>

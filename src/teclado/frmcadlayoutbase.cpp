@@ -23,41 +23,46 @@ QPushButton *novoBotaoCadastro(QWidget *pai, const char *nome, const QString &te
     return b;
 }
 
-frmCadLayoutBase::frmCadLayoutBase(QWidget *parent, cliConf *conf, const QString &rotuloLista,
-                                   bool comDesembarque)
+frmCadLayoutBase::frmCadLayoutBase(QWidget *parent, cliConf *conf, bool comDesembarque)
     : QDialog(parent)
     , m_conf(conf)
     , m_comDesembarque(comDesembarque)
 {
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+}
+
+frmCadLayoutBase::frmCadLayoutBase(QWidget *parent, cliConf *conf, const QString &rotuloLista,
+                                   bool comDesembarque)
+    : frmCadLayoutBase(parent, conf, comDesembarque)
+{
     const auto botao = [this](const char *nome, const QString &texto, const char *icone) {
         return novoBotaoCadastro(this, nome, texto, icone);
     };
-    lstwLayouts = new QListWidget(this);
-    lstwLayouts->setObjectName(QStringLiteral("lstwLayouts"));
-    btnAdicionar = botao("btnAdicionar", tr("&Adicionar"), "adicionar.png");
-    btnExcluir = botao("btnExcluir", tr("E&xcluir"), "excluir.png");
-    btnSalvar = botao("btnSalvar", tr("&Salvar"), "salvar.png");
-    btnFechar = botao("btnFechar", tr("&Fechar"), "fechar.png");
-    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
-    cmbVeiculos = new QComboBox(this);
-    cmbVeiculos->setObjectName(QStringLiteral("cmbVeiculos"));
-    btnEmbarcar = botao("btnEmbarcar", tr("E&mbarcar"), "embarcar.png");
-    btnDesembarcar = botao("btnDesembarcar", tr("&Desembarcar"), "desembarcar.png");
-    btnDesembarcar->setVisible(comDesembarque);
-    ledtNome = new QLineEdit(this);
-    ledtNome->setObjectName(QStringLiteral("ledtNome"));
+    Widgets w;
+    w.lista = new QListWidget(this);
+    w.lista->setObjectName(QStringLiteral("lstwLayouts"));
+    w.adicionar = botao("btnAdicionar", tr("&Adicionar"), "adicionar.png");
+    w.excluir = botao("btnExcluir", tr("E&xcluir"), "excluir.png");
+    w.salvar = botao("btnSalvar", tr("&Salvar"), "salvar.png");
+    w.fechar = botao("btnFechar", tr("&Fechar"), "fechar.png");
+    w.veiculos = new QComboBox(this);
+    w.veiculos->setObjectName(QStringLiteral("cmbVeiculos"));
+    w.embarcar = botao("btnEmbarcar", tr("E&mbarcar"), "embarcar.png");
+    w.desembarcar = botao("btnDesembarcar", tr("&Desembarcar"), "desembarcar.png");
+    w.nome = new QLineEdit(this);
+    w.nome->setObjectName(QStringLiteral("ledtNome"));
+    adotar(w);
 
     auto *lista = new QVBoxLayout;
     lista->addWidget(new QLabel(rotuloLista, this));
     lista->addWidget(lstwLayouts);
     auto *botoes = new QVBoxLayout;
-    for (QWidget *w :
+    for (QWidget *b :
          std::initializer_list<QWidget *>{btnAdicionar, btnExcluir, btnSalvar, btnFechar})
-        botoes->addWidget(w);
+        botoes->addWidget(b);
     botoes->addStretch();
-    for (QWidget *w : std::initializer_list<QWidget *>{cmbVeiculos, btnEmbarcar, btnDesembarcar})
-        botoes->addWidget(w);
+    for (QWidget *b : std::initializer_list<QWidget *>{cmbVeiculos, btnEmbarcar, btnDesembarcar})
+        botoes->addWidget(b);
     auto *acima = new QHBoxLayout;
     acima->addLayout(lista);
     acima->addLayout(botoes);
@@ -69,6 +74,21 @@ frmCadLayoutBase::frmCadLayoutBase(QWidget *parent, cliConf *conf, const QString
     auto *janela = new QVBoxLayout(this);
     janela->addLayout(acima);
     janela->addLayout(corpo);
+}
+
+void frmCadLayoutBase::adotar(const Widgets &widgets)
+{
+    lstwLayouts = widgets.lista;
+    btnAdicionar = widgets.adicionar;
+    btnExcluir = widgets.excluir;
+    btnSalvar = widgets.salvar;
+    btnFechar = widgets.fechar;
+    cmbVeiculos = widgets.veiculos;
+    btnEmbarcar = widgets.embarcar;
+    btnDesembarcar = widgets.desembarcar;
+    ledtNome = widgets.nome;
+    btnDesembarcar->setVisible(m_comDesembarque);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool frmCadLayoutBase::permitido(uint64_t bitVisualizacao)

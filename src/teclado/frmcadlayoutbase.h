@@ -35,6 +35,23 @@ protected:
     frmCadLayoutBase(QWidget *parent, cliConf *conf, const QString &rotuloLista,
                      bool comDesembarque);
 
+    // The shared part's widgets when a register's Designer form holds them.
+    struct Widgets
+    {
+        QListWidget *lista = nullptr;
+        QPushButton *adicionar = nullptr;
+        QPushButton *excluir = nullptr;
+        QPushButton *salvar = nullptr;
+        QPushButton *fechar = nullptr;
+        QComboBox *veiculos = nullptr;
+        QPushButton *embarcar = nullptr;
+        QPushButton *desembarcar = nullptr;
+        QLineEdit *nome = nullptr;
+    };
+    // Builds nothing: the register sets up its form and hands the widgets to adotar().
+    frmCadLayoutBase(QWidget *parent, cliConf *conf, bool comDesembarque);
+    void adotar(const Widgets &widgets);
+
     // The box that refuses a window to an operator without its view bit; false then.
     bool permitido(uint64_t bitVisualizacao);
     // In configuration mode nothing is sent to vehicles.
@@ -79,7 +96,7 @@ protected:
     QPushButton *btnEmbarcar = nullptr;
     QPushButton *btnDesembarcar = nullptr;
     QLineEdit *ledtNome = nullptr;
-    // Where each register lays out its own fields.
+    // Where each register built on the shared layout lays out its own fields.
     QVBoxLayout *corpo = nullptr;
 
 private:

@@ -5,13 +5,10 @@
 #include "sessao/cliconf.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -22,48 +19,20 @@ const QString FIM_DE_LINHA = QStringLiteral("\r\n");
 } // namespace
 
 frmCadTecladoPWX7::frmCadTecladoPWX7(QWidget *parent, cliConf *conf)
-    : frmCadLayoutBase(parent, conf, tr("Lista de Layouts de Teclado"), true)
+    : frmCadLayoutBase(parent, conf, true)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    setObjectName(QStringLiteral("frmCadTecladoPWX7"));
-    resize(625, 585);
-    setWindowTitle(tr("Cadastro de Layout de Teclado PWX7"));
-    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_macro_kb70.png")));
-    lstwLayouts->setObjectName(QStringLiteral("ListaLayouts"));
-    ledtNome->setObjectName(QStringLiteral("Nome"));
-    cmbVeiculos->setObjectName(QStringLiteral("comboBox"));
-    const auto renomear = [](QPushButton *b, const char *nome, const QString &texto) {
-        b->setObjectName(QLatin1String(nome));
-        b->setText(texto);
-    };
-    renomear(btnAdicionar, "Adicionar", tr("Adicionar"));
-    renomear(btnExcluir, "Excluir", tr("Excluir"));
-    renomear(btnSalvar, "Salvar", tr("Salvar"));
-    renomear(btnFechar, "Fechar", tr("Fechar"));
-    renomear(btnEmbarcar, "Embarcar", tr("Embarcar"));
-    renomear(btnDesembarcar, "Desembarcar", tr("Desembarcar"));
-
-    TabelaMensagens = new QTabWidget(this);
-    TabelaMensagens->setObjectName(QStringLiteral("TabelaMensagens"));
+    ui.setupUi(this);
+    adotar({ui.ListaLayouts, ui.Adicionar, ui.Excluir, ui.Salvar, ui.Fechar, ui.comboBox,
+            ui.Embarcar, ui.Desembarcar, ui.Nome});
+    // Field m of tab k is macro m + 1 of key k + 1.
     for (int k = 0; k < NUM_TECLAS; ++k) {
-        auto *aba = new QWidget(TabelaMensagens);
-        aba->setObjectName(QStringLiteral("tab_%1").arg(k));
-        auto *coluna = new QVBoxLayout(aba);
-        auto *rotulo = new QLabel(tr("Mensagens"), aba);
-        rotulo->setObjectName(QStringLiteral("Mensagens%1").arg(k));
-        coluna->addWidget(rotulo);
         for (int m = 0; m < NUM_MACROS; ++m) {
-            auto *c = new QLineEdit(aba);
-            c->setObjectName(QStringLiteral("F%1_%2").arg(k).arg(m + 1));
-            c->setMaxLength(TAMANHO_MACRO);
-            coluna->addWidget(c);
-            m_campos.at(size_t(k * NUM_MACROS + m)) = c;
+            m_campos.at(size_t(k * NUM_MACROS + m))
+                = findChild<QLineEdit *>(QStringLiteral("F%1_%2").arg(k).arg(m + 1));
         }
-        coluna->addStretch();
-        TabelaMensagens->addTab(aba, QStringLiteral("F%1").arg(k));
     }
-    TabelaMensagens->setCurrentIndex(0);
-    corpo->addWidget(TabelaMensagens);
+    ui.comboBox->setCurrentIndex(-1);
 
     connect(this, &QDialog::rejected, this, &frmCadTecladoPWX7::Fechar_clicked);
     connect(btnAdicionar, &QPushButton::clicked, this, &frmCadTecladoPWX7::Adicionar_clicked);

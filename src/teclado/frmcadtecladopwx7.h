@@ -1,6 +1,7 @@
 #pragma once
 
 #include "teclado/frmcadlayoutbase.h"
+#include "ui_frmcadtecladopwx7.h"
 
 #include <QList>
 #include <QString>
@@ -10,7 +11,6 @@
 #include <cstdint>
 
 class QLineEdit;
-class QTabWidget;
 
 // The keyboard layouts of the PWX7 driver keyboard: a name and up to four macros on each of
 // five keys. Before a stored layout is saved again or deleted, the vehicles that hold it are
@@ -69,7 +69,7 @@ private:
     QString detentores() const;
 
     std::array<QLineEdit *, NUM_TECLAS * NUM_MACROS> m_campos{};
-    QTabWidget *TabelaMensagens = nullptr;
+    Ui::frmCadTecladoPWX7 ui;
     uint32_t m_idSalvo = 0;
     QList<uint32_t> m_idsDetentores;
     QStringList m_placasDetentores;
