@@ -4872,6 +4872,37 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigurarIconeVeiculo</name>
+    <message>
+        <source>Configurar ícone veículo</source>
+        <translation>Configure vehicle icon</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Selecione o(s) veículo(s):</source>
+        <translation>Select the vehicle(s):</translation>
+    </message>
+    <message>
+        <source>Selecione o ícone:</source>
+        <translation>Select the icon:</translation>
+    </message>
+    <message>
+        <source>Alterar ícone</source>
+        <translation>Change icon</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgEmbarqueMotorista</name>
     <message>
         <source>Embarque de Motoristas</source>
@@ -10015,34 +10046,6 @@ Any logins bound to it will be removed from the profile.</translation>
 </context>
 <context>
     <name>frmConfigurarIconeVeiculo</name>
-    <message>
-        <source>Configurar ícone veículo</source>
-        <translation>Configure vehicle icon</translation>
-    </message>
-    <message>
-        <source>Filtro</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Texto:</source>
-        <translation>Text:</translation>
-    </message>
-    <message>
-        <source>Selecione o(s) veículo(s):</source>
-        <translation>Select the vehicle(s):</translation>
-    </message>
-    <message>
-        <source>Selecione o ícone:</source>
-        <translation>Select the icon:</translation>
-    </message>
-    <message>
-        <source>Alterar ícone</source>
-        <translation>Change icon</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
     <message>
         <source>Amarelo</source>
         <translation>Yellow</translation>

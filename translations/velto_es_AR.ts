@@ -4872,6 +4872,37 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigurarIconeVeiculo</name>
+    <message>
+        <source>Configurar ícone veículo</source>
+        <translation>Configurar ícono vehículo</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Selecione o(s) veículo(s):</source>
+        <translation>Seleccione el/los vehículo(s):</translation>
+    </message>
+    <message>
+        <source>Selecione o ícone:</source>
+        <translation>Seleccione el ícono:</translation>
+    </message>
+    <message>
+        <source>Alterar ícone</source>
+        <translation>Cambiar ícono</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgEmbarqueMotorista</name>
     <message>
         <source>Embarque de Motoristas</source>
@@ -10015,34 +10046,6 @@ Todos los logins vinculados serán quitados de este perfil.</translation>
 </context>
 <context>
     <name>frmConfigurarIconeVeiculo</name>
-    <message>
-        <source>Configurar ícone veículo</source>
-        <translation>Configurar ícono vehículo</translation>
-    </message>
-    <message>
-        <source>Filtro</source>
-        <translation>Filtro</translation>
-    </message>
-    <message>
-        <source>Texto:</source>
-        <translation>Texto:</translation>
-    </message>
-    <message>
-        <source>Selecione o(s) veículo(s):</source>
-        <translation>Seleccione el/los vehículo(s):</translation>
-    </message>
-    <message>
-        <source>Selecione o ícone:</source>
-        <translation>Seleccione el ícono:</translation>
-    </message>
-    <message>
-        <source>Alterar ícone</source>
-        <translation>Cambiar ícono</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
     <message>
         <source>Amarelo</source>
         <translation>Amarillo</translation>

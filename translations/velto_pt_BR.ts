@@ -4872,6 +4872,37 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigurarIconeVeiculo</name>
+    <message>
+        <source>Configurar ícone veículo</source>
+        <translation>Configurar ícone veículo</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Selecione o(s) veículo(s):</source>
+        <translation>Selecione o(s) veículo(s):</translation>
+    </message>
+    <message>
+        <source>Selecione o ícone:</source>
+        <translation>Selecione o ícone:</translation>
+    </message>
+    <message>
+        <source>Alterar ícone</source>
+        <translation>Alterar ícone</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
     <name>dlgEmbarqueMotorista</name>
     <message>
         <source>Embarque de Motoristas</source>
@@ -10015,34 +10046,6 @@ Todos os possíveis logins vinculados serão removidos deste Perfil.</translatio
 </context>
 <context>
     <name>frmConfigurarIconeVeiculo</name>
-    <message>
-        <source>Configurar ícone veículo</source>
-        <translation>Configurar ícone veículo</translation>
-    </message>
-    <message>
-        <source>Filtro</source>
-        <translation>Filtro</translation>
-    </message>
-    <message>
-        <source>Texto:</source>
-        <translation>Texto:</translation>
-    </message>
-    <message>
-        <source>Selecione o(s) veículo(s):</source>
-        <translation>Selecione o(s) veículo(s):</translation>
-    </message>
-    <message>
-        <source>Selecione o ícone:</source>
-        <translation>Selecione o ícone:</translation>
-    </message>
-    <message>
-        <source>Alterar ícone</source>
-        <translation>Alterar ícone</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Fechar</translation>
-    </message>
     <message>
         <source>Amarelo</source>
         <translation>Amarelo</translation>

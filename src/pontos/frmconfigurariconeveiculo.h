@@ -1,19 +1,18 @@
 #pragma once
 
+#include "ui_frmconfigurariconeveiculo.h"
+
 #include <QDialog>
 #include <QList>
 
 #include <cstdint>
 
-class QComboBox;
-class QLineEdit;
-class QListWidget;
 class cliConf;
 
 // Chooses the colour of the icon with which the grid and the map draw one or more vehicles.
 // The new colour is stored only once the server has accepted it, so a refused request leaves
 // the vehicles as they were.
-class frmConfigurarIconeVeiculo : public QDialog
+class frmConfigurarIconeVeiculo : public QDialog, public Ui::dlgConfigurarIconeVeiculo
 {
     Q_OBJECT
 
@@ -39,7 +38,4 @@ private:
     void carregarIcones();
 
     cliConf *m_conf;
-    QLineEdit *m_ledtTexto;
-    QListWidget *m_lstwVeiculos;
-    QComboBox *m_cmbIcone;
 };
