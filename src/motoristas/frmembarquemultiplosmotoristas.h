@@ -89,9 +89,11 @@ private slots:
     void on_tbwMotoristas_clicked(const QModelIndex &index);
     void on_btnPesquisar_clicked();
     void on_btnLimpar_clicked();
-    void on_btn_relatorio_clicked(uint32_t veioid);
 
 private:
+    // The report button of a vehicle row, drawn by the column's delegate; not a slot, so
+    // that the form's name matching looks for no button of that name.
+    void on_btn_relatorio_clicked(uint32_t veioid);
     static QList<uint32_t> getIdsSelecionados(const QTableWidget *tabela);
     bool confirmarSelecao(const QList<uint32_t> &veiculos, const QList<uint32_t> &motoristas,
                           const QString &aviso, const QString &pergunta);
