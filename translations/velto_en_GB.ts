@@ -15234,30 +15234,6 @@ Nearby vehicles:
 <context>
     <name>sFrameEventoItemQzt</name>
     <message>
-        <source>ATIVADO</source>
-        <translation>ON</translation>
-    </message>
-    <message>
-        <source>DESATIVADO</source>
-        <translation>OFF</translation>
-    </message>
-    <message>
-        <source>INIBIR</source>
-        <translation>INHIBIT</translation>
-    </message>
-    <message>
-        <source>DESINIBIR</source>
-        <translation>UNINHIBIT</translation>
-    </message>
-    <message>
-        <source>ATIVAR</source>
-        <translation>ACTIVATE</translation>
-    </message>
-    <message>
-        <source>DESATIVAR</source>
-        <translation>DEACTIVATE</translation>
-    </message>
-    <message>
         <source>FORA</source>
         <translation>OUTSIDE</translation>
     </message>

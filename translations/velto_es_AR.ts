@@ -15234,30 +15234,6 @@ Vehículos cercanos:
 <context>
     <name>sFrameEventoItemQzt</name>
     <message>
-        <source>ATIVADO</source>
-        <translation>ACTIVADO</translation>
-    </message>
-    <message>
-        <source>DESATIVADO</source>
-        <translation>DESACTIVADO</translation>
-    </message>
-    <message>
-        <source>INIBIR</source>
-        <translation>INHIBIR</translation>
-    </message>
-    <message>
-        <source>DESINIBIR</source>
-        <translation>DESINHIBIR</translation>
-    </message>
-    <message>
-        <source>ATIVAR</source>
-        <translation>ACTIVAR</translation>
-    </message>
-    <message>
-        <source>DESATIVAR</source>
-        <translation>DESACTIVAR</translation>
-    </message>
-    <message>
         <source>FORA</source>
         <translation>FUERA</translation>
     </message>

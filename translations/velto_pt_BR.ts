@@ -15234,30 +15234,6 @@ Veí­culos Próximos:
 <context>
     <name>sFrameEventoItemQzt</name>
     <message>
-        <source>ATIVADO</source>
-        <translation>ATIVADO</translation>
-    </message>
-    <message>
-        <source>DESATIVADO</source>
-        <translation>DESATIVADO</translation>
-    </message>
-    <message>
-        <source>INIBIR</source>
-        <translation>INIBIR</translation>
-    </message>
-    <message>
-        <source>DESINIBIR</source>
-        <translation>DESINIBIR</translation>
-    </message>
-    <message>
-        <source>ATIVAR</source>
-        <translation>ATIVAR</translation>
-    </message>
-    <message>
-        <source>DESATIVAR</source>
-        <translation>DESATIVAR</translation>
-    </message>
-    <message>
         <source>FORA</source>
         <translation>FORA</translation>
     </message>

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QTimeZone>
 
 namespace {
 
@@ -85,6 +84,20 @@ bool sFrameEventoItem::contextoCondicao(int contexto)
 bool sFrameEventoItem::contextoAcao(int contexto)
 {
     return contexto == 1 || contexto == 3 || contexto == 5 || contexto == 7 || contexto == 8;
+}
+
+sFrameEventoItem::RotulosEstado sFrameEventoItem::rotulosEstado(int contexto, char &tipo,
+                                                                bool semElemento)
+{
+    if (contextoCondicao(contexto))
+        return {tr("DESATIVADO"), tr("ATIVADO")};
+    if (!contextoAcao(contexto))
+        return {};
+    if (tipo == 'E' || semElemento) {
+        tipo = 'E';
+        return {tr("DESINIBIR"), tr("INIBIR")};
+    }
+    return {tr("DESATIVAR"), tr("ATIVAR")};
 }
 
 sFrameEventoItem::sFrameEventoItem(QWidget *parent, cliConf *conf, int contexto, quint8 opcao)
@@ -213,28 +226,13 @@ void sFrameEventoItem::cboEventoAtivado(int index, QString p1, QString p2)
     cboLayoutPWX7->hide();
     cboMacroPWX7->hide();
 
-    const QTimeZone zona(fusoHorario.toLatin1());
-    lblFusoHorario->setText(QStringLiteral("(") + conf->getTextoUtc(zona) + QStringLiteral(") ")
-                            + conf->getNomeFusoHorario(zona));
+    mostrarFuso(fusoHorario);
 
     const uint16_t codigo = static_cast<uint16_t>(cboEvento->itemData(index).toUInt());
     char tipo = static_cast<char>(conf->getAtuador(codigo).getTipo());
 
-    QString desligado;
-    QString ligado;
-    if (contextoCondicao(contexto)) {
-        desligado = tr("DESATIVADO");
-        ligado = tr("ATIVADO");
-    } else if (contextoAcao(contexto)) {
-        if (tipo == 'E' || cboEvento->itemData(index).toInt() == 0) {
-            desligado = tr("DESINIBIR");
-            ligado = tr("INIBIR");
-            tipo = 'E';
-        } else {
-            desligado = tr("DESATIVAR");
-            ligado = tr("ATIVAR");
-        }
-    }
+    const auto [desligado, ligado]
+        = rotulosEstado(contexto, tipo, cboEvento->itemData(index).toInt() == 0);
 
     const bool restaurar = !p2.isEmpty();
     switch (tipo) {

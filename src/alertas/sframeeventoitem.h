@@ -46,6 +46,16 @@ public:
     static bool contextoCondicao(int contexto);
     static bool contextoAcao(int contexto);
 
+    // The captions of the off and on entries of a two-state element in a row of this
+    // context. An action row on an inhibit element, or on the entry without an element,
+    // offers inhibiting and then counts as an inhibit element ('E').
+    struct RotulosEstado
+    {
+        QString desligado;
+        QString ligado;
+    };
+    static RotulosEstado rotulosEstado(int contexto, char &tipo, bool semElemento);
+
 signals:
     void removerItemEvento(QWidget *item);
     void removerItemAcao(QWidget *item);

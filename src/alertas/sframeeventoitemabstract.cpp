@@ -1,10 +1,13 @@
 #include "alertas/sframeeventoitemabstract.h"
 
+#include "sessao/cliconf.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimeZone>
 
 namespace {
 constexpr int CONTEXTO_SOMENTE_LEITURA = 7;
@@ -77,6 +80,13 @@ void sFrameEventoItemAbstract::selecionarPorTexto(QComboBox *combo, const QStrin
     const int i = combo->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (i >= 0)
         combo->setCurrentIndex(i);
+}
+
+void sFrameEventoItemAbstract::mostrarFuso(const QString &fuso)
+{
+    const QTimeZone zona(fuso.toLatin1());
+    lblFusoHorario->setText(QStringLiteral("(") + conf->getTextoUtc(zona) + QStringLiteral(") ")
+                            + conf->getNomeFusoHorario(zona));
 }
 
 #include "moc_sframeeventoitemabstract.cpp"

@@ -57,4 +57,6 @@ protected:
     // included); without one the combo stays as it was.
     static void selecionarPorDado(QComboBox *combo, const QString &dado);
     static void selecionarPorTexto(QComboBox *combo, const QString &texto);
+    // The time-zone label of a time element: "(UTC offset) zone name".
+    void mostrarFuso(const QString &fuso);
 };

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QTimeZone>
 
 namespace {
 
@@ -95,29 +94,14 @@ void sFrameEventoItemQzt::cboEventoAtivado(int index, QString p1, QString p2)
         w->hide();
     cboParametro1->show();
 
-    const QTimeZone zona(fusoHorario.toLatin1());
-    lblFusoHorario->setText(QStringLiteral("(") + conf->getTextoUtc(zona) + QStringLiteral(") ")
-                            + conf->getNomeFusoHorario(zona));
+    mostrarFuso(fusoHorario);
 
     const uint16_t codigo = codigoDe(cboEvento->itemData(index));
     char tipo = static_cast<char>(conf->getAtuador(codigo).getTipo());
     btnAdd->setVisible(codigo != CODIGO_SO_MAIOR);
 
-    QString ligado;
-    QString desligado;
-    if (sFrameEventoItem::contextoCondicao(contexto)) {
-        ligado = tr("ATIVADO");
-        desligado = tr("DESATIVADO");
-    } else if (sFrameEventoItem::contextoAcao(contexto)) {
-        if (tipo == 'E' || cboEvento->itemData(index).toString() == QLatin1String("0")) {
-            ligado = tr("INIBIR");
-            desligado = tr("DESINIBIR");
-            tipo = 'E';
-        } else {
-            ligado = tr("ATIVAR");
-            desligado = tr("DESATIVAR");
-        }
-    }
+    const auto [desligado, ligado] = sFrameEventoItem::rotulosEstado(
+        contexto, tipo, cboEvento->itemData(index).toString() == QLatin1String("0"));
 
     const bool restaurar = !p2.isEmpty();
     switch (tipo) {

@@ -6,6 +6,7 @@
 #include "pontos/frmcadrotaembarcadamapa.h"
 #include "pontos/frmembarquerota.h"
 #include "sessao/cliconf.h"
+#include "widgets/botaocadastro.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -28,14 +29,6 @@ const char EXPRESSAO_NOME[] = "(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)";
 // Compared by the delete button: never translated.
 const QString CANCELAR = QStringLiteral("Cancelar");
 const QString EXCLUIR = QStringLiteral("Excluir");
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const char *icone)
-{
-    auto *b = new QPushButton(QIcon(QLatin1String(icone)), texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QCheckBox *caixa(QWidget *pai, const char *nome, const QString &texto)
 {
@@ -71,14 +64,14 @@ frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget *parent, cliConf *conf)
 
     m_edtNome->setObjectName(QStringLiteral("edtNome"));
     m_grade->setObjectName(QStringLiteral("lstwLayoutsCadRotaEmbarcada"));
-    m_btnAdicionar = botao(this, "btnAdicionar", tr("&Adicionar"), ":/main/imagens/adicionar.png");
-    m_btnSalvar = botao(this, "btnSalvar", tr("&Salvar"), ":/main/imagens/salvar.png");
-    m_btnExcluir = botao(this, "btnExcluir", tr("E&xcluir"), ":/main/imagens/excluir.png");
-    m_btnAbrirMapa = botao(this, "btnAbrirMapa", tr("Abrir &mapa"),
-                           ":/main/imagens/RotaEmbarcada/AbrirMapa.png");
-    m_btnFechar = botao(this, "btnFechar", tr("&Fechar"), ":/main/imagens/fechar.png");
+    m_btnAdicionar = novoBotaoCadastro(this, "btnAdicionar", tr("&Adicionar"), "adicionar.png");
+    m_btnSalvar = novoBotaoCadastro(this, "btnSalvar", tr("&Salvar"), "salvar.png");
+    m_btnExcluir = novoBotaoCadastro(this, "btnExcluir", tr("E&xcluir"), "excluir.png");
+    m_btnAbrirMapa = novoBotaoCadastro(this, "btnAbrirMapa", tr("Abrir &mapa"),
+                           "RotaEmbarcada/AbrirMapa.png");
+    m_btnFechar = novoBotaoCadastro(this, "btnFechar", tr("&Fechar"), "fechar.png");
     m_btnEmbarcar
-        = botao(this, "btnEmbarcar", tr("Embarcar/&Desembarcar"), ":/main/imagens/embarcar.png");
+        = novoBotaoCadastro(this, "btnEmbarcar", tr("Embarcar/&Desembarcar"), "embarcar.png");
     m_edtCadNome = new QLineEdit(this);
     m_edtCadNome->setObjectName(QStringLiteral("edtCadNome"));
     m_lineEditTolerancia = new QLineEdit(this);

@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/botaocadastro.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -30,16 +31,6 @@ QLineEdit *campo(QWidget *pai, const char *nome)
     auto *c = new QLineEdit(pai);
     c->setObjectName(QLatin1String(nome));
     return c;
-}
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const char *icone)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    if (icone)
-        b->setIcon(QIcon(QLatin1String(icone)));
-    b->setAutoDefault(false);
-    return b;
 }
 
 bool passa(const QLineEdit *campo, const QString &valor)
@@ -159,8 +150,8 @@ frmEmbarqueRota::frmEmbarqueRota(QWidget *parent, cliConf *conf, uint32_t idRota
     label8->setPixmap(QPixmap(QStringLiteral(":/main/imagens/517i.png")));
     label8->setToolTip(
         tr("O embarque da rota é compatível somente com equipamentos PNQ6172 e HZL745"));
-    m_btnSelecionar = botao(this, "btnSelecionar", tr("&>>"), nullptr);
-    m_btnDeselecionar = botao(this, "btnDeselecionar", tr("&<<"), nullptr);
+    m_btnSelecionar = novoBotaoCadastro(this, "btnSelecionar", tr("&>>"));
+    m_btnDeselecionar = novoBotaoCadastro(this, "btnDeselecionar", tr("&<<"));
     setas->addWidget(label8);
     setas->addStretch();
     setas->addWidget(m_btnSelecionar);
@@ -173,10 +164,10 @@ frmEmbarqueRota::frmEmbarqueRota(QWidget *parent, cliConf *conf, uint32_t idRota
 
     // Sending.
     auto *baixo = new QHBoxLayout;
-    m_btnEmbarcar = botao(this, "btnEmbarcar", tr("E&mbarcar"), ":/main/imagens/embarcar.png");
+    m_btnEmbarcar = novoBotaoCadastro(this, "btnEmbarcar", tr("E&mbarcar"), "embarcar.png");
     m_btnDesembarcar
-        = botao(this, "btnDesembarcar", tr("&Desembarcar"), ":/main/imagens/desembarcar.png");
-    QPushButton *btnFechar = botao(this, "btnFechar", tr("&Fechar"), ":/main/imagens/fechar.png");
+        = novoBotaoCadastro(this, "btnDesembarcar", tr("&Desembarcar"), "desembarcar.png");
+    QPushButton *btnFechar = novoBotaoCadastro(this, "btnFechar", tr("&Fechar"), "fechar.png");
     m_btnEmbarcar->setEnabled(false);
     m_btnDesembarcar->setEnabled(false);
     baixo->addStretch();

@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "rotograma/frmcadfrasepopup.h"
 #include "sessao/cliconf.h"
+#include "widgets/botaocadastro.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,14 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const char *icone)
-{
-    auto *b = new QPushButton(QIcon(QLatin1String(icone)), texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 const QString ATIVO = QStringLiteral("A");
 const QString INATIVO = QStringLiteral("I");
@@ -72,13 +65,13 @@ frmCadFrase::frmCadFrase(QWidget *parent, cliConf *conf)
 
     auto *direita = new QVBoxLayout;
     QPushButton *adicionar
-        = botao(this, "btnAdicionar", tr("   Adicionar  "), ":/main/imagens/adicionar.png");
+        = novoBotaoCadastro(this, "btnAdicionar", tr("   Adicionar  "), "adicionar.png");
     QPushButton *editar
-        = botao(this, "btnEditar", tr("      Editar      "), ":/main/imagens/editar.png");
+        = novoBotaoCadastro(this, "btnEditar", tr("      Editar      "), "editar.png");
     QPushButton *excluir
-        = botao(this, "btnExcluir", tr("      Excluir     "), ":/main/imagens/excluir.png");
+        = novoBotaoCadastro(this, "btnExcluir", tr("      Excluir     "), "excluir.png");
     QPushButton *fechar
-        = botao(this, "btnFechar", tr("      Fechar     "), ":/main/imagens/fechar.png");
+        = novoBotaoCadastro(this, "btnFechar", tr("      Fechar     "), "fechar.png");
     for (QPushButton *b : {adicionar, editar, excluir, fechar})
         direita->addWidget(b);
     direita->addStretch();

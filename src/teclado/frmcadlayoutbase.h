@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dados/dadosveiculo.h"
+#include "widgets/botaocadastro.h"
 
 #include <QDialog>
 #include <QList>
@@ -16,11 +17,6 @@ class QListWidgetItem;
 class QPushButton;
 class QVBoxLayout;
 class cliConf;
-
-// A push button of a register's form: named, captioned, with an icon of the program's images
-// (none when icone is null), and never the default button.
-QPushButton *novoBotaoCadastro(QWidget *pai, const char *nome, const QString &texto,
-                               const char *icone = nullptr);
 
 // What the terminal-layout registers share: the layout list with its unsaved "*novo" entry,
 // the action buttons, the vehicle choice, the name, and the questions and refusals around

@@ -5,7 +5,6 @@
 #include "dados/dadosveiculo.h"
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
-#include "teclado/frmcadlayoutbase.h"
 
 #include <QComboBox>
 #include <QDebug>
