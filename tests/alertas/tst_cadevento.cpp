@@ -2,6 +2,7 @@
 
 #include "alertas/catalogoteste.h"
 #include "alertas/clientealertas.h"
+#include "alertas/janelaregrateste.h"
 #include "alertas/frmcadevento.h"
 #include "alertas/sframeeventoitem.h"
 #include "principal/frmmain_ligacoes.h"
@@ -28,35 +29,11 @@ const QString SH = QStringLiteral("\u00ad");
 
 // The standard alert register against the simulated server: loading, new and edited rules,
 // the refusals before a save, and the vehicles of a rule.
-class TstCadEvento : public QObject, public ClienteAlertas
+class TstCadEvento : public QObject,
+                     public ClienteAlertas,
+                     public JanelaRegraTeste<frmCadEvento>
 {
     Q_OBJECT
-
-    std::unique_ptr<frmCadEvento> m_janela;
-
-    template <typename T>
-    T *filho(const char *nome)
-    {
-        return m_janela->findChild<T *>(QLatin1String(nome));
-    }
-    QListWidget *regras() { return filho<QListWidget>("lstwEventos"); }
-    QPushButton *botao(const char *nome) { return filho<QPushButton>(nome); }
-    QList<sFrameEventoItem *> condicoes()
-    {
-        return sFrameEventoItem::linhasDe(filho<QFrame>("fraEventos")->layout());
-    }
-    QList<sFrameEventoItem *> acoes()
-    {
-        return sFrameEventoItem::linhasDe(filho<QFrame>("fraAcoes")->layout());
-    }
-
-    static void escolher(sFrameEventoItem *linha, uint16_t codigo)
-    {
-        const int i = linha->cboEvento->findData(QString::number(codigo));
-        QVERIFY(i >= 0);
-        linha->cboEvento->setCurrentIndex(i);
-        linha->cboEventoAtivado(i);
-    }
 
     // The register shown once its load has been answered.
     void abrir()

@@ -2,6 +2,7 @@
 
 #include "alertas/catalogoteste.h"
 #include "alertas/clientealertas.h"
+#include "alertas/janelaregrateste.h"
 #include "alertas/frmcadeventodlx.h"
 #include "alertas/sframeeventoitem.h"
 #include "principal/frmmain_ligacoes.h"
@@ -33,35 +34,11 @@ constexpr uint16_t COMPARTILHADOS[]
 // The DLX-line alert editor against the simulated server: its two load requests, the limit
 // of three conditions and actions, its own commands and the wait while an association is
 // applied.
-class TstCadEventoDlx : public QObject, public ClienteAlertas
+class TstCadEventoDlx : public QObject,
+                        public ClienteAlertas,
+                        public JanelaRegraTeste<frmCadEventoDlx>
 {
     Q_OBJECT
-
-    std::unique_ptr<frmCadEventoDlx> m_janela;
-
-    template <typename T>
-    T *filho(const char *nome)
-    {
-        return m_janela->findChild<T *>(QLatin1String(nome));
-    }
-    QListWidget *regras() { return filho<QListWidget>("lstwEventos"); }
-    QPushButton *botao(const char *nome) { return filho<QPushButton>(nome); }
-    QList<sFrameEventoItem *> condicoes()
-    {
-        return sFrameEventoItem::linhasDe(filho<QFrame>("fraEventos")->layout());
-    }
-    QList<sFrameEventoItem *> acoes()
-    {
-        return sFrameEventoItem::linhasDe(filho<QFrame>("fraAcoes")->layout());
-    }
-
-    static void escolher(sFrameEventoItem *linha, uint16_t codigo)
-    {
-        const int i = linha->cboEvento->findData(QString::number(codigo));
-        QVERIFY(i >= 0);
-        linha->cboEvento->setCurrentIndex(i);
-        linha->cboEventoAtivado(i);
-    }
 
     void catalogoDlx()
     {
