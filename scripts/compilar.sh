@@ -7,7 +7,7 @@
 #   scripts/compilar.sh --instrumentado [TARGET...]  the instrumented build, into build-fuzz/:
 #       clang, Debug (Q_ASSERT on), AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's
 #       coverage; the library, the program, the tests and the fuzz targets, no benchmarks
-# VELTO_BUILD and VELTO_BUILD_FUZZ name other folders.
+# VELTO_BUILD and VELTO_BUILD_FUZZ name other folders; VELTO_JOBS caps the parallel jobs (nproc).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 # The cache lives outside the clone, and paths inside it are taken relative to the clone, so a
@@ -28,7 +28,7 @@ if [ "${1:-}" = --instrumentado ]; then
     for alvo in "$@"; do
         alvos+=(--target "$alvo")
     done
-    cmake --build "$build" --parallel "$(nproc)" "${alvos[@]}"
+    cmake --build "$build" --parallel "${VELTO_JOBS:-$(nproc)}" "${alvos[@]}"
     exit
 fi
 
@@ -39,5 +39,5 @@ if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 [ -z "$verificar" ] || python3 "$verificar" configuracao "$build"
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${VELTO_JOBS:-$(nproc)}"
 [ -z "$verificar" ] || python3 "$verificar" compilacao "$build"

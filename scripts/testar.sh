@@ -15,11 +15,11 @@ if [ -z "${VELTO_SEM_SANITIZADORES:-}" ]; then
     "$raiz/scripts/compilar.sh" --instrumentado
     [ -n "${VELTO_SEM_FUZZ:-}" ] || "$raiz/scripts/fuzz.sh" > "$instrumentado/fuzz-regressao.log" 2>&1 \
         || { tail -n 50 "$instrumentado/fuzz-regressao.log"; exit 1; }
-    (cd "$instrumentado" && ctest --output-on-failure --parallel "$(nproc)" "$@") || falhaInstrumentada=$?
+    (cd "$instrumentado" && ctest --output-on-failure --parallel "${VELTO_JOBS:-$(nproc)}" "$@") || falhaInstrumentada=$?
 fi
 
 cd "${VELTO_BUILD:-$raiz/build}"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+ctest --output-on-failure --parallel "${VELTO_JOBS:-$(nproc)}" "$@"
 if [ "$falhaInstrumentada" -ne 0 ]; then
     echo "The instrumented build's suite failed (ASan/UBSan): see its output above." >&2
     exit "$falhaInstrumentada"
