@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
+        <translation>C&amp;lose</translation>
     </message>
 </context>
 <context>
@@ -881,7 +881,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de desembarcar grupo de pontos</source>
-        <translation>Remove point group from device command</translation>
+        <translation>Unload point group command</translation>
     </message>
     <message>
         <source>Comando de iní­cio de operação</source>
@@ -1029,11 +1029,11 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de inserir Ação Embarcada</source>
-        <translation>Insert On-board Action command</translation>
+        <translation>Insert on-board action command</translation>
     </message>
     <message>
         <source>Comando de excluir Ação Embarcada</source>
-        <translation>Delete On-board Action command</translation>
+        <translation>Delete on-board action command</translation>
     </message>
     <message>
         <source>Comando de solicitação de ações embarcadas</source>
@@ -1049,7 +1049,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de desembarcar Ação Embarcada</source>
-        <translation>Remove On-board Action from device command</translation>
+        <translation>Unload on-board action command</translation>
     </message>
     <message>
         <source>Comando de embarcar Ação Embarcada</source>
@@ -1093,7 +1093,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de enviar Formulário Macro VLQR</source>
-        <translation>Send VLQR Macro Form command</translation>
+        <translation>Send VLQR macro form command</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout VLQR atual</source>
@@ -1101,7 +1101,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de desembarcar Layout VLQR</source>
-        <translation>Remove VLQR Layout from device command</translation>
+        <translation>Unload VLQR Layout command</translation>
     </message>
     <message>
         <source>Comando de solicitação de imagem do mapa</source>
@@ -1145,7 +1145,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de desembarcar layout AVL</source>
-        <translation>Remove AVL layout from device command</translation>
+        <translation>Unload AVL layout command</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout AVL atual</source>
@@ -1229,7 +1229,7 @@ Details: </translation>
     </message>
     <message>
         <source>Desembarcar layout de macro KB70</source>
-        <translation>Remove KB70 macro layout from device</translation>
+        <translation>Unload KB70 macro layout</translation>
     </message>
     <message>
         <source>Layout de macro KB70 atual</source>
@@ -1317,7 +1317,7 @@ Details: </translation>
     </message>
     <message>
         <source>Desembarcar layout de ações embarcadas QZT</source>
-        <translation>Remove QZT on-board actions layout from device</translation>
+        <translation>Unload QZT on-board actions layout</translation>
     </message>
     <message>
         <source>Embarcar layout de ações embarcadas QZT</source>
@@ -1373,7 +1373,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de desembarcação de um grupo de áreas QZT</source>
-        <translation>Command to remove a QZT area group from the device</translation>
+        <translation>Command to unload a QZT area group</translation>
     </message>
     <message>
         <source>Comando de exclusão de um cadastro de motorista</source>
@@ -1477,7 +1477,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando para desembarcar um layout de um grupo de áreas QZT.</source>
-        <translation>Command to remove a QZT area group layout from the device.</translation>
+        <translation>Command to unload a QZT area group layout.</translation>
     </message>
     <message>
         <source>Comando de veí­culos gerenciadora</source>
@@ -1513,7 +1513,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando para desembarcar de sequência de macro Kb70</source>
-        <translation>Command to remove a Kb70 macro sequence from the device</translation>
+        <translation>Command to unload a Kb70 macro sequence</translation>
     </message>
     <message>
         <source>Comando para troca de rota em operação</source>
@@ -1677,11 +1677,11 @@ Details: </translation>
     </message>
     <message>
         <source>Embarque de Layout de Rotograma Falado enviado</source>
-        <translation>Spoken Route Guide Layout load sent</translation>
+        <translation>Spoken route guide layout load sent</translation>
     </message>
     <message>
         <source>Desembarque de Layout de Rotograma Falado enviado</source>
-        <translation>Spoken Route Guide Layout removal sent</translation>
+        <translation>Spoken Route Guide layout unload sent</translation>
     </message>
     <message>
         <source>Notificação concluida com sucesso</source>
@@ -1841,7 +1841,7 @@ Details: </translation>
     </message>
     <message>
         <source>Nenhum grupo de pontos embarcado.</source>
-        <translation>No point group on board.</translation>
+        <translation>No point group loaded onto the device.</translation>
     </message>
     <message>
         <source>Grupo Atual</source>
@@ -1849,11 +1849,11 @@ Details: </translation>
     </message>
     <message>
         <source>Nenhuma Ação Embarcada.</source>
-        <translation>No embedded action.</translation>
+        <translation>No on-board action.</translation>
     </message>
     <message>
         <source>Ação Embarcada Atual</source>
-        <translation>Current embedded action</translation>
+        <translation>Current on-board action</translation>
     </message>
     <message>
         <source>última imagem</source>
@@ -1865,7 +1865,7 @@ Details: </translation>
     </message>
     <message>
         <source>Nenhum layout de teclado embarcado.</source>
-        <translation>No keyboard layout loaded onto the device.</translation>
+        <translation>No keypad layout loaded onto the device.</translation>
     </message>
     <message>
         <source>Erro grave</source>
@@ -2646,7 +2646,7 @@ Details: </translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation>Immobiliser</translation>
+        <translation>Block</translation>
     </message>
     <message>
         <source>Bateria</source>
@@ -2694,7 +2694,7 @@ Details: </translation>
     </message>
     <message>
         <source>Ponto Ref. Emb.</source>
-        <translation>On-board Ref. Pt.</translation>
+        <translation>On-board ref. pt.</translation>
     </message>
     <message>
         <source>Temp. 1</source>
@@ -3347,11 +3347,11 @@ Details: </translation>
     </message>
     <message>
         <source>Bloqueio:</source>
-        <translation>Immobiliser:</translation>
+        <translation>Block:</translation>
     </message>
     <message>
         <source>Área/Ponto/Cerca</source>
-        <translation>Area/Point/Fence</translation>
+        <translation>Area/point/fence</translation>
     </message>
     <message>
         <source>Área:</source>
@@ -3645,7 +3645,7 @@ Details: </translation>
     <name>dlgCadAreaQzt</name>
     <message>
         <source>Cadastro de Áreas QZT</source>
-        <translation>QZT Area Register</translation>
+        <translation>QZT area register</translation>
     </message>
     <message>
         <source>Lista de áreas QZT:</source>
@@ -3688,11 +3688,11 @@ Details: </translation>
     <name>dlgCadGrupoAreasQZT</name>
     <message>
         <source>Cadastro de Grupo de áreas QZT embarcadas</source>
-        <translation>Register of Embarked QZT Area Groups</translation>
+        <translation>On-board QZT area group register</translation>
     </message>
     <message>
         <source>Lista de grupos de áreas QZT embarcadas:</source>
-        <translation>Embarked QZT area groups:</translation>
+        <translation>On-board QZT area groups:</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
@@ -3708,11 +3708,11 @@ Details: </translation>
     </message>
     <message>
         <source>&amp;Embarcar</source>
-        <translation>&amp;Embark</translation>
+        <translation>&amp;Load</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Disembark</translation>
+        <translation>&amp;Unload</translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -3798,7 +3798,7 @@ Details: </translation>
     <name>dlgCadLayoutAcaoEmbarcadaKRV410</name>
     <message>
         <source>Layouts de ações embarcadas</source>
-        <translation>Embedded action layouts</translation>
+        <translation>On-board action layouts</translation>
     </message>
     <message>
         <source>Layouts de ações:</source>
@@ -3822,11 +3822,11 @@ Details: </translation>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation>E&amp;mbark</translation>
+        <translation>&amp;Load</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Disembark</translation>
+        <translation>&amp;Unload</translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -3846,7 +3846,7 @@ Details: </translation>
     </message>
     <message>
         <source>Ações embarcadas:</source>
-        <translation>Embedded actions:</translation>
+        <translation>On-board actions:</translation>
     </message>
 </context>
 <context>
@@ -3865,7 +3865,7 @@ Details: </translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
+        <translation>Cl&amp;ose</translation>
     </message>
     <message>
         <source>&amp;Excluir</source>
@@ -3873,7 +3873,7 @@ Details: </translation>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation>Lo&amp;ad</translation>
+        <translation>&amp;Load</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -4219,7 +4219,7 @@ Details: </translation>
     </message>
     <message>
         <source>Texto livre para teclado</source>
-        <translation>Free text to keyboard</translation>
+        <translation>Free text to keypad</translation>
     </message>
     <message>
         <source>Tempo de envio de posições</source>
@@ -4251,7 +4251,7 @@ Details: </translation>
     </message>
     <message>
         <source>Inibir/Desinibir sensores</source>
-        <translation>Inhibit/Release sensors</translation>
+        <translation>Inhibit/Uninhibit sensors</translation>
     </message>
     <message>
         <source>Ajustar horímetro</source>
@@ -4970,7 +4970,7 @@ Details: </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desembarca os motoristas do veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Removes the drivers from the vehicle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Unloads the drivers from the vehicle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Desembarcar</source>
@@ -5123,7 +5123,7 @@ Details: </translation>
     <name>dlgLayoutEmbarcado</name>
     <message>
         <source>Layout embarcado:</source>
-        <translation>Embarked layout:</translation>
+        <translation>On-board layout:</translation>
     </message>
     <message>
         <source>&amp;Abrir Formulário</source>
@@ -5328,7 +5328,7 @@ Details: </translation>
     </message>
     <message>
         <source>&amp;Hora [h]</source>
-        <translation>&amp;Time [h]</translation>
+        <translation>Ti&amp;me [h]</translation>
     </message>
     <message>
         <source>Campo obrigatório</source>
@@ -5375,11 +5375,11 @@ Details: </translation>
     </message>
     <message>
         <source>O&amp;brigatório</source>
-        <translation>&amp;Mandatory</translation>
+        <translation>Mandator&amp;y</translation>
     </message>
     <message>
         <source>&amp;Hora [h]</source>
-        <translation>&amp;Time [h]</translation>
+        <translation>Ti&amp;me [h]</translation>
     </message>
     <message>
         <source>Dec&amp;imal [f]</source>
@@ -5411,7 +5411,7 @@ Details: </translation>
     </message>
     <message>
         <source>Si&amp;mulação:</source>
-        <translation>Si&amp;mulation:</translation>
+        <translation>Simulati&amp;on:</translation>
     </message>
     <message>
         <source>Caracteres: 0</source>
@@ -5419,7 +5419,7 @@ Details: </translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
+        <translation>O&amp;K</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -5550,7 +5550,7 @@ Details: </translation>
     </message>
     <message>
         <source>&amp;Mostrar senha</source>
-        <translation>&amp;Show password</translation>
+        <translation>Show pass&amp;word</translation>
     </message>
 </context>
 <context>
@@ -5636,7 +5636,7 @@ Details: </translation>
     <name>dlgRelatorioAcaoEmbarcadaQzt</name>
     <message>
         <source>Lista de ações embarcadas QZT:</source>
-        <translation>Embarked QZT actions:</translation>
+        <translation>On-board QZT actions:</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -5651,7 +5651,7 @@ Details: </translation>
     <name>dlgRelatorioGrupoPontosAtual</name>
     <message>
         <source>Relatório Layout Grupo de Pontos Atual</source>
-        <translation>Current Point Group Layout Report</translation>
+        <translation>Current point group layout report</translation>
     </message>
     <message>
         <source>Nome layout:</source>
@@ -6145,7 +6145,7 @@ Details: </translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation>Immobiliser</translation>
+        <translation>Block</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -6564,7 +6564,7 @@ The area drawn has %2 m²</translation>
     <name>frmCadAcaoEmbarcada</name>
     <message>
         <source>Cadastro de Ação Embarcada</source>
-        <translation>Embedded Action Register</translation>
+        <translation>On-board action register</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -6584,15 +6584,15 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation>E&amp;mbark</translation>
+        <translation>&amp;Load</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Disembark</translation>
+        <translation>&amp;Unload</translation>
     </message>
     <message>
         <source>Lista de Ações Embarcadas:</source>
-        <translation>Embedded action list:</translation>
+        <translation>On-board action list:</translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -6664,7 +6664,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
-        <translation>Are you sure you want to delete this embedded action?</translation>
+        <translation>Are you sure you want to delete this on-board action?</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -6676,7 +6676,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Veí­culo deve ser selecionado para a embarcação</source>
-        <translation>A vehicle must be selected to embark</translation>
+        <translation>A vehicle must be selected to load</translation>
     </message>
     <message>
         <source>é necessario selecionar uma ação!</source>
@@ -6684,7 +6684,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar</source>
-        <translation>Are you sure you want to embark</translation>
+        <translation>Are you sure you want to load</translation>
     </message>
     <message>
         <source>no veí­culo</source>
@@ -6692,11 +6692,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Veí­culo deve ser selecionado para desembarcar</source>
-        <translation>A vehicle must be selected to disembark</translation>
+        <translation>A vehicle must be selected to unload</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
-        <translation>Are you sure you want to disembark the macro from the vehicle </translation>
+        <translation>Are you sure you want to unload the macro from the vehicle </translation>
     </message>
     <message>
         <source>&amp;Ação1</source>
@@ -6719,7 +6719,7 @@ The area drawn has %2 m²</translation>
     <name>frmCadAcaoEmbarcadaDetalheKRV410</name>
     <message>
         <source>Cadastro de Ações Embarcadas - QZT </source>
-        <translation>Embedded Actions Register - QZT </translation>
+        <translation>On-board actions register - QZT </translation>
     </message>
     <message>
         <source>Erro na recepção dos nomes dos grupos!</source>
@@ -6727,7 +6727,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Esta ação embarcada não pôde ser carregada e não pode ser alterada!</source>
-        <translation>This embedded action could not be loaded and cannot be changed!</translation>
+        <translation>This on-board action could not be loaded and cannot be changed!</translation>
     </message>
     <message>
         <source>Selecione...</source>
@@ -6799,15 +6799,15 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</source>
-        <translation>Embedded actions tied to a macro must have an activation time of 0!</translation>
+        <translation>On-board actions tied to a macro must have an activation time of 0!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja alterar esta ação embarcada?</source>
-        <translation>Are you sure you want to change this embedded action?</translation>
+        <translation>Are you sure you want to change this on-board action?</translation>
     </message>
     <message>
         <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
-        <translation>Analysis items and actions must be selected to save the embedded action!</translation>
+        <translation>Analysis items and actions must be selected to save the on-board action!</translation>
     </message>
     <message>
         <source>O nome, os itens de análise e as ações devem ter no máximo 511 caracteres cada, todos do alfabeto latino!</source>
@@ -6818,7 +6818,7 @@ The area drawn has %2 m²</translation>
     <name>frmCadAcaoEmbarcadaKRV410</name>
     <message>
         <source>Cadastro de Ações Embarcadas - QZT</source>
-        <translation>Embedded Actions Register - QZT</translation>
+        <translation>On-board actions register - QZT</translation>
     </message>
     <message>
         <source>Restrição</source>
@@ -6830,11 +6830,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>é necessario selecionar uma ação embarcada!</source>
-        <translation>An embedded action must be selected!</translation>
+        <translation>An on-board action must be selected!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir esta ação embarcada?</source>
-        <translation>Are you sure you want to delete this embedded action?</translation>
+        <translation>Are you sure you want to delete this on-board action?</translation>
     </message>
 </context>
 <context>
@@ -7039,7 +7039,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
+        <translation>Cl&amp;ose</translation>
     </message>
     <message>
         <source>Veí­culos sem o alerta:</source>
@@ -7525,7 +7525,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     <name>frmCadGrpMotorista</name>
     <message>
         <source>Cadastro de Grupo de Motoristas</source>
-        <translation>Driver Group Register</translation>
+        <translation>Driver group register</translation>
     </message>
     <message>
         <source>Grupo de Motoristas</source>
@@ -7723,7 +7723,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Veí­culo deve ser selecionado para a embarcação</source>
-        <translation>A vehicle must be selected for embarking</translation>
+        <translation>A vehicle must be selected for loading</translation>
     </message>
     <message>
         <source>É necessario selecionar um grupo de áreas QZT!</source>
@@ -7731,7 +7731,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Tem certeza que deseja embarcar as áreas QZT do grupo</source>
-        <translation>Are you sure you want to embark the QZT areas of group</translation>
+        <translation>Are you sure you want to load the QZT areas of group</translation>
     </message>
     <message>
         <source>no veículo</source>
@@ -7739,18 +7739,18 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Veí­culo deve ser selecionado para a desembarcação</source>
-        <translation>A vehicle must be selected for disembarking</translation>
+        <translation>A vehicle must be selected for unloading</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar as áreas QZT do veículo</source>
-        <translation>Are you sure you want to disembark the QZT areas of vehicle</translation>
+        <translation>Are you sure you want to unload the QZT areas of vehicle</translation>
     </message>
 </context>
 <context>
     <name>frmCadGrupoComando</name>
     <message>
         <source>Cadastro de Grupo de Comandos</source>
-        <translation>Command Group Register</translation>
+        <translation>Command group register</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
@@ -7861,7 +7861,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Cadastro de Grupo de Motoristas</source>
-        <translation>Driver Group Register</translation>
+        <translation>Driver group register</translation>
     </message>
     <message>
         <source>Cliente</source>
@@ -7901,7 +7901,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Excluir Grupo de Motorista</source>
-        <translation>Delete Driver Group</translation>
+        <translation>Delete driver group</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir o grupo de motorista?</source>
@@ -7963,7 +7963,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     <name>frmCadGrupoTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
-        <translation>Driving Time - Rules</translation>
+        <translation>Driving time - rules</translation>
     </message>
     <message>
         <source>Regra Ativa</source>
@@ -8015,7 +8015,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</source>
-        <translation>This journey has drivers linked to it, who will be moved to the DEFAULT rule (Law 13.103). Are you sure you want to delete this journey?</translation>
+        <translation>These working hours have drivers linked to them, who will be moved to the DEFAULT rule (Law 13.103). Are you sure you want to delete these working hours?</translation>
     </message>
     <message>
         <source>Deseja realmente excluir a regra: &apos;%1&apos;?</source>
@@ -8193,7 +8193,7 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Cadastro de Layouts de Ações Embarcadas - QZT</source>
-        <translation>Embedded Action Layout Register - QZT</translation>
+        <translation>On-board action layout register - QZT</translation>
     </message>
     <message>
         <source>Restrição</source>
@@ -8233,7 +8233,7 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir o layout de ação embarcada &quot;%1&quot;?</source>
-        <translation>Are you sure you want to delete the embedded action layout &quot;%1&quot;?</translation>
+        <translation>Are you sure you want to delete the on-board action layout &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja alterar o layout &quot;%1&quot;?</source>
@@ -8241,15 +8241,15 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
-        <translation>You must select a layout and a vehicle to embark!</translation>
+        <translation>You must select a layout and a vehicle to load!</translation>
     </message>
     <message>
         <source>O layout deve conter pelo menos uma ação embarcada!</source>
-        <translation>The layout must contain at least one embedded action!</translation>
+        <translation>The layout must contain at least one on-board action!</translation>
     </message>
     <message>
         <source>Salve o layout antes de embarcá-lo.</source>
-        <translation>Save the layout before embarking it.</translation>
+        <translation>Save the layout before loading it.</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -8257,19 +8257,19 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</source>
-        <translation>To embark an embedded action layout a driver must be embarked.</translation>
+        <translation>To load an on-board action layout a driver must be loaded.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo &quot;%2&quot;?</source>
-        <translation>Are you sure you want to embark &quot;%1&quot; on the vehicle &quot;%2&quot;?</translation>
+        <translation>Are you sure you want to load &quot;%1&quot; onto the vehicle &quot;%2&quot;?</translation>
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>You must select a vehicle to disembark!</translation>
+        <translation>You must select a vehicle to unload!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja remover esta ação embarcada?</source>
-        <translation>Are you sure you want to remove this embedded action?</translation>
+        <translation>Are you sure you want to remove this on-board action?</translation>
     </message>
 </context>
 <context>
@@ -8335,7 +8335,7 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation>Lo&amp;ad</translation>
+        <translation>Loa&amp;d</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
@@ -8652,11 +8652,11 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Lista de Layouts de Teclado:</source>
-        <translation>Keyboard layout list:</translation>
+        <translation>Keypad layout list:</translation>
     </message>
     <message>
         <source>Cadastro de Layout de Teclados</source>
-        <translation>Keyboard layout register</translation>
+        <translation>Keypad layout register</translation>
     </message>
     <message>
         <source>Mensagens:</source>
@@ -8855,7 +8855,7 @@ Bramolix classes.</translation>
     <name>frmCadPontoReferencia</name>
     <message>
         <source>Cadastro de Pontos de Referência</source>
-        <translation>Reference Point Register</translation>
+        <translation>Reference point register</translation>
     </message>
     <message>
         <source>Lista de pontos de referência:</source>
@@ -8970,7 +8970,7 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
+        <translation>C&amp;lose</translation>
     </message>
     <message>
         <source>&amp;Importar e plotar...</source>
@@ -9125,7 +9125,7 @@ Bramolix classes.</translation>
     <name>frmCadRotaEmbarcada</name>
     <message>
         <source>Cadastro de Rota Embarcável</source>
-        <translation>Embeddable route register</translation>
+        <translation>Loadable route register</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
@@ -9149,7 +9149,7 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Embarcar/&amp;Desembarcar</source>
-        <translation>Embark/&amp;Disembark</translation>
+        <translation>Load/&amp;Unload</translation>
     </message>
     <message>
         <source>Bloqueio</source>
@@ -9165,7 +9165,7 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Report de Violação</source>
-        <translation>Violation report</translation>
+        <translation>Tamper report</translation>
     </message>
     <message>
         <source>Fil&amp;tro:</source>
@@ -9217,7 +9217,7 @@ register a new route with the settings you want.</translation>
     </message>
     <message>
         <source>Embarque</source>
-        <translation>Embark</translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>Valor(rtedisponivel) Orig.</source>
@@ -9233,7 +9233,7 @@ register a new route with the settings you want.</translation>
     </message>
     <message>
         <source>Rota Embarcável</source>
-        <translation>Embeddable route</translation>
+        <translation>Loadable route</translation>
     </message>
     <message>
         <source>Selecione uma Rota!</source>
@@ -9245,11 +9245,11 @@ register a new route with the settings you want.</translation>
     </message>
     <message>
         <source>Comando para embarque de rota enviado com sucesso!</source>
-        <translation>Route embark command sent successfully!</translation>
+        <translation>Route load command sent successfully!</translation>
     </message>
     <message>
         <source>Comando para desembarque de rota enviado com sucesso!!</source>
-        <translation>Route disembark command sent successfully!!</translation>
+        <translation>Route unload command sent successfully!!</translation>
     </message>
     <message>
         <source>Excluir</source>
@@ -9285,7 +9285,7 @@ register a new route with the settings you want.</translation>
     </message>
     <message>
         <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
-        <translation>Select one of the options (Blocking/Siren/Audible alert/Violation report)!</translation>
+        <translation>Select one of the options (blocking/siren/audible alert/tamper report)!</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -9312,7 +9312,7 @@ register a new route with the settings you want.</translation>
     </message>
     <message>
         <source>Rotas Embarcadas</source>
-        <translation>Embedded routes</translation>
+        <translation>On-board routes</translation>
     </message>
     <message>
         <source>Erro ao associar Mapa! - %1</source>
@@ -9455,7 +9455,7 @@ ATTENTION: For the vehicle </translation>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
-        <translation>Driving Time - Rules</translation>
+        <translation>Driving time - rules</translation>
     </message>
     <message>
         <source>hh:mm</source>
@@ -9467,7 +9467,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>&amp;Jornada</source>
-        <translation>&amp;Journey</translation>
+        <translation>&amp;Working hours</translation>
     </message>
     <message>
         <source>&amp;Descanso do dia anterior</source>
@@ -9479,7 +9479,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>&amp;Paradas para descanso</source>
-        <translation>Rest &amp;stops</translation>
+        <translation>Rest s&amp;tops</translation>
     </message>
     <message>
         <source>Tempo máximo de dirigibilidade &amp;contínua</source>
@@ -9487,7 +9487,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>Número máximo de j&amp;ornadas na semana</source>
-        <translation>Maximum number of j&amp;ourneys in the week</translation>
+        <translation>Maximum number of w&amp;orking-hours periods in the week</translation>
     </message>
     <message>
         <source>dias</source>
@@ -9499,7 +9499,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>Tempo para &amp;identificação de troca de jornada</source>
-        <translation>Time to &amp;identify a change of journey</translation>
+        <translation>Time to &amp;identify a change of working hours</translation>
     </message>
     <message>
         <source>Tempo de parada para &amp;almoço</source>
@@ -9507,23 +9507,23 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>Horas Trabalhadas na Semana</source>
-        <translation>Hours Worked in the Week</translation>
+        <translation>Hours worked in the week</translation>
     </message>
     <message>
         <source>Horas Dirigidas na Semana</source>
-        <translation>Hours Driven in the Week</translation>
+        <translation>Hours driven in the week</translation>
     </message>
     <message>
         <source>Desconsiderar refeição para jornadas curtas</source>
-        <translation>Disregard the meal in short journeys</translation>
+        <translation>Disregard the meal in short working hours</translation>
     </message>
     <message>
         <source>Limite da jornada total para desconsiderar refeição</source>
-        <translation>Total journey limit for disregarding the meal</translation>
+        <translation>Total working hours limit for disregarding the meal</translation>
     </message>
     <message>
         <source>Habilitar Troca de Turno</source>
-        <translation>Enable Shift Change</translation>
+        <translation>Enable shift change</translation>
     </message>
     <message>
         <source>Limite de tempo para considerar Troca de Turno</source>
@@ -9535,7 +9535,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>Contabilizar tempo de espera na jornada</source>
-        <translation>Count waiting time in the journey</translation>
+        <translation>Count waiting time in the working hours</translation>
     </message>
     <message>
         <source>&amp;Salvar</source>
@@ -9555,7 +9555,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>Limite da jornada total para desconsiderar refeição deve ser maior que 00:00!</source>
-        <translation>The total journey limit for disregarding the meal must be above 00:00!</translation>
+        <translation>The total working hours limit for disregarding the meal must be above 00:00!</translation>
     </message>
     <message>
         <source>Limite de Troca de Turno deve ser maior que 00:00!</source>
@@ -9563,7 +9563,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>Limite da jornada total para desconsiderar refeição deve ser menor que a Jornada!</source>
-        <translation>The total journey limit for disregarding the meal must be below the Journey!</translation>
+        <translation>The total working hours limit for disregarding the meal must be below the working hours!</translation>
     </message>
     <message>
         <source>O máximo de Hora Extra Permitida(somente tablet) é de 12h!</source>
@@ -9578,11 +9578,11 @@ ATTENTION: For the vehicle </translation>
     <name>frmCadTecladoPWX7</name>
     <message>
         <source>Lista de Layouts de Teclado</source>
-        <translation>Keyboard layout list</translation>
+        <translation>Keypad layout list</translation>
     </message>
     <message>
         <source>Cadastro de Layout de Teclado PWX7</source>
-        <translation>PWX7 keyboard layout register</translation>
+        <translation>PWX7 keypad layout register</translation>
     </message>
     <message>
         <source>Adicionar</source>
@@ -9750,7 +9750,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
+        <translation>C&amp;lose</translation>
     </message>
     <message>
         <source>Login</source>
@@ -10241,7 +10241,7 @@ Any logins bound to it will be removed from the profile.</translation>
     </message>
     <message>
         <source>Relatório de Jornada</source>
-        <translation>Journey report</translation>
+        <translation>Working hours report</translation>
     </message>
     <message>
         <source>Salvar</source>
@@ -10477,7 +10477,7 @@ Any logins bound to it will be removed from the profile.</translation>
     </message>
     <message>
         <source>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de Jornada e para os relatórios Analítico e Analítico por Evento.</source>
-        <translation>With this option checked, the journey, detailed and detailed-by-event reports carry a signature field for the drivers.</translation>
+        <translation>With this option checked, the working hours, detailed and detailed-by-event reports carry a signature field for the drivers.</translation>
     </message>
     <message>
         <source>Todos os Motoristas</source>
@@ -10585,19 +10585,19 @@ Any logins bound to it will be removed from the profile.</translation>
     </message>
     <message>
         <source>Analítico de jornada CSV</source>
-        <translation>Detailed journey CSV</translation>
+        <translation>Detailed working hours CSV</translation>
     </message>
     <message>
         <source>Analítico de jornada PDF</source>
-        <translation>Detailed journey PDF</translation>
+        <translation>Detailed working hours PDF</translation>
     </message>
     <message>
         <source>Consolidado de jornada CSV</source>
-        <translation>Summary journey CSV</translation>
+        <translation>Summary working hours CSV</translation>
     </message>
     <message>
         <source>Consolidado de jornada PDF</source>
-        <translation>Summary journey PDF</translation>
+        <translation>Summary working hours PDF</translation>
     </message>
     <message>
         <source>Nome do Agendamento duplicado</source>
@@ -10686,7 +10686,7 @@ Please change the parameters of schedule %4 to avoid duplicate information; if n
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar os motoristas do veí­culo placa </source>
-        <translation>Really remove the drivers from the vehicle with plate </translation>
+        <translation>Are you sure you want to unload the drivers from the vehicle with plate </translation>
     </message>
 </context>
 <context>
@@ -10906,7 +10906,7 @@ Follow its execution in the command report!</translation>
     <name>frmEmbarqueRota</name>
     <message>
         <source>Embarque/Desembarque de Rota</source>
-        <translation>Route embark/disembark</translation>
+        <translation>Route load/unload</translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -10934,7 +10934,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Report de Violação</source>
-        <translation>Violation report</translation>
+        <translation>Tamper report</translation>
     </message>
     <message>
         <source>Filtros</source>
@@ -10962,7 +10962,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>O embarque da rota é compatível somente com equipamentos PNQ6172 e HZL745</source>
-        <translation>Route embarking works only with PNQ6172 and HZL745 devices</translation>
+        <translation>Route loading works only with PNQ6172 and HZL745 devices</translation>
     </message>
     <message>
         <source>&amp;&gt;&gt;</source>
@@ -10974,11 +10974,11 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation>E&amp;mbark</translation>
+        <translation>&amp;Load</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Disembark</translation>
+        <translation>&amp;Unload</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -10990,11 +10990,11 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation>Embark</translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Disembark</translation>
+        <translation>Unload</translation>
     </message>
 </context>
 <context>
@@ -11308,7 +11308,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Salvar o Modelo de Importação no arquivo</source>
-        <translation>Save the Import Template to the file</translation>
+        <translation>Save the import template to the file</translation>
     </message>
     <message>
         <source>txt (*.txt)</source>
@@ -11893,7 +11893,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     <name>frmMacro</name>
     <message>
         <source>Cadastro de Macro VLQR</source>
-        <translation>VLQR Macro Registration</translation>
+        <translation>VLQR macro registration</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -11908,7 +11908,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     <name>frmMacroKb70</name>
     <message>
         <source>Cadastro de Macro KB70</source>
-        <translation>KB70 Macro Registration</translation>
+        <translation>KB70 macro registration</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -12083,7 +12083,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Alertas Korvan Caminhoneiro</source>
-        <translation>&amp;Korvan Trucker alerts</translation>
+        <translation>&amp;Korvan Caminhoneiro alerts</translation>
     </message>
     <message>
         <source>&amp;Layout Macro PWX7</source>
@@ -12119,7 +12119,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Layout de Teclado KB60</source>
-        <translation>&amp;KB60 keyboard layout</translation>
+        <translation>&amp;KB60 keypad layout</translation>
     </message>
     <message>
         <source>&amp;Layout Macro VLQR</source>
@@ -13043,7 +13043,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Relatório De Veí­culos em Teste de Pânico</source>
-        <translation>Report Of Vehicles in Panic Test</translation>
+        <translation>Report of vehicles in panic test</translation>
     </message>
     <message>
         <source>Data</source>
@@ -13143,7 +13143,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Layout embarcado</source>
-        <translation>Embarked layout</translation>
+        <translation>On-board layout</translation>
     </message>
     <message>
         <source>Layout VLQR</source>
@@ -13151,7 +13151,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Nenhum layout VLQR embarcado no veí­culo %1.</source>
-        <translation>No VLQR layout embarked in vehicle %1.</translation>
+        <translation>No VLQR layout loaded onto vehicle %1.</translation>
     </message>
     <message>
         <source>&amp;Abrir formulário</source>
@@ -13163,7 +13163,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Nenhum layout AVL embarcado no veí­culo %1.</source>
-        <translation>No AVL layout embarked in vehicle %1.</translation>
+        <translation>No AVL layout loaded onto vehicle %1.</translation>
     </message>
     <message>
         <source>&amp;Enviar ao veículo</source>
@@ -13175,7 +13175,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Layout embarcado:</source>
-        <translation>Embarked layout:</translation>
+        <translation>On-board layout:</translation>
     </message>
 </context>
 <context>
@@ -13297,7 +13297,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Agregado</source>
-        <translation>Aggregate</translation>
+        <translation>Owner-operator</translation>
     </message>
     <message>
         <source>Terceiro</source>
@@ -13480,7 +13480,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Grupo(s) não embarcados :</source>
-        <translation>Group(s) not embarked :</translation>
+        <translation>Group(s) not loaded :</translation>
     </message>
     <message>
         <source>Veículo(s) sem equipamento compativel :</source>
@@ -13492,7 +13492,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
-        <translation>The group was not embarked into the listed vehicles because its settings are not compatible with the installed equipment.</translation>
+        <translation>The group was not loaded onto the listed vehicles because its settings are not compatible with the installed equipment.</translation>
     </message>
     <message>
         <source>O layout possui no total</source>
@@ -13500,7 +13500,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
-        <translation>groups, but the groups below were not embarked into the listed vehicles because their settings are not compatible with the installed equipment.</translation>
+        <translation>groups, but the groups below were not loaded onto the listed vehicles because their settings are not compatible with the installed equipment.</translation>
     </message>
 </context>
 <context>
@@ -13571,7 +13571,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     <name>frmRegrasXMotGrupo</name>
     <message>
         <source>Vinculo de Regras a Grupos</source>
-        <translation>Rule Links to Groups</translation>
+        <translation>Rule links to groups</translation>
     </message>
     <message>
         <source>Regra:</source>
@@ -13587,7 +13587,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Transferência de Motoristas para Grupo de Motoristas</source>
-        <translation>Moving Drivers to a Driver Group</translation>
+        <translation>Moving drivers to a driver group</translation>
     </message>
 </context>
 <context>
@@ -13598,7 +13598,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Grupos de Motoristas x Regras</source>
-        <translation>Driver Groups x Rules</translation>
+        <translation>Driver groups x rules</translation>
     </message>
     <message>
         <source>&amp;Salvar</source>
@@ -13798,15 +13798,15 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Relatório de Ações Embarcadas - QZT</source>
-        <translation>Embarked Actions Report - QZT</translation>
+        <translation>On-board actions report - QZT</translation>
     </message>
     <message>
         <source>Relatório de ação embarcada QZT</source>
-        <translation>QZT embarked action report</translation>
+        <translation>QZT on-board action report</translation>
     </message>
     <message>
         <source>é necessário selecionar uma ação embarcada.</source>
-        <translation>an embarked action must be selected.</translation>
+        <translation>an on-board action must be selected.</translation>
     </message>
 </context>
 <context>
@@ -14302,11 +14302,11 @@ Try again!</translation>
     </message>
     <message>
         <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
-        <translation>Spoken guide layout embark command sent!</translation>
+        <translation>Spoken guide layout load command sent!</translation>
     </message>
     <message>
         <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
-        <translation>Spoken guide layout disembark command sent!</translation>
+        <translation>Spoken guide layout unload command sent!</translation>
     </message>
     <message>
         <source>Layout de Rotograma Falado</source>
@@ -14316,7 +14316,7 @@ Try again!</translation>
         <source>Layout de rotograma não pode ter grupo vazio!
 Verificar e realizar um novo embarque!</source>
         <translation>A spoken guide layout cannot have an empty group!
-Check it and embark again!</translation>
+Check it and load again!</translation>
     </message>
 </context>
 <context>
@@ -14366,7 +14366,7 @@ Check it and embark again!</translation>
     </message>
     <message>
         <source>&amp;Senha atual:</source>
-        <translation>&amp;Current password:</translation>
+        <translation>C&amp;urrent password:</translation>
     </message>
     <message>
         <source>&amp;Nova senha:</source>
@@ -14749,11 +14749,11 @@ Please try again!</translation>
     </message>
     <message>
         <source>Bloqueio progressivo</source>
-        <translation>Progressive immobiliser</translation>
+        <translation>Progressive block</translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation>Immobiliser</translation>
+        <translation>Block</translation>
     </message>
     <message>
         <source>Alertas</source>
@@ -14769,7 +14769,7 @@ Please try again!</translation>
     </message>
     <message>
         <source>Não é possí­vel calcular contra-senha para este teclado!</source>
-        <translation>It is not pos­sible to compute a counter-password for this keypad!</translation>
+        <translation>It is not possible to compute a counter-password for this keypad!</translation>
     </message>
     <message>
         <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
@@ -14836,7 +14836,7 @@ Please try again!</translation>
     </message>
     <message>
         <source>Transferência de Motoristas para Grupo de Motoristas</source>
-        <translation>Moving Drivers to a Driver Group</translation>
+        <translation>Moving drivers to a driver group</translation>
     </message>
     <message>
         <source>Sem nome</source>
@@ -15030,7 +15030,7 @@ Nearby vehicles:
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
+        <translation>C&amp;lose</translation>
     </message>
     <message>
         <source>Alertas</source>
@@ -15086,7 +15086,7 @@ Nearby vehicles:
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
+        <translation>O&amp;K</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -15228,7 +15228,7 @@ Nearby vehicles:
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Remove from device</translation>
+        <translation>Unload</translation>
     </message>
 </context>
 <context>
@@ -15243,7 +15243,7 @@ Nearby vehicles:
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Remove from device</translation>
+        <translation>Unload</translation>
     </message>
 </context>
 <context>
@@ -15873,11 +15873,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Ativar bloqueio de freio da carreta</source>
-        <translation>Enable trailer brake lock</translation>
+        <translation>Enable trailer brake block</translation>
     </message>
     <message>
         <source>Desativar bloqueio de freio da carreta</source>
-        <translation>Disable trailer brake lock</translation>
+        <translation>Disable trailer brake block</translation>
     </message>
     <message>
         <source>Ativar bloqueio master</source>
@@ -15941,11 +15941,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Inibir desengate bitrem</source>
-        <translation>Inhibit double-trailer uncoupling</translation>
+        <translation>Inhibit B-train uncoupling</translation>
     </message>
     <message>
         <source>Desinibir desengate bitrem</source>
-        <translation>Uninhibit double-trailer uncoupling</translation>
+        <translation>Uninhibit B-train uncoupling</translation>
     </message>
     <message>
         <source>Inibir sensor tampa combustí­vel</source>
@@ -16101,11 +16101,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Ativar desengate bitrem</source>
-        <translation>Enable double-trailer uncoupling</translation>
+        <translation>Enable B-train uncoupling</translation>
     </message>
     <message>
         <source>Desativar desengate bitrem</source>
-        <translation>Disable double-trailer uncoupling</translation>
+        <translation>Disable B-train uncoupling</translation>
     </message>
     <message>
         <source>Ativar desengate de carreta</source>
@@ -16828,15 +16828,15 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir todos os sensores?</source>
-        <translation>Are you sure you want to release all sensors?</translation>
+        <translation>Are you sure you want to uninhibit all sensors?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir violação de painel?</source>
-        <translation>Are you sure you want to inhibit panel violation?</translation>
+        <translation>Are you sure you want to inhibit panel tampering?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir violação de painel?</source>
-        <translation>Are you sure you want to release panel violation?</translation>
+        <translation>Are you sure you want to uninhibit panel tampering?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor de capô?</source>
@@ -16844,7 +16844,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor de capô?</source>
-        <translation>Are you sure you want to release the bonnet sensor?</translation>
+        <translation>Are you sure you want to uninhibit the bonnet sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor de braço articulado descarga?</source>
@@ -16852,7 +16852,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor de braço articulado descarga?</source>
-        <translation>Are you sure you want to release the articulated unloading arm sensor?</translation>
+        <translation>Are you sure you want to uninhibit the articulated unloading arm sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir desengate?</source>
@@ -16860,7 +16860,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir desengate?</source>
-        <translation>Are you sure you want to release uncoupling?</translation>
+        <translation>Are you sure you want to uninhibit uncoupling?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir desengate bitrem?</source>
@@ -16868,7 +16868,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir desengate bitrem?</source>
-        <translation>Are you sure you want to release B-train uncoupling?</translation>
+        <translation>Are you sure you want to uninhibit B-train uncoupling?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir desengate de carreta?</source>
@@ -16876,15 +16876,15 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir desengate de carreta?</source>
-        <translation>Are you sure you want to release trailer uncoupling?</translation>
+        <translation>Are you sure you want to uninhibit trailer uncoupling?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor violação?</source>
-        <translation>Are you sure you want to inhibit the violation sensor?</translation>
+        <translation>Are you sure you want to inhibit the tamper sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor violação?</source>
-        <translation>Are you sure you want to release the violation sensor?</translation>
+        <translation>Are you sure you want to uninhibit the tamper sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor portas?</source>
@@ -16892,7 +16892,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor portas?</source>
-        <translation>Are you sure you want to release the doors sensor?</translation>
+        <translation>Are you sure you want to uninhibit the doors sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor porta motorista?</source>
@@ -16900,7 +16900,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor porta motorista?</source>
-        <translation>Are you sure you want to release the driver&apos;s door sensor?</translation>
+        <translation>Are you sure you want to uninhibit the driver&apos;s door sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor porta carona?</source>
@@ -16908,7 +16908,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor porta carona?</source>
-        <translation>Are you sure you want to release the passenger&apos;s door sensor?</translation>
+        <translation>Are you sure you want to uninhibit the passenger&apos;s door sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor baú?</source>
@@ -16916,7 +16916,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor baú?</source>
-        <translation>Are you sure you want to release the cargo-box sensor?</translation>
+        <translation>Are you sure you want to uninhibit the cargo-box sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor baú lateral?</source>
@@ -16924,7 +16924,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor baú lateral?</source>
-        <translation>Are you sure you want to release the side cargo-box sensor?</translation>
+        <translation>Are you sure you want to uninhibit the side cargo-box sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor bau traseiro?</source>
@@ -16932,7 +16932,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor baú traseiro?</source>
-        <translation>Are you sure you want to release the rear cargo-box sensor?</translation>
+        <translation>Are you sure you want to uninhibit the rear cargo-box sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor janelas?</source>
@@ -16940,7 +16940,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor janelas?</source>
-        <translation>Are you sure you want to release the windows sensor?</translation>
+        <translation>Are you sure you want to uninhibit the windows sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor tampa combustí­vel?</source>
@@ -16948,7 +16948,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir tampa combustí­vel?</source>
-        <translation>Are you sure you want to release the fuel cap?</translation>
+        <translation>Are you sure you want to uninhibit the fuel cap?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sirene em modo seguro?</source>
@@ -17032,11 +17032,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar violação de painel em modo seguro?</source>
-        <translation>Are you sure you want to turn on safe mode for panel violation?</translation>
+        <translation>Are you sure you want to turn on safe mode for panel tampering?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar violação de painel em modo seguro?</source>
-        <translation>Are you sure you want to turn off safe mode for panel violation?</translation>
+        <translation>Are you sure you want to turn off safe mode for panel tampering?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sensor de capô em modo seguro?</source>
@@ -17080,11 +17080,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sensor violação em modo seguro?</source>
-        <translation>Are you sure you want to turn on safe mode for the violation sensor?</translation>
+        <translation>Are you sure you want to turn on safe mode for the tamper sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar sensor violação em modo seguro?</source>
-        <translation>Are you sure you want to turn off safe mode for the violation sensor?</translation>
+        <translation>Are you sure you want to turn off safe mode for the tamper sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sensor portas em modo seguro?</source>
@@ -17356,11 +17356,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Inibção e Desinibição de Sensores</source>
-        <translation>Sensor inhibit and release</translation>
+        <translation>Sensor inhibit and uninhibit</translation>
     </message>
     <message>
         <source>Inibção e Desinibição de Atuadores</source>
-        <translation>Output inhibit and release</translation>
+        <translation>Output inhibit and uninhibit</translation>
     </message>
     <message>
         <source>Notas e Descrições</source>
@@ -17605,31 +17605,31 @@ The area drawn has %2 m²</translation>
     <message>
         <source>Não foi possí­vel gerar o relatório. 
 Limite de dias para geração do relatório é 31 dias.</source>
-        <translation>The report could not be gener­ated. 
+        <translation>The report could not be generated. 
 The limit for generating a report is 31 days.</translation>
     </message>
     <message>
         <source>Não foi possí­vel gerar o relatório. 
 Limite de tempo para geração do relatório é 6 meses.</source>
-        <translation>The report could not be gener­ated. 
+        <translation>The report could not be generated. 
 The time limit for generating a report is 6 months.</translation>
     </message>
     <message>
         <source>Não foi possí­vel gerar o relatório. 
 Limite de veiculos é 15.</source>
-        <translation>The report could not be gener­ated. 
+        <translation>The report could not be generated. 
 The vehicle limit is 15.</translation>
     </message>
     <message>
         <source>Não foi possí­vel gerar o relatório. 
 Limite de layouts é 15.</source>
-        <translation>The report could not be gener­ated. 
+        <translation>The report could not be generated. 
 The layout limit is 15.</translation>
     </message>
     <message>
         <source>Não foi possí­vel gerar o relatório. 
  Selecione um grupo de motoristas.</source>
-        <translation>The report could not be gener­ated. 
+        <translation>The report could not be generated. 
  Select a driver group.</translation>
     </message>
 </context>

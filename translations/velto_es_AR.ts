@@ -70,11 +70,11 @@
     </message>
     <message>
         <source>Concluí­do em</source>
-        <translation>Conclui­da el</translation>
+        <translation>Concluida el</translation>
     </message>
     <message>
         <source>Data iní­cio</source>
-        <translation>Fecha de ini­cio</translation>
+        <translation>Fecha de inicio</translation>
     </message>
     <message>
         <source>Data fim</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
 </context>
 <context>
@@ -877,11 +877,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de embarcar grupo de pontos</source>
-        <translation>Comando de cargar grupo de puntos en el equipo</translation>
+        <translation>Comando de embarcar grupo de puntos</translation>
     </message>
     <message>
         <source>Comando de desembarcar grupo de pontos</source>
-        <translation>Comando de quitar grupo de puntos del equipo</translation>
+        <translation>Comando de desembarcar grupo de puntos</translation>
     </message>
     <message>
         <source>Comando de iní­cio de operação</source>
@@ -909,7 +909,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de embarcar layout de teclado KB60</source>
-        <translation>Comando de cargar diseño de teclado KB60 en el equipo</translation>
+        <translation>Comando de embarcar diseño de teclado KB60</translation>
     </message>
     <message>
         <source>Comando de inserir nota</source>
@@ -1029,11 +1029,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de inserir Ação Embarcada</source>
-        <translation>Comando de insertar Acción Embarcada</translation>
+        <translation>Comando de insertar acción embarcada</translation>
     </message>
     <message>
         <source>Comando de excluir Ação Embarcada</source>
-        <translation>Comando de eliminar Acción Embarcada</translation>
+        <translation>Comando de eliminar acción embarcada</translation>
     </message>
     <message>
         <source>Comando de solicitação de ações embarcadas</source>
@@ -1049,11 +1049,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de desembarcar Ação Embarcada</source>
-        <translation>Comando de quitar Acción Embarcada del equipo</translation>
+        <translation>Comando de desembarcar acción embarcada</translation>
     </message>
     <message>
         <source>Comando de embarcar Ação Embarcada</source>
-        <translation>Comando de cargar Acción Embarcada en el equipo</translation>
+        <translation>Comando de embarcar acción embarcada</translation>
     </message>
     <message>
         <source>Comando de contra-senha KB60</source>
@@ -1089,11 +1089,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de embarcar Layout VLQR</source>
-        <translation>Comando de cargar Diseño VLQR en el equipo</translation>
+        <translation>Comando de embarcar Diseño VLQR</translation>
     </message>
     <message>
         <source>Comando de enviar Formulário Macro VLQR</source>
-        <translation>Comando de enviar Formulario Macro VLQR</translation>
+        <translation>Comando de enviar formulario macro VLQR</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout VLQR atual</source>
@@ -1101,7 +1101,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de desembarcar Layout VLQR</source>
-        <translation>Comando de quitar Diseño VLQR del equipo</translation>
+        <translation>Comando de desembarcar Diseño VLQR</translation>
     </message>
     <message>
         <source>Comando de solicitação de imagem do mapa</source>
@@ -1141,11 +1141,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de embarcar layout AVL</source>
-        <translation>Comando de cargar diseño AVL en el equipo</translation>
+        <translation>Comando de embarcar diseño AVL</translation>
     </message>
     <message>
         <source>Comando de desembarcar layout AVL</source>
-        <translation>Comando de quitar diseño AVL del equipo</translation>
+        <translation>Comando de desembarcar diseño AVL</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout AVL atual</source>
@@ -1225,11 +1225,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Embarcar layout de macro KB70</source>
-        <translation>Cargar diseño de macros KB70 en el equipo</translation>
+        <translation>Embarcar diseño de macros KB70</translation>
     </message>
     <message>
         <source>Desembarcar layout de macro KB70</source>
-        <translation>Quitar diseño de macros KB70 del equipo</translation>
+        <translation>Desembarcar diseño de macros KB70</translation>
     </message>
     <message>
         <source>Layout de macro KB70 atual</source>
@@ -1317,11 +1317,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Desembarcar layout de ações embarcadas QZT</source>
-        <translation>Quitar diseño de acciones embarcadas QZT del equipo</translation>
+        <translation>Desembarcar diseño de acciones embarcadas QZT</translation>
     </message>
     <message>
         <source>Embarcar layout de ações embarcadas QZT</source>
-        <translation>Cargar diseño de acciones embarcadas QZT en el equipo</translation>
+        <translation>Embarcar diseño de acciones embarcadas QZT</translation>
     </message>
     <message>
         <source>Inserção de layout de ações embarcadas QZT</source>
@@ -1369,11 +1369,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de embarcação de um grupo de áreas QZT</source>
-        <translation>Comando de carga en el equipo de un grupo de áreas QZT</translation>
+        <translation>Comando de embarque de un grupo de áreas QZT</translation>
     </message>
     <message>
         <source>Comando de desembarcação de um grupo de áreas QZT</source>
-        <translation>Comando de quitar del equipo un grupo de áreas QZT</translation>
+        <translation>Comando de desembarcar un grupo de áreas QZT</translation>
     </message>
     <message>
         <source>Comando de exclusão de um cadastro de motorista</source>
@@ -1433,7 +1433,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando para obtenção da lista de motoristas embarcados para um veí­culo.</source>
-        <translation>Comando para obtener la lista de conductores cargados en un vehículo.</translation>
+        <translation>Comando para obtener la lista de conductores embarcados en un vehículo.</translation>
     </message>
     <message>
         <source>Comando resetar alarme limpando o perfil de segurança.</source>
@@ -1473,11 +1473,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando para embarcar um layout de um grupo de áreas QZT.</source>
-        <translation>Comando para cargar en el equipo un diseño de un grupo de áreas QZT.</translation>
+        <translation>Comando para embarcar un diseño de un grupo de áreas QZT.</translation>
     </message>
     <message>
         <source>Comando para desembarcar um layout de um grupo de áreas QZT.</source>
-        <translation>Comando para quitar del equipo un diseño de un grupo de áreas QZT.</translation>
+        <translation>Comando para desembarcar un diseño de un grupo de áreas QZT.</translation>
     </message>
     <message>
         <source>Comando de veí­culos gerenciadora</source>
@@ -1509,11 +1509,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando para embarcar de sequência de macro Kb70</source>
-        <translation>Comando para cargar en el equipo la secuencia de macros Kb70</translation>
+        <translation>Comando para embarcar la secuencia de macros Kb70</translation>
     </message>
     <message>
         <source>Comando para desembarcar de sequência de macro Kb70</source>
-        <translation>Comando para quitar del equipo la secuencia de macros Kb70</translation>
+        <translation>Comando para desembarcar la secuencia de macros Kb70</translation>
     </message>
     <message>
         <source>Comando para troca de rota em operação</source>
@@ -1657,7 +1657,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Layout PWX7 Embarcado com Sucesso</source>
-        <translation>Diseño PWX7 cargado en el equipo con éxito</translation>
+        <translation>Diseño PWX7 embarcado con éxito</translation>
     </message>
     <message>
         <source>Comando de clientes frame</source>
@@ -1677,11 +1677,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Embarque de Layout de Rotograma Falado enviado</source>
-        <translation>Carga de Diseño de Hoja de Ruta Hablada enviada</translation>
+        <translation>Embarque de diseño de hoja de ruta hablada enviada</translation>
     </message>
     <message>
         <source>Desembarque de Layout de Rotograma Falado enviado</source>
-        <translation>Retiro de Diseño de Hoja de Ruta Hablada enviado</translation>
+        <translation>Desembarque de diseño de hoja de ruta hablada enviado</translation>
     </message>
     <message>
         <source>Notificação concluida com sucesso</source>
@@ -1829,7 +1829,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Nenhum layout AVL embarcado.</source>
-        <translation>Ningún diseño AVL cargado en el equipo.</translation>
+        <translation>Ningún diseño AVL embarcado.</translation>
     </message>
     <message>
         <source>Imagem do mapa</source>
@@ -1865,7 +1865,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Nenhum layout de teclado embarcado.</source>
-        <translation>Ningún diseño de teclado cargado en el equipo.</translation>
+        <translation>Ningún diseño de teclado embarcado.</translation>
     </message>
     <message>
         <source>Erro grave</source>
@@ -2666,7 +2666,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Municí­pio</source>
-        <translation>Munici­pio</translation>
+        <translation>Municipio</translation>
     </message>
     <message>
         <source>Rua</source>
@@ -2694,7 +2694,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Ponto Ref. Emb.</source>
-        <translation>Punto Ref. Emb.</translation>
+        <translation>Punto ref. emb.</translation>
     </message>
     <message>
         <source>Temp. 1</source>
@@ -3128,7 +3128,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Layout de pontos:</source>
-        <translation>Layout de puntos:</translation>
+        <translation>Diseño de puntos:</translation>
     </message>
     <message>
         <source>Selecione...</source>
@@ -3219,7 +3219,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Layout:</source>
-        <translation>Layout:</translation>
+        <translation>Diseño:</translation>
     </message>
     <message>
         <source>Macro:</source>
@@ -3351,7 +3351,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Área/Ponto/Cerca</source>
-        <translation>Área/Punto/Cerca</translation>
+        <translation>Área/punto/cerca</translation>
     </message>
     <message>
         <source>Área:</source>
@@ -3798,11 +3798,11 @@ Detalles: </translation>
     <name>dlgCadLayoutAcaoEmbarcadaKRV410</name>
     <message>
         <source>Layouts de ações embarcadas</source>
-        <translation>Layouts de acciones embarcadas</translation>
+        <translation>Diseños de acciones embarcadas</translation>
     </message>
     <message>
         <source>Layouts de ações:</source>
-        <translation>Layouts de acciones:</translation>
+        <translation>Diseños de acciones:</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
@@ -3853,11 +3853,11 @@ Detalles: </translation>
     <name>dlgCadLayoutMacroKb70</name>
     <message>
         <source>Cadastro de Layout de Macro KB70</source>
-        <translation>Registro de layout de macros KB70</translation>
+        <translation>Registro de diseño de macros KB70</translation>
     </message>
     <message>
         <source>Lista de layouts de macros KB70:</source>
-        <translation>Lista de layouts de macros KB70:</translation>
+        <translation>Lista de diseños de macros KB70:</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
@@ -3865,7 +3865,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>&amp;Excluir</source>
@@ -4119,7 +4119,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Cadastro de embarque de motorista</source>
-        <translation>Registro de carga de conductor</translation>
+        <translation>Registro de embarque de conductor</translation>
     </message>
     <message>
         <source>Cadastro de ação embarcada QZT</source>
@@ -4906,7 +4906,7 @@ Detalles: </translation>
     <name>dlgEmbarqueMotorista</name>
     <message>
         <source>Embarque de Motoristas</source>
-        <translation>Carga de conductores</translation>
+        <translation>Embarque de conductores</translation>
     </message>
     <message>
         <source>Filtro de motoristas</source>
@@ -4946,7 +4946,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adiciona o motorista selecionado à lista para embarcar no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Agrega el conductor seleccionado a la lista para cargar en el vehículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Agrega el conductor seleccionado a la lista para embarcar en el vehículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Adicionar motorista</source>
@@ -4962,19 +4962,19 @@ Detalles: </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Embarca os motoristas no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Carga los conductores en el vehículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Embarca los conductores en el vehículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation>Cargar</translation>
+        <translation>Embarcar</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desembarca os motoristas do veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quita los conductores del vehículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desembarca los conductores del vehículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Descargar</translation>
+        <translation>Desembarcar</translation>
     </message>
 </context>
 <context>
@@ -4996,11 +4996,11 @@ Detalles: </translation>
     <name>dlgLayoutAreasQzt</name>
     <message>
         <source>Layout de Áreas QZT</source>
-        <translation>Layout de áreas QZT</translation>
+        <translation>Diseño de áreas QZT</translation>
     </message>
     <message>
         <source>Lista de layouts de Áreas QZT:</source>
-        <translation>Lista de layouts de áreas QZT:</translation>
+        <translation>Lista de diseños de áreas QZT:</translation>
     </message>
     <message>
         <source>Adicionar</source>
@@ -5123,7 +5123,7 @@ Detalles: </translation>
     <name>dlgLayoutEmbarcado</name>
     <message>
         <source>Layout embarcado:</source>
-        <translation>Layout embarcado:</translation>
+        <translation>Diseño embarcado:</translation>
     </message>
     <message>
         <source>&amp;Abrir Formulário</source>
@@ -5138,11 +5138,11 @@ Detalles: </translation>
     <name>dlgLayoutPonto</name>
     <message>
         <source>Layout de Pontos</source>
-        <translation>Layout de puntos</translation>
+        <translation>Diseño de puntos</translation>
     </message>
     <message>
         <source>Lista de layouts:</source>
-        <translation>Lista de layouts:</translation>
+        <translation>Lista de diseños:</translation>
     </message>
     <message>
         <source>Adicionar</source>
@@ -5403,7 +5403,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Senh&amp;a [s]</source>
-        <translation>Contr&amp;aseña [s]</translation>
+        <translation>Contraseñ&amp;a [s]</translation>
     </message>
     <message>
         <source>Utilizar como macro de logout</source>
@@ -5419,7 +5419,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>Ac&amp;eptar</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -5651,11 +5651,11 @@ Detalles: </translation>
     <name>dlgRelatorioGrupoPontosAtual</name>
     <message>
         <source>Relatório Layout Grupo de Pontos Atual</source>
-        <translation>Informe del Layout de Grupo de Puntos Actual</translation>
+        <translation>Informe del diseño de grupo de puntos actual</translation>
     </message>
     <message>
         <source>Nome layout:</source>
-        <translation>Nombre del layout:</translation>
+        <translation>Nombre del diseño:</translation>
     </message>
     <message>
         <source>Fechar</source>
@@ -5824,7 +5824,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Layouts:</source>
-        <translation>Layouts:</translation>
+        <translation>Diseños:</translation>
     </message>
     <message>
         <source>Adicionar</source>
@@ -5844,7 +5844,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Embarcar layout de rotograma.</source>
-        <translation>Embarcar layout de hoja de ruta.</translation>
+        <translation>Embarcar diseño de hoja de ruta.</translation>
     </message>
     <message>
         <source>Pesquisa</source>
@@ -6049,7 +6049,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Layout de Pontos:</source>
-        <translation>Layout de puntos:</translation>
+        <translation>Diseño de puntos:</translation>
     </message>
     <message>
         <source>Placa veículo:</source>
@@ -6553,7 +6553,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>é necessário selecionar um layout de grupo de pontos!</source>
-        <translation>¡Es necesario seleccionar un layout de grupo de puntos!</translation>
+        <translation>¡Es necesario seleccionar un diseño de grupo de puntos!</translation>
     </message>
     <message>
         <source>é necessário selecionar um item da lista!</source>
@@ -6719,7 +6719,7 @@ El área dibujada tiene %2 m²</translation>
     <name>frmCadAcaoEmbarcadaDetalheKRV410</name>
     <message>
         <source>Cadastro de Ações Embarcadas - QZT </source>
-        <translation>Registro de Acciones Embarcadas - QZT </translation>
+        <translation>Registro de acciones embarcadas - QZT </translation>
     </message>
     <message>
         <source>Erro na recepção dos nomes dos grupos!</source>
@@ -6818,7 +6818,7 @@ El área dibujada tiene %2 m²</translation>
     <name>frmCadAcaoEmbarcadaKRV410</name>
     <message>
         <source>Cadastro de Ações Embarcadas - QZT</source>
-        <translation>Registro de Acciones Embarcadas - QZT</translation>
+        <translation>Registro de acciones embarcadas - QZT</translation>
     </message>
     <message>
         <source>Restrição</source>
@@ -7039,7 +7039,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>Veí­culos sem o alerta:</source>
@@ -7525,7 +7525,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <name>frmCadGrpMotorista</name>
     <message>
         <source>Cadastro de Grupo de Motoristas</source>
-        <translation>Registro de Grupos de Conductores</translation>
+        <translation>Registro de grupos de conductores</translation>
     </message>
     <message>
         <source>Grupo de Motoristas</source>
@@ -7750,7 +7750,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <name>frmCadGrupoComando</name>
     <message>
         <source>Cadastro de Grupo de Comandos</source>
-        <translation>Registro de Grupo de Comandos</translation>
+        <translation>Registro de grupo de comandos</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
@@ -7861,7 +7861,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Cadastro de Grupo de Motoristas</source>
-        <translation>Registro de Grupos de Conductores</translation>
+        <translation>Registro de grupos de conductores</translation>
     </message>
     <message>
         <source>Cliente</source>
@@ -7901,7 +7901,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Excluir Grupo de Motorista</source>
-        <translation>Eliminar Grupo de Conductores</translation>
+        <translation>Eliminar grupo de conductores</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir o grupo de motorista?</source>
@@ -7963,7 +7963,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <name>frmCadGrupoTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
-        <translation>Tiempo de Conducción - Reglas</translation>
+        <translation>Tiempo de conducción - reglas</translation>
     </message>
     <message>
         <source>Regra Ativa</source>
@@ -8193,7 +8193,7 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Cadastro de Layouts de Ações Embarcadas - QZT</source>
-        <translation>Registro de layouts de acciones embarcadas - QZT</translation>
+        <translation>Registro de diseños de acciones embarcadas - QZT</translation>
     </message>
     <message>
         <source>Restrição</source>
@@ -8209,7 +8209,7 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Novo layout</source>
-        <translation>Nuevo layout</translation>
+        <translation>Nuevo diseño</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -8233,23 +8233,23 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir o layout de ação embarcada &quot;%1&quot;?</source>
-        <translation>¿Está seguro de que desea eliminar el layout de acción embarcada &quot;%1&quot;?</translation>
+        <translation>¿Está seguro de que desea eliminar el diseño de acción embarcada &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja alterar o layout &quot;%1&quot;?</source>
-        <translation>¿Está seguro de que desea modificar el layout &quot;%1&quot;?</translation>
+        <translation>¿Está seguro de que desea modificar el diseño &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
-        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+        <translation>¡Debe seleccionar un diseño y un vehículo para embarcar!</translation>
     </message>
     <message>
         <source>O layout deve conter pelo menos uma ação embarcada!</source>
-        <translation>¡El layout debe contener al menos una acción embarcada!</translation>
+        <translation>¡El diseño debe contener al menos una acción embarcada!</translation>
     </message>
     <message>
         <source>Salve o layout antes de embarcá-lo.</source>
-        <translation>Guarde el layout antes de embarcarlo.</translation>
+        <translation>Guarde el diseño antes de embarcarlo.</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -8257,7 +8257,7 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</source>
-        <translation>Para embarcar un layout de acciones embarcadas es necesario embarcar un conductor.</translation>
+        <translation>Para embarcar un diseño de acciones embarcadas es necesario embarcar un conductor.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo &quot;%2&quot;?</source>
@@ -8276,11 +8276,11 @@ clases Bramolix.</translation>
     <name>frmCadLayoutAvl</name>
     <message>
         <source>Lista de Layouts AVL:</source>
-        <translation>Lista de layouts AVL:</translation>
+        <translation>Lista de diseños AVL:</translation>
     </message>
     <message>
         <source>Cadastro de Layout AVL</source>
-        <translation>Registro de layout AVL</translation>
+        <translation>Registro de diseño AVL</translation>
     </message>
     <message>
         <source>*novo</source>
@@ -8288,15 +8288,15 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir este Layout?</source>
-        <translation>¿Está seguro de que desea eliminar este layout?</translation>
+        <translation>¿Está seguro de que desea eliminar este diseño?</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
-        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+        <translation>¡Debe seleccionar un diseño y un vehículo para embarcar!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>¿Está seguro de que desea embarcar el layout</translation>
+        <translation>¿Está seguro de que desea embarcar el diseño</translation>
     </message>
     <message>
         <source>no veí­culo</source>
@@ -8308,11 +8308,11 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Desembarcar layout AVL</source>
-        <translation>Desembarcar layout AVL</translation>
+        <translation>Desembarcar diseño AVL</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout do veí­culo</source>
-        <translation>¿Está seguro de que desea desembarcar el layout del vehículo</translation>
+        <translation>¿Está seguro de que desea desembarcar el diseño del vehículo</translation>
     </message>
 </context>
 <context>
@@ -8367,7 +8367,7 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Salve o layout antes.</source>
-        <translation>Guarde el layout antes.</translation>
+        <translation>Guarde el diseño antes.</translation>
     </message>
 </context>
 <context>
@@ -8390,11 +8390,11 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Lista de Layouts de Macro VLQR:</source>
-        <translation>Lista de layouts de macro VLQR:</translation>
+        <translation>Lista de diseños de macro VLQR:</translation>
     </message>
     <message>
         <source>Cadastro de Layout de Macro VLQR</source>
-        <translation>Registro de layout de macro VLQR</translation>
+        <translation>Registro de diseño de macro VLQR</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -8414,11 +8414,11 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir este layout?</source>
-        <translation>¿Está seguro de que desea eliminar este layout?</translation>
+        <translation>¿Está seguro de que desea eliminar este diseño?</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
-        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+        <translation>¡Debe seleccionar un diseño y un vehículo para embarcar!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar</source>
@@ -8473,23 +8473,23 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir este layout?</source>
-        <translation>¿Está seguro de que desea eliminar este layout?</translation>
+        <translation>¿Está seguro de que desea eliminar este diseño?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja cancelar este layout?</source>
-        <translation>¿Está seguro de que desea cancelar este layout?</translation>
+        <translation>¿Está seguro de que desea cancelar este diseño?</translation>
     </message>
     <message>
         <source>Salve o layout antes.</source>
-        <translation>Guarde el layout antes.</translation>
+        <translation>Guarde el diseño antes.</translation>
     </message>
     <message>
         <source>É preciso alterar o layout para embarcar neste veículo novamente!</source>
-        <translation>¡Es necesario cambiar el layout para embarcar en este vehículo nuevamente!</translation>
+        <translation>¡Es necesario cambiar el diseño para embarcar en este vehículo nuevamente!</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veículo para embarcar!</source>
-        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+        <translation>¡Debe seleccionar un diseño y un vehículo para embarcar!</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -8497,7 +8497,7 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Para Embarque de Layout de Macros é necessário embarcar motorista.</source>
-        <translation>Para embarcar un layout de macros es necesario embarcar un conductor.</translation>
+        <translation>Para embarcar un diseño de macros es necesario embarcar un conductor.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar</source>
@@ -8585,7 +8585,7 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Atalho existente neste layout.</source>
-        <translation>Atajo existente en este layout.</translation>
+        <translation>Atajo existente en este diseño.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja remover a raiz selecionada?</source>
@@ -8652,11 +8652,11 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Lista de Layouts de Teclado:</source>
-        <translation>Lista de layouts de teclado:</translation>
+        <translation>Lista de diseños de teclado:</translation>
     </message>
     <message>
         <source>Cadastro de Layout de Teclados</source>
-        <translation>Registro de layouts de teclado</translation>
+        <translation>Registro de diseños de teclado</translation>
     </message>
     <message>
         <source>Mensagens:</source>
@@ -8676,15 +8676,15 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir este Layout?</source>
-        <translation>¿Está seguro de que desea eliminar este layout?</translation>
+        <translation>¿Está seguro de que desea eliminar este diseño?</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veículo para embarcar!</source>
-        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+        <translation>¡Debe seleccionar un diseño y un vehículo para embarcar!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>¿Está seguro de que desea embarcar el layout</translation>
+        <translation>¿Está seguro de que desea embarcar el diseño</translation>
     </message>
     <message>
         <source>no veí­culo</source>
@@ -8855,7 +8855,7 @@ clases Bramolix.</translation>
     <name>frmCadPontoReferencia</name>
     <message>
         <source>Cadastro de Pontos de Referência</source>
-        <translation>Registro de Puntos de Referencia</translation>
+        <translation>Registro de puntos de referencia</translation>
     </message>
     <message>
         <source>Lista de pontos de referência:</source>
@@ -8950,7 +8950,7 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
-        <translation>&amp;Agregar</translation>
+        <translation>A&amp;gregar</translation>
     </message>
     <message>
         <source>&amp;Editar</source>
@@ -8970,7 +8970,7 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>Cerra&amp;r</translation>
     </message>
     <message>
         <source>&amp;Importar e plotar...</source>
@@ -9042,7 +9042,7 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>&amp;Raio das rotas</source>
-        <translation>&amp;Radio de las rutas</translation>
+        <translation>Radio &amp;de las rutas</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -9455,7 +9455,7 @@ ATENCIÓN: Para el vehículo </translation>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
-        <translation>Tiempo de Conducción - Reglas</translation>
+        <translation>Tiempo de conducción - reglas</translation>
     </message>
     <message>
         <source>hh:mm</source>
@@ -9507,11 +9507,11 @@ ATENCIÓN: Para el vehículo </translation>
     </message>
     <message>
         <source>Horas Trabalhadas na Semana</source>
-        <translation>Horas Trabajadas en la Semana</translation>
+        <translation>Horas trabajadas en la semana</translation>
     </message>
     <message>
         <source>Horas Dirigidas na Semana</source>
-        <translation>Horas Conducidas en la Semana</translation>
+        <translation>Horas conducidas en la semana</translation>
     </message>
     <message>
         <source>Desconsiderar refeição para jornadas curtas</source>
@@ -9523,7 +9523,7 @@ ATENCIÓN: Para el vehículo </translation>
     </message>
     <message>
         <source>Habilitar Troca de Turno</source>
-        <translation>Habilitar Cambio de Turno</translation>
+        <translation>Habilitar cambio de turno</translation>
     </message>
     <message>
         <source>Limite de tempo para considerar Troca de Turno</source>
@@ -9578,11 +9578,11 @@ ATENCIÓN: Para el vehículo </translation>
     <name>frmCadTecladoPWX7</name>
     <message>
         <source>Lista de Layouts de Teclado</source>
-        <translation>Lista de layouts de teclado</translation>
+        <translation>Lista de diseños de teclado</translation>
     </message>
     <message>
         <source>Cadastro de Layout de Teclado PWX7</source>
-        <translation>Registro de layout de teclado PWX7</translation>
+        <translation>Registro de diseño de teclado PWX7</translation>
     </message>
     <message>
         <source>Adicionar</source>
@@ -9619,28 +9619,28 @@ ATENCIÓN: Para el vehículo </translation>
     <message>
         <source>O layout esta embarcado nos seguintes veiculos:
 </source>
-        <translation>El layout está embarcado en los siguientes vehículos:
+        <translation>El diseño está embarcado en los siguientes vehículos:
 </translation>
     </message>
     <message>
         <source>Layout PWX7</source>
-        <translation>Layout PWX7</translation>
+        <translation>Diseño PWX7</translation>
     </message>
     <message>
         <source>Não e possivel salvar um layout vazio!</source>
-        <translation>¡No es posible guardar un layout vacío!</translation>
+        <translation>¡No es posible guardar un diseño vacío!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir este Layout?</source>
-        <translation>¿Está seguro de que desea eliminar este layout?</translation>
+        <translation>¿Está seguro de que desea eliminar este diseño?</translation>
     </message>
     <message>
         <source>Voce deve selecionar um layout e um veiculo para embarcar!</source>
-        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+        <translation>¡Debe seleccionar un diseño y un vehículo para embarcar!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>¿Está seguro de que desea embarcar el layout</translation>
+        <translation>¿Está seguro de que desea embarcar el diseño</translation>
     </message>
     <message>
         <source>no veiculo</source>
@@ -9750,7 +9750,7 @@ ATENCIÓN: Para el vehículo </translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>Login</source>
@@ -10215,13 +10215,13 @@ Todos los logins vinculados serán quitados de este perfil.</translation>
     </message>
     <message>
         <source>Quantidade de Pontos/Áreas ultrapassa o máximo permitido no Layout.</source>
-        <translation>La cantidad de puntos/áreas supera el máximo permitido en el layout.</translation>
+        <translation>La cantidad de puntos/áreas supera el máximo permitido en el diseño.</translation>
     </message>
     <message numerus="yes">
         <source>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %n vértices do seu Layout.</source>
         <translation>
-            <numerusform>La cantidad de vértices supera el máximo permitido. Reduzca %n vértice de su layout.</numerusform>
-            <numerusform>La cantidad de vértices supera el máximo permitido. Reduzca %n vértices de su layout.</numerusform>
+            <numerusform>La cantidad de vértices supera el máximo permitido. Reduzca %n vértice de su diseño.</numerusform>
+            <numerusform>La cantidad de vértices supera el máximo permitido. Reduzca %n vértices de su diseño.</numerusform>
         </translation>
     </message>
 </context>
@@ -10674,72 +10674,72 @@ Cambie los parámetros de la programación %4 para evitar información duplicada
     </message>
     <message>
         <source>Selecione pelo menos um motorista e um veí­culo para embarcar!</source>
-        <translation>¡Seleccione al menos un conductor y un vehículo para cargar!</translation>
+        <translation>¡Seleccione al menos un conductor y un vehículo para embarcar!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa </source>
-        <translation>¿Está seguro de que desea cargar el/los conductor(es) en el vehículo patente </translation>
+        <translation>¿Está seguro de que desea embarcar el/los conductor(es) en el vehículo patente </translation>
     </message>
     <message>
         <source>Selecione um veí­culo para desembarcar!</source>
-        <translation>¡Seleccione un vehículo para descargar!</translation>
+        <translation>¡Seleccione un vehículo para desembarcar!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar os motoristas do veí­culo placa </source>
-        <translation>¿Está seguro de que desea quitar los conductores del vehículo patente </translation>
+        <translation>¿Está seguro de que desea desembarcar los conductores del vehículo patente </translation>
     </message>
 </context>
 <context>
     <name>frmEmbarqueMultiplosMotoristas</name>
     <message>
         <source>Embarque de Motoristas</source>
-        <translation>Carga de choferes</translation>
+        <translation>Embarque de conductores</translation>
     </message>
     <message>
         <source>Embarcar (Adicionando)</source>
-        <translation>Cargar (agregando)</translation>
+        <translation>Embarcar (agregando)</translation>
     </message>
     <message>
         <source>Embarcar (Substituindo)</source>
-        <translation>Cargar (reemplazando)</translation>
+        <translation>Embarcar (reemplazando)</translation>
     </message>
     <message>
         <source>Desembarcar (Motorista Sel.)</source>
-        <translation>Descargar (chofer sel.)</translation>
+        <translation>Desembarcar (conductor sel.)</translation>
     </message>
     <message>
         <source>Desembarcar (Todos)</source>
-        <translation>Descargar (todos)</translation>
+        <translation>Desembarcar (todos)</translation>
     </message>
     <message>
         <source>Selecione pelo menos um motorista e um veí­culo para embarcar!</source>
-        <translation>¡Seleccione al menos un chofer y un vehículo para cargar!</translation>
+        <translation>¡Seleccione al menos un conductor y un vehículo para embarcar!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
-        <translation>¿Está seguro de que desea cargar el/los chofer(es) en el/los vehículo(s) seleccionado(s)?</translation>
+        <translation>¿Está seguro de que desea embarcar el/los conductor(es) en el/los vehículo(s) seleccionado(s)?</translation>
     </message>
     <message>
         <source>Embarque já enviado.
 Acompanhe a execução através do relatório de comandos!</source>
-        <translation>Carga ya enviada.
+        <translation>Embarque ya enviado.
 ¡Siga la ejecución en el informe de comandos!</translation>
     </message>
     <message>
         <source>Selecione pelo menos um motorista e um veí­culo para desembarcar!</source>
-        <translation>¡Seleccione al menos un chofer y un vehículo para descargar!</translation>
+        <translation>¡Seleccione al menos un conductor y un vehículo para desembarcar!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
-        <translation>¿Está seguro de que desea descargar el/los chofer(es) del/de los vehículo(s) seleccionado(s)?</translation>
+        <translation>¿Está seguro de que desea desembarcar el/los conductor(es) del/de los vehículo(s) seleccionado(s)?</translation>
     </message>
     <message>
         <source>Selecione pelo menos um veí­culo para desembarcar!</source>
-        <translation>¡Seleccione al menos un vehículo para descargar!</translation>
+        <translation>¡Seleccione al menos un vehículo para desembarcar!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
-        <translation>¿Está seguro de que desea descargar todos los choferes del/de los vehículo(s) seleccionado(s)?</translation>
+        <translation>¿Está seguro de que desea desembarcar todos los conductores del/de los vehículo(s) seleccionado(s)?</translation>
     </message>
     <message>
         <source>idMotorista</source>
@@ -11308,7 +11308,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Salvar o Modelo de Importação no arquivo</source>
-        <translation>Guardar el Modelo de Importación en el archivo</translation>
+        <translation>Guardar el modelo de importación en el archivo</translation>
     </message>
     <message>
         <source>txt (*.txt)</source>
@@ -11335,7 +11335,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Itens de Análise Grupo %1</source>
-        <translation>Ítems de Análisis Grupo %1</translation>
+        <translation>Ítems de análisis grupo %1</translation>
     </message>
     <message>
         <source>Limite de Velocidade</source>
@@ -11506,12 +11506,12 @@ Acompanhe a execução através do relatório de comandos!</source>
     <message>
         <source>Tem certeza que deseja excluir o seguinte layout? 
 </source>
-        <translation>¿Está seguro de que desea eliminar el siguiente layout? 
+        <translation>¿Está seguro de que desea eliminar el siguiente diseño? 
 </translation>
     </message>
     <message>
         <source>Informe o nome do layout!</source>
-        <translation>¡Informe el nombre del layout!</translation>
+        <translation>¡Informe el nombre del diseño!</translation>
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para embarcar!</source>
@@ -11539,7 +11539,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;</source>
-        <translation>¿Está seguro de que desea embarcar el layout de grupos de áreas QZT &quot;</translation>
+        <translation>¿Está seguro de que desea embarcar el diseño de grupos de áreas QZT &quot;</translation>
     </message>
     <message>
         <source>
@@ -11551,18 +11551,18 @@ Obs. En este vehículo se embarcarán solo los grupos &quot;ÁREA DE RIESGO&quot
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </source>
-        <translation>¿Está seguro de que desea desembarcar el layout de grupos de áreas QZT del vehículo </translation>
+        <translation>¿Está seguro de que desea desembarcar el diseño de grupos de áreas QZT del vehículo </translation>
     </message>
 </context>
 <context>
     <name>frmLayoutAtualPWX7</name>
     <message>
         <source>Layout Atual PWX7 </source>
-        <translation>Layout Actual PWX7 </translation>
+        <translation>Diseño Actual PWX7 </translation>
     </message>
     <message>
         <source>LayOut: </source>
-        <translation>Layout: </translation>
+        <translation>Diseño: </translation>
     </message>
     <message>
         <source>Tecla</source>
@@ -11649,12 +11649,12 @@ Obs. En este vehículo se embarcarán solo los grupos &quot;ÁREA DE RIESGO&quot
     <message>
         <source>Tem certeza que deseja excluir o seguinte layout? 
 </source>
-        <translation>¿Está seguro de que desea eliminar el siguiente layout? 
+        <translation>¿Está seguro de que desea eliminar el siguiente diseño? 
 </translation>
     </message>
     <message>
         <source>Informe o nome do layout!</source>
-        <translation>¡Informe el nombre del layout!</translation>
+        <translation>¡Informe el nombre del diseño!</translation>
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para embarcar!</source>
@@ -11678,7 +11678,7 @@ Obs. En este vehículo se embarcarán solo los grupos &quot;ÁREA DE RIESGO&quot
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</source>
-        <translation>¿Está seguro de que desea embarcar el layout de grupos de puntos &quot;%1&quot; en el vehículo %2?</translation>
+        <translation>¿Está seguro de que desea embarcar el diseño de grupos de puntos &quot;%1&quot; en el vehículo %2?</translation>
     </message>
     <message>
         <source>
@@ -11692,7 +11692,7 @@ No se embarcarán los demás puntos.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
-        <translation>¿Está seguro de que desea desembarcar el layout de grupos de puntos del vehículo %1?</translation>
+        <translation>¿Está seguro de que desea desembarcar el diseño de grupos de puntos del vehículo %1?</translation>
     </message>
     <message>
         <source>O ponto %1 já foi encontrado na lista %2!
@@ -11858,7 +11858,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Digite seu login e senha. Se necessário use o configurador para ajustar as propriedades de conexão.</source>
-        <translation>Ingresá tu login y contraseña. Si hace falta, usá el configurador para ajustar las propiedades de conexión.</translation>
+        <translation>Ingrese su login y contraseña. Si hace falta, use el configurador para ajustar las propiedades de conexión.</translation>
     </message>
     <message>
         <source>&amp;Usuário:</source>
@@ -11870,7 +11870,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Senha:</source>
-        <translation>&amp;Contraseña:</translation>
+        <translation>Contra&amp;seña:</translation>
     </message>
     <message>
         <source>Não carregar ocorrências</source>
@@ -12083,7 +12083,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Alertas Korvan Caminhoneiro</source>
-        <translation>&amp;Alertas Korvan Camionero</translation>
+        <translation>&amp;Alertas Korvan Caminhoneiro</translation>
     </message>
     <message>
         <source>&amp;Layout Macro PWX7</source>
@@ -12159,7 +12159,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Embarque de Motoristas</source>
-        <translation>&amp;Carga de conductores</translation>
+        <translation>&amp;Embarque de conductores</translation>
     </message>
     <message>
         <source>&amp;Layout de Pontos</source>
@@ -12283,7 +12283,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
-        <translation>Conexión rechazada por el servidor. Verificá que el nombre y el puerto del servidor sean correctos.</translation>
+        <translation>Conexión rechazada por el servidor. Verifique que el nombre y el puerto del servidor sean correctos.</translation>
     </message>
     <message>
         <source>Conexão encerrada pelo servidor.</source>
@@ -12291,7 +12291,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
-        <translation>Servidor no encontrado. Por favor verificá el servidor y el puerto.</translation>
+        <translation>Servidor no encontrado. Por favor verifique el servidor y el puerto.</translation>
     </message>
     <message>
         <source>O seguinte erro ocorreu: </source>
@@ -12311,7 +12311,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Tem certeza que deseja efetuar logoff?</source>
-        <translation>¿Seguro que querés cerrar la sesión?</translation>
+        <translation>¿Está seguro de que desea cerrar la sesión?</translation>
     </message>
     <message>
         <source>Logoff</source>
@@ -12319,7 +12319,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Tem certeza que deseja cancelar o login?</source>
-        <translation>¿Seguro que querés cancelar el login?</translation>
+        <translation>¿Está seguro de que desea cancelar el login?</translation>
     </message>
     <message>
         <source>Modo Configuração</source>
@@ -12335,7 +12335,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Vondreli.</source>
-        <translation>Tu versión está desactualizada. Por favor, actualizá la aplicación por los canales oficiales de Vondreli.</translation>
+        <translation>Su versión está desactualizada. Por favor, actualice la aplicación por los canales oficiales de Vondreli.</translation>
     </message>
     <message>
         <source>Aviso</source>
@@ -12379,7 +12379,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>De erro ao embarcar ação embarcada QZT</source>
-        <translation>De error al cargar la acción embarcada QZT</translation>
+        <translation>De error al embarcar la acción embarcada QZT</translation>
     </message>
     <message>
         <source>Login cancelado</source>
@@ -12407,7 +12407,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Erro ao abrir conexão temporária. Tente novamente!</source>
-        <translation>Error al abrir la conexión temporal. ¡Intentá de nuevo!</translation>
+        <translation>Error al abrir la conexión temporal. ¡Intente de nuevo!</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -12463,7 +12463,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Configurações do í­cone do veí­culo</source>
-        <translation>Configuración del í­cono del vehí­culo</translation>
+        <translation>Configuración del ícono del vehículo</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
@@ -12471,7 +12471,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Visualizar veí­culos no Google Earth</source>
-        <translation>Ver vehí­culos en Google Earth</translation>
+        <translation>Ver vehículos en Google Earth</translation>
     </message>
     <message>
         <source>&amp;Arquivo</source>
@@ -12811,19 +12811,19 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>De associação de Grupos de veí­culos</source>
-        <translation>De asociación de grupos de vehí­culos</translation>
+        <translation>De asociación de grupos de vehículos</translation>
     </message>
     <message>
         <source>Janela para log de associação de Grupos de veí­culos</source>
-        <translation>Ventana para registro de asociación de grupos de vehí­culos</translation>
+        <translation>Ventana para registro de asociación de grupos de vehículos</translation>
     </message>
     <message>
         <source>De associação de veí­culos</source>
-        <translation>De asociación de vehí­culos</translation>
+        <translation>De asociación de vehículos</translation>
     </message>
     <message>
         <source>Janela para log de associação de veí­culos</source>
-        <translation>Ventana para registro de asociación de vehí­culos</translation>
+        <translation>Ventana para registro de asociación de vehículos</translation>
     </message>
     <message>
         <source>Janela para log de erro ao embarcar ação embarcada QZT</source>
@@ -12895,7 +12895,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Deseja fazer logoff agora?</source>
-        <translation>¿Querés cerrar la sesión ahora?</translation>
+        <translation>¿Desea cerrar la sesión ahora?</translation>
     </message>
     <message>
         <source>Arquivo</source>
@@ -12991,7 +12991,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Alerta de remoção de cadastro de veí­culos</source>
-        <translation>Alerta de eliminación del registro de vehí­culos</translation>
+        <translation>Alerta de eliminación del registro de vehículos</translation>
     </message>
     <message>
         <source>Nova Ocorrência</source>
@@ -13007,7 +13007,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Concluí­do</source>
-        <translation>Concluí­do</translation>
+        <translation>Concluido</translation>
     </message>
     <message>
         <source>Atualização de Ocorrência</source>
@@ -13043,7 +13043,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Relatório De Veí­culos em Teste de Pânico</source>
-        <translation>Informe De Vehí­culos en Prueba de Pánico</translation>
+        <translation>Informe de vehículos en prueba de pánico</translation>
     </message>
     <message>
         <source>Data</source>
@@ -13143,15 +13143,15 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Layout embarcado</source>
-        <translation>Layout embarcado</translation>
+        <translation>Diseño embarcado</translation>
     </message>
     <message>
         <source>Layout VLQR</source>
-        <translation>Layout VLQR</translation>
+        <translation>Diseño VLQR</translation>
     </message>
     <message>
         <source>Nenhum layout VLQR embarcado no veí­culo %1.</source>
-        <translation>Ningún layout VLQR embarcado en el vehículo %1.</translation>
+        <translation>Ningún diseño VLQR embarcado en el vehículo %1.</translation>
     </message>
     <message>
         <source>&amp;Abrir formulário</source>
@@ -13159,11 +13159,11 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Layout AVL</source>
-        <translation>Layout AVL</translation>
+        <translation>Diseño AVL</translation>
     </message>
     <message>
         <source>Nenhum layout AVL embarcado no veí­culo %1.</source>
-        <translation>Ningún layout AVL embarcado en el vehículo %1.</translation>
+        <translation>Ningún diseño AVL embarcado en el vehículo %1.</translation>
     </message>
     <message>
         <source>&amp;Enviar ao veículo</source>
@@ -13171,11 +13171,11 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Layout KB70</source>
-        <translation>Layout KB70</translation>
+        <translation>Diseño KB70</translation>
     </message>
     <message>
         <source>Layout embarcado:</source>
-        <translation>Layout embarcado:</translation>
+        <translation>Diseño embarcado:</translation>
     </message>
 </context>
 <context>
@@ -13496,7 +13496,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>O layout possui no total</source>
-        <translation>El layout posee en total</translation>
+        <translation>El diseño posee en total</translation>
     </message>
     <message>
         <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
@@ -13571,7 +13571,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <name>frmRegrasXMotGrupo</name>
     <message>
         <source>Vinculo de Regras a Grupos</source>
-        <translation>Vínculo de Reglas a Grupos</translation>
+        <translation>Vínculo de reglas a grupos</translation>
     </message>
     <message>
         <source>Regra:</source>
@@ -13587,7 +13587,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Transferência de Motoristas para Grupo de Motoristas</source>
-        <translation>Transferencia de Conductores a Grupo de Conductores</translation>
+        <translation>Transferencia de conductores a grupo de conductores</translation>
     </message>
 </context>
 <context>
@@ -13598,7 +13598,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Grupos de Motoristas x Regras</source>
-        <translation>Grupos de Conductores x Reglas</translation>
+        <translation>Grupos de conductores x reglas</translation>
     </message>
     <message>
         <source>&amp;Salvar</source>
@@ -13727,7 +13727,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <name>frmRelatorio</name>
     <message>
         <source>Relatório</source>
-        <translation>Reporte</translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>Barra</source>
@@ -13767,7 +13767,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Salvar relatório em PDF</source>
-        <translation>Guardar reporte en PDF</translation>
+        <translation>Guardar informe en PDF</translation>
     </message>
     <message>
         <source>Arquivos PDF (*.pdf)</source>
@@ -13779,7 +13779,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Relatório sem conteúdo para impressão.</source>
-        <translation>Reporte sin contenido para imprimir.</translation>
+        <translation>Informe sin contenido para imprimir.</translation>
     </message>
     <message>
         <source>Arquivo salvo em </source>
@@ -13798,7 +13798,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Relatório de Ações Embarcadas - QZT</source>
-        <translation>Informe de Acciones Embarcadas - QZT</translation>
+        <translation>Informe de acciones embarcadas - QZT</translation>
     </message>
     <message>
         <source>Relatório de ação embarcada QZT</source>
@@ -14164,17 +14164,17 @@ Tente novamente!</source>
     <message numerus="yes">
         <source>Limite de vértices atingido. Favor reduzir %n vértices do Layout</source>
         <translation>
-            <numerusform>Límite de vértices alcanzado. Reduzca %n vértice del layout</numerusform>
-            <numerusform>Límite de vértices alcanzado. Reduzca %n vértices del layout</numerusform>
+            <numerusform>Límite de vértices alcanzado. Reduzca %n vértice del diseño</numerusform>
+            <numerusform>Límite de vértices alcanzado. Reduzca %n vértices del diseño</numerusform>
         </translation>
     </message>
     <message>
         <source>Cadastrar Layout Rotograma Falado</source>
-        <translation>Registrar layout de hoja de ruta hablada</translation>
+        <translation>Registrar diseño de hoja de ruta hablada</translation>
     </message>
     <message>
         <source>Digite o nome do novo Layout:</source>
-        <translation>Escriba el nombre del nuevo layout:</translation>
+        <translation>Escriba el nombre del nuevo diseño:</translation>
     </message>
     <message>
         <source>Nome já cadastrado</source>
@@ -14182,23 +14182,23 @@ Tente novamente!</source>
     </message>
     <message>
         <source>Nome de Layout de Rotograma Falado já cadastrado.</source>
-        <translation>Nombre de layout de hoja de ruta hablada ya registrado.</translation>
+        <translation>Nombre de diseño de hoja de ruta hablada ya registrado.</translation>
     </message>
     <message>
         <source>Renomear Layout Rotograma Falado</source>
-        <translation>Renombrar layout de hoja de ruta hablada</translation>
+        <translation>Renombrar diseño de hoja de ruta hablada</translation>
     </message>
     <message>
         <source>Digite o novo nome do Layout:</source>
-        <translation>Escriba el nuevo nombre del layout:</translation>
+        <translation>Escriba el nuevo nombre del diseño:</translation>
     </message>
     <message>
         <source>Excluir Layout Rotograma Falado</source>
-        <translation>Eliminar layout de hoja de ruta hablada</translation>
+        <translation>Eliminar diseño de hoja de ruta hablada</translation>
     </message>
     <message>
         <source>Deseja realmente excluir o Layout %1?</source>
-        <translation>¿Realmente desea eliminar el layout %1?</translation>
+        <translation>¿Realmente desea eliminar el diseño %1?</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -14230,7 +14230,7 @@ Tente novamente!</source>
     </message>
     <message>
         <source>Nome de Grupo já cadastrado para o Layout</source>
-        <translation>Nombre de grupo ya registrado para el layout</translation>
+        <translation>Nombre de grupo ya registrado para el diseño</translation>
     </message>
     <message>
         <source>Renomear Grupo</source>
@@ -14302,20 +14302,20 @@ Tente novamente!</source>
     </message>
     <message>
         <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
-        <translation>¡Comando para Embarque de Layout de Rotograma Hablado enviado!</translation>
+        <translation>¡Comando para embarque de diseño de hoja de ruta hablada enviado!</translation>
     </message>
     <message>
         <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
-        <translation>¡Comando para Desembarque de Layout de Rotograma Hablado enviado!</translation>
+        <translation>¡Comando para desembarque de diseño de hoja de ruta hablada enviado!</translation>
     </message>
     <message>
         <source>Layout de Rotograma Falado</source>
-        <translation>Layout de Rotograma Hablado</translation>
+        <translation>Diseño de hoja de ruta hablada</translation>
     </message>
     <message>
         <source>Layout de rotograma não pode ter grupo vazio!
 Verificar e realizar um novo embarque!</source>
-        <translation>¡El layout de rotograma no puede tener grupo vacío!
+        <translation>¡El diseño de rotograma no puede tener grupo vacío!
 ¡Verifique y realice un nuevo embarque!</translation>
     </message>
 </context>
@@ -14366,7 +14366,7 @@ Verificar e realizar um novo embarque!</source>
     </message>
     <message>
         <source>&amp;Senha atual:</source>
-        <translation>&amp;Contraseña actual:</translation>
+        <translation>Contraseña ac&amp;tual:</translation>
     </message>
     <message>
         <source>&amp;Nova senha:</source>
@@ -14769,7 +14769,7 @@ Actualmente tiene %2.
     </message>
     <message>
         <source>Não é possí­vel calcular contra-senha para este teclado!</source>
-        <translation>¡No es posi­ble calcular la contraseña inversa para este teclado!</translation>
+        <translation>¡No es posible calcular la contraseña inversa para este teclado!</translation>
     </message>
     <message>
         <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
@@ -14836,7 +14836,7 @@ Actualmente tiene %1.
     </message>
     <message>
         <source>Transferência de Motoristas para Grupo de Motoristas</source>
-        <translation>Transferencia de Conductores a Grupo de Conductores</translation>
+        <translation>Transferencia de conductores a grupo de conductores</translation>
     </message>
     <message>
         <source>Sem nome</source>
@@ -15030,7 +15030,7 @@ Vehículos cercanos:
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>Alertas</source>
@@ -15086,7 +15086,7 @@ Vehículos cercanos:
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>Ac&amp;eptar</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -15208,11 +15208,11 @@ Vehículos cercanos:
     </message>
     <message>
         <source>Abaixo da temp. mí­nima</source>
-        <translation>Debajo de la temp. mí­nima</translation>
+        <translation>Debajo de la temp. mínima</translation>
     </message>
     <message>
         <source>Entre o mí­nimo e o máximo</source>
-        <translation>Entre el mí­nimo y el máximo</translation>
+        <translation>Entre el mínimo y el máximo</translation>
     </message>
     <message>
         <source>Acima da temp. máxima</source>
@@ -15893,27 +15893,27 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Ativar trava baú</source>
-        <translation>Activar traba de caja</translation>
+        <translation>Activar traba de furgón</translation>
     </message>
     <message>
         <source>Desativar trava baú</source>
-        <translation>Desactivar traba de caja</translation>
+        <translation>Desactivar traba de furgón</translation>
     </message>
     <message>
         <source>Ativar trava baú lateral</source>
-        <translation>Activar traba de caja lateral</translation>
+        <translation>Activar traba de furgón lateral</translation>
     </message>
     <message>
         <source>Desativar trava baú lateral</source>
-        <translation>Desactivar traba de caja lateral</translation>
+        <translation>Desactivar traba de furgón lateral</translation>
     </message>
     <message>
         <source>Ativar trava baú traseira</source>
-        <translation>Activar traba de caja trasera</translation>
+        <translation>Activar traba de furgón trasera</translation>
     </message>
     <message>
         <source>Desativar trava baú traseira</source>
-        <translation>Desactivar traba de caja trasera</translation>
+        <translation>Desactivar traba de furgón trasera</translation>
     </message>
     <message>
         <source>Ativar buzzer</source>
@@ -16037,27 +16037,27 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Inibir sensor baú</source>
-        <translation>Inhibir sensor de caja</translation>
+        <translation>Inhibir sensor de furgón</translation>
     </message>
     <message>
         <source>Desinibir sensor baú</source>
-        <translation>Desinhibir sensor de caja</translation>
+        <translation>Desinhibir sensor de furgón</translation>
     </message>
     <message>
         <source>Inibir sensor baú lateral</source>
-        <translation>Inhibir sensor de caja lateral</translation>
+        <translation>Inhibir sensor de furgón lateral</translation>
     </message>
     <message>
         <source>Desinibir sensor baú lateral</source>
-        <translation>Desinhibir sensor de caja lateral</translation>
+        <translation>Desinhibir sensor de furgón lateral</translation>
     </message>
     <message>
         <source>Inibir sensor baú traseiro</source>
-        <translation>Inhibir sensor de caja trasera</translation>
+        <translation>Inhibir sensor de furgón trasera</translation>
     </message>
     <message>
         <source>Desinibir sensor baú traseiro</source>
-        <translation>Desinhibir sensor de caja trasera</translation>
+        <translation>Desinhibir sensor de furgón trasera</translation>
     </message>
     <message>
         <source>Ativar trava de quinta roda</source>
@@ -16149,27 +16149,27 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Ativar sensor baú</source>
-        <translation>Activar sensor de caja</translation>
+        <translation>Activar sensor de furgón</translation>
     </message>
     <message>
         <source>Desativar sensor baú</source>
-        <translation>Desactivar sensor de caja</translation>
+        <translation>Desactivar sensor de furgón</translation>
     </message>
     <message>
         <source>Ativar sensor baú lateral</source>
-        <translation>Activar sensor de caja lateral</translation>
+        <translation>Activar sensor de furgón lateral</translation>
     </message>
     <message>
         <source>Desativar sensor baú lateral</source>
-        <translation>Desactivar sensor de caja lateral</translation>
+        <translation>Desactivar sensor de furgón lateral</translation>
     </message>
     <message>
         <source>Ativar sensor baú traseiro</source>
-        <translation>Activar sensor de caja trasera</translation>
+        <translation>Activar sensor de furgón trasera</translation>
     </message>
     <message>
         <source>Desativar sensor baú traseiro</source>
-        <translation>Desactivar sensor de caja trasera</translation>
+        <translation>Desactivar sensor de furgón trasera</translation>
     </message>
     <message>
         <source>Ativar sensor janelas</source>
@@ -17605,31 +17605,31 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Não foi possí­vel gerar o relatório. 
 Limite de dias para geração do relatório é 31 dias.</source>
-        <translation>No fue posi­ble generar el informe. 
+        <translation>No fue posible generar el informe. 
 El límite de días para generar el informe es de 31 días.</translation>
     </message>
     <message>
         <source>Não foi possí­vel gerar o relatório. 
 Limite de tempo para geração do relatório é 6 meses.</source>
-        <translation>No fue posi­ble generar el informe. 
+        <translation>No fue posible generar el informe. 
 El límite de tiempo para generar el informe es de 6 meses.</translation>
     </message>
     <message>
         <source>Não foi possí­vel gerar o relatório. 
 Limite de veiculos é 15.</source>
-        <translation>No fue posi­ble generar el informe. 
+        <translation>No fue posible generar el informe. 
 El límite de vehículos es 15.</translation>
     </message>
     <message>
         <source>Não foi possí­vel gerar o relatório. 
 Limite de layouts é 15.</source>
-        <translation>No fue posi­ble generar el informe. 
+        <translation>No fue posible generar el informe. 
 El límite de diseños es 15.</translation>
     </message>
     <message>
         <source>Não foi possí­vel gerar o relatório. 
  Selecione um grupo de motoristas.</source>
-        <translation>No fue posi­ble generar el informe. 
+        <translation>No fue posible generar el informe. 
  Seleccione un grupo de conductores.</translation>
     </message>
 </context>
