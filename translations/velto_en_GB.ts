@@ -12223,7 +12223,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Relatórios</source>
-        <translation>&amp;Reports</translation>
+        <translation>Re&amp;ports</translation>
     </message>
     <message>
         <source>&amp;Agendamento Mensal</source>
@@ -12355,11 +12355,11 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Resumo de Mensagens</source>
-        <translation>&amp;Messages summary</translation>
+        <translation>Messages summa&amp;ry</translation>
     </message>
     <message>
         <source>&amp;Resumo de Macros</source>
-        <translation>&amp;Macros summary</translation>
+        <translation>Macros summa&amp;ry</translation>
     </message>
     <message>
         <source>&amp;Configurar í­cone veí­culo</source>
@@ -12371,7 +12371,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Filtro de Colunas</source>
-        <translation>&amp;Column filter</translation>
+        <translation>Col&amp;umn filter</translation>
     </message>
     <message>
         <source>De configuração de restrição de condição e ação de alerta e ação embarcada</source>
@@ -12503,7 +12503,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Filtro</source>
-        <translation>&amp;Filter</translation>
+        <translation>F&amp;ilter</translation>
     </message>
     <message>
         <source>Barra de ferramentas Filtro</source>

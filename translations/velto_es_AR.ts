@@ -12271,7 +12271,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Janela de mapa</source>
-        <translation>&amp;Ventana de mapa</translation>
+        <translation>Ve&amp;ntana de mapa</translation>
     </message>
     <message>
         <source>&amp;Ver veí­culos no Google Earth</source>
@@ -12875,7 +12875,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Logs</source>
-        <translation>&amp;Registros</translation>
+        <translation>Re&amp;gistros</translation>
     </message>
     <message>
         <source>A&amp;juda</source>

@@ -112,7 +112,7 @@ private slots:
                                            QStringLiteral("&Registro")},
                                           QStringLiteral("Mensajes del sistema"),
                                           {QStringLiteral("Cliente"), QStringLiteral("Patente")},
-                                          QStringLiteral("&Contraseña:"),
+                                          QStringLiteral("Contra&seña:"),
                                           QStringLiteral("&Aceptar"),
                                           QStringLiteral("Modo configuración"),
                                           QStringLiteral("Para aplicar la configuración de"),
@@ -192,7 +192,12 @@ private slots:
             for (int m = 0; m < portugues.size(); ++m) {
                 const QStringList &fontes = portugues.at(m);
                 const QStringList &textos = traduzidos.at(m);
-                QCOMPARE(textos.size(), fontes.size());
+                if (std::none_of(fontes.cbegin(), fontes.cend(),
+                                 [](const QString &t) { return !letraAtalho(t).isNull(); }))
+                    continue; // no accelerators (the map's tool menus)
+                QVERIFY2(textos.size() == fontes.size(),
+                         qPrintable(fontes.join(QLatin1Char('|')) + QStringLiteral(" / ")
+                                    + textos.join(QLatin1Char('|'))));
                 for (int i = 0; i < textos.size(); ++i)
                     for (int j = i + 1; j < textos.size(); ++j)
                         if (atalhoColideNaTraducao(fontes.at(i), textos.at(i), fontes.at(j),
