@@ -12,6 +12,7 @@
 #include "mapa/smapa.h"
 #include "pontos/frmpontoreferencia.h"
 #include "sessao/cliconf.h"
+#include "widgets/janelaguardada.h"
 
 #include <QAction>
 #include <QDialog>
@@ -250,14 +251,15 @@ bool sMapa::salvarRota()
     const DialogoSalvar d
         = montarDialogo(this, {tr("Salvar rota"), tr("Nome da rota:"), tr("Raio:"),
                                tr("Raio de 100 a 10.000 metros"), tr("&Ok"), tr("&Cancelar")});
-    const std::unique_ptr<QDialog> dono(d.dialogo);
+    // Gone with the map if it closes while the dialog runs (a logout).
+    const JanelaGuardada<QDialog> dono(d.dialogo);
     if (m_rotoid != 0) {
         d.nome->setText(m_rotnome);
         d.raio->setValue(int(std::min<uint32_t>(m_rotraio, RAIO_MAXIMO)));
     }
     QString nome;
     for (;;) {
-        if (d.dialogo->exec() != QDialog::Accepted)
+        if (d.dialogo->exec() != QDialog::Accepted || !dono)
             return false;
         nome = d.nome->text().simplified();
         if (!nome.isEmpty())
@@ -302,10 +304,11 @@ void sMapa::salvar_area()
     const uint32_t areoid = m_areaTemp->m_areoid;
     const DialogoSalvar d = montarDialogo(this, {tr("Salvar área"), tr("Nome da área:"), QString(),
                                                  QString(), tr("&Ok"), tr("&Cancelar")});
-    const std::unique_ptr<QDialog> dono(d.dialogo);
+    // Gone with the map if it closes while the dialog runs (a logout).
+    const JanelaGuardada<QDialog> dono(d.dialogo);
     if (areoid != 0)
         d.nome->setText(m_areaTemp->m_nome);
-    if (d.dialogo->exec() != QDialog::Accepted)
+    if (d.dialogo->exec() != QDialog::Accepted || !dono)
         return;
     const QString nome = d.nome->text().simplified();
     if (nome.isEmpty()) {

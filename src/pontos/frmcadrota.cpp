@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "pontos/cadastrolista.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -199,15 +200,18 @@ void frmCadRota::remover()
 void frmCadRota::excluir()
 {
     VELTO_LOG(SDebug::Metodos, "excluir()\n");
-    QListWidgetItem *atual = m_lstRotas->currentItem();
+    const QListWidgetItem *atual = m_lstRotas->currentItem();
     if (!atual)
         return;
+    // Taken before the question, whose loop may reload the list.
+    const uint32_t id = atual->data(Qt::UserRole).toUInt();
+    const int linha = m_lstRotas->row(atual);
     if (QMessageBox::question(this, windowTitle(), tr("Tem certeza que deseja excluir esta rota?"),
                               tr("&Sim"), tr("&Não"), QString(), 0, -1)
         != 0)
         return;
-    emit excluirRota(this, atual->data(Qt::UserRole).toUInt());
-    delete atual;
+    emit excluirRota(this, id);
+    delete m_lstRotas->takeItem(linhaLista::reencontrar(m_lstRotas, id, linha));
 }
 
 // --- KML import

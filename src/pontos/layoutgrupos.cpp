@@ -254,9 +254,11 @@ void layoutGrupos::on_btnExcluir_clicked()
     const QListWidgetItem *atual = m_w.layouts->currentItem();
     if (!atual)
         return;
+    // Taken before the question, whose loop may reload the list.
+    const uint32_t id = idDe(atual);
     if (perguntar(traduzir("Tem certeza que deseja excluir o seguinte layout? \n") + atual->text(),
                   traduzir("&Sim"), traduzir("&Não")))
-        pedirExclusao(idDe(atual));
+        pedirExclusao(id);
     pedirLayouts();
     QDialog::show();
 }
@@ -355,11 +357,12 @@ void layoutGrupos::on_btnEmbarcar_clicked()
     if (!atual)
         return;
     const uint32_t veioid = m_w.veiculos->currentData().toUInt();
+    const uint32_t id = idDe(atual);
     const dadosVeiculo veiculo = m_conf->getVeiculo(veioid);
     if (perguntar(
             perguntaEmbarque(atual->text(), m_w.veiculos->currentText(), veiculo.getEquipModelo()),
             traduzir("&Sim"), traduzir("&Não")))
-        pedirEmbarque(veioid, idDe(atual));
+        pedirEmbarque(veioid, id);
 }
 
 void layoutGrupos::on_btnDesembarcar_clicked()
