@@ -1,5 +1,6 @@
 // Map window: saving what was drawn (routes, areas, QZT areas, reference points).
 #include "areas/frmareaqzt.h"
+#include "comum/limitesrequisicao.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "mapa/geometriamapa.h"
@@ -276,6 +277,14 @@ bool sMapa::salvarRota()
         QMessageBox::information(this, tr("Erro"),
                                  tr("A rota deve possuir no mí\u00AD"
                                     "nimo dois pontos!"));
+        return false;
+    }
+    if (pontos.size() > MAX_PONTOS_ROTA) {
+        QMessageBox::critical(this, tr("Erro"),
+                              tr("A rota tem %1 pontos, mais que os %2 que o servidor aceita: "
+                                 "nada foi enviado.")
+                                  .arg(pontos.size())
+                                  .arg(MAX_PONTOS_ROTA));
         return false;
     }
     const auto raio = uint32_t(d.raio->value());
