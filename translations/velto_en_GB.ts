@@ -6836,6 +6836,10 @@ The area drawn has %2 m²</translation>
         <source>Tem certeza que deseja excluir esta ação embarcada?</source>
         <translation>Are you sure you want to delete this embedded action?</translation>
     </message>
+    <message>
+        <source>Os detalhes da ação embarcada não foram recebidos. Clique em &quot;Editar&quot; para pedi-los novamente.</source>
+        <translation>The details of the embedded action were not received. Click &quot;Editar&quot; to ask for them again.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadArea</name>

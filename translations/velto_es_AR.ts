@@ -6836,6 +6836,10 @@ El área dibujada tiene %2 m²</translation>
         <source>Tem certeza que deseja excluir esta ação embarcada?</source>
         <translation>¿Está seguro de que desea eliminar esta acción embarcada?</translation>
     </message>
+    <message>
+        <source>Os detalhes da ação embarcada não foram recebidos. Clique em &quot;Editar&quot; para pedi-los novamente.</source>
+        <translation>No se recibieron los detalles de la acción embarcada. Haga clic en &quot;Editar&quot; para pedirlos nuevamente.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadArea</name>

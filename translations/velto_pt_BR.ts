@@ -6836,6 +6836,10 @@ A área desenhada possui %2 m²</translation>
         <source>Tem certeza que deseja excluir esta ação embarcada?</source>
         <translation>Tem certeza que deseja excluir esta ação embarcada?</translation>
     </message>
+    <message>
+        <source>Os detalhes da ação embarcada não foram recebidos. Clique em &quot;Editar&quot; para pedi-los novamente.</source>
+        <translation>Os detalhes da ação embarcada não foram recebidos. Clique em &quot;Editar&quot; para pedi-los novamente.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadArea</name>
