@@ -6836,6 +6836,10 @@ The area drawn has %2 m²</translation>
         <source>Tem certeza que deseja excluir esta ação embarcada?</source>
         <translation>Are you sure you want to delete this on-board action?</translation>
     </message>
+    <message>
+        <source>Os detalhes da ação embarcada não foram recebidos. Clique em &quot;Editar&quot; para pedi-los novamente.</source>
+        <translation>The details of the embedded action were not received. Click &quot;Editar&quot; to ask for them again.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadArea</name>
@@ -9119,6 +9123,16 @@ Bramolix classes.</translation>
     <message>
         <source>Criar arquivo KML</source>
         <translation>Create a KML file</translation>
+    </message>
+    <message>
+        <source>%1 (%2 pontos)</source>
+        <translation>%1 (%2 points)</translation>
+    </message>
+    <message>
+        <source>Rotas não enviadas, por terem mais de %1 pontos:
+%2</source>
+        <translation>Routes not sent, as they have more than %1 points:
+%2</translation>
     </message>
 </context>
 <context>
@@ -15574,6 +15588,10 @@ The area drawn has %2 m²</translation>
         <source>O servidor de mapas não enviou uma imagem.</source>
         <translation>The map server sent no picture.</translation>
     </message>
+    <message>
+        <source>A rota tem %1 pontos, mais que os %2 que o servidor aceita: nada foi enviado.</source>
+        <translation>The route has %1 points, more than the %2 the server accepts: nothing was sent.</translation>
+    </message>
 </context>
 <context>
     <name>sMenuArea</name>
@@ -17682,6 +17700,46 @@ The layout limit is 15.</translation>
     <message>
         <source>O mascaramento de saídas não está disponível nesta versão. Nenhum comando foi enviado.</source>
         <translation>Output masking is not available in this version. No command was sent.</translation>
+    </message>
+    <message>
+        <source>A área tem %1 vértices, mais do que cabe em um pacote: nada foi enviado.</source>
+        <translation>The area has %1 vertices, more than a packet can hold: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>%1 veículos não cabem em um pacote: nada foi enviado.</source>
+        <translation>%1 vehicles do not fit in a packet: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>O layout tem %1 itens, mais do que cabe em um pacote: nada foi enviado.</source>
+        <translation>The layout has %1 items, more than a packet can hold: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>O grupo tem %1 áreas, mais do que cabe em um pacote: nada foi enviado.</source>
+        <translation>The group has %1 areas, more than a packet can hold: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>O texto tem %1 caracteres, acima de %2: nada foi enviado.</source>
+        <translation>The text has %1 characters, more than %2: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>O formulário tem %1 campos, mais do que cabe em um pacote: nada foi enviado.</source>
+        <translation>The form has %1 fields, more than a packet can hold: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>O layout tem %1 entradas, mais do que cabe em um pacote: nada foi enviado.</source>
+        <translation>The layout has %1 entries, more than a packet can hold: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Requisição não enviada</source>
+        <translation>Request not sent</translation>
+    </message>
+    <message>
+        <source>%1 endereços não cabem em um pacote: nada foi enviado.</source>
+        <translation>%1 addresses do not fit in a packet: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>A rota tem %1 pontos, acima de %2: nada foi enviado.</source>
+        <translation>The route has %1 points, more than %2: nothing was sent.</translation>
     </message>
 </context>
 <context>

@@ -6836,6 +6836,10 @@ El área dibujada tiene %2 m²</translation>
         <source>Tem certeza que deseja excluir esta ação embarcada?</source>
         <translation>¿Está seguro de que desea eliminar esta acción embarcada?</translation>
     </message>
+    <message>
+        <source>Os detalhes da ação embarcada não foram recebidos. Clique em &quot;Editar&quot; para pedi-los novamente.</source>
+        <translation>No se recibieron los detalles de la acción embarcada. Haga clic en &quot;Editar&quot; para pedirlos nuevamente.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadArea</name>
@@ -9119,6 +9123,16 @@ clases Bramolix.</translation>
     <message>
         <source>Criar arquivo KML</source>
         <translation>Crear archivo KML</translation>
+    </message>
+    <message>
+        <source>%1 (%2 pontos)</source>
+        <translation>%1 (%2 puntos)</translation>
+    </message>
+    <message>
+        <source>Rotas não enviadas, por terem mais de %1 pontos:
+%2</source>
+        <translation>Rutas no enviadas, por tener más de %1 puntos:
+%2</translation>
     </message>
 </context>
 <context>
@@ -15574,6 +15588,10 @@ El área dibujada tiene %2 m²</translation>
         <source>O servidor de mapas não enviou uma imagem.</source>
         <translation>El servidor de mapas no envió una imagen.</translation>
     </message>
+    <message>
+        <source>A rota tem %1 pontos, mais que os %2 que o servidor aceita: nada foi enviado.</source>
+        <translation>La ruta tiene %1 puntos, más que los %2 que acepta el servidor: no se envió nada.</translation>
+    </message>
 </context>
 <context>
     <name>sMenuArea</name>
@@ -17682,6 +17700,46 @@ El límite de diseños es 15.</translation>
     <message>
         <source>O mascaramento de saídas não está disponível nesta versão. Nenhum comando foi enviado.</source>
         <translation>El enmascaramiento de salidas no está disponible en esta versión. No se envió ningún comando.</translation>
+    </message>
+    <message>
+        <source>A área tem %1 vértices, mais do que cabe em um pacote: nada foi enviado.</source>
+        <translation>El área tiene %1 vértices, más de lo que cabe en un paquete: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>%1 veículos não cabem em um pacote: nada foi enviado.</source>
+        <translation>%1 vehículos no caben en un paquete: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>O layout tem %1 itens, mais do que cabe em um pacote: nada foi enviado.</source>
+        <translation>El layout tiene %1 ítems, más de lo que cabe en un paquete: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>O grupo tem %1 áreas, mais do que cabe em um pacote: nada foi enviado.</source>
+        <translation>El grupo tiene %1 áreas, más de lo que cabe en un paquete: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>O texto tem %1 caracteres, acima de %2: nada foi enviado.</source>
+        <translation>El texto tiene %1 caracteres, más de %2: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>O formulário tem %1 campos, mais do que cabe em um pacote: nada foi enviado.</source>
+        <translation>El formulario tiene %1 campos, más de lo que cabe en un paquete: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>O layout tem %1 entradas, mais do que cabe em um pacote: nada foi enviado.</source>
+        <translation>El layout tiene %1 entradas, más de lo que cabe en un paquete: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>Requisição não enviada</source>
+        <translation>Solicitud no enviada</translation>
+    </message>
+    <message>
+        <source>%1 endereços não cabem em um pacote: nada foi enviado.</source>
+        <translation>%1 direcciones no caben en un paquete: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>A rota tem %1 pontos, acima de %2: nada foi enviado.</source>
+        <translation>La ruta tiene %1 puntos, más de %2: no se envió nada.</translation>
     </message>
 </context>
 <context>

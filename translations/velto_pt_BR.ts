@@ -6836,6 +6836,10 @@ A área desenhada possui %2 m²</translation>
         <source>Tem certeza que deseja excluir esta ação embarcada?</source>
         <translation>Tem certeza que deseja excluir esta ação embarcada?</translation>
     </message>
+    <message>
+        <source>Os detalhes da ação embarcada não foram recebidos. Clique em &quot;Editar&quot; para pedi-los novamente.</source>
+        <translation>Os detalhes da ação embarcada não foram recebidos. Clique em &quot;Editar&quot; para pedi-los novamente.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadArea</name>
@@ -9119,6 +9123,16 @@ classes Bramolix.</translation>
     <message>
         <source>Criar arquivo KML</source>
         <translation>Criar arquivo KML</translation>
+    </message>
+    <message>
+        <source>%1 (%2 pontos)</source>
+        <translation>%1 (%2 pontos)</translation>
+    </message>
+    <message>
+        <source>Rotas não enviadas, por terem mais de %1 pontos:
+%2</source>
+        <translation>Rotas não enviadas, por terem mais de %1 pontos:
+%2</translation>
     </message>
 </context>
 <context>
@@ -15574,6 +15588,10 @@ A área desenhada possui %2 m²</translation>
         <source>O servidor de mapas não enviou uma imagem.</source>
         <translation>O servidor de mapas não enviou uma imagem.</translation>
     </message>
+    <message>
+        <source>A rota tem %1 pontos, mais que os %2 que o servidor aceita: nada foi enviado.</source>
+        <translation>A rota tem %1 pontos, mais que os %2 que o servidor aceita: nada foi enviado.</translation>
+    </message>
 </context>
 <context>
     <name>sMenuArea</name>
@@ -17682,6 +17700,46 @@ Limite de layouts é 15.</translation>
     <message>
         <source>O mascaramento de saídas não está disponível nesta versão. Nenhum comando foi enviado.</source>
         <translation>O mascaramento de saídas não está disponível nesta versão. Nenhum comando foi enviado.</translation>
+    </message>
+    <message>
+        <source>A área tem %1 vértices, mais do que cabe em um pacote: nada foi enviado.</source>
+        <translation>A área tem %1 vértices, mais do que cabe em um pacote: nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>%1 veículos não cabem em um pacote: nada foi enviado.</source>
+        <translation>%1 veículos não cabem em um pacote: nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>O layout tem %1 itens, mais do que cabe em um pacote: nada foi enviado.</source>
+        <translation>O layout tem %1 itens, mais do que cabe em um pacote: nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>O grupo tem %1 áreas, mais do que cabe em um pacote: nada foi enviado.</source>
+        <translation>O grupo tem %1 áreas, mais do que cabe em um pacote: nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>O texto tem %1 caracteres, acima de %2: nada foi enviado.</source>
+        <translation>O texto tem %1 caracteres, acima de %2: nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>O formulário tem %1 campos, mais do que cabe em um pacote: nada foi enviado.</source>
+        <translation>O formulário tem %1 campos, mais do que cabe em um pacote: nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>O layout tem %1 entradas, mais do que cabe em um pacote: nada foi enviado.</source>
+        <translation>O layout tem %1 entradas, mais do que cabe em um pacote: nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>Requisição não enviada</source>
+        <translation>Requisição não enviada</translation>
+    </message>
+    <message>
+        <source>%1 endereços não cabem em um pacote: nada foi enviado.</source>
+        <translation>%1 endereços não cabem em um pacote: nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>A rota tem %1 pontos, acima de %2: nada foi enviado.</source>
+        <translation>A rota tem %1 pontos, acima de %2: nada foi enviado.</translation>
     </message>
 </context>
 <context>

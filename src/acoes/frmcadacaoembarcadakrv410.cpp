@@ -1,6 +1,7 @@
 #include "acoes/frmcadacaoembarcadakrv410.h"
 
 #include "acoes/frmcadacaoembarcadadetalhekrv410.h"
+#include "comum/comando.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "jornada/perguntasimnao.h"
@@ -11,6 +12,7 @@
 namespace {
 constexpr int CAMPOS_RETORNO = 5;
 constexpr int CAMPOS_MOTORISTA = 13;
+constexpr int ESPERA_DETALHE_MS = 30000;
 } // namespace
 
 frmCadAcaoEmbarcadaKRV410::frmCadAcaoEmbarcadaKRV410(QWidget *parent, cliConf *conf,
@@ -27,6 +29,9 @@ frmCadAcaoEmbarcadaKRV410::frmCadAcaoEmbarcadaKRV410(QWidget *parent, cliConf *c
     // answer arrives for the current row the store holds the name only, and saving would
     // overwrite the server's rule with empty strings.
     btnEditar->setEnabled(false);
+    m_esperaDetalhe.setSingleShot(true);
+    m_esperaDetalhe.setInterval(ESPERA_DETALHE_MS);
+    connect(&m_esperaDetalhe, &QTimer::timeout, this, &frmCadAcaoEmbarcadaKRV410::detalheNaoVeio);
     connect(this, &QDialog::finished, this, &frmCadAcaoEmbarcadaKRV410::on_close);
 }
 
@@ -60,6 +65,8 @@ void frmCadAcaoEmbarcadaKRV410::limpar()
     VELTO_LOG(SDebug::Metodos, ">\n");
     lstwAcoes->clear();
     btnEditar->setEnabled(false);
+    m_detalhePronto = false;
+    m_esperaDetalhe.stop();
 }
 
 void frmCadAcaoEmbarcadaKRV410::insAcaoEmbarcadaKRV410Ok(uint16_t ticket, uint32_t)
@@ -90,8 +97,41 @@ void frmCadAcaoEmbarcadaKRV410::getAcaoEmbarcadaDetalheKRV410Ok(uint16_t ticket)
         return;
     const QListWidgetItem *atual = lstwAcoes->currentItem();
     const uint32_t pedido = conf->getComando(ticket).parametros.toUInt();
-    if (atual && atual->data(Qt::UserRole).toUInt() == pedido)
+    if (atual && atual->data(Qt::UserRole).toUInt() == pedido) {
+        m_esperaDetalhe.stop();
+        m_detalhePronto = true;
         btnEditar->setEnabled(true);
+    }
+}
+
+void frmCadAcaoEmbarcadaKRV410::comandoRecusado(uint16_t comando, uint16_t ticket, QString)
+{
+    if (comando != Comando::GetAcaoEmbarcadaDetalheKRV410 || !solicitadoPorMim(ticket))
+        return;
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    // Only the refusal of the row still current matters; an older row's is past.
+    if (conf->getComando(ticket).parametros.toUInt() == aemoidAtual && !m_detalhePronto)
+        detalheNaoVeio();
+}
+
+// A refused or lost detail would leave "Editar" off for good: it comes back, and asks again.
+void frmCadAcaoEmbarcadaKRV410::detalheNaoVeio()
+{
+    m_esperaDetalhe.stop();
+    if (!lstwAcoes->currentItem())
+        return;
+    btnEditar->setEnabled(true);
+    QMessageBox::warning(this, windowTitle(),
+                         tr("Os detalhes da ação embarcada não foram recebidos. Clique em "
+                            "\"Editar\" para pedi-los novamente."));
+}
+
+void frmCadAcaoEmbarcadaKRV410::pedirDetalhe()
+{
+    m_detalhePronto = false;
+    btnEditar->setEnabled(false);
+    m_esperaDetalhe.start();
+    emit getAcaoEmbarcadaDetalheKRV410(this, aemoidAtual);
 }
 
 void frmCadAcaoEmbarcadaKRV410::getMotoristasOk(uint16_t ticket, QList<QStringList> infoMotoristas)
@@ -140,10 +180,12 @@ void frmCadAcaoEmbarcadaKRV410::on_lstwAcoes_currentRowChanged(int currentRow)
 {
     VELTO_LOG(SDebug::Metodos, "> %d\n", currentRow);
     btnEditar->setEnabled(false);
+    m_detalhePronto = false;
+    m_esperaDetalhe.stop();
     if (currentRow < 0)
         return;
     aemoidAtual = lstwAcoes->currentItem()->data(Qt::UserRole).toUInt();
-    emit getAcaoEmbarcadaDetalheKRV410(this, aemoidAtual);
+    pedirDetalhe();
 }
 
 std::optional<QStringList> frmCadAcaoEmbarcadaKRV410::editar(uint32_t aemoid, const QString &nome,
@@ -190,6 +232,11 @@ void frmCadAcaoEmbarcadaKRV410::on_btnEditar_clicked()
     if (!atual) {
         QMessageBox::information(this, windowTitle(),
                                  tr("é necessario selecionar uma ação embarcada!"));
+        return;
+    }
+    // Without the detail the editor would show empty rules and save them over the server's.
+    if (!m_detalhePronto) {
+        pedirDetalhe();
         return;
     }
     const uint32_t aemoid = atual->data(Qt::UserRole).toUInt();

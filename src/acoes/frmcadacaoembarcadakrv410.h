@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdint>
 #include <optional>
@@ -47,6 +48,7 @@ public slots:
     void getAreasQztOk(uint16_t ticket);
     void getLayoutsGrupoPontoOk(uint16_t ticket, QStringList stlNomes, QList<uint32_t> lstIds);
     void getLayoutKb70Ok(uint16_t ticket);
+    void comandoRecusado(uint16_t comando, uint16_t ticket, QString texto);
     void show();
     void limpar();
 
@@ -54,6 +56,8 @@ public:
     // Run when the window finishes: the editor is emptied and closed with it. Not a slot, so
     // that the form's connection by name does not look for a widget called "close".
     void on_close();
+    // How long the row's detail is awaited before "Editar" is given back.
+    void setEsperaDetalhe(int milissegundos) { m_esperaDetalhe.setInterval(milissegundos); }
 
 private slots:
     void on_lstwAcoes_currentRowChanged(int currentRow);
@@ -66,8 +70,13 @@ private:
     // The editor's result, when it saved: exactly five texts.
     std::optional<QStringList> editar(uint32_t aemoid, const QString &nome, bool edicao);
     void enviar(uint32_t aemoid, const QStringList &retorno);
+    void pedirDetalhe();
+    void detalheNaoVeio();
 
     cliConf *conf = nullptr;
     uint32_t aemoidAtual = 0;
     frmCadAcaoEmbarcadaDetalheKRV410 *detalhe = nullptr;
+    // The current row's detail has arrived: the editor can show what the server keeps.
+    bool m_detalhePronto = false;
+    QTimer m_esperaDetalhe;
 };

@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 
 #include <QDebug>
 #include <QDialog>
@@ -234,19 +235,18 @@ bool frmCadLayoutAcaoEmbarcadaKRV410::perguntar(const QString &texto)
 
 void frmCadLayoutAcaoEmbarcadaKRV410::on_btnExcluir_clicked()
 {
-    QListWidgetItem *atual = lstwLayouts->currentItem();
+    const QListWidgetItem *atual = lstwLayouts->currentItem();
     if (!atual)
         return;
     // Taken before the question, whose loop may reload the list.
     const uint32_t laemoid = idDe(atual);
+    const int linha = lstwLayouts->row(atual);
     if (!perguntar(tr("Tem certeza que deseja excluir o layout de ação embarcada \"%1\"?")
                        .arg(atual->text())))
         return;
     if (laemoid == 0) {
         // Never saved: the server has nothing to delete.
-        const int linha = lstwLayouts->row(atual);
-        if (linha >= 0)
-            delete lstwLayouts->takeItem(linha);
+        delete lstwLayouts->takeItem(linhaLista::reencontrar(lstwLayouts, 0, linha));
         return;
     }
     conf->exlcuirLayoutAcaoEmbarcadaKRV410O(laemoid);
@@ -256,15 +256,18 @@ void frmCadLayoutAcaoEmbarcadaKRV410::on_btnExcluir_clicked()
 
 void frmCadLayoutAcaoEmbarcadaKRV410::on_btnSalvar_clicked()
 {
-    QListWidgetItem *atual = lstwLayouts->currentItem();
+    const QListWidgetItem *atual = lstwLayouts->currentItem();
     if (!atual)
         return;
     const uint32_t laemoid = idDe(atual);
+    const int linha = lstwLayouts->row(atual);
     const QString nome = ledtNome->text().simplified();
     const QString acoes = textoAcoes(lstwAcoesEmbarcadas);
     if (!perguntar(tr("Tem certeza que deseja alterar o layout \"%1\"?").arg(atual->text())))
         return;
-    atual->setText(nome);
+    if (QListWidgetItem *item
+        = lstwLayouts->item(linhaLista::reencontrar(lstwLayouts, laemoid, linha)))
+        item->setText(nome);
     emit insLayoutAcaoEmbarcadaKRV410(this, laemoid, nome, acoes);
     emit getLayoutAcaoEmbarcadaKRV410(this);
     carregarLayouts();

@@ -237,6 +237,8 @@ void FrmCadAreaOnline::on_btnAdicionar_clicked()
 
 void FrmCadAreaOnline::on_btnEditar_clicked()
 {
+    if (webFrame)
+        return;
     areasMapa.clear();
     const QList<int> linhas = linhasSelecionadas();
     if (linhas.isEmpty()) {
@@ -457,6 +459,11 @@ void FrmCadAreaOnline::autenticacaoAreaOnlineOk(uint16_t ticket, uint32_t login,
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!proprio(ticket))
         return;
+    // One map editor at a time: a second answer (a double click on "Editar") finds it open.
+    if (webFrame) {
+        VELTO_LOG(SDebug::Metodos, "editor do mapa já aberto\n");
+        return;
+    }
     VELTO_LOG(SDebug::Metodos, "continuando\n");
     webFrame = new frmCadAreaOnlineWebFrame(nullptr, areasMapa, login, chave, url);
     webFrame->exec();

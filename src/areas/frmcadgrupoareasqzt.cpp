@@ -5,6 +5,7 @@
 #include "dados/dadosareaqzt.h"
 #include "dados/dadosveiculo.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -219,16 +220,18 @@ bool frmCadGrupoAreasQZT::perguntar(const QString &texto)
 
 void frmCadGrupoAreasQZT::on_btnExcluir_clicked()
 {
-    QListWidgetItem *atual = lstwGrupoAreasQzt->currentItem();
+    const QListWidgetItem *atual = lstwGrupoAreasQzt->currentItem();
     if (!atual)
         return;
+    // Taken before the question, whose loop may reload the list.
+    const uint32_t id = idDe(atual);
+    const int linha = lstwGrupoAreasQzt->row(atual);
     if (!perguntar(tr("Tem certeza que deseja excluir este Grupo de áreas QZT?")))
         return;
     // A row never saved exists only here: there is nothing to delete on the server.
-    const uint32_t id = idDe(atual);
     if (id != 0)
         emit excluirGrupoAreasQzt(this, id);
-    delete atual;
+    delete lstwGrupoAreasQzt->takeItem(linhaLista::reencontrar(lstwGrupoAreasQzt, id, linha));
 }
 
 void frmCadGrupoAreasQZT::on_btnEmbarcar_clicked()

@@ -105,7 +105,6 @@ void frmImpAreaInconsistencias::adicionarLinha(QTableWidget *tabela, const stAre
     tabela->setItem(linha, 2, criarItem(siglaTipo(r.tipo), false));
     tabela->setItem(linha, 3, criarItem(semAspas(r.nome), editavel));
     tabela->setItem(linha, 4, criarItem(texto, false));
-    (tabela == ui->listaAreas ? m_marcasNome : m_marcasLayout).append(Qt::Unchecked);
 }
 
 void frmImpAreaInconsistencias::carregarInconsistencias()
@@ -116,8 +115,6 @@ void frmImpAreaInconsistencias::carregarInconsistencias()
         t->setSortingEnabled(false);
         t->setRowCount(0);
     }
-    m_marcasNome.clear();
-    m_marcasLayout.clear();
     AreasExistentes existentes(m_conf);
     for (stAreaImportacao &r : *m_lista) {
         if (r.inconsistencias != 0) {
@@ -152,13 +149,15 @@ void frmImpAreaInconsistencias::carregarInconsistencias()
     }
 }
 
+// Read from the rows as they stand: a sort moves the ticks with their records.
 QList<int> frmImpAreaInconsistencias::linhasMarcadas(QTableWidget *tabela) const
 {
-    const QList<int> &marcas = tabela == ui->listaAreas ? m_marcasNome : m_marcasLayout;
     QList<int> linhas;
-    for (int i = 0; i < marcas.size() && i < tabela->rowCount(); ++i)
-        if (marcas.at(i) == Qt::Checked)
+    for (int i = 0; i < tabela->rowCount(); ++i) {
+        const QTableWidgetItem *marca = tabela->item(i, 0);
+        if (marca && marca->checkState() == Qt::Checked)
             linhas.append(i);
+    }
     return linhas;
 }
 
@@ -175,12 +174,6 @@ uint32_t frmImpAreaInconsistencias::linhaDe(QTableWidget *tabela, int linha)
 void frmImpAreaInconsistencias::tableitemchanged(QTableWidgetItem *)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    for (QTableWidget *t : {ui->listaAreas, ui->listaAreas_2}) {
-        QList<int> &marcas = t == ui->listaAreas ? m_marcasNome : m_marcasLayout;
-        marcas.clear();
-        for (int i = 0; i < t->rowCount(); ++i)
-            marcas.append(t->item(i, 0) ? int(t->item(i, 0)->checkState()) : 0);
-    }
     if (ui->tabInconsistencias->currentIndex() == 0) {
         const bool marcado = !linhasMarcadas(ui->listaAreas).isEmpty();
         ui->btnExcluir->setEnabled(marcado);

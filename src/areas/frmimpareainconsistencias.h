@@ -54,8 +54,6 @@ private:
 
     QList<stAreaImportacao> *m_lista;
     cliConf *m_conf;
-    QList<int> m_marcasNome;
-    QList<int> m_marcasLayout;
     bool m_alterado = false;
     std::unique_ptr<Ui::frmImpAreaInconsistencias> ui;
 };

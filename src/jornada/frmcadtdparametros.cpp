@@ -186,19 +186,27 @@ void frmCadTDParametros::on_btnSalvar_clicked()
         return;
     stTempoDirecaoRegra &r = *m_regra;
     r.nome = edtNome->text();
-    r.jornada = horaParaMinutos(edtJornada->text());
-    r.conducaoDiaria = horaParaMinutos(edtConducaoDiaria->text());
-    r.descansoAnterior = horaParaMinutos(edtDescansoAnterior->text());
-    r.conducaoContinua = horaParaMinutos(edtConducaoContinua->text());
-    r.paradas = horaParaMinutos(edtParadas->text());
-    r.descansoSemana = horaParaMinutos(edtDescansoSemana->text());
-    r.trocaJornada = horaParaMinutos(edtTrocaJornada->text());
-    r.almoco = horaParaMinutos(edtAlmoco->text());
-    r.hrsTrabSemana = horaParaMinutos(edtHrsTrabSemana->text());
-    r.hrsDirSemana = horaParaMinutos(edtHrsDirSemana->text());
-    r.limJornada = horaParaMinutos(edtLimJornada->text());
-    r.trocaTurno = horaParaMinutos(edtTrocaTurno->text());
-    r.hrExPermTbt = horaParaMinutos(editHrExPermTbt->text());
+    // A duration longer than the field can show came from the server clamped: while the field
+    // still shows the clamp, the operator did not touch it and the duration stays as it was.
+    const auto minutos = [](const QLineEdit *campo, int &valor) {
+        const QString texto = campo->text();
+        if (valor > MAXIMO_CAMPO && texto == minutosParaHora(MAXIMO_CAMPO))
+            return;
+        valor = horaParaMinutos(texto);
+    };
+    minutos(edtJornada, r.jornada);
+    minutos(edtConducaoDiaria, r.conducaoDiaria);
+    minutos(edtDescansoAnterior, r.descansoAnterior);
+    minutos(edtConducaoContinua, r.conducaoContinua);
+    minutos(edtParadas, r.paradas);
+    minutos(edtDescansoSemana, r.descansoSemana);
+    minutos(edtTrocaJornada, r.trocaJornada);
+    minutos(edtAlmoco, r.almoco);
+    minutos(edtHrsTrabSemana, r.hrsTrabSemana);
+    minutos(edtHrsDirSemana, r.hrsDirSemana);
+    minutos(edtLimJornada, r.limJornada);
+    minutos(edtTrocaTurno, r.trocaTurno);
+    minutos(editHrExPermTbt, r.hrExPermTbt);
     r.jornadasSemana = edtJornadasSemana->text().toInt();
     r.habTempoEspera = chkHabTempoEspera->isChecked() ? 1 : 0;
     if (r.nome != m_nomeAnterior && m_nomes.contains(r.nome)) {

@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "jornada/frmmanutencaoponto.h"
 #include "sessao/cliconf.h"
+#include "widgets/janelaguardada.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -135,9 +136,9 @@ void frmFiltroAjusteTempoDirecao::on_btnOK_clicked()
     if (!validar())
         return;
     const QListWidgetItem *item = lstwMotorista->currentItem();
-    auto *janela = new frmManutencaoPonto(this, item->data(Qt::UserRole).toString().toUInt(),
-                                          dtDataInicio->dateTime(), dtDataFim->dateTime(),
-                                          item->text(), m_conf);
+    const JanelaGuardada<frmManutencaoPonto> janela(new frmManutencaoPonto(
+        this, item->data(Qt::UserRole).toString().toUInt(), dtDataInicio->dateTime(),
+        dtDataFim->dateTime(), item->text(), m_conf));
     janela->exec();
 }
 

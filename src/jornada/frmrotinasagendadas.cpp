@@ -6,6 +6,7 @@
 #include "jornada/frmeditarrotinatd.h"
 #include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "widgets/janelaguardada.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -97,15 +98,15 @@ bool frmRotinasAgendadas::rotinaAtual(stRotinaAgendada *copia) const
     return true;
 }
 
-// Runs the editor on the record; true when it was saved.
+// Runs the editor on the record; true when it was saved. A false answer may also mean that
+// this window went away while the editor ran: the caller then touches nothing of it.
 bool frmRotinasAgendadas::editar(stRotinaAgendada *rotina)
 {
-    auto *editor = new frmEditarRotinaTD(this, conf, rotina, &rotinas);
-    connect(this, &frmRotinasAgendadas::killChild, editor, &QDialog::done);
+    const JanelaGuardada<frmEditarRotinaTD> editor(
+        new frmEditarRotinaTD(this, conf, rotina, &rotinas));
+    connect(this, &frmRotinasAgendadas::killChild, editor.get(), &QDialog::done);
     const int resultado = editor->exec();
-    disconnect(this, &frmRotinasAgendadas::killChild, editor, &QDialog::done);
-    delete editor;
-    return resultado != 0;
+    return editor && resultado != 0;
 }
 
 void frmRotinasAgendadas::on_btnAdicionar_clicked()

@@ -1,5 +1,6 @@
 // Map window: saving what was drawn (routes, areas, QZT areas, reference points).
 #include "areas/frmareaqzt.h"
+#include "comum/limitesrequisicao.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "mapa/geometriamapa.h"
@@ -12,6 +13,7 @@
 #include "mapa/smapa.h"
 #include "pontos/frmpontoreferencia.h"
 #include "sessao/cliconf.h"
+#include "widgets/janelaguardada.h"
 
 #include <QAction>
 #include <QDialog>
@@ -250,14 +252,15 @@ bool sMapa::salvarRota()
     const DialogoSalvar d
         = montarDialogo(this, {tr("Salvar rota"), tr("Nome da rota:"), tr("Raio:"),
                                tr("Raio de 100 a 10.000 metros"), tr("&Ok"), tr("&Cancelar")});
-    const std::unique_ptr<QDialog> dono(d.dialogo);
+    // Gone with the map if it closes while the dialog runs (a logout).
+    const JanelaGuardada<QDialog> dono(d.dialogo);
     if (m_rotoid != 0) {
         d.nome->setText(m_rotnome);
         d.raio->setValue(int(std::min<uint32_t>(m_rotraio, RAIO_MAXIMO)));
     }
     QString nome;
     for (;;) {
-        if (d.dialogo->exec() != QDialog::Accepted)
+        if (d.dialogo->exec() != QDialog::Accepted || !dono)
             return false;
         nome = d.nome->text().simplified();
         if (!nome.isEmpty())
@@ -274,6 +277,14 @@ bool sMapa::salvarRota()
         QMessageBox::information(this, tr("Erro"),
                                  tr("A rota deve possuir no mí\u00AD"
                                     "nimo dois pontos!"));
+        return false;
+    }
+    if (pontos.size() > MAX_PONTOS_ROTA) {
+        QMessageBox::critical(this, tr("Erro"),
+                              tr("A rota tem %1 pontos, mais que os %2 que o servidor aceita: "
+                                 "nada foi enviado.")
+                                  .arg(pontos.size())
+                                  .arg(MAX_PONTOS_ROTA));
         return false;
     }
     const auto raio = uint32_t(d.raio->value());
@@ -302,10 +313,11 @@ void sMapa::salvar_area()
     const uint32_t areoid = m_areaTemp->m_areoid;
     const DialogoSalvar d = montarDialogo(this, {tr("Salvar área"), tr("Nome da área:"), QString(),
                                                  QString(), tr("&Ok"), tr("&Cancelar")});
-    const std::unique_ptr<QDialog> dono(d.dialogo);
+    // Gone with the map if it closes while the dialog runs (a logout).
+    const JanelaGuardada<QDialog> dono(d.dialogo);
     if (areoid != 0)
         d.nome->setText(m_areaTemp->m_nome);
-    if (d.dialogo->exec() != QDialog::Accepted)
+    if (d.dialogo->exec() != QDialog::Accepted || !dono)
         return;
     const QString nome = d.nome->text().simplified();
     if (nome.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "monitor/dialogocomando.h"
 
+#include "widgets/janelaguardada.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,8 +14,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace dialogoComando {
 
@@ -114,8 +114,8 @@ QHBoxLayout *linhaBotoes(QDialog *dialogo)
 std::optional<RespostaValor> pedirValor(QWidget *pai, const PedidoValor &pedido)
 {
     QDialog *dialogo = novoDialogo(pai, pedido.titulo, pedido.dica);
-    // Built for this question only: gone when it is answered.
-    const std::unique_ptr<QDialog> dono(dialogo);
+    // Built for this question only: gone when it is answered, or with its parent before.
+    const JanelaGuardada<QDialog> dono(dialogo);
     if (!pedido.icone.isEmpty())
         dialogo->setWindowIcon(QIcon(pedido.icone));
 
@@ -142,7 +142,7 @@ std::optional<RespostaValor> pedirValor(QWidget *pai, const PedidoValor &pedido)
     }
     dispor(dialogo, campos, pedido.disposicao);
 
-    if (dialogo->exec() != QDialog::Accepted)
+    if (dialogo->exec() != QDialog::Accepted || !dono)
         return std::nullopt;
     RespostaValor resposta;
     resposta.valor = valor->value();
@@ -154,11 +154,11 @@ std::optional<RespostaValor> pedirValor(QWidget *pai, const PedidoValor &pedido)
 std::optional<int> escolher(QWidget *pai, const QString &titulo, const QString &rotulo,
                             const QStringList &itens, Disposicao disposicao, const QString &dica)
 {
-    const std::unique_ptr<QDialog> dialogo(novoDialogo(pai, titulo, dica));
+    const JanelaGuardada<QDialog> dialogo(novoDialogo(pai, titulo, dica));
     auto *lista = new QComboBox(dialogo.get());
     lista->addItems(itens);
     dispor(dialogo.get(), Campos{new QLabel(rotulo, dialogo.get()), lista}, disposicao);
-    if (dialogo->exec() != QDialog::Accepted)
+    if (dialogo->exec() != QDialog::Accepted || !dialogo)
         return std::nullopt;
     return lista->currentIndex();
 }

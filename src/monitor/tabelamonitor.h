@@ -590,6 +590,7 @@ private:
     sComboEvento *novoCombo(int subtipo, QWidget *pai);
     QListWidget *novoList(int subtipo, QWidget *pai);
     QLineEdit *novoLine(QWidget *pai);
+    void abrirJanRelatorio(uint32_t reloid, uint32_t veioid);
     void executarComandoRelatorio(uint16_t relcomando, uint32_t veioid);
     bool criarEntradaRelatorio(JanelaRelatorio &janela, int tipo, int linha, int coluna,
                                const QString &primeiro, const QString &segundo,

@@ -6,6 +6,7 @@
 #include "monitor/dialogocomando.h"
 #include "monitor/frmsetarsenhacoacao.h"
 #include "sessao/cliconf.h"
+#include "widgets/janelaguardada.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -17,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include <limits>
-#include <memory>
 
 namespace {
 
@@ -63,7 +63,7 @@ std::optional<uint32_t> valorHodometro(QString texto)
 // The odometer dialog of a model; the field's text when accepted.
 std::optional<QString> pedirHodometro(QWidget *pai, uint8_t modelo)
 {
-    const auto dialogo = std::make_unique<QDialog>(pai);
+    const JanelaGuardada<QDialog> dialogo(new QDialog(pai));
     dialogo->setWindowTitle(tabelaMonitor::tr("Ajuste do Odômetro"));
     dialogo->setWindowIcon(QIcon(QStringLiteral(":/main/imagens/odometro.png")));
     dialogo->setToolTip(tabelaMonitor::tr("Selecione o valor do odômetro desejado!"));
@@ -87,7 +87,7 @@ std::optional<QString> pedirHodometro(QWidget *pai, uint8_t modelo)
     auto *coluna = new QVBoxLayout(dialogo.get());
     coluna->addLayout(linha);
     coluna->addLayout(dialogoComando::linhaBotoes(dialogo.get()));
-    if (dialogo->exec() != QDialog::Accepted)
+    if (dialogo->exec() != QDialog::Accepted || !dialogo)
         return std::nullopt;
     return campo->text();
 }

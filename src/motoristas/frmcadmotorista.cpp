@@ -6,9 +6,9 @@
 #include "motoristas/fotomotorista.h"
 #include "motoristas/frmmotorista.h"
 #include "sessao/cliconf.h"
+#include "widgets/janelaguardada.h"
 
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -136,13 +136,13 @@ void frmCadMotorista::getDetalheMotoristaOk(
 // so the window may hear other answers meanwhile; the record belongs to the caller.
 void frmCadMotorista::editar(stMotorista &motorista, bool duplicar)
 {
-    QPointer<frmMotorista> editor = new frmMotorista(this, conf, &motorista, duplicar);
+    const JanelaGuardada<frmMotorista> editor(new frmMotorista(this, conf, &motorista, duplicar));
     duplicando = false;
-    connect(editor.data(), &frmMotorista::exibirSenha, this,
+    connect(editor.get(), &frmMotorista::exibirSenha, this,
             &frmCadMotorista::exibirSenhaMotoristaEditado);
     const int resultado = editor->exec();
-    if (editor)
-        delete editor.data();
+    if (!editor)
+        return;
     if (resultado == QDialog::Accepted && enviar(motorista))
         emit getListaMotoristas(this);
 }

@@ -440,7 +440,7 @@ bool frmMotorista::validarCampos()
     const QString nulo = tr("Campo não pode ser nulo");
     if (nome.isEmpty())
         return recusar(nulo, tr("Nome do motorista deve ser informado!"), ledNome);
-    if (cmbFilial->currentIndex() == 0 && !generico)
+    if (cmbFilial->currentIndex() <= 0 && !generico)
         return recusar(informar, tr("Filial deve ser informada!"), cmbFilial);
     if (ledtLogin->text().isEmpty() || ledtLogin->text().toULongLong() == 0)
         return recusar(tr("Login deve ser informado"), tr("Campo não pode ser nulo ou 0!"),
@@ -459,14 +459,15 @@ bool frmMotorista::validarCampos()
         ledtConfSenha->setFocus();
         return false;
     }
-    if (cmbTpFunc->currentIndex() == 0)
+    // A stored letter that matches no entry leaves the box blank: refused as the first entry is.
+    if (cmbTpFunc->currentIndex() <= 0)
         return recusar(informar, tr("O Tipo de Funcionário deve ser informado!"), cmbTpFunc);
-    if (cmbPais->currentIndex() == 0)
+    if (cmbPais->currentIndex() <= 0)
         return recusar(informar, tr("Pais deve ser informado!"), cmbPais);
 
     const uint32_t pais = idDoItem(cmbPais);
     if (pais == idBrasil) {
-        if (cmbTpDocBr->currentIndex() == 0)
+        if (cmbTpDocBr->currentIndex() <= 0)
             return recusar(informar, tr("Tipo do documento deve ser informado!"), cmbTpDocBr);
         if (ledNumDocBr->text().isEmpty())
             return recusar(nulo, tr("Número do documento deve ser informado!"), ledNumDocBr);
@@ -474,7 +475,7 @@ bool frmMotorista::validarCampos()
             return recusar(tr("Documento inválido"),
                            tr("Número do documento deve ser informado corretamente!"), ledNumDocBr);
         if (cmbTpDocBr->currentIndex() == POSICAO_CNH) {
-            if (cmbCatCnhBr->currentIndex() == 0)
+            if (cmbCatCnhBr->currentIndex() <= 0)
                 return recusar(tr("Campo deve ser selecionado"),
                                tr("Categoria da CNH deve ser informada!"), cmbCatCnhBr);
             if (dedtVencCnhBr->text().isEmpty())

@@ -5,6 +5,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "teclado/frmselecionarveiculos.h"
+#include "widgets/linhalista.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -315,18 +316,23 @@ void frmCadGrupo::inserirGrupoOk(uint16_t ticket, uint32_t)
 void frmCadGrupo::excluir()
 {
     VELTO_LOG(SDebug::Metodos, "excluir()\n");
-    QListWidgetItem *atual = m_lstGrupos->currentItem();
+    const QListWidgetItem *atual = m_lstGrupos->currentItem();
     if (!atual)
         return;
+    // Taken before the question, whose loop may reload the list.
+    const uint32_t id = idDe(atual);
+    const int linhaAntes = m_lstGrupos->row(atual);
     if (QMessageBox::question(this, windowTitle(),
                               tr("Tem certeza que deseja excluir este Grupo de pontos?"),
                               tr("&Sim"), tr("&Não"), QString(), 0, -1)
         != 0)
         return;
     // An entry never saved exists only here: the server has nothing to delete.
-    if (idDe(atual) != 0)
-        emit excluirGrupo(this, idDe(atual));
-    const int linha = m_lstGrupos->row(atual);
+    if (id != 0)
+        emit excluirGrupo(this, id);
+    const int linha = linhaLista::reencontrar(m_lstGrupos, id, linhaAntes);
+    if (linha < 0)
+        return;
     {
         const QSignalBlocker bloqueio(m_lstGrupos);
         delete m_lstGrupos->takeItem(linha);

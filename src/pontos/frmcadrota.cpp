@@ -1,8 +1,10 @@
 #include "pontos/frmcadrota.h"
 
+#include "comum/limitesrequisicao.h"
 #include "comum/sdebug.h"
 #include "pontos/cadastrolista.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -199,15 +201,18 @@ void frmCadRota::remover()
 void frmCadRota::excluir()
 {
     VELTO_LOG(SDebug::Metodos, "excluir()\n");
-    QListWidgetItem *atual = m_lstRotas->currentItem();
+    const QListWidgetItem *atual = m_lstRotas->currentItem();
     if (!atual)
         return;
+    // Taken before the question, whose loop may reload the list.
+    const uint32_t id = atual->data(Qt::UserRole).toUInt();
+    const int linha = m_lstRotas->row(atual);
     if (QMessageBox::question(this, windowTitle(), tr("Tem certeza que deseja excluir esta rota?"),
                               tr("&Sim"), tr("&Não"), QString(), 0, -1)
         != 0)
         return;
-    emit excluirRota(this, atual->data(Qt::UserRole).toUInt());
-    delete atual;
+    emit excluirRota(this, id);
+    delete m_lstRotas->takeItem(linhaLista::reencontrar(m_lstRotas, id, linha));
 }
 
 // --- KML import
@@ -400,12 +405,26 @@ void frmCadRota::importarVarias()
     }
     if (erroXml(leitor))
         return;
+    // A route the request cannot carry is not asked for: the operator learns which.
+    QStringList grandes;
+    int enviadas = 0;
     for (auto r = rotas.cbegin(); r != rotas.cend(); ++r) {
+        if (r.value().size() > MAX_PONTOS_ROTA) {
+            grandes.append(tr("%1 (%2 pontos)").arg(r.key()).arg(r.value().size()));
+            continue;
+        }
         emit inserirRota(this, r.key(), uint32_t(raio), r.value(), true);
+        ++enviadas;
         qDebug() << "Inserindo rota: " << r.key();
         qDebug() << "Rota com " << r.value().size() << " coordenadas e raio " << raio;
     }
-    QMessageBox::information(this, windowTitle(), tr("Informações enviadas ao servidor!"));
+    if (enviadas > 0)
+        QMessageBox::information(this, windowTitle(), tr("Informações enviadas ao servidor!"));
+    if (!grandes.isEmpty())
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Rotas não enviadas, por terem mais de %1 pontos:\n%2")
+                                 .arg(MAX_PONTOS_ROTA)
+                                 .arg(grandes.join(QLatin1Char('\n'))));
 }
 
 void frmCadRota::ajuda()

@@ -54,7 +54,8 @@ void layoutGrupos::limpar()
     m_w.abas->setCurrentIndex(0);
     for (QToolBox *caixa : qAsConst(m_w.caixas))
         caixa->setCurrentIndex(0);
-    m_w.layouts->setEnabled(true);
+    // A layout being made or edited keeps the list off until it is saved or cancelled.
+    m_w.layouts->setEnabled(!m_novo && !m_editando);
     habilitarListas(false);
     esvaziarListas();
 }
@@ -174,13 +175,23 @@ void layoutGrupos::nomesRecebidos(const QStringList &nomes)
 
 void layoutGrupos::layoutsRecebidos(const QStringList &nomes, const QList<uint32_t> &ids)
 {
+    // A list answer that arrives while a layout is being made or edited (the answer to an
+    // earlier save, say) must not load another layout into the slots the operator is filling:
+    // the list is refilled quietly and keeps the layout being edited current.
+    const bool emEdicao = m_novo || m_editando;
+    const uint32_t atual = idDe(m_w.layouts->currentItem());
+    const QSignalBlocker bloqueio(emEdicao ? m_w.layouts : nullptr);
     m_w.layouts->clear();
     const int n = std::min(nomes.size(), ids.size());
     for (int i = 0; i < n; ++i) {
         auto *item = new QListWidgetItem(nomes.at(i));
         item->setData(Qt::UserRole, QVariant::fromValue<uint>(ids.at(i)));
         m_w.layouts->addItem(item);
+        if (emEdicao && ids.at(i) == atual)
+            m_w.layouts->setCurrentItem(item);
     }
+    if (emEdicao)
+        return;
     esvaziarListas();
     m_w.layouts->setCurrentRow(0);
 }
@@ -195,6 +206,9 @@ void layoutGrupos::layoutAtualMudou(int linha)
 void layoutGrupos::detalheRecebido(const QStringList &nomes, const QList<uint32_t> &ids,
                                    const QList<uint16_t> &grupos)
 {
+    // The detail of a row chosen before "Adicionar" is no part of the new layout.
+    if (m_novo)
+        return;
     // A second answer (a reselection, or "Editar" right after a change of row) would
     // otherwise list every item twice.
     esvaziarListas();
@@ -254,9 +268,11 @@ void layoutGrupos::on_btnExcluir_clicked()
     const QListWidgetItem *atual = m_w.layouts->currentItem();
     if (!atual)
         return;
+    // Taken before the question, whose loop may reload the list.
+    const uint32_t id = idDe(atual);
     if (perguntar(traduzir("Tem certeza que deseja excluir o seguinte layout? \n") + atual->text(),
                   traduzir("&Sim"), traduzir("&Não")))
-        pedirExclusao(idDe(atual));
+        pedirExclusao(id);
     pedirLayouts();
     QDialog::show();
 }
@@ -355,11 +371,12 @@ void layoutGrupos::on_btnEmbarcar_clicked()
     if (!atual)
         return;
     const uint32_t veioid = m_w.veiculos->currentData().toUInt();
+    const uint32_t id = idDe(atual);
     const dadosVeiculo veiculo = m_conf->getVeiculo(veioid);
     if (perguntar(
             perguntaEmbarque(atual->text(), m_w.veiculos->currentText(), veiculo.getEquipModelo()),
             traduzir("&Sim"), traduzir("&Não")))
-        pedirEmbarque(veioid, idDe(atual));
+        pedirEmbarque(veioid, id);
 }
 
 void layoutGrupos::on_btnDesembarcar_clicked()

@@ -453,6 +453,8 @@ void ligacoes::respostas(comandos *despachante, frmCadAcaoEmbarcadaKRV410 *recep
                      &frmCadAcaoEmbarcadaKRV410::getLayoutsGrupoPontoOk);
     QObject::connect(despachante, &comandos::getLayoutKb70Ok, receptor,
                      &frmCadAcaoEmbarcadaKRV410::getLayoutKb70Ok);
+    QObject::connect(despachante, &comandos::comandoRecusado, receptor,
+                     &frmCadAcaoEmbarcadaKRV410::comandoRecusado);
 }
 
 void ligacoes::respostas(comandos *despachante, frmCadAcaoEmbarcadaDetalheKRV410 *receptor)

@@ -107,6 +107,12 @@ struct elementoAreaCircular
         return cabeNoCampoNumerico(latitude) && cabeNoCampoNumerico(longitude)
                && cabeNoCampoNumerico(raio) && cabeNoCampoNumerico(data_alteracao);
     }
+    QString identificacao() const
+    {
+        return QStringLiteral("área circular %1 \"%2\"")
+            .arg(id_area)
+            .arg(QString::fromLatin1(nome));
+    }
     areaCircular registro() const
     {
         return {id_area,

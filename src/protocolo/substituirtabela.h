@@ -17,7 +17,8 @@
 
 namespace detalheSubstituicao {
 
-// An element that can tell a value its field cannot hold has a valido() member.
+// An element that can tell a value its field cannot hold has a valido() member, and names
+// itself for the log with identificacao().
 template <typename Elemento, typename = void>
 struct temValidacao : std::false_type
 {};
@@ -37,20 +38,22 @@ int32_t comandos::substituirTabela(tcpClient *origem, uint16_t nrComando, uint16
     using Registro = decltype(std::declval<const Elemento &>().registro());
     leitorLista lista(origem, metodo);
     QVector<Registro> registros;
-    bool valida = true;
+    int posicao = 0;
     const bool lida = lista.template lerTudo<Elemento>([&](const Elemento &e) {
+        ++posicao;
         if constexpr (detalheSubstituicao::temValidacao<Elemento>::value) {
+            // The element was read whole and the stream is still aligned: a value its field
+            // cannot hold costs this element, not the list nor the connection.
             if (!e.valido()) {
-                valida = false;
+                VELTO_LOG_EM(metodo, SDebug::Rede | SDebug::Erros,
+                             " elemento %d (%s) ignorado: valor maior que o seu campo\n", posicao,
+                             e.identificacao().toLatin1().constData());
                 return;
             }
         }
         registros.append(e.registro());
     });
-    if (!valida)
-        VELTO_LOG_EM(metodo, SDebug::Rede | SDebug::Erros, "%s\n",
-                     " valor maior que o seu campo; lista recusada");
-    if (!lida || !valida)
+    if (!lida)
         return falhaLista(origem, nrComando);
     if (!respondePedido(metodo, nrComando, nrTicket))
         return 0;

@@ -479,6 +479,10 @@ private:
     int32_t exec_getGrupoAtual(QObject *solicitante, uint16_t nrComando, uint32_t veioid);
     int32_t exec_getAcaoEmbarcadaAtual(QObject *solicitante, uint16_t nrComando, uint32_t veioid);
 
+    // A request refused for its size: the operator is told what was not sent and why, so that
+    // no window waits for an answer that cannot come.
+    static void avisarNaoEnviado(const QString &motivo);
+
     // --- routes and embedded routes
     // Whether a route's points fit the raw records' bound; logs the refusal.
     bool pontosRotaCabem(const QList<ponto> &pontos);

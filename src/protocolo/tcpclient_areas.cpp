@@ -51,6 +51,8 @@ bool tcpClient::verticesCabem(const char *requisicao, int quantidade, bool cabem
         return true;
     TCP_LOG_EM(requisicao, SDebug::Rede | SDebug::Erros,
                " %d vértices não cabem em um pacote; nada enviado.\n", quantidade);
+    avisarNaoEnviado(tr("A área tem %1 vértices, mais do que cabe em um pacote: nada foi enviado.")
+                         .arg(quantidade));
     return false;
 }
 

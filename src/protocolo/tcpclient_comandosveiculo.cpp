@@ -407,6 +407,8 @@ void tcpClient::configurarCorIconeVeiculos(QObject *solicitante, uint8_t cor,
     if (array.finalizar_array() < 0) {
         TCP_LOG(SDebug::Rede | SDebug::Erros,
                 " %d veículos não cabem em um pacote; nada enviado.\n", int(veioids.size()));
+        avisarNaoEnviado(
+            tr("%1 veículos não cabem em um pacote: nada foi enviado.").arg(veioids.size()));
         return;
     }
     enviarRequisicao(Comando::ConfigurarCorIconeVeiculos, parametros, solicitante, "ux",

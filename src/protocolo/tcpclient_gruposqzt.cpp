@@ -40,6 +40,9 @@ void tcpClient::enviarLayoutGrupo(const char *requisicao, uint16_t nrComando, QO
     if (array.finalizar_array() < 0) {
         TCP_LOG_EM(requisicao, SDebug::Rede | SDebug::Erros,
                    " %d linhas não cabem em um pacote; nada enviado.\n", int(ids.size()));
+        avisarNaoEnviado(
+            tr("O layout tem %1 itens, mais do que cabe em um pacote: nada foi enviado.")
+                .arg(ids.size()));
         return;
     }
     enviarRequisicao(nrComando, QVariant(), solicitante, "Usx",
@@ -180,6 +183,9 @@ void tcpClient::inserirGrupoAreasQzt(QObject *solicitante, uint32_t gprareqztoid
     if (array.finalizar_array() < 0) {
         TCP_LOG(SDebug::Rede | SDebug::Erros, " %d áreas não cabem em um pacote; nada enviado.\n",
                 int(lstAreasQzt.size()));
+        avisarNaoEnviado(
+            tr("O grupo tem %1 áreas, mais do que cabe em um pacote: nada foi enviado.")
+                .arg(lstAreasQzt.size()));
         return;
     }
     enviarRequisicao(Comando::InserirGrupoAreasQzt, idsGuardados(gprareqztoid, lstAreasQzt),

@@ -49,6 +49,9 @@ void tcpClient::atualizaJustificativas(QObject *solicitante, int32_t justidicati
     if (bytes > MAX_TEXTO_JUSTIFICATIVA) {
         TCP_LOG(SDebug::Rede | SDebug::Erros, " texto de %d bytes, acima de %d; nada enviado.\n",
                 bytes, MAX_TEXTO_JUSTIFICATIVA);
+        avisarNaoEnviado(tr("O texto tem %1 caracteres, acima de %2: nada foi enviado.")
+                             .arg(bytes)
+                             .arg(MAX_TEXTO_JUSTIFICATIVA));
         return;
     }
     enviarRequisicao(Comando::AtualizaJustificativas, QVariant(), solicitante, "Us",

@@ -63,6 +63,9 @@ void tcpClient::insMacroKb70(QObject *solicitante, uint32_t mttdoid)
     if (array.finalizar_array() < 0) {
         TCP_LOG(SDebug::Rede | SDebug::Erros, " %d campos não cabem em um pacote; nada enviado.\n",
                 int(campos.size()));
+        avisarNaoEnviado(
+            tr("O formulário tem %1 campos, mais do que cabe em um pacote: nada foi enviado.")
+                .arg(campos.size()));
         return;
     }
     // A macro without fields sends no array at all.
@@ -150,6 +153,9 @@ void tcpClient::insLayoutKb70(QObject *solicitante, uint32_t lttdoid)
     if (array.finalizar_array() < 0) {
         TCP_LOG(SDebug::Rede | SDebug::Erros,
                 " %d entradas não cabem em um pacote; nada enviado.\n", int(entradas.size()));
+        avisarNaoEnviado(
+            tr("O layout tem %1 entradas, mais do que cabe em um pacote: nada foi enviado.")
+                .arg(entradas.size()));
         return;
     }
     // The whole packet must also fit its 16-bit length; enviarRequisicao refuses it otherwise.

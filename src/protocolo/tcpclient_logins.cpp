@@ -146,6 +146,8 @@ void tcpClient::insertUpdatePerfilRestracaoIP(QObject *solicitante, uint32_t per
     if (array.finalizar_array() < 0) {
         TCP_LOG(SDebug::Rede | SDebug::Erros,
                 " %d endereços não cabem em um pacote; nada enviado.\n", int(ips.size()));
+        avisarNaoEnviado(
+            tr("%1 endereços não cabem em um pacote: nada foi enviado.").arg(ips.size()));
         return;
     }
     enviarRequisicao(Comando::InsertUpdatePerfilRestracaoIP, comItens({peroid, nome}, ips),

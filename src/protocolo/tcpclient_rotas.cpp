@@ -1,5 +1,7 @@
 #include "protocolo/tcpclient.h"
 
+#include "comum/limitesrequisicao.h"
+
 #include "protocolo/tcpclientlog.h"
 
 #include <QtEndian>
@@ -14,7 +16,6 @@ namespace {
 constexpr uint32_t TAM_NOME_PONTO = 512;
 constexpr uint32_t TAM_REGISTRO_PONTO = TAM_NOME_PONTO + 4 + 8 + 8;
 // The records' length travels in 32 bits; a route is kept far below that.
-constexpr int MAX_PONTOS_ROTA = 100000;
 // An embedded route's name is a field of 512 bytes ended by a zero.
 constexpr size_t TAM_NOME_ROTA_EMBARCADA = 512;
 
@@ -68,6 +69,9 @@ bool tcpClient::pontosRotaCabem(const QList<ponto> &pontos)
         return true;
     TCP_LOG(SDebug::Rede | SDebug::Erros, " %d pontos, acima de %d; nada enviado.\n",
             int(pontos.size()), MAX_PONTOS_ROTA);
+    avisarNaoEnviado(tr("A rota tem %1 pontos, acima de %2: nada foi enviado.")
+                         .arg(pontos.size())
+                         .arg(MAX_PONTOS_ROTA));
     return false;
 }
 

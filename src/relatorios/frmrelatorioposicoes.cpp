@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/janelaguardada.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -162,8 +163,9 @@ void frmRelatorioPosicoes::gerarRelatorioPosicoes()
 void frmRelatorioPosicoes::imprimir()
 {
     QPrinter impressora(QPrinter::ScreenResolution);
-    auto *dialogo = new QPrintDialog(&impressora, this);
-    if (dialogo->exec() != QDialog::Accepted)
+    // The dialog holds the printer's address: it goes with the printer.
+    const JanelaGuardada<QPrintDialog> dialogo(new QPrintDialog(&impressora, this));
+    if (dialogo->exec() != QDialog::Accepted || !dialogo)
         return;
     VELTO_LOG(SDebug::Metodos, "%s\n", "Imprimindo...");
     m_texto->document()->print(&impressora);

@@ -215,7 +215,12 @@ void tabelaMonitor::montarJanRelatorio(QAction *acao, uint32_t veioid)
         QMessageBox::critical(this, tr("Erro"), tr("Relatório inexistente!"), QMessageBox::Ok);
         return;
     }
-    const uint32_t reloid = acao->data().toUInt();
+    // The menu action is read once: a re-login rebuilds the report menus in the dialog's loops.
+    abrirJanRelatorio(acao->data().toUInt(), veioid);
+}
+
+void tabelaMonitor::abrirJanRelatorio(uint32_t reloid, uint32_t veioid)
+{
     // The options belong to this dialog only: one armed by an earlier report that built no
     // driver box must not leak into this one.
     motoristasComTodos = reloid == RelJornada45 || reloid == RelJornada50;
@@ -312,7 +317,7 @@ void tabelaMonitor::montarJanRelatorio(QAction *acao, uint32_t veioid)
     const QString recusa = recusaRelatorio(reloid, valores);
     if (!recusa.isEmpty()) {
         QMessageBox::information(this, definicao.at(ColRelNome), recusa, QMessageBox::Ok);
-        montarJanRelatorio(acao, veioid);
+        abrirJanRelatorio(reloid, veioid);
         return;
     }
     if (reloid == RelJornada50) {
@@ -327,7 +332,7 @@ void tabelaMonitor::montarJanRelatorio(QAction *acao, uint32_t veioid)
         pergunta.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
         pergunta.exec();
         if (pergunta.clickedButton() != sim) {
-            montarJanRelatorio(acao, veioid);
+            abrirJanRelatorio(reloid, veioid);
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include "rotograma/frmmsgpopup.h"
 #include "sessao/cliconf.h"
 #include "teclado/frmselecionarveiculos.h"
+#include "widgets/janelaguardada.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -43,8 +44,9 @@ void EmbarqueLayoutRotograma::abrirSeletor(uint32_t idLayout, const std::functio
     });
     if (auto *dialogo = qobject_cast<QDialog *>(m_editor))
         connect(dialogo, &QDialog::rejected, seletor, &QDialog::reject);
+    // Gone with the editor if it closes meanwhile (a logout): deleted only while it lives.
+    const JanelaGuardada<frmSelecionarVeiculos> dono(seletor);
     seletor->exec();
-    delete seletor;
 }
 
 void EmbarqueLayoutRotograma::pedir(uint16_t comando, uint32_t idLayout)

@@ -213,12 +213,14 @@ void frmCadFrase::on_btnExcluir_clicked()
         return;
     }
     const QListWidgetItem *item = selecionados.first();
+    // Taken before the question, whose loop may reload the list.
+    const int id = item->data(Qt::UserRole).toInt();
     const QString texto = tr("Deseja realmente excluir a frase, \"") + item->text() + tr("\"?");
     if (QMessageBox::question(this, tr("Excluir Frase"), texto, tr("&Sim"), tr("&Não"), QString(),
                               0, -1)
         != 0)
         return;
-    emit apagaFrases(this, item->data(Qt::UserRole).toInt());
+    emit apagaFrases(this, id);
     recarregar();
 }
 

@@ -15,6 +15,7 @@
 #include "sessao/cliconf.h"
 #include "teclado/frmselecionarveiculos.h"
 #include "widgets/embarqueaguarde.h"
+#include "widgets/linhalista.h"
 #include "widgets/nomesgrupos.h"
 
 #include <QListWidget>
@@ -349,38 +350,44 @@ void frmRotogramaFalado::iuLayoutRotogramaOk(uint32_t id, QString nome)
 void frmRotogramaFalado::on_btnRenomearLayout_clicked()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    QListWidgetItem *atual = lstwLayouts->currentItem();
+    const QListWidgetItem *atual = lstwLayouts->currentItem();
     if (!atual)
         return;
     adicionandoGrupo = false;
+    // Taken before the prompt, whose loop may reload the list.
+    const uint32_t id = atual->data(Qt::UserRole).toUInt();
+    const int linha = lstwLayouts->row(atual);
+    const QString antigo = atual->text();
     const QString nome = m_prompt(tr("Renomear Layout Rotograma Falado"),
-                                  tr("Digite o novo nome do Layout:"), 50, atual->text());
-    if (nome.isEmpty() || nome == atual->text())
+                                  tr("Digite o novo nome do Layout:"), 50, antigo);
+    if (nome.isEmpty() || nome == antigo)
         return;
     if (layoutExiste(nome)) {
         QMessageBox::information(this, tr("Nome já cadastrado"),
                                  tr("Nome de Layout de Rotograma Falado já cadastrado."));
         return;
     }
-    atual->setText(nome);
-    emit iuLayoutRotograma(this, Comando::IuLayoutRotograma, atual->data(Qt::UserRole).toUInt(),
-                           nome);
+    if (QListWidgetItem *item = lstwLayouts->item(linhaLista::reencontrar(lstwLayouts, id, linha)))
+        item->setText(nome);
+    emit iuLayoutRotograma(this, Comando::IuLayoutRotograma, id, nome);
 }
 
 void frmRotogramaFalado::on_btnExcluirLayout_clicked()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    QListWidgetItem *atual = lstwLayouts->currentItem();
+    const QListWidgetItem *atual = lstwLayouts->currentItem();
     if (!atual)
         return;
+    // Taken before the question, whose loop may reload the list.
+    const uint32_t id = atual->data(Qt::UserRole).toUInt();
+    const int linha = lstwLayouts->row(atual);
     if (QMessageBox::question(this, tr("Excluir Layout Rotograma Falado"),
                               tr("Deseja realmente excluir o Layout %1?").arg(atual->text()),
                               tr("&Sim"), tr("&Não"), QString(), 0, -1)
         != 0)
         return;
-    const uint32_t id = atual->data(Qt::UserRole).toUInt();
     emit iuLayoutRotograma(this, Comando::ExcluirLayoutRotograma, id, QString());
-    delete atual;
+    delete lstwLayouts->takeItem(linhaLista::reencontrar(lstwLayouts, id, linha));
     layouts.remove(id);
 }
 
@@ -408,6 +415,8 @@ void frmRotogramaFalado::on_btnAdicionarGrupo_clicked()
     const QListWidgetItem *layout = lstwLayouts->currentItem();
     if (!layout)
         return;
+    // Taken before the prompt, whose loop may reload the list.
+    const uint32_t idLayout = layout->data(Qt::UserRole).toUInt();
     adicionandoGrupo = true;
     if (tbGrupos->count() >= MAX_GRUPOS) {
         QMessageBox::critical(this, tr("Erro"),
@@ -431,8 +440,7 @@ void frmRotogramaFalado::on_btnAdicionarGrupo_clicked()
                                  tr("Nome de Grupo já cadastrado para o Layout"));
         return;
     }
-    emit iuGrupoRotograma(this, Comando::IuGrupoRotograma, 0, layout->data(Qt::UserRole).toUInt(),
-                          nome, comRegras);
+    emit iuGrupoRotograma(this, Comando::IuGrupoRotograma, 0, idLayout, nome, comRegras);
 }
 
 void frmRotogramaFalado::iuGrupoOk(grupoRotograma &grupo)

@@ -5,6 +5,8 @@
 #include "suporte/respondedordialogos.h"
 
 #include <QMetaObject>
+#include <QSignalSpy>
+#include <QTest>
 
 // The list of KRV410 actions: its opening, the rows and the detail they ask for, and adding,
 // editing and deleting through the editor.
@@ -156,6 +158,53 @@ private slots:
         QVERIFY(!m_lista->btnEditar->isEnabled());
         m_lista->limpar();
         QCOMPARE(detalhe.count(), 2);
+    }
+
+    void detalheQueNaoVemDevolveEditar_data()
+    {
+        QTest::addColumn<bool>("recusado");
+        QTest::newRow("recusado") << true;
+        QTest::newRow("tempo esgotado") << false;
+    }
+
+    // A refused or lost detail gives "Editar" back with a message; pressed then, it asks for
+    // the detail again instead of opening an editor with empty rules.
+    void detalheQueNaoVemDevolveEditar()
+    {
+        QFETCH(bool, recusado);
+        m_lista->setEsperaDetalhe(recusado ? 60000 : 50);
+        abrirComAcoes();
+        QSignalSpy detalhe(m_lista.get(),
+                           &frmCadAcaoEmbarcadaKRV410::getAcaoEmbarcadaDetalheKRV410);
+        RespondedorDialogos respondedor;
+        respondedor.responder(TITULO, QStringLiteral("OK"));
+        m_lista->lstwAcoes->setCurrentRow(0);
+        QVERIFY(!m_lista->btnEditar->isEnabled());
+        if (recusado) {
+            // Another row's refusal, then another request's, change nothing.
+            m_lista->comandoRecusado(Comando::GetAcaoEmbarcadaDetalheKRV410,
+                                     ticketDaLista(Comando::GetAcaoEmbarcadaDetalheKRV410, 9u),
+                                     QString());
+            m_lista->comandoRecusado(Comando::GetAcaoEmbarcadaKRV410,
+                                     ticketDaLista(Comando::GetAcaoEmbarcadaKRV410), QString());
+            QVERIFY(!m_lista->btnEditar->isEnabled());
+            m_lista->comandoRecusado(Comando::GetAcaoEmbarcadaDetalheKRV410,
+                                     ticketDaLista(Comando::GetAcaoEmbarcadaDetalheKRV410, 6u),
+                                     QStringLiteral("recusado"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_lista->btnEditar->isEnabled(), 5000);
+        QCOMPARE(respondedor.pendentes(), 0);
+        QCOMPARE(respondedor.vistos().value(0).texto,
+                 QString::fromUtf8("Os detalhes da ação embarcada não foram recebidos. Clique em "
+                                   "\"Editar\" para pedi-los novamente."));
+        m_lista->setEsperaDetalhe(60000);
+        m_lista->btnEditar->click();
+        QCOMPARE(detalhe.count(), 2);
+        QCOMPARE(detalhe.at(1).at(1).toUInt(), 6u);
+        QVERIFY(!m_lista->btnEditar->isEnabled());
+        QVERIFY(!m_editor->isVisible());
+        chegaDetalhe(6, QStringLiteral("556 @ 1 0"), QStringLiteral("621 K 1 0"));
+        QVERIFY(m_lista->btnEditar->isEnabled());
     }
 
     void adicionarAbreEditorNovo()

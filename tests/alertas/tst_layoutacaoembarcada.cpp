@@ -295,6 +295,39 @@ private slots:
         QCOMPARE(textos(m_janela->lstwLayouts), QStringList{QStringLiteral("Frota refrigerada")});
     }
 
+    // The list answer of an earlier save arrives while the question is open and frees every row:
+    // the save and the delete act on the layout they asked about, found again.
+    void listaRecarregadaDuranteAPergunta()
+    {
+        preparar();
+        abrir();
+        const auto recarregarLista = [this] {
+            QSignalSpy lista(m_comandos.get(), &comandos::getLayoutAcaoEmbarcadaKRV410Ok);
+            m_cliente->getLayoutAcaoEmbarcadaKRV410(m_janela.get());
+            QVERIFY(lista.wait(5000));
+        };
+        m_janela->ledtNome->setText(QStringLiteral("Frota fria"));
+        RespondedorDialogos respondedor;
+        respondedor.responder(TITULO, QStringLiteral("&Sim"), recarregarLista);
+        const int salvo = recebidos();
+        m_janela->btnSalvar->click();
+        QCOMPARE(respondedor.pendentes(), 0);
+        QVERIFY(codigosAteMarca(salvo).contains(SALVAR));
+        QVERIFY(blocoDe(ultimo(SALVAR))
+                    .startsWith(QStringLiteral("03 00 04 00 01 00 00 00 01 ")
+                                + hexTexto(QStringLiteral("Frota fria"))));
+
+        // A new layout is gone with the reload: there is nothing left to delete.
+        m_nomes = QStringList{QStringLiteral("Rascunho")};
+        esperarDetalhe([this] { m_janela->btnAdicionar->click(); });
+        respondedor.responder(TITULO, QStringLiteral("&Sim"), recarregarLista);
+        const int antes = recebidos();
+        m_janela->btnExcluir->click();
+        QCOMPARE(respondedor.pendentes(), 0);
+        QVERIFY(!codigosAteMarca(antes).contains(EXCLUIR));
+        QCOMPARE(m_janela->lstwLayouts->count(), m_conf->getLayoutAcaoEmbarcadaKRV410().size());
+    }
+
     void embarqueRecusadoAntesDoServidor()
     {
         preparar();

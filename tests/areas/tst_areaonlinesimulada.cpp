@@ -20,8 +20,10 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -76,6 +78,30 @@ protected:
             }
         return false;
     }
+};
+
+// Holds each map window open while a step runs, then the step closes it.
+class MapaSegurado : public QObject
+{
+public:
+    explicit MapaSegurado(std::function<void(QDialog *)> passo)
+        : m_passo(std::move(passo))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~MapaSegurado() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Show)
+            if (auto *janela = qobject_cast<frmCadAreaOnlineWebFrame *>(objeto))
+                QTimer::singleShot(0, janela, [this, janela] { m_passo(janela); });
+        return false;
+    }
+
+private:
+    std::function<void(QDialog *)> m_passo;
 };
 
 // Answers the copy dialog with the name it proposes, keeping the proposal.
@@ -242,6 +268,36 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), 5000);
         // The chain stopped at the refusal.
         QCOMPARE(pacotesDe(Comando::GetAreaCircular).size(), circulares);
+    }
+
+    // A double click on "Editar" sends two authentications: the second answer, arriving while
+    // the first map editor runs, opens no editor inside it.
+    void editarDuasVezesAbreUmMapa()
+    {
+        m_conf->inserirAreaCircular(9, QStringLiteral("Raio"), QStringLiteral("desc"), -23.5,
+                                    -46.25, 150.9, QStringLiteral("op"),
+                                    QStringLiteral("2024-05-01 10:00:00"), 1, 1);
+        m_registro->getAreaCircularOk(
+            m_conf->novoComando(Comando::GetAreaCircular, QVariant(), m_registro.get()));
+        lista()->selectRow(0);
+        QSignalSpy autenticacoes(m_comandos.get(), &comandos::autenticacaoAreaOnlineOk);
+        int abertos = 0;
+        MapaSegurado mapa([&](QDialog *janela) {
+            ++abertos;
+            // The editor stays open until the second answer has been handled.
+            QTest::qWaitFor([&] { return autenticacoes.count() == 2; }, 5000);
+            QCoreApplication::processEvents();
+            janela->reject();
+        });
+        clicar("btnEditar");
+        clicar("btnEditar");
+        QTRY_COMPARE_WITH_TIMEOUT(autenticacoes.count(), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(abertos > 0, 10000);
+        QCOMPARE(abertos, 1);
+        int restantes = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            restantes += qobject_cast<frmCadAreaOnlineWebFrame *>(w) != nullptr;
+        QCOMPARE(restantes, 0);
     }
 
     void copiaCircularTruncaORaio()

@@ -134,6 +134,52 @@ private slots:
         QCOMPARE(lista.at(0).idAreaExistente, 31u);
     }
 
+    void marcasSeguemAOrdenacao_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::newRow("substituir") << QStringLiteral("btnSubstituir");
+        QTest::newRow("excluir") << QStringLiteral("btnExcluir");
+    }
+
+    // A click on a header after ticking rows reorders them: the action falls on the records
+    // ticked, not on those now at their places.
+    void marcasSeguemAOrdenacao()
+    {
+        QFETCH(QString, botao);
+        for (const auto &existente : {std::make_pair(31u, "A"), std::make_pair(32u, "B")})
+            m_conf->inserirAreaCircular(existente.first, QLatin1String(existente.second),
+                                        QStringLiteral("d"), -25.0, -49.0, 10, QStringLiteral("op"),
+                                        QStringLiteral("2024-01-01 10:00:00"), 0, 0);
+        QList<stAreaImportacao> lista = importacaoAreas::ler(
+            "\"CIR\";\"B\";\"D\";9;-25.5,-49.5\n\"CIR\";\"A\";\"D\";9;-25.5,-49.5");
+        QVERIFY(importacaoAreas::verificar(lista, m_conf.get()));
+        frmImpAreaInconsistencias dialogo(nullptr, m_conf.get(), &lista, QString());
+        auto *nomes = filho<QTableWidget>(&dialogo, "listaAreas");
+        QCOMPARE(nomes->rowCount(), 2);
+        QCOMPARE(nomes->item(0, 3)->text(), QStringLiteral("B"));
+        nomes->item(0, 0)->setCheckState(Qt::Checked);
+        nomes->sortItems(3, Qt::AscendingOrder);
+        QCOMPARE(nomes->item(0, 3)->text(), QStringLiteral("A"));
+        filho<QPushButton>(&dialogo, botao.toLatin1().constData())->click();
+        QCOMPARE(nomes->rowCount(), 1);
+        QCOMPARE(nomes->item(0, 3)->text(), QStringLiteral("A"));
+        const auto registro = [&lista](const char *nome) -> const stAreaImportacao * {
+            for (const stAreaImportacao &r : lista)
+                if (QString(r.nome).remove(QLatin1Char('"')) == QLatin1String(nome))
+                    return &r;
+            return nullptr;
+        };
+        QVERIFY(registro("A"));
+        QVERIFY(!registro("A")->substituir);
+        if (botao == QLatin1String("btnSubstituir")) {
+            QVERIFY(registro("B"));
+            QVERIFY(registro("B")->substituir);
+            QCOMPARE(registro("B")->idAreaExistente, 32u);
+        } else {
+            QVERIFY(!registro("B"));
+        }
+    }
+
     void fecharNaoEnviaEEsvaziaALista()
     {
         QList<stAreaImportacao> lista = importacaoAreas::ler("\"CIR\";\"A\";\"D\";0;-25.5,-49.5");

@@ -89,6 +89,23 @@ private slots:
         QCOMPARE(e.campo("edtAlmoco")->text(), QStringLiteral("10:59"));
     }
 
+    // 120:00 does not fit the field, which shows 99:59: saved after an edit elsewhere it stays
+    // 120:00; typed over, the field's value goes.
+    void duracaoAcimaDoCampoMantidaSeIntocada()
+    {
+        stTempoDirecaoRegra r = existente();
+        r.hrsTrabSemana = 120 * 60;
+        r.hrsDirSemana = 120 * 60;
+        Editor e(r);
+        QCOMPARE(e.campo("edtHrsTrabSemana")->text(), QStringLiteral("99:59"));
+        e.campo("edtNome")->setText(QStringLiteral("Urbana 2"));
+        e.campo("edtHrsDirSemana")->setText(QStringLiteral("44:00"));
+        QVERIFY(e.salvar());
+        QCOMPARE(e.regra.hrsTrabSemana, 120 * 60);
+        QCOMPARE(e.regra.hrsDirSemana, 44 * 60);
+        QCOMPARE(e.regra.jornada, 480);
+    }
+
     void regrasDoServicoSoConsulta_data()
     {
         QTest::addColumn<int>("id");

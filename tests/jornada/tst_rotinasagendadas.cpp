@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -519,6 +520,21 @@ private slots:
         janela.getRotinasAgendadasTDok(0, {a});
         QVERIFY(!t->isColumnHidden(0));
         QCOMPARE(t->item(0, 0)->text(), QStringLiteral("Beta"));
+    }
+
+    // A logout or a shutdown destroys the list while its editor runs: the editor goes with it
+    // and nothing of either is touched afterwards.
+    void listaDestruidaComOEditorAberto()
+    {
+        auto janela = std::make_unique<frmRotinasAgendadas>(nullptr, m_conf.get());
+        QPointer<frmEditarRotinaTD> editor;
+        comDialogo<frmEditarRotinaTD>([&] { janela->btnAdicionar->click(); },
+                                      [&](frmEditarRotinaTD *e) {
+                                          editor = e;
+                                          janela.reset();
+                                      });
+        QVERIFY(!janela);
+        QVERIFY(editor.isNull());
     }
 
     void adicionarEditarExcluir()

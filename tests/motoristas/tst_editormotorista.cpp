@@ -283,6 +283,45 @@ private slots:
             QCOMPARE(e.focusWidget() ? e.focusWidget()->objectName() : QString(), foco);
     }
 
+    void tipoGuardadoSemEntrada_data()
+    {
+        QTest::addColumn<bool>("documento");
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("funcionário")
+            << false << QStringLiteral("cmbTpFunc")
+            << QString::fromUtf8("O Tipo de Funcionário deve ser informado!");
+        QTest::newRow("documento") << true << QStringLiteral("cmbTpDocBr")
+                                   << QStringLiteral("Tipo do documento deve ser informado!");
+    }
+
+    // A stored letter that matches no entry opens the box blank: the save is refused until the
+    // operator chooses a type, never sent with type 0.
+    void tipoGuardadoSemEntrada()
+    {
+        QFETCH(bool, documento);
+        QFETCH(QString, combo);
+        QFETCH(QString, texto);
+        SessaoComLoja s;
+        semearLoja(s.conf);
+        stMotorista m = ana();
+        (documento ? m.mototp_chave : m.mototp_mot) = 'Z';
+        frmMotorista e(nullptr, &s.conf, &m, false);
+        auto *caixa = e.findChild<QComboBox *>(combo);
+        QCOMPARE(caixa->currentIndex(), -1);
+        RespondedorDialogos r;
+        r.responder(QStringLiteral("Campo deve ser informado"), QStringLiteral("OK"));
+        e.on_btnSalvar_clicked();
+        QCOMPARE(r.vistos().size(), 1);
+        QCOMPARE(r.vistos().at(0).texto, texto);
+        QCOMPARE(e.result(), int(QDialog::Rejected));
+        caixa->setCurrentIndex(documento ? 2 : 3);
+        e.on_btnSalvar_clicked();
+        QCOMPARE(e.result(), int(QDialog::Accepted));
+        QCOMPARE(m.mototp_chave, uint8_t('F'));
+        QCOMPARE(m.mototp_mot, uint8_t('F'));
+    }
+
     // Above 65535 a password is refused as it is typed and again at the save.
     void senhaAcimaDoLimite()
     {

@@ -9,6 +9,7 @@
 #include "suporte/respondedordialogos.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -350,6 +351,51 @@ private slots:
                      ->findItems(QStringLiteral("operador: A Raio: 250 metros"), Qt::MatchExactly)
                      .size(),
                  1);
+    }
+
+    // A route the request cannot carry is not sent, and the operator is told which; the
+    // others go out and only they are reported sent.
+    void importarVariasComRotaGrandeDemais()
+    {
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        m_arquivo = pasta.filePath(QStringLiteral("grandes.kml"));
+        QFile arquivo(m_arquivo);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        const auto rota = [&arquivo](const char *nome, int pontos) {
+            arquivo.write("<Folder><name>");
+            arquivo.write(nome);
+            arquivo.write("</name><Placemark><LineString><coordinates>\n");
+            for (int i = 0; i < pontos; ++i)
+                arquivo.write(QByteArray::number(-46.0 - i * 1e-6, 'f', 6) + ",-23.5,0\n");
+            arquivo.write("</coordinates></LineString></Placemark></Folder>\n");
+        };
+        arquivo.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document>\n");
+        rota("Longa", 100001);
+        rota("Curta", 2);
+        arquivo.write("</Document></kml>\n");
+        arquivo.close();
+
+        AcaoDialogo raio(QStringLiteral("Raio das rotas"), [](QDialog *d) { d->accept(); });
+        const int antes = m_servidor->pacotes().size();
+        m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
+        m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
+        botao(0, "btnImportarVarias")->click();
+        QVERIFY(raio.executada());
+        QCOMPARE(m_respondedor->pendentes(), 0);
+        QCOMPARE(m_respondedor->vistos().value(0).texto,
+                 QString::fromUtf8("Informações enviadas ao servidor!"));
+        QCOMPARE(m_respondedor->vistos().value(1).texto,
+                 QString::fromUtf8("Rotas não enviadas, por terem mais de 100000 pontos:\n"
+                                   "Longa (100001 pontos)"));
+        QVERIFY(m_servidor->esperarPacotes(antes + 1));
+        // A mark after the import: every request of it has arrived before.
+        m_cliente->getRotas(this);
+        QVERIFY(m_servidor->esperarPacotes(antes + 2));
+        const QList<QJsonObject> rotas = pacotesDe(Comando::InserirRota2, antes);
+        QCOMPARE(rotas.size(), 1);
+        QVERIFY(simuladorServidor::bytesDe(rotas.at(0)).contains(QByteArray("Curta")));
     }
 
     void raioCanceladoNaoAbreArquivo()

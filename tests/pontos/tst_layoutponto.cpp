@@ -195,6 +195,25 @@ private slots:
         QCOMPARE(total, 2);
     }
 
+    // The list answer of an earlier save, then the detail of the row it makes current, arrive
+    // just after "Adicionar": the new layout keeps its slots and the list stays off.
+    void listaDuranteNovoLayout()
+    {
+        soltar();
+        m_j->btnAdicionar->click();
+        anexar(m_j->lstwPontos1_01, 4, u("Base Guarulhos"));
+        m_j->getLayoutsGrupoPontoOk(ticket(Comando::GetLayoutsGrupoPonto),
+                                    {u("L1"), u("L2"), u("L3")}, {31, 32, 33});
+        m_j->getDetalheLayoutGrupoPontoOk(ticket(Comando::GetDetalheLayoutGrupoPonto),
+                                          {u("A"), u("B")}, {1, 2}, {13, 16});
+        QCOMPARE(m_j->lstwLayouts->count(), 3);
+        QVERIFY(!m_j->lstwLayouts->isEnabled());
+        QVERIFY(m_j->lstwPontos1_01->isEnabled());
+        QCOMPARE(idsDaLista(m_j->lstwPontos1_01), QList<uint32_t>{4});
+        QCOMPARE(idsDaLista(m_j->lstwPontos3_03), QList<uint32_t>{});
+        QCOMPARE(m_j->edtNome->text(), u("*novo"));
+    }
+
     void copiarDoGrupo()
     {
         soltar();

@@ -198,6 +198,7 @@ const std::vector<Linha> &tabelaRespostas()
         RESPOSTA(frmCadAcaoEmbarcadaKRV410, getAreasQztOk),
         RESPOSTA(frmCadAcaoEmbarcadaKRV410, getLayoutsGrupoPontoOk),
         RESPOSTA(frmCadAcaoEmbarcadaKRV410, getLayoutKb70Ok),
+        RESPOSTA(frmCadAcaoEmbarcadaKRV410, comandoRecusado),
         RESPOSTA(frmCadAcaoEmbarcadaDetalheKRV410, getDetalheLayoutKb70Ok),
         RESPOSTA(frmCadAcaoEmbarcadaDetalheKRV410, getConfigGrupoPontoOk),
         RESPOSTA(frmCadLayoutAcaoEmbarcadaKRV410, getMotoristasEmbarcadosOk),

@@ -2,6 +2,7 @@
 #include "protocolo/clienterequisicoes.h"
 #include "protocolo/tcpclient.h"
 #include "suporte/executor.h"
+#include "suporte/gravadornotificacoes.h"
 
 #include <QTest>
 
@@ -140,8 +141,13 @@ void TesteRequisicoesJustificativas::pacotes()
 // The text is counted in Latin-1 bytes: a character outside it still goes as one "?".
 void TesteRequisicoesJustificativas::textoDe255BytesSaiDe256Nao()
 {
+    GravadorNotificacoes avisos;
     m_cliente->atualizaJustificativas(this, 1, QString(255, QChar(0xE9)) + QChar(0x3A9));
     verificarNadaEnviado(0, this);
+    // The operator is told: the window would otherwise wait for an answer that cannot come.
+    QCOMPARE(avisos.quantidade(), 1);
+    QCOMPARE(avisos.vistas().first().texto,
+             QStringLiteral("O texto tem 256 caracteres, acima de 255: nada foi enviado."));
 
     m_cliente->atualizaJustificativas(this, 1, QString(254, QChar(0xE9)) + QChar(0x3A9));
     const QByteArray recebido = m_par->receber(16 + 255);

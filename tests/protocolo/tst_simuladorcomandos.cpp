@@ -1,3 +1,4 @@
+#include "comum/comando.h"
 #include "dados/dadosareacircular.h"
 #include "dados/dadospontoreferencia.h"
 #include "dados/fabricaregistros.h"
@@ -6,6 +7,7 @@
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/capturalog.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -40,6 +42,7 @@ private slots:
     void rotaInseridaVoltaComSeusPontos();
     void areasIdaEVolta();
     void areasCircularesIdaEVolta();
+    void areaCircularComValorLongoSoElaFica();
     void pontoInseridoVoltaNaLista();
     void grupoGravadoEmbarcadoERemovido();
     void grupoAssociadoEEmbarqueDeUmVeiculo();
@@ -354,6 +357,39 @@ void TesteSimuladorComandos::areasCircularesIdaEVolta()
     QCOMPARE(autenticada.count(), 1);
     QVERIFY(autenticada.at(0).at(3).toString().startsWith(QStringLiteral("https://")));
     QCOMPARE(minima.at(0).at(0).value<uint32_t>(), 30000u);
+}
+
+// A radius text longer than its field, in a list read whole, costs that area alone: the others
+// are stored, the log names it, the connection stays, and the next request goes through.
+void TesteSimuladorComandos::areaCircularComValorLongoSoElaFica()
+{
+    const auto area = [](int id, const char *raio) {
+        return QJsonArray{
+            QJsonArray{"U", 0, id},      QJsonArray{"s", 1, QStringLiteral("Área %1").arg(id)},
+            QJsonArray{"s", 2, "d"},     QJsonArray{"s", 3, "-23.5"},
+            QJsonArray{"s", 4, "-46.6"}, QJsonArray{"s", 5, raio},
+            QJsonArray{"s", 6, "op"},    QJsonArray{"s", 7, "01/03/2024 10:00:00"},
+            QJsonArray{"U", 8, 0},       QJsonArray{"U", 9, 1}};
+    };
+    const QByteArray raioLongo(40, '9');
+    QJsonArray chunks;
+    chunks.append(QJsonArray{area(1, "150"), area(2, raioLongo.constData())});
+    chunks.append(QJsonArray{area(3, "80")});
+    QVERIFY(m_servidor->regra(int(Comando::GetAreaCircular),
+                              {{"tipo", "lista"}, {"chunks", chunks}}, 2));
+    QSignalSpy circulares(m_comandos.get(), &comandos::getAreaCircularOk);
+    CapturaLog log;
+    for (int vez = 1; vez <= 2; ++vez) {
+        m_cliente->getAreaCircular(this);
+        QVERIFY(QTest::qWaitFor([&] { return circulares.count() == vez; }, 5000));
+        QList<uint32_t> ids;
+        for (const dadosAreaCircular &a : m_conf->getAreasCircular())
+            ids.append(a.getIdArea());
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, (QList<uint32_t>{1, 3}));
+        QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+    }
+    QVERIFY(log.texto().contains(QStringLiteral("elemento 2 (área circular 2 \"Área 2\")")));
 }
 
 // The simulator keeps a dozen points of its own when it serves no fleet.

@@ -1,11 +1,14 @@
 #include "relatorios/graderelatorio.h"
 #include "suporte/executor.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+
+#include <memory>
 
 // The limits some reports put on their values: a request that breaks one is not sent, the
 // operator reads why in a box titled with the report's name and gets the dialog again.
@@ -98,6 +101,29 @@ private slots:
         // The dialog came back as new.
         QCOMPARE(textoDeVolta, QString());
         QCOMPARE(pedidos.count(), 0);
+        QVERIFY(nadaMais());
+    }
+
+    // A re-login rebuilds the report menus while the refusal is shown: the dialog comes back for
+    // the report asked, the menu action it came from being gone.
+    void acaoDoMenuDesfeitaNaRecusa()
+    {
+        definir(11, QStringLiteral("03000100,03000101"));
+        auto acao = std::make_unique<QAction>();
+        acao->setData(QStringLiteral("11"));
+        RoteiroDialogos roteiro;
+        roteiro.depois(nome(11), aceitar([](QDialog *d) {
+                           const auto entradas = d->findChildren<QTextEdit *>();
+                           entradas.value(0)->setPlainText(QStringLiteral("01/03/2024 00:00:00"));
+                           entradas.value(1)->setPlainText(QStringLiteral("02/04/2024 00:00:00"));
+                       }));
+        roteiro.depois(nome(11), [&](QWidget *caixa) {
+            acao.reset();
+            RoteiroDialogos::pressionar(caixa, QStringLiteral("OK"));
+        });
+        roteiro.depois(nome(11), cancelar());
+        m_grade->montarJanRelatorio(acao.get(), 0);
+        QVERIFY(roteiro.concluido());
         QVERIFY(nadaMais());
     }
 

@@ -3,7 +3,11 @@
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -104,6 +108,29 @@ private slots:
         QVERIFY(janela.htmlRelatorio().contains(
             QStringLiteral("<td>&lt;b&gt;São &amp; José&lt;/b&gt;</td>")));
         QVERIFY(!janela.htmlRelatorio().contains(QStringLiteral("<b>")));
+    }
+
+    // Each print asks anew: the dialog, which points at that print's printer, goes with it.
+    void impressaoNaoDeixaDialogo()
+    {
+        frmRelatorioPosicoes janela(nullptr, m_conf.get());
+        QPushButton *imprimir = nullptr;
+        for (QPushButton *botao : janela.findChildren<QPushButton *>())
+            if (botao->text() == QStringLiteral("&Imprimir"))
+                imprimir = botao;
+        QVERIFY(imprimir);
+        for (int vez = 0; vez < 2; ++vez) {
+            bool visto = false;
+            QTimer::singleShot(0, [&] {
+                auto *dialogo = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+                visto = dialogo != nullptr;
+                if (dialogo)
+                    dialogo->reject();
+            });
+            imprimir->click();
+            QVERIFY(visto);
+        }
+        QVERIFY(janela.findChildren<QPrintDialog *>().isEmpty());
     }
 
     void veiculoDesconhecidoEVazio()

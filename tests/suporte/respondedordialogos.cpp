@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 QString semMnemonico(QString texto)
 {
@@ -22,9 +24,10 @@ RespondedorDialogos::RespondedorDialogos(QObject *parent)
 
 RespondedorDialogos::~RespondedorDialogos() = default;
 
-void RespondedorDialogos::responder(const QString &titulo, const QString &botao)
+void RespondedorDialogos::responder(const QString &titulo, const QString &botao,
+                                    std::function<void()> durante)
 {
-    m_respostas.enqueue({titulo, botao});
+    m_respostas.enqueue({titulo, botao, std::move(durante)});
     m_timer.start();
 }
 
@@ -34,6 +37,9 @@ void RespondedorDialogos::verificar()
         m_timer.stop();
         return;
     }
+    // A step that waits runs its own loop, in which this timer keeps firing.
+    if (m_ocupado)
+        return;
     const auto janelas = QApplication::topLevelWidgets();
     for (QWidget *janela : janelas) {
         if (janela->isVisible() && janela->isModal() && responderA(janela))
@@ -46,6 +52,14 @@ bool RespondedorDialogos::responderA(QWidget *janela)
     const Resposta &resposta = m_respostas.head();
     if (janela->windowTitle() != resposta.titulo)
         return false;
+    if (resposta.durante) {
+        const std::function<void()> durante = std::exchange(m_respostas.head().durante, {});
+        m_ocupado = true;
+        durante();
+        m_ocupado = false;
+        // The button is pressed at the next look, if the dialog is still open.
+        return true;
+    }
 
     DialogoVisto visto{janela->windowTitle(), QString(),
                        QString::fromLatin1(janela->metaObject()->className())};

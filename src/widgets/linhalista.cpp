@@ -1,0 +1,26 @@
+#include "widgets/linhalista.h"
+
+#include <QListWidget>
+
+namespace linhaLista {
+
+namespace {
+uint32_t idDe(const QListWidgetItem *item)
+{
+    return item->data(Qt::UserRole).toUInt();
+}
+} // namespace
+
+int reencontrar(const QListWidget *lista, uint32_t id, int linhaAntes)
+{
+    if (id == 0) {
+        const QListWidgetItem *item = lista->item(linhaAntes);
+        return item && idDe(item) == 0 ? linhaAntes : -1;
+    }
+    for (int i = 0; i < lista->count(); ++i)
+        if (idDe(lista->item(i)) == id)
+            return i;
+    return -1;
+}
+
+} // namespace linhaLista

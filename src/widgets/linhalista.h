@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+class QListWidget;
+
+// The rows of the register lists keep their record's id as data (Qt::UserRole), 0 for a row
+// not saved yet.
+namespace linhaLista {
+
+// The row a question was about, found again after the question's loop, which may have reloaded
+// the list and freed every row: a stored record by its id, an unsaved one at the place it had
+// if that row is still unsaved. -1 when the record is no longer listed.
+int reencontrar(const QListWidget *lista, uint32_t id, int linhaAntes);
+
+} // namespace linhaLista
