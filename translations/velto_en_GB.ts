@@ -14318,6 +14318,18 @@ Verificar e realizar um novo embarque!</source>
         <translation>A spoken guide layout cannot have an empty group!
 Check it and embark again!</translation>
     </message>
+    <message>
+        <source>O servidor não respondeu a tempo: o Rotograma Falado não foi carregado.</source>
+        <translation>The server did not answer in time: the spoken route guide was not loaded.</translation>
+    </message>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Spoken route guide</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor foi perdida: o Rotograma Falado não foi carregado.</source>
+        <translation>The connection to the server was lost: the spoken route guide was not loaded.</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>

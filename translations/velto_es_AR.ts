@@ -14318,6 +14318,18 @@ Verificar e realizar um novo embarque!</source>
         <translation>¡El layout de rotograma no puede tener grupo vacío!
 ¡Verifique y realice un nuevo embarque!</translation>
     </message>
+    <message>
+        <source>O servidor não respondeu a tempo: o Rotograma Falado não foi carregado.</source>
+        <translation>El servidor no respondió a tiempo: la hoja de ruta hablada no se cargó.</translation>
+    </message>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor foi perdida: o Rotograma Falado não foi carregado.</source>
+        <translation>Se perdió la conexión con el servidor: la hoja de ruta hablada no se cargó.</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>

@@ -14318,6 +14318,18 @@ Verificar e realizar um novo embarque!</source>
         <translation>Layout de rotograma não pode ter grupo vazio!
 Verificar e realizar um novo embarque!</translation>
     </message>
+    <message>
+        <source>O servidor não respondeu a tempo: o Rotograma Falado não foi carregado.</source>
+        <translation>O servidor não respondeu a tempo: o Rotograma Falado não foi carregado.</translation>
+    </message>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Rotograma Falado</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor foi perdida: o Rotograma Falado não foi carregado.</source>
+        <translation>A conexão com o servidor foi perdida: o Rotograma Falado não foi carregado.</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>
