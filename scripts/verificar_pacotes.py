@@ -13,8 +13,8 @@ else installed. A machine that got a package by other means would otherwise hide
   verificar_pacotes.py [--lista ARQ] compilacao BUILD
       once built: the libraries every program of the build links (ldd), the headers the
       compiler read and the programs the build runs (ninja's logs), the programs the scripts
-      and tests start (PROGRAMAS), the files Qt loads at run time (ARQUIVOS_QT) and clang's
-      sanitizer libraries (ARQUIVOS_CLANG)
+      and tests start (PROGRAMAS), the files Qt loads at run time (ARQUIVOS_QT), sox's format
+      plugins (ARQUIVOS_SOX) and clang's sanitizer libraries (ARQUIVOS_CLANG)
   verificar_pacotes.py [--lista ARQ] [--raiz DIR] tudo BUILD
       the three in turn
 
@@ -27,6 +27,7 @@ needs it.
 """
 
 import argparse
+import glob
 import os
 import re
 import shutil
@@ -98,6 +99,13 @@ ARQUIVOS_CLANG = {
     "libclang_rt.asan-x86_64.a": "libclang-rt-dev",
     "libclang_rt.ubsan_standalone-x86_64.a": "libclang-rt-dev",
     "libclang_rt.fuzzer_no_main-x86_64.a": "libclang-rt-dev",
+}
+
+# The format plugins that sox loads at run time, which no link names: the one that writes the
+# demo's MP3 preview files (scripts/audios_demo.py) and the tests' own. Found in sox's plugin
+# folder under any multiarch library folder.
+ARQUIVOS_SOX = {
+    "libsox_fmt_mp3.so": "libsox-fmt-mp3",
 }
 
 # Where a program that no package owns (a python3 of pyenv, say) is looked for instead: the
@@ -234,6 +242,9 @@ def verificar_tabelas(raiz, listados, faltas):
     for arquivo, pacote in sorted(ARQUIVOS_CLANG.items()):
         if pacote not in listados:
             faltas.pacote(pacote, "biblioteca do clang %s" % arquivo)
+    for arquivo, pacote in sorted(ARQUIVOS_SOX.items()):
+        if pacote not in listados:
+            faltas.pacote(pacote, "formato do sox %s" % arquivo)
 
 
 # ---- the installed packages ----------------------------------------------------------------
@@ -570,6 +581,16 @@ def arquivos_clang(v):
         v.conferir("ARQUIVOS_CLANG", arquivo, pacote, os.path.realpath(caminho))
 
 
+def arquivos_sox(v):
+    for arquivo, pacote in sorted(ARQUIVOS_SOX.items()):
+        achados = sorted(glob.glob(os.path.join("/usr/lib", "*", "sox", arquivo)))
+        if not achados:
+            v.faltas.pacote(pacote, "formato do sox %s, que não está instalado" % arquivo)
+            continue
+        v.usar(achados[0], "formato do sox %s" % arquivo)
+        v.conferir("ARQUIVOS_SOX", arquivo, pacote, achados[0])
+
+
 # ---------------------------------------------------------------------------------------------
 
 def principal():
@@ -597,6 +618,7 @@ def principal():
             cabecalhos_e_comandos(build, verificacao)
             programas_externos(verificacao)
             arquivos_qt(verificacao)
+            arquivos_sox(verificacao)
             arquivos_clang(verificacao)
         verificacao.concluir()
 

@@ -321,6 +321,17 @@
     </message>
 </context>
 <context>
+    <name>PreviaAudio</name>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Playback preview</translation>
+    </message>
+    <message>
+        <source>Arquivo(s) de áudio não encontrado(s):</source>
+        <translation>Audio file(s) not found:</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -14331,6 +14342,18 @@ Try again!</translation>
 Verificar e realizar um novo embarque!</source>
         <translation>A spoken guide layout cannot have an empty group!
 Check it and load again!</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu a tempo: o Rotograma Falado não foi carregado.</source>
+        <translation>The server did not answer in time: the spoken route guide was not loaded.</translation>
+    </message>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Spoken route guide</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor foi perdida: o Rotograma Falado não foi carregado.</source>
+        <translation>The connection to the server was lost: the spoken route guide was not loaded.</translation>
     </message>
 </context>
 <context>

@@ -321,6 +321,17 @@
     </message>
 </context>
 <context>
+    <name>PreviaAudio</name>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Vista previa de la reproducción</translation>
+    </message>
+    <message>
+        <source>Arquivo(s) de áudio não encontrado(s):</source>
+        <translation>No se encontraron los archivos de audio:</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -14331,6 +14342,18 @@ Tente novamente!</source>
 Verificar e realizar um novo embarque!</source>
         <translation>¡El diseño de rotograma no puede tener grupo vacío!
 ¡Verifique y realice un nuevo embarque!</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu a tempo: o Rotograma Falado não foi carregado.</source>
+        <translation>El servidor no respondió a tiempo: la hoja de ruta hablada no se cargó.</translation>
+    </message>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor foi perdida: o Rotograma Falado não foi carregado.</source>
+        <translation>Se perdió la conexión con el servidor: la hoja de ruta hablada no se cargó.</translation>
     </message>
 </context>
 <context>

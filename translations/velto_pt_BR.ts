@@ -321,6 +321,17 @@
     </message>
 </context>
 <context>
+    <name>PreviaAudio</name>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Prévia da Reprodução</translation>
+    </message>
+    <message>
+        <source>Arquivo(s) de áudio não encontrado(s):</source>
+        <translation>Arquivo(s) de áudio não encontrado(s):</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -14331,6 +14342,18 @@ Tente novamente!</translation>
 Verificar e realizar um novo embarque!</source>
         <translation>Layout de rotograma não pode ter grupo vazio!
 Verificar e realizar um novo embarque!</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu a tempo: o Rotograma Falado não foi carregado.</source>
+        <translation>O servidor não respondeu a tempo: o Rotograma Falado não foi carregado.</translation>
+    </message>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Rotograma Falado</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor foi perdida: o Rotograma Falado não foi carregado.</source>
+        <translation>A conexão com o servidor foi perdida: o Rotograma Falado não foi carregado.</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,9 @@ void ligacoes::pedidos(frmRotogramaFalado *emissor, tcpClient *principal)
                      &tcpClient::autenticacaoAreaSetas);
     QObject::connect(emissor, &frmRotogramaFalado::embarqueRotograma, principal,
                      &tcpClient::embarqueLayoutRotograma);
+    // The loading chain goes out on this connection: its loss ends the editor's wait.
+    QObject::connect(principal, &QAbstractSocket::errorOccurred, emissor,
+                     &frmRotogramaFalado::conexaoPerdida);
 }
 
 void ligacoes::pedidos(tabelaMonitor *emissor, tcpClient *principal)

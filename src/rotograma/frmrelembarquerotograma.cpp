@@ -21,14 +21,14 @@ QString valoresSelecionados(const QListWidget &lista)
 
 } // namespace
 
-// Only the empty entry of a managing company's login means every company: a customer's login
-// has no such entry, and its first company is a company like the others.
+// The first entry reads as every company: the empty entry of a managing company's login, and
+// for a customer's login its first company, which the server then takes as its own.
 QString clienteDaCaixa(const QComboBox &caixa)
 {
-    if (caixa.currentIndex() < 0)
+    const int indice = caixa.currentIndex();
+    if (indice < 0)
         return QString();
-    const QVariant valor = caixa.currentData();
-    return valor.isValid() ? QString::number(valor.toUInt()) : QStringLiteral("0");
+    return indice == 0 ? QStringLiteral("0") : QString::number(caixa.currentData().toUInt());
 }
 
 frmRelEmbarqueRotograma::frmRelEmbarqueRotograma(QWidget *parent, cliConf *conf)

@@ -49,6 +49,12 @@ frmRotogramaFalado::frmRotogramaFalado(QWidget *parent, cliConf *conf)
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
     aguarde = new EmbarqueAguarde(this);
+    m_tempoLimite.setSingleShot(true);
+    m_tempoLimite.setInterval(TEMPO_LIMITE_AGUARDE_MS);
+    connect(&m_tempoLimite, &QTimer::timeout, this, [this] {
+        interromperCarregamento(tr("O servidor não respondeu a tempo: o Rotograma Falado não "
+                                   "foi carregado."));
+    });
     embarque = new EmbarqueLayoutRotograma(this, conf);
     connect(embarque, &EmbarqueLayoutRotograma::embarqueRotograma, this,
             [this](uint16_t comando, uint32_t idLayout, QList<uint32_t> veiculos) {
@@ -91,6 +97,33 @@ void frmRotogramaFalado::exibir()
     aguarde->setAguardando(true);
     aguarde->setWindowModality(Qt::ApplicationModal);
     aguarde->show();
+    m_tempoLimite.start();
+}
+
+void frmRotogramaFalado::encerrarAguarde()
+{
+    m_tempoLimite.stop();
+    aguarde->setPodeFechar(true);
+    aguarde->setAguardando(false);
+    aguarde->close();
+}
+
+// A load that cannot end closes the editor, as a refusal does, and says why.
+void frmRotogramaFalado::interromperCarregamento(const QString &motivo)
+{
+    VELTO_LOG(SDebug::Erros, " carregamento interrompido\n");
+    encerrarAguarde();
+    reject();
+    QMessageBox::critical(parentWidget(), tr("Rotograma Falado"), motivo);
+}
+
+void frmRotogramaFalado::conexaoPerdida()
+{
+    gruposExcluidos.clear();
+    if (!aguarde->isAguardando())
+        return;
+    interromperCarregamento(tr("A conexão com o servidor foi perdida: o Rotograma Falado não "
+                               "foi carregado."));
 }
 
 void frmRotogramaFalado::updateDadosDeRotograma()
@@ -132,6 +165,9 @@ void frmRotogramaFalado::ackGetGruposRotograma(GruposRotograma &lista)
 {
     VELTO_LOG(SDebug::Metodos, "ackGetGruposRotograma()\n");
     grupos = lista;
+    // A list asked for before a deletion of ours still holds the group.
+    for (const uint32_t id : qAsConst(gruposExcluidos))
+        grupos.remove(id);
     emit getPontosReferencia(this);
 }
 
@@ -191,9 +227,7 @@ void frmRotogramaFalado::getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea> 
     VELTO_LOG(SDebug::Metodos, "getPontosAreasRotogramaOk()\n");
     aplicarRelacoes(grupos, relacoes);
     emit atualizaAreasGrupos(grupos);
-    aguarde->setPodeFechar(true);
-    aguarde->setAguardando(false);
-    aguarde->close();
+    encerrarAguarde();
     lstwLayouts->setCurrentRow(0);
 }
 
@@ -443,23 +477,38 @@ void frmRotogramaFalado::on_btnAdicionarGrupo_clicked()
     emit iuGrupoRotograma(this, Comando::IuGrupoRotograma, 0, idLayout, nome, comRegras);
 }
 
+int frmRotogramaFalado::verticesGrupo(const grupoRotograma &grupo) const
+{
+    int vertices = 0;
+    for (const chaveItemRotograma &chave : grupo.pontos + grupo.areas)
+        vertices += catalogoPontos.value(chave, catalogoAreas.value(chave)).vertices;
+    return vertices;
+}
+
 void frmRotogramaFalado::iuGrupoOk(grupoRotograma &grupo)
 {
     VELTO_LOG(SDebug::Metodos, "iuGrupoOk()\n");
-    grupos.insert(grupo.id, grupo);
+    // The answer to a deletion is the deleted group's record.
+    if (gruposExcluidos.remove(grupo.id))
+        return;
+    // The record carries no contents: a renamed group keeps its points and areas.
+    auto guardado = grupos.find(grupo.id);
+    if (guardado == grupos.end()) {
+        guardado = grupos.insert(grupo.id, grupo);
+    } else {
+        guardado->nome = grupo.nome;
+        guardado->idLayout = grupo.idLayout;
+        guardado->acoes = grupo.acoes;
+    }
     // A group of another layout has no page here, and a renamed group has one already.
     const QListWidgetItem *layout = lstwLayouts->currentItem();
     if (!layout || layout->data(Qt::UserRole).toUInt() != grupo.idLayout)
         return;
     const int existente = idsGrupos.indexOf(grupo.id);
     if (existente >= 0) {
-        const auto guardado = grupos.constFind(grupo.id);
-        int vertices = 0;
-        for (const chaveItemRotograma &chave : guardado->pontos + guardado->areas)
-            vertices += catalogoPontos.value(chave, catalogoAreas.value(chave)).vertices;
-        tbGrupos->setItemText(existente, tituloGrupo(grupo, vertices));
+        tbGrupos->setItemText(existente, tituloGrupo(*guardado, verticesGrupo(*guardado)));
         if (tbGrupos->currentIndex() == existente)
-            atualizarResumoAcoes(grupo.acoes);
+            atualizarResumoAcoes(guardado->acoes);
         return;
     }
     int indice = 0;
@@ -513,6 +562,7 @@ void frmRotogramaFalado::on_btnExcluirGrupo_clicked()
     const uint32_t id = idGrupoAtual();
     if (id == 0)
         return;
+    gruposExcluidos.insert(id);
     emit iuGrupoRotograma(this, Comando::ExcluirGrupoRotograma, id, grupos.value(id).idLayout,
                           QString(), 0);
     QWidget *pagina = tbGrupos->widget(indice);
@@ -780,9 +830,9 @@ void frmRotogramaFalado::comandoRecusado(uint16_t, uint16_t ticket, QString)
     if (m_conf->getComando(ticket).solicitante != this)
         return;
     m_setasPedidas = false;
-    aguarde->setPodeFechar(true);
-    aguarde->setAguardando(false);
-    aguarde->close();
+    // The editor closes: the next opening reloads what the server holds.
+    gruposExcluidos.clear();
+    encerrarAguarde();
     reject();
 }
 

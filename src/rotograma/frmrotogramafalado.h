@@ -8,7 +8,9 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 
@@ -30,6 +32,8 @@ class frmRotogramaFalado : public QDialog, public Ui::dlgRotogramaFalado
 public:
     static constexpr int MAX_GRUPOS = 28;
     static constexpr int MAX_VERTICES = 11000;
+    // How long the loading wait lasts before the editor gives up on the server.
+    static constexpr int TEMPO_LIMITE_AGUARDE_MS = 60000;
 
     frmRotogramaFalado(QWidget *parent, cliConf *conf);
 
@@ -43,6 +47,9 @@ public:
 
     // The address of the arrow page of the last area chosen for arrow editing.
     QString getUrlAreaSeta() const { return urlAreaSeta; }
+
+    // Tests shorten the loading wait.
+    void setTempoLimiteAguarde(int ms) { m_tempoLimite.setInterval(ms); }
 
     void atualizarResumoAcoes(const acoesEmbarcadas &acoes);
     void limparResumoAcoes();
@@ -81,6 +88,8 @@ public slots:
     void iuGrupoOk(grupoRotograma &);
     void updateDadosDeRotograma();
     void exibir();
+    // The main connection was lost: a load in progress will never end.
+    void conexaoPerdida();
 
     void on_btnNovoLayout_clicked();
     void on_btnRenomearLayout_clicked();
@@ -110,6 +119,9 @@ private:
     uint32_t idGrupoAtual() const;
     void mostrarLimiteVertices();
     void carregarListaLayouts(uint32_t atual);
+    int verticesGrupo(const grupoRotograma &grupo) const;
+    void encerrarAguarde();
+    void interromperCarregamento(const QString &motivo);
 
     cliConf *m_conf;
     Prompt m_prompt;
@@ -123,6 +135,10 @@ private:
     QMap<QString, chaveItemRotograma> areasPorNome;
     int32_t totalVertices = 0;
     EmbarqueAguarde *aguarde;
+    QTimer m_tempoLimite;
+    // Groups deleted here whose deletion the server has not answered yet: it answers with the
+    // group's record, which must not bring the group back.
+    QSet<uint32_t> gruposExcluidos;
     EmbarqueLayoutRotograma *embarque;
     uint32_t idAreaSeta = 0;
     uint8_t tipoAreaSeta = 0;

@@ -32,7 +32,8 @@ public:
     // the item's data.
     static void preencherMensagens(QComboBox *lista, const MapIntStr *mensagens);
 
-    // Plays the files one after another, once; an empty list changes nothing.
+    // Plays the files one after another, once; an empty list changes nothing. When a file is
+    // missing nothing plays and the operator is told which ones, over the parent window.
     void reproduzirAudios(const QStringList &arquivos);
 
     QMediaPlayer *player() const { return m_player; }

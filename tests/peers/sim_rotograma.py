@@ -7,8 +7,9 @@ messages and the arrow editor's authentication, which go out in Latin-1.
 
   394 / 459   the layouts: id, name (459 names a risk manager and a client: all of them)
   397 / 398   saves a layout (id 0: a new one) and answers its id and name / deletes one
-  395         the groups: id, layout, name, the ten actions and an eleventh field
-  378 / 379   saves a group (id 0: a new one) / deletes one: a list whose one element is
+  395         the groups: id, layout, name, the ten actions and the road-direction flag
+  378 / 379   saves a group (id 0: a new one, whose road-direction flag is the request's
+              rule value; a rename keeps the flag) / deletes one: a list whose one element is
               the group, as 395 gives it; an unknown group or layout is refused
   396         sets a group's actions: accepted; an unknown group is refused
   399         the audio messages: id, kind ('R' entering, 'r' leaving, 'C' both), text
@@ -60,6 +61,25 @@ ACOES = ("vel_entrada_seco", "vel_entrada_chuva", "tempo_ativacao", "audio_entra
          "restaurar")
 
 
+# The audio messages: id, kind, and the text in each language of the client (the server
+# answers with the Brazilian one; the demo speaks each into its preview files).
+MENSAGENS_AUDIO = (
+    (1, "R", {"pt_BR": "Atenção: curva perigosa", "es_AR": "Atención: curva peligrosa",
+              "en_GB": "Caution: dangerous bend"}),
+    (2, "r", {"pt_BR": "Fim do trecho", "es_AR": "Fin del tramo", "en_GB": "End of section"}),
+    (3, "C", {"pt_BR": "Reduza a velocidade", "es_AR": "Reduzca la velocidad",
+              "en_GB": "Reduce your speed"}),
+    (4, "R", {"pt_BR": "Área escolar", "es_AR": "Zona escolar", "en_GB": "School zone"}),
+    (5, "X", {"pt_BR": "Mensagem de teste", "es_AR": "Mensaje de prueba",
+              "en_GB": "Test message"}),
+)
+
+
+def textos_mensagens(locale):
+    """Message id to its text in the given language ("pt_BR", "es_AR" or "en_GB")."""
+    return {ident: textos[locale] for ident, _tipo, textos in MENSAGENS_AUDIO}
+
+
 def _acoes_padrao():
     return dict(zip(ACOES, (60, 40, 10, 1, 1, 80, 60, 2, 1, 0)))
 
@@ -77,20 +97,22 @@ class Rotograma:
     def limpar(self):
         self.lista_layouts = {1: "Serra do Mar", 2: "Anhanguera – Bandeirantes"}
         self.lista_grupos = {
-            1: {"nome": "Curvas da serra", "layout": 1, "acoes": _acoes_padrao()},
-            2: {"nome": "Escolas", "layout": 1, "acoes": dict(_acoes_padrao(), vel_entrada_seco=30)},
-            3: {"nome": "Pedágios", "layout": 2, "acoes": _acoes_padrao()},
+            1: {"nome": "Curvas da serra", "layout": 1, "acoes": _acoes_padrao(), "sentido_via": 0},
+            2: {"nome": "Escolas", "layout": 1, "acoes": dict(_acoes_padrao(), vel_entrada_seco=30),
+                "sentido_via": 0},
+            3: {"nome": "Pedágios", "layout": 2, "acoes": _acoes_padrao(), "sentido_via": 0},
         }
-        # group id -> [(kind letter, kind text, item id)]
-        self.links = {1: [("P", "", 501), ("A", "QZT", 11)], 3: [("A", "CIRCULAR", 31)]}
+        # group id -> [(kind letter, kind text, item id)]; the points are reference points of
+        # the demo that are embarked (sim_pontos.py), so the editor lists and counts them
+        self.links = {1: [("P", "", 4), ("P", "", 8)], 2: [("P", "", 12)],
+                      3: [("A", "CIRCULAR", 31)]}
         # (area id, area type) -> [arrow as a dict]
         self.lista_setas = {(11, 0): [self._seta(1, "E", 1, 45.0), self._seta(2, "S", 2, 225.0)]}
         # vehicle id -> layout id
         self.embarcados = {}
         self._novo_id = sim_blocos.Numerador(PRIMEIRO_ID)
-        self.mensagens_audio = [(1, "R", "Atenção: curva perigosa"), (2, "r", "Fim do trecho"),
-                                (3, "C", "Reduza a velocidade"), (4, "R", "Área escolar"),
-                                (5, "X", "Mensagem de teste")]
+        self.mensagens_audio = [(ident, tipo, textos["pt_BR"])
+                                for ident, tipo, textos in MENSAGENS_AUDIO]
 
     @staticmethod
     def _seta(ident, sentido, numero, angulo):
@@ -138,7 +160,7 @@ class Rotograma:
         elemento = [["U", 0, ident], ["U", 1, grupo["layout"]], ["x", 2, _utf8_hex(grupo["nome"])]]
         for posicao, nome in enumerate(ACOES):
             elemento.append(["u" if nome == "restaurar" else "U", 3 + posicao, acoes[nome]])
-        elemento.append(["U", 13, len(self.links.get(ident, []))])
+        elemento.append(["u", 13, grupo["sentido_via"]])
         return elemento
 
     def grupos(self, _codigo, _valores):
@@ -151,7 +173,8 @@ class Rotograma:
             return sim_blocos.recusar("Layout inexistente")
         if ident == 0:
             ident = self._novo_id()
-            self.lista_grupos[ident] = {"acoes": _acoes_padrao()}
+            self.lista_grupos[ident] = {"acoes": _acoes_padrao(),
+                                        "sentido_via": 1 if _numero(valores.get(3)) else 0}
         elif ident not in self.lista_grupos:
             return sim_blocos.recusar("Grupo inexistente")
         self.lista_grupos[ident].update(nome=sim_blocos.texto(valores.get(2)), layout=layout)

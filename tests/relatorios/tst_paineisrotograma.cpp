@@ -98,8 +98,8 @@ private slots:
         QCOMPARE(valores(relatorioEnviado()), (QStringList{"10", "102;101", "7"}));
     }
 
-    // A customer's login opens on its first client, asks for its layouts, and that first
-    // client is a client like the others: its id is the company value.
+    // A customer's login opens on its first client and asks for its layouts; while that
+    // first entry is current the company value is "0".
     void embarqueCliente()
     {
         m_conf->setLoginGerenciadora(false);
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(comoHexa(pedidos.at(0).parametros.value(0)), comoHexa(hexa("00 00 00 00")));
         QCOMPARE(comoHexa(pedidos.at(0).parametros.value(1)), comoHexa(hexa("0A 00 00 00")));
         QCOMPARE(placas, (QStringList{"ALF-0101", "ALF-0102"}));
-        QCOMPARE(valores(relatorioEnviado()), (QStringList{"10", QString(), QString()}));
+        QCOMPARE(valores(relatorioEnviado()), (QStringList{"0", QString(), QString()}));
     }
 
     // With no client and a customer's login nothing is asked and the company is empty.
@@ -176,7 +176,7 @@ private slots:
         QTest::addColumn<QStringList>("esperados");
         QTest::newRow("gerenciadora, sem mudança") << true << 0 << 0 << QStringList{"0", "0"};
         QTest::newRow("gerenciadora, Beta, setas") << true << 2 << 17 << QStringList{"20", "17"};
-        QTest::newRow("cliente, primeira empresa") << false << 0 << 0 << QStringList{"10", "0"};
+        QTest::newRow("cliente, primeira empresa") << false << 0 << 0 << QStringList{"0", "0"};
         QTest::newRow("cliente, segunda empresa") << false << 1 << 3 << QStringList{"20", "3"};
     }
 

@@ -4,6 +4,7 @@
 #include "protocolo/clientesimulado.h"
 #include "rotograma/frmitensanaliserotograma.h"
 #include "rotograma/previaaudio.h"
+#include "suporte/caminhos.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -50,17 +51,12 @@ QByteArray u32(int id, uint32_t v)
     return b;
 }
 
-bool gerarMp3(const QString &texto, const QString &caminho)
+// The preview files as the demo makes them (scripts/audios_demo.py), in one locale.
+bool gerarAudiosDemo(const QString &pasta, const QString &locale)
 {
-    QTemporaryDir temp;
-    const QString wav = temp.filePath(QStringLiteral("a.wav"));
-    if (QProcess::execute(
-            QStringLiteral("espeak-ng"),
-            {QStringLiteral("-v"), QStringLiteral("pt-br"), QStringLiteral("-w"), wav, texto})
-        != 0)
-        return false;
-    return QProcess::execute(QStringLiteral("sox"),
-                             {wav, QStringLiteral("-r"), QStringLiteral("22050"), caminho})
+    return QProcess::execute(QStringLiteral("python3"),
+                             {QStringLiteral(VELTO_DIR_FONTES "/scripts/audios_demo.py"), pasta,
+                              locale})
            == 0;
 }
 
@@ -93,10 +89,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        const QString pasta = m_dir.filePath(QStringLiteral("audios/pt_BR"));
-        QVERIFY(QDir().mkpath(pasta));
-        QVERIFY(gerarMp3(QStringLiteral("curva"), pasta + QStringLiteral("/12.mp3")));
-        QVERIFY(gerarMp3(QStringLiteral("sessenta"), pasta + QStringLiteral("/v_60.mp3")));
+        QVERIFY(gerarAudiosDemo(m_dir.filePath(QStringLiteral("audios")), QStringLiteral("pt_BR")));
         m_diretorioAnterior = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir.path()));
         QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
@@ -240,10 +233,12 @@ private slots:
         QCOMPARE(PreviaAudio::montarListaAudios(0, 0), QStringList());
     }
 
-    // Message 12 then 60 km/h, from the current directory; the buttons wait for the end.
+    // Message 3 then 60 km/h, from the demo's files in the current directory; the buttons
+    // wait for the end.
     void previaTocaMensagemEVelocidade()
     {
         acoesEmbarcadas a = acoesDeTeste();
+        a.audioEntrada = 3;
         frmItensAnaliseRotograma dialogo(nullptr, nullptr, QStringLiteral("G"), &a, &m_entrar,
                                          &m_sair);
         auto *botao = filho<QPushButton>(&dialogo, "btnReproduzirEntrarSeco");
@@ -263,12 +258,13 @@ private slots:
         QMediaPlaylist *lista = player->playlist();
         QCOMPARE(lista->mediaCount(), 2);
         QCOMPARE(QFileInfo(lista->media(0).request().url().toLocalFile()).canonicalFilePath(),
-                 base + "12.mp3");
+                 base + "3.mp3");
         QCOMPARE(QFileInfo(lista->media(1).request().url().toLocalFile()).canonicalFilePath(),
                  base + "v_60.mp3");
         QTRY_VERIFY_WITH_TIMEOUT(tocou, 10000);
         QVERIFY(desabilitadoTocando);
         QTRY_COMPARE_WITH_TIMEOUT(player->state(), QMediaPlayer::StoppedState, 20000);
+        QCOMPARE(player->error(), QMediaPlayer::NoError);
         QVERIFY(botao->isEnabled());
 
         // A second preview takes the same player's place.
@@ -276,6 +272,21 @@ private slots:
         QCOMPARE(dialogo.previa()->player(), player);
         QCOMPARE(dialogo.findChildren<QMediaPlayer *>().size(), 1);
         player->stop();
+    }
+
+    // Files missing from the installation are named to the operator, and nothing plays.
+    void previaSemArquivo()
+    {
+        acoesEmbarcadas a = acoesDeTeste();
+        frmItensAnaliseRotograma dialogo(nullptr, nullptr, QStringLiteral("G"), &a, &m_entrar,
+                                         &m_sair);
+        m_respondedor->responder(QStringLiteral("Prévia da Reprodução"), QStringLiteral("OK"));
+        filho<QPushButton>(&dialogo, "btnReproduzirSairSeco")->click();
+        QCOMPARE(m_respondedor->pendentes(), 0);
+        const QString base = QDir::toNativeSeparators(QDir::currentPath() + "/audios/pt_BR/");
+        QCOMPARE(m_respondedor->vistos().value(0).texto,
+                 QStringLiteral("Arquivo(s) de áudio não encontrado(s):\n") + base + "7.mp3");
+        QVERIFY(!dialogo.previa()->player());
     }
 
     void fraseNaoTemPrevia()

@@ -146,13 +146,24 @@ private slots:
         QVERIFY(!m_j->isVisible());
     }
 
-    void carregamentoSimulado()
+    // A window wired to the simulated server, whose spoken-guide state starts afresh, opened.
+    void abrirNoServidor(int tempoLimite = frmRotogramaFalado::TEMPO_LIMITE_AGUARDE_MS)
     {
+        QVERIFY(m_servidor->comando({{"cmd", "comandos"}, {"limpar", true}}));
         m_j = std::make_unique<frmRotogramaFalado>(nullptr, m_conf.get());
+        m_j->setPrompt([this](const QString &, const QString &, int, const QString &) {
+            return m_nomes.isEmpty() ? QString() : m_nomes.takeFirst();
+        });
         ligacoes::pedidos(m_j.get(), m_cliente);
         ligacoes::respostas(m_comandos.get(), m_j.get());
-        const int inicio = m_servidor->pacotes().size();
+        m_j->setTempoLimiteAguarde(tempoLimite);
         m_j->exibir();
+    }
+
+    void carregamentoSimulado()
+    {
+        const int inicio = m_servidor->pacotes().size();
+        abrirNoServidor();
         auto *aguarde = m_j->findChild<EmbarqueAguarde *>();
         QVERIFY(aguarde->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!aguarde->isVisible(), 10000);
@@ -165,7 +176,80 @@ private slots:
                  (QStringList{u("Serra do Mar"), u("Anhanguera – Bandeirantes")}));
         QCOMPARE(m_j->lstwLayouts->currentRow(), 0);
         QCOMPARE(m_j->tbGrupos->count(), 2);
-        QVERIFY(m_j->tbGrupos->itemText(1).startsWith(u("Escolas (0 vértices)")));
+        QCOMPARE(m_j->tbGrupos->itemText(0), u("Curvas da serra (8 vértices)"));
+        QCOMPARE(m_j->tbGrupos->itemText(1), u("Escolas (4 vértices)"));
+        QVERIFY(!m_j->treeAcoesEntrar->isHidden());
+    }
+
+    // Renaming, deleting and creating groups against the server, whose answers to each are
+    // the group's record: a renamed group keeps what it holds and the layout still embarks, a
+    // deleted one stays gone, a group created with rules keeps its road-direction flag.
+    void gruposNoServidor()
+    {
+        abrirNoServidor();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_j->findChild<EmbarqueAguarde *>()->isVisible(), 10000);
+        m_j->QDialog::show();
+        QSignalSpy respostas(m_comandos.get(), &comandos::iuGrupoRotogramaOk);
+        m_nomes = QStringList{u("Curvas altas")};
+        m_j->btnRenomearGrupo->click();
+        QTRY_COMPARE_WITH_TIMEOUT(respostas.count(), 1, 10000);
+        const QString curvas = u("Curvas altas (8 vértices)");
+        QCOMPARE(m_j->tbGrupos->itemText(0), curvas);
+
+        RespondedorDialogos r;
+        r.responder(u("Excluir Grupo Rotograma Falado"), u("Sim"));
+        m_j->tbGrupos->setCurrentIndex(1);
+        m_j->btnExcluirGrupo->click();
+        QCOMPARE(r.pendentes(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(respostas.count(), 2, 10000);
+        QCOMPARE(m_j->tbGrupos->count(), 1);
+        QCOMPARE(m_j->tbGrupos->itemText(0), curvas);
+
+        r.responder(u("Erro"), u("OK"));
+        QVERIFY(m_j->validarGruposLayout());
+        QCOMPARE(r.pendentes(), 1);
+
+        m_nomes = QStringList{u("Serra") + InputDialog::marcadorComRegras};
+        m_j->btnAdicionarGrupo->click();
+        QTRY_COMPARE_WITH_TIMEOUT(respostas.count(), 3, 10000);
+        QCOMPARE(m_j->tbGrupos->count(), 2);
+        QCOMPARE(m_j->tbGrupos->itemText(1), u("Serra (0 vértices) ( SENTIDO DA VIA )"));
+        QVERIFY(m_j->treeAcoesEntrar->isHidden());
+    }
+
+    // A load that cannot end (a connection lost, an answer that never comes) ends the wait
+    // with a message and closes the editor: nothing is left modal.
+    void carregamentoInterrompido_data()
+    {
+        QTest::addColumn<QJsonObject>("resposta");
+        QTest::addColumn<int>("tempoLimite");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("conexão fechada")
+            << QJsonObject{{"tipo", "aceitar"}, {"falha", "fechar"}}
+            << frmRotogramaFalado::TEMPO_LIMITE_AGUARDE_MS
+            << u("A conexão com o servidor foi perdida: o Rotograma Falado não foi carregado.");
+        QTest::newRow("sem resposta")
+            << QJsonObject{{"tipo", "aceitar"}, {"atraso_ms", 3000}} << 500
+            << u("O servidor não respondeu a tempo: o Rotograma Falado não foi carregado.");
+    }
+
+    void carregamentoInterrompido()
+    {
+        QFETCH(QJsonObject, resposta);
+        QFETCH(int, tempoLimite);
+        QFETCH(QString, mensagem);
+        QVERIFY(m_servidor->regra(Comando::GetGruposRotograma, resposta));
+        RespondedorDialogos r;
+        r.responder(u("Rotograma Falado"), u("OK"));
+        abrirNoServidor(tempoLimite);
+        auto *aguarde = m_j->findChild<EmbarqueAguarde *>();
+        QVERIFY(aguarde->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(r.pendentes(), 0, 10000);
+        QCOMPARE(r.vistos().value(0).texto, mensagem);
+        QVERIFY(!aguarde->isVisible());
+        QVERIFY(!aguarde->isAguardando());
+        QVERIFY(!m_j->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void layouts()
@@ -232,7 +316,7 @@ private slots:
         serra.nome = u("Serra Alta");
         m_j->iuGrupoOk(serra);
         QCOMPARE(m_j->tbGrupos->count(), 2);
-        QVERIFY(m_j->tbGrupos->itemText(1).startsWith(u("Serra Alta (0 vértices)")));
+        QCOMPARE(m_j->tbGrupos->itemText(1), u("Serra Alta (0 vértices) ( SENTIDO DA VIA )"));
     }
 
     void editarConteudo()
