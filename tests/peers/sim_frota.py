@@ -108,6 +108,9 @@ LINHAS_EQUIPAMENTO = [
 REGRAS_DEMO = [("geral", 0), ("KRV410", 1), ("Dlx", 2), ("Motos", 3), ("Quirandela", 4),
                ("BramolixLight", 5), ("KorvanCaminhoneiro", 6)]
 CONDICOES_DEMO = [("246 E 1", "240 S 1"), ("249 E 1", "234 S 1")]
+# Command groups: (id, name, commands as the rule actions write them)
+GRUPOS_COMANDO_DEMO = [(1, "Bloqueio noturno", "234 S 1 240 S 1"),
+                       (2, "Liberação pela manhã", "234 S 0 240 S 0")]
 
 RELATORIOS = [(1, "Posições", "veiculo;data_inicio;data_fim", "posicoes", 1, 0, 15, "", -1),
               (2, "Operadores on-line", "", "logins", 1, 0, 81, "", -1),
@@ -351,8 +354,8 @@ class Frota:
                     rng.randrange(100))}
 
     def regras_demo(self):
-        """The demo's alert rules, as the server's control command takes them, and the
-        vehicles bound to them."""
+        """The demo's alert rules, as the server's control command takes them, the vehicles
+        bound to them and the command groups."""
         regras, vinculos = [], []
         for i, (linha, indice) in enumerate(REGRAS_DEMO):
             for j, (condicao, acao) in enumerate(CONDICOES_DEMO):
@@ -360,7 +363,7 @@ class Frota:
                 regras.append((linha, ident, condicao, acao, "demo", ZONA_SERVIDOR.key))
                 if j == 0 and indice < len(self.veiculos):
                     vinculos.append((ident, self.veiculos[indice]["veioid"]))
-        return regras, vinculos
+        return regras, vinculos, GRUPOS_COMANDO_DEMO
 
     def nova_ocorrencia(self, veioid=None, eveoid=None):
         rng = self.rng
@@ -552,8 +555,13 @@ class Frota:
     def lista_relatorio_posicoes(self, veioid, quantidade):
         p = dict(self.posicoes.get(veioid) or next(iter(self.posicoes.values())))
         elementos = []
-        for _ in range(max(0, min(quantidade, 500))):
+        total = max(0, min(quantidade, 500))
+        agora = agora_servidor()
+        for i in range(total):
             p = self._andar(p)
+            # The vehicle's last positions, one for each ten seconds of the drive, the last
+            # one now.
+            p["data"] = texto_servidor(agora - datetime.timedelta(seconds=10 * (total - 1 - i)))
             elementos.append(bloco(self.elemento_relatorio_posicao(p)))
         return lista_em_chunks(elementos)
 

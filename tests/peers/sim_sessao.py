@@ -15,6 +15,7 @@ which answer 41 and 317.
 """
 
 import asyncio
+import json
 import struct
 import time
 import os
@@ -29,7 +30,7 @@ TEXTO_EVENTO_RECUSADO = "Erro na quantidade de parametros"
 MASCARA_TOTAL = (1 << 64) - 1
 
 # Requests answered with the generic acceptance (an empty block).
-ACEITOS = {7, 37, 50, 51, 258, 271, 384, 423}
+ACEITOS = {7, 37, 50, 51, 258, 271, 384}
 
 
 def cabecalho(tipo, codigo, ticket):
@@ -73,6 +74,11 @@ class SimSessao:
         self.ticket_evento = 0
         self.fluxo = None
         self.demo = None
+        # The operator's language and time zone, as the last 423 set them: language 1 follows
+        # the system, an empty zone is none. Kept in a file when one is given, so that the
+        # choice outlives the server as the real server's does.
+        self.preferencias = {"idioma": 1, "fuso": ""}
+        self.arquivo_preferencias = None
 
     # ---- set-up ---------------------------------------------------------------------------
 
@@ -88,9 +94,17 @@ class SimSessao:
             self.versao_minima = versao_de(opcoes["versao_minima"])
         self.taxa = float(opcoes.get("taxa", self.taxa))
         self.oferecer_fuso = bool(opcoes.get("oferecer_fuso", self.oferecer_fuso))
+        if opcoes.get("preferencias"):
+            self.arquivo_preferencias = opcoes["preferencias"]
+            try:
+                with open(self.arquivo_preferencias, encoding="utf-8") as arquivo:
+                    self.preferencias.update(json.load(arquivo))
+            except (OSError, ValueError):
+                pass
         self.servidor.comandos.pontos.adotar(self.frota.pontos)
         self.servidor.comandos.rotas.adotar(self.frota.rotas)
         self.servidor.comandos.motoristas.adotar(self.frota.motoristas)
+        self.servidor.comandos.adotar_regras(*self.frota.regras_demo())
         # Encoded now, so that the login chain does not wait for it.
         self.frota.lista_veiculos()
         self.frota.lista_clientes()
@@ -191,6 +205,8 @@ class SimSessao:
             return listas[codigo]()
         if codigo in ACEITOS:
             return bloco([])
+        if codigo == 423:
+            return self.guardar_preferencias(parametros)
         if codigo == 405:
             return f.lista_ocorrencias(numero_de(parametros, 2))
         if codigo == 15:
@@ -199,8 +215,10 @@ class SimSessao:
         simples = {
             345: [("U", 1)],
             338: [("U", 0)],
-            # Language 1 follows the system; "0" is no time zone.
-            422: [("H", 1), ("s", "America/Sao_Paulo" if self.oferecer_fuso else "0")],
+            # "0" is no time zone.
+            422: [("H", self.preferencias["idioma"]),
+                  ("s", self.preferencias["fuso"]
+                   or ("America/Sao_Paulo" if self.oferecer_fuso else "0"))],
             450: [("H", 4)],
             466: [("s", os.urandom(24).hex()), ("s", "Bearer"), ("U", 3600),
                   ("s", "https://video.example.invalid/")],
@@ -208,6 +226,16 @@ class SimSessao:
         if codigo in simples:
             return bloco(simples[codigo])
         return None
+
+    def guardar_preferencias(self, parametros):
+        fuso = next((bytes.fromhex(p["hex"]).decode("latin-1") for p in parametros
+                     if p["id"] == 1), "")
+        self.preferencias = {"idioma": numero_de(parametros, 0, "<H") or 1,
+                             "fuso": "" if fuso == "0" else fuso}
+        if self.arquivo_preferencias:
+            with open(self.arquivo_preferencias, "w", encoding="utf-8") as arquivo:
+                json.dump(self.preferencias, arquivo)
+        return bloco([])
 
     # ---- events ---------------------------------------------------------------------------
 
