@@ -32,6 +32,12 @@ MASCARA_TOTAL = (1 << 64) - 1
 # Requests answered with the generic acceptance (an empty block).
 ACEITOS = {7, 37, 50, 51, 258, 271, 384}
 
+# What the monitoring centre tells its operators, one message a pop-up, in turn.
+POPUPS_DEMO = ["Manutenção programada do servidor hoje às 23h; as posições seguem chegando.",
+               "Chuva forte na Marginal Pinheiros: atenção aos veículos da região.",
+               "Troca de turno às 18h: conclua as ocorrências em andamento.",
+               "Bloqueio na Rodovia dos Bandeirantes, km 32: oriente os motoristas."]
+
 
 def cabecalho(tipo, codigo, ticket):
     return tipo.encode("ascii") + struct.pack("<HH", codigo, ticket & 0xFFFF)
@@ -68,6 +74,10 @@ class SimSessao:
         # The operator's stored time zone, offered at login (the client then asks to
         # restart): off unless asked for, so that a first login meets the greeting alone.
         self.oferecer_fuso = False
+        # A managing company's login: only such a login is offered the operator
+        # notifications, so only its session gets them as they happen.
+        self.gerenciadora = False
+        self.popups = -1
         self.taxa = 0.0
         self.sessoes = {}
         self.proximo_pid = 100
@@ -94,6 +104,7 @@ class SimSessao:
             self.versao_minima = versao_de(opcoes["versao_minima"])
         self.taxa = float(opcoes.get("taxa", self.taxa))
         self.oferecer_fuso = bool(opcoes.get("oferecer_fuso", self.oferecer_fuso))
+        self.gerenciadora = bool(opcoes.get("gerenciadora", self.gerenciadora))
         if opcoes.get("preferencias"):
             self.arquivo_preferencias = opcoes["preferencias"]
             try:
@@ -214,7 +225,7 @@ class SimSessao:
                                               numero_de(parametros, 3, "<H"))
         simples = {
             345: [("U", 1)],
-            338: [("U", 0)],
+            338: [("U", 1 if self.gerenciadora else 0)],
             # "0" is no time zone.
             422: [("H", self.preferencias["idioma"]),
                   ("s", self.preferencias["fuso"]
@@ -288,7 +299,9 @@ class SimSessao:
                        ("s", comando.get("videoid", "")),
                        ("U", int(comando.get("videostatus", 0)))]
         if tipo == "popup":
-            return 8, [("s", comando.get("texto", "Mensagem da central de monitoramento."))]
+            if "texto" not in comando:
+                self.popups += 1
+            return 8, [("s", comando.get("texto", POPUPS_DEMO[self.popups % len(POPUPS_DEMO)]))]
         if tipo == "notificacao":
             if "texto" in comando:
                 return 9, [("s", comando["texto"])]
@@ -383,7 +396,7 @@ class SimSessao:
             if ciclos % 400 == 0:
                 lote.append(self.bytes_evento({"tipo": "atu_ocorrencia", "modo": "V"},
                                               self.proximo_ticket()))
-            if ciclos % 900 == 0:
+            if ciclos % 900 == 0 and self.gerenciadora:
                 lote.append(self.bytes_evento({"tipo": "notificacao"}, self.proximo_ticket()))
             if ciclos % 3000 == 0:
                 lote.append(self.bytes_evento({"tipo": "popup"}, self.proximo_ticket()))
