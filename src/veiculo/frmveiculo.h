@@ -9,8 +9,8 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
-#include <QSet>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
