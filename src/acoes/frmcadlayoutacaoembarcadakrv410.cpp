@@ -3,7 +3,6 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
-#include <QDebug>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -337,7 +336,8 @@ void frmCadLayoutAcaoEmbarcadaKRV410::getMotoristasEmbarcadosOk(uint16_t ticket,
         return;
     const uint32_t veioid = pedido.parametros.toUInt();
     if (veioid != veiculoEscolhido()) {
-        qDebug("Recebido motoristas embarcados de um veículo diferente do selecionado.");
+        VELTO_LOG(SDebug::Testes,
+                  "Recebido motoristas embarcados de um veículo diferente do selecionado.\n");
         return;
     }
     if (conf->temDispositivoSerial(veioid, ACESSORIO_MOTORISTA) && motoristas.isEmpty()) {
