@@ -27,7 +27,8 @@ porta_lida="$demo/servidor.saida"
 : >"$porta_lida"
 
 python3 "$raiz/tests/peers/servidor_simulado.py" "${VELTO_PORTA_DEMO:-8515}" \
-    --frota "${VELTO_FROTA_DEMO:-50}" --taxa 5 ${VELTO_OPCOES_SIMULADOR:-} \
+    --frota "${VELTO_FROTA_DEMO:-50}" --taxa 5 --preferencias "$demo/preferencias.json" \
+    ${VELTO_OPCOES_SIMULADOR:-} \
     >"$porta_lida" 2>"$demo/servidor.log" &
 simulador=$!
 parar_simulador() {

@@ -4,7 +4,6 @@
 #include "sessao/cliconf.h"
 #include "widgets/linhalista.h"
 
-#include <QDebug>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -340,7 +339,8 @@ void frmCadLayoutAcaoEmbarcadaKRV410::getMotoristasEmbarcadosOk(uint16_t ticket,
         return;
     const uint32_t veioid = pedido.parametros.toUInt();
     if (veioid != veiculoEscolhido()) {
-        qDebug("Recebido motoristas embarcados de um veículo diferente do selecionado.");
+        VELTO_LOG(SDebug::Testes,
+                  "Recebido motoristas embarcados de um veículo diferente do selecionado.\n");
         return;
     }
     if (conf->temDispositivoSerial(veioid, ACESSORIO_MOTORISTA) && motoristas.isEmpty()) {

@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
-#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -826,7 +825,7 @@ void frmConfig::configurarLookAndFeel(uint16_t numero)
     if (numero < 1 || numero > 3)
         return;
     const Marca &marca = marcas[numero - 1];
-    qDebug() << marca.linha;
+    VELTO_LOG(SDebug::Testes, "%s\n", marca.linha);
     conf->setLookAndFeel(numero);
     QCoreApplication::setApplicationName(QString::fromLatin1(marca.aplicacao));
     const QIcon icone(QString::fromLatin1(marca.icone));
@@ -853,20 +852,20 @@ void frmConfig::setLookAndFeel(uint16_t numero)
 
 void frmConfig::tratarLookAndFeel(uint16_t contexto)
 {
-    qDebug() << "Tratando o look and feel...";
+    VELTO_LOG(SDebug::Testes, "Tratando o look and feel...\n");
     const uint16_t padrao = conf->getLookAndFeelPadrao();
     if (contexto == 3) {
         grbMudancaLayout->hide();
         configurarLookAndFeel(3);
     } else if (contexto == 4) {
-        qDebug() << "Contexto misto...";
+        VELTO_LOG(SDebug::Testes, "Contexto misto...\n");
         rbKorvan->setVisible(padrao == 1);
         rbVondreli->setVisible(padrao != 1);
         grbMudancaLayout->show();
         configurarLookAndFeel(conf->getLookAndFeel());
     } else {
-        qDebug() << "Contexto padrão...";
-        qDebug() << "Compilação default:" << padrao;
+        VELTO_LOG(SDebug::Testes, "Contexto padrão...\n");
+        VELTO_LOG(SDebug::Testes, "Compilação default: %u\n", unsigned(padrao));
         if (padrao == 1 || padrao == 2) {
             grbMudancaLayout->hide();
             configurarLookAndFeel(padrao);

@@ -40,7 +40,7 @@ void sMapa::criarActions()
         = [this](const QString &texto, const char *arquivo, const QString &dica, const char *nome) {
               auto *acao = new QAction(icone(arquivo), texto, this);
               acao->setObjectName(QLatin1String(nome));
-              acao->setToolTip(texto);
+              // The tip is the text without its mnemonic, as the action gives it by default.
               acao->setStatusTip(dica);
               return acao;
           };
@@ -141,14 +141,14 @@ void sMapa::ligarAcoes()
 {
     connect(m_actCadPontoReferencia, &QAction::triggered, m_frmCadPontoReferencia,
             &frmCadPontoReferencia::show);
-    connect(m_actCadArea, &QAction::triggered, m_frmCadArea, &QWidget::show);
+    connect(m_actCadArea, &QAction::triggered, m_frmCadArea, &frmCadArea::show);
     connect(m_actCadRota, &QAction::triggered, m_frmCadRota, &frmCadRota::show);
     connect(m_actZoomIn, &QAction::triggered, this, qOverload<>(&sMapa::zoomIn));
     connect(m_actZoomOut, &QAction::triggered, this, qOverload<>(&sMapa::zoomOut));
     connect(m_actCriarRotaPontos, &QAction::triggered, this, &sMapa::criarRotaComPontos);
     connect(m_actInserirPontoRota, &QAction::triggered, this, &sMapa::insPontoRota);
     connect(m_actSalvar, &QAction::triggered, this, &sMapa::salvar);
-    connect(m_actCadAreaQzt, &QAction::triggered, m_frmCadAreaQzt, &QWidget::show);
+    connect(m_actCadAreaQzt, &QAction::triggered, m_frmCadAreaQzt, &frmCadAreaQzt::show);
     connect(m_comboZoom, qOverload<int>(&QComboBox::activated), this, &sMapa::setZoom);
 
     using SlotAcao = void (sMapa::*)(bool);

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QPen>
+#include <QRectF>
 
 namespace {
 
@@ -197,16 +198,25 @@ void sMapa::carregarRelatorioPosicoes()
     const QList<QStringList> linhas = m_conf->getRelatorioPosicoes();
     const QPen caneta(QBrush(Qt::blue, Qt::Dense4Pattern), 4, Qt::SolidLine, Qt::SquareCap,
                       Qt::BevelJoin);
+    QRectF trilha;
     for (int i = 1; i < linhas.size(); ++i) {
         const QStringList &linha = linhas.at(i);
-        inserirPontoRota(linha.value(ColData), 0, linha.value(ColLatitude).toDouble(),
-                         linha.value(ColLongitude).toDouble(), true, false);
+        const double latitude = linha.value(ColLatitude).toDouble();
+        const double longitude = linha.value(ColLongitude).toDouble();
+        inserirPontoRota(linha.value(ColData), 0, latitude, longitude, true, false);
         m_ultimoPonto->setBrush(corDaPosicao(linha));
         if (m_ultimoPonto->m_linhaAnterior)
             m_ultimoPonto->m_linhaAnterior->setPen(caneta);
+        const QRectF ponto(QPointF(longitude, latitude), QSizeF(0, 0));
+        trilha = i == 1 ? ponto : trilha.united(ponto);
     }
     m_ultimoPontoTrilha = m_ultimoPonto;
     m_ultimoPonto = rota;
+    // The picture is asked around the whole trail, not around its last position alone.
+    if (linhas.size() > 1) {
+        m_servidorAtual->m_cx = trilha.center().x();
+        m_servidorAtual->m_cy = trilha.center().y();
+    }
     avancarCena();
     m_servidorAtual->m_z = ZOOM_RELATORIO;
     getMapaImagem();

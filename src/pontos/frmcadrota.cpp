@@ -7,7 +7,6 @@
 #include "widgets/linhalista.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -226,7 +225,7 @@ bool frmCadRota::erroXml(const QXmlStreamReader &leitor)
 {
     if (!leitor.hasError())
         return false;
-    qDebug() << "KML parsing error: " << leitor.errorString();
+    VELTO_LOG(SDebug::Testes, "KML parsing error: %s\n", qPrintable(leitor.errorString()));
     erroImportacao(tr("Erro ao ler arquivo KML: %1").arg(leitor.errorString()));
     return true;
 }
@@ -290,7 +289,8 @@ QList<ponto> frmCadRota::processCoordinates(QStringList linhas)
         const double longitude = partes.at(0).toDouble(&longitudeOk);
         const double latitude = partes.at(1).toDouble(&latitudeOk);
         if (!longitudeOk || !latitudeOk) {
-            qDebug() << "Falha ao converter a coordenada: " << partes.at(0) << ", " << partes.at(1);
+            VELTO_LOG(SDebug::Testes, "Falha ao converter a coordenada: %s, %s\n",
+                      qPrintable(partes.at(0)), qPrintable(partes.at(1)));
             erroImportacao(
                 tr("Falha ao converter a coordenada: %1, %2").arg(partes.at(0), partes.at(1)));
             return {};
@@ -415,8 +415,9 @@ void frmCadRota::importarVarias()
         }
         emit inserirRota(this, r.key(), uint32_t(raio), r.value(), true);
         ++enviadas;
-        qDebug() << "Inserindo rota: " << r.key();
-        qDebug() << "Rota com " << r.value().size() << " coordenadas e raio " << raio;
+        VELTO_LOG(SDebug::Testes, "Inserindo rota: %s\n", qPrintable(r.key()));
+        VELTO_LOG(SDebug::Testes, "Rota com %d coordenadas e raio %d\n", int(r.value().size()),
+                  raio);
     }
     if (enviadas > 0)
         QMessageBox::information(this, windowTitle(), tr("Informações enviadas ao servidor!"));

@@ -6,7 +6,6 @@
 #include "sessao/userconfigs.h"
 
 #include <QCloseEvent>
-#include <QDebug>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QJsonDocument>
@@ -173,9 +172,7 @@ void frmCadRotaEmbarcadaMapa::closeEvent(QCloseEvent *evento)
     pedido.setTransferTimeout(TEMPO_LIMITE_MS);
     QNetworkReply *reply = rede->get(pedido);
     esperar(reply);
-    qDebug() << "---------";
-    qDebug() << endereco;
-    qDebug() << "---------";
+    VELTO_LOG(SDebug::Testes, "---------\n%s\n---------\n", qPrintable(endereco));
     if (reply->error() != QNetworkReply::NoError) {
         m_associado = false;
         QMessageBox::information(this, tr("Rotas Embarcadas"),

@@ -74,6 +74,7 @@
 #include "veiculo/frmveiculo.h"
 #include "widgets/filteredtablewidget.h"
 #include "widgets/frmchatlogin.h"
+#include "widgets/limitadorjanelas.h"
 
 #include <QApplication>
 #include <QDate>
@@ -114,6 +115,9 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
 {
     VELTO_LOG(SDebug::Testes, "> Criando objeto\n");
     setObjectName(QStringLiteral("frmMain"));
+    // Every window of the program, this one first, opens within the screen.
+    if (m_app)
+        m_app->installEventFilter(new LimitadorJanelas(this));
     m_versao = textoVersao();
     m_fraMonitor = new QFrame(this);
     m_fraMonitor->setObjectName(QStringLiteral("fraMonitor"));

@@ -265,6 +265,7 @@ private:
     void criarGrade();
     void criarDialogos();
     void criarDockWindows();
+    void alturaInicialDocas();
     void criarActions();
     QAction *novaAcao(const char *nome, const char *icone, const char *texto, const char *atalho,
                       const char *dica);

@@ -56,6 +56,7 @@
 #include <QSettings>
 #include <QTime>
 #include <QTimeZone>
+#include <QTimer>
 
 namespace {
 
@@ -440,7 +441,11 @@ void frmMain::readSettings(bool inicial)
         return;
 
     loja.beginGroup(QStringLiteral("janMain"));
-    restoreState(loja.value(QStringLiteral("state")).toByteArray(), 0);
+    const QByteArray estado = loja.value(QStringLiteral("state")).toByteArray();
+    if (estado.isEmpty())
+        QTimer::singleShot(0, this, &frmMain::alturaInicialDocas);
+    else
+        restoreState(estado, 0);
     loja.endGroup();
 
     loja.beginGroup(QStringLiteral("dockColunas"));

@@ -9,15 +9,22 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTextBrowser>
 
 namespace {
 
+// Room beside the title for the dock's float and close buttons and its margins.
+constexpr int MARGEM_TITULO_DOCA = 64;
+
 sDockWidget *novaDock(const QString &titulo, const char *nome, QWidget *janela)
 {
     auto *dock = new sDockWidget(titulo, janela);
     dock->setObjectName(QString::fromLatin1(nome));
+    // However a saved layout squeezed it, a dock keeps its title, and so a line of its list,
+    // whole.
+    dock->setMinimumWidth(dock->fontMetrics().horizontalAdvance(titulo) + MARGEM_TITULO_DOCA);
     return dock;
 }
 
@@ -75,4 +82,20 @@ void frmMain::criarDockWindows()
         addDockWidget(Qt::BottomDockWidgetArea, dock, Qt::Horizontal);
     splitDockWidget(dockAlertas, dockMensagensSistema, Qt::Vertical);
     splitDockWidget(dockMensagens, dockMacros, Qt::Vertical);
+}
+
+// Without a saved layout the map's own size would take most of the height: the bottom row
+// gets a third of the screen and the grid the rest.
+void frmMain::alturaInicialDocas()
+{
+    const QScreen *tela = screen();
+    if (!tela)
+        return;
+    const int altura = tela->availableGeometry().height() / 3;
+    QList<QDockWidget *> fileira;
+    for (const char *nome : {"dockColunas", "dockMapa", "dockAlertas", "dockMensagens"}) {
+        if (auto *dock = findChild<QDockWidget *>(QLatin1String(nome)))
+            fileira.append(dock);
+    }
+    resizeDocks(fileira, QList<int>(fileira.size(), altura), Qt::Vertical);
 }

@@ -371,6 +371,11 @@ void ligacoes::respostas(comandos *despachante, frmVeiculo *receptor)
                      &frmVeiculo::getMapaImagemOk);
     QObject::connect(despachante, &comandos::reportOk, receptor, &frmVeiculo::reportOk);
     QObject::connect(despachante, &comandos::getMotoristaOk, receptor, &frmVeiculo::getMotoristaOk);
+    QObject::connect(despachante, &comandos::comandoRecusado, receptor,
+                     [receptor](uint16_t comando, uint16_t ticket, const QString &) {
+                         if (comando == Comando::GetMotorista)
+                             receptor->motoristaRecusado(ticket);
+                     });
     QObject::connect(despachante, &comandos::requestUpdateOccurrences, receptor,
                      &frmVeiculo::requestUpdateOccurrences);
     QObject::connect(despachante, &comandos::decodificaSenhaOk, receptor,

@@ -8,8 +8,6 @@
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 
-#include <QDebug>
-
 // The server's events: acknowledged at once on the connection that brought them, then
 // stored through the session model and announced. Every text of an event is Latin-1.
 
@@ -237,7 +235,8 @@ int32_t comandos::evt_notificacao_korvan(tcpClient *origem, uint16_t nrComando, 
 
     const QString bruto = QString::fromLatin1(texto);
     const QStringList campos = bruto.split(QLatin1Char('|'), Qt::KeepEmptyParts);
-    qDebug().noquote() << "notificacao:" << bruto << "|" << campos.mid(0, CAMPOS_NOTIFICACAO);
+    VELTO_LOG(SDebug::Rede, "notificacao: %s | %s\n", qPrintable(bruto),
+              qPrintable(campos.mid(0, CAMPOS_NOTIFICACAO).join(QLatin1Char(','))));
     // Fields are taken by position: a short notification cannot be told apart and is only
     // logged, after the server had its acknowledgement.
     if (campos.size() < CAMPOS_NOTIFICACAO) {

@@ -7,7 +7,6 @@
 #include "sessao/cliconf.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QFont>
 #include <QGridLayout>
 #include <QIntValidator>
@@ -54,7 +53,7 @@ frmCadLayoutMacroKb70::frmCadLayoutMacroKb70(QWidget *parent, cliConf *conf)
 void frmCadLayoutMacroKb70::montarTeclado()
 {
     const std::array<QPushButton *, NUM_TECLAS_F + NUM_TECLAS_IR> botoes{
-        btnF0, btnF1, btnF2, btnF3, btnF4, btnF5, btnF6, btnF7, btnF8,
+        btnF0, btnF1,  btnF2,  btnF3,  btnF4,  btnF5,  btnF6,  btnF7, btnF8,
         btnF9, btnIr0, btnIr1, btnIr2, btnIr3, btnIr4, btnIr5, btnIr6};
     teclas = botoes;
     for (int n = 0; n < NUM_TECLAS_F; ++n)
@@ -320,7 +319,8 @@ void frmCadLayoutMacroKb70::getMotoristasEmbarcadosOk(uint16_t ticket, QList<uin
     const int idx = cmbVeiculos->currentIndex();
     const uint32_t veioid = comando.parametros.toUInt();
     if (idx < 1 || veioid != cmbVeiculos->itemData(idx).toUInt()) {
-        qDebug() << "Recebido motoristas embarcados de um veículo diferente do selecionado.";
+        VELTO_LOG(SDebug::Testes,
+                  "Recebido motoristas embarcados de um veículo diferente do selecionado.\n");
         return;
     }
     if (m_conf->temDispositivoSerial(veioid, DISPOSITIVO_MOTORISTA) && motoristas.isEmpty()) {

@@ -112,8 +112,16 @@ void frmVeiculo::mostrarVeiculo(uint32_t veioid, QList<uint32_t> dispositivosIni
 
     const dadosVeiculo_posicao posicao = conf->getVeiculo_posicao(veioid);
     motoristaLogin = posicao.getMotoristaLogin();
-    if (motoristaLogin != 0 && buscarNomeMotorista(motoristaLogin, veioid).isEmpty())
-        emit getMotorista(this, veioid, motoristaLogin);
+    if (selecionarAba)
+        motoristasPedidos = QSet<QString>(motoristasPendentes.cbegin(), motoristasPendentes.cend());
+    if (motoristaLogin != 0 && buscarNomeMotorista(motoristaLogin, veioid).isEmpty()) {
+        const QString chave = chaveMotorista(motoristaLogin, veioid);
+        if (!motoristasPedidos.contains(chave)) {
+            motoristasPedidos.insert(chave);
+            motoristasPendentes.append(chave);
+            emit getMotorista(this, veioid, motoristaLogin);
+        }
+    }
 
     mostrarImagem = mostrarAlertas = mostrarTextoLivre = mostrarMacros = false;
 
@@ -276,7 +284,20 @@ void frmVeiculo::getMotoristaOk(uint16_t ticket, QString nome)
     VELTO_LOG(SDebug::Metodos, "getMotoristaOk()\n");
     if (!solicitadoPorMim(ticket))
         return;
+    if (!motoristasPendentes.isEmpty()) {
+        const QString chave = motoristasPendentes.takeFirst();
+        motoristasPedidos.remove(chave);
+        nomesMotoristas.insert(chave, nome);
+        if (chave != chaveMotorista(motoristaLogin, veioid))
+            return;
+    }
     ledtMotorista->setText(nome);
+}
+
+void frmVeiculo::motoristaRecusado(uint16_t ticket)
+{
+    if (solicitadoPorMim(ticket) && !motoristasPendentes.isEmpty())
+        motoristasPendentes.removeFirst();
 }
 
 void frmVeiculo::atualizarAcessoriosObrigacaoFinanceira()
@@ -356,9 +377,14 @@ void frmVeiculo::on_btnSalvarImagem_clicked()
         Notificador::aviso(windowTitle(), tr("Não pode salvar em ") + nome + QLatin1Char('.'));
 }
 
+QString frmVeiculo::chaveMotorista(uint32_t login, uint32_t veioid)
+{
+    return QString::number(login) + QLatin1Char('_') + QString::number(veioid);
+}
+
 QString frmVeiculo::buscarNomeMotorista(uint32_t login, uint32_t veioid)
 {
-    const QString chave = QString::number(login) + QLatin1Char('_') + QString::number(veioid);
+    const QString chave = chaveMotorista(login, veioid);
     QString nome = nomesMotoristas.value(chave);
     if (nome.isEmpty()) {
         nome = conf->getNomeMotoristaBylogin(static_cast<int32_t>(login),

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -60,6 +61,7 @@ public:
     uint32_t getVeioid() const { return veioid; }
     uint16_t getLimiteCaracteres() const { return limiteCaracteres; }
 
+    static QString chaveMotorista(uint32_t login, uint32_t veioid);
     QString buscarNomeMotorista(uint32_t login, uint32_t veioid);
     QString gerarPontoReferenciaProximo();
     void limparDados();
@@ -108,6 +110,8 @@ public slots:
     void getMapaImagemOk(uint16_t ticket, QString, QString, QPixmap);
     void reportOk(uint16_t ticket, tcpClient *);
     void getMotoristaOk(uint16_t ticket, QString);
+    // A refused name lookup of this window: the same driver is not asked again by refreshes.
+    void motoristaRecusado(uint16_t ticket);
     void requestUpdateOccurrences();
     void decodificaSenhaOk(uint16_t ticket, double, double, uint8_t, QString, uint8_t, uint8_t,
                            uint8_t);
@@ -223,6 +227,10 @@ private:
     QString tituloAbaSeguranca;
     uint32_t motoristaLogin = 0;
     QMap<QString, QString> nomesMotoristas;
+    // Name lookups sent and not answered yet, in the order the server answers them, and the
+    // lookups asked since the last opening (pending or refused), which refreshes do not repeat.
+    QStringList motoristasPendentes;
+    QSet<QString> motoristasPedidos;
     escolhaArquivo m_escolhaArquivo;
     relogioUtc m_relogioUtc;
 };

@@ -2,6 +2,7 @@
 #include "principal/nomesacoes.h"
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
+#include "suporte/capturalog.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -348,6 +349,25 @@ private slots:
         QVERIFY(m_dialogo->grbMudancaLayout->isHidden());
         QCOMPARE(m_conf->getLookAndFeel(), uint16_t(3));
         QVERIFY(m_dialogo->rbPelmora->isChecked());
+    }
+
+    // The look-and-feel trace goes to the logger, never to the console.
+    void tratamentoDoLookAndFeelSoNoLog()
+    {
+        static QStringList mensagens;
+        mensagens.clear();
+        const QtMessageHandler anterior
+            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
+                                        const QString &texto) { mensagens.append(texto); });
+        {
+            CapturaLog log;
+            m_dialogo->tratarLookAndFeel(4);
+            m_dialogo->tratarLookAndFeel(0);
+            QVERIFY(log.conteudo().contains("Tratando o look and feel..."));
+            QVERIFY(log.conteudo().contains("Contexto misto..."));
+        }
+        qInstallMessageHandler(anterior);
+        QCOMPARE(mensagens, QStringList());
     }
 
     void modoConfiguracaoTiraEPoeAsPaginas()

@@ -101,7 +101,8 @@ private slots:
         for (QAction *acao : m_mapa->barraFerramentas()->actions()) {
             if (acao->isSeparator() || qobject_cast<QWidgetAction *>(acao))
                 continue;
-            QCOMPARE(acao->toolTip(), acao->text());
+            // Tips show no mnemonic.
+            QCOMPARE(acao->toolTip(), QString(acao->text()).remove(QLatin1Char('&')));
             const bool cadastro = acao->text().startsWith(u("&Cadastro"));
             QCOMPARE(acao->parent(), cadastro ? static_cast<QObject *>(m_mapa.get())
                                               : static_cast<QObject *>(m_mapa->barraFerramentas()));
@@ -338,6 +339,9 @@ private slots:
                                          QStringLiteral("Centro"), 1, 0, 0, 1, 0, QString(), 0,
                                          QString(), QString(), QString(), QString(), QString());
         m_mapa->carregarRelatorioPosicoes();
+        // The picture is asked around the whole trail.
+        QVERIFY(qAbs(m_mapa->servidorAtual()->m_cy + 25.4) < 1e-9);
+        QVERIFY(qAbs(m_mapa->servidorAtual()->m_cx + 49.3) < 1e-9);
         graphicsPontoLinhas *ultimo = m_mapa->ultimoPontoTrilha();
         QVERIFY(ultimo);
         m_mapa->criarRotaComPontos();

@@ -6,7 +6,7 @@ mistake in the client's codec cannot hide on both sides at once.
 
 Usage: servidor_simulado.py [PORT] [--frota N] [--taxa X] [--clientes C] [--ocorrencias K]
                             [--login L] [--senha S] [--versao-minima V] [--oferecer-fuso]
-                            [--controle]
+                            [--preferencias FILE] [--gerenciadora] [--controle]
   PORT            0 or nothing: any free port
   --frota N       serve a demo fleet of N vehicles (sim_sessao.py, sim_frota.py): the login
                   (demo/demo unless --login/--senha say otherwise), the login chain, the session
@@ -17,6 +17,11 @@ Usage: servidor_simulado.py [PORT] [--frota N] [--taxa X] [--clientes C] [--ocor
   --oferecer-fuso with a fleet: the login's user settings offer the operator a stored time
                   zone (America/Sao_Paulo), which the client asks to restart for; without it
                   they offer none
+  --gerenciadora  with a fleet: the login is a managing company's, which is offered the operator
+                  notifications; only then do notifications arrive as events
+  --preferencias FILE  with a fleet: keep the operator's language and time zone (what the
+                  client sets with 423 and the login's user settings, 422, answer) in FILE, so
+                  that they outlive the server as the real server's do
   --controle      read control commands from stdin also with a fleet (a fleet alone runs as a
                   demo: no control, and only connections are reported)
 
@@ -449,7 +454,9 @@ async def principal(opcoes):
                                  "ocorrencias": opcoes.ocorrencias, "taxa": opcoes.taxa,
                                  "login": opcoes.login, "senha": opcoes.senha,
                                  "versao_minima": opcoes.versao_minima,
-                                 "oferecer_fuso": opcoes.oferecer_fuso})
+                                 "oferecer_fuso": opcoes.oferecer_fuso,
+                                 "preferencias": opcoes.preferencias,
+                                 "gerenciadora": opcoes.gerenciadora})
     controle = opcoes.frota is None or opcoes.controle
     servidor.relatar_pacotes = controle
     tcp = await asyncio.start_server(servidor.aceitar, "127.0.0.1", opcoes.porta)
@@ -473,6 +480,8 @@ def argumentos():
     analisador.add_argument("--senha", default="demo")
     analisador.add_argument("--versao-minima", dest="versao_minima", default="4.32.0")
     analisador.add_argument("--oferecer-fuso", dest="oferecer_fuso", action="store_true")
+    analisador.add_argument("--preferencias", default=None)
+    analisador.add_argument("--gerenciadora", action="store_true")
     analisador.add_argument("--controle", action="store_true")
     return analisador.parse_args()
 

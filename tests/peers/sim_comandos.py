@@ -117,6 +117,7 @@ class Comandos:
     def __init__(self):
         self.pontos = sim_pontos.Pontos()
         self.motoristas = sim_motoristas.Motoristas()
+        self.regras_base = ([], [], [])
         self.limpar()
         self.tratadores = {71: self.pendentes, 70: self.cancelar, 125: self.tempo_exp,
                            126: self.definir_tempo_exp, 127: self.inserir_grupo,
@@ -148,9 +149,6 @@ class Comandos:
         self.motoristas.limpar()
         self.tempo_direcao = sim_tempodirecao.TempoDirecao(self.kb70)
         self.justificativas = sim_justificativas.Justificativas()
-        self.regras = {}
-        self.vinculos = {}
-        self.proxima_regra = 1
         self.grupos = {}
         self.tempos = (60, 120, 1)
         self.comandos_pendentes = {}
@@ -159,6 +157,31 @@ class Comandos:
         self.panico = set()
         self.cores = {}
         self.login = "operador"
+        self._limpar_regras()
+
+    def _limpar_regras(self):
+        self.regras = {}
+        self.vinculos = {}
+        self.proxima_regra = 1
+        self._guardar_regras(*self.regras_base)
+
+    def adotar_regras(self, regras, vinculos, grupos):
+        """The demo fleet's alert rules and command groups become the server's, kept across
+        a clearing."""
+        self.regras_base = (list(regras), list(vinculos), list(grupos))
+        self._limpar_regras()
+
+    def _guardar_regras(self, regras, vinculos, grupos=()):
+        for ident, nome, configuracao in grupos:
+            self.grupos[int(ident)] = (nome, configuracao)
+        for linha, ident, condicao, acao, login, zona in regras:
+            if linha not in LINHAS:
+                raise ValueError("linha desconhecida: %s" % linha)
+            self.regras[int(ident)] = {"linha": linha, "condicao": condicao, "acao": acao,
+                                       "login": login, "zona": zona}
+            self.proxima_regra = max(self.proxima_regra, int(ident) + 1)
+        for eveoid, veioid in vinculos:
+            self.vinculos.setdefault(int(eveoid), []).append(int(veioid))
 
     # --- control
 
@@ -169,16 +192,8 @@ class Comandos:
             self.login = comando["login"]
         for veioid, codigos in comando.get("inibidos", {}).items():
             self.inibidos[int(veioid)] = [int(c) for c in codigos]
-        for linha, ident, condicao, acao, login, zona in comando.get("regras", []):
-            if linha not in LINHAS:
-                raise ValueError("linha desconhecida: %s" % linha)
-            self.regras[int(ident)] = {"linha": linha, "condicao": condicao, "acao": acao,
-                                       "login": login, "zona": zona}
-            self.proxima_regra = max(self.proxima_regra, int(ident) + 1)
-        for eveoid, veioid in comando.get("vinculos", []):
-            self.vinculos.setdefault(int(eveoid), []).append(int(veioid))
-        for ident, nome, configuracao in comando.get("grupos", []):
-            self.grupos[int(ident)] = (nome, configuracao)
+        self._guardar_regras(comando.get("regras", []), comando.get("vinculos", []),
+                             comando.get("grupos", []))
 
     def responder(self, pacote):
         """The answer to a request, or None when these families do not know its code."""

@@ -85,6 +85,33 @@ SAIDAS = [0, 240, 197, 233, 252]
 SERIAIS_0 = [0, 0, 224, 235]
 SERIAIS_1 = [0, 0, 203]
 
+# The equipment lines that the registers serve, each as the store tells it: (name, equipment
+# model, class, serial port 0, serial port 1, satellite). The first vehicles of the fleet take
+# them in turn, twice over, so that every line's register lists vehicles with and without a
+# rule; the rest keep equipment drawn at random.
+LINHAS_EQUIPAMENTO = [
+    ("padrão com teclado KB60", 0, 1, 235, 0, 0),
+    ("QZT com terminal KB70", 1, 2, 224, 0, 0),
+    ("DLX", 3, 41, 0, 0, 0),
+    ("Motos", 4, 103, 0, 0, 0),
+    ("Quirandela", 7, 106, 0, 0, 0),
+    ("Bramolix Light", 8, 107, 0, 0, 0),
+    ("Korvan Caminhoneiro", 13, 116, 0, 0, 0),
+    ("TraKON", 15, 2, 224, 0, 0),
+    ("PWX7", 2, 2, 0, 203, 0),
+    ("VLQR", 2, 1, 238, 0, 0),
+    ("AVL satelital", 1, 2, 235, 0, 1),
+]
+
+# The alert rules of the demo, two per rule line: the first bound to the line's first vehicle
+# (by its place in LINHAS_EQUIPAMENTO), the second to none. (line, condition, action)
+REGRAS_DEMO = [("geral", 0), ("KRV410", 1), ("Dlx", 2), ("Motos", 3), ("Quirandela", 4),
+               ("BramolixLight", 5), ("KorvanCaminhoneiro", 6)]
+CONDICOES_DEMO = [("246 E 1", "240 S 1"), ("249 E 1", "234 S 1")]
+# Command groups: (id, name, commands as the rule actions write them)
+GRUPOS_COMANDO_DEMO = [(1, "Bloqueio noturno", "234 S 1 240 S 1"),
+                       (2, "Liberação pela manhã", "234 S 0 240 S 0")]
+
 RELATORIOS = [(1, "Posições", "veiculo;data_inicio;data_fim", "posicoes", 1, 0, 15, "", -1),
               (2, "Operadores on-line", "", "logins", 1, 0, 81, "", -1),
               (3, "Grupo de pontos atual", "veiculo", "grupo", 1, 1, 82, "", -1),
@@ -191,6 +218,9 @@ class Frota:
         self.areas = [self._area(i + 1) for i in range(max(4, veiculos // 3))]
         self.macros = [self._macro(i + 1, m) for i, m in enumerate(MACROS_KB70)]
         self.motoristas = [self._motorista(i + 1) for i in range(max(6, veiculos))]
+        for p in self.posicoes.values():
+            if p["motorista"]:
+                p["motorista"] = self.motoristas[p["veioid"] - 1]["motologin"]
         self._cache = {}
         self.movimentos = 0
 
@@ -209,7 +239,7 @@ class Frota:
         rng = self.rng
         cliente = self.clientes[(veioid - 1) % len(self.clientes)]
         criacao = self.agora - datetime.timedelta(days=rng.randrange(30, 2000))
-        return {
+        veiculo = {
             "veioid": veioid, "veiclioid": cliente["clioid"], "veiplaca": placa(rng),
             "veimodelo_marca": rng.choice(MODELOS), "veicor": rng.choice(CORES),
             "veidescricao": "Veículo %d de %s" % (veioid, cliente["clinome"].split(" ")[0]),
@@ -230,6 +260,13 @@ class Frota:
             "veidtcriacao": texto_servidor(criacao),
             "veiEquipClasseNova": rng.choice([1, 2, 4, 8, 16, 1024]),
         }
+        if veioid <= 2 * len(LINHAS_EQUIPAMENTO):
+            _, modelo, classe, serial0, serial1, satelital = \
+                LINHAS_EQUIPAMENTO[(veioid - 1) % len(LINHAS_EQUIPAMENTO)]
+            veiculo.update({"veiEquipModelo": modelo, "veiEquipClasse": classe,
+                            "veiserial0": serial0, "veiserial1": serial1,
+                            "veisatelital": satelital})
+        return veiculo
 
     def _posicao(self, veiculo):
         rng = self.rng
@@ -248,7 +285,9 @@ class Frota:
             "satelite": rng.randrange(4, 13), "memoria": 0,
             "porenome": rng.choice(PONTOS), "hodometro": rng.randrange(10_000, 900_000),
             "rpm": rng.randrange(600, 2500), "horimetro": rng.randrange(1000, 90_000),
-            "motorista": rng.choice([0, 0, 1234, 5678]),
+            # Half the terminals have a driver logged in: the vehicle's own driver (the one of
+            # the same number, of the same client), filled in once the drivers are made.
+            "motorista": rng.choice([0, 0, 1, 1]),
         }
 
     def _data_cadastro(self):
@@ -313,6 +352,18 @@ class Frota:
                 "mototp_doc": "F", "moto_doc": "%03d.%03d.%03d-%02d" % (
                     rng.randrange(1000), rng.randrange(1000), rng.randrange(1000),
                     rng.randrange(100))}
+
+    def regras_demo(self):
+        """The demo's alert rules, as the server's control command takes them, the vehicles
+        bound to them and the command groups."""
+        regras, vinculos = [], []
+        for i, (linha, indice) in enumerate(REGRAS_DEMO):
+            for j, (condicao, acao) in enumerate(CONDICOES_DEMO):
+                ident = 2 * i + j + 1
+                regras.append((linha, ident, condicao, acao, "demo", ZONA_SERVIDOR.key))
+                if j == 0 and indice < len(self.veiculos):
+                    vinculos.append((ident, self.veiculos[indice]["veioid"]))
+        return regras, vinculos, GRUPOS_COMANDO_DEMO
 
     def nova_ocorrencia(self, veioid=None, eveoid=None):
         rng = self.rng
@@ -504,8 +555,13 @@ class Frota:
     def lista_relatorio_posicoes(self, veioid, quantidade):
         p = dict(self.posicoes.get(veioid) or next(iter(self.posicoes.values())))
         elementos = []
-        for _ in range(max(0, min(quantidade, 500))):
+        total = max(0, min(quantidade, 500))
+        agora = agora_servidor()
+        for i in range(total):
             p = self._andar(p)
+            # The vehicle's last positions, one for each ten seconds of the drive, the last
+            # one now.
+            p["data"] = texto_servidor(agora - datetime.timedelta(seconds=10 * (total - 1 - i)))
             elementos.append(bloco(self.elemento_relatorio_posicao(p)))
         return lista_em_chunks(elementos)
 

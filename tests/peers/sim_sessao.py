@@ -15,6 +15,7 @@ which answer 41 and 317.
 """
 
 import asyncio
+import json
 import struct
 import time
 import os
@@ -29,7 +30,13 @@ TEXTO_EVENTO_RECUSADO = "Erro na quantidade de parametros"
 MASCARA_TOTAL = (1 << 64) - 1
 
 # Requests answered with the generic acceptance (an empty block).
-ACEITOS = {7, 37, 50, 51, 258, 271, 384, 423}
+ACEITOS = {7, 37, 50, 51, 258, 271, 384}
+
+# What the monitoring centre tells its operators, one message a pop-up, in turn.
+POPUPS_DEMO = ["Manutenção programada do servidor hoje às 23h; as posições seguem chegando.",
+               "Chuva forte na Marginal Pinheiros: atenção aos veículos da região.",
+               "Troca de turno às 18h: conclua as ocorrências em andamento.",
+               "Bloqueio na Rodovia dos Bandeirantes, km 32: oriente os motoristas."]
 
 
 def cabecalho(tipo, codigo, ticket):
@@ -67,12 +74,21 @@ class SimSessao:
         # The operator's stored time zone, offered at login (the client then asks to
         # restart): off unless asked for, so that a first login meets the greeting alone.
         self.oferecer_fuso = False
+        # A managing company's login: only such a login is offered the operator
+        # notifications, so only its session gets them as they happen.
+        self.gerenciadora = False
+        self.popups = -1
         self.taxa = 0.0
         self.sessoes = {}
         self.proximo_pid = 100
         self.ticket_evento = 0
         self.fluxo = None
         self.demo = None
+        # The operator's language and time zone, as the last 423 set them: language 1 follows
+        # the system, an empty zone is none. Kept in a file when one is given, so that the
+        # choice outlives the server as the real server's does.
+        self.preferencias = {"idioma": 1, "fuso": ""}
+        self.arquivo_preferencias = None
 
     # ---- set-up ---------------------------------------------------------------------------
 
@@ -88,9 +104,18 @@ class SimSessao:
             self.versao_minima = versao_de(opcoes["versao_minima"])
         self.taxa = float(opcoes.get("taxa", self.taxa))
         self.oferecer_fuso = bool(opcoes.get("oferecer_fuso", self.oferecer_fuso))
+        self.gerenciadora = bool(opcoes.get("gerenciadora", self.gerenciadora))
+        if opcoes.get("preferencias"):
+            self.arquivo_preferencias = opcoes["preferencias"]
+            try:
+                with open(self.arquivo_preferencias, encoding="utf-8") as arquivo:
+                    self.preferencias.update(json.load(arquivo))
+            except (OSError, ValueError):
+                pass
         self.servidor.comandos.pontos.adotar(self.frota.pontos)
         self.servidor.comandos.rotas.adotar(self.frota.rotas)
         self.servidor.comandos.motoristas.adotar(self.frota.motoristas)
+        self.servidor.comandos.adotar_regras(*self.frota.regras_demo())
         # Encoded now, so that the login chain does not wait for it.
         self.frota.lista_veiculos()
         self.frota.lista_clientes()
@@ -191,6 +216,8 @@ class SimSessao:
             return listas[codigo]()
         if codigo in ACEITOS:
             return bloco([])
+        if codigo == 423:
+            return self.guardar_preferencias(parametros)
         if codigo == 405:
             return f.lista_ocorrencias(numero_de(parametros, 2))
         if codigo == 15:
@@ -198,9 +225,11 @@ class SimSessao:
                                               numero_de(parametros, 3, "<H"))
         simples = {
             345: [("U", 1)],
-            338: [("U", 0)],
-            # Language 1 follows the system; "0" is no time zone.
-            422: [("H", 1), ("s", "America/Sao_Paulo" if self.oferecer_fuso else "0")],
+            338: [("U", 1 if self.gerenciadora else 0)],
+            # "0" is no time zone.
+            422: [("H", self.preferencias["idioma"]),
+                  ("s", self.preferencias["fuso"]
+                   or ("America/Sao_Paulo" if self.oferecer_fuso else "0"))],
             450: [("H", 4)],
             466: [("s", os.urandom(24).hex()), ("s", "Bearer"), ("U", 3600),
                   ("s", "https://video.example.invalid/")],
@@ -208,6 +237,16 @@ class SimSessao:
         if codigo in simples:
             return bloco(simples[codigo])
         return None
+
+    def guardar_preferencias(self, parametros):
+        fuso = next((bytes.fromhex(p["hex"]).decode("latin-1") for p in parametros
+                     if p["id"] == 1), "")
+        self.preferencias = {"idioma": numero_de(parametros, 0, "<H") or 1,
+                             "fuso": "" if fuso == "0" else fuso}
+        if self.arquivo_preferencias:
+            with open(self.arquivo_preferencias, "w", encoding="utf-8") as arquivo:
+                json.dump(self.preferencias, arquivo)
+        return bloco([])
 
     # ---- events ---------------------------------------------------------------------------
 
@@ -260,7 +299,9 @@ class SimSessao:
                        ("s", comando.get("videoid", "")),
                        ("U", int(comando.get("videostatus", 0)))]
         if tipo == "popup":
-            return 8, [("s", comando.get("texto", "Mensagem da central de monitoramento."))]
+            if "texto" not in comando:
+                self.popups += 1
+            return 8, [("s", comando.get("texto", POPUPS_DEMO[self.popups % len(POPUPS_DEMO)]))]
         if tipo == "notificacao":
             if "texto" in comando:
                 return 9, [("s", comando["texto"])]
@@ -355,7 +396,7 @@ class SimSessao:
             if ciclos % 400 == 0:
                 lote.append(self.bytes_evento({"tipo": "atu_ocorrencia", "modo": "V"},
                                               self.proximo_ticket()))
-            if ciclos % 900 == 0:
+            if ciclos % 900 == 0 and self.gerenciadora:
                 lote.append(self.bytes_evento({"tipo": "notificacao"}, self.proximo_ticket()))
             if ciclos % 3000 == 0:
                 lote.append(self.bytes_evento({"tipo": "popup"}, self.proximo_ticket()))

@@ -1,8 +1,10 @@
 #include "protocolo/chicotelogin.h"
+#include "sessao/userconfigs.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The simulated server as the demo runs it: a fleet, the lists a session loads, and live
@@ -78,6 +80,66 @@ private slots:
         QCOMPARE(motoristas.count(), 1);
         QCOMPARE(motoristas.at(0).at(1).value<QList<QStringList>>().size(), 8);
         QCOMPARE(kb60.at(0).at(1).toStringList().value(0), QStringLiteral("Iniciando viagem"));
+    }
+
+    // The drivers logged into the fleet's terminals are drivers of the server: the name
+    // lookup the vehicle window makes for each is answered, never refused.
+    void motoristasDasPosicoesSaoDoServidor()
+    {
+        simuladorServidor servidor;
+        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("20")}));
+        chicoteLogin chicote(servidor.porta());
+        QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        QSignalSpy nomes(chicote.cmd.get(), &comandos::getMotoristaOk);
+        QSignalSpy recusas(chicote.cmd.get(), &comandos::comandoRecusado);
+        int pedidos = 0;
+        for (uint32_t veioid = 1; veioid <= 20; ++veioid) {
+            const uint32_t login = chicote.conf.getVeiculo_posicao(veioid).getMotoristaLogin();
+            if (login == 0)
+                continue;
+            chicote.principal->getMotorista(this, veioid, login);
+            ++pedidos;
+        }
+        QVERIFY(pedidos >= 5);
+        QTRY_COMPARE_WITH_TIMEOUT(nomes.count() + recusas.count(), pedidos, 5000);
+        QCOMPARE(recusas.count(), 0);
+        for (const QList<QVariant> &nome : nomes)
+            QVERIFY(!nome.at(1).toString().isEmpty());
+    }
+
+    // The language and time zone the operator sets are what the next login's user settings
+    // say, also from a server started afresh on the same preferences file.
+    void preferenciasDoOperadorSobrevivemAoServidor()
+    {
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("preferencias.json"));
+        UserConfigs &usuario = UserConfigs::instancia();
+        const stIdioma idiomaAntes = usuario.getIdioma();
+        const QString fusoAntes = usuario.getTimeZone();
+        const QList<std::pair<int, QString>> esperados{{1, QString()},
+                                                       {4, QStringLiteral("America/Manaus")}};
+        for (const auto &[idioma, fuso] : esperados) {
+            simuladorServidor servidor;
+            QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("3"),
+                                      QStringLiteral("--preferencias"), arquivo}));
+            chicoteLogin chicote(servidor.porta());
+            QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+            QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+            QSignalSpy configuracoes(chicote.cmd.get(), &comandos::tratarConfiguracoesLogin);
+            chicote.principal->getUserConfigs(this);
+            QTRY_COMPARE(configuracoes.count(), 1);
+            QCOMPARE(int(configuracoes.at(0).at(0).value<uint16_t>()), idioma);
+            QCOMPARE(configuracoes.at(0).at(1).toString(), fuso);
+
+            usuario.setIdioma(stIdioma(4, QStringLiteral("en_GB"), QStringLiteral("English")));
+            usuario.setTimeZone(QStringLiteral("America/Manaus"));
+            QSignalSpy aceito(chicote.cmd.get(), &comandos::comandoAceito);
+            chicote.principal->setUserConfigs(this);
+            QTRY_COMPARE(aceito.count(), 1);
+        }
+        usuario.setIdioma(idiomaAntes);
+        usuario.setTimeZone(fusoAntes);
     }
 
     // A fleet whose driver list takes more chunks than one byte numbers (four drivers a

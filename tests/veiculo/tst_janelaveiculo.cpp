@@ -736,6 +736,42 @@ private slots:
         janela.getMotoristaOk(proprio, QStringLiteral("Maria"));
         QCOMPARE(texto(janela, "ledtMotorista"), QStringLiteral("Maria"));
     }
+
+    // The driver's name is asked once: refreshes neither repeat a pending lookup nor a refused
+    // one (each refusal is a box for the operator); an answered name is kept; a new opening asks
+    // again what was refused.
+    void nomeDoMotoristaPedidoUmaVez()
+    {
+        SessaoComLoja sessao;
+        Leitura l;
+        l.motorista = 321;
+        guardar(sessao.conf, 2, Equipamento(), l);
+        l.motorista = 654;
+        guardar(sessao.conf, 3, Equipamento(), l);
+        frmVeiculo janela(nullptr, &sessao.conf);
+        QSignalSpy motorista(&janela, &frmVeiculo::getMotorista);
+
+        janela.mostrarVeiculo(2, {}, true);
+        janela.mostrarVeiculo(2, {}, false);
+        janela.mostrarVeiculo(2, {}, false);
+        QCOMPARE(motorista.count(), 1);
+        janela.motoristaRecusado(sessao.conf.novoComando(217, QVariant(), &janela));
+        janela.mostrarVeiculo(2, {}, false);
+        QCOMPARE(motorista.count(), 1);
+        janela.mostrarVeiculo(2, {}, true);
+        QCOMPARE(motorista.count(), 2);
+
+        janela.getMotoristaOk(sessao.conf.novoComando(217, QVariant(), &janela),
+                              QStringLiteral("Maria"));
+        janela.mostrarVeiculo(3, {}, true);
+        QCOMPARE(motorista.count(), 3);
+        janela.getMotoristaOk(sessao.conf.novoComando(217, QVariant(), &janela),
+                              QStringLiteral("Pedro"));
+        QCOMPARE(texto(janela, "ledtMotorista"), QStringLiteral("Pedro"));
+        janela.mostrarVeiculo(2, {}, true);
+        QCOMPARE(motorista.count(), 3);
+        QCOMPARE(texto(janela, "ledtMotorista"), QStringLiteral("Maria"));
+    }
 };
 
 VELTO_REGISTRAR_TESTE(TstJanelaVeiculo)

@@ -1,0 +1,271 @@
+#include "comum/comando.h"
+#include "principal/frmmain.h"
+#include "principal/nomesacoes.h"
+#include "principal/operadorlogin.h"
+#include "principal/servidordemo.h"
+#include "sessao/cliconf.h"
+#include "sessao/userconfigs.h"
+#include "suporte/caminhos.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
+#include "veiculo/frmveiculo.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr int ESPERA_LOGIN_MS = 20000;
+constexpr int ESPERA_LISTA_MS = 5000;
+// Twice the demo's equipment lines: every line's register has vehicles with and without a rule.
+constexpr int VEICULOS = 24;
+
+// Entries of the register menu that keep no list: the password change, the area-drawing page,
+// the file uploads and the spoken route guide (which lists what a vehicle chosen in it holds).
+const QSet<QString> SEM_LISTA{
+    QLatin1String(NomeAcao::AlterarSenha), QLatin1String(NomeAcao::DesenharAreaOnline),
+    QLatin1String(NomeAcao::UploadPontosReferencia), QLatin1String(NomeAcao::SequenciaMacroKb70),
+    QLatin1String(NomeAcao::RotogramaFalado)};
+
+// The demo's own settings, as scripts/executar.sh writes them.
+bool prepararPerfilDemo(quint16 porta)
+{
+    QString arquivo;
+    {
+        QSettings loja(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"));
+        loja.remove(QStringLiteral("janLogin"));
+        arquivo = loja.fileName();
+    }
+    QProcess perfil;
+    perfil.setProcessChannelMode(QProcess::ForwardedChannels);
+    perfil.start(QStringLiteral("python3"),
+                 {QStringLiteral(VELTO_DIR_FONTES "/scripts/perfil_demo.py"), arquivo,
+                  QString::number(porta)});
+    return perfil.waitForFinished(10000) && perfil.exitStatus() == QProcess::NormalExit
+           && perfil.exitCode() == 0;
+}
+
+QRect areaDisponivel()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+QList<QAction *> acoesDoMenu(const QMenu *menu)
+{
+    QList<QAction *> acoes;
+    for (QAction *acao : menu->actions()) {
+        if (acao->menu())
+            acoes += acoesDoMenu(acao->menu());
+        else if (!acao->isSeparator() && !acao->objectName().isEmpty())
+            acoes.append(acao);
+    }
+    return acoes;
+}
+
+// The rows of the fullest list of a window.
+int linhas(const QWidget *janela)
+{
+    int maior = 0;
+    for (const QAbstractItemView *vista : janela->findChildren<QAbstractItemView *>()) {
+        if (vista->model() && vista->isVisibleTo(janela))
+            maior = qMax(maior, vista->model()->rowCount());
+    }
+    return maior;
+}
+
+// An alert register with its first rule chosen: the vehicles of its line without that rule
+// (the first rule of every line is bound to one vehicle only); -1 for other windows.
+int veiculosSemOAlerta(QWidget *janela)
+{
+    auto *regras = janela->findChild<QListWidget *>(QStringLiteral("lstwEventos"));
+    auto *fora = janela->findChild<QListWidget *>(QStringLiteral("lstwVeiculosFora"));
+    if (!regras || !fora || regras->count() == 0)
+        return -1;
+    regras->setCurrentRow(0);
+    return fora->count();
+}
+
+QSet<QWidget *> janelasVisiveis()
+{
+    QSet<QWidget *> visiveis;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            visiveis.insert(w);
+    }
+    // Windows of the main window's children (dialogs with a parent) count as well.
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (w->isWindow() && w->isVisible())
+            visiveis.insert(w);
+    }
+    return visiveis;
+}
+
+} // namespace
+
+// Every register that the menus and the map's tool bar open, against the demo server, lists
+// what the server holds for the demo fleet.
+class TesteCadastrosDemo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pasta.isValid());
+        QDir::setCurrent(m_pasta.path());
+        QVERIFY(m_servidor.iniciar(VEICULOS));
+        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+        m_servidor.apontar(m_conf);
+        QVERIFY(prepararPerfilDemo(m_servidor.porta()));
+        m_operador.entrarSenha(QStringLiteral("demo"));
+        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        m_janela = std::make_unique<frmMain>(&m_conf, qApp);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        m_janela->show();
+    }
+
+    void cleanupTestCase() { m_janela.reset(); }
+
+    // Ten vehicles opened one after the other: no box, and the drivers logged into their
+    // terminals have names.
+    void dezVeiculosSemCaixas()
+    {
+        QStringList caixas;
+        QTimer fechador;
+        connect(&fechador, &QTimer::timeout, this, [&caixas] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                caixas.append(modal->windowTitle());
+                modal->close();
+            }
+        });
+        fechador.start(50);
+        auto *janela = m_janela->findChild<frmVeiculo *>();
+        QVERIFY(janela);
+        int comMotorista = 0;
+        for (uint32_t veioid = 1; veioid <= 10; ++veioid) {
+            const int antes = m_servidor.pacotes(QStringLiteral("C"), Comando::GetMotorista).size();
+            m_janela->mostrarVeiculo(veioid);
+            const QString placa = m_conf.getVeiculo(veioid).getPlaca();
+            QTRY_VERIFY(janela->isVisible() && janela->windowTitle() == placa);
+            if (m_conf.getVeiculo_posicao(veioid).getMotoristaLogin() == 0)
+                continue;
+            ++comMotorista;
+            auto *motorista = janela->findChild<QLineEdit *>(QStringLiteral("ledtMotorista"));
+            QTRY_VERIFY(!motorista->text().isEmpty()
+                        && motorista->text() != QString::fromUtf8("Não logado"));
+            QVERIFY(m_servidor.pacotes(QStringLiteral("C"), Comando::GetMotorista).size()
+                    <= antes + 1);
+        }
+        QVERIFY(comMotorista > 0);
+        janela->close();
+        QCOMPARE(caixas, QStringList());
+    }
+
+    void cadaCadastroListaLinhas_data()
+    {
+        QTest::addColumn<QString>("acao");
+        auto *menu = m_janela->findChild<QMenu *>(QStringLiteral("menuCadastro"));
+        QVERIFY(menu);
+        QStringList nomes;
+        for (const QAction *acao : acoesDoMenu(menu)) {
+            if (!SEM_LISTA.contains(acao->objectName()))
+                nomes.append(acao->objectName());
+        }
+        // The registers of the map's tool bar.
+        nomes << QStringLiteral("actCadPontoReferencia") << QStringLiteral("actCadArea")
+              << QStringLiteral("actCadAreaQzt") << QStringLiteral("actCadRota");
+        // Every line's alert register is offered for the demo fleet.
+        for (const char *linha :
+             {NomeAcao::Alertas, NomeAcao::AlertasQzt, NomeAcao::AlertasDlx, NomeAcao::AlertasMotos,
+              NomeAcao::AlertasQuirandela, NomeAcao::AlertasBramolixLight,
+              NomeAcao::AlertasKorvanCaminhoneiro, NomeAcao::LayoutMacroPwx7,
+              NomeAcao::LayoutMacroVlqr, NomeAcao::LayoutAvl, NomeAcao::LayoutTecladoKb60,
+              NomeAcao::LayoutMacroKb70})
+            QVERIFY2(nomes.contains(QLatin1String(linha)), linha);
+        for (const QString &nome : qAsConst(nomes))
+            QTest::newRow(qPrintable(nome)) << nome;
+    }
+
+    void cadaCadastroListaLinhas()
+    {
+        QFETCH(QString, acao);
+        QAction *entrada = nullptr;
+        for (QAction *a : m_janela->findChildren<QAction *>(acao))
+            entrada = entrada ? entrada : a;
+        QVERIFY(entrada);
+
+        // A modal window is checked inside the loop that runs it.
+        int contadas = -1;
+        bool cabe = false;
+        int semAlerta = -1;
+        QString classe;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            classe = QString::fromLatin1(modal->metaObject()->className());
+            QTest::qWaitFor([&] { return linhas(modal) > 0; }, ESPERA_LISTA_MS);
+            contadas = linhas(modal);
+            semAlerta = veiculosSemOAlerta(modal);
+            cabe = areaDisponivel().contains(modal->frameGeometry());
+            modal->close();
+        });
+        const QSet<QWidget *> antes = janelasVisiveis();
+        entrada->trigger();
+        if (contadas < 0) {
+            QPointer<QWidget> janela;
+            QTest::qWaitFor(
+                [&] {
+                    for (QWidget *w : janelasVisiveis() - antes)
+                        janela = w;
+                    return !janela.isNull() || contadas >= 0;
+                },
+                ESPERA_LISTA_MS);
+            if (contadas < 0) {
+                QVERIFY2(janela, "no window opened");
+                classe = QString::fromLatin1(janela->metaObject()->className());
+                QTest::qWaitFor([&] { return !janela || linhas(janela) > 0; }, ESPERA_LISTA_MS);
+                QVERIFY(janela);
+                contadas = linhas(janela);
+                semAlerta = veiculosSemOAlerta(janela);
+                cabe = areaDisponivel().contains(janela->frameGeometry());
+                janela->close();
+            }
+        }
+        QVERIFY2(contadas > 0, qPrintable(classe + QStringLiteral(" lists nothing")));
+        // The test's screen is smaller than 1280x800.
+        QVERIFY2(cabe, qPrintable(classe + QStringLiteral(" exceeds the screen")));
+        QVERIFY2(semAlerta != 0,
+                 qPrintable(classe + QStringLiteral(": no vehicle without the rule")));
+    }
+
+private:
+    QTemporaryDir m_pasta;
+    servidorDemo m_servidor;
+    cliConf m_conf;
+    operadorLogin m_operador;
+    RespondedorDialogos m_respondedor;
+    std::unique_ptr<frmMain> m_janela;
+};
+
+VELTO_REGISTRAR_TESTE(TesteCadastrosDemo)
+#include "tst_cadastrosdemo.moc"
