@@ -93,9 +93,12 @@ void frmMain::alturaInicialDocas()
         return;
     const int altura = tela->availableGeometry().height() / 3;
     QList<QDockWidget *> fileira;
+    QList<int> alturas;
     for (const char *nome : {"dockColunas", "dockMapa", "dockAlertas", "dockMensagens"}) {
-        if (auto *dock = findChild<QDockWidget *>(QLatin1String(nome)))
+        if (auto *dock = findChild<QDockWidget *>(QLatin1String(nome))) {
             fileira.append(dock);
+            alturas.append(altura);
+        }
     }
-    resizeDocks(fileira, QList<int>(fileira.size(), altura), Qt::Vertical);
+    resizeDocks(fileira, alturas, Qt::Vertical);
 }
