@@ -3,8 +3,8 @@
 #include "acoes/frmcadacaoembarcadadetalhekrv410.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
-#include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QMessageBox>
 

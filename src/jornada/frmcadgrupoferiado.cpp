@@ -3,8 +3,8 @@
 #include "comum/comando.h"
 #include "comum/sdebug.h"
 #include "jornada/frmcadferiados.h"
-#include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>

@@ -4,8 +4,8 @@
 #include "comum/sdebug.h"
 #include "dados/dadoscliente.h"
 #include "jornada/frmeditarrotinatd.h"
-#include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>

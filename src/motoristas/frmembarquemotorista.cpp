@@ -4,9 +4,9 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "dados/dadosveiculo.h"
-#include "jornada/perguntasimnao.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QMessageBox>
 

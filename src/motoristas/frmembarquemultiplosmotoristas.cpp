@@ -3,9 +3,9 @@
 #include "comum/comando.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
-#include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
 #include "sessao/ticketpedido.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QApplication>
 #include <QBrush>
