@@ -2,9 +2,11 @@
 """Checks that includes under src/ never run upward between floors.
 
 Floors, from the ground up: the shared records and the logger; the platform layers and the
-generic widgets; the store; the session model; the protocol; the windows. A file may include
-headers of its own floor or of lower ones, and every include of a project header names its
-folder.
+generic widgets; the store; the session model; the protocol; the windows; the main window
+(principal), which only main.cpp includes. A file may include headers of its own floor or of
+lower ones, and every include of a project header names its folder. Window folders share a
+floor but stay apart: one includes another only for a window it opens, and each such pair is
+named in JANELAS_ABERTAS; what several window folders share belongs to widgets or comum.
 
     scripts/andares.py [SRC]       exits 1 and lists each offending line
 """
@@ -19,8 +21,28 @@ ANDARES = [
     ["sessao"],
     ["protocolo"],
 ]
-# Every other folder is a window folder: the top floor.
+# Every other folder is a window folder; the main window stands above them all.
 ANDAR_JANELAS = len(ANDARES)
+PRINCIPAL = "principal"
+
+# (window folder, folder it includes): why the first opens windows of the second.
+JANELAS_ABERTAS = {
+    ("acoes", "alertas"): "the embedded actions edit their events with the rule rows",
+    ("areas", "pontos"): "the area registers are built on the point registers' list and layout",
+    ("areas", "teclado"): "the embedded-action report opens the embedded layout window",
+    ("mapa", "areas"): "the map opens the area registers",
+    ("mapa", "pontos"): "the map opens the point, route and address windows",
+    ("monitor", "admin"): "the report dialog opens the vehicle-group report",
+    ("monitor", "alertas"): "the start of operation edits its events with the rule rows",
+    ("monitor", "pontos"): "the grid opens the reference-point window",
+    ("monitor", "rotograma"): "the report dialog opens the route-speech reports",
+    ("monitor", "teclado"): "the grid opens the free-text and group-point windows",
+    ("monitor", "veiculo"): "the grid shows vehicle fields and opens the event video",
+    ("pontos", "alertas"): "the reference point edits its events with the rule rows",
+    ("pontos", "teclado"): "the point groups open the vehicle chooser",
+    ("relatorios", "monitor"): "the report windows are opened from the grid's report dialog",
+    ("rotograma", "teclado"): "the route speech opens the vehicle chooser",
+}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
@@ -29,7 +51,13 @@ def andar(pasta):
     for nivel, pastas in enumerate(ANDARES):
         if pasta in pastas:
             return nivel
-    return ANDAR_JANELAS
+    return ANDAR_JANELAS + 1 if pasta == PRINCIPAL else ANDAR_JANELAS
+
+
+def janelas_separadas(pasta, alvo):
+    """True when a window folder includes another window folder without opening its window."""
+    return (pasta != alvo and andar(pasta) == ANDAR_JANELAS and andar(alvo) == ANDAR_JANELAS
+            and (pasta, alvo) not in JANELAS_ABERTAS)
 
 
 def verificar(raiz):
@@ -62,6 +90,9 @@ def verificar(raiz):
                 elif andar(alvo) > andar(pasta):
                     erros.append('%s: %s includes "%s" from a higher floor'
                                  % (onde, pasta, incluido))
+                elif janelas_separadas(pasta, alvo):
+                    erros.append('%s: %s includes "%s" but opens no window of %s'
+                                 ' (JANELAS_ABERTAS)' % (onde, pasta, incluido, alvo))
     return erros
 
 

@@ -15,6 +15,8 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/velto-ccache}"
 export CCACHE_BASEDIR="$raiz"
 export CCACHE_NOHASHDIR=true
+# Precompiled headers are cached only when ccache trusts their defines and header times.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 if [ "${1:-}" = --instrumentado ]; then
     shift

@@ -3,8 +3,8 @@
 #include "acoes/frmbuscar.h"
 #include "alertas/sframeeventoitemacaoqzt.h"
 #include "comum/sdebug.h"
-#include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QMessageBox>
 #include <QPushButton>

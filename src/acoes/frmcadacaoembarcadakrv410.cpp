@@ -4,8 +4,8 @@
 #include "comum/comando.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
-#include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QMessageBox>
 

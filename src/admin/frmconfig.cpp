@@ -2,8 +2,8 @@
 
 #include "admin/frameiprestricao.h"
 #include "admin/qdtable.h"
+#include "comum/nomesacoes.h"
 #include "comum/sdebug.h"
-#include "principal/nomesacoes.h"
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
 

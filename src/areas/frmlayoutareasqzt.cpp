@@ -153,7 +153,7 @@ QString frmLayoutAreasQzt::perguntaEmbarque(const QString &layout, const QString
                                             uint8_t modelo) const
 {
     QString texto = tr("Tem certeza que deseja embarcar o layout de grupos de áreas QZT \"")
-                    + layout + QStringLiteral("\"no veí\u00ADculo ") + placa + QLatin1Char('?');
+                    + layout + QStringLiteral("\"no veí\u00AD" "culo ") + placa + QLatin1Char('?');
     if (modelo == 15 || modelo == 18)
         texto += tr("\n\nObs. Para este veí\u00AD"
                     "culo serão embarcados apenas os grupos \"ÁREA DE RISCO\" e \"CENTRO DE "

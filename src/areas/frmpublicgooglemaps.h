@@ -1,6 +1,6 @@
 #pragma once
 
-#include "principal/paginaweb.h"
+#include "widgets/paginaweb.h"
 
 // The page of the online area map: windows that the page opens show in a dialog of their own.
 class frmPublicGoogleMaps : public PaginaWeb

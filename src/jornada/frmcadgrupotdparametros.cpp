@@ -2,8 +2,8 @@
 
 #include "comum/sdebug.h"
 #include "jornada/frmcadtdparametros.h"
-#include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
 #include "jornada/frmcadjustificativatempodirecao.h"
 
 #include "comum/sdebug.h"
-#include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -4,9 +4,9 @@
 #include "comum/sdebug.h"
 #include "dados/dadoscliente.h"
 #include "jornada/frmeditarrotinatd.h"
-#include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
 #include "widgets/janelaguardada.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -56,7 +56,7 @@ void frmRotinasAgendadas::montarTabela()
 {
     twRotinas->clear();
     twRotinas->setHorizontalHeaderLabels(
-        {tr("Cliente"), tr("Grupo de Motoristas"), tr("Perí­odo"), tr("Nome Agendamento")});
+        {tr("Cliente"), tr("Grupo de Motoristas"), tr("Perí\u00AD" "odo"), tr("Nome Agendamento")});
     twRotinas->setRowCount(rotinas.size());
     for (int i = 0; i < rotinas.size(); ++i) {
         const stRotinaAgendada &r = rotinas.at(i);
@@ -155,7 +155,7 @@ void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t ticket)
         feito = tr("Atualizado");
         break;
     default:
-        feito = tr("Excluí­do");
+        feito = tr("Excluí\u00AD" "do");
         break;
     }
     QMessageBox::information(this, tr("OK"), tr("Agendamento %1 com Sucesso!").arg(feito),

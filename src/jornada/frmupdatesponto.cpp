@@ -3,8 +3,8 @@
 #include "comum/sdebug.h"
 #include "comum/stjustificativa.h"
 #include "dados/dadosveiculo.h"
-#include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

@@ -4,9 +4,9 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "dados/dadosveiculo.h"
-#include "jornada/perguntasimnao.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QMessageBox>
 
@@ -198,13 +198,13 @@ void frmEmbarqueMotorista::on_btnEmbarcar_clicked()
 {
     if (lswMotoristas->count() == 0 || cbVeiculos->currentIndex() <= 0) {
         QMessageBox::warning(this, windowTitle(),
-                             tr("Selecione pelo menos um motorista e um veí­culo para embarcar!"),
+                             tr("Selecione pelo menos um motorista e um veí\u00AD" "culo para embarcar!"),
                              QMessageBox::Ok);
         return;
     }
     const uint32_t veioid = cbVeiculos->currentData().toUInt();
     if (perguntarSimNao(this, windowTitle(),
-                        tr("Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa ")
+                        tr("Tem certeza que deseja embarcar o(s) motorista(s) no veí\u00AD" "culo placa ")
                             + cbVeiculos->currentText() + QLatin1Char('?')))
         emit associarMotoristasVeiculo(this, veioid, idsParaEmbarcar());
 }
@@ -213,12 +213,12 @@ void frmEmbarqueMotorista::on_btnEmbarcar_clicked()
 void frmEmbarqueMotorista::on_btnDesembarcar_clicked()
 {
     if (cbVeiculos->currentIndex() <= 0) {
-        QMessageBox::warning(this, windowTitle(), tr("Selecione um veí­culo para desembarcar!"),
+        QMessageBox::warning(this, windowTitle(), tr("Selecione um veí\u00AD" "culo para desembarcar!"),
                              QMessageBox::Ok);
         return;
     }
     if (perguntarSimNao(this, windowTitle(),
-                        tr("Tem certeza que deseja desembarcar os motoristas do veí­culo placa ")
+                        tr("Tem certeza que deseja desembarcar os motoristas do veí\u00AD" "culo placa ")
                             + cbVeiculos->currentText() + QLatin1Char('?')))
         emit desassociarMotoristasVeiculo(this, cbVeiculos->currentData().toUInt());
 }

@@ -2,8 +2,8 @@
 
 #include "comum/sdebug.h"
 #include "pontos/ambientesroteirizacao.h"
-#include "principal/paginaweb.h"
 #include "sessao/userconfigs.h"
+#include "widgets/paginaweb.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 #include "principal/frmmain.h"
 
-#include "principal/nomesacoes.h"
-#include "principal/retransmissorproxynavegador.h"
+#include "comum/nomesacoes.h"
+#include "widgets/retransmissorproxynavegador.h"
 
 #include "acoes/frmcadacaoembarcada.h"
 #include "acoes/frmcadacaoembarcadadetalhekrv410.h"

@@ -1,6 +1,7 @@
 #include "principal/frmmain.h"
 
 #include "admin/frmconfig.h"
+#include "comum/nomesacoes.h"
 #include "comum/sdebug.h"
 #include "jornada/frmcadgrupoferiado.h"
 #include "jornada/frmcadgrupotdparametros.h"
@@ -9,7 +10,6 @@
 #include "jornada/frmrelatoriostdgerados.h"
 #include "jornada/frmrotinasagendadas.h"
 #include "pontos/frmcadrotaembarcada.h"
-#include "principal/nomesacoes.h"
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
 #include "rotograma/frmcadfrase.h"

@@ -2,9 +2,9 @@
 
 #include "principal/frmmain.h"
 
+#include "comum/nomesacoes.h"
 #include "comum/sdebug.h"
 #include "monitor/tabelamonitor.h"
-#include "principal/nomesacoes.h"
 #include "widgets/filteredtablewidget.h"
 #include "widgets/stoolbar.h"
 

@@ -1,12 +1,12 @@
 #include "principal/frmmain.h"
 
+#include "comum/nomesacoes.h"
 #include "comum/sdebug.h"
 #include "comum/stidioma.h"
 #include "mapa/miniservidor.h"
 #include "monitor/tabelamonitor.h"
 #include "principal/frmlogin.h"
 #include "principal/frmprogresso.h"
-#include "principal/nomesacoes.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 #include "sessao/loginprofiler.h"

@@ -1,9 +1,9 @@
 #include "principal/frmmain.h"
 
 #include "admin/frmlog.h"
+#include "comum/nomesacoes.h"
 #include "comum/sdebug.h"
 #include "monitor/tabelamonitor.h"
-#include "principal/nomesacoes.h"
 #include "principal/ordenacaomenu.h"
 #include "sessao/cliconf.h"
 #include "widgets/frmchatlogin.h"

@@ -4,9 +4,9 @@
 
 #include "principal/frmmain.h"
 
+#include "comum/nomesacoes.h"
 #include "comum/sdebug.h"
 #include "monitor/tabelamonitor.h"
-#include "principal/nomesacoes.h"
 #include "sessao/cliconf.h"
 #include "widgets/scheckcoluna.h"
 

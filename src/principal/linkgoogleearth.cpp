@@ -18,7 +18,7 @@ QString linkGoogleEarth::documento(uint16_t portaFeed, const QTime &atualizacao)
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
         QStringLiteral("<kml xmlns=\"http://earth.google.com/kml/2.2\">"),
         QStringLiteral("<NetworkLink>"),
-        QStringLiteral("<name>Posição dos veí\u00ADculos</name>"),
+        QStringLiteral("<name>Posição dos veí\u00AD" "culos</name>"),
         QStringLiteral("<refreshVisibility>0</refreshVisibility>"),
         QStringLiteral("<flyToView>0</flyToView>"),
         QStringLiteral("<Link>"),

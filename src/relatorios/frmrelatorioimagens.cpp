@@ -114,7 +114,7 @@ void frmRelatorioImagens::on_btnBuscar_clicked()
     }
     if (spbQtde->value() < 1) {
         aviso(tr("Erro de preenchimento"),
-              tr("A quantidade de imagens tem que ser de no mí­nimo 1.\nTente novamente!"));
+              tr("A quantidade de imagens tem que ser de no mí\u00AD" "nimo 1.\nTente novamente!"));
         return;
     }
     if (spbQtde->value() > QTDE_MAXIMA_BUSCA) {
@@ -253,7 +253,7 @@ void frmRelatorioImagens::tblwArquivos_clicked(int row, int)
         botaoSalvar(true);
     } else {
         lblImagem->clear();
-        lblImagem->setText(QStringLiteral("\tImagem não disponí­vel no servidor!\n\tPara ter "
+        lblImagem->setText(QStringLiteral("\tImagem não disponí\u00AD" "vel no servidor!\n\tPara ter "
                                           "acesso à imagem, clique no botão \"Requisitar "
                                           "Imagem\"!"));
         botaoSalvar(false);
@@ -352,7 +352,7 @@ void frmRelatorioImagens::requisistarImagemOk(uint16_t ticket, uint8_t resposta,
     switch (resposta) {
     case 0:
         aviso(tr("Resposta da requisição"),
-              tr("A imagem foi pedida, mas ainda não está disponí­vel no servidor."));
+              tr("A imagem foi pedida, mas ainda não está disponí\u00AD" "vel no servidor."));
         break;
     case 1:
         // The picture that arrives belongs to the row the capture was asked for.

@@ -1,9 +1,9 @@
 #include "rotograma/frmitensanaliserotogramavelocidadearea.h"
 
 #include "comum/sdebug.h"
-#include "principal/paginaweb.h"
 #include "rotograma/barrasalvar.h"
 #include "rotograma/previaaudio.h"
+#include "widgets/paginaweb.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "teclado/frmcadlayoutbase.h"
 
-#include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

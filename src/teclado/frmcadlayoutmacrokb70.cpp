@@ -3,8 +3,8 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "dados/dadosveiculo.h"
-#include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QComboBox>
 #include <QFont>

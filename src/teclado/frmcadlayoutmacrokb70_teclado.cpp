@@ -1,8 +1,8 @@
 #include "teclado/frmcadlayoutmacrokb70.h"
 
 #include "comum/sdebug.h"
-#include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "dados/dadosmacrokb70.h"
-#include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
 #include "teclado/frmmacrokb70.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QIcon>
 #include <QListWidget>

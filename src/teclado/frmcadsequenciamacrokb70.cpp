@@ -2,10 +2,10 @@
 
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
-#include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
 #include "teclado/frmselecionarveiculos.h"
 #include "teclado/frmuploadsequenciamacrokb70.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "teclado/frmcadtecladopwx7.h"
 
 #include "comum/sdebug.h"
-#include "jornada/perguntasimnao.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QComboBox>
 #include <QLineEdit>

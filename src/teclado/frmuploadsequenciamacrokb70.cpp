@@ -1,9 +1,9 @@
 #include "teclado/frmuploadsequenciamacrokb70.h"
 
 #include "comum/sdebug.h"
-#include "jornada/perguntasimnao.h"
 #include "teclado/validadormcx.h"
 #include "ui_frmuploadsequenciamacrokb70.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "admin/frmconfig.h"
-#include "principal/nomesacoes.h"
+#include "comum/nomesacoes.h"
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
 #include "suporte/capturalog.h"

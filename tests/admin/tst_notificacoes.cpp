@@ -1,7 +1,7 @@
 #include "admin/framenotificacaokorvan.h"
 #include "admin/frmnotificacaokorvan.h"
+#include "comum/nomesacoes.h"
 #include "principal/frmmain.h"
-#include "principal/nomesacoes.h"
 #include "principal/semlogin.h"
 #include "protocolo/bytes.h"
 #include "protocolo/clienteloopback.h"

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The include-direction check passes on the tree and fails on an upward include."""
+"""The include-direction check passes on the tree and fails on an upward include, on a window
+folder including the main window, and on a window folder including another it opens nothing of."""
 import os
 import shutil
 import subprocess
@@ -27,6 +28,11 @@ casos = [
     ("comum/sdebug.h", '#include "widgets/stoolbar.h"\n', "higher floor"),
     ("dados/dados.h", '#include "dadosveiculo.h"\n', "does not name its folder"),
     ("dados/dados.h", '#include "comum/inexistente.h"\n', "does not exist"),
+    ("veiculo/frmveiculo.cpp", '#include "principal/frmmain.h"\n', "higher floor"),
+    ("monitor/tabelamonitor.h", '#include "principal/frmmain_ligacoes.h"\n', "higher floor"),
+    ("admin/frmconfig.cpp", '#include "jornada/frmcadausencia.h"\n', "opens no window"),
+    ("veiculo/frmveiculo.cpp", '#include "mapa/smapa.h"\n', "opens no window"),
+    ("pontos/frmcadrota.cpp", '#include "monitor/tabelamonitor.h"\n', "opens no window"),
 ]
 for arquivo, linha, motivo in casos:
     with tempfile.TemporaryDirectory() as tmp:
@@ -41,20 +47,25 @@ for arquivo, linha, motivo in casos:
         if r.returncode == 0 or motivo not in r.stdout or arquivo not in r.stdout:
             falhas.append("%s with %r was not refused (%s)" % (arquivo, linha.strip(), r.stdout))
 
-# A window may include a lower floor and another window.
-with tempfile.TemporaryDirectory() as tmp:
-    copia = os.path.join(tmp, "src")
-    shutil.copytree(src, copia)
-    alvo = os.path.join(copia, "veiculo", "frmveiculo.cpp")
-    with open(alvo, encoding="utf-8") as f:
-        texto = f.read()
-    with open(alvo, "w", encoding="utf-8") as f:
-        f.write('#include "mapa/smapa.h"\n#include "dados/dados.h"\n' + texto)
-    r = rodar(copia)
-    if r.returncode != 0:
-        falhas.append("a window including another window was refused:\n" + r.stdout)
+# A window folder may include a lower floor and a window it opens; the main window, any window.
+aceitos = [
+    ("mapa/smapa.cpp", '#include "pontos/frmcadrota.h"\n#include "dados/dados.h"\n'),
+    ("principal/frmmain_janelas.cpp", '#include "rotograma/frmcadfrase.h"\n'),
+]
+for arquivo, linha in aceitos:
+    with tempfile.TemporaryDirectory() as tmp:
+        copia = os.path.join(tmp, "src")
+        shutil.copytree(src, copia)
+        alvo = os.path.join(copia, arquivo)
+        with open(alvo, encoding="utf-8") as f:
+            texto = f.read()
+        with open(alvo, "w", encoding="utf-8") as f:
+            f.write(linha + texto)
+        r = rodar(copia)
+        if r.returncode != 0:
+            falhas.append("%s with %r was refused:\n%s" % (arquivo, linha.strip(), r.stdout))
 
 for falha in falhas:
     print("FAIL:", falha)
-print("floors: %d cases, %d failures" % (len(casos) + 2, len(falhas)))
+print("floors: %d cases, %d failures" % (len(casos) + len(aceitos) + 1, len(falhas)))
 sys.exit(1 if falhas else 0)

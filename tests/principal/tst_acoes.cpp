@@ -1,6 +1,6 @@
+#include "comum/nomesacoes.h"
 #include "jornada/frmcadgrupotdparametros.h"
 #include "principal/frmmain.h"
-#include "principal/nomesacoes.h"
 #include "principal/semlogin.h"
 #include "rotograma/frmcadfrase.h"
 #include "sessao/cliconf.h"

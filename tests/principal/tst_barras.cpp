@@ -1,6 +1,6 @@
+#include "comum/nomesacoes.h"
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
-#include "principal/nomesacoes.h"
 #include "principal/semlogin.h"
 #include "sessao/cliconf.h"
 #include "sessao/sessaocomloja.h"

@@ -1,9 +1,9 @@
 #include "principal/frmmain.h"
-#include "principal/paginaweb.h"
 #include "principal/semlogin.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/proxyautenticado.h"
+#include "widgets/paginaweb.h"
 
 #include <QApplication>
 #include <QAuthenticator>

@@ -1,6 +1,6 @@
+#include "comum/nomesacoes.h"
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
-#include "principal/nomesacoes.h"
 #include "principal/objetosjanela.h"
 #include "principal/painel.h"
 #include "principal/rastreadorsql.h"

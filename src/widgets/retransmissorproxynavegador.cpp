@@ -1,4 +1,4 @@
-#include "principal/retransmissorproxynavegador.h"
+#include "widgets/retransmissorproxynavegador.h"
 
 #include <QWebEnginePage>
 

@@ -1,6 +1,6 @@
-#include "principal/paginaweb.h"
+#include "widgets/paginaweb.h"
 
-#include "principal/retransmissorproxynavegador.h"
+#include "widgets/retransmissorproxynavegador.h"
 
 #include <QWebEngineView>
 

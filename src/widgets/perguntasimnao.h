@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-// The question box of the driving-time windows: "&Sim" first and default, "&Não" beside it.
+// The yes/no question box of the registers: "&Sim" first and default, "&Não" beside it.
 // True only when the operator pressed "&Sim".
 inline bool perguntarSimNao(QWidget *pai, const QString &titulo, const QString &texto)
 {
