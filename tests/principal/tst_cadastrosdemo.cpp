@@ -1,6 +1,6 @@
 #include "comum/comando.h"
-#include "principal/frmmain.h"
 #include "comum/nomesacoes.h"
+#include "principal/frmmain.h"
 #include "principal/operadorlogin.h"
 #include "principal/servidordemo.h"
 #include "sessao/cliconf.h"
