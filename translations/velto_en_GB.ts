@@ -13202,6 +13202,10 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <source>Layout embarcado:</source>
         <translation>On-board layout:</translation>
     </message>
+    <message>
+        <source>Nenhum layout KB70 embarcado no veí­culo </source>
+        <translation>No KB70 layout embarked in vehicle </translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

@@ -13202,6 +13202,10 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <source>Layout embarcado:</source>
         <translation>Diseño embarcado:</translation>
     </message>
+    <message>
+        <source>Nenhum layout KB70 embarcado no veí­culo </source>
+        <translation>Ningún layout KB70 embarcado en el vehículo </translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

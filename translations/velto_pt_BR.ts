@@ -13202,6 +13202,10 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <source>Layout embarcado:</source>
         <translation>Layout embarcado:</translation>
     </message>
+    <message>
+        <source>Nenhum layout KB70 embarcado no veí­culo </source>
+        <translation>Nenhum layout KB70 embarcado no veí­culo </translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

@@ -276,14 +276,19 @@ bool frmCadLogin::filtroInformado(const QLineEdit *texto)
     return false;
 }
 
-// Names come in any case: the filter ignores it on both sides.
+// The typed text is matched in upper case, exactly, against the rows as they stand.
+QString frmCadLogin::textoFiltro(const QLineEdit *texto)
+{
+    return texto->text().toUpper();
+}
+
 void frmCadLogin::filtrarVeiculos(QListWidget *lista, QLineEdit *texto)
 {
     if (!filtroInformado(texto))
         return;
-    const QString filtro = texto->text();
+    const QString filtro = textoFiltro(texto);
     for (int i = lista->count() - 1; i >= 0; --i)
-        if (!lista->item(i)->text().contains(filtro, Qt::CaseInsensitive))
+        if (!lista->item(i)->text().contains(filtro, Qt::CaseSensitive))
             delete lista->takeItem(i);
 }
 
@@ -584,9 +589,9 @@ void frmCadLogin::filtrarArvore(QTreeWidget *arvore, QLineEdit *texto)
 {
     if (!filtroInformado(texto))
         return;
-    const QString filtro = texto->text();
+    const QString filtro = textoFiltro(texto);
     for (int i = arvore->topLevelItemCount() - 1; i >= 0; --i)
-        if (!arvore->topLevelItem(i)->text(0).contains(filtro, Qt::CaseInsensitive))
+        if (!arvore->topLevelItem(i)->text(0).contains(filtro, Qt::CaseSensitive))
             delete arvore->takeTopLevelItem(i);
 }
 

@@ -143,6 +143,7 @@ private:
     void moverVeiculos(QListWidget *origem, QListWidget *destino, QList<parIdTexto> &deLista,
                        QList<parIdTexto> &paraLista);
     static bool filtroInformado(const QLineEdit *texto);
+    static QString textoFiltro(const QLineEdit *texto);
     void filtrarVeiculos(QListWidget *lista, QLineEdit *texto);
     void limparFiltroVeiculos(QListWidget *lista, QLineEdit *texto, const QList<parIdTexto> &pares);
 

@@ -365,11 +365,10 @@ QString frmCadEventoKRV410::montarDescricaoEvento() const
         const QString codigo = linha->cboEvento->currentData().toString();
         const QString v = linha->cboParametro1->currentData().toString();
         const QString textoP1 = linha->cboParametro1->currentText();
-        // Comparison rows keep their operator in the text: its data only names the type.
-        const bool comparacao
-            = v.startsWith(QLatin1Char('<')) || v == QLatin1String("R") || v == QLatin1String("2");
+        // Only the "<" group and the sensor entries write their operator; the other
+        // comparisons ("R", "2") write their group letter.
         QString p1;
-        if (comparacao || codigoSensor(codigo))
+        if (v.startsWith(QLatin1Char('<')) || codigoSensor(codigo))
             p1 = textoP1;
         else if (v.startsWith(QLatin1Char('r')) || v.startsWith(QLatin1Char('p')))
             p1 = linha->cboParametro2->currentData().toString().left(1);

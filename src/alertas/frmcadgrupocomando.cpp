@@ -285,7 +285,8 @@ void frmCadGrupoComando::btnSalvar_clicked()
                                   tr("Corrija o valor incompleto ou inválido antes de salvar."));
             return;
         }
-        acoes.append(linha->textoAcao());
+        // The server keeps a group's comparisons under their group letter.
+        acoes.append(linha->textoAcao(sFrameEventoItem::Operador::Letra));
     }
     const QString configuracao
         = (chkInicioOperacao->isChecked() ? QStringLiteral("533 y 1") : QStringLiteral("533 y 0"))

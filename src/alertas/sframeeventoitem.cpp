@@ -20,6 +20,7 @@ constexpr uint16_t CODIGO_SO_MAIOR = 510;
 constexpr uint16_t CODIGO_TEXTO_1 = 513;
 constexpr uint16_t CODIGO_TEXTO_2 = 514;
 constexpr uint16_t CODIGO_HORARIO = 516;
+constexpr uint16_t CODIGO_DESCARTADO = 529;
 constexpr uint16_t CODIGO_MENSAGEM_VLQR = 531;
 constexpr uint16_t CODIGO_MENSAGEM_KB70 = 537;
 constexpr uint16_t CODIGO_GRUPO_COMANDO = 534;
@@ -182,7 +183,7 @@ QString sFrameEventoItem::textoCondicao() const
     return cboEvento->currentData().toString() + QLatin1Char(' ') + p1 + QLatin1Char(' ') + p2;
 }
 
-QString sFrameEventoItem::textoAcao() const
+QString sFrameEventoItem::textoAcao(Operador operador) const
 {
     const int cod = codigo();
     if (cod == -1)
@@ -195,8 +196,8 @@ QString sFrameEventoItem::textoAcao() const
         p1 = QString::number(cod == CODIGO_GRUPO_COMANDO ? 'y' : 'T');
         p2 = QString::number(v.toString().toUInt());
     } else {
-        // A comparison is written with the operator shown, not the letter of its group.
-        if (p1 == QLatin1String("<") || p1 == QLatin1String("R"))
+        const bool comparacao = p1 == QLatin1String("<") || p1 == QLatin1String("R");
+        if (comparacao && operador == Operador::Mostrado)
             p1 = cboParametro1->currentText();
         if (valorVisivel())
             p2 = comCircunflexos(txtValor->text().trimmed());
@@ -473,6 +474,12 @@ void sFrameEventoItem::carregar(QString texto)
     const uint16_t codigo = campos.at(0).toUShort();
     QString p1 = campos.at(1);
     QString p2 = campos.at(2);
+    // A stored 529 is not offered again: the row falls back to its first entry.
+    if (codigo == CODIGO_DESCARTADO) {
+        cboEvento->setCurrentIndex(0);
+        cboEventoAtivado(0, QString(), QString());
+        return;
+    }
     for (int i = 0; i < cboEvento->count(); ++i) {
         if (cboEvento->itemData(i).toInt() != codigo)
             continue;

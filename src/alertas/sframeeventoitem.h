@@ -31,7 +31,10 @@ public:
     // The row as one triple "code p1 p2" of a condition list, and of an action list (empty
     // for "Nenhuma"). A blank inside a field is written as "^".
     QString textoCondicao() const;
-    QString textoAcao() const;
+    // How an action's comparison names its operator: by the operator shown, or by the letter
+    // of its catalogue group ("<" whichever operator is shown), as the command groups keep it.
+    enum class Operador { Mostrado, Letra };
+    QString textoAcao(Operador operador = Operador::Mostrado) const;
     // The code of the catalogue entry chosen.
     int codigo() const;
 

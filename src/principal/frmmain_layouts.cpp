@@ -179,8 +179,8 @@ void frmMain::getLayoutAtualMacroKb70Ok(uint16_t ticket, uint32_t oid, QString n
     const dadosVeiculo veiculo = m_conf->getVeiculo(veioid);
     if (oid == 0) {
         enfileirarPopup(tr("Layout KB70"),
-                        QStringLiteral("Nenhum layout KB70 embarcado no veí\u00AD"
-                                       "culo ")
+                        tr("Nenhum layout KB70 embarcado no veí\u00AD"
+                           "culo ")
                             + veiculo.getPlaca());
         return;
     }

@@ -486,6 +486,8 @@ private:
     // --- routes and embedded routes
     // Whether a route's points fit the raw records' bound; logs the refusal.
     bool pontosRotaCabem(const QList<ponto> &pontos);
+    // Fills the array with the route's points; false, logged, when they do not fit.
+    bool pontosArrayCabem(montadorArray &array, const QList<ponto> &pontos);
     // --- map image, address search and spoken route guide
     // Whether the caller's code is one of the two the request may carry; logs the refusal.
     bool codigoRotogramaValido(const char *requisicao, uint16_t nrComando, uint16_t gravar,
@@ -605,6 +607,7 @@ public slots:
                                 QStringList);
     void atualizarLogin(QObject *solicitante, uint32_t, QString, QString, QString, uint64_t,
                         uint64_t, uint64_t);
+    void atualizarRota(QObject *solicitante, uint32_t, QString, uint32_t, QList<ponto>);
     void atualizarRota2(QObject *solicitante, uint32_t, QString, uint32_t, QList<ponto>);
     void atualizarTecladoPWX7(QObject *solicitante, uint32_t, QString, QString);
     void autenticacaoAreaOnline(QObject *solicitante);
@@ -773,6 +776,8 @@ public slots:
     void inserirLogin(QObject *solicitante, QString, QString, QString, QString, uint64_t, uint64_t,
                       uint64_t);
     void inserirNota(QObject *solicitante, uint32_t, QString);
+    void inserirRota(QObject *solicitante, QString, uint32_t, QList<ponto>);
+    void inserirRota(QObject *solicitante, QString, uint32_t, QList<ponto>, bool);
     void inserirRota2(QObject *solicitante, QString, uint32_t, QList<ponto>, bool);
     void insertGrupoRegra(QObject *solicitante, int32_t, int32_t);
     void insertUpdatePerfilRestracaoIP(QObject *solicitante, uint32_t, QString, QList<QString>);

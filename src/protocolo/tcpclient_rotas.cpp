@@ -2,6 +2,7 @@
 
 #include "comum/limitesrequisicao.h"
 
+#include "protocolo/montadorarray.h"
 #include "protocolo/tcpclientlog.h"
 
 #include <QtEndian>
@@ -42,7 +43,65 @@ QByteArray registrosPontos(const QList<ponto> &pontos)
     return registros;
 }
 
+// One element "sUdd" per point, in list order: the name, the radius, the latitude, the
+// longitude. False when the points do not fit one array.
+bool montarPontosArray(montadorArray &array, const QList<ponto> &pontos)
+{
+    for (const ponto &p : pontos)
+        array.adicionar_elemento("sUdd", {{p.getNome(), 0},
+                                          {p.getRaio(), 1},
+                                          {p.getLatitude(), 2},
+                                          {p.getLongitude(), 3}});
+    return array.finalizar_array() >= 0;
+}
+
 } // namespace
+
+bool tcpClient::pontosArrayCabem(montadorArray &array, const QList<ponto> &pontos)
+{
+    if (montarPontosArray(array, pontos))
+        return true;
+    TCP_LOG(SDebug::Rede | SDebug::Erros, " %d pontos não cabem em um pacote; nada enviado.\n",
+            int(pontos.size()));
+    return false;
+}
+
+// The older route requests carry their points as array elements; no window sends them.
+void tcpClient::inserirRota(QObject *solicitante, QString rotnome, uint32_t rotraio,
+                            QList<ponto> lstPontos)
+{
+    logRequisicao(Q_FUNC_INFO);
+    montadorArray array;
+    if (!pontosArrayCabem(array, lstPontos))
+        return;
+    enviarRequisicao(Comando::InserirRota, QVariant(), solicitante, "sUx",
+                     {{rotnome, 0}, {rotraio, 1}, array.comoParametro(2)});
+}
+
+void tcpClient::inserirRota(QObject *solicitante, QString rotnome, uint32_t rotraio,
+                            QList<ponto> lstPontos, bool forcar)
+{
+    logRequisicao(Q_FUNC_INFO);
+    montadorArray array;
+    if (!pontosArrayCabem(array, lstPontos))
+        return;
+    enviarRequisicao(Comando::InserirRotaForcar, QVariant(), solicitante, "sUux",
+                     {{rotnome, 0},
+                      {rotraio, 1},
+                      {uint8_t(forcar ? 1 : 0), 2},
+                      array.comoParametro(3)});
+}
+
+void tcpClient::atualizarRota(QObject *solicitante, uint32_t rotoid, QString rotnome,
+                              uint32_t rotraio, QList<ponto> lstPontos)
+{
+    logRequisicao(Q_FUNC_INFO);
+    montadorArray array;
+    if (!pontosArrayCabem(array, lstPontos))
+        return;
+    enviarRequisicao(Comando::AtualizarRota, QVariant(), solicitante, "UsUx",
+                     {{rotoid, 0}, {rotnome, 1}, {rotraio, 2}, array.comoParametro(3)});
+}
 
 void tcpClient::excluirRota(QObject *solicitante, uint32_t rotoid)
 {

@@ -174,8 +174,8 @@ void tcpClient::enviarRegraTempoDirecao(uint16_t nrComando, QObject *solicitante
     for (const int32_t valor : {regra.hrsTrabSemana, regra.hrsDirSemana, regra.limJornada,
                                 regra.trocaTurno, regra.hrExPermTbt, regra.habTempoEspera})
         v.push_back({valor, uint8_t(v.size())});
-    // Only the insert-or-delete keeps its operation with the ticket; the update keeps nothing.
-    enviarRequisicao(nrComando, comAtiva ? QVariant(acao) : QVariant(), solicitante,
+    // Both the insert-or-delete and the update keep their operation with the ticket.
+    enviarRequisicao(nrComando, QVariant(acao), solicitante,
                      comAtiva ? FORMATO_REGRA_COM_ATIVA : FORMATO_REGRA_SEM_ATIVA, v);
 }
 
@@ -216,20 +216,21 @@ void tcpClient::alteraRegraTempoDirecaoAtiva(QObject *solicitante, stTempoDireca
 void tcpClient::carregarGrupoVeiculosRegra1(QObject *solicitante, int32_t regraid)
 {
     logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::CarregarGrupoVeiculosRegra1, QVariant(), solicitante, "i",
-                     {{regraid, 0}});
+    enviarRequisicao(Comando::CarregarGrupoVeiculosRegra1, QVariantList{regraid}, solicitante,
+                     "i", {{regraid, 0}});
 }
 
 void tcpClient::carregarGrupoVeiculosRegra2(QObject *solicitante, int32_t regraid)
 {
     logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::CarregarGrupoVeiculosRegra2, QVariant(), solicitante, "i",
-                     {{regraid, 0}});
+    enviarRequisicao(Comando::CarregarGrupoVeiculosRegra2, QVariantList{regraid}, solicitante,
+                     "i", {{regraid, 0}});
 }
 
 void tcpClient::insertGrupoRegra(QObject *solicitante, int32_t regraid, int32_t idmoto)
 {
     logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::InsertGrupoRegra, QVariant(), solicitante, "ii",
+    // The rule and the driver group stay with the ticket.
+    enviarRequisicao(Comando::InsertGrupoRegra, QVariantList{regraid, idmoto}, solicitante, "ii",
                      {{regraid, 0}, {idmoto, 1}});
 }

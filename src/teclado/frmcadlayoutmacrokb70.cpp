@@ -153,13 +153,16 @@ void frmCadLayoutMacroKb70::getLayoutKb70Ok(uint16_t ticket)
         lstwLayoutMacroKb70->setCurrentRow(0);
 }
 
-// The name is the item's text as it stands: a save in between must not rename the layout.
+// A stored layout keeps its item's text whole, so that a save before its detail arrives does
+// not rename it; the unsaved item's name is what follows its marker ("*novo" gives "novo").
 void frmCadLayoutMacroKb70::on_lstwLayoutMacroKb70_currentItemChanged(QListWidgetItem *atual,
                                                                       QListWidgetItem *)
 {
     if (atual) {
-        ledtNome->setText(atual->text());
         lttdoidAtual = atual->data(Qt::UserRole).toUInt();
+        const QString texto = atual->text();
+        ledtNome->setText(lttdoidAtual == 0 ? texto.mid(texto.indexOf(QLatin1Char(':')) + 2)
+                                            : texto);
         if (lttdoidAtual != 0)
             emit getDetalheLayoutKb70(this, lttdoidAtual);
     }

@@ -190,14 +190,14 @@ private slots:
                  QStringLiteral("Deve ser selecionado um login!"));
     }
 
-    void filtrosIgnoramMaiusculas()
+    // The typed text is looked for in upper case, exactly: "abc" keeps only rows holding "ABC".
+    void filtrosEmMaiusculas()
     {
         abrirCarregado();
         m_cadastro->ledtTextoVeicNaoPerm->setText(QStringLiteral("abc"));
         m_cadastro->btnFiltrarVeicNaoPerm->click();
-        QCOMPARE(textos(m_cadastro->lstwVeicNaoPerm),
-                 (QStringList{"XYZ9K88 - Frota aBc Ltda", "ABC1D23 - Transportes Abc"}));
-        m_cadastro->ledtTextoGrpVeicNaoPerm->setText(QStringLiteral("Norte"));
+        QCOMPARE(textos(m_cadastro->lstwVeicNaoPerm), QStringList{"ABC1D23 - Transportes Abc"});
+        m_cadastro->ledtTextoGrpVeicNaoPerm->setText(QStringLiteral("norte"));
         m_cadastro->btnGrpFiltrarVeicNaoPerm->click();
         QCOMPARE(grupos(m_cadastro->lstGrpVeicNaoPerm), QStringList{"frota NORTE"});
         QCOMPARE(m_cadastro->gruposNaoPermitidos().size(), 2);

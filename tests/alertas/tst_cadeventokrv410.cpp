@@ -26,7 +26,8 @@ namespace {
 constexpr uint8_t TIPO_KRV410 = 2;
 constexpr uint16_t SENSOR_56 = 56;
 constexpr uint16_t SENSOR_57 = 57;
-constexpr uint16_t TENSAO = 60; // R
+constexpr uint16_t PRESSAO = 58; // 2, listed once
+constexpr uint16_t TENSAO = 60;  // R
 const QString UNICA = QStringLiteral("510");
 } // namespace
 
@@ -108,6 +109,7 @@ private slots:
                                      {CAMERA, "Câmera", 'i'},
                                      {SENSOR_56, "Sensor de nível", '2'},
                                      {SENSOR_57, "Sensor de carga", '2'},
+                                     {PRESSAO, "Pressão", '2'},
                                      {TENSAO, "Tensão", 'R'},
                                      {TEMPO_ENVIO, "Tempo de envio", 'A'}});
         m_conf->setPermVisualizacao(0x2);
@@ -185,19 +187,34 @@ private slots:
                  QStringLiteral("Enviar imediatamente"));
     }
 
-    // Comparisons keep their operator, whatever type of entry they are.
-    void comparacaoEscreveOperador()
+    void comparacaoEscreveOperadorOuLetra_data()
     {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QString>("condicao");
+        QTest::newRow("< com <") << int(SO_MAIOR) << "<" << "510 < 24";
+        QTest::newRow("< com >") << int(SO_MAIOR) << ">" << "510 > 24";
+        QTest::newRow("R com <") << int(TENSAO) << "<" << "60 R 24";
+        QTest::newRow("R com >") << int(TENSAO) << ">" << "60 R 24";
+        QTest::newRow("2 fora dos sensores") << int(PRESSAO) << "<" << "58 2 24";
+    }
+
+    // Only "<" entries write the operator shown; "R" and "2" entries write their letter.
+    void comparacaoEscreveOperadorOuLetra()
+    {
+        QFETCH(int, codigo);
+        QFETCH(QString, operador);
+        QFETCH(QString, condicao);
         abrir();
         botao("btnAdicionar")->click();
-        sFrameEventoItemQzt *condicao = condicoes().at(0);
-        escolher(condicao, TENSAO);
-        condicao->cboParametro1->setCurrentIndex(condicao->cboParametro1->findText("<"));
-        condicao->txtValor->setText(QStringLiteral("24"));
+        sFrameEventoItemQzt *linha = condicoes().at(0);
+        escolher(linha, uint16_t(codigo));
+        linha->cboParametro1->setCurrentIndex(linha->cboParametro1->findText(operador));
+        linha->txtValor->setText(QStringLiteral("24"));
         QSignalSpy inserir(m_janela.get(), &frmCadEventoKRV410::inserirEventoKRV410);
         botao("btnSalvar")->click();
         QCOMPARE(inserir.count(), 1);
-        QCOMPARE(inserir.at(0).at(1).toString(), QStringLiteral("60 < 24"));
+        QCOMPARE(inserir.at(0).at(1).toString(), condicao);
         // Nothing but "Nenhuma" among the actions: an empty action list.
         QCOMPARE(inserir.at(0).at(2).toString(), QString());
     }

@@ -150,9 +150,11 @@ private slots:
         const int velocidade = linhaDoCodigo(catalogo::VELOCIDADE);
         QCOMPARE(linhas().at(velocidade)->cboParametro1->currentText(), QStringLiteral("<"));
         QCOMPARE(linhas().at(velocidade)->txtValor->text(), QStringLiteral("60"));
-        QVERIFY(linhaDoCodigo(catalogo::SATELITAL_529) >= 0);
+        // The last default triple, 529, is not put back: its row rests on "Nenhuma".
+        QCOMPARE(linhaDoCodigo(catalogo::SATELITAL_529), -1);
+        QCOMPARE(linhas().at(7)->codigo(), -1);
 
-        // The operator shown is the one written.
+        // A comparison is written with its letter "<", also while ">" is shown.
         linhas().at(velocidade)->cboParametro1->setCurrentIndex(0);
         filho<QLineEdit>("txtNome")->setText(QStringLiteral("  Grupo   novo "));
         QSignalSpy salvo(m_comandos.get(), &comandos::inserirGrupoComandoOk);
@@ -160,7 +162,7 @@ private slots:
         filho<QPushButton>("btnSalvar")->click();
         QVERIFY(salvo.wait(5000));
         const QString configuracao = QStringLiteral(
-            "533 y 1 536 84 0 515 I 120 509 O 0 521 O 0 502 > 60 528 I 30 529 I 15");
+            "533 y 1 536 84 0 515 I 120 509 O 0 521 O 0 502 < 60 528 I 30");
         QCOMPARE(blocoDe(ultimo(127)), QStringLiteral("03 00 04 00 00 00 00 00 01 ")
                                            + hexTexto(QStringLiteral("Grupo novo"))
                                            + QStringLiteral(" 02 ") + hexTexto(configuracao));

@@ -125,6 +125,12 @@ private slots:
         QCOMPARE(velocidade->textoAcao(), QStringLiteral("502 > 60"));
         velocidade->cboParametro1->setCurrentIndex(1);
         QCOMPARE(velocidade->textoAcao(), QStringLiteral("502 < 60"));
+        // Where the letter is asked for, both operators are written "<".
+        for (int i : {0, 1}) {
+            velocidade->cboParametro1->setCurrentIndex(i);
+            QCOMPARE(velocidade->textoAcao(sFrameEventoItem::Operador::Letra),
+                     QStringLiteral("502 < 60"));
+        }
     }
 
     void valoresAceitos_data()
@@ -223,11 +229,6 @@ private slots:
                                                  << ""
                                                  << ""
                                                  << "501 E 1";
-        QTest::newRow("529 como qualquer código") << 1 << "529 I 15"
-                                                  << "="
-                                                  << ""
-                                                  << "15"
-                                                  << "529 I 15";
         QTest::newRow("grupo 5") << 1 << "534 121 5"
                                  << "Noturno"
                                  << ""
@@ -271,6 +272,31 @@ private slots:
             QCOMPARE(item->cboParametro2->currentText(), param2);
         QCOMPARE(item->txtValor->text(), valor);
         QCOMPARE(contexto == 0 ? item->textoCondicao() : item->textoAcao(), escrita);
+    }
+
+    void codigo529VoltaAoPrimeiroItem_data()
+    {
+        QTest::addColumn<int>("contexto");
+        QTest::addColumn<QString>("tripla");
+        QTest::newRow("ação com valor") << 1 << "529 I 15";
+        QTest::newRow("grupo de comandos") << 8 << "529 I 15";
+        QTest::newRow("condição, campos a mais") << 0 << "529 < 60 9";
+    }
+
+    // 529 is never put back, whatever p1 and p2 hold: the row shows its first entry bare.
+    void codigo529VoltaAoPrimeiroItem()
+    {
+        QFETCH(int, contexto);
+        QFETCH(QString, tripla);
+        sFrameEventoItem *item = escolher(contexto, VELOCIDADE);
+        item->txtValor->setText(QStringLiteral("80"));
+        item->carregar(tripla);
+        QCOMPARE(item->cboEvento->currentIndex(), 0);
+        QCOMPARE(item->cboParametro1->count(), 0);
+        QVERIFY(!visivel(item, item->txtValor));
+        QCOMPARE(item->txtValor->text(), QString());
+        if (contexto != 0)
+            QCOMPARE(item->textoAcao(), QString());
     }
 
     void triplaCurtaOuDesconhecidaNaoMuda()

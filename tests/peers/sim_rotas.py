@@ -11,6 +11,8 @@ does not keep (the fleet's) has points made up from its id, always the same ones
   266         changes a vehicle's route in operation: accepted; vehicle 0 refused
   267 / 268   updates a route / inserts one and answers its id; the points come as 532-byte
               records after the packet (name, radius, longitude, latitude)
+  24 / 23     the older update / insert, with the points as array elements (name, radius,
+              latitude, longitude); 110 is the insert with its force flag before the points
   460         the embedded routes (id 0: all of them): id, name, tolerance, reaction, map flag,
               risk manager, client
   461 .. 464  delete / save / embark / disembark an embedded route: a list whose one element
@@ -53,6 +55,14 @@ def pontos_da_cauda(cauda):
     return pontos
 
 
+def pontos_do_array(bytes_valor):
+    """(name, radius, latitude, longitude) of each "sUdd" element: id 0 the name, 1 the
+    radius, 2 the latitude, 3 the longitude."""
+    return [(_texto(e.get(0)), _numero(e.get(1)), sim_blocos.real(e.get(2)),
+             sim_blocos.real(e.get(3)))
+            for e in _array(bytes_valor or b"")]
+
+
 _aceitar = sim_blocos.aceitar
 # Cut into chunks that each fit one parameter, as the server does for a long route.
 _lista = sim_blocos.lista
@@ -65,7 +75,9 @@ class Rotas:
                       "rotquantpontos": q, "rotlogin": "operador"}
                      for i, n, r, v, q in ROTAS_PROPRIAS]
         self.excluidas = set()
-        self.tratadores = {25: self.excluir, 26: self.lista, 27: self.pontos, 266: self.trocar,
+        self.tratadores = {23: self.inserir_array, 24: self.atualizar_array,
+                           110: self.inserir_array_forcado,
+                           25: self.excluir, 26: self.lista, 27: self.pontos, 266: self.trocar,
                            267: self.atualizar, 268: self.inserir, 460: self.embarcadas,
                            461: self.excluir_embarcada, 462: self.salvar_embarcada,
                            463: self.confirmar_embarcada, 464: self.confirmar_embarcada}
@@ -130,12 +142,30 @@ class Rotas:
                               pontos_da_cauda(cauda))
         return _aceitar()
 
-    def inserir(self, valores, cauda):
+    def _nova(self, nome, raio, pontos):
         rotoid = self.proxima
         self.proxima += 1
-        self.rotas[rotoid] = (_texto(valores.get(0)), _numero(valores.get(1)),
-                              pontos_da_cauda(cauda))
+        self.rotas[rotoid] = (nome, raio, pontos)
         return _aceitar([["U", 0, rotoid]])
+
+    def inserir(self, valores, cauda):
+        return self._nova(_texto(valores.get(0)), _numero(valores.get(1)),
+                          pontos_da_cauda(cauda))
+
+    def inserir_array(self, valores, _cauda):
+        return self._nova(_texto(valores.get(0)), _numero(valores.get(1)),
+                          pontos_do_array(valores.get(2)))
+
+    def inserir_array_forcado(self, valores, _cauda):
+        # The flag only lets the server insert a route it would otherwise question.
+        return self._nova(_texto(valores.get(0)), _numero(valores.get(1)),
+                          pontos_do_array(valores.get(3)))
+
+    def atualizar_array(self, valores, _cauda):
+        rotoid = _numero(valores.get(0))
+        self.rotas[rotoid] = (_texto(valores.get(1)), _numero(valores.get(2)),
+                              pontos_do_array(valores.get(3)))
+        return _aceitar()
 
     def embarcadas(self, valores, _cauda):
         pedido = _numero(valores.get(0))

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,21 @@ constexpr uint32_t VEICULO = 5;
 const QString PLACA = QStringLiteral("ABC1234");
 const QString ENTREGA = QStringLiteral(
     "010201:Entrega:Placa:* Km:|Data:|Obrigado|[0006C0710019N0610105D0800000C000]");
+
+// Brackets the main window's no-layout notices, so that a test sees which of them pass
+// through translation.
+class TradutorMarcador : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *contexto, const char *fonte, const char *, int) const override
+    {
+        const QString texto = QString::fromUtf8(fonte);
+        if (qstrcmp(contexto, "frmMain") != 0 || !texto.startsWith(QLatin1String("Nenhum layout")))
+            return QString();
+        return QLatin1Char('[') + texto + QLatin1Char(']');
+    }
+};
 
 // Acts on the modal dialogs the main window opens, one step per dialog, in order: each step
 // waits for a visible modal dialog with its title.
@@ -203,12 +219,25 @@ private slots:
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("traduzido");
         QTest::newRow("VLQR") << 0 << QStringLiteral("Layout VLQR")
-                              << u("Nenhum layout VLQR embarcado no veí\u00ADculo ABC1234.");
+                              << u("Nenhum layout VLQR embarcado no veí\u00ADculo ABC1234.")
+                              << false;
         QTest::newRow("AVL") << 1 << QStringLiteral("Layout AVL")
-                             << u("Nenhum layout AVL embarcado no veí\u00ADculo ABC1234.");
+                             << u("Nenhum layout AVL embarcado no veí\u00ADculo ABC1234.") << false;
         QTest::newRow("KB70") << 2 << QStringLiteral("Layout KB70")
-                              << u("Nenhum layout KB70 embarcado no veí\u00ADculo ABC1234");
+                              << u("Nenhum layout KB70 embarcado no veí\u00ADculo ABC1234")
+                              << false;
+        // Each notice goes through translation, the plate kept out of it.
+        QTest::newRow("VLQR traduzido")
+            << 0 << QStringLiteral("Layout VLQR")
+            << u("[Nenhum layout VLQR embarcado no veí\u00ADculo ABC1234.]") << true;
+        QTest::newRow("AVL traduzido")
+            << 1 << QStringLiteral("Layout AVL")
+            << u("[Nenhum layout AVL embarcado no veí\u00ADculo ABC1234.]") << true;
+        QTest::newRow("KB70 traduzido")
+            << 2 << QStringLiteral("Layout KB70")
+            << u("[Nenhum layout KB70 embarcado no veí\u00ADculo ]ABC1234") << true;
     }
 
     // No layout: exactly one notice and no window.
@@ -217,6 +246,10 @@ private slots:
         QFETCH(int, tipo);
         QFETCH(QString, titulo);
         QFETCH(QString, texto);
+        QFETCH(bool, traduzido);
+        TradutorMarcador marcador;
+        if (traduzido)
+            QCoreApplication::installTranslator(&marcador);
         RespondedorDialogos respondedor;
         respondedor.responder(titulo, QStringLiteral("OK"));
         if (tipo == 0)
@@ -229,6 +262,7 @@ private slots:
             m_janela->getLayoutAtualMacroKb70Ok(pedidoDaGrade(Comando::GetLayoutAtualKb70), 0,
                                                 QString(), {}, 'N', QString());
         QTRY_COMPARE_WITH_TIMEOUT(respondedor.pendentes(), 0, 3000);
+        QCoreApplication::removeTranslator(&marcador);
         QCOMPARE(respondedor.vistos().size(), 1);
         QCOMPARE(respondedor.vistos().at(0).texto, texto);
     }

@@ -24,6 +24,32 @@ QByteArray registroAbc()
            + hexa("00 00 00 00 00 40 47 C0") + hexa("00 00 00 00 00 40 37 C0");
 }
 
+// The point "Abc", radius 10, latitude -23.25, longitude -46.5 as an array element "sUdd":
+// 36 bytes.
+QByteArray elementoAbc()
+{
+    return hexa("04 00 03 00 41 62 63 01 04 00 0A 00 00 00 02 08 00 00 00 00 00 00 40 37 C0"
+                " 03 08 00 00 00 00 00 00 40 47 C0");
+}
+
+// An array of elements: tag 01 00, a count of 2 bytes, the count, the elements.
+QByteArray arrayDe(const QList<QByteArray> &elementos)
+{
+    QByteArray array = hexa("01 00 02 00");
+    array.append(char(elementos.size() & 0xFF)).append(char(elementos.size() >> 8));
+    for (const QByteArray &e : elementos)
+        array += e;
+    return array;
+}
+
+// One 'x' parameter: id, length of 2 bytes, the array.
+QByteArray parametroArray(uint8_t id, const QByteArray &array)
+{
+    QByteArray p(1, char(id));
+    p.append(char(array.size() & 0xFF)).append(char(array.size() >> 8));
+    return p + array;
+}
+
 // Every request of the family under ticket 7: C, code, ticket, the block, then any records.
 const QList<CasoRota> &casos()
 {
@@ -72,6 +98,41 @@ const QList<CasoRota> &casos()
               " 03 04 00 14 02 00 00")
              + registroAbc(),
          QVariant()},
+        {"inserirRota: pontos em array, latitude antes da longitude",
+         [](tcpClient &c, QObject *s) {
+             c.inserirRota(s, QStringLiteral("R"), 50,
+                           {pontoRota(QStringLiteral("Abc"), 10, -46.5, -23.25)});
+         },
+         hexa("43 17 00 07 00 03 00 01 00 52 01 04 00 32 00 00 00")
+             + parametroArray(2, arrayDe({elementoAbc()})),
+         QVariant()},
+        {"inserirRota sem pontos: array vazio",
+         [](tcpClient &c, QObject *s) { c.inserirRota(s, QStringLiteral("R"), 50, {}); },
+         hexa("43 17 00 07 00 03 00 01 00 52 01 04 00 32 00 00 00 02 06 00 01 00 02 00 00 00"),
+         QVariant()},
+        {"inserirRota forçada: 110 com o sinal antes dos pontos",
+         [](tcpClient &c, QObject *s) {
+             c.inserirRota(s, QStringLiteral("R"), 50,
+                           {pontoRota(QStringLiteral("Abc"), 10, -46.5, -23.25),
+                            pontoRota(QStringLiteral("Abc"), 10, -46.5, -23.25)},
+                           true);
+         },
+         hexa("43 6E 00 07 00 04 00 01 00 52 01 04 00 32 00 00 00 02 01 00 01")
+             + parametroArray(3, arrayDe({elementoAbc(), elementoAbc()})),
+         QVariant()},
+        {"inserirRota não forçada",
+         [](tcpClient &c, QObject *s) { c.inserirRota(s, QStringLiteral("R"), 50, {}, false); },
+         hexa("43 6E 00 07 00 04 00 01 00 52 01 04 00 32 00 00 00 02 01 00 00"
+              " 03 06 00 01 00 02 00 00 00"),
+         QVariant()},
+        {"atualizarRota: id, nome, raio, pontos em array",
+         [](tcpClient &c, QObject *s) {
+             c.atualizarRota(s, 9, QStringLiteral("R"), 50,
+                             {pontoRota(QStringLiteral("Abc"), 10, -46.5, -23.25)});
+         },
+         hexa("43 18 00 07 00 04 00 04 00 09 00 00 00 01 01 00 52 02 04 00 32 00 00 00")
+             + parametroArray(3, arrayDe({elementoAbc()})),
+         QVariant()},
         {"getRotasEmbarcadas todas", [](tcpClient &c, QObject *s) { c.getRotasEmbarcadas(s, 0); },
          hexa("43 CC 01 07 00 01 00 04 00 00 00 00 00"), QVariant(0u)},
         {"delRotasEmbarcadas", [](tcpClient &c, QObject *s) { c.delRotasEmbarcadas(s, 5); },
@@ -115,6 +176,8 @@ private slots:
     void nomeDoPontoCortadoEm512();
     void nomeForaDoLatin1VaiComoInterrogacao();
     void pacoteDe65535SaiDe65536Nao();
+    void pontosEmArrayAteOPacote_data();
+    void pontosEmArrayAteOPacote();
     void veiculosAlemDoPacoteNaoSaem();
 };
 
@@ -172,6 +235,34 @@ void TesteRequisicoesRotas::pacoteDe65535SaiDe65536Nao()
     QCOMPARE(recebido.size(), 65535);
     QCOMPARE(comoHexa(recebido.left(10)), comoHexa(hexa("43 0C 01 01 00 04 00 E4 FF 72")));
     QCOMPARE(comoHexa(recebido.right(7)), comoHexa(hexa("03 04 00 00 00 00 00")));
+}
+
+void TesteRequisicoesRotas::pontosEmArrayAteOPacote_data()
+{
+    QTest::addColumn<int>("pontos");
+    QTest::addColumn<bool>("sai");
+    // atualizarRota with the name "R": 27 bytes, the array's 6, then 36 per point.
+    QTest::newRow("1819 pontos: 65517 bytes") << 1819 << true;
+    QTest::newRow("1820 passam do pacote") << 1820 << false;
+    QTest::newRow("1821 passam do array") << 1821 << false;
+}
+
+void TesteRequisicoesRotas::pontosEmArrayAteOPacote()
+{
+    QFETCH(int, pontos);
+    QFETCH(bool, sai);
+    QList<ponto> lista;
+    for (int i = 0; i < pontos; ++i)
+        lista.append(pontoRota(QStringLiteral("Abc"), 10, -46.5, -23.25));
+    m_cliente->atualizarRota(this, 9, QStringLiteral("R"), 50, lista);
+    if (!sai) {
+        verificarNadaEnviado(0, this);
+        return;
+    }
+    const int tamanho = 27 + 6 + 36 * pontos;
+    const QByteArray recebido = m_par->receber(tamanho);
+    QCOMPARE(recebido.size(), tamanho);
+    QCOMPARE(comoHexa(recebido.right(36)), comoHexa(elementoAbc()));
 }
 
 void TesteRequisicoesRotas::veiculosAlemDoPacoteNaoSaem()

@@ -168,7 +168,7 @@ const QList<CasoTempoDirecao> &casos()
               " 0F 04 00 0C 00 00 00 10 04 00 0D 00 00 00 11 04 00 0E 00 00 00"
               " 12 04 00 01 00 00 00"),
          QVariant(1)},
-        {"alteraRegraTempoDirecao: sem ativa, horas trabalhadas no 12",
+        {"alteraRegraTempoDirecao: sem ativa, horas trabalhadas no 12; guarda a operação",
          [](tcpClient &c, QObject *s) {
              stTempoDirecaoRegra r = regraExemplo();
              c.alteraRegraTempoDirecao(s, 2, &r);
@@ -179,7 +179,7 @@ const QList<CasoTempoDirecao> &casos()
               " 09 04 00 06 00 00 00 0A 04 00 07 00 00 00 0B 04 00 08 00 00 00"
               " 0C 04 00 50 0A 00 00 0D 04 00 0B 00 00 00 0E 04 00 0C 00 00 00"
               " 0F 04 00 0D 00 00 00 10 04 00 0E 00 00 00 11 04 00 01 00 00 00"),
-         QVariant()},
+         QVariant(2)},
         {"excluirRegraTempoDirecao: jornada de 600 vai como 88",
          [](tcpClient &c, QObject *s) {
              stTempoDirecaoRegra r = regraExemplo();
@@ -195,13 +195,14 @@ const QList<CasoTempoDirecao> &casos()
          hexa("43 D1 01 07 00 01 00 04 00 09 00 00 00"), QVariant()},
         {"carregarGrupoVeiculosRegra1 de todas as regras",
          [](tcpClient &c, QObject *s) { c.carregarGrupoVeiculosRegra1(s, -1); },
-         hexa("43 BB 01 07 00 01 00 04 00 FF FF FF FF"), QVariant()},
+         hexa("43 BB 01 07 00 01 00 04 00 FF FF FF FF"), QVariantList{-1}},
         {"carregarGrupoVeiculosRegra2",
          [](tcpClient &c, QObject *s) { c.carregarGrupoVeiculosRegra2(s, 9); },
-         hexa("43 BC 01 07 00 01 00 04 00 09 00 00 00"), QVariant()},
+         hexa("43 BC 01 07 00 01 00 04 00 09 00 00 00"), QVariantList{9}},
         {"insertGrupoRegra: regra, depois o grupo",
          [](tcpClient &c, QObject *s) { c.insertGrupoRegra(s, 9, 4); },
-         hexa("43 BD 01 07 00 02 00 04 00 09 00 00 00 01 04 00 04 00 00 00"), QVariant()},
+         hexa("43 BD 01 07 00 02 00 04 00 09 00 00 00 01 04 00 04 00 00 00"),
+         QVariantList{9, 4}},
     };
     return lista;
 }

@@ -47,8 +47,8 @@ private slots:
     void pontosSemElementosAnunciamARota();
     void rotasEmbarcadasEmDoisChunks();
     void pontosDeOutroPedidoNaoGuardam();
-    void insercaoAceitaComONovoId_data();
-    void insercaoAceitaComONovoId();
+    void rotaGravadaAceita_data();
+    void rotaGravadaAceita();
     void confirmacoesDasRotasEmbarcadas_data();
     void confirmacoesDasRotasEmbarcadas();
 };
@@ -131,20 +131,25 @@ void TesteRespostasRotas::pontosDeOutroPedidoNaoGuardam()
     QVERIFY(m_conf->getPontosRota().isEmpty());
 }
 
-void TesteRespostasRotas::insercaoAceitaComONovoId_data()
+void TesteRespostasRotas::rotaGravadaAceita_data()
 {
     QTest::addColumn<int>("codigo");
-    QTest::newRow("23") << 23;
-    QTest::newRow("110") << 110;
-    QTest::newRow("268") << 268;
+    QTest::addColumn<QByteArray>("corpo");
+    // An insert is answered with the new id, which is read and not passed on.
+    QTest::newRow("23") << 23 << bloco({U(0, 55)});
+    QTest::newRow("110") << 110 << bloco({U(0, 55)});
+    QTest::newRow("268") << 268 << bloco({U(0, 55)});
+    // An update with an empty block.
+    QTest::newRow("24") << 24 << bloco({});
 }
 
-void TesteRespostasRotas::insercaoAceitaComONovoId()
+void TesteRespostasRotas::rotaGravadaAceita()
 {
     QFETCH(int, codigo);
+    QFETCH(QByteArray, corpo);
     const uint16_t ticket = pedido(codigo);
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
-    entregar(resposta(uint16_t(codigo), ticket, bloco({U(0, 55)})));
+    entregar(resposta(uint16_t(codigo), ticket, corpo));
     QCOMPARE(aceito.count(), 1);
     QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(codigo));
     QCOMPARE(aceito.at(0).at(1).value<uint16_t>(), ticket);

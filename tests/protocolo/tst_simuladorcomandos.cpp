@@ -39,6 +39,7 @@ private slots:
     void dispositivosInibidos();
     void testeDePanico();
     void tempoDeExpiracao();
+    void rotaInseridaVoltaComSeusPontos_data();
     void rotaInseridaVoltaComSeusPontos();
     void areasIdaEVolta();
     void areasCircularesIdaEVolta();
@@ -250,8 +251,18 @@ void TesteSimuladorComandos::tempoDeExpiracao()
     QCOMPARE(tempo.at(0).at(3).value<uint8_t>(), uint8_t(0));
 }
 
+void TesteSimuladorComandos::rotaInseridaVoltaComSeusPontos_data()
+{
+    QTest::addColumn<int>("codigo");
+    QTest::newRow("268: registros depois do pacote") << int(Comando::InserirRota2);
+    QTest::newRow("23: pontos em array") << int(Comando::InserirRota);
+    QTest::newRow("110: pontos em array, forçada") << int(Comando::InserirRotaForcar);
+    QTest::newRow("24: atualizada em array") << int(Comando::AtualizarRota);
+}
+
 void TesteSimuladorComandos::rotaInseridaVoltaComSeusPontos()
 {
+    QFETCH(int, codigo);
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     QSignalSpy pontos(m_comandos.get(), &comandos::getPontosRotaOk);
     ponto primeiro(-46.5, -23.25);
@@ -260,9 +271,18 @@ void TesteSimuladorComandos::rotaInseridaVoltaComSeusPontos()
     ponto segundo(-46.75, -23.5);
     segundo.setNome(QStringLiteral("Fim"));
     segundo.setRaio(60);
-    m_cliente->inserirRota2(this, QStringLiteral("Centro"), 50, {primeiro, segundo}, false);
+    const QList<ponto> lista{primeiro, segundo};
+    const QString nome = QStringLiteral("Centro");
+    if (codigo == Comando::InserirRota2)
+        m_cliente->inserirRota2(this, nome, 50, lista, false);
+    else if (codigo == Comando::InserirRota)
+        m_cliente->inserirRota(this, nome, 50, lista);
+    else if (codigo == Comando::InserirRotaForcar)
+        m_cliente->inserirRota(this, nome, 50, lista, true);
+    else
+        m_cliente->atualizarRota(this, 1000, nome, 50, lista);
     QVERIFY(aceito.wait(5000));
-    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::InserirRota2));
+    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(codigo));
 
     // The first route the simulator inserts takes id 1000.
     m_cliente->getPontosRota(this, 1000, false);

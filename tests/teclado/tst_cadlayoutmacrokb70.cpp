@@ -160,7 +160,8 @@ private slots:
         QCOMPARE(w<QLabel>("label_2")->text(), u("Recurso disponível para classes Bramolix."));
     }
 
-    // The name field takes the item's text whole; the new layout asks nothing of the server.
+    // The name field takes a stored layout's text whole and the new layout's name without its
+    // marker; the new layout asks nothing of the server.
     void listaNomeEDetalhe()
     {
         QSignalSpy detalhe(m_j.get(), &frmCadLayoutMacroKb70::getDetalheLayoutKb70);
@@ -184,7 +185,7 @@ private slots:
 
         clicar("btnAdicionar");
         QCOMPARE(layouts()->currentItem()->text(), QStringLiteral("*novo"));
-        QCOMPARE(w<QLineEdit>("ledtNome")->text(), QStringLiteral("*novo"));
+        QCOMPARE(w<QLineEdit>("ledtNome")->text(), QStringLiteral("novo"));
         QCOMPARE(detalhe.count(), 1);
         QVERIFY(botao("btnCancelar")->isEnabled());
     }
@@ -244,13 +245,12 @@ private slots:
         ligar("btnF1", QStringLiteral("Entrega"), QStringLiteral("Ent"));
         clicar("btnEsc");
         QCOMPARE(botao("btnF1")->text(), QStringLiteral("Ent"));
-        QCOMPARE(w<QLineEdit>("ledtNome")->text(), QStringLiteral("*novo"));
-
-        w<QLineEdit>("ledtNome")->setText(QStringLiteral("Rota"));
+        // Not renamed, it is saved as "novo".
+        QCOMPARE(w<QLineEdit>("ledtNome")->text(), QStringLiteral("novo"));
         m_par->tomar();
         clicar("btnSalvar");
         const QByteArray esperado = hexa(
-            "43 88 00 03 00 04 00 00 00 00 00 01 04 00 52 6F 74 61 02 90 00"
+            "43 88 00 03 00 04 00 00 00 00 00 01 04 00 6E 6F 76 6F 02 90 00"
             " 01 00 02 00 03 00"
             " 08 00 04 00 01 00 00 00 01 09 00 50 72 69 6E 63 69 70 61 6C 02 01 00 FF"
             " 03 04 00 01 00 00 00 04 02 00 00 00 05 01 00 01 06 04 00 00 00 00 00 07 01 00 00"
