@@ -132,6 +132,8 @@ signals:
     void mascaramentoEntradas(QObject *solicitante, uint32_t);
     void mascaramentoSaidas(QObject *solicitante, uint32_t);
     void verMapa(double, double, bool);
+    // The grid filtered itself by this text (the map command's plate): the filter box shows it.
+    void filtroDefinido(const QString &texto);
     void relatorioPosicoes(QObject *solicitante, uint32_t, QString, QString, uint16_t);
     void bloquear(QObject *solicitante, uint32_t);
     void desbloquear(QObject *solicitante, uint32_t);
