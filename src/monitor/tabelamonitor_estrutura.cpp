@@ -186,10 +186,18 @@ tabelaMonitor::EdicaoLinha::EdicaoLinha(tabelaMonitor &grade, int linha)
     if (!m_ativa)
         return;
     // Taken by place, the items need no search for where they stand, and detached, their
-    // writes neither signal nor re-sort.
+    // writes neither signal nor re-sort. The sorted column's item stays in the table and a
+    // copy takes the writes: put back whole, it would move the row among equal keys.
+    const int ordenada = grade.horizontalHeader()->sortIndicatorSection();
     const QSignalBlocker bloqueio(grade.model());
-    for (int coluna = 0; coluna < QuantidadeColunas; ++coluna)
-        grade.itensEmEdicao[size_t(coluna)] = grade.takeItem(linha, coluna);
+    for (int coluna = 0; coluna < QuantidadeColunas; ++coluna) {
+        QTableWidgetItem *celula = grade.item(linha, coluna);
+        if (coluna != ordenada)
+            celula = grade.takeItem(linha, coluna);
+        else if (celula)
+            celula = celula->clone();
+        grade.itensEmEdicao[size_t(coluna)] = celula;
+    }
     grade.linhaEmEdicao = linha;
 }
 
@@ -218,12 +226,22 @@ int tabelaMonitor::EdicaoLinha::devolver()
                 grade.setItem(m_linha, coluna, celula);
         }
     }
-    // The sorted column's item goes back last and moves the row, telling the view; the
-    // persistent index follows the row there.
+    // The sorted column last: a new key moves the row, telling the view, and the persistent
+    // index follows the row there; the same key leaves it where it is.
     QAbstractItemModel *modelo = grade.model();
     const QPersistentModelIndex lugar(modelo->index(m_linha, 0));
-    if (chaveOrdem)
+    QTableWidgetItem *original = ordenada >= 0 ? grade.item(m_linha, ordenada) : nullptr;
+    if (chaveOrdem && original && chaveOrdem->text() == original->text()) {
+        for (int papel : {int(Qt::DecorationRole), int(Qt::ToolTipRole), int(Qt::BackgroundRole),
+                          int(Qt::ForegroundRole), int(Qt::UserRole), Qt::UserRole + 1}) {
+            const QVariant valor = chaveOrdem->data(papel);
+            if (original->data(papel) != valor)
+                original->setData(papel, valor);
+        }
+        delete chaveOrdem;
+    } else if (chaveOrdem) {
         grade.setItem(m_linha, ordenada, chaveOrdem);
+    }
     const int nova = lugar.isValid() ? lugar.row() : grade.buscarLinhaVeiculo(veioid);
     if (ordenada > 0)
         emit modelo->dataChanged(modelo->index(nova, 0), modelo->index(nova, ordenada - 1));
