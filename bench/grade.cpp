@@ -5,9 +5,12 @@
 //   - the worst stall of the event loop while the flow runs (a 1 ms timer's largest gap);
 // and, over the same positions replayed with painting off:
 //   - the grid's time per position, without and with the filter;
-//   - the floor: the bare cost of writing the same cells of the same widget, painting off.
+//   - the floor: the bare cost of writing the same cells of the same widget, painting off, once
+//     with the grid's sorting as it is and once with sorting off.
+// SORT names the column the grid is sorted by, ascending, as the operator's header click leaves
+// it ("Placa" by default; "Velocidade" moves a row at nearly every position).
 //
-//   bench_grade [EVENTS] [WINDOW] [VEHICLES]
+//   bench_grade [EVENTS] [WINDOW] [VEHICLES] [SORT]
 
 #include "comum/sdebug.h"
 #include "esperar.h"
@@ -131,11 +134,16 @@ double replay(tabelaMonitor &grade, const QList<dadosVeiculo_posicao> &posicoes,
 }
 
 // The floor: the row from a plain hash and the same cells written with the least formatting.
-double piso(QTableWidget &tabela, const QList<dadosVeiculo_posicao> &posicoes)
+// Under a sort that the writes move rows by, the cells land wherever the rows went: only the
+// cost counts here.
+double piso(QTableWidget &tabela, const QList<dadosVeiculo_posicao> &posicoes, bool ordenada)
 {
     QHash<uint32_t, int> linhas;
     for (int i = 0; i < tabela.rowCount(); ++i)
         linhas.insert(tabela.item(i, 1)->data(Qt::UserRole).toUInt(), i);
+    const bool ordenacaoAntes = tabela.isSortingEnabled();
+    if (!ordenada)
+        tabela.setSortingEnabled(false);
     tabela.setUpdatesEnabled(false);
     QElapsedTimer t;
     t.start();
@@ -179,6 +187,8 @@ double piso(QTableWidget &tabela, const QList<dadosVeiculo_posicao> &posicoes)
     }
     const qint64 ns = t.nsecsElapsed();
     tabela.setUpdatesEnabled(true);
+    if (!ordenada && ordenacaoAntes)
+        tabela.setSortingEnabled(true);
     return ns / 1e3 / posicoes.size();
 }
 
@@ -222,6 +232,7 @@ int main(int argc, char **argv)
     const int eventos = argc > 1 ? std::atoi(argv[1]) : 20000;
     const int janela = argc > 2 ? std::atoi(argv[2]) : 256;
     const int veiculos = argc > 3 ? std::atoi(argv[3]) : 10000;
+    const QString ordenarPor = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("Placa");
 
     simuladorServidor servidor;
     if (!servidor.iniciar({QStringLiteral("--frota"), QString::number(veiculos),
@@ -271,6 +282,21 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "a grade ficou vazia\n");
         return 1;
     }
+    int colunaOrdem = -1;
+    for (int c = 0; c < grade.columnCount(); ++c)
+        if (grade.horizontalHeaderItem(c)->text() == ordenarPor)
+            colunaOrdem = c;
+    if (colunaOrdem < 0) {
+        std::fprintf(stderr, "coluna desconhecida: %s\n", qPrintable(ordenarPor));
+        return 1;
+    }
+    // As the operator's click on the header does it.
+    QElapsedTimer ordenar;
+    ordenar.start();
+    grade.sortByColumn(colunaOrdem, Qt::AscendingOrder);
+    QCoreApplication::processEvents();
+    std::printf("grade ordenada por \"%s\" em %lld ms\n", qPrintable(ordenarPor),
+                static_cast<long long>(ordenar.elapsed()));
 
     // The filter matches a plate present in about one row in ten.
     const QString textoFiltro = grade.item(0, 1)->text().left(5);
@@ -307,7 +333,8 @@ int main(int argc, char **argv)
     grade.filtrar(textoFiltro);
     const double usComFiltro = replay(grade, replayLista);
     grade.removerFiltro();
-    const double usPiso = piso(grade, replayLista);
+    const double usPiso = piso(grade, replayLista, true);
+    const double usPisoSemOrdem = piso(grade, replayLista, false);
 
     // Two shares of the grid's time that are not the grid's own: the server date moved to the
     // session's zone, and the store's driver name for a login no cache knows.
@@ -332,11 +359,14 @@ int main(int argc, char **argv)
     std::printf("    grade sem filtro                   %8.1f us/posicao\n", usSemFiltro);
     std::printf("    grade com filtro                   %8.1f us/posicao\n", usComFiltro);
     std::printf("    piso (escrita pura das celulas)    %8.1f us/posicao\n", usPiso);
+    std::printf("    piso sem ordenacao                 %8.1f us/posicao\n", usPisoSemOrdem);
     std::printf("    dos quais: data no fuso da sessao  %8.1f us/posicao\n", usData);
     std::printf("    dos quais: motorista pela loja     %8.1f us/posicao (%d de %d com login)\n",
                 usMotorista, semMotorista, replayLista.size());
     std::printf("    grade / piso                       %8.2f x (meta: <= 3)\n",
                 usPiso > 0 ? usSemFiltro / usPiso : 0.0);
+    std::printf("    grade / piso sem ordenacao         %8.2f x\n",
+                usPisoSemOrdem > 0 ? usSemFiltro / usPisoSemOrdem : 0.0);
     std::printf("    com filtro / sem filtro            %8.2f x (meta: <= 2)\n",
                 usSemFiltro > 0 ? usComFiltro / usSemFiltro : 0.0);
     return semFiltro.completo && comFiltro.completo ? 0 : 2;

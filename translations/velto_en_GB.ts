@@ -476,6 +476,18 @@ Detalhes: </source>
         <translation>Error retrieving the latest occurrence video.
 Details: </translation>
     </message>
+    <message>
+        <source>Obtendo o vídeo da ocorrência...</source>
+        <translation>Fetching the occurrence video...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vídeo da ocorrência</source>
+        <translation>Occurrence video</translation>
+    </message>
 </context>
 <context>
     <name>cliConf</name>

@@ -476,6 +476,18 @@ Detalhes: </source>
         <translation>Error al obtener el último video de la ocurrencia.
 Detalles: </translation>
     </message>
+    <message>
+        <source>Obtendo o vídeo da ocorrência...</source>
+        <translation>Obteniendo el video de la ocurrencia...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Vídeo da ocorrência</source>
+        <translation>Video de la ocurrencia</translation>
+    </message>
 </context>
 <context>
     <name>cliConf</name>

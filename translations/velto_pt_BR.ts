@@ -476,6 +476,18 @@ Detalhes: </source>
         <translation>Erro ao obter ultimo video de ocorrencia.
 Detalhes: </translation>
     </message>
+    <message>
+        <source>Obtendo o vídeo da ocorrência...</source>
+        <translation>Obtendo o vídeo da ocorrência...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Vídeo da ocorrência</source>
+        <translation>Vídeo da ocorrência</translation>
+    </message>
 </context>
 <context>
     <name>cliConf</name>

@@ -132,6 +132,8 @@ signals:
     void mascaramentoEntradas(QObject *solicitante, uint32_t);
     void mascaramentoSaidas(QObject *solicitante, uint32_t);
     void verMapa(double, double, bool);
+    // The grid filtered itself by this text (the map command's plate): the filter box shows it.
+    void filtroDefinido(const QString &texto);
     void relatorioPosicoes(QObject *solicitante, uint32_t, QString, QString, uint16_t);
     void bloquear(QObject *solicitante, uint32_t);
     void desbloquear(QObject *solicitante, uint32_t);
@@ -525,6 +527,28 @@ private:
     void requisitarImagemCamera(const QString &titulo, uint8_t destino);
 
     void renovarPosicoesLinhas(int primeira, int ultima);
+    // Holds a row's items out of the table while one update writes them, when the grid is
+    // sorted by a column such an update can write. Put back, the row takes its sorted place
+    // once, with its cells all written: Qt re-sorts a row at each write to the sorted column,
+    // and the next write would otherwise land in whichever row moved into its place.
+    class EdicaoLinha
+    {
+    public:
+        EdicaoLinha(tabelaMonitor &grade, int linha);
+        ~EdicaoLinha();
+        EdicaoLinha(const EdicaoLinha &) = delete;
+        EdicaoLinha &operator=(const EdicaoLinha &) = delete;
+        // Puts the row back; returns the row it stands at then.
+        int devolver();
+
+    private:
+        tabelaMonitor &m_grade;
+        int m_linha;
+        bool m_ativa;
+    };
+    int linhaEmEdicao = -1;
+    std::array<QTableWidgetItem *, QuantidadeColunas> itensEmEdicao{};
+    QTableWidgetItem *itemModelo(int linha, int colunaModelo) const;
     QTableWidgetItem *itemCelula(int linha, int coluna) const;
     QTableWidgetItem *garantirItem(int linha, int coluna);
     void escreverCelula(int linha, int coluna, const QString &texto);

@@ -299,7 +299,7 @@ void tabelaMonitor::escreverVideo(uint32_t veioid, int linha)
         return;
     }
     celula->setToolTip(dica);
-    const QRect area = visualItemRect(celula);
+    const QRect area = visualRect(model()->index(linha, indiceColuna[ColVideo]));
     const QPoint ponteiro = viewport()->mapFromGlobal(QCursor::pos());
     if (viewport()->underMouse() && area.contains(ponteiro))
         QToolTip::showText(QCursor::pos(), dica, viewport(), area);
@@ -330,21 +330,24 @@ void tabelaMonitor::insVeiculo_posicao(dadosVeiculo_posicao pos)
             ++perfil.missingRows;
         return;
     }
-    // Cells are written with sorting left as it is: turning it back on would sort the whole
-    // table for each position. A write to the sorted column moves only this row, so the row
-    // is found again by its key afterwards.
-    escreverCelulasPosicao(pos, linha, true);
-    linha = buscarLinhaVeiculo(pos.getVeioid());
+    // Sorting stays on, but the row is out of the table while its cells are written and takes
+    // its sorted place once, when it is put back: turning sorting off and on again would sort
+    // the whole table for each position.
     {
-        Cronometro cronometro(perfilDetalhado, perfil.driverMs);
-        const uint32_t login = pos.getMotoristaLogin();
-        escreverCelula(linha, ColMotorista,
-                       login != 0 ? getMotorista(long(login), long(pos.getVeioid())) : QString());
-    }
-    linha = buscarLinhaVeiculo(pos.getVeioid());
-    if (atualizacaoHabilitada) {
-        Cronometro cronometro(perfilDetalhado, perfil.repaintMs);
-        repintarLinha(linha);
+        EdicaoLinha edicao(*this, linha);
+        escreverCelulasPosicao(pos, linha, true);
+        {
+            Cronometro cronometro(perfilDetalhado, perfil.driverMs);
+            const uint32_t login = pos.getMotoristaLogin();
+            escreverCelula(linha, ColMotorista,
+                           login != 0 ? getMotorista(long(login), long(pos.getVeioid()))
+                                      : QString());
+        }
+        if (atualizacaoHabilitada) {
+            Cronometro cronometro(perfilDetalhado, perfil.repaintMs);
+            repintarLinha(linha);
+        }
+        linha = edicao.devolver();
     }
     Cronometro cronometro(perfilDetalhado, perfil.filterMs);
     reaplicarFiltros(linha);

@@ -10,9 +10,11 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The header texts in column order; translated in the grid's own context.
@@ -146,19 +148,109 @@ void tabelaMonitor::ajustarTamLinhas(bool ajustar)
 
 // --- cells and the row index
 
+QTableWidgetItem *tabelaMonitor::itemModelo(int linha, int colunaModelo) const
+{
+    if (linha == linhaEmEdicao && colunaModelo >= 0 && colunaModelo < QuantidadeColunas)
+        return itensEmEdicao[size_t(colunaModelo)];
+    return item(linha, colunaModelo);
+}
+
 QTableWidgetItem *tabelaMonitor::itemCelula(int linha, int coluna) const
 {
-    return item(linha, indiceColuna[coluna]);
+    return itemModelo(linha, indiceColuna[coluna]);
 }
 
 QTableWidgetItem *tabelaMonitor::garantirItem(int linha, int coluna)
 {
     QTableWidgetItem *celula = itemCelula(linha, coluna);
-    if (!celula) {
-        celula = new QTableWidgetItem;
+    if (celula)
+        return celula;
+    celula = new QTableWidgetItem;
+    if (linha == linhaEmEdicao)
+        itensEmEdicao[size_t(indiceColuna[coluna])] = celula;
+    else
         setItem(linha, indiceColuna[coluna], celula);
-    }
     return celula;
+}
+
+// --- a row written out of the table
+
+tabelaMonitor::EdicaoLinha::EdicaoLinha(tabelaMonitor &grade, int linha)
+    : m_grade(grade)
+    , m_linha(linha)
+    , m_ativa(linha >= 0 && linha < grade.rowCount() && grade.linhaEmEdicao < 0
+              && grade.isSortingEnabled()
+              && grade.horizontalHeader()->sortIndicatorSection()
+                     != grade.indiceColuna[ColPlaca])
+{
+    if (!m_ativa)
+        return;
+    // Taken by place, the items need no search for where they stand, and detached, their
+    // writes neither signal nor re-sort. The sorted column's item stays in the table and a
+    // copy takes the writes: put back whole, it would move the row among equal keys.
+    const int ordenada = grade.horizontalHeader()->sortIndicatorSection();
+    const QSignalBlocker bloqueio(grade.model());
+    for (int coluna = 0; coluna < QuantidadeColunas; ++coluna) {
+        QTableWidgetItem *celula = grade.item(linha, coluna);
+        if (coluna != ordenada)
+            celula = grade.takeItem(linha, coluna);
+        else if (celula)
+            celula = celula->clone();
+        grade.itensEmEdicao[size_t(coluna)] = celula;
+    }
+    grade.linhaEmEdicao = linha;
+}
+
+tabelaMonitor::EdicaoLinha::~EdicaoLinha()
+{
+    devolver();
+}
+
+int tabelaMonitor::EdicaoLinha::devolver()
+{
+    if (!m_ativa)
+        return m_linha;
+    m_ativa = false;
+    tabelaMonitor &grade = m_grade;
+    const uint32_t veioid = grade.veiculoDaLinha(m_linha);
+    grade.linhaEmEdicao = -1;
+    const int ordenada = grade.horizontalHeader()->sortIndicatorSection();
+    QTableWidgetItem *chaveOrdem = nullptr;
+    {
+        const QSignalBlocker bloqueio(grade.model());
+        for (int coluna = 0; coluna < QuantidadeColunas; ++coluna) {
+            QTableWidgetItem *celula = std::exchange(grade.itensEmEdicao[size_t(coluna)], nullptr);
+            if (coluna == ordenada)
+                chaveOrdem = celula;
+            else if (celula)
+                grade.setItem(m_linha, coluna, celula);
+        }
+    }
+    // The sorted column last: a new key moves the row, telling the view, and the persistent
+    // index follows the row there; the same key leaves it where it is.
+    QAbstractItemModel *modelo = grade.model();
+    const QPersistentModelIndex lugar(modelo->index(m_linha, 0));
+    QTableWidgetItem *original = ordenada >= 0 ? grade.item(m_linha, ordenada) : nullptr;
+    if (chaveOrdem && original && chaveOrdem->text() == original->text()) {
+        for (int papel : {int(Qt::DecorationRole), int(Qt::ToolTipRole), int(Qt::BackgroundRole),
+                          int(Qt::ForegroundRole), int(Qt::UserRole), Qt::UserRole + 1}) {
+            const QVariant valor = chaveOrdem->data(papel);
+            if (original->data(papel) != valor)
+                original->setData(papel, valor);
+        }
+        delete chaveOrdem;
+    } else if (chaveOrdem) {
+        grade.setItem(m_linha, ordenada, chaveOrdem);
+    }
+    const int nova = lugar.isValid() ? lugar.row() : grade.buscarLinhaVeiculo(veioid);
+    if (ordenada > 0)
+        emit modelo->dataChanged(modelo->index(nova, 0), modelo->index(nova, ordenada - 1));
+    if (ordenada < QuantidadeColunas - 1)
+        emit modelo->dataChanged(modelo->index(nova, ordenada + 1),
+                                 modelo->index(nova, QuantidadeColunas - 1));
+    grade.indexarLinha(veioid, nova);
+    m_linha = nova;
+    return nova;
 }
 
 void tabelaMonitor::escreverCelula(int linha, int coluna, const QString &texto)
@@ -196,13 +288,20 @@ int tabelaMonitor::buscarLinhaVeiculo(uint32_t veioid)
     const auto registro = indiceLinhas.constFind(veioid);
     if (registro == indiceLinhas.constEnd())
         return -1;
-    const int linha = registro.value();
-    if (linha >= 0 && linha < rowCount() && veiculoDaLinha(linha) == veioid)
-        return linha;
-    for (int i = 0; i < rowCount(); ++i) {
-        if (veiculoDaLinha(i) == veioid) {
-            indiceLinhas.insert(veioid, i);
-            return i;
+    // A row moved by a sort shifts the rows it passes by one place each: the search goes
+    // outward from the recorded place, where the row nearly always still is or is near.
+    const int total = rowCount();
+    const int palpite = std::clamp(registro.value(), 0, std::max(total - 1, 0));
+    for (int distancia = 0; distancia < total; ++distancia) {
+        const int abaixo = palpite + distancia;
+        const int acima = palpite - distancia;
+        if (abaixo >= total && acima < 0)
+            break;
+        for (int linha : {abaixo, acima}) {
+            if (linha >= 0 && linha < total && veiculoDaLinha(linha) == veioid) {
+                indiceLinhas.insert(veioid, linha);
+                return linha;
+            }
         }
     }
     indiceLinhas.remove(veioid);
@@ -328,7 +427,7 @@ void tabelaMonitor::limpar()
 bool tabelaMonitor::linhaContemTexto(int linha, const QString &texto) const
 {
     for (int coluna = 0; coluna < columnCount(); ++coluna) {
-        const QTableWidgetItem *celula = item(linha, coluna);
+        const QTableWidgetItem *celula = itemModelo(linha, coluna);
         if (celula && celula->text().contains(texto, Qt::CaseInsensitive))
             return true;
     }
@@ -343,7 +442,7 @@ bool tabelaMonitor::linhaPassaFiltrosColuna(int linha) const
         const QLineEdit *edicao = filtrosColuna->at(coluna);
         if (!edicao || edicao->text().isEmpty())
             continue;
-        const QTableWidgetItem *celula = item(linha, coluna);
+        const QTableWidgetItem *celula = itemModelo(linha, coluna);
         const QString texto = celula ? celula->text() : QString();
         if (!texto.contains(edicao->text(), Qt::CaseInsensitive))
             return false;

@@ -153,7 +153,7 @@ void tabelaMonitor::pintarLinha(int linha, const QBrush &pincel)
     if (linha < 0 || linha >= rowCount())
         return;
     for (int coluna = 0; coluna < columnCount(); ++coluna)
-        pintarItem(item(linha, coluna), pincel);
+        pintarItem(itemModelo(linha, coluna), pincel);
 }
 
 int64_t tabelaMonitor::limiteSemSinal() const
@@ -218,11 +218,7 @@ void tabelaMonitor::repintarLinha(int linha)
 // more than one occurrence before, which keeps its colour.
 void tabelaMonitor::aplicarContagemOcorrencias(int linha, int n)
 {
-    QTableWidgetItem *alertas = takeItem(linha, indiceColuna[ColAlertas]);
-    if (!alertas)
-        alertas = new QTableWidgetItem;
-    alertas->setText(QString::number(n));
-    setItem(linha, indiceColuna[ColAlertas], alertas);
+    garantirItem(linha, ColAlertas)->setText(QString::number(n));
     if (n > 1)
         return;
     const QBrush pincel
@@ -233,12 +229,12 @@ void tabelaMonitor::aplicarContagemOcorrencias(int linha, int n)
 void tabelaMonitor::insOcorrencia(dadosOcorrencia oco)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    const bool ordenacao = isSortingEnabled();
-    if (ordenacao)
-        setSortingEnabled(false);
     tocarSomOcorrencia(int(oco.getEveoid()));
     const int linha = conf ? buscarLinhaVeiculo(oco.getVeioid()) : -1;
     if (linha >= 0) {
+        // The row's cells are written out of the table and it takes its sorted place once:
+        // the same outcome as sorting off and on again, without sorting the whole table.
+        EdicaoLinha edicao(*this, linha);
         const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(oco.getVeioid());
         const dadosOcorrencia macro = conf->getUltimaMacro(oco.getVeioid());
         garantirItem(linha, ColMacro)
@@ -250,8 +246,6 @@ void tabelaMonitor::insOcorrencia(dadosOcorrencia oco)
         aplicarContagemOcorrencias(linha, anterior + 1);
         atualizarLinhaPosicao(pos, linha);
     }
-    if (ordenacao)
-        setSortingEnabled(true);
 }
 
 void tabelaMonitor::atualizarOcorrencia(dadosOcorrencia &oco)
@@ -263,6 +257,8 @@ void tabelaMonitor::atualizarOcorrencia(dadosOcorrencia &oco)
     const int linha = buscarLinhaVeiculo(oco.getVeioid());
     if (linha < 0)
         return;
+    // Under a sort by "Alertas" the new count would move the row before its colour is set.
+    EdicaoLinha edicao(*this, linha);
     aplicarContagemOcorrencias(linha, conf->getOcorrencias(oco.getVeioid()).size());
     const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(oco.getVeioid());
     if (pos.getLatitude() != 0.0)

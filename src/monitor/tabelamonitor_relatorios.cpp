@@ -72,7 +72,9 @@ void tabelaMonitor::cmdVerMapa()
         return;
     const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(alvo->veioid);
     emit verMapa(pos.getLatitude(), pos.getLongitude(), true);
-    filtrar(conf->getVeiculo(alvo->veioid).getPlaca());
+    const QString placa = conf->getVeiculo(alvo->veioid).getPlaca();
+    filtrar(placa);
+    emit filtroDefinido(placa);
 }
 
 // The three period reports share one dialog. Every period is typed in the session's time zone

@@ -49,6 +49,12 @@ size_t acumular(char *dados, size_t tamanho, size_t quantidade, void *destino)
     return total;
 }
 
+// Non-zero stops the transfer.
+int verificarCancelamento(void *cancelado, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic<bool> *>(cancelado)->load() ? 1 : 0;
+}
+
 void gravarErro(QString *error, const QString &texto)
 {
     if (error)
@@ -126,7 +132,8 @@ QString erroTransferencia(CURL *sessao, CURLcode codigo, const char *mensagem)
 } // namespace
 
 bool WinHttpHelper::httpGet(const QString &url, const Cabecalhos &headers, QByteArray *body,
-                            QString *error, int *status, const ProxyConfig &proxy)
+                            QString *error, int *status, const ProxyConfig &proxy,
+                            const std::atomic<bool> *cancelado)
 {
     if (body)
         body->clear();
@@ -166,6 +173,12 @@ bool WinHttpHelper::httpGet(const QString &url, const Cabecalhos &headers, QByte
     curl_easy_setopt(s, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(s, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(s, CURLOPT_MAXREDIRS, 10L);
+    if (cancelado) {
+        curl_easy_setopt(s, CURLOPT_XFERINFOFUNCTION, &verificarCancelamento);
+        curl_easy_setopt(s, CURLOPT_XFERINFODATA,
+                         const_cast<void *>(static_cast<const void *>(cancelado)));
+        curl_easy_setopt(s, CURLOPT_NOPROGRESS, 0L);
+    }
     // The system's trust store, unless the environment names another bundle (OpenSSL's own
     // variable), as for every program on this platform.
     const QByteArray certificados = qgetenv("SSL_CERT_FILE");

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 
 // One synchronous HTTP or HTTPS GET that returns the whole body, directly or through a named
@@ -33,9 +34,11 @@ public:
 
     // True when the body was read to its end, whatever the HTTP status (an error page is a
     // body too). Each output may be null. On failure the body stays empty and *error names
-    // the step that failed.
+    // the step that failed. Another thread may set *cancelado: the transfer then stops at its
+    // next progress check (within about a second) and fails.
     static bool httpGet(const QString &url, const Cabecalhos &headers, QByteArray *body,
-                        QString *error, int *status, const ProxyConfig &proxy);
+                        QString *error, int *status, const ProxyConfig &proxy,
+                        const std::atomic<bool> *cancelado = nullptr);
 };
 
 using ConfiguracaoProxyHttp = WinHttpHelper::ProxyConfig;

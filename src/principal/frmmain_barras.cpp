@@ -137,6 +137,15 @@ void frmMain::criarBarraFiltro()
     connect(mostrarTudo, &QToolButton::clicked, this, &frmMain::limparFiltros);
     connect(mostrarTudo, &QToolButton::clicked, m_filtroColunas,
             &FilteredTableWidget::limparFiltros);
+    // A filter the grid set itself shows in the box, the bar open, where the operator sees that
+    // rows are hidden and clears it as any other.
+    connect(m_tabelaMonitor, &tabelaMonitor::filtroDefinido, this, [this](const QString &texto) {
+        m_caixaFiltro->setText(texto);
+        if (QAction *acao = acaoComando(NomeAcao::Filtro)) {
+            acao->setChecked(true);
+            processarFiltros();
+        }
+    });
     for (const char *nome : {NomeAcao::Filtro, NomeAcao::FiltroColunas}) {
         if (QAction *acao = acaoComando(nome))
             connect(acao, &QAction::triggered, this, &frmMain::processarFiltros);

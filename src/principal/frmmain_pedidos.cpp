@@ -189,6 +189,10 @@ void ligacoes::pedidos(tabelaMonitor *emissor, tcpClient *principal)
                      &tcpClient::getGruposFeriados);
     QObject::connect(emissor, &tabelaMonitor::getGrupoMotoristas, principal,
                      &tcpClient::getGrupoMotoristas);
+    // The grid's start-up request of the driver groups under its other name: the same request
+    // and the same answer.
+    QObject::connect(emissor, &tabelaMonitor::getGrupoMotorista, principal,
+                     &tcpClient::getGrupoMotoristas);
     QObject::connect(emissor, &tabelaMonitor::getLayoutRotograma, principal,
                      &tcpClient::getLayoutRotograma);
     QObject::connect(emissor, &tabelaMonitor::bloquear, principal, &tcpClient::bloquear);

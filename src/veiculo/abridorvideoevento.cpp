@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QUrl>
 #include <QUuid>
 #include <QWidget>
@@ -71,10 +72,14 @@ abridorVideoEvento::abridorVideoEvento(cliConf *conf, QWidget *parent, const QSt
     , conf(conf)
     , janela(parent)
     , prefixoPerfil(prefixoPerfil)
-{}
+    , m_requisicao(new RequisicaoHttp(this))
+{
+    connect(m_requisicao, &RequisicaoHttp::concluida, this, &abridorVideoEvento::paginaRecebida);
+}
 
 abridorVideoEvento::~abridorVideoEvento()
 {
+    fecharProgresso();
     removerArquivos();
 }
 
@@ -171,23 +176,66 @@ bool abridorVideoEvento::buscarEMostrar(const QString &videoId)
     proxy.usuario = conf->getProxyUsuario();
     proxy.senha = conf->getProxySenha();
 
-    QByteArray pagina;
-    QString erro;
-    if (!WinHttpHelper::httpGet(url, cabecalhos, &pagina, &erro, nullptr, proxy)) {
-        avisar(erro);
-        return false;
-    }
-    if (pagina.isEmpty()) {
-        avisar(tr("html vazio"));
-        return false;
-    }
-    const QString arquivo = salvarPagina(pagina, &erro);
-    if (arquivo.isEmpty()) {
-        avisar(erro);
-        return false;
-    }
-    mostrarPagina(QUrl::fromLocalFile(arquivo));
+    m_requisicao->iniciar(url, cabecalhos, proxy);
+    mostrarProgresso();
     return true;
+}
+
+void abridorVideoEvento::paginaRecebida(const RequisicaoHttp::Resultado &resultado)
+{
+    fecharProgresso();
+    QString erro = resultado.erro;
+    if (!resultado.ok) {
+        avisar(erro);
+    } else if (resultado.corpo.isEmpty()) {
+        avisar(tr("html vazio"));
+    } else {
+        const QString arquivo = salvarPagina(resultado.corpo, &erro);
+        if (arquivo.isEmpty())
+            avisar(erro);
+        else
+            mostrarPagina(QUrl::fromLocalFile(arquivo));
+    }
+    emit buscaTerminada();
+}
+
+void abridorVideoEvento::cancelarBusca()
+{
+    if (!m_requisicao->emAndamento())
+        return;
+    VELTO_LOG(SDebug::Metodos, "busca do video cancelada\n");
+    m_requisicao->cancelar();
+    fecharProgresso();
+    emit buscaTerminada();
+}
+
+// Not modal: the grid, the map and the alarms go on while the page is on its way.
+void abridorVideoEvento::mostrarProgresso()
+{
+    if (!m_progresso) {
+        m_progresso = new QProgressDialog(tr("Obtendo o vídeo da ocorrência..."),
+                                          tr("Cancelar"), 0, 0, janela);
+        m_progresso->setObjectName(QStringLiteral("progressoVideo"));
+        m_progresso->setWindowTitle(tr("Vídeo da ocorrência"));
+        m_progresso->setWindowModality(Qt::NonModal);
+        m_progresso->setAutoClose(false);
+        m_progresso->setAutoReset(false);
+        m_progresso->setMinimumDuration(0);
+        connect(m_progresso, &QProgressDialog::canceled, this,
+                &abridorVideoEvento::cancelarBusca);
+    }
+    m_progresso->show();
+}
+
+void abridorVideoEvento::fecharProgresso()
+{
+    if (!m_progresso)
+        return;
+    QProgressDialog *progresso = m_progresso;
+    m_progresso.clear();
+    progresso->disconnect(this);
+    progresso->hide();
+    progresso->deleteLater();
 }
 
 QString abridorVideoEvento::salvarPagina(const QByteArray &pagina, QString *erro)

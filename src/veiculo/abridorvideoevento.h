@@ -1,9 +1,13 @@
 #pragma once
 
+#include "plataforma/requisicaohttp.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+class QProgressDialog;
 class QUrl;
 class QWidget;
 class cliConf;
@@ -12,8 +16,10 @@ class cliConf;
 // session's video token, saves the page in the temporary folder and shows it in a browser
 // window of its own. A stale token is renewed first through the session model, and the last
 // video asked for opens when the new token arrives (its owner forwards the session model's
-// sigVideoTokenAtualizado to onVideoTokenAtualizado). The pages and the browsers' profile
-// folders it made are removed when it is destroyed, that is when its window goes.
+// sigVideoTokenAtualizado to onVideoTokenAtualizado). The page is fetched off the GUI thread
+// (it may take up to a minute), under a progress box whose "Cancelar" ends the wait. The pages
+// and the browsers' profile folders it made are removed when it is destroyed, that is when its
+// window goes.
 class abridorVideoEvento : public QObject
 {
     Q_OBJECT
@@ -24,10 +30,12 @@ public:
                        const QString &prefixoPerfil = QStringLiteral("tm_browser_"));
     ~abridorVideoEvento() override;
 
-    // The video of a reference, with or without the "videoevento://" prefix. True when its
-    // page was saved and handed to a browser; false otherwise, also while a new token is
-    // awaited.
+    // The video of a reference, with or without the "videoevento://" prefix. True when the
+    // fetch of its page started (buscaTerminada() tells its end); false otherwise, also while
+    // a new token is awaited. A fetch under way gives way to the newer one.
     bool abrir(const QString &videoId);
+    bool buscando() const { return m_requisicao->emAndamento(); }
+    void cancelarBusca();
 
     // Starts one browser window with a profile folder of its own; true when it started.
     bool abrirNavegadorApp(const QString &programa, const QStringList &argumentos);
@@ -43,10 +51,17 @@ public:
 public slots:
     void onVideoTokenAtualizado();
 
+signals:
+    // A fetch ended: its page shown, its failure told, or cancelled.
+    void buscaTerminada();
+
 private:
     void pedirToken(const QString &videoId);
     QStringList faltasToken() const;
     bool buscarEMostrar(const QString &videoId);
+    void paginaRecebida(const RequisicaoHttp::Resultado &resultado);
+    void mostrarProgresso();
+    void fecharProgresso();
     QString salvarPagina(const QByteArray &pagina, QString *erro);
     void mostrarPagina(const QUrl &pagina);
     void avisar(const QString &detalhes);
@@ -64,4 +79,6 @@ private:
     int tokensInutilizaveis = 0;
     QStringList pastasPerfilNavegador;
     QStringList paginasVideo;
+    RequisicaoHttp *m_requisicao = nullptr;
+    QPointer<QProgressDialog> m_progresso;
 };

@@ -25,12 +25,15 @@ struct Posicao
     QString rua = QStringLiteral("Rua Um");
     uint8_t velocidade = 60;
     uint8_t ignicao = 1;
+    QString municipio = QStringLiteral("São Paulo");
+    double latitude = -23.5;
+    double longitude = -46.25;
 
     dadosVeiculo_posicao registro() const
     {
         return dadosVeiculo_posicao(
-            veioid, data, velocidade, ignicao, 0, 12, -23.5, -46.25, QStringLiteral("Brasil"),
-            QStringLiteral("SP"), QStringLiteral("São Paulo"), rua, QStringLiteral("Centro"), 14,
+            veioid, data, velocidade, ignicao, 0, 12, latitude, longitude, QStringLiteral("Brasil"),
+            QStringLiteral("SP"), municipio, rua, QStringLiteral("Centro"), 14,
             satelite, 1, QStringLiteral("Ponto"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
             0, 0, 0, 1, hodometro, horimetro, QStringLiteral("1500"), temperatura1,
             QStringLiteral("21"), QStringLiteral("22"), pontoCodigo, pontoDistancia, pontoGraus,

@@ -4,9 +4,15 @@
 #include "suporte/executor.h"
 #include "suporte/navegadorfalso.h"
 #include "suporte/paginavideo.h"
+#include "suporte/pulsolaco.h"
 #include "suporte/respondedordialogos.h"
+#include "veiculo/abridorvideoevento.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -40,10 +46,19 @@ private slots:
     void paginaDeErroMostrada();
     void semNavegadorUsaODesktop();
     void gradeSemSessao();
+    void paginaLentaNaoParaOLaco();
+    void cancelarEncerraAEspera();
 
 private:
     QTableWidgetItem *celulaVideo(const QString &referencia, int estado);
+    // The double click alone; clicarVideo also waits for the fetch it started to end.
+    void dispararVideo(const QString &referencia, int estado = 4);
     void clicarVideo(const QString &referencia, int estado = 4);
+    void esperarBusca();
+    QProgressDialog *progresso() const
+    {
+        return m_grade->tabela->findChild<QProgressDialog *>(QStringLiteral("progressoVideo"));
+    }
     QString endpoint() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_pagina.porta()); }
     QStringList arquivos(const QString &filtro) const
     {
@@ -103,12 +118,26 @@ QTableWidgetItem *TesteVideoGrade::celulaVideo(const QString &referencia, int es
     return celula;
 }
 
-void TesteVideoGrade::clicarVideo(const QString &referencia, int estado)
+void TesteVideoGrade::dispararVideo(const QString &referencia, int estado)
 {
     tabelaMonitor &tabela = *m_grade->tabela;
     QTableWidgetItem *celula = celulaVideo(referencia, estado);
     tabela.setCurrentItem(celula);
     emit tabela.itemDoubleClicked(celula);
+}
+
+void TesteVideoGrade::clicarVideo(const QString &referencia, int estado)
+{
+    dispararVideo(referencia, estado);
+    esperarBusca();
+}
+
+// The page is fetched off the GUI thread: its outcome comes with the event loop.
+void TesteVideoGrade::esperarBusca()
+{
+    const auto *abridor = m_grade->tabela->findChild<abridorVideoEvento *>();
+    if (abridor)
+        QTRY_VERIFY_WITH_TIMEOUT(!abridor->buscando(), 20000);
 }
 
 QStringList TesteVideoGrade::avisos() const
@@ -206,6 +235,7 @@ void TesteVideoGrade::referenciaETokenNoPedido()
                                        QStringLiteral("  ") + endpoint() + sufixoEndpoint);
     const int antes = m_pagina.pedidos(0).size();
     m_grade->tabela->abrirVideoPorRef(referencia);
+    esperarBusca();
     const QList<QJsonObject> pedidos = m_pagina.pedidos(antes + 1);
     QCOMPARE(pedidos.size(), antes + 1);
     QCOMPARE(pedidos.last().value("caminho").toString(), caminho);
@@ -270,6 +300,7 @@ void TesteVideoGrade::tokenExpiradoPedeUmaVez()
         clicarVideo(QLatin1String(id));
     QCOMPARE(token.size(), 2);
     conf.setVideoToken(QStringLiteral("novo"), QStringLiteral("Bearer"), VALIDADE, endpoint());
+    esperarBusca();
     const QList<QJsonObject> pedidos = m_pagina.pedidos(antes + 1);
     QCOMPARE(pedidos.size(), antes + 1);
     QCOMPARE(pedidos.last().value("caminho").toString(), QStringLiteral("/video_viewer/6"));
@@ -380,6 +411,60 @@ void TesteVideoGrade::gradeSemSessao()
     m_respondedor->responder(QStringLiteral("Erro"), QStringLiteral("OK"));
     semSessao.abrirVideoPorRef(QStringLiteral("videoevento://77"));
     QCOMPARE(avisos(), QStringList{PREFIXO_AVISO});
+}
+
+// A page that takes 5 s: the loop keeps turning (a 10 ms timer never waits long), the
+// operator sees the fetch under way, and the page then opens as any other.
+void TesteVideoGrade::paginaLentaNaoParaOLaco()
+{
+    m_grade->sessao.conf.setVideoToken(QStringLiteral("t"), QStringLiteral("Bearer"), VALIDADE,
+                                       endpoint() + QStringLiteral("/lento/5000"));
+    const PulsoLaco pulso;
+    QElapsedTimer relogio;
+    relogio.start();
+    dispararVideo(QStringLiteral("videoevento://77"));
+    QVERIFY2(relogio.elapsed() < 1000, qPrintable(QString::number(relogio.elapsed())));
+    QVERIFY(progresso());
+    QVERIFY(progresso()->isVisible());
+    QVERIFY(!progresso()->isModal());
+    auto *abridor = m_grade->tabela->findChild<abridorVideoEvento *>();
+    QSignalSpy fim(abridor, &abridorVideoEvento::buscaTerminada);
+    QVERIFY(fim.wait(20000));
+    QVERIFY(relogio.elapsed() >= 4900);
+    QVERIFY2(pulso.maiorIntervaloMs() < 500, qPrintable(QString::number(pulso.maiorIntervaloMs())));
+    QVERIFY(pulso.batidas() > 200);
+    QVERIFY(!progresso() || !progresso()->isVisible());
+    QCOMPARE(m_navegador->inicios().size(), 1);
+    QCOMPARE(arquivos(QStringLiteral("velto_video_*.html")).size(), 1);
+    QVERIFY(avisos().isEmpty());
+}
+
+// "Cancelar" ends the wait at once; the answer that comes later opens nothing.
+void TesteVideoGrade::cancelarEncerraAEspera()
+{
+    m_grade->sessao.conf.setVideoToken(QStringLiteral("t"), QStringLiteral("Bearer"), VALIDADE,
+                                       endpoint() + QStringLiteral("/lento/2000"));
+    const int antes = m_pagina.pedidos(0).size();
+    dispararVideo(QStringLiteral("videoevento://77"));
+    QCOMPARE(m_pagina.pedidos(antes + 1).size(), antes + 1);
+    auto *abridor = m_grade->tabela->findChild<abridorVideoEvento *>();
+    QVERIFY(abridor->buscando());
+    QSignalSpy fim(abridor, &abridorVideoEvento::buscaTerminada);
+    QPointer<QProgressDialog> caixa = progresso();
+    QVERIFY(caixa);
+    QPushButton *cancelar = caixa->findChild<QPushButton *>();
+    QVERIFY(cancelar);
+    QCOMPARE(cancelar->text(), QStringLiteral("Cancelar"));
+    cancelar->click();
+    QCOMPARE(fim.count(), 1);
+    QVERIFY(!abridor->buscando());
+    QVERIFY(!caixa || !caixa->isVisible());
+    // Past the time the page takes, nothing came of it.
+    QTest::qWait(2500);
+    QCOMPARE(fim.count(), 1);
+    QCOMPARE(m_navegador->inicios(0).size(), 0);
+    QVERIFY(arquivos(QStringLiteral("velto_video_*")).isEmpty());
+    QVERIFY(avisos().isEmpty());
 }
 
 VELTO_REGISTRAR_TESTE(TesteVideoGrade)

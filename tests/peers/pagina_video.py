@@ -8,6 +8,7 @@ Prints the port it listens on (127.0.0.1), then one JSON line per request it rec
 
 As the service: paths under "/vazio" answer 200 with an empty body, under "/status/N" N
 with an error page, anything else 200 with a page that repeats the request's path and headers.
+Paths under "/lento/MS" wait MS milliseconds before that page (a slow service).
 With --recusar-proxy every request (CONNECT included) gets 407 and the body "recusado N",
 N counting the requests so far. With a certificate and key it speaks HTTPS.
 """
@@ -18,6 +19,7 @@ import re
 import ssl
 import sys
 import threading
+import time
 
 contador_lock = threading.Lock()
 contador = [0]
@@ -62,6 +64,9 @@ class Servico(http.server.BaseHTTPRequestHandler):
             self.responder(407, ("recusado %d" % n).encode(),
                            [("Proxy-Authenticate", 'Basic realm="teste"')])
             return
+        lento = re.match(r"/lento/(\d+)", self.path)
+        if lento:
+            time.sleep(int(lento.group(1)) / 1000.0)
         if self.path == "/vazio" or self.path.startswith("/vazio/"):
             self.responder(200, b"")
             return

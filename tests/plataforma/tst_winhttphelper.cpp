@@ -1,13 +1,19 @@
+#include "plataforma/requisicaohttp.h"
 #include "plataforma/winhttphelper.h"
 
 #include "suporte/executor.h"
 #include "suporte/paginavideo.h"
 #include "suporte/proxyautenticado.h"
+#include "suporte/pulsolaco.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <thread>
 
 class TesteWinHttpHelper : public QObject
 {
@@ -22,6 +28,9 @@ private slots:
     void statusDeErroTrazAPagina();
     void corpoVazio();
     void semServidor();
+    void cancelamentoInterrompe();
+    void requisicaoNaoParaOLaco();
+    void requisicaoCancelada();
     void proxyRecusaUmReenvio();
     void proxyComCredenciais();
     void proxyHabilitadoSemHost();
@@ -146,6 +155,62 @@ void TesteWinHttpHelper::semServidor()
     QVERIFY2(r.erro.startsWith(QStringLiteral("WinHttpSendRequest falhou: ")), qPrintable(r.erro));
     QVERIFY2(r.erro.contains(QStringLiteral("(curl ")), qPrintable(r.erro));
     QCOMPARE(r.status, 0);
+}
+
+// A flag set by another thread stops a transfer that waits on a slow answer.
+void TesteWinHttpHelper::cancelamentoInterrompe()
+{
+    const int antes = m_pagina.pedidos(0).size();
+    std::atomic<bool> cancelado{false};
+    Resultado r;
+    QElapsedTimer relogio;
+    relogio.start();
+    std::thread trabalho([&] {
+        r.ok = WinHttpHelper::httpGet(m_base + QStringLiteral("/lento/5000/video"), {}, &r.corpo,
+                                      &r.erro, &r.status, {}, &cancelado);
+    });
+    QCOMPARE(m_pagina.pedidos(antes + 1).size(), antes + 1);
+    cancelado = true;
+    trabalho.join();
+    QVERIFY(!r.ok);
+    QVERIFY(r.corpo.isEmpty());
+    QVERIFY2(relogio.elapsed() < 4000, qPrintable(QString::number(relogio.elapsed())));
+}
+
+// The event loop of the asking thread turns all through a slow answer, which then arrives.
+void TesteWinHttpHelper::requisicaoNaoParaOLaco()
+{
+    RequisicaoHttp requisicao;
+    QSignalSpy concluida(&requisicao, &RequisicaoHttp::concluida);
+    const PulsoLaco pulso;
+    QElapsedTimer relogio;
+    relogio.start();
+    requisicao.iniciar(m_base + QStringLiteral("/lento/1500/video"),
+                       {{QByteArrayLiteral("Accept"), QByteArrayLiteral("*/*")}}, {});
+    QVERIFY(requisicao.emAndamento());
+    QVERIFY(concluida.wait(15000));
+    QVERIFY(relogio.elapsed() >= 1400);
+    QVERIFY(!requisicao.emAndamento());
+    const auto resultado = concluida.at(0).at(0).value<RequisicaoHttp::Resultado>();
+    QVERIFY(resultado.ok);
+    QCOMPARE(resultado.status, 200);
+    QVERIFY(resultado.corpo.contains("PATH /lento/1500/video"));
+    QVERIFY(resultado.corpo.contains("Accept: */*"));
+    QVERIFY2(pulso.maiorIntervaloMs() < 500, qPrintable(QString::number(pulso.maiorIntervaloMs())));
+    QVERIFY(pulso.batidas() > 50);
+}
+
+// Cancelled, the wait ends at once and the late answer is dropped.
+void TesteWinHttpHelper::requisicaoCancelada()
+{
+    const int antes = m_pagina.pedidos(0).size();
+    RequisicaoHttp requisicao;
+    QSignalSpy concluida(&requisicao, &RequisicaoHttp::concluida);
+    requisicao.iniciar(m_base + QStringLiteral("/lento/1500/video"), {}, {});
+    QCOMPARE(m_pagina.pedidos(antes + 1).size(), antes + 1);
+    requisicao.cancelar();
+    QVERIFY(!requisicao.emAndamento());
+    QVERIFY(!concluida.wait(2500));
 }
 
 void TesteWinHttpHelper::proxyRecusaUmReenvio()

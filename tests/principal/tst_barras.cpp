@@ -197,15 +197,7 @@ private slots:
     // The typed text reaches the grid; "Mostrar tudo" brings every vehicle back.
     void filtroNaGrade()
     {
-        auto *grade = m_janela->findChild<tabelaMonitor *>();
-        for (const auto &[id, placa] : {std::pair<uint32_t, const char *>{1, "AAA-1111"},
-                                        std::pair<uint32_t, const char *>{2, "BBB-2222"}}) {
-            Equipamento equipamento;
-            equipamento.placa = QLatin1String(placa);
-            dadosVeiculo veiculo = fabricarVeiculo(id, equipamento);
-            m_conf->insVeiculo(veiculo);
-            grade->insVeiculo(veiculo);
-        }
+        tabelaMonitor *grade = gradeComVeiculos({"AAA-1111", "BBB-2222"});
         QCOMPARE(grade->rowCount(), 2);
         const auto ocultas = [grade] {
             int total = 0;
@@ -219,6 +211,34 @@ private slots:
         QCOMPARE(ocultas(), 1);
         botao("botaoMostrarTudo")->click();
         QCOMPARE(ocultas(), 0);
+    }
+
+    // "Ver posição no mapa" filters the grid by the plate: the box shows it, the bar opens,
+    // and "Mostrar tudo" empties it and shows every row again.
+    void filtroDoMapaNaCaixa()
+    {
+        tabelaMonitor *grade = gradeComVeiculos({"AAA-1111", "BBB-2222", "CCC-3333"});
+        definir(NomeAcao::Filtro, false);
+        QVERIFY(barra("toolBarFiltro")->isHidden());
+        // The map's picture is not this test's business: without a session its request only
+        // ends in a notice box.
+        QObject::disconnect(grade, &tabelaMonitor::verMapa, nullptr, nullptr);
+        QSignalSpy mapa(grade, &tabelaMonitor::verMapa);
+        grade->setCurrentCell(grade->buscarLinhaVeiculo(2), tabelaMonitor::ColPlaca);
+        grade->cmdVerMapa();
+        QCOMPARE(mapa.count(), 1);
+        QCOMPARE(caixa()->text(), QStringLiteral("BBB-2222"));
+        QVERIFY(!barra("toolBarFiltro")->isHidden());
+        QCOMPARE(paginas()->currentIndex(), 0);
+        QVERIFY(comando(QLatin1String(NomeAcao::Filtro))->isChecked());
+        for (int linha = 0; linha < grade->rowCount(); ++linha)
+            QCOMPARE(grade->isRowHidden(linha), linha != grade->buscarLinhaVeiculo(2));
+
+        botao("botaoMostrarTudo")->click();
+        QVERIFY(caixa()->text().isEmpty());
+        QCOMPARE(grade->getTextoFiltro(), QString());
+        for (int linha = 0; linha < grade->rowCount(); ++linha)
+            QVERIFY(!grade->isRowHidden(linha));
     }
 
     // Both show-all buttons empty the box and the column filters.
@@ -345,6 +365,21 @@ private:
         acao->setChecked(!marcado);
         acao->trigger();
         QCOMPARE(acao->isChecked(), marcado);
+    }
+
+    // The main window's grid with these vehicles, ids 1, 2... in the order given.
+    tabelaMonitor *gradeComVeiculos(std::initializer_list<const char *> placas)
+    {
+        auto *grade = m_janela->findChild<tabelaMonitor *>();
+        uint32_t id = 0;
+        for (const char *placa : placas) {
+            Equipamento equipamento;
+            equipamento.placa = QLatin1String(placa);
+            dadosVeiculo veiculo = fabricarVeiculo(++id, equipamento);
+            m_conf->insVeiculo(veiculo);
+            grade->insVeiculo(veiculo);
+        }
+        return grade;
     }
 
     QLineEdit *caixa() const

@@ -161,6 +161,21 @@ private slots:
         QVERIFY(janela > servidor);
     }
 
+    // The grid's two start-up requests of the driver groups both reach the server, each with
+    // the grid as requester and the groups' command.
+    void gruposDeMotoristasDaGrade()
+    {
+        tabelaMonitor *grade = m_objetos->obj<tabelaMonitor>();
+        for (auto sinal : {&tabelaMonitor::getGrupoMotoristas, &tabelaMonitor::getGrupoMotorista}) {
+            const int antes = m_conf.quantidadeComandos();
+            emit(grade->*sinal)(grade);
+            QCOMPARE(m_conf.quantidadeComandos(), antes + 1);
+            const stComando pedido = m_conf.getComando(uint16_t(antes));
+            QCOMPARE(pedido.nrComando, int32_t(Comando::GetGrupoMotoristas));
+            QCOMPARE(pedido.solicitante, grade);
+        }
+    }
+
     // Only the refusals of the route register's own commands end its wait.
     void recusaSoDosComandosDaRotaEmbarcada_data()
     {
@@ -230,8 +245,6 @@ private slots:
     // Signals that the wiring leaves without a receiver.
     void semReceptor()
     {
-        QVERIFY(!QObject::disconnect(m_objetos->obj<tabelaMonitor>(),
-                                     &tabelaMonitor::getGrupoMotorista, nullptr, nullptr));
         QVERIFY(!QObject::disconnect(m_janela.get(), &frmMain::filtrarColunas, nullptr, nullptr));
         QVERIFY(!QObject::disconnect(m_janela.get(), QOverload<QAction *>::of(&frmMain::triggered),
                                      nullptr, nullptr));

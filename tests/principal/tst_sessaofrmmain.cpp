@@ -219,11 +219,11 @@ private slots:
              {"dockMensagensSistema", "dockAlertas", "dockMensagens", "dockMacros"})
             QVERIFY2(m_janela->findChild<QDockWidget *>(QLatin1String(doca))->isHidden(), doca);
 
-        // The post-login requests, in their order, then the grid's own start-up requests,
-        // then the disconnection record; the reference points, asked for by the login chain,
-        // are not asked for again.
+        // The post-login requests, in their order, then the grid's own start-up requests (the
+        // driver groups twice, under both of the grid's names), then the disconnection record;
+        // the reference points, asked for by the login chain, are not asked for again.
         const QList<int> esperados{26,  410, 125, 129, 88,  79,  113, 363, 317,
-                                   450, 210, 151, 21,  279, 347, 207, 258};
+                                   450, 210, 151, 21,  279, 347, 207, 207, 258};
         QTRY_COMPARE(codigosPrincipal().mid(codigosPrincipal().size() - esperados.size()),
                      esperados);
         QCOMPARE(codigosPrincipal().count(41), 1);

@@ -1,0 +1,216 @@
+#include "comum/comando.h"
+#include "monitor/gradeteste.h"
+#include "sessao/fusohorario.h"
+#include "suporte/executor.h"
+
+#include <QTest>
+
+namespace {
+// A prime: round by round, (i * 3 + r * 5) mod FROTA reorders every vehicle.
+constexpr int FROTA = 7;
+constexpr int RODADAS = 4;
+constexpr QRgb COR_OCORRENCIA = 16777152;
+
+QString placa(int i)
+{
+    return QStringLiteral("PLC-%1").arg(1000 + i);
+}
+
+uint32_t veioid(int i)
+{
+    return uint32_t(101 + i);
+}
+
+// The vehicle's place in the order of round r: every value below follows it, so each round
+// moves the rows of whatever column the grid is sorted by.
+int ordem(int i, int r)
+{
+    return (i * 3 + r * 5) % FROTA;
+}
+
+// The server's time when the test began: every date counts back from it, a few minutes, so
+// that no row takes the no-signal colour.
+const QDateTime &inicio()
+{
+    static const QDateTime agora = dataHoraAtualNaZona(QTimeZone("America/Sao_Paulo"));
+    return agora;
+}
+
+Posicao posicaoDaRodada(int i, int r)
+{
+    const int k = ordem(i, r);
+    Posicao p;
+    p.veioid = veioid(i);
+    p.data = inicio().addSecs(-60 * (k + 1)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    p.velocidade = uint8_t(10 + 7 * k);
+    p.ignicao = uint8_t(k % 2);
+    p.municipio = QStringLiteral("M%1 %2").arg(k).arg(placa(i));
+    p.rua = QStringLiteral("R%1 %2").arg(FROTA - k).arg(placa(i));
+    p.latitude = -23.0 - k / 100.0;
+    p.longitude = -46.0 - k / 100.0;
+    p.hodometro = QString::number(100 + 10 * k);
+    p.horimetro = uint32_t(60 * k + 5);
+    p.temperatura1 = QString::number(k + 10);
+    p.tempDig1 = 10.0 + k;
+    p.umidDig1 = 20.0 + k;
+    return p;
+}
+
+dadosOcorrencia ocorrencia(uint64_t ocooid, uint32_t veiculo)
+{
+    return dadosOcorrencia(ocooid, veiculo, QStringLiteral("conf"), QStringLiteral("evento"),
+                           QStringLiteral("acao"), QStringLiteral("2024-03-04 05:06:07"),
+                           QString(), QString(), 7, QString(), QString(), 0);
+}
+} // namespace
+
+// A sorted grid under live positions and occurrences: the sorted column's cell moves its row
+// as it is written, and every other cell of that position, its colour and its count must
+// follow the row, never land in the row that took its place.
+class TesteOrdenacaoGrade : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void celulasFicamComSuaPlaca_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<Qt::SortOrder>("sentido");
+        const QList<QPair<const char *, int>> colunas = {
+            {"Data posição", tabelaMonitor::ColDataPosicao},
+            {"Velocidade", tabelaMonitor::ColVelocidade},
+            {"Ignição", tabelaMonitor::ColIgnicao},
+            {"Latitude", tabelaMonitor::ColLatitude},
+            {"Longitude", tabelaMonitor::ColLongitude},
+            {"Município", tabelaMonitor::ColMunicipio},
+            {"Rua", tabelaMonitor::ColRua},
+            {"Alertas", tabelaMonitor::ColAlertas},
+            {"Odômetro", tabelaMonitor::ColOdometro},
+            {"Horímetro", tabelaMonitor::ColHorimetro},
+            {"Temper. 1", tabelaMonitor::ColTemperatura1},
+            {"Temp. Digital 1", tabelaMonitor::ColTempDigital1},
+            {"Umid. Digital 1", tabelaMonitor::ColUmidDigital1},
+        };
+        for (const auto &coluna : colunas) {
+            QTest::addRow("%s, crescente", coluna.first) << coluna.second << Qt::AscendingOrder;
+            QTest::addRow("%s, decrescente", coluna.first) << coluna.second << Qt::DescendingOrder;
+        }
+    }
+
+    void celulasFicamComSuaPlaca()
+    {
+        QFETCH(int, coluna);
+        QFETCH(Qt::SortOrder, sentido);
+        Grade g;
+        cliConf &conf = g.sessao.conf;
+        for (int i = 0; i < FROTA; ++i) {
+            g.veiculo(veioid(i), placa(i));
+            g.posicao(posicaoDaRodada(i, 0));
+        }
+        g.tabela->sortByColumn(coluna, sentido);
+
+        uint64_t ocooid = 1;
+        QHash<uint32_t, int> ultimaRodada;
+        for (int r = 1; r <= RODADAS; ++r) {
+            for (int i = 0; i < FROTA; ++i) {
+                // Two vehicles in three change their occurrences between their positions: one
+                // more, or all of them solved, so "Alertas" and the colours move too.
+                const int k = ordem(i, r);
+                if (k % 3 == 1) {
+                    const dadosOcorrencia oco = ocorrencia(ocooid++, veioid(i));
+                    conf.insOcorrencia(oco);
+                    g.tabela->insOcorrencia(oco);
+                } else if (k % 3 == 2) {
+                    conf.remOcorrenciaVeiculo(veioid(i));
+                    dadosOcorrencia resolvida = ocorrencia(0, veioid(i));
+                    g.tabela->atualizarOcorrencia(resolvida);
+                }
+                g.posicao(posicaoDaRodada(i, r));
+                ultimaRodada.insert(veioid(i), r);
+            }
+        }
+
+        QCOMPARE(g.tabela->rowCount(), FROTA);
+        QSet<QString> vistas;
+        for (int linha = 0; linha < g.tabela->rowCount(); ++linha) {
+            const QString textoPlaca = g.tabela->item(linha, tabelaMonitor::ColPlaca)->text();
+            const int i = textoPlaca.mid(4).toInt() - 1000;
+            QVERIFY2(i >= 0 && i < FROTA, qPrintable(textoPlaca));
+            vistas.insert(textoPlaca);
+            const uint32_t id = veioid(i);
+            QCOMPARE(g.tabela->buscarLinhaVeiculo(id), linha);
+            const Posicao p = posicaoDaRodada(i, ultimaRodada.value(id));
+            const auto celula = [&](int c) { return g.tabela->item(linha, c)->text(); };
+            QCOMPARE(celula(tabelaMonitor::ColMunicipio), p.municipio);
+            QCOMPARE(celula(tabelaMonitor::ColRua), p.rua);
+            QCOMPARE(celula(tabelaMonitor::ColVelocidade),
+                     QStringLiteral("%1 km/h").arg(p.velocidade));
+            QCOMPARE(celula(tabelaMonitor::ColDataPosicao),
+                     conf.converterDataHoraDoServidor(p.data,
+                                                      QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            QCOMPARE(celula(tabelaMonitor::ColOdometro), p.hodometro + QStringLiteral(".0 km"));
+            QCOMPARE(celula(tabelaMonitor::ColTemperatura1), p.temperatura1);
+            QCOMPARE(g.tabela->item(linha, tabelaMonitor::ColDataPosicao)->data(Qt::UserRole),
+                     QVariant(id));
+            const int alertas = conf.getOcorrencias(id).size();
+            QCOMPARE(celula(tabelaMonitor::ColAlertas), QString::number(alertas));
+            // One colour over the whole row, the one its own count and date give.
+            for (int c = 0; c < g.tabela->columnCount(); ++c) {
+                const QTableWidgetItem *item = g.tabela->item(linha, c);
+                if (!item)
+                    continue;
+                const QBrush fundo = item->background();
+                if (alertas > 0)
+                    QCOMPARE(fundo.color().rgb() & 0xFFFFFF, COR_OCORRENCIA);
+                else
+                    QVERIFY2(fundo.style() == Qt::NoBrush || fundo.color().alpha() == 0,
+                             qPrintable(QStringLiteral("%1, coluna %2").arg(textoPlaca).arg(c)));
+            }
+        }
+        QCOMPARE(vistas.size(), FROTA);
+
+        // And the rows stand in the order asked for.
+        for (int linha = 1; linha < g.tabela->rowCount(); ++linha) {
+            const QTableWidgetItem *antes = g.tabela->item(linha - 1, coluna);
+            const QTableWidgetItem *depois = g.tabela->item(linha, coluna);
+            QVERIFY(sentido == Qt::AscendingOrder ? !(*depois < *antes) : !(*antes < *depois));
+        }
+    }
+
+    // The name of a reference point several rows wait for reaches every one of them, though
+    // each text written moves its row under a grid sorted by that column.
+    void pontoDeReferenciaEmGradeOrdenada_data()
+    {
+        QTest::addColumn<Qt::SortOrder>("sentido");
+        QTest::newRow("crescente") << Qt::AscendingOrder;
+        QTest::newRow("decrescente") << Qt::DescendingOrder;
+    }
+
+    void pontoDeReferenciaEmGradeOrdenada()
+    {
+        QFETCH(Qt::SortOrder, sentido);
+        Grade g;
+        cliConf &conf = g.sessao.conf;
+        for (int i = 0; i < FROTA; ++i) {
+            g.veiculo(veioid(i), placa(i));
+            Posicao p = posicaoDaRodada(i, 0);
+            // Vehicles 0, 2, 4 and 6 are near point 12, which the store does not know yet.
+            p.pontoCodigo = i % 2 == 0 ? 12 : 0;
+            p.pontoDistancia = uint32_t(1000 * (i + 1));
+            p.pontoGraus = 90;
+            g.posicao(p);
+        }
+        g.tabela->sortByColumn(tabelaMonitor::ColPontoProximo, sentido);
+        const uint16_t ticket = conf.novoComando(Comando::GetPontoReferencia, 12u, g.tabela.get());
+        g.tabela->getPontoReferenciaOk(ticket, QStringLiteral("Posto"));
+        for (int i = 0; i < FROTA; ++i) {
+            const QString esperado = i % 2 == 0
+                                         ? QStringLiteral("%1.00 km ao E de Posto").arg(i + 1)
+                                         : QString();
+            QCOMPARE(g.texto(veioid(i), tabelaMonitor::ColPontoProximo), esperado);
+        }
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteOrdenacaoGrade)
+#include "tst_ordenacaograde.moc"
