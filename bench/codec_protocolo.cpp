@@ -198,6 +198,12 @@ int decodificarDoSocket(const std::vector<uint8_t> &fluxo, cliConf &conf, comand
         }
         ::shutdown(par[1], SHUT_WR);
     });
+    // Read by hand, off the connection's own reader, nothing waits for bytes: the stream is
+    // gathered in the connection's buffer first, and the time counts both.
+    QElapsedTimer espera;
+    espera.start();
+    while (conexao.bytesAvailable() < static_cast<qint64>(fluxo.size()) && espera.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     int pacotes = 0;
     while (pacotes < PACOTES && !conexao.fluxoPerdido()) {
         uint8_t cabecalho[5];
