@@ -94,6 +94,7 @@ public:
     void setIntervaloKeepAlive(int ms) { m_intervaloKeepAlive = ms; }
 
     // --- codec: what the request builders and the handlers use
+    // Writes a packet; -1, and nothing written, when the connection is not up.
     int64_t enviar(const uint8_t *pacote, uint32_t tamanho);
     // Reads exactly n bytes; a handler of the reader is stopped until they come. Fewer mean
     // the stream is lost.

@@ -10,6 +10,13 @@
 
 int64_t tcpClient::enviar(const uint8_t *pacote, uint32_t tamanho)
 {
+    // Nothing is written to a connection that is not up; the packet is dropped and logged.
+    if (state() != ConnectedState) {
+        if (tamanho >= codecParametros::TAM_CABECALHO)
+            TCP_LOG(SDebug::Rede | SDebug::Erros, " Conexão fechada: pacote %c %u não enviado.\n",
+                    pacote[0], codecParametros::ler16(pacote + 1));
+        return -1;
+    }
     if (m_timer && m_timer->isActive())
         m_timer->start(m_intervaloKeepAlive);
     return write(reinterpret_cast<const char *>(pacote), tamanho);

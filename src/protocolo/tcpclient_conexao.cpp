@@ -433,7 +433,8 @@ void tcpClient::erroComando(uint16_t nrComando)
 {
     const QString descricao = comandos::getDescricaoComando(nrComando);
     TCP_LOG(SDebug::Rede, "erroComando( ) %s\n", descricao.toLatin1().constData());
-    if (nrComando == Comando::KeepAlive)
+    // A connection that is already gone is told once, by its loss.
+    if (nrComando == Comando::KeepAlive || state() != ConnectedState)
         return;
     emit novoEvento(EventoServidor::Popup,
                     {tr("Resposta inesperada do servidor"),

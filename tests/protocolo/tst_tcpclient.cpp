@@ -37,6 +37,7 @@ private slots:
     void doisPacotesNumaLeituraComEventosEntreEles();
     void pacoteEmPedacosEsperaOResto();
     void conexaoParadaNaoParaAOutra();
+    void listaCortadaPelaQuedaAvisaUmaVez();
     void recusas_data();
     void recusas();
     void recusaLongaECortadaEOFluxoSegue();
@@ -383,6 +384,23 @@ void TesteTcpClient::conexaoParadaNaoParaAOutra()
     QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("saudade"));
     QCOMPARE(eventos.state(), QAbstractSocket::ConnectedState);
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+}
+
+// A list answer cut short by the server's close is one loss, told once, by the socket's
+// error: no notice of an unexpected answer comes besides.
+void TesteTcpClient::listaCortadaPelaQuedaAvisaUmaVez()
+{
+    conectar();
+    QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
+    QSignalSpy evento(m_cliente.data(), &tcpClient::novoEvento);
+    // The route list: one chunk of 16 bytes announced, 4 sent.
+    m_par->escrever(hexa("41 1A 00 01 00 01 00 10 00") + QByteArray("meio"));
+    m_par->fechar();
+    QTRY_COMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(erro.count(), 1);
+    QCOMPARE(erro.at(0).at(0).value<QAbstractSocket::SocketError>(),
+             QAbstractSocket::RemoteHostClosedError);
+    QCOMPARE(evento.count(), 0);
 }
 
 void TesteTcpClient::recusas_data()
