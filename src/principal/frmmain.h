@@ -312,6 +312,8 @@ private:
     void esvaziarMenuCadastro();
     void esvaziarMapa();
     QString textoErroConexao(QAbstractSocket::SocketError erro, const QString &textoSocket) const;
+    // Closes both connections and stops the keep-alive at once, when either one is lost.
+    void encerrarSessaoPerdida();
     QString registrarErroConexao(const tcpClient &conexao, QAbstractSocket::SocketError erro,
                                  bool conexaoEventos);
     void criarArquivoLogDesconexao();

@@ -41,11 +41,21 @@ QString frmMain::registrarErroConexao(const tcpClient &conexao, QAbstractSocket:
     return propria ? conexao.errorString() : textoErroConexao(erro, conexao.errorString());
 }
 
+void frmMain::encerrarSessaoPerdida()
+{
+    // While the operator reads why the session ended, nothing of it may go on: no keep-alive
+    // or request is written, no event is read and acknowledged.
+    m_timerKeepAlive->stop();
+    m_tcpClientPrincipal->abort();
+    m_tcpClientEventos->abort();
+}
+
 void frmMain::loginErro(QAbstractSocket::SocketError erro)
 {
     VELTO_LOG(SDebug::Testes, "loginErro()\n");
     mensagemNova(tr("Falha na conexão."), true);
     const QString texto = registrarErroConexao(*m_tcpClientPrincipal, erro, false);
+    encerrarSessaoPerdida();
     mensagemNova(texto.toHtmlEscaped(), true);
     if (m_erroConexaoExibido != 0)
         return;
@@ -61,6 +71,7 @@ void frmMain::loginErroRec(QAbstractSocket::SocketError erro)
     VELTO_LOG(SDebug::Testes, "loginErroRec()\n");
     mensagemNova(tr("Falha na segunda conexão."), true);
     const QString texto = registrarErroConexao(*m_tcpClientEventos, erro, true);
+    encerrarSessaoPerdida();
     mensagemNova(texto.toHtmlEscaped(), true);
     cancelarLogin(true);
 }

@@ -165,7 +165,9 @@ void frmMain::fecharConexoes()
 {
     // No keep-alive may go out on a connection that is about to close.
     m_timerKeepAlive->stop();
-    if (m_tcpClientPrincipal->state() == QAbstractSocket::ConnectedState) {
+    // Only a connection still up and whole has anything to flush; a lost one is not waited on.
+    if (m_tcpClientPrincipal->state() == QAbstractSocket::ConnectedState
+        && m_tcpClientPrincipal->isValid()) {
         // The logout just queued, and anything before it, leaves first.
         const QDeadlineTimer prazo(ESPERA_ENVIO_MS);
         while (m_tcpClientPrincipal->bytesToWrite() > 0 && !prazo.hasExpired()) {

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QTcpSocket>
 #include <QTimeZone>
+#include <QTimer>
 #include <QVariant>
 #include <QVariantList>
 #include <QVector>
@@ -32,9 +33,9 @@
 
 class QAuthenticator;
 class QNetworkProxy;
-class QTimer;
 class cliConf;
 class comandos;
+class leitorRetomavel;
 class montadorArray;
 struct acoesEmbarcadas;
 struct areaSeta;
@@ -44,10 +45,13 @@ struct areaSeta;
 // attached to the session for bulky answers. It composes the requests, reads the server's
 // packets and hands each to the dispatcher's handler for its code.
 //
-// The reader waits for missing bytes by running the event loop, so timers, clicks and the
-// other connections' readers run inside a handler; every wait has a time limit. A packet
-// that cannot be read (unknown type or code, a body cut short, a stall) ends the stream:
-// the connection closes itself and reports the loss through errorOccurred().
+// The reader never waits in place: what has come stays in the socket's buffer, and a handler
+// that needs bytes still on their way is stopped where it is (it runs on a stack of the
+// reader's own) and goes on when they come, so the event loop, the timers and the other
+// connections run meanwhile. After each packet the reader returns to the event loop. A
+// packet that cannot be read (unknown type or code, a body cut short, no byte within the
+// time limit) ends the stream: the connection closes itself and reports the loss through
+// errorOccurred().
 class tcpClient : public QTcpSocket
 {
     Q_OBJECT
@@ -82,7 +86,7 @@ public:
     // a connection whose handler may be waiting for bytes.
     void descartar();
 
-    // How long a read waits without receiving a byte before the stream is taken as lost.
+    // How long a packet may wait without receiving a byte before the stream is taken as lost.
     void setTempoLimiteLeitura(int ms) { m_tempoLimiteLeitura = ms; }
     int tempoLimiteLeitura() const { return m_tempoLimiteLeitura; }
     // The idle time after which the keep-alive timer fires, restarted at every send; 60 s
@@ -90,8 +94,10 @@ public:
     void setIntervaloKeepAlive(int ms) { m_intervaloKeepAlive = ms; }
 
     // --- codec: what the request builders and the handlers use
+    // Writes a packet; -1, and nothing written, when the connection is not up.
     int64_t enviar(const uint8_t *pacote, uint32_t tamanho);
-    // Reads exactly n bytes, waiting for them; fewer mean the stream is lost.
+    // Reads exactly n bytes; a handler of the reader is stopped until they come. Fewer mean
+    // the stream is lost.
     int64_t leia(void *destino, uint32_t quantidade);
     // Reads one parameter block into destinations given by id; returns the values stored.
     int32_t parser(const destinoParametro *destinos, size_t quantidade);
@@ -468,7 +474,14 @@ private:
     void enviarIdEVeiculos(uint16_t nrComando, QObject *solicitante, uint32_t id,
                            const QList<uint32_t> &lstVeioid, const QVariant &guardados = {});
     void tratarPacote(uint8_t tipo, uint16_t nrComando, uint16_t nrTicket);
-    bool esperarBytes();
+    // The reader's routine, on a stack of its own: one packet, then back to the event loop.
+    void lerPacotes();
+    void lerPacote();
+    // From a handler short of bytes: stops it until more come; false when none will (the
+    // connection closed, the time limit passed, or no reader to stop).
+    bool aguardarBytes();
+    void esgotarTempoLeitura();
+    void encerrarLeituraSeFechada(QAbstractSocket::SocketState estado);
     bool lerBlocoJaRecebido(const destinoParametro *destinos, size_t quantidade,
                             int32_t *guardados);
     bool descartarBytes(uint32_t quantidade);
@@ -581,7 +594,14 @@ private:
     uint16_t m_ultimoComando = 0;
     int m_tempoLimiteLeitura = TEMPO_LEITURA_MS;
     int m_intervaloKeepAlive = TEMPO_KEEPALIVE_MS;
+    std::unique_ptr<leitorRetomavel> m_leitor;
+    QTimer m_limiteLeitura;
+    QTimer m_proximoPacote;
+    // A handler runs on the reader's stack now.
     bool m_lendo = false;
+    // A handler stopped inside for bytes still on their way.
+    bool m_aguardandoBytes = false;
+    bool m_tempoEsgotado = false;
     bool m_fluxoPerdido = false;
     bool m_encerradaPeloCliente = false;
     bool m_excluirAoTerminar = false;

@@ -4,15 +4,19 @@
 #include "protocolo/tcpclientlog.h"
 #include "sessao/cliconf.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QPointer>
 #include <QTimer>
 
 #include <cstring>
 
 int64_t tcpClient::enviar(const uint8_t *pacote, uint32_t tamanho)
 {
+    // Nothing is written to a connection that is not up; the packet is dropped and logged.
+    if (state() != ConnectedState) {
+        if (tamanho >= codecParametros::TAM_CABECALHO)
+            TCP_LOG(SDebug::Rede | SDebug::Erros, " Conexão fechada: pacote %c %u não enviado.\n",
+                    pacote[0], codecParametros::ler16(pacote + 1));
+        return -1;
+    }
     if (m_timer && m_timer->isActive())
         m_timer->start(m_intervaloKeepAlive);
     return write(reinterpret_cast<const char *>(pacote), tamanho);
@@ -104,53 +108,24 @@ void tcpClient::enviarIdEVeiculos(uint16_t nrComando, QObject *solicitante, uint
                          {{id, 0}, array.comoParametro(1)});
 }
 
-bool tcpClient::esperarBytes()
-{
-    if (state() != ConnectedState)
-        return false;
-    QPointer<tcpClient> vivo(this);
-    QEventLoop laco;
-    QTimer limite;
-    limite.setSingleShot(true);
-    connect(&limite, &QTimer::timeout, &laco, &QEventLoop::quit);
-    connect(this, &QIODevice::channelReadyRead, &laco, &QEventLoop::quit);
-    connect(this, &QIODevice::readyRead, &laco, &QEventLoop::quit);
-    connect(this, &QAbstractSocket::stateChanged, &laco, &QEventLoop::quit);
-    connect(this, &QIODevice::aboutToClose, &laco, &QEventLoop::quit);
-    connect(this, &QObject::destroyed, &laco, &QEventLoop::quit);
-    limite.start(m_tempoLimiteLeitura);
-    laco.exec();
-    return vivo && bytesAvailable() > 0;
-}
-
 int64_t tcpClient::leia(void *destino, uint32_t quantidade)
 {
     if (quantidade == 0)
         return 0;
     if (m_fluxoPerdido)
         return 0;
-    QPointer<tcpClient> vivo(this);
     auto *alvo = static_cast<char *>(destino);
     uint32_t total = 0;
     while (total < quantidade) {
-        const qint64 lidos = read(alvo + total, quantidade - total);
+        // A connection already closed has nothing more to give, and reading it would only warn.
+        const qint64 lidos = isOpen() ? read(alvo + total, quantidade - total) : -1;
         if (lidos < 0) {
             TCP_LOG(SDebug::Rede, "%s\n", " Erro grave na leitura dos dados na rede!");
             perderFluxo("erro de leitura");
             return total;
         }
         total += static_cast<uint32_t>(lidos);
-        if (total >= quantidade)
-            break;
-        if (lidos > 0) {
-            QCoreApplication::processEvents();
-            if (!vivo)
-                return total;
-            continue;
-        }
-        if (!esperarBytes()) {
-            if (!vivo)
-                return total;
+        if (total < quantidade && lidos == 0 && !aguardarBytes()) {
             TCP_LOG(SDebug::Rede, " Faltam %u bytes: %s\n", quantidade - total,
                     state() == ConnectedState ? "tempo esgotado" : "conexão fechada");
             perderFluxo("leitura incompleta");
@@ -217,7 +192,7 @@ bool tcpClient::lerBlocoJaRecebido(const destinoParametro *destinos, size_t quan
     // Most blocks arrive whole: decode them from the socket's buffer in one pass instead of
     // reading field by field. A block still on its way takes the reading path above, which
     // stores the same values again.
-    const qint64 disponivel = bytesAvailable();
+    const qint64 disponivel = isOpen() ? bytesAvailable() : 0;
     qint64 janela = disponivel < 1024 ? disponivel : 1024;
     while (janela > 0) {
         uint8_t *area = m_descarte.get();

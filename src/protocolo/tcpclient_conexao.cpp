@@ -2,17 +2,16 @@
 
 #include "protocolo/comandos.h"
 #include "protocolo/credenciaisproxy.h"
+#include "protocolo/leitorretomavel.h"
 #include "protocolo/tcpclientlog.h"
 #include "protocolo/tiposprotocolo.h"
 #include "sessao/cliconf.h"
 
 #include <QAuthenticator>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHostAddress>
 #include <QLocale>
 #include <QNetworkProxy>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -88,7 +87,15 @@ tcpClient::tcpClient(QObject *parent, cliConf *conf, comandos *cmd, int tipo, QT
     m_executores[90] = &tcpClient::exec_getAcaoEmbarcadaAtual;
     m_executores[346] = &tcpClient::listVeiculosPanicoTeste;
 
+    m_limiteLeitura.setSingleShot(true);
+    connect(&m_limiteLeitura, &QTimer::timeout, this, &tcpClient::esgotarTempoLeitura);
+    // Fires once per pass of the event loop while whole packets may be waiting, so that
+    // everything else runs between two packets.
+    m_proximoPacote.setInterval(0);
+    connect(&m_proximoPacote, &QTimer::timeout, this, &tcpClient::receberPacote);
+
     connect(this, &QIODevice::readyRead, this, &tcpClient::receberPacote);
+    connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::encerrarLeituraSeFechada);
     connect(this, &QAbstractSocket::errorOccurred, this, &tcpClient::displayError);
     connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::status);
     connect(this, &QAbstractSocket::proxyAuthenticationRequired, this,
@@ -100,19 +107,24 @@ tcpClient::tcpClient(QObject *parent, cliConf *conf, comandos *cmd, int tipo, QT
 tcpClient::~tcpClient()
 {
     TCP_LOG(SDebug::Rede, "%s\n", " > Destruindo objeto");
-    if (m_lendo)
+    if (m_lendo) {
         TCP_LOG(SDebug::Erros, "%s\n", " Conexão destruída com o leitor ativo; use descartar().");
+        // The handler still runs on the reader's stack: it must outlive this object.
+        (void)m_leitor.release();
+    }
     // ~QAbstractSocket closes a live connection itself and emits stateChanged() and
     // disconnected() when the members of this class are gone: close it while they are
-    // whole, and let no later signal of the socket reach a slot of this class.
+    // whole, and let no later signal of the socket reach a slot of this class. A handler
+    // left waiting for bytes finds the connection closed and ends here too.
     abort();
+    encerrarLeituraSeFechada(UnconnectedState);
     disconnect(this, nullptr, this, nullptr);
 }
 
 bool tcpClient::event(QEvent *evento)
 {
-    // A deletion asked for while this connection's reader runs (from a handler, or from
-    // events processed while it waits) waits until the reader has returned.
+    // A deletion asked for while a handler of this connection runs (from a box it opened)
+    // waits until the handler has returned; one left waiting for bytes ends with the object.
     if (evento->type() == QEvent::DeferredDelete && m_lendo) {
         m_excluirAoTerminar = true;
         return true;
@@ -138,6 +150,7 @@ bool tcpClient::conectar()
 {
     TCP_LOG(SDebug::Rede, "%s\n", "conectar()");
     abort();
+    encerrarLeituraSeFechada(UnconnectedState);
     m_fluxoPerdido = false;
     m_encerradaPeloCliente = false;
     m_array.limpar();
@@ -246,45 +259,102 @@ int32_t tcpClient::exec_getAcaoEmbarcadaAtual(QObject *solicitante, uint16_t, ui
 
 void tcpClient::receberPacote()
 {
-    // The socket never re-enters this slot by itself; a handler of another connection
-    // could only reach it through a direct call.
+    // Called again while a handler of this connection runs (from a box that it opened): the
+    // packet in hand goes on once that handler returns.
     if (m_lendo)
         return;
-    QPointer<tcpClient> vivo(this);
-    m_lendo = true;
-    TCP_LOG(SDebug::Rede, "%s\n", " > receberPacote()");
-    TCP_LOG(SDebug::Rede, "%s\n", " inicio:");
-
-    while (bytesAvailable() > 0 && !m_fluxoPerdido) {
+    if (m_aguardandoBytes) {
+        // Only new bytes, a closed connection or the time limit let the waiting handler go on.
+        if (bytesAvailable() <= 0 && state() == ConnectedState && !m_tempoEsgotado)
+            return;
+    } else if (m_fluxoPerdido || !isOpen() || bytesAvailable() <= 0) {
+        m_proximoPacote.stop();
+        return;
+    } else {
+        TCP_LOG(SDebug::Rede, "%s\n", " > receberPacote()");
         TCP_LOG(SDebug::Rede, "%s\n", " inicio:");
-        uint8_t cabecalho[codecParametros::TAM_CABECALHO] = {};
-        if (leia(cabecalho, sizeof cabecalho) != static_cast<int64_t>(sizeof cabecalho)) {
-            if (!vivo)
-                return;
-            break;
-        }
-        const uint8_t tipo = cabecalho[0];
-        const uint16_t nrComando = codecParametros::ler16(cabecalho + 1);
-        const uint16_t nrTicket = codecParametros::ler16(cabecalho + 3);
-        tratarPacote(tipo, nrComando, nrTicket);
-        if (!vivo)
-            return;
-        if (m_fluxoPerdido)
-            break;
-        TCP_LOG(SDebug::Testes, "DEB_PACOTE:  %d %d %d\n", tipo, nrComando,
-                static_cast<int>(bytesAvailable()));
-        QCoreApplication::processEvents();
-        if (!vivo)
-            return;
+    }
+    if (!m_leitor)
+        m_leitor = std::make_unique<leitorRetomavel>([this] { lerPacotes(); });
+    if (!m_leitor->valido()) {
+        perderFluxo("sem pilha para o leitor");
+    } else {
+        m_lendo = true;
+        m_leitor->retomar();
+        m_lendo = false;
     }
 
-    m_lendo = false;
+    if (m_aguardandoBytes) {
+        // The limit counts from the last byte that came.
+        m_proximoPacote.stop();
+        m_limiteLeitura.start(m_tempoLimiteLeitura);
+        return;
+    }
+    m_limiteLeitura.stop();
+    if (!m_fluxoPerdido && isOpen() && bytesAvailable() > 0)
+        m_proximoPacote.start();
+    else
+        m_proximoPacote.stop();
     if (m_fluxoPerdido && state() != UnconnectedState)
         encerrarFluxoPerdido();
     else if (m_fluxoPerdido)
         abort();
     if (m_excluirAoTerminar)
         deleteLater();
+}
+
+void tcpClient::lerPacotes()
+{
+    // One packet per turn: the handler may stop inside for bytes still on their way
+    // (aguardarBytes), and the reader hands control back to the event loop after it.
+    for (;;) {
+        lerPacote();
+        m_leitor->suspender();
+    }
+}
+
+void tcpClient::lerPacote()
+{
+    uint8_t cabecalho[codecParametros::TAM_CABECALHO] = {};
+    if (leia(cabecalho, sizeof cabecalho) != static_cast<int64_t>(sizeof cabecalho))
+        return;
+    const uint8_t tipo = cabecalho[0];
+    const uint16_t nrComando = codecParametros::ler16(cabecalho + 1);
+    const uint16_t nrTicket = codecParametros::ler16(cabecalho + 3);
+    tratarPacote(tipo, nrComando, nrTicket);
+    if (!m_fluxoPerdido)
+        TCP_LOG(SDebug::Testes, "DEB_PACOTE:  %d %d %d\n", tipo, nrComando,
+                static_cast<int>(bytesAvailable()));
+}
+
+bool tcpClient::aguardarBytes()
+{
+    // Only a handler on the reader's own stack can wait; called from anywhere else, what has
+    // come is all there is.
+    if (!m_leitor || !m_leitor->rodando() || state() != ConnectedState)
+        return false;
+    m_aguardandoBytes = true;
+    m_leitor->suspender();
+    m_aguardandoBytes = false;
+    const bool esgotado = m_tempoEsgotado;
+    m_tempoEsgotado = false;
+    return !esgotado && isOpen() && bytesAvailable() > 0;
+}
+
+void tcpClient::esgotarTempoLeitura()
+{
+    if (!m_aguardandoBytes)
+        return;
+    m_tempoEsgotado = true;
+    receberPacote();
+}
+
+void tcpClient::encerrarLeituraSeFechada(QAbstractSocket::SocketState estado)
+{
+    // A handler left waiting on a connection that has closed ends now, before anything can
+    // reuse the socket.
+    if (estado == UnconnectedState && m_aguardandoBytes && !m_lendo)
+        receberPacote();
 }
 
 void tcpClient::tratarPacote(uint8_t tipo, uint16_t nrComando, uint16_t nrTicket)
@@ -363,7 +433,8 @@ void tcpClient::erroComando(uint16_t nrComando)
 {
     const QString descricao = comandos::getDescricaoComando(nrComando);
     TCP_LOG(SDebug::Rede, "erroComando( ) %s\n", descricao.toLatin1().constData());
-    if (nrComando == Comando::KeepAlive)
+    // A connection that is already gone is told once, by its loss.
+    if (nrComando == Comando::KeepAlive || state() != ConnectedState)
         return;
     emit novoEvento(EventoServidor::Popup,
                     {tr("Resposta inesperada do servidor"),

@@ -60,7 +60,8 @@ An answer R is {"tipo": "aceitar" | "recusar" | "lista" | "bruto", ...}:
            list of [letra, id, valor]; "contagem": 4 counts the chunks in 32 bits
   bruto:   "hex" sent as it is; {ticket} and {codigo} become the request's, little-endian
 Options of an answer: "atraso_ms" (a slow answer), "falha" (one of FALHAS, applied to this
-answer instead of sending it whole).
+answer instead of sending it whole; "lento" sends its first half at once and waits "atraso_ms"
+before the rest).
 
 Values by letter: u c H h U i L d as numbers, s as Latin-1 text, x as hex, 0 as nothing.
 Answers on one connection always leave in the order of the requests.
@@ -89,6 +90,8 @@ FALHAS = {
     "curto",
     # the answer's first half, then nothing more (the connection stays open)
     "parar",
+    # the answer's first half at once, the rest only after the answer's "atraso_ms"
+    "lento",
     # bytes that are no packet
     "lixo",
     # a well-formed header with a code no table holds
@@ -244,6 +247,10 @@ class Conexao:
             self.agendar(dados[:max(1, len(dados) - 2)] if len(dados) > 1 else b"", atraso, "fechar")
         elif falha == "parar":
             self.agendar(dados[:max(1, len(dados) // 2)], atraso, "parar")
+        elif falha == "lento":
+            metade = max(1, len(dados) // 2)
+            self.agendar(dados[:metade])
+            self.agendar(dados[metade:], atraso)
         elif falha == "lixo":
             self.agendar(LIXO, atraso)
         elif falha == "desconhecido":

@@ -11,11 +11,14 @@
 #include "suporte/respondedordialogos.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -154,14 +157,40 @@ private slots:
         QCOMPARE(servidorDemo::parametro(pacote, 5), QByteArray(1, '\xff'));
     }
 
+    // The whole session ends in the turn that sees the loss, before the operator reads the
+    // box: the events connection is closed, no timer of the session can write any more, and
+    // one box is shown.
     void conexaoPrincipalEncerradaPeloServidor()
     {
         const auto logins = m_servidor.pacotes(QStringLiteral("L"), 1);
         const int principal = logins.at(logins.size() - 2).value(QStringLiteral("conexao")).toInt();
+        const auto *eventos = m_janela->findChild<tcpClient *>(QStringLiteral("tcpClientEventos"));
+        const auto *keepAlive = m_janela->findChild<QTimer *>(QStringLiteral("timerKeepAlive"));
+        QVERIFY(eventos && keepAlive);
+        QCOMPARE(eventos->state(), QAbstractSocket::ConnectedState);
+        QVERIFY(keepAlive->isActive());
+        bool caixaVista = false;
+        QAbstractSocket::SocketState eventosNaCaixa = QAbstractSocket::ConnectedState;
+        bool keepAliveNaCaixa = true;
+        QTimer sonda;
+        connect(&sonda, &QTimer::timeout, this, [&] {
+            const auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (caixaVista || !caixa || caixa->windowTitle() != TITULO_FALHA)
+                return;
+            caixaVista = true;
+            eventosNaCaixa = eventos->state();
+            keepAliveNaCaixa = keepAlive->isActive();
+        });
+        sonda.start(0);
+        const int vistos = m_respondedor.vistos().size();
         m_respondedor.responder(TITULO_FALHA, QStringLiteral("OK"));
         QVERIFY(m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fechar")},
                                     {QStringLiteral("conexao"), principal}}));
         QTRY_COMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
+        QVERIFY(caixaVista);
+        QCOMPARE(eventosNaCaixa, QAbstractSocket::UnconnectedState);
+        QVERIFY(!keepAliveNaCaixa);
+        QCOMPARE(m_respondedor.vistos().size(), vistos + 1);
         QCOMPARE(m_respondedor.vistos().last().texto, TEXTO_ENCERRADA);
         QCOMPARE(painel::linhas(*m_janela).mid(0, 2),
                  (QStringList{TEXTO_ENCERRADA, QStringLiteral("Falha na conexão.")}));

@@ -49,6 +49,7 @@ private slots:
     void notificacoes_data();
     void notificacoes();
     void popup();
+    void posicoesSeguemComAPrincipalParada();
 
 private:
     bool logar();
@@ -425,6 +426,45 @@ void TesteEventosServidor::popup()
     QCOMPARE(
         anuncio.at(0).at(1).toList(),
         (QVariantList{QStringLiteral("Pop-up"), QStringLiteral("Atenção: manutenção às 22h")}));
+}
+
+// An answer of the main connection that stops half-way for 10 s, arriving while the events
+// connection is busy with a stream of positions, holds nothing up: the 2,000 positions are
+// stored and acknowledged meanwhile, what waits unread on the events connection stays within
+// the server's window, and the held answer is read whole once the rest comes.
+void TesteEventosServidor::posicoesSeguemComAPrincipalParada()
+{
+    constexpr int POSICOES = 2000;
+    constexpr int JANELA = 256;
+    QVERIFY(logar());
+    QVERIFY(m_servidor->regra(Comando::GetGrupo,
+                              {{"tipo", "recusar"},
+                               {"texto", "Resposta que chega devagar"},
+                               {"falha", "lento"},
+                               {"atraso_ms", 10000}}));
+    QSignalSpy recusado(m_chicote->cmd.get(), &comandos::comandoRecusado);
+    int guardadas = 0;
+    qint64 maiorPendencia = 0;
+    QObject::connect(&m_chicote->conf, &cliConf::sigInsVeiculo_posicao, this, [&] {
+        ++guardadas;
+        maiorPendencia = qMax(maiorPendencia, m_chicote->eventos->bytesAvailable());
+        // The main connection's answer starts while the events connection is mid-stream.
+        if (guardadas == 100)
+            m_chicote->principal->getGrupo(nullptr);
+    });
+    QVERIFY(m_servidor->comando(
+        {{"cmd", "fluxo_posicoes"}, {"quantidade", POSICOES}, {"janela", JANELA}}));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_servidor->relatos(QStringLiteral("fluxo")).isEmpty(), 9000);
+    QCOMPARE(recusado.count(), 0);
+    const QJsonObject fluxo = m_servidor->relatos(QStringLiteral("fluxo")).first();
+    QCOMPARE(fluxo.value("confirmados").toInt(), POSICOES);
+    QCOMPARE(guardadas, POSICOES);
+    // Each position event is some 350 bytes.
+    QVERIFY2(maiorPendencia <= JANELA * 512, QByteArray::number(maiorPendencia));
+
+    QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, 15000);
+    QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("Resposta que chega devagar"));
+    QCOMPARE(m_chicote->principal->state(), QAbstractSocket::ConnectedState);
 }
 
 VELTO_REGISTRAR_TESTE(TesteEventosServidor)

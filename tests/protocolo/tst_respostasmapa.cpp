@@ -235,7 +235,8 @@ void TesteRespostasMapa::imagemCurtaPerdeOFluxo()
     QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, 5000);
     QTRY_COMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(anunciada.count(), 0);
-    QCOMPARE(inesperadas(eventos), QStringList{INESPERADA});
+    // The closed connection is the one thing the operator hears of.
+    QCOMPARE(inesperadas(eventos), QStringList());
 }
 
 void TesteRespostasMapa::enderecosAlinhados()
@@ -293,8 +294,8 @@ void TesteRespostasMapa::listaIlegivelEhRespostaInesperada_data()
         QTest::newRow(QByteArray::number(codigo)) << codigo;
 }
 
-// A list cut short: nothing is announced, the operator hears of an unexpected answer, and
-// the stream is lost.
+// A list cut short by the server's close: nothing is announced and the stream is lost; the
+// operator hears of the lost connection alone, not of an unexpected answer besides.
 void TesteRespostasMapa::listaIlegivelEhRespostaInesperada()
 {
     QFETCH(int, codigo);
@@ -306,7 +307,8 @@ void TesteRespostasMapa::listaIlegivelEhRespostaInesperada()
     m_par->escrever(completa.chopped(4));
     m_par->fechar();
     QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, 5000);
-    QCOMPARE(inesperadas(eventos), QStringList{INESPERADA});
+    QCOMPARE(perdida.count(), 1);
+    QCOMPARE(inesperadas(eventos), QStringList());
 }
 
 void TesteRespostasMapa::layoutsEmUtf8_data()

@@ -36,6 +36,8 @@ private slots:
     void keepAliveDoServidorNaoChamaTratador();
     void doisPacotesNumaLeituraComEventosEntreEles();
     void pacoteEmPedacosEsperaOResto();
+    void conexaoParadaNaoParaAOutra();
+    void listaCortadaPelaQuedaAvisaUmaVez();
     void recusas_data();
     void recusas();
     void recusaLongaECortadaEOFluxoSegue();
@@ -267,30 +269,38 @@ void TesteTcpClient::parserPeloSocket()
     QFETCH(QList<int>, valores);
     QFETCH(int, partida);
     conectar();
-    // The test reads by hand, as a handler would.
-    disconnect(m_cliente.data(), &QIODevice::readyRead, m_cliente.data(),
-               &tcpClient::receberPacote);
-    const QByteArray seguinte = hexa("77");
-    if (partida == 0) {
-        m_par->escrever(bloco + seguinte);
-        QTRY_COMPARE(m_cliente->bytesAvailable(), qint64(bloco.size() + 1));
-    } else {
-        m_par->escrever(bloco.left(partida));
-        QTRY_COMPARE(m_cliente->bytesAvailable(), qint64(partida));
-        QTimer::singleShot(30, this, [&] { m_par->escrever(bloco.mid(partida) + seguinte); });
-    }
     std::vector<int32_t> numeros(static_cast<size_t>(destinos), -1);
     std::vector<destinoParametro> lista;
     for (auto &n : numeros)
         lista.emplace_back(n);
-    QCOMPARE(m_cliente->parser(lista.data(), lista.size()), guardados);
+    // The block and the byte after it are read by hand, as a handler would, from inside the
+    // handler of an answer that comes first: a read there can stop for bytes still to come.
+    bool lendo = false;
+    int32_t lidos = -1;
+    int64_t seguinteLido = 0;
+    uint8_t proximo = 0;
+    connect(m_comandos.get(), &comandos::comandoAceito, this, [&] {
+        lendo = true;
+        lidos = m_cliente->parser(lista.data(), lista.size());
+        seguinteLido = m_cliente->leia(&proximo, 1);
+    });
+    const QByteArray antes = hexa("41 02 00 05 00 00");
+    const QByteArray seguinte = hexa("77");
+    if (partida == 0) {
+        m_par->escrever(antes + bloco + seguinte);
+    } else {
+        m_par->escrever(antes + bloco.left(partida));
+        QTRY_VERIFY(lendo);
+        m_par->escrever(bloco.mid(partida) + seguinte);
+    }
+    QTRY_COMPARE(seguinteLido, int64_t(1));
+    QCOMPARE(lidos, guardados);
     for (int i = 0; i < destinos; ++i)
         QCOMPARE(numeros[static_cast<size_t>(i)], valores.at(i));
     // Exactly the block was taken: the next byte is the one after it.
-    uint8_t proximo = 0;
-    QCOMPARE(m_cliente->leia(&proximo, 1), int64_t(1));
     QCOMPARE(proximo, uint8_t(0x77));
     QVERIFY(!m_cliente->fluxoPerdido());
+    QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
 }
 
 void TesteTcpClient::keepAliveDoServidorNaoChamaTratador()
@@ -328,7 +338,7 @@ void TesteTcpClient::pacoteEmPedacosEsperaOResto()
     int disparos = 0;
     QTimer relogio;
     connect(&relogio, &QTimer::timeout, this, [&] {
-        // The reader waits inside the handler; events keep running meanwhile.
+        // The handler stops for the rest; events keep running meanwhile.
         if (++disparos == 2)
             m_par->escrever(QByteArray("dade"));
     });
@@ -337,6 +347,60 @@ void TesteTcpClient::pacoteEmPedacosEsperaOResto()
     QTRY_COMPARE(recusado.count(), 1);
     QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("saudade"));
     QVERIFY(disparos >= 2);
+}
+
+// While a handler of the main connection waits for the rest of its answer, the events
+// connection goes on reading: neither connection's wait runs inside the other's reader.
+void TesteTcpClient::conexaoParadaNaoParaAOutra()
+{
+    conectar();
+    m_cliente->setTempoLimiteLeitura(10000);
+    parLoopback parEventos;
+    QVERIFY(parEventos.escutar());
+    tcpClient eventos(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Eventos);
+    eventos.setServPorta(QStringLiteral("127.0.0.1"), parEventos.porta());
+    QVERIFY(eventos.conectar());
+    QVERIFY(parEventos.aceitar());
+
+    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+    int aceitos = 0;
+    connect(m_comandos.get(), &comandos::comandoAceito, this, [&] {
+        // The main connection's answer starts, and stalls half-way, while the events
+        // connection is in the middle of its own stream.
+        if (++aceitos == 1)
+            m_par->escrever(hexa("4E 07 00 09 00 01 00 07 00") + QByteArray("sau"));
+    });
+    constexpr int PACOTES = 200;
+    QByteArray fluxo;
+    for (int i = 0; i < PACOTES; ++i)
+        fluxo += hexa("41 02 00 05 00 00");
+    parEventos.escrever(fluxo);
+    QTRY_COMPARE_WITH_TIMEOUT(aceitos, PACOTES, 5000);
+    QCOMPARE(recusado.count(), 0);
+    QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+
+    m_par->escrever(QByteArray("dade"));
+    QTRY_COMPARE(recusado.count(), 1);
+    QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("saudade"));
+    QCOMPARE(eventos.state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+}
+
+// A list answer cut short by the server's close is one loss, told once, by the socket's
+// error: no notice of an unexpected answer comes besides.
+void TesteTcpClient::listaCortadaPelaQuedaAvisaUmaVez()
+{
+    conectar();
+    QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
+    QSignalSpy evento(m_cliente.data(), &tcpClient::novoEvento);
+    // The route list: one chunk of 16 bytes announced, 4 sent.
+    m_par->escrever(hexa("41 1A 00 01 00 01 00 10 00") + QByteArray("meio"));
+    m_par->fechar();
+    QTRY_COMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(erro.count(), 1);
+    QCOMPARE(erro.at(0).at(0).value<QAbstractSocket::SocketError>(),
+             QAbstractSocket::RemoteHostClosedError);
+    QCOMPARE(evento.count(), 0);
 }
 
 void TesteTcpClient::recusas_data()
