@@ -301,10 +301,10 @@ private slots:
     {
         preparar();
         abrir();
+        // The answer handled while the box is open reloads the list from the store.
         const auto recarregarLista = [this] {
-            QSignalSpy lista(m_comandos.get(), &comandos::getLayoutAcaoEmbarcadaKRV410Ok);
-            m_cliente->getLayoutAcaoEmbarcadaKRV410(m_janela.get());
-            QVERIFY(lista.wait(5000));
+            m_janela->getLayoutAcaoEmbarcadaKRV410Ok(
+                m_conf->novoComando(LAYOUTS, QVariant(), m_janela.get()));
         };
         m_janela->ledtNome->setText(QStringLiteral("Frota fria"));
         RespondedorDialogos respondedor;

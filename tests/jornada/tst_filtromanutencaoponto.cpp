@@ -233,7 +233,8 @@ private slots:
                                                QCOMPARE(janela->fim(), fim);
                                                janela->reject();
                                            });
-            QCOMPARE(m_filtro->findChildren<frmManutencaoPonto *>().size(), vez);
+            // Each maintenance window goes when it is closed: none is left behind.
+            QCOMPARE(m_filtro->findChildren<frmManutencaoPonto *>().size(), 0);
         }
         QVERIFY(m_resp->vistos().isEmpty());
     }

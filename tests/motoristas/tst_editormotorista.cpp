@@ -316,6 +316,8 @@ private slots:
         QCOMPARE(r.vistos().at(0).texto, texto);
         QCOMPARE(e.result(), int(QDialog::Rejected));
         caixa->setCurrentIndex(documento ? 2 : 3);
+        // A change of document type masks the number anew.
+        e.ledNumDocBr->setText(CPF_VALIDO);
         e.on_btnSalvar_clicked();
         QCOMPARE(e.result(), int(QDialog::Accepted));
         QCOMPARE(m.mototp_chave, uint8_t('F'));
