@@ -8,6 +8,9 @@
 #include "suporte/scriptpagina.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +19,7 @@
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -238,10 +242,22 @@ private slots:
         QList<areaSeta> setas{seta(1, 'E', 1, 10, 60, 40, 5, 12),
                               seta(2, 'E', 2, 10, 60, 40, 5, 10001)};
         auto j = janela(&setas);
+        // The installation's files are there (empty: only who plays them is looked at here).
+        QTemporaryDir instalacao;
+        const QString anterior = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(instalacao.path()));
+        for (const QString &arquivo : PreviaAudio::montarListaAudios(12, 60)) {
+            QVERIFY(QDir().mkpath(QFileInfo(arquivo).path()));
+            QFile vazio(arquivo);
+            QVERIFY(vazio.open(QIODevice::WriteOnly));
+        }
         celula<QPushButton>(j.get(), "gridLayoutEntrarSeco", 1, 4)->click();
         celula<QPushButton>(j.get(), "gridLayoutEntrarSeco", 1, 4)->click();
+        const QStringList tocando = j->previa()->arquivosTocando();
+        const QStringList esperados = PreviaAudio::montarListaAudios(12, 60);
+        QDir::setCurrent(anterior);
         QCOMPARE(j->findChildren<QMediaPlayer *>().size(), 1);
-        QCOMPARE(j->previa()->arquivosTocando(), PreviaAudio::montarListaAudios(12, 60));
+        QCOMPARE(tocando, esperados);
         j->previa()->player()->stop();
         m_respondedor->responder(QStringLiteral("Frase"), QStringLiteral("OK"));
         celula<QPushButton>(j.get(), "gridLayoutEntrarSeco", 2, 4)->click();
