@@ -38,12 +38,13 @@ constexpr int ESPERA_LISTA_MS = 5000;
 // Twice the demo's equipment lines: every line's register has vehicles with and without a rule.
 constexpr int VEICULOS = 24;
 
-// Entries of the register menu that keep no list: the password change, the area-drawing page,
-// the file uploads and the spoken route guide (which lists what a vehicle chosen in it holds).
+// Entries of the register menu that keep no list: the password change, the time-clock
+// maintenance filter, the area-drawing page, the file uploads and the spoken route guide
+// (which lists what a vehicle chosen in it holds).
 const QSet<QString> SEM_LISTA{
-    QLatin1String(NomeAcao::AlterarSenha), QLatin1String(NomeAcao::DesenharAreaOnline),
-    QLatin1String(NomeAcao::UploadPontosReferencia), QLatin1String(NomeAcao::SequenciaMacroKb70),
-    QLatin1String(NomeAcao::RotogramaFalado)};
+    QLatin1String(NomeAcao::AlterarSenha),       QLatin1String(NomeAcao::ManutencaoPonto),
+    QLatin1String(NomeAcao::DesenharAreaOnline), QLatin1String(NomeAcao::UploadPontosReferencia),
+    QLatin1String(NomeAcao::SequenciaMacroKb70), QLatin1String(NomeAcao::RotogramaFalado)};
 
 // The demo's own settings, as scripts/executar.sh writes them.
 bool prepararPerfilDemo(quint16 porta)
@@ -80,13 +81,19 @@ QList<QAction *> acoesDoMenu(const QMenu *menu)
     return acoes;
 }
 
-// The rows of the fullest list of a window.
+// The rows of the fullest list of a window; a window of fields alone (the group-name
+// registers) counts its filled fields.
 int linhas(const QWidget *janela)
 {
+    const QList<QAbstractItemView *> vistas = janela->findChildren<QAbstractItemView *>();
     int maior = 0;
-    for (const QAbstractItemView *vista : janela->findChildren<QAbstractItemView *>()) {
+    for (const QAbstractItemView *vista : vistas) {
         if (vista->model() && vista->isVisibleTo(janela))
             maior = qMax(maior, vista->model()->rowCount());
+    }
+    if (vistas.isEmpty()) {
+        for (const QLineEdit *campo : janela->findChildren<QLineEdit *>())
+            maior += campo->text().isEmpty() ? 0 : 1;
     }
     return maior;
 }
@@ -106,13 +113,9 @@ int veiculosSemOAlerta(QWidget *janela)
 QSet<QWidget *> janelasVisiveis()
 {
     QSet<QWidget *> visiveis;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible())
-            visiveis.insert(w);
-    }
-    // Windows of the main window's children (dialogs with a parent) count as well.
+    // Dialogs with a parent count as well; a wait screen is no register.
     for (QWidget *w : QApplication::allWidgets()) {
-        if (w->isWindow() && w->isVisible())
+        if (w->isWindow() && w->isVisible() && w->windowType() != Qt::SplashScreen)
             visiveis.insert(w);
     }
     return visiveis;
@@ -218,7 +221,10 @@ private slots:
         bool cabe = false;
         int semAlerta = -1;
         QString classe;
-        QTimer::singleShot(0, this, [&] {
+        // Local, so that it never outlives what it reads.
+        QTimer dentroDoModal;
+        dentroDoModal.setSingleShot(true);
+        connect(&dentroDoModal, &QTimer::timeout, this, [&] {
             QWidget *modal = QApplication::activeModalWidget();
             if (!modal)
                 return;
@@ -229,6 +235,7 @@ private slots:
             cabe = areaDisponivel().contains(modal->frameGeometry());
             modal->close();
         });
+        dentroDoModal.start(0);
         const QSet<QWidget *> antes = janelasVisiveis();
         entrada->trigger();
         if (contadas < 0) {
