@@ -5,7 +5,6 @@
 #include "principal/servidordemo.h"
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
-#include "suporte/caminhos.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "veiculo/frmveiculo.h"
@@ -21,10 +20,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
 #include <QSet>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -45,24 +42,6 @@ const QSet<QString> SEM_LISTA{
     QLatin1String(NomeAcao::AlterarSenha),       QLatin1String(NomeAcao::ManutencaoPonto),
     QLatin1String(NomeAcao::DesenharAreaOnline), QLatin1String(NomeAcao::UploadPontosReferencia),
     QLatin1String(NomeAcao::SequenciaMacroKb70), QLatin1String(NomeAcao::RotogramaFalado)};
-
-// The demo's own settings, as scripts/executar.sh writes them.
-bool prepararPerfilDemo(quint16 porta)
-{
-    QString arquivo;
-    {
-        QSettings loja(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"));
-        loja.remove(QStringLiteral("janLogin"));
-        arquivo = loja.fileName();
-    }
-    QProcess perfil;
-    perfil.setProcessChannelMode(QProcess::ForwardedChannels);
-    perfil.start(QStringLiteral("python3"),
-                 {QStringLiteral(VELTO_DIR_FONTES "/scripts/perfil_demo.py"), arquivo,
-                  QString::number(porta)});
-    return perfil.waitForFinished(10000) && perfil.exitStatus() == QProcess::NormalExit
-           && perfil.exitCode() == 0;
-}
 
 QRect areaDisponivel()
 {
@@ -137,7 +116,7 @@ private slots:
         QVERIFY(m_servidor.iniciar(VEICULOS));
         UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
         m_servidor.apontar(m_conf);
-        QVERIFY(prepararPerfilDemo(m_servidor.porta()));
+        QVERIFY(servidorDemo::prepararPerfil(m_servidor.porta()));
         m_operador.entrarSenha(QStringLiteral("demo"));
         m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
         m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
@@ -229,8 +208,8 @@ private slots:
             if (!modal)
                 return;
             classe = QString::fromLatin1(modal->metaObject()->className());
-            QTest::qWaitFor([&] { return linhas(modal) > 0; }, ESPERA_LISTA_MS);
-            contadas = linhas(modal);
+            const bool listou = QTest::qWaitFor([&] { return linhas(modal) > 0; }, ESPERA_LISTA_MS);
+            contadas = listou ? linhas(modal) : 0;
             semAlerta = veiculosSemOAlerta(modal);
             cabe = areaDisponivel().contains(modal->frameGeometry());
             modal->close();
@@ -240,7 +219,7 @@ private slots:
         entrada->trigger();
         if (contadas < 0) {
             QPointer<QWidget> janela;
-            QTest::qWaitFor(
+            const bool aberta = QTest::qWaitFor(
                 [&] {
                     for (QWidget *w : janelasVisiveis() - antes)
                         janela = w;
@@ -248,11 +227,12 @@ private slots:
                 },
                 ESPERA_LISTA_MS);
             if (contadas < 0) {
-                QVERIFY2(janela, "no window opened");
+                QVERIFY2(aberta && janela, "no window opened");
                 classe = QString::fromLatin1(janela->metaObject()->className());
-                QTest::qWaitFor([&] { return !janela || linhas(janela) > 0; }, ESPERA_LISTA_MS);
+                const bool listou = QTest::qWaitFor([&] { return !janela || linhas(janela) > 0; },
+                                                    ESPERA_LISTA_MS);
                 QVERIFY(janela);
-                contadas = linhas(janela);
+                contadas = listou ? linhas(janela) : 0;
                 semAlerta = veiculosSemOAlerta(janela);
                 cabe = areaDisponivel().contains(janela->frameGeometry());
                 janela->close();
