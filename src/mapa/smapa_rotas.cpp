@@ -207,8 +207,13 @@ void sMapa::carregarRelatorioPosicoes()
         m_ultimoPonto->setBrush(corDaPosicao(linha));
         if (m_ultimoPonto->m_linhaAnterior)
             m_ultimoPonto->m_linhaAnterior->setPen(caneta);
-        const QRectF ponto(QPointF(longitude, latitude), QSizeF(0, 0));
-        trilha = i == 1 ? ponto : trilha.united(ponto);
+        // A rectangle of no size is null, and uniting ignores it: the bounds grow by hand.
+        if (i == 1)
+            trilha = QRectF(QPointF(longitude, latitude), QPointF(longitude, latitude));
+        trilha.setLeft(qMin(trilha.left(), longitude));
+        trilha.setRight(qMax(trilha.right(), longitude));
+        trilha.setTop(qMin(trilha.top(), latitude));
+        trilha.setBottom(qMax(trilha.bottom(), latitude));
     }
     m_ultimoPontoTrilha = m_ultimoPonto;
     m_ultimoPonto = rota;

@@ -91,14 +91,7 @@ void frmMain::alturaInicialDocas()
     const QScreen *tela = screen();
     if (!tela)
         return;
-    const int altura = tela->availableGeometry().height() / 3;
-    QList<QDockWidget *> fileira;
-    QList<int> alturas;
-    for (const char *nome : {"dockColunas", "dockMapa", "dockAlertas", "dockMensagens"}) {
-        if (auto *dock = findChild<QDockWidget *>(QLatin1String(nome))) {
-            fileira.append(dock);
-            alturas.append(altura);
-        }
-    }
-    resizeDocks(fileira, alturas, Qt::Vertical);
+    // The map spans the row's whole height: its height is the row's.
+    if (auto *mapa = findChild<QDockWidget *>(QStringLiteral("dockMapa")))
+        resizeDocks({mapa}, {tela->availableGeometry().height() / 3}, Qt::Vertical);
 }

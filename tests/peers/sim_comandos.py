@@ -140,6 +140,8 @@ class Comandos:
         self.areas = sim_areas.Areas()
         self.pontos.limpar()
         self.grupos_qzt = sim_grupos.GruposQzt()
+        if self.regras_base[0]:
+            self.grupos_qzt.layouts_demo()
         self.acoes = sim_acoes.Acoes()
         self.kb70 = sim_kb70.Kb70()
         self.logins = sim_logins.Logins()
@@ -170,6 +172,9 @@ class Comandos:
         a clearing."""
         self.regras_base = (list(regras), list(vinculos), list(grupos))
         self._limpar_regras()
+        # A demo fleet's server holds layouts of both group kinds as well.
+        self.grupos_qzt = sim_grupos.GruposQzt()
+        self.grupos_qzt.layouts_demo()
 
     def _guardar_regras(self, regras, vinculos, grupos=()):
         for ident, nome, configuracao in grupos:

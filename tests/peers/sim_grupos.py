@@ -88,6 +88,11 @@ class Configuracao:
         self._novo_layout = sim_blocos.Numerador(PRIMEIRO_LAYOUT)
         self.por_veiculo = {}
 
+    def adotar(self, nome, linhas):
+        """A layout the demo starts with: (item, group) rows."""
+        ident = self._novo_layout(0)
+        self.layouts[ident] = (nome, list(linhas))
+
     def nome_grupo(self, grupo):
         nomes = self.nomes.split(SEPARADOR)
         return nomes[grupo - 1] if 0 < grupo <= len(nomes) else ""
@@ -173,6 +178,11 @@ class GruposQzt:
             196: self.excluir_grupo, 197: self.embarcar_grupo, 198: self.desembarcar_grupo,
             210: self.listar_audio, 213: self.tocar_audio, 219: self.listar_embarcados,
         }
+
+    def layouts_demo(self):
+        """The demo fleet's layouts: one of point groups and one of QZT area groups."""
+        self.pontos.adotar("Rota urbana", [(1, 1), (4, 2)])
+        self.config_areas.adotar("Região metropolitana", [(100, 1), (101, 2)])
 
     @staticmethod
     def _nome_ponto(poreoid):

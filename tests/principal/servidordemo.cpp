@@ -1,8 +1,10 @@
 #include "principal/servidordemo.h"
 
 #include "sessao/cliconf.h"
+#include "suporte/caminhos.h"
 
 #include <QJsonArray>
+#include <QProcess>
 #include <QSettings>
 #include <QTimeZone>
 
@@ -80,4 +82,21 @@ void servidorDemo::guardar(const cliConf &conf)
     loja.setValue(QStringLiteral("login"), conf.getLoginSessao());
     loja.setValue(QStringLiteral("usuario"), conf.getUsuario());
     loja.endGroup();
+}
+
+bool servidorDemo::prepararPerfil(quint16 porta)
+{
+    QString arquivo;
+    {
+        QSettings loja(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"));
+        loja.remove(QStringLiteral("janLogin"));
+        arquivo = loja.fileName();
+    }
+    QProcess perfil;
+    perfil.setProcessChannelMode(QProcess::ForwardedChannels);
+    perfil.start(QStringLiteral("python3"),
+                 {QStringLiteral(VELTO_DIR_FONTES "/scripts/perfil_demo.py"), arquivo,
+                  QString::number(porta)});
+    return perfil.waitForFinished(10000) && perfil.exitStatus() == QProcess::NormalExit
+           && perfil.exitCode() == 0;
 }

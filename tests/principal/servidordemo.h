@@ -24,6 +24,9 @@ public:
     // The main window reads where to connect from the settings store when it is built: keeps
     // there what a test gave the session model.
     static void guardar(const cliConf &conf);
+    // What scripts/executar.sh does to the demo's own settings: the server on 'porta', the
+    // login already typed, over settings that hold no user and login of their own.
+    static bool prepararPerfil(quint16 porta);
 
     using simuladorServidor::pacotes;
     // The packets of one type and code, in order of arrival.

@@ -5,7 +5,6 @@
 #include "principal/servidordemo.h"
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
-#include "suporte/caminhos.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "veiculo/frmveiculo.h"
@@ -21,10 +20,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
 #include <QSet>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -38,30 +35,13 @@ constexpr int ESPERA_LISTA_MS = 5000;
 // Twice the demo's equipment lines: every line's register has vehicles with and without a rule.
 constexpr int VEICULOS = 24;
 
-// Entries of the register menu that keep no list: the password change, the area-drawing page,
-// the file uploads and the spoken route guide (which lists what a vehicle chosen in it holds).
+// Entries of the register menu that keep no list: the password change, the time-clock
+// maintenance filter, the area-drawing page, the file uploads and the spoken route guide
+// (which lists what a vehicle chosen in it holds).
 const QSet<QString> SEM_LISTA{
-    QLatin1String(NomeAcao::AlterarSenha), QLatin1String(NomeAcao::DesenharAreaOnline),
-    QLatin1String(NomeAcao::UploadPontosReferencia), QLatin1String(NomeAcao::SequenciaMacroKb70),
-    QLatin1String(NomeAcao::RotogramaFalado)};
-
-// The demo's own settings, as scripts/executar.sh writes them.
-bool prepararPerfilDemo(quint16 porta)
-{
-    QString arquivo;
-    {
-        QSettings loja(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"));
-        loja.remove(QStringLiteral("janLogin"));
-        arquivo = loja.fileName();
-    }
-    QProcess perfil;
-    perfil.setProcessChannelMode(QProcess::ForwardedChannels);
-    perfil.start(QStringLiteral("python3"),
-                 {QStringLiteral(VELTO_DIR_FONTES "/scripts/perfil_demo.py"), arquivo,
-                  QString::number(porta)});
-    return perfil.waitForFinished(10000) && perfil.exitStatus() == QProcess::NormalExit
-           && perfil.exitCode() == 0;
-}
+    QLatin1String(NomeAcao::AlterarSenha),       QLatin1String(NomeAcao::ManutencaoPonto),
+    QLatin1String(NomeAcao::DesenharAreaOnline), QLatin1String(NomeAcao::UploadPontosReferencia),
+    QLatin1String(NomeAcao::SequenciaMacroKb70), QLatin1String(NomeAcao::RotogramaFalado)};
 
 QRect areaDisponivel()
 {
@@ -80,13 +60,19 @@ QList<QAction *> acoesDoMenu(const QMenu *menu)
     return acoes;
 }
 
-// The rows of the fullest list of a window.
+// The rows of the fullest list of a window; a window of fields alone (the group-name
+// registers) counts its filled fields.
 int linhas(const QWidget *janela)
 {
+    const QList<QAbstractItemView *> vistas = janela->findChildren<QAbstractItemView *>();
     int maior = 0;
-    for (const QAbstractItemView *vista : janela->findChildren<QAbstractItemView *>()) {
+    for (const QAbstractItemView *vista : vistas) {
         if (vista->model() && vista->isVisibleTo(janela))
             maior = qMax(maior, vista->model()->rowCount());
+    }
+    if (vistas.isEmpty()) {
+        for (const QLineEdit *campo : janela->findChildren<QLineEdit *>())
+            maior += campo->text().isEmpty() ? 0 : 1;
     }
     return maior;
 }
@@ -106,13 +92,9 @@ int veiculosSemOAlerta(QWidget *janela)
 QSet<QWidget *> janelasVisiveis()
 {
     QSet<QWidget *> visiveis;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible())
-            visiveis.insert(w);
-    }
-    // Windows of the main window's children (dialogs with a parent) count as well.
+    // Dialogs with a parent count as well; a wait screen is no register.
     for (QWidget *w : QApplication::allWidgets()) {
-        if (w->isWindow() && w->isVisible())
+        if (w->isWindow() && w->isVisible() && w->windowType() != Qt::SplashScreen)
             visiveis.insert(w);
     }
     return visiveis;
@@ -134,7 +116,7 @@ private slots:
         QVERIFY(m_servidor.iniciar(VEICULOS));
         UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
         m_servidor.apontar(m_conf);
-        QVERIFY(prepararPerfilDemo(m_servidor.porta()));
+        QVERIFY(servidorDemo::prepararPerfil(m_servidor.porta()));
         m_operador.entrarSenha(QStringLiteral("demo"));
         m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
         m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
@@ -218,22 +200,26 @@ private slots:
         bool cabe = false;
         int semAlerta = -1;
         QString classe;
-        QTimer::singleShot(0, this, [&] {
+        // Local, so that it never outlives what it reads.
+        QTimer dentroDoModal;
+        dentroDoModal.setSingleShot(true);
+        connect(&dentroDoModal, &QTimer::timeout, this, [&] {
             QWidget *modal = QApplication::activeModalWidget();
             if (!modal)
                 return;
             classe = QString::fromLatin1(modal->metaObject()->className());
-            QTest::qWaitFor([&] { return linhas(modal) > 0; }, ESPERA_LISTA_MS);
-            contadas = linhas(modal);
+            const bool listou = QTest::qWaitFor([&] { return linhas(modal) > 0; }, ESPERA_LISTA_MS);
+            contadas = listou ? linhas(modal) : 0;
             semAlerta = veiculosSemOAlerta(modal);
             cabe = areaDisponivel().contains(modal->frameGeometry());
             modal->close();
         });
+        dentroDoModal.start(0);
         const QSet<QWidget *> antes = janelasVisiveis();
         entrada->trigger();
         if (contadas < 0) {
             QPointer<QWidget> janela;
-            QTest::qWaitFor(
+            const bool aberta = QTest::qWaitFor(
                 [&] {
                     for (QWidget *w : janelasVisiveis() - antes)
                         janela = w;
@@ -241,11 +227,12 @@ private slots:
                 },
                 ESPERA_LISTA_MS);
             if (contadas < 0) {
-                QVERIFY2(janela, "no window opened");
+                QVERIFY2(aberta && janela, "no window opened");
                 classe = QString::fromLatin1(janela->metaObject()->className());
-                QTest::qWaitFor([&] { return !janela || linhas(janela) > 0; }, ESPERA_LISTA_MS);
+                const bool listou = QTest::qWaitFor([&] { return !janela || linhas(janela) > 0; },
+                                                    ESPERA_LISTA_MS);
                 QVERIFY(janela);
-                contadas = linhas(janela);
+                contadas = listou ? linhas(janela) : 0;
                 semAlerta = veiculosSemOAlerta(janela);
                 cabe = areaDisponivel().contains(janela->frameGeometry());
                 janela->close();

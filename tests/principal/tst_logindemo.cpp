@@ -6,15 +6,12 @@
 #include "protocolo/comandos.h"
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
-#include "suporte/caminhos.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,25 +24,6 @@ constexpr int ESPERA_LOGIN_MS = 20000;
 constexpr int ESPERA_SESSAO_MS = 10000;
 constexpr int VEICULOS = 5;
 const QString SAUDACAO = QStringLiteral("Bem-vindo ao servidor de demonstração, usuario.");
-
-// What scripts/executar.sh does to the demo's own settings.
-bool prepararPerfilDemo(quint16 porta)
-{
-    QString arquivo;
-    {
-        // A newcomer's settings hold no user and login of their own.
-        QSettings loja(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"));
-        loja.remove(QStringLiteral("janLogin"));
-        arquivo = loja.fileName();
-    }
-    QProcess perfil;
-    perfil.setProcessChannelMode(QProcess::ForwardedChannels);
-    perfil.start(QStringLiteral("python3"),
-                 {QStringLiteral(VELTO_DIR_FONTES "/scripts/perfil_demo.py"), arquivo,
-                  QString::number(porta)});
-    return perfil.waitForFinished(10000) && perfil.exitStatus() == QProcess::NormalExit
-           && perfil.exitCode() == 0;
-}
 
 } // namespace
 
@@ -65,7 +43,7 @@ private slots:
         UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
         UserConfigs::instancia().setTimeZone(QString());
         m_servidor.apontar(m_conf);
-        QVERIFY(prepararPerfilDemo(m_servidor.porta()));
+        QVERIFY(servidorDemo::prepararPerfil(m_servidor.porta()));
         m_conf.setKeepAlive(true);
     }
 

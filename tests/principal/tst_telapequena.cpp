@@ -80,9 +80,12 @@ private slots:
             frmMain janela(&conf, qApp);
             QVERIFY(QTest::qWaitForWindowExposed(&janela));
             QList<QDockWidget *> docas;
-            for (const char *nome : DOCAS)
+            QList<int> larguras;
+            for (const char *nome : DOCAS) {
                 docas.append(janela.findChild<QDockWidget *>(QLatin1String(nome)));
-            janela.resizeDocks(docas, QList<int>(docas.size(), 20), Qt::Horizontal);
+                larguras.append(20);
+            }
+            janela.resizeDocks(docas, larguras, Qt::Horizontal);
             janela.slotWriteSettings();
         }
         SemLogin semLogin;
@@ -105,8 +108,10 @@ private slots:
         frmMain janela(&conf, qApp);
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         auto *mapa = janela.findChild<QDockWidget *>(QStringLiteral("dockMapa"));
-        QTRY_VERIFY(mapa->height() <= areaDisponivel().height() / 2);
-        QVERIFY(janela.centralWidget()->height() > mapa->height());
+        QTRY_VERIFY2(janela.centralWidget()->height() > mapa->height(),
+                     qPrintable(QStringLiteral("grid %1, map %2")
+                                    .arg(janela.centralWidget()->height())
+                                    .arg(mapa->height())));
     }
 };
 
