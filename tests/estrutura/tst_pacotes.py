@@ -45,7 +45,8 @@ casos = [("the list as it is", ["tudo", build], script, 0, ["todos de pacotes da
 nomes_tabelas = sorted((set(verificar_pacotes.PACOTES_CMAKE.values())
                         | set(verificar_pacotes.PROGRAMAS.values())
                         | set(verificar_pacotes.ARQUIVOS_QT.values())
-                        | set(verificar_pacotes.ARQUIVOS_CLANG.values()))
+                        | set(verificar_pacotes.ARQUIVOS_CLANG.values())
+                        | set(verificar_pacotes.ARQUIVOS_TEMA.values()))
                        & set(verificar_pacotes.ler_lista(verificar_pacotes.LISTA)))
 for nome in nomes_tabelas:
     casos.append(("lista without " + nome, ["--lista", sem(nome), "lista"], script, 1, [nome]))
@@ -58,7 +59,9 @@ for fase, nome, uso in [
         ("configuracao", "libsodium-dev", "libsodium.pc"),
         ("compilacao", "libsodium-dev", "sodium.h"),
         ("compilacao", "tinyproxy", "/usr/bin/tinyproxy"),
-        ("compilacao", "qttranslations5-l10n", "qt_pt_BR.qm")]:
+        ("compilacao", "qttranslations5-l10n", "qt_pt_BR.qm"),
+        ("compilacao", "breeze-icon-theme", "document-save.svg"),
+        ("compilacao", "librsvg2-bin", "rsvg-convert")]:
     casos.append(("%s without %s" % (fase, nome), ["--lista", sem(nome), fase, build], script, 1,
                   [nome, uso]))
 
