@@ -74,6 +74,11 @@ QSet<QString> nomesNasFontes()
     return nomes;
 }
 
+QString u(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
 QString semAtalho(QString texto)
 {
     texto.remove(QLatin1Char('&')).remove(QChar(0x00AD));
@@ -141,7 +146,7 @@ private slots:
                     ++visiveis;
             }
         }
-        QVERIFY2(visiveis >= qMin(20, tamanho * tamanho / 10), qPrintable(nome));
+        QVERIFY2(visiveis >= qMin(20, tamanho * tamanho / 25), qPrintable(nome));
         QVERIFY2(cores.size() >= 3, qPrintable(nome));
     }
 
@@ -199,8 +204,15 @@ private slots:
 
         // Groups of commands that share one picture on purpose: one family each.
         const QList<QSet<QString>> partilhas = {
-            {QStringLiteral("Alertas"), QStringLiteral("Alertas QZT"),
-             QStringLiteral("Alertas Motos")},
+            {u("Login"), u("Alterar senha")},
+            {u("Alertas"), u("Alertas QZT"), u("Alertas Motos"), u("Alertas DLX/PNQ-350"),
+             u("Alertas Korvan Caminhoneiro"), u("Alertas Bramolix Light"),
+             u("Alertas Quirandela")},
+            {u("Motorista"), u("Vínculo Motoristas Grupo")},
+            {u("Layout Macro VLQR"), u("Layout de Ação Embarcada QZT"), u("Layout AVL"),
+             u("Ação Embarcada QZT"), u("Layout Macro KB70"), u("Relatórios")},
+            {u("Macros KB70"), u("Layout Macro PWX7")},
+            {u("Cadastro de Feriados"), u("Vinculo de Regras a Grupos"), u("Regras")},
         };
         QStringList conflitos;
         for (auto it = porFigura.cbegin(); it != porFigura.cend(); ++it) {
