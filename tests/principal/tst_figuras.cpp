@@ -74,6 +74,14 @@ QSet<QString> nomesNasFontes()
     return nomes;
 }
 
+// Names ending in .gif hold PNG data: the reader goes by content.
+QImage lerFigura(const QString &nome)
+{
+    QImageReader leitor(PREFIXO + nome);
+    leitor.setDecideFormatFromContent(true);
+    return leitor.read();
+}
+
 QString u(const char *texto)
 {
     return QString::fromUtf8(texto);
@@ -130,10 +138,8 @@ private slots:
     {
         QFETCH(QString, nome);
         QFETCH(int, tamanho);
-        QImageReader leitor(PREFIXO + nome);
-        leitor.setDecideFormatFromContent(true);
-        const QImage imagem = leitor.read().convertToFormat(QImage::Format_ARGB32);
-        QVERIFY2(!imagem.isNull(), qPrintable(leitor.errorString()));
+        const QImage imagem = lerFigura(nome).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!imagem.isNull(), qPrintable(nome));
         QCOMPARE(imagem.size(), QSize(tamanho, tamanho));
         // Drawn: some pixels show, and not all of them alike.
         int visiveis = 0;
@@ -171,9 +177,7 @@ private slots:
         }
         QStringList faltam;
         for (const QString &nome : qAsConst(nomes)) {
-            QImageReader leitor(PREFIXO + nome);
-            leitor.setDecideFormatFromContent(true);
-            if (!leitor.canRead())
+            if (lerFigura(nome).isNull())
                 faltam.append(nome);
         }
         faltam.sort();
@@ -274,9 +278,7 @@ private slots:
         QPainter p(&folha);
         for (int i = 0; i < figuras.size(); ++i) {
             const QPoint canto((i % colunas) * celula.width(), (i / colunas) * celula.height());
-            QImageReader leitor(PREFIXO + figuras.at(i).nome);
-            leitor.setDecideFormatFromContent(true);
-            QImage imagem = leitor.read();
+            QImage imagem = lerFigura(figuras.at(i).nome);
             if (imagem.width() > 64)
                 imagem = imagem.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             p.drawImage(canto + QPoint(4, 4), imagem);
