@@ -14,7 +14,8 @@ else installed. A machine that got a package by other means would otherwise hide
       once built: the libraries every program of the build links (ldd), the headers the
       compiler read and the programs the build runs (ninja's logs), the programs the scripts
       and tests start (PROGRAMAS), the files Qt loads at run time (ARQUIVOS_QT), sox's format
-      plugins (ARQUIVOS_SOX) and clang's sanitizer libraries (ARQUIVOS_CLANG)
+      plugins (ARQUIVOS_SOX), clang's sanitizer libraries (ARQUIVOS_CLANG) and the icon theme
+      the pictures come from (ARQUIVOS_TEMA, and the SVG files the build read)
   verificar_pacotes.py [--lista ARQ] [--raiz DIR] tudo BUILD
       the three in turn
 
@@ -81,6 +82,7 @@ PROGRAMAS = {
     "cs2cs": "proj-bin",
     "espeak-ng": "espeak-ng",
     "sox": "sox",
+    "rsvg-convert": "librsvg2-bin",
 }
 
 # Files that Qt loads at run time, which no link names: the SQL driver of the store and Qt's
@@ -92,6 +94,13 @@ ARQUIVOS_QT = {
     ("QT_INSTALL_PLUGINS", "mediaservice/libgstmediaplayer.so"): "libqt5multimedia5-plugins",
 }
 QMAKE = ("/usr/lib/qt5/bin/qmake", "qmake")
+
+# The icon theme the pictures are rendered from (imagens/figuras.cmake); the build also names
+# every SVG it reads in BUILD/figuras_tema.txt.
+ARQUIVOS_TEMA = {
+    "/usr/share/icons/breeze/index.theme": "breeze-icon-theme",
+}
+FIGURAS_TEMA = "figuras_tema.txt"
 
 # The sanitizer run-time libraries that clang links into the instrumented build; clang only
 # recommends their package, so apt-get install --no-install-recommends leaves them out.
@@ -245,6 +254,9 @@ def verificar_tabelas(raiz, listados, faltas):
     for arquivo, pacote in sorted(ARQUIVOS_SOX.items()):
         if pacote not in listados:
             faltas.pacote(pacote, "formato do sox %s" % arquivo)
+    for arquivo, pacote in sorted(ARQUIVOS_TEMA.items()):
+        if pacote not in listados:
+            faltas.pacote(pacote, "tema de ícones %s" % arquivo)
 
 
 # ---- the installed packages ----------------------------------------------------------------
@@ -591,6 +603,21 @@ def arquivos_sox(v):
         v.conferir("ARQUIVOS_SOX", arquivo, pacote, achados[0])
 
 
+def arquivos_tema(build, v):
+    for arquivo, pacote in sorted(ARQUIVOS_TEMA.items()):
+        if not os.path.isfile(arquivo):
+            v.faltas.pacote(pacote, "tema de ícones %s, que não está instalado" % arquivo)
+            continue
+        v.usar(arquivo, "tema de ícones")
+        v.conferir("ARQUIVOS_TEMA", arquivo, pacote, arquivo)
+    lista = os.path.join(build, FIGURAS_TEMA)
+    if os.path.isfile(lista):
+        with open(lista, encoding="utf-8") as arquivo:
+            for linha in arquivo:
+                if linha.strip():
+                    v.usar(linha.strip(), "figura do tema")
+
+
 # ---------------------------------------------------------------------------------------------
 
 def principal():
@@ -620,6 +647,7 @@ def principal():
             arquivos_qt(verificacao)
             arquivos_sox(verificacao)
             arquivos_clang(verificacao)
+            arquivos_tema(build, verificacao)
         verificacao.concluir()
 
     if not faltas.vazia():

@@ -46,7 +46,8 @@ nomes_tabelas = sorted((set(verificar_pacotes.PACOTES_CMAKE.values())
                         | set(verificar_pacotes.PROGRAMAS.values())
                         | set(verificar_pacotes.ARQUIVOS_QT.values())
                         | set(verificar_pacotes.ARQUIVOS_CLANG.values())
-                        | set(verificar_pacotes.ARQUIVOS_SOX.values()))
+                        | set(verificar_pacotes.ARQUIVOS_SOX.values())
+                        | set(verificar_pacotes.ARQUIVOS_TEMA.values()))
                        & set(verificar_pacotes.ler_lista(verificar_pacotes.LISTA)))
 for nome in nomes_tabelas:
     casos.append(("lista without " + nome, ["--lista", sem(nome), "lista"], script, 1, [nome]))
@@ -60,7 +61,9 @@ for fase, nome, uso in [
         ("compilacao", "libsodium-dev", "sodium.h"),
         ("compilacao", "tinyproxy", "/usr/bin/tinyproxy"),
         ("compilacao", "qttranslations5-l10n", "qt_pt_BR.qm"),
-        ("compilacao", "libsox-fmt-mp3", "libsox_fmt_mp3.so")]:
+        ("compilacao", "libsox-fmt-mp3", "libsox_fmt_mp3.so"),
+        ("compilacao", "breeze-icon-theme", "document-save.svg"),
+        ("compilacao", "librsvg2-bin", "rsvg-convert")]:
     casos.append(("%s without %s" % (fase, nome), ["--lista", sem(nome), fase, build], script, 1,
                   [nome, uso]))
 
