@@ -237,7 +237,8 @@ void FrmCadAreaOnline::on_btnAdicionar_clicked()
 
 void FrmCadAreaOnline::on_btnEditar_clicked()
 {
-    if (webFrame)
+    // A map is already asked for or open: a second click opens no second one.
+    if (aguardandoMapa || webFrame)
         return;
     areasMapa.clear();
     const QList<int> linhas = linhasSelecionadas();
@@ -255,6 +256,7 @@ void FrmCadAreaOnline::on_btnEditar_clicked()
         avisar(tr("Só é permitido editar uma área com sentido da via por vez"));
         return;
     }
+    aguardandoMapa = true;
     emit autenticacaoAreaOnline(this);
 }
 

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -281,19 +282,23 @@ private slots:
             m_conf->novoComando(Comando::GetAreaCircular, QVariant(), m_registro.get()));
         lista()->selectRow(0);
         QSignalSpy autenticacoes(m_comandos.get(), &comandos::autenticacaoAreaOnlineOk);
+        QSet<QDialog *> mapas;
         int abertos = 0;
         MapaSegurado mapa([&](QDialog *janela) {
+            // A window may be shown twice (show, then exec): each counts once.
+            if (mapas.contains(janela))
+                return;
+            mapas.insert(janela);
             ++abertos;
-            // The editor stays open until the second answer has been handled.
-            QTest::qWaitFor([&] { return autenticacoes.count() == 2; }, 5000);
-            QCoreApplication::processEvents();
+            QTest::qWait(300);
             janela->reject();
         });
         clicar("btnEditar");
         clicar("btnEditar");
-        QTRY_COMPARE_WITH_TIMEOUT(autenticacoes.count(), 2, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(abertos > 0, 10000);
+        QTest::qWait(500);
         QCOMPARE(abertos, 1);
+        QCOMPARE(autenticacoes.count(), 1);
         int restantes = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
             restantes += qobject_cast<frmCadAreaOnlineWebFrame *>(w) != nullptr;
