@@ -6861,7 +6861,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Os detalhes da ação embarcada não foram recebidos. Clique em &quot;Editar&quot; para pedi-los novamente.</source>
-        <translation>The details of the embedded action were not received. Click &quot;Editar&quot; to ask for them again.</translation>
+        <translation>The details of the on-board action were not received. Click &quot;Edit&quot; to ask for them again.</translation>
     </message>
 </context>
 <context>
@@ -13216,7 +13216,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Nenhum layout KB70 embarcado no veí­culo </source>
-        <translation>No KB70 layout embarked in vehicle </translation>
+        <translation>No KB70 layout loaded onto vehicle </translation>
     </message>
 </context>
 <context>

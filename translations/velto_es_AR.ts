@@ -13216,7 +13216,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Nenhum layout KB70 embarcado no veí­culo </source>
-        <translation>Ningún layout KB70 embarcado en el vehículo </translation>
+        <translation>Ningún diseño KB70 embarcado en el vehículo </translation>
     </message>
 </context>
 <context>
@@ -17750,7 +17750,7 @@ El límite de diseños es 15.</translation>
     </message>
     <message>
         <source>O layout tem %1 itens, mais do que cabe em um pacote: nada foi enviado.</source>
-        <translation>El layout tiene %1 ítems, más de lo que cabe en un paquete: no se envió nada.</translation>
+        <translation>El diseño tiene %1 ítems, más de lo que cabe en un paquete: no se envió nada.</translation>
     </message>
     <message>
         <source>O grupo tem %1 áreas, mais do que cabe em um pacote: nada foi enviado.</source>
@@ -17766,7 +17766,7 @@ El límite de diseños es 15.</translation>
     </message>
     <message>
         <source>O layout tem %1 entradas, mais do que cabe em um pacote: nada foi enviado.</source>
-        <translation>El layout tiene %1 entradas, más de lo que cabe en un paquete: no se envió nada.</translation>
+        <translation>El diseño tiene %1 entradas, más de lo que cabe en un paquete: no se envió nada.</translation>
     </message>
     <message>
         <source>Requisição não enviada</source>
