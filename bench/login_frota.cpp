@@ -1,10 +1,11 @@
-// Login of a 10,000-vehicle fleet (10,000 last positions, 5,000 pending occurrences) against
-// the simulated server on loopback: the time from the login answer to the end of the login
-// chain, and to the end of the login (the events connection logged in). In the same run, the
-// floor: the same rows, read back from the store the chain filled, inserted through the
-// SQLite C API with one prepared statement per table and one transaction per list.
+// Login of a fleet against the simulated server on loopback, at 10,000 and at 40,000 vehicles
+// (the largest fleet one login carries), half as many pending occurrences: the time from the
+// login answer to the end of the login chain, and to the end of the login (the events
+// connection logged in). In the same run, the floor: every row the chain stored, in every
+// table it filled, read back from the store and inserted through the SQLite C API with one
+// prepared statement per table and one transaction per list.
 //
-//   bench_login_frota [VEHICLES] [OCCURRENCES] [ROUNDS]
+//   bench_login_frota [VEHICLES [OCCURRENCES [ROUNDS]]]
 
 #include "comum/sdebug.h"
 #include "esperar.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -25,10 +27,6 @@
 
 namespace {
 
-// The lists of the chain, in the order they arrive.
-const char *const TABELAS[]
-    = {"cliente", "atuador", "veiculo", "veiculo_posicao", "ocorrencia", "relatorio"};
-
 struct Tabela
 {
     QString nome;
@@ -37,19 +35,41 @@ struct Tabela
     QList<QVariantList> linhas;
 };
 
-struct Rodada
-{
-    double cadeiaMs = 0;
-    double loginMs = 0;
-};
+// Rows of each table of the store, by name.
+using Contagens = QMap<QString, qint64>;
 
-QList<Tabela> copiarTabelas(const QString &conexao)
+Contagens contarLinhas(const QString &conexao)
+{
+    Contagens contagens;
+    QSqlDatabase bd = QSqlDatabase::database(conexao, false);
+    QSqlQuery nomes(bd);
+    nomes.exec(QStringLiteral("select name from sqlite_master where type = 'table' and name "
+                              "not like 'sqlite_%'"));
+    QStringList tabelas;
+    while (nomes.next())
+        tabelas << nomes.value(0).toString();
+    for (const QString &nome : qAsConst(tabelas)) {
+        QSqlQuery contagem(bd);
+        contagem.exec(QStringLiteral("select count(*) from ") + nome);
+        contagens.insert(nome, contagem.next() ? contagem.value(0).toLongLong() : 0);
+    }
+    return contagens;
+}
+
+// The rows the chain stored: of each table that grew between 'antes' (the login sent) and
+// 'depois' (the end of the chain), the rows it gained, in the order they went in. What the
+// events connection stores after the chain is not the chain's.
+QList<Tabela> copiarTabelas(const QString &conexao, const Contagens &antes,
+                            const Contagens &depois)
 {
     QList<Tabela> tabelas;
     QSqlDatabase bd = QSqlDatabase::database(conexao, false);
-    for (const char *nome : TABELAS) {
+    for (auto it = depois.cbegin(); it != depois.cend(); ++it) {
+        const qint64 ja = antes.value(it.key());
+        if (it.value() <= ja)
+            continue;
         Tabela t;
-        t.nome = QString::fromLatin1(nome);
+        t.nome = it.key();
         QSqlQuery esquema(bd);
         esquema.exec(QStringLiteral("select sql from sqlite_master where type = 'table' and "
                                     "name = '%1'")
@@ -57,7 +77,10 @@ QList<Tabela> copiarTabelas(const QString &conexao)
         if (esquema.next())
             t.esquema = esquema.value(0).toString();
         QSqlQuery linhas(bd);
-        linhas.exec(QStringLiteral("select * from ") + t.nome);
+        linhas.exec(QStringLiteral("select * from %1 order by rowid limit %2 offset %3")
+                        .arg(t.nome)
+                        .arg(it.value() - ja)
+                        .arg(ja));
         const QSqlRecord registro = linhas.record();
         for (int i = 0; i < registro.count(); ++i)
             t.colunas << registro.fieldName(i);
@@ -146,23 +169,14 @@ double mediana(std::vector<double> valores)
     return valores[valores.size() / 2];
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// One fleet's rounds after a warm-up; false when the server or a login fails.
+bool medir(int veiculos, int ocorrencias, int rodadas)
 {
-    QCoreApplication app(argc, argv);
-    // VELTO_BENCH_LOG shows the connection's log on the screen, to see where a chain stops.
-    SDebug::instancia().iniciaDebug(qEnvironmentVariableIsSet("VELTO_BENCH_LOG") ? 0x52 : 0,
-                                    QString());
-    const int veiculos = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const int ocorrencias = argc > 2 ? std::atoi(argv[2]) : 5000;
-    const int rodadas = argc > 3 ? std::atoi(argv[3]) : 5;
-
     simuladorServidor servidor;
     if (!servidor.iniciar({QStringLiteral("--frota"), QString::number(veiculos),
                            QStringLiteral("--ocorrencias"), QString::number(ocorrencias)})) {
         std::fprintf(stderr, "o servidor simulado não subiu\n");
-        return 1;
+        return false;
     }
     // Every packet reported as a line would cost this process its parsing.
     servidor.comando(
@@ -178,20 +192,24 @@ int main(int argc, char **argv)
         QElapsedTimer relogio;
         qint64 aceito = -1;
         qint64 fimCadeia = -1;
+        Contagens depois;
         QObject::connect(chicote.cmd.get(), &comandos::loginAceito,
                          [&] { aceito = relogio.nsecsElapsed(); });
-        QObject::connect(chicote.cmd.get(), &comandos::iniciarSegundaConexao,
-                         [&] { fimCadeia = relogio.nsecsElapsed(); });
+        QObject::connect(chicote.cmd.get(), &comandos::iniciarSegundaConexao, [&] {
+            fimCadeia = relogio.nsecsElapsed();
+            depois = contarLinhas(chicote.conexaoLoja());
+        });
+        const Contagens antes = contarLinhas(chicote.conexaoLoja());
         relogio.start();
         if (!chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo"))
-            || !esperar([&] { return chicote.finalizado || chicote.cancelado; }, 120000)
+            || !esperar([&] { return chicote.finalizado || chicote.cancelado; }, 300000)
             || !chicote.finalizado) {
             std::fprintf(stderr, "o login não terminou\n");
-            return 1;
+            return false;
         }
         const double msCadeia = (fimCadeia - aceito) / 1e6;
         const double msLogin = (relogio.nsecsElapsed() - aceito) / 1e6;
-        const QList<Tabela> tabelas = copiarTabelas(chicote.conexaoLoja());
+        const QList<Tabela> tabelas = copiarTabelas(chicote.conexaoLoja(), antes, depois);
         const double msPiso = pisoSqlite(tabelas);
         linhas = 0;
         for (const Tabela &t : tabelas)
@@ -220,7 +238,27 @@ int main(int argc, char **argv)
     std::printf("  resposta do login -> fim da cadeia      %8.1f ms\n", mCadeia);
     std::printf("  resposta do login -> login concluido    %8.1f ms\n", mediana(login));
     std::printf("  piso: SQLite C API, mesmas linhas        %8.1f ms\n", mPiso);
-    std::printf("  razao cadeia/piso                        %8.2fx (meta: ate 2x)\n",
+    std::printf("  razao cadeia/piso                        %8.2fx (meta: ate 2x)\n\n",
                 mCadeia / mPiso);
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // VELTO_BENCH_LOG shows the connection's log on the screen, to see where a chain stops.
+    SDebug::instancia().iniciaDebug(qEnvironmentVariableIsSet("VELTO_BENCH_LOG") ? 0x52 : 0,
+                                    QString());
+    const std::vector<int> frotas
+        = argc > 1 ? std::vector<int>{std::atoi(argv[1])} : std::vector<int>{10000, 40000};
+    const int rodadas = argc > 3 ? std::atoi(argv[3]) : 5;
+    for (const int veiculos : frotas) {
+        const int ocorrencias = argc > 2 ? std::atoi(argv[2]) : veiculos / 2;
+        if (!medir(veiculos, ocorrencias, rodadas))
+            return 1;
+    }
     return 0;
 }

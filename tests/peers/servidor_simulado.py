@@ -76,6 +76,7 @@ import sys
 import threading
 
 import sim_areas
+import sim_blocos
 import sim_comandos
 import sim_grupos
 import sim_kb70
@@ -141,7 +142,9 @@ def array(elementos):
     return b"\x01\x00" + struct.pack("<HH", 2, len(elementos)) + corpo
 
 
-def lista_em_chunks(chunks, contagem=1):
+def lista_em_chunks(chunks, contagem=1, nome="lista"):
+    if contagem != 4 and len(chunks) > sim_blocos.MAX_CHUNKS:
+        raise sim_blocos.ListaGrandeDemais(nome, len(chunks))
     saida = struct.pack("<I" if contagem == 4 else "<B", len(chunks))
     for indice, elementos in enumerate(chunks):
         dados = array(elementos)
@@ -297,7 +300,14 @@ class Conexao:
             pacote["conexao"] = self.numero
             if self.servidor.relatar_pacotes:
                 emitir(pacote)
-            self.servidor.responder(self, pacote)
+            try:
+                self.servidor.responder(self, pacote)
+            except sim_blocos.ListaGrandeDemais as erro:
+                # Beyond what the protocol carries: said on stderr and to the client, whose
+                # request is refused rather than left unanswered.
+                sys.stderr.write("servidor_simulado: código %s: %s\n" % (pacote["codigo"], erro))
+                self.agendar(Servidor.montar({"tipo": "recusar", "texto": str(erro)},
+                                             pacote["codigo"], pacote.get("ticket", 0)))
         return b""
 
 
@@ -378,7 +388,8 @@ class Servidor:
             # A kept list answer (sim_blocos.ListaGuardada) is encoded once.
             corpo = resposta.get("_corpo")
             if corpo is None:
-                corpo = lista_em_chunks(resposta.get("chunks", []), resposta.get("contagem", 1))
+                corpo = lista_em_chunks(resposta.get("chunks", []), resposta.get("contagem", 1),
+                                        "resposta ao código %d" % codigo)
                 resposta["_corpo"] = corpo
             return cabecalho("A", codigo, ticket) + corpo
         if tipo == "bruto":
@@ -498,3 +509,6 @@ if __name__ == "__main__":
         asyncio.run(principal(argumentos()))
     except KeyboardInterrupt:
         pass
+    except sim_blocos.ListaGrandeDemais as erro:
+        # A fleet whose own lists do not fit one answer: no server rather than a broken one.
+        sys.exit("servidor_simulado: %s" % erro)

@@ -152,7 +152,8 @@ class Areas:
             [[["U", 0, ident], ["s", 1, a["nome"]], ["H", 2, len(a["vertices"])],
               ["s", 3, a["login"]], ["s", 4, a["data"]], ["U", 5, a["regra"]],
               ["U", 6, a["classe"]]]
-             for ident, a in sorted(self.poligonos.items())], por_chunk=POR_CHUNK)
+             for ident, a in sorted(self.poligonos.items())], por_chunk=POR_CHUNK,
+            nome="areas")
 
     def circulares_lista(self, _valores, _cauda):
         return sim_blocos.lista(
@@ -160,7 +161,8 @@ class Areas:
               ["s", 3, _numero_texto(c["latitude"])], ["s", 4, _numero_texto(c["longitude"])],
               ["s", 5, _numero_texto(c["raio"])], ["s", 6, c["login"]], ["s", 7, c["data"]],
               ["U", 8, c["regra"]], ["U", 9, c["classe"]]]
-             for ident, c in sorted(self.circulares.items())], por_chunk=POR_CHUNK)
+             for ident, c in sorted(self.circulares.items())], por_chunk=POR_CHUNK,
+            nome="areas circulares")
 
     def excluir_circular(self, valores, _cauda):
         self.circulares.pop(_numero(valores.get(0)), None)

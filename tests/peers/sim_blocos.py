@@ -6,6 +6,17 @@ import struct
 import zlib
 
 TAM_CHUNK = 65535
+# A list counted in one byte carries at most this many chunks.
+MAX_CHUNKS = 255
+
+
+class ListaGrandeDemais(ValueError):
+    """A list that does not fit its answer even in full chunks: the fleet is beyond what the
+    protocol carries, and the message says which list."""
+
+    def __init__(self, nome, chunks, maximo=MAX_CHUNKS):
+        super().__init__("lista grande demais: %s precisa de %d chunks, a contagem leva %d"
+                         % (nome, chunks, maximo))
 
 
 def numero(bytes_valor):
@@ -72,14 +83,18 @@ def numero_do_parametro(parametros, ident):
     return 0
 
 
-def lista(elementos, por_chunk=None, contagem=1):
+def lista(elementos, por_chunk=None, contagem=1, nome="lista"):
     """A list answer, cut into chunks that each fit one parameter and, when given, hold at
     most 'por_chunk' elements. 'contagem' is the chunk count's width: 1 byte, or 4 for the
     answers that count their chunks in 32 bits. A list too long for its count in chunks of
-    'por_chunk' elements goes in full chunks instead, as the server packs a long list."""
+    'por_chunk' elements goes in full chunks instead, as the server packs a long list; one too
+    long even so is refused under its 'nome'."""
+    maximo = (1 << (8 * contagem)) - 1
     chunks = _cortar(elementos, por_chunk)
-    if len(chunks) > (1 << (8 * contagem)) - 1 and por_chunk:
+    if len(chunks) > maximo and por_chunk:
         chunks = _cortar(elementos, None)
+    if len(chunks) > maximo:
+        raise ListaGrandeDemais(nome, len(chunks), maximo)
     resposta = {"tipo": "lista", "chunks": chunks}
     if contagem != 1:
         resposta["contagem"] = contagem

@@ -14,11 +14,22 @@ import random
 import struct
 import zoneinfo
 
+from sim_blocos import ListaGrandeDemais
+
 ZONA_SERVIDOR = zoneinfo.ZoneInfo("America/Sao_Paulo")
 
 # Largest chunk body: a chunk's length travels in 16 bits.
 TAM_MAX_CHUNK = 65535
 MAX_CHUNKS = 255
+
+# The registrations of a demo fleet grow with it up to what one operator's server holds, not
+# in proportion without bound: a fleet of tens of thousands shares its reference points,
+# drivers, routes and areas, as a real one does.
+MAX_PONTOS = 2000
+MAX_MOTORISTAS = 2000
+MAX_ROTAS = 200
+MAX_AREAS = 200
+
 
 # Centre of the demo city (Praça da Sé, São Paulo) and how far vehicles spread from it.
 CENTRO = (-23.5505, -46.6333)
@@ -140,8 +151,17 @@ def texto_servidor(momento, formato="%Y-%m-%d %H:%M:%S"):
     return momento.astimezone(ZONA_SERVIDOR).strftime(formato)
 
 
+# A number parameter whole (id byte, 16-bit length, value) in one packing, by letter: a big
+# fleet's lists hold millions of them.
+_NUMEROS = {letra: (struct.Struct("<BH" + formato[1:]), struct.calcsize(formato))
+            for letra, formato in FORMATOS.items()}
+
+
 def parametro(letra, ident, valor):
     """One parameter: id byte, 16-bit length, value."""
+    numero = _NUMEROS.get(letra)
+    if numero is not None:
+        return numero[0].pack(ident, numero[1], valor)
     if letra == "s":
         dados = str(valor).encode("latin-1", errors="replace")
     elif letra == "x":
@@ -159,10 +179,7 @@ def bloco(parametros):
     return struct.pack("<B", len(partes)) + b"".join(partes)
 
 
-def lista_em_chunks(blocos, por_chunk=None, contagem="<B"):
-    """A chunked list body from encoded element blocks, each chunk within its 16-bit length
-    and, when given, within 'por_chunk' elements. 'contagem' is the chunk count's form: one
-    byte, or "<I" for the answers that count their chunks in 32 bits."""
+def _cortar(blocos, por_chunk):
     chunks = []
     atual = []
     tamanho = 6
@@ -175,8 +192,21 @@ def lista_em_chunks(blocos, por_chunk=None, contagem="<B"):
         tamanho += len(elemento)
     if atual:
         chunks.append(atual)
+    return chunks
+
+
+def lista_em_chunks(blocos, por_chunk=None, contagem="<B", nome="lista"):
+    """A chunked list body from encoded element blocks, each chunk within its 16-bit length
+    and, when given, within 'por_chunk' elements. 'contagem' is the chunk count's form: one
+    byte, or "<I" for the answers that count their chunks in 32 bits. A list too long for its
+    count in chunks of 'por_chunk' elements goes in full chunks, as the server packs a long
+    list; one too long even so is refused under its 'nome'."""
+    chunks = _cortar(blocos, por_chunk)
     if contagem == "<B" and len(chunks) > MAX_CHUNKS:
-        raise ValueError("lista grande demais: %d chunks" % len(chunks))
+        if por_chunk:
+            chunks = _cortar(blocos, None)
+        if len(chunks) > MAX_CHUNKS:
+            raise ListaGrandeDemais(nome, len(chunks))
     saida = [struct.pack(contagem, len(chunks))]
     for indice, elementos in enumerate(chunks):
         corpo = b"\x01\x00" + struct.pack("<HH", 2, len(elementos)) + b"".join(elementos)
@@ -212,15 +242,17 @@ class Frota:
         self.ocorrencias = [self.nova_ocorrencia() for _ in range(n_ocorrencias)]
         self.proxima_notificacao = 1
         self.notificacoes = [self.nova_notificacao() for _ in range(n_notificacoes)]
-        self.rotas = [self._rota(i + 1) for i in range(max(3, veiculos // 4))]
-        self.pontos = [self._ponto(i + 1) for i in range(40 + 8 * veiculos)]
+        self.rotas = [self._rota(i + 1) for i in range(max(3, min(veiculos // 4, MAX_ROTAS)))]
+        self.pontos = [self._ponto(i + 1) for i in range(min(40 + 8 * veiculos, MAX_PONTOS))]
         # Drawn for the seed's sequence only: sim_areas.py keeps the areas the server serves.
-        self.areas = [self._area(i + 1) for i in range(max(4, veiculos // 3))]
+        self.areas = [self._area(i + 1) for i in range(max(4, min(veiculos // 3, MAX_AREAS)))]
         self.macros = [self._macro(i + 1, m) for i, m in enumerate(MACROS_KB70)]
-        self.motoristas = [self._motorista(i + 1) for i in range(max(6, veiculos))]
+        self.motoristas = [self._motorista(i + 1)
+                           for i in range(max(6, min(veiculos, MAX_MOTORISTAS)))]
         for p in self.posicoes.values():
             if p["motorista"]:
-                p["motorista"] = self.motoristas[p["veioid"] - 1]["motologin"]
+                motorista = self.motoristas[(p["veioid"] - 1) % len(self.motoristas)]
+                p["motorista"] = motorista["motologin"]
         self._cache = {}
         self.movimentos = 0
 
@@ -481,7 +513,8 @@ class Frota:
         """A list's body, encoded again only when its contents changed (a new version)."""
         guardada = self._cache.get(nome)
         if guardada is None or guardada[0] != versao:
-            guardada = (versao, lista_em_chunks([bloco(forma(e)) for e in elementos]))
+            guardada = (versao, lista_em_chunks([bloco(forma(e)) for e in elementos],
+                                                nome=nome))
             self._cache[nome] = guardada
         return guardada[1]
 
@@ -504,10 +537,12 @@ class Frota:
             return self._lista("ocorrencias", self.ocorrencias, self.elemento_ocorrencia,
                                len(self.ocorrencias))
         escolhidas = [o for o in self.ocorrencias if o["veioid"] == veioid]
-        return lista_em_chunks([bloco(self.elemento_ocorrencia(o)) for o in escolhidas])
+        return lista_em_chunks([bloco(self.elemento_ocorrencia(o)) for o in escolhidas],
+                               nome="ocorrencias do veiculo")
 
     def lista_notificacoes(self):
-        return lista_em_chunks([bloco(self.elemento_notificacao(n)) for n in self.notificacoes])
+        return lista_em_chunks([bloco(self.elemento_notificacao(n)) for n in self.notificacoes],
+                               nome="notificacoes")
 
     def lista_relatorios(self):
         return self._lista("relatorios", RELATORIOS,
@@ -524,7 +559,7 @@ class Frota:
         elementos = []
         for v in self.veiculos[:50]:
             elementos.append(bloco([("U", v["veioid"]), ("U", 1), ("U", 10), ("u", 1)]))
-        return lista_em_chunks(elementos)
+        return lista_em_chunks(elementos, nome="obrigacoes")
 
     def lista_veiculos_obrigacao(self):
         return lista_em_chunks([bloco([("U", v["veioid"]), ("U", 1)])
@@ -534,7 +569,7 @@ class Frota:
         por_id = {c["clioid"]: c for c in self.clientes}
         return lista_em_chunks([bloco([("U", v["veioid"]), ("s", v["veiplaca"]),
                                        ("s", por_id[v["veiclioid"]]["clinome"])])
-                                for v in self.veiculos])
+                                for v in self.veiculos], nome="veiculos da gerenciadora")
 
     # Registrations: several chunks each, as the server splits its lists.
 
@@ -542,7 +577,7 @@ class Frota:
         return lista_em_chunks([bloco([("U", r["rotoid"]), ("s", r["rotnome"]),
                                        ("U", r["rotraio"]), ("H", r["rotquantveiculos"]),
                                        ("H", r["rotquantpontos"]), ("s", r["rotlogin"])])
-                                for r in self.rotas], por_chunk=2)
+                                for r in self.rotas], por_chunk=2, nome="rotas")
 
 
     def lista_macros(self):
@@ -550,7 +585,7 @@ class Frota:
                                        ("s", m["mttdconteudo"]), ("s", m["mttdmacro"]),
                                        ("U", m["mttdtmttoid"]), ("U", m["mttdsqmoid"]),
                                        ("u", m["mttdinicial"])]) for m in self.macros],
-                               por_chunk=4, contagem="<I")
+                               por_chunk=4, contagem="<I", nome="macros")
 
     def lista_relatorio_posicoes(self, veioid, quantidade):
         p = dict(self.posicoes.get(veioid) or next(iter(self.posicoes.values())))
@@ -563,7 +598,7 @@ class Frota:
             # one now.
             p["data"] = texto_servidor(agora - datetime.timedelta(seconds=10 * (total - 1 - i)))
             elementos.append(bloco(self.elemento_relatorio_posicao(p)))
-        return lista_em_chunks(elementos)
+        return lista_em_chunks(elementos, nome="relatorio de posicoes")
 
     # ---- movement -------------------------------------------------------------------------
 

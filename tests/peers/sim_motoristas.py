@@ -97,6 +97,8 @@ class Motoristas:
     def limpar(self):
         self._mudou()
         self.filiais_por_id = {}
+        # (client, name) -> branch id: a big fleet's thousands of drivers find theirs at once.
+        self.filial_por_nome = {}
         self.motoristas = {}
         if self.base is None:
             for i, (nome, tipo, cliente, filial, generico) in enumerate(DEMO):
@@ -113,8 +115,9 @@ class Motoristas:
                                               "excluido": 0}
             self.grupos_por_id[10 * i + 3] = {"nome": "Desativado", "clioid": clioid,
                                               "excluido": 1}
+        posicao = {clioid: i for i, clioid in enumerate(clientes)}
         for m in self.motoristas.values():
-            m["mogroid"] = 10 * clientes.index(self._cliente(m)) + 1 + m["motoid"] % 2
+            m["mogroid"] = 10 * posicao[self._cliente(m)] + 1 + m["motoid"] % 2
         self.novo_motorista = sim_blocos.Numerador(PRIMEIRO_MOTORISTA)
         self.novo_grupo = sim_blocos.Numerador(PRIMEIRO_GRUPO)
         ids = sorted(self.motoristas)
@@ -133,11 +136,11 @@ class Motoristas:
     # ---- the drivers and their branches ----------------------------------------------------
 
     def _filial(self, clioid, nome):
-        for filioid, f in self.filiais_por_id.items():
-            if f["clioid"] == clioid and f["nome"] == nome:
-                return filioid
-        filioid = len(self.filiais_por_id) + 1
-        self.filiais_por_id[filioid] = {"nome": nome, "clioid": clioid}
+        filioid = self.filial_por_nome.get((clioid, nome))
+        if filioid is None:
+            filioid = len(self.filiais_por_id) + 1
+            self.filiais_por_id[filioid] = {"nome": nome, "clioid": clioid}
+            self.filial_por_nome[(clioid, nome)] = filioid
         return filioid
 
     def _filial_de(self, m):
@@ -187,13 +190,14 @@ class Motoristas:
 
     def filiais(self, _valores, _cauda):
         return _lista([[["U", 0, filioid], ["s", 1, f["nome"]], ["U", 2, f["clioid"]]]
-                       for filioid, f in sorted(self.filiais_por_id.items())], por_chunk=2)
+                       for filioid, f in sorted(self.filiais_por_id.items())], por_chunk=2,
+                      nome="filiais")
 
     def lista_curta(self, _valores, _cauda):
         return self.curta.obter(lambda: _lista(
             [[["U", 0, m["motoid"]], ["s", 1, m["motonome"]], ["s", 2, m["dt_invalidacao"]],
               ["U", 3, m["generico"]]] for _, m in sorted(self.motoristas.items())],
-            por_chunk=3))
+            por_chunk=3, nome="motoristas"))
 
     def lista_completa(self, _valores, _cauda):
         return self.completa.obter(lambda: _lista(

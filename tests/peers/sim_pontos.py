@@ -155,7 +155,8 @@ class Pontos:
         return self.guardada.obter(lambda: sim_blocos.lista(
             [[[letra, i, self.pontos[poreoid][chave]]
               for i, (letra, chave) in enumerate(zip(LETRAS, CHAVES))]
-             for poreoid in sorted(self.pontos)], por_chunk=POR_CHUNK))
+             for poreoid in sorted(self.pontos)], por_chunk=POR_CHUNK,
+            nome="pontos de referencia"))
 
     def nome(self, _codigo, valores, _cauda):
         ponto = self.pontos.get(_numero(valores.get(0)))

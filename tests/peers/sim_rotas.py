@@ -122,7 +122,7 @@ class Rotas:
         return _lista([[["U", 0, rotoid], ["s", 1, nome], ["U", 2, raio], ["H", 3, veiculos],
                         ["H", 4, pontos], ["s", 5, login]]
                        for rotoid, (nome, raio, veiculos, pontos, login) in sorted(linhas.items())
-                       if rotoid not in self.excluidas], por_chunk=2)
+                       if rotoid not in self.excluidas], por_chunk=2, nome="rotas")
 
     def pontos(self, valores, _cauda):
         rotoid = _numero(valores.get(0))

@@ -161,6 +161,36 @@ private slots:
         QCOMPARE(inesperada.count(), 0);
         QCOMPARE(motoristas.at(0).at(1).value<QList<QStringList>>().size(), 1100);
     }
+
+    // The largest fleet one login carries: its last positions nearly fill the 255 chunks of
+    // 64 KiB a list counted in one byte holds. The whole fleet reaches the store, and the
+    // registrations a session loads next, which do not grow with the fleet without bound,
+    // fit their answers.
+    void frotaNoLimiteDoProtocolo()
+    {
+        constexpr int veiculos = 40000;
+        simuladorServidor servidor;
+        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QString::number(veiculos),
+                                  QStringLiteral("--ocorrencias"), QStringLiteral("100")}));
+        chicoteLogin chicote(servidor.porta());
+        QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado || chicote.cancelado, 60000);
+        QVERIFY(chicote.finalizado);
+        QCOMPARE(chicote.contar(QStringLiteral("veiculo")), veiculos);
+        QCOMPARE(chicote.contar(QStringLiteral("veiculo_posicao")), veiculos);
+        QCOMPARE(chicote.contar(QStringLiteral("ocorrencia")), 100);
+
+        QSignalSpy pontos(chicote.cmd.get(), &comandos::getPontosReferenciaOk);
+        QSignalSpy motoristas(chicote.cmd.get(), &comandos::getMotoristasOk);
+        QSignalSpy recusas(chicote.cmd.get(), &comandos::comandoRecusado);
+        chicote.principal->getPontosReferencia(this);
+        chicote.principal->getMotoristas(this);
+        QTRY_VERIFY_WITH_TIMEOUT(pontos.count() + motoristas.count() + recusas.count() >= 2,
+                                 20000);
+        QCOMPARE(recusas.count(), 0);
+        QVERIFY(chicote.contar(QStringLiteral("ponto_referencia")) > 0);
+        QVERIFY(!motoristas.at(0).at(1).value<QList<QStringList>>().isEmpty());
+    }
 };
 
 VELTO_REGISTRAR_TESTE(TesteFrotaDemo)
