@@ -316,6 +316,8 @@ private slots:
         QVERIFY(blocoDe(ultimo(SALVAR))
                     .startsWith(QStringLiteral("03 00 04 00 01 00 00 00 01 ")
                                 + hexTexto(QStringLiteral("Frota fria"))));
+        // The save's answer asks for the list again: that reload lands before going on.
+        codigosAteMarca(recebidos());
 
         // A new layout is gone with the reload: there is nothing left to delete.
         m_nomes = QStringList{QStringLiteral("Rascunho")};

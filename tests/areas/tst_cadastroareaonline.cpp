@@ -192,9 +192,10 @@ private slots:
         selecionar({QStringLiteral("Poligono"), QStringLiteral("Circulo")});
         clicar("btnEditar");
         QCOMPARE(mapa.count(), 1);
+        // One map at a time: while the first is awaited, another "Editar" asks nothing.
         selecionar({QStringLiteral("Retangulo")});
         clicar("btnEditar");
-        QCOMPARE(mapa.count(), 2);
+        QCOMPARE(mapa.count(), 1);
     }
 
     void copiarComMaisDeUmaArea()

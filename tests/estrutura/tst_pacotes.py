@@ -62,7 +62,7 @@ for fase, nome, uso in [
         ("compilacao", "tinyproxy", "/usr/bin/tinyproxy"),
         ("compilacao", "qttranslations5-l10n", "qt_pt_BR.qm"),
         ("compilacao", "libsox-fmt-mp3", "libsox_fmt_mp3.so"),
-        ("compilacao", "breeze-icon-theme", "document-save.svg"),
+        ("compilacao", "breeze-icon-theme", "index.theme"),
         ("compilacao", "librsvg2-bin", "rsvg-convert")]:
     casos.append(("%s without %s" % (fase, nome), ["--lista", sem(nome), fase, build], script, 1,
                   [nome, uso]))

@@ -64,8 +64,8 @@ private slots:
     void areasCircularesVaziasEsvaziamEAnunciam();
     void milharesDeAreasEmVariosChunks();
     void textoNumericoDe31BytesCabe();
-    void textoNumericoAlemDe31BytesPerdeAConexao_data();
-    void textoNumericoAlemDe31BytesPerdeAConexao();
+    void textoNumericoAlemDe31BytesPerdeSoOElemento_data();
+    void textoNumericoAlemDe31BytesPerdeSoOElemento();
     void listaCircularIlegivelEInesperada();
     void autenticacaoOnline();
     void areaMinima();
@@ -268,27 +268,29 @@ void TesteRespostasAreas::textoNumericoDe31BytesCabe()
     QCOMPARE(areas.at(0).getLatitude(), -23.5);
 }
 
-void TesteRespostasAreas::textoNumericoAlemDe31BytesPerdeAConexao_data()
+void TesteRespostasAreas::textoNumericoAlemDe31BytesPerdeSoOElemento_data()
 {
     QTest::addColumn<int>("campo");
     for (const int campo : {3, 4, 5, 7})
         QTest::newRow(QByteArray::number(campo).constData()) << campo;
 }
 
-// Nothing of a list refused is stored: the old rows stay.
-void TesteRespostasAreas::textoNumericoAlemDe31BytesPerdeAConexao()
+// A number or date too long for its field, inside an answer read whole, costs its element:
+// the other element replaces the table and the connection stays.
+void TesteRespostasAreas::textoNumericoAlemDe31BytesPerdeSoOElemento()
 {
     QFETCH(int, campo);
     guardarAreaCircularVelha();
-    elemento area = areaCircular(1, "A", "1", "2", "3");
-    area[campo] = s(uint8_t(campo), "1." + QByteArray(30, '0'));
+    elemento longa = areaCircular(1, "A", "1", "2", "3");
+    longa[campo] = s(uint8_t(campo), "1." + QByteArray(30, '0'));
     QSignalSpy anunciado(m_comandos.get(), &comandos::getAreaCircularOk);
     QSignalSpy evento(m_cliente.data(), &tcpClient::novoEvento);
-    esperarPerda(resposta(411, pedido(411), lista({{area}})));
-    QCOMPARE(anunciado.count(), 0);
-    QCOMPARE(evento.count(), 1);
-    QCOMPARE(evento.at(0).at(1).toList().value(0).toString(), INESPERADA);
-    QCOMPARE(m_conf->getAreasCircular().size(), 1);
+    entregar(resposta(411, pedido(411), lista({{longa, areaCircular(2, "B", "1", "2", "3")}})));
+    QCOMPARE(anunciado.count(), 1);
+    QCOMPARE(evento.count(), 0);
+    const QList<dadosAreaCircular> areas = m_conf->getAreasCircular();
+    QCOMPARE(areas.size(), 1);
+    QCOMPARE(areas.at(0).getIdArea(), 2u);
 }
 
 void TesteRespostasAreas::listaCircularIlegivelEInesperada()

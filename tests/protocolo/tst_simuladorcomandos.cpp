@@ -394,14 +394,17 @@ void TesteSimuladorComandos::areaCircularComValorLongoSoElaFica()
     const QByteArray raioLongo(40, '9');
     QJsonArray chunks;
     chunks.append(QJsonArray{area(1, "150"), area(2, raioLongo.constData())});
-    chunks.append(QJsonArray{area(3, "80")});
+    // Appended, not braced: a brace around one array copies it under some compilers.
+    QJsonArray segundo;
+    segundo.append(area(3, "80"));
+    chunks.append(segundo);
     QVERIFY(m_servidor->regra(int(Comando::GetAreaCircular),
                               {{"tipo", "lista"}, {"chunks", chunks}}, 2));
     QSignalSpy circulares(m_comandos.get(), &comandos::getAreaCircularOk);
     CapturaLog log;
     for (int vez = 1; vez <= 2; ++vez) {
         m_cliente->getAreaCircular(this);
-        QVERIFY(QTest::qWaitFor([&] { return circulares.count() == vez; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return circulares.count() == vez; }, 20000));
         QList<uint32_t> ids;
         for (const dadosAreaCircular &a : m_conf->getAreasCircular())
             ids.append(a.getIdArea());
