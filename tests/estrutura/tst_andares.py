@@ -34,7 +34,10 @@ casos = [
     ("veiculo/frmveiculo.cpp", '#include "mapa/smapa.h"\n', "opens no window"),
     ("pontos/frmcadrota.cpp", '#include "monitor/tabelamonitor.h"\n', "opens no window"),
 ]
-for arquivo, linha, motivo in casos:
+
+
+def rodar_com(arquivo, linha):
+    """The check over a copy of the tree where 'arquivo' opens with 'linha'."""
     with tempfile.TemporaryDirectory() as tmp:
         copia = os.path.join(tmp, "src")
         shutil.copytree(src, copia)
@@ -43,9 +46,13 @@ for arquivo, linha, motivo in casos:
             texto = f.read()
         with open(alvo, "w", encoding="utf-8") as f:
             f.write(linha + texto)
-        r = rodar(copia)
-        if r.returncode == 0 or motivo not in r.stdout or arquivo not in r.stdout:
-            falhas.append("%s with %r was not refused (%s)" % (arquivo, linha.strip(), r.stdout))
+        return rodar(copia)
+
+
+for arquivo, linha, motivo in casos:
+    r = rodar_com(arquivo, linha)
+    if r.returncode == 0 or motivo not in r.stdout or arquivo not in r.stdout:
+        falhas.append("%s with %r was not refused (%s)" % (arquivo, linha.strip(), r.stdout))
 
 # A window folder may include a lower floor and a window it opens; the main window, any window.
 aceitos = [
@@ -53,17 +60,9 @@ aceitos = [
     ("principal/frmmain_janelas.cpp", '#include "rotograma/frmcadfrase.h"\n'),
 ]
 for arquivo, linha in aceitos:
-    with tempfile.TemporaryDirectory() as tmp:
-        copia = os.path.join(tmp, "src")
-        shutil.copytree(src, copia)
-        alvo = os.path.join(copia, arquivo)
-        with open(alvo, encoding="utf-8") as f:
-            texto = f.read()
-        with open(alvo, "w", encoding="utf-8") as f:
-            f.write(linha + texto)
-        r = rodar(copia)
-        if r.returncode != 0:
-            falhas.append("%s with %r was refused:\n%s" % (arquivo, linha.strip(), r.stdout))
+    r = rodar_com(arquivo, linha)
+    if r.returncode != 0:
+        falhas.append("%s with %r was refused:\n%s" % (arquivo, linha.strip(), r.stdout))
 
 for falha in falhas:
     print("FAIL:", falha)
