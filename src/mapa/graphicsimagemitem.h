@@ -9,7 +9,8 @@
 
 class QGraphicsScene;
 
-// A picture placed with its top-left corner on its coordinate's pixel.
+// A picture centred on its coordinate's pixel: the item's position is that pixel, so the
+// operator points at the middle of the icon to read the place it stands for.
 class graphicsImagemItem : public QGraphicsPixmapItem, public ponto
 {
 public:

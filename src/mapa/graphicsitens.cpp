@@ -96,6 +96,7 @@ graphicsImagemItem::graphicsImagemItem(const QImage &imagem, QGraphicsScene *)
     , m_pixmap(QPixmap::fromImage(imagem))
 {
     setPixmap(m_pixmap);
+    setOffset(-m_pixmap.width() / 2, -m_pixmap.height() / 2);
 }
 
 void graphicsImagemItem::ajustarPosicao(double lon0, double lat0, uint64_t zoom)

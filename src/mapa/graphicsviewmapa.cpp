@@ -54,6 +54,9 @@ graphicsViewMapa::graphicsViewMapa(QGraphicsScene *cena, cliConf *conf)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     setAcceptDrops(true);
+    // The picture's pixel under the pointer is the viewport position plus the scroll values:
+    // that holds only while the picture sits in the top-left corner of a larger viewport.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 graphicsViewMapa::~graphicsViewMapa()
@@ -73,6 +76,17 @@ QPoint graphicsViewMapa::pontoImagem(const QPoint &posicaoViewport) const
 {
     return pontoCena(posicaoViewport)
            + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void graphicsViewMapa::drawBackground(QPainter *painter, const QRectF &exposto)
+{
+    // The picture covers its own 600 x 600 pixels only: a brush tiled beyond them would show
+    // copies of the same streets where other coordinates lie.
+    const QRectF imagem = sceneRect();
+    painter->fillRect(exposto, palette().color(QPalette::Dark));
+    const QRectF dentro = exposto.intersected(imagem);
+    if (!dentro.isEmpty())
+        QGraphicsView::drawBackground(painter, dentro);
 }
 
 graphicsPontoLinhas *graphicsViewMapa::criarPontoRota(const QString &rotulo, uint32_t raio,
@@ -528,9 +542,11 @@ void graphicsViewMapa::eventoToolTip(QHelpEvent *evento)
 {
     if (!m_mapa)
         return;
-    const QPoint p = pontoImagem(evento->pos());
+    // A tip the viewport left unanswered reaches the view in the view's own coordinates.
+    const QPoint posicao = viewport()->mapFrom(this, evento->pos());
+    const QPoint p = pontoImagem(posicao);
     m_mapa->exibirCoordenadas(p.x(), p.y());
-    QGraphicsItem *item = itemAt(pontoCena(evento->pos()));
+    QGraphicsItem *item = itemAt(pontoCena(posicao));
     if (!item)
         return;
     const QString texto = textoToolTip(item);
@@ -567,7 +583,9 @@ void graphicsViewMapa::contextMenuEvent(QContextMenuEvent *evento)
     if (!item) {
         VELTO_LOG(SDebug::Metodos, "mnmapa\n");
         delete m_menuMapa.data();
-        m_menuMapa = new sMenuMapa(tr("Menu do mapa"), m_mapa, p.x(), p.y(), nullptr);
+        // "Centralizar" re-centres on the picture's pixel, which scrolling moves away from p.
+        const QPoint pixel = pontoImagem(evento->pos());
+        m_menuMapa = new sMenuMapa(tr("Menu do mapa"), m_mapa, pixel.x(), pixel.y(), nullptr);
         evento->accept();
         m_menuMapa->exec(evento->globalPos());
         return;

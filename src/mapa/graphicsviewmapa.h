@@ -80,6 +80,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent *evento) override;
     void dropEvent(QDropEvent *evento) override;
     void contextMenuEvent(QContextMenuEvent *evento) override;
+    void drawBackground(QPainter *painter, const QRectF &exposto) override;
 
 private:
     QPoint pontoCena(const QPoint &posicaoViewport) const;

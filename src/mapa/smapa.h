@@ -294,6 +294,9 @@ private:
     void trocarServidor(sMapaServidor *novo);
     // Puts a picture, from the main server or from an HTTP source, under the items.
     void instalarImagem(const QPixmap &imagem);
+    // Whether a picture asked for the viewport (latitude, longitude, zoom) fits the current
+    // one; a request that kept no viewport fits any.
+    bool vistaAtual(const QVariant &vistaPedida) const;
     void imagemBaixada(QNetworkReply *resposta);
     void deslocar(double fracaoX, double fracaoY);
     // A new drawing: the route fields emptied, the window shown, drawing and editing set.

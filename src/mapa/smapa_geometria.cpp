@@ -187,10 +187,27 @@ void sMapa::reportOk(uint16_t ticket, tcpClient *tcpcTemp)
 void sMapa::getMapaImagemOk(uint16_t ticket, QString cidade, QString uf, QPixmap pixImg)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (m_conf->getComando(ticket).solicitante != this)
+    const stComando pedido = m_conf->getComando(ticket);
+    if (pedido.solicitante != this)
         return;
+    // Requests overlap when the operator zooms or pans again before a picture arrives, and
+    // each goes on its own connection: a picture of an older viewport would put the icons and
+    // the coordinate readout over streets that lie elsewhere. The current one is on its way.
+    if (!vistaAtual(pedido.parametros)) {
+        VELTO_LOG(SDebug::Metodos, "imagem de outra vista descartada\n");
+        return;
+    }
     m_rotuloLocal->setText(cidade.left(MAX_CIDADE) + QLatin1Char('-') + uf.left(MAX_UF));
     instalarImagem(pixImg);
+}
+
+bool sMapa::vistaAtual(const QVariant &vistaPedida) const
+{
+    const QVariantList v = vistaPedida.toList();
+    if (v.size() != 3)
+        return true;
+    return v.at(0).toDouble() == m_servidorAtual->m_cy && v.at(1).toDouble() == m_servidorAtual->m_cx
+           && v.at(2).toULongLong() == m_servidorAtual->m_z;
 }
 
 void sMapa::instalarImagem(const QPixmap &imagem)

@@ -542,10 +542,18 @@ private:
         int devolver();
 
     private:
+        // Puts the row back where it stands; returns the row it stands at then.
+        int recolocar(QTableWidgetItem *chaveOrdem, QTableWidgetItem *original, bool chaveNova);
+
         tabelaMonitor &m_grade;
         int m_linha;
         bool m_ativa;
     };
+    void recolocarItens(int linha);
+    void avisarLinhaAlterada(int linha, int excetoColuna);
+    int lugarOrdenado(const QTableWidgetItem &chave, int excetoLinha) const;
+    bool linhaSelecionadaOuAtual(int linha) const;
+    int moverLinha(int linha, int destino, QTableWidgetItem *chaveOrdem);
     int linhaEmEdicao = -1;
     std::array<QTableWidgetItem *, QuantidadeColunas> itensEmEdicao{};
     QTableWidgetItem *itemModelo(int linha, int colunaModelo) const;

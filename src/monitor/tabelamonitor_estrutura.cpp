@@ -215,23 +215,33 @@ int tabelaMonitor::EdicaoLinha::devolver()
     const uint32_t veioid = grade.veiculoDaLinha(m_linha);
     grade.linhaEmEdicao = -1;
     const int ordenada = grade.horizontalHeader()->sortIndicatorSection();
-    QTableWidgetItem *chaveOrdem = nullptr;
-    {
-        const QSignalBlocker bloqueio(grade.model());
-        for (int coluna = 0; coluna < QuantidadeColunas; ++coluna) {
-            QTableWidgetItem *celula = std::exchange(grade.itensEmEdicao[size_t(coluna)], nullptr);
-            if (coluna == ordenada)
-                chaveOrdem = celula;
-            else if (celula)
-                grade.setItem(m_linha, coluna, celula);
-        }
-    }
+    QTableWidgetItem *chaveOrdem = ordenada >= 0 && ordenada < QuantidadeColunas
+                                       ? std::exchange(grade.itensEmEdicao[size_t(ordenada)], nullptr)
+                                       : nullptr;
+    QTableWidgetItem *original = chaveOrdem ? grade.item(m_linha, ordenada) : nullptr;
+    const bool chaveNova = chaveOrdem && (!original || chaveOrdem->text() != original->text());
+    const int destino = chaveNova ? grade.lugarOrdenado(*chaveOrdem, m_linha) : m_linha;
+    // A row the operator has selected moves with the model's own sort, which carries the
+    // selection along; any other row is moved by removal and insertion (see moverLinha).
+    const int nova = destino != m_linha && !grade.linhaSelecionadaOuAtual(m_linha)
+                         ? grade.moverLinha(m_linha, destino, chaveOrdem)
+                         : recolocar(chaveOrdem, original, chaveNova);
+    grade.indexarLinha(veioid, nova);
+    m_linha = nova;
+    return nova;
+}
+
+int tabelaMonitor::EdicaoLinha::recolocar(QTableWidgetItem *chaveOrdem, QTableWidgetItem *original,
+                                           bool chaveNova)
+{
+    tabelaMonitor &grade = m_grade;
+    const int ordenada = grade.horizontalHeader()->sortIndicatorSection();
+    grade.recolocarItens(m_linha);
     // The sorted column last: a new key moves the row, telling the view, and the persistent
     // index follows the row there; the same key leaves it where it is.
     QAbstractItemModel *modelo = grade.model();
     const QPersistentModelIndex lugar(modelo->index(m_linha, 0));
-    QTableWidgetItem *original = ordenada >= 0 ? grade.item(m_linha, ordenada) : nullptr;
-    if (chaveOrdem && original && chaveOrdem->text() == original->text()) {
+    if (chaveOrdem && !chaveNova) {
         for (int papel : {int(Qt::DecorationRole), int(Qt::ToolTipRole), int(Qt::BackgroundRole),
                           int(Qt::ForegroundRole), int(Qt::UserRole), Qt::UserRole + 1}) {
             const QVariant valor = chaveOrdem->data(papel);
@@ -242,14 +252,82 @@ int tabelaMonitor::EdicaoLinha::devolver()
     } else if (chaveOrdem) {
         grade.setItem(m_linha, ordenada, chaveOrdem);
     }
-    const int nova = lugar.isValid() ? lugar.row() : grade.buscarLinhaVeiculo(veioid);
-    if (ordenada > 0)
-        emit modelo->dataChanged(modelo->index(nova, 0), modelo->index(nova, ordenada - 1));
-    if (ordenada < QuantidadeColunas - 1)
-        emit modelo->dataChanged(modelo->index(nova, ordenada + 1),
-                                 modelo->index(nova, QuantidadeColunas - 1));
-    grade.indexarLinha(veioid, nova);
-    m_linha = nova;
+    const int nova = lugar.isValid() ? lugar.row() : m_linha;
+    grade.avisarLinhaAlterada(nova, ordenada);
+    return nova;
+}
+
+// Puts the items held out of the table back into a row, quietly: the caller tells the view.
+void tabelaMonitor::recolocarItens(int linha)
+{
+    const QSignalBlocker bloqueio(model());
+    for (int coluna = 0; coluna < QuantidadeColunas; ++coluna) {
+        if (QTableWidgetItem *celula = std::exchange(itensEmEdicao[size_t(coluna)], nullptr))
+            setItem(linha, coluna, celula);
+    }
+}
+
+void tabelaMonitor::avisarLinhaAlterada(int linha, int excetoColuna)
+{
+    QAbstractItemModel *modelo = model();
+    if (excetoColuna > 0)
+        emit modelo->dataChanged(modelo->index(linha, 0), modelo->index(linha, excetoColuna - 1));
+    if (excetoColuna < QuantidadeColunas - 1)
+        emit modelo->dataChanged(modelo->index(linha, std::max(excetoColuna + 1, 0)),
+                                 modelo->index(linha, QuantidadeColunas - 1));
+}
+
+// Where a row with this key goes in the sorted table, among the rows other than its own: the
+// first place whose key does not come before it (rows without a key stand last). Qt's sorted
+// insertion finds the same place, so a key set there moves nothing.
+int tabelaMonitor::lugarOrdenado(const QTableWidgetItem &chave, int excetoLinha) const
+{
+    const int ordenada = horizontalHeader()->sortIndicatorSection();
+    const bool crescente = horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
+    const auto vemAntes = [&](int i) {
+        const QTableWidgetItem *outra = item(i < excetoLinha ? i : i + 1, ordenada);
+        return outra && (crescente ? *outra < chave : chave < *outra);
+    };
+    int primeiro = 0;
+    int quantos = rowCount() - 1;
+    while (quantos > 0) {
+        const int metade = quantos / 2;
+        if (vemAntes(primeiro + metade)) {
+            primeiro += metade + 1;
+            quantos -= metade + 1;
+        } else {
+            quantos = metade;
+        }
+    }
+    return primeiro;
+}
+
+bool tabelaMonitor::linhaSelecionadaOuAtual(int linha) const
+{
+    return currentRow() == linha || selectionModel()->isRowSelected(linha, QModelIndex());
+}
+
+// Moves a row held out of the table to its sorted place by removing it and inserting it
+// there. The model's own sort would tell the view of a new layout, and the view then restores
+// every hidden row one by one, each at a cost that grows with the table: with a filter hiding
+// most of 10,000 rows that is most of a second per position. A removal and an insertion cost
+// the view little. Rows between the two places shift by one, as with the sort.
+int tabelaMonitor::moverLinha(int linha, int destino, QTableWidgetItem *chaveOrdem)
+{
+    const bool oculta = isRowHidden(linha);
+    const int altura = rowHeight(linha);
+    removeRow(linha);
+    insertRow(destino);
+    recolocarItens(destino);
+    const int ordenada = horizontalHeader()->sortIndicatorSection();
+    // Told to the view: were the place wrong, the model's sort would move the row and say so.
+    setItem(destino, ordenada, chaveOrdem);
+    const int nova = row(chaveOrdem);
+    if (altura != verticalHeader()->defaultSectionSize())
+        setRowHeight(nova, altura);
+    if (oculta)
+        setRowHidden(nova, true);
+    avisarLinhaAlterada(nova, ordenada);
     return nova;
 }
 

@@ -8,8 +8,11 @@ void tcpClient::getMapaImagem(QObject *solicitante, double latitude, double long
                               uint64_t zoom, int width, int height)
 {
     logRequisicao(Q_FUNC_INFO);
+    // The pending command keeps the viewport asked for, so that the window can tell the
+    // picture of its current viewport from one it has since moved away from.
+    const QVariantList vista{latitude, longitude, quint64(zoom)};
     // The operator's name goes out as UTF-8, unlike the other families' texts.
-    enviarRequisicao(Comando::GetMapaImagem, QVariant(), solicitante, "ddLUUs",
+    enviarRequisicao(Comando::GetMapaImagem, vista, solicitante, "ddLUUs",
                      {{latitude, 0},
                       {longitude, 1},
                       {zoom, 2},

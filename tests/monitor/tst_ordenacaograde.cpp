@@ -76,6 +76,7 @@ private slots:
     {
         QTest::addColumn<int>("coluna");
         QTest::addColumn<Qt::SortOrder>("sentido");
+        QTest::addColumn<bool>("filtrada");
         const QList<QPair<const char *, int>> colunas = {
             {"Data posição", tabelaMonitor::ColDataPosicao},
             {"Velocidade", tabelaMonitor::ColVelocidade},
@@ -92,8 +93,13 @@ private slots:
             {"Umid. Digital 1", tabelaMonitor::ColUmidDigital1},
         };
         for (const auto &coluna : colunas) {
-            QTest::addRow("%s, crescente", coluna.first) << coluna.second << Qt::AscendingOrder;
-            QTest::addRow("%s, decrescente", coluna.first) << coluna.second << Qt::DescendingOrder;
+            for (bool filtrada : {false, true}) {
+                const char *filtro = filtrada ? ", filtrada" : "";
+                QTest::addRow("%s, crescente%s", coluna.first, filtro)
+                    << coluna.second << Qt::AscendingOrder << filtrada;
+                QTest::addRow("%s, decrescente%s", coluna.first, filtro)
+                    << coluna.second << Qt::DescendingOrder << filtrada;
+            }
         }
     }
 
@@ -101,6 +107,7 @@ private slots:
     {
         QFETCH(int, coluna);
         QFETCH(Qt::SortOrder, sentido);
+        QFETCH(bool, filtrada);
         Grade g;
         cliConf &conf = g.sessao.conf;
         for (int i = 0; i < FROTA; ++i) {
@@ -108,6 +115,14 @@ private slots:
             g.posicao(posicaoDaRodada(i, 0));
         }
         g.tabela->sortByColumn(coluna, sentido);
+        // A text that one "Município" and one "Rua" of each round carry: the rows shown change
+        // as the rows move, and most rows are hidden, as under an operator's filter. The
+        // operator's current row moves with the others.
+        const QString filtro = QStringLiteral("1 PLC");
+        if (filtrada) {
+            g.tabela->filtrar(filtro);
+            g.tabela->setCurrentCell(FROTA / 2, tabelaMonitor::ColPlaca);
+        }
 
         uint64_t ocooid = 1;
         QHash<uint32_t, int> ultimaRodada;
@@ -154,6 +169,10 @@ private slots:
                      QVariant(id));
             const int alertas = conf.getOcorrencias(id).size();
             QCOMPARE(celula(tabelaMonitor::ColAlertas), QString::number(alertas));
+            if (filtrada) {
+                const bool confere = p.municipio.contains(filtro) || p.rua.contains(filtro);
+                QVERIFY2(g.tabela->isRowHidden(linha) != confere, qPrintable(textoPlaca));
+            }
             // One colour over the whole row, the one its own count and date give.
             for (int c = 0; c < g.tabela->columnCount(); ++c) {
                 const QTableWidgetItem *item = g.tabela->item(linha, c);

@@ -196,10 +196,15 @@ def _bloco_png(tipo, dados):
             + struct.pack(">I", zlib.crc32(tipo + dados) & 0xFFFFFFFF))
 
 
-def png(largura, altura, cor):
-    """A PNG of one colour, 8-bit RGB, written with zlib and struct alone."""
-    linha = b"\x00" + bytes(cor) * largura
+def png_de_linhas(largura, altura, linhas):
+    """A PNG of 8-bit RGB rows (largura * 3 bytes each), written with zlib and struct alone."""
     cabecalho = struct.pack(">IIBBBBB", largura, altura, 8, 2, 0, 0, 0)
+    dados = b"".join(b"\x00" + bytes(linha) for linha in linhas)
     return (b"\x89PNG\r\n\x1a\n" + _bloco_png(b"IHDR", cabecalho)
-            + _bloco_png(b"IDAT", zlib.compress(linha * altura))
+            + _bloco_png(b"IDAT", zlib.compress(dados))
             + _bloco_png(b"IEND", b""))
+
+
+def png(largura, altura, cor):
+    """A PNG of one colour."""
+    return png_de_linhas(largura, altura, [bytes(cor) * largura] * altura)

@@ -2,12 +2,14 @@
 
   386 / 105   a rendered map picture around a centre: a block (city, state, byte count)
               followed by the picture, a PNG of the asked size (at most 1024 x 1024) made
-              here with zlib; the city and state are those of the nearest known city
+              here with zlib, with meridians, parallels and the known cities drawn where
+              they fall; the city and state are those of the nearest known city
   106         the address candidates of a state, a city, a street and a postal code (texts
               in UTF-8, the language setting in Latin-1): state, city, street, postal code,
               longitude, latitude; a field left empty (postal code 0) matches every entry
 """
 
+import math
 import unicodedata
 
 import sim_blocos
@@ -51,6 +53,60 @@ def _sem_acentos(texto):
 
 png = sim_blocos.png
 
+# The picture spans zoom / 89500 degrees of longitude and zoom / 114500 of latitude around its
+# centre, x eastwards and y southwards.
+DIVISOR_LONGITUDE = 89500
+DIVISOR_LATITUDE = 114500
+FUNDO = (214, 226, 200)
+GRADE = (170, 185, 160)
+CIDADE = (150, 40, 40)
+
+
+def _passo_grade(extensao):
+    """A meridian and parallel step giving a handful of lines across the picture."""
+    passo = 10.0
+    while passo > 0.001 and extensao / passo < 3:
+        passo /= 10.0
+    return passo
+
+
+def _linhas_da_grade(centro, extensao, pixel, lado):
+    """The pixels, inside the picture, of the whole steps of the grid around a centre."""
+    passo = _passo_grade(extensao)
+    valor = math.ceil((centro - extensao / 2) / passo) * passo
+    while valor <= centro + extensao / 2:
+        p = pixel(valor)
+        if 0 <= p < lado:
+            yield p
+        valor += passo
+
+
+def _desenho(latitude, longitude, zoom, largura, altura):
+    """The demo picture: meridians and parallels and a square on every known city, each
+    where its coordinate falls, so that the map's readout can be checked by eye."""
+    extensao_x = max(zoom, 1) / DIVISOR_LONGITUDE
+    extensao_y = max(zoom, 1) / DIVISOR_LATITUDE
+
+    def coluna(lon):
+        return largura // 2 - int((longitude - lon) * largura / extensao_x)
+
+    def linha_de(lat):
+        return altura // 2 + int((latitude - lat) * altura / extensao_y)
+
+    linhas = [bytearray(bytes(FUNDO) * largura) for _ in range(altura)]
+    for x in _linhas_da_grade(longitude, extensao_x, coluna, largura):
+        for fila in linhas:
+            fila[3 * x:3 * x + 3] = bytes(GRADE)
+    for y in _linhas_da_grade(latitude, extensao_y, linha_de, altura):
+        linhas[y][:] = bytes(GRADE) * largura
+    for _, _, lat, lon in CIDADES:
+        x, y = coluna(lon), linha_de(lat)
+        for yy in range(max(0, y - 3), min(altura, y + 4)):
+            inicio, fim = max(0, x - 3), min(largura, x + 4)
+            if inicio < fim:
+                linhas[yy][3 * inicio:3 * fim] = bytes(CIDADE) * (fim - inicio)
+    return sim_blocos.png_de_linhas(largura, altura, linhas)
+
 
 def _utf8_hex(texto):
     return texto.encode("utf-8").hex()
@@ -76,7 +132,7 @@ class Mapa:
         altura = max(1, min(_numero(valores.get(4)), LADO_MAXIMO))
         cidade, uf, _, _ = self._cidade_mais_proxima(latitude, longitude)
         zoom = _numero(valores.get(2))
-        figura = png(largura, altura, (200, 220 - zoom % 40, 180))
+        figura = _desenho(latitude, longitude, zoom, largura, altura)
         return sim_blocos.aceitar([["s", 0, cidade], ["s", 1, uf], ["U", 2, len(figura)]],
                                   cauda=figura)
 

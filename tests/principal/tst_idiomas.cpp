@@ -186,7 +186,7 @@ private slots:
     {
         const auto portugues = menusNoIdioma(QStringLiteral("pt_BR"));
         QStringList colisoes;
-        for (const QString idioma : {QStringLiteral("es_AR"), QStringLiteral("en_GB")}) {
+        for (const QString &idioma : {QStringLiteral("es_AR"), QStringLiteral("en_GB")}) {
             const auto traduzidos = menusNoIdioma(idioma);
             QCOMPARE(traduzidos.size(), portugues.size());
             for (int m = 0; m < portugues.size(); ++m) {

@@ -75,7 +75,8 @@ const QList<CasoRequisicao> &casos()
          hexa("43 82 01 07 00 06 00 08 00 00 00 00 00 00 80 37 C0 01 08 00 00 00 00 00 00 20 47 C0"
               " 02 08 00 E2 04 00 00 00 00 00 00 03 04 00 FA 00 00 00 04 04 00 FA 00 00 00"
               " 05 05 00 4A 6F 73 C3 A9"),
-         QVariant()},
+         // The pending record keeps the viewport asked for.
+         QVariant(QVariantList{-23.5, -46.25, quint64(1250)})},
         {"getMapaEndereco: endereço em UTF-8, idioma em Latin-1",
          [](tcpClient &c, QObject *s) {
              c.getMapaEndereco(s, QStringLiteral("SP"), QStringLiteral("São Paulo"),
