@@ -50,7 +50,7 @@ set(entradas_desenho "")
 set(todas "")
 foreach(nome tamanho origem IN ZIP_LISTS
         VELTO_FIGURAS_NOMES VELTO_FIGURAS_TAMANHOS VELTO_FIGURAS_ORIGENS)
-    if(origem MATCHES "^(girar|ligado|desligado):([^:]+)")
+    if(origem MATCHES "^(girar|ligado|desligado):~?([^:]+)")
         velto_icone_do_tema(${CMAKE_MATCH_2} ${tamanho} png)
         list(APPEND entradas_desenho ${png})
     endif()

@@ -47,6 +47,8 @@ casos = [
     ("novo.png 24 =adicionar.png", None),                       # a share said so
     ("novo.png 24 ligado:list-add:#c82828", None),              # a drawing of its own
     ("novo.png 16 girar:arrow-up:90", None),
+    ("novo.png 32 ligado:~rotation-locked-landscape:#1e78aa", "252.png"),
+    ("novo.png 32 ligado:rotation-locked-landscape:#1e78aa", None),   # not mirrored
 ]
 for linha, nome in casos:
     codigo, saida = ler_com(linha)

@@ -300,7 +300,7 @@ private slots:
         {
             SemLogin semLogin;
             frmMain principal(&conf, qApp);
-            capturar(principal, QSize(1280, 720), "principal.png");
+            capturar(principal, QSize(1920, 1000), "principal.png");
         }
         {
             sMapa mapa(nullptr, &conf);
