@@ -2,6 +2,7 @@
 # icons rendered from breeze-icon-theme's SVG by rsvg-convert, each icon and size once, and
 # the drawings of figuras.cpp. Sets VELTO_RECURSOS_IMAGENS to the compiled resource source.
 
+include(${CMAKE_SOURCE_DIR}/imagens/tabela_figuras.cmake)
 set(VELTO_TABELA_FIGURAS ${CMAKE_SOURCE_DIR}/imagens/figuras.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VELTO_TABELA_FIGURAS})
 
@@ -25,25 +26,12 @@ set(VELTO_DIR_TEMA ${CMAKE_CURRENT_BINARY_DIR}/imagens/tema)
 set(VELTO_DIR_DESENHOS ${CMAKE_CURRENT_BINARY_DIR}/imagens/desenhos)
 file(MAKE_DIRECTORY ${VELTO_DIR_TEMA} ${VELTO_DIR_DESENHOS})
 
-# The theme's SVG for an icon at a size: the folder of that size, else the nearest one.
-function(velto_svg_do_tema icone tamanho saida)
-    foreach(pasta ${tamanho} 22 32 16 48 64)
-        file(GLOB achados ${VELTO_TEMA_ICONES}/*/${pasta}/${icone}.svg)
-        if(achados)
-            list(GET achados 0 primeiro)
-            set(${saida} ${primeiro} PARENT_SCOPE)
-            return()
-        endif()
-    endforeach()
-    message(FATAL_ERROR "figuras.txt: ${icone} is not an icon of ${VELTO_TEMA_ICONES}")
-endfunction()
-
 # Renders an icon at a size once, however many names use it; gives the PNG's path.
 function(velto_icone_do_tema icone tamanho saida)
     set(png ${VELTO_DIR_TEMA}/${icone}-${tamanho}.png)
     get_property(feitos GLOBAL PROPERTY VELTO_ICONES_FEITOS)
     if(NOT png IN_LIST feitos)
-        velto_svg_do_tema(${icone} ${tamanho} svg)
+        velto_svg_do_tema(${VELTO_TEMA_ICONES} ${icone} ${tamanho} svg)
         add_custom_command(OUTPUT ${png}
             COMMAND ${VELTO_RSVG_CONVERT} -w ${tamanho} -h ${tamanho} -o ${png} ${svg}
             DEPENDS ${svg}
@@ -54,20 +42,15 @@ function(velto_icone_do_tema icone tamanho saida)
     set(${saida} ${png} PARENT_SCOPE)
 endfunction()
 
-file(STRINGS ${VELTO_TABELA_FIGURAS} linhas REGEX "^[^# \t]")
+velto_ler_tabela_figuras(${VELTO_TABELA_FIGURAS} ${VELTO_TEMA_ICONES})
 set(corpo "")
 set(desenhos "")
 set(argumentos "")
 set(entradas_desenho "")
 set(todas "")
-foreach(linha ${linhas})
-    if(NOT linha MATCHES "^([^ \t]+)[ \t]+([0-9]+)[ \t]+([^ \t]+)[ \t]*$")
-        message(FATAL_ERROR "figuras.txt: cannot read \"${linha}\"")
-    endif()
-    set(nome ${CMAKE_MATCH_1})
-    set(tamanho ${CMAKE_MATCH_2})
-    set(origem ${CMAKE_MATCH_3})
-    if(origem MATCHES "^(girar|ligado|desligado):([^:]+)")
+foreach(nome tamanho origem IN ZIP_LISTS
+        VELTO_FIGURAS_NOMES VELTO_FIGURAS_TAMANHOS VELTO_FIGURAS_ORIGENS)
+    if(origem MATCHES "^(girar|ligado|desligado):~?([^:]+)")
         velto_icone_do_tema(${CMAKE_MATCH_2} ${tamanho} png)
         list(APPEND entradas_desenho ${png})
     endif()

@@ -35,13 +35,19 @@ QColor contorno(const QColor &cor)
     return cor.lightness() > 150 ? QColor(0x30, 0x30, 0x30) : cor.darker(220);
 }
 
+// An icon name led by "~" gives the icon mirrored, so that the badge's corner leaves its
+// detail free.
 QImage iconeDoTema(const QString &tema, const QString &icone, int tamanho)
 {
+    const bool espelhado = icone.startsWith(QLatin1Char('~'));
+    const QString nome = espelhado ? icone.mid(1) : icone;
     const QString caminho
-        = QDir(tema).filePath(QStringLiteral("%1-%2.png").arg(icone).arg(tamanho));
+        = QDir(tema).filePath(QStringLiteral("%1-%2.png").arg(nome).arg(tamanho));
     QImage imagem(caminho);
     if (imagem.isNull())
         std::fprintf(stderr, "velto_figuras: %s not found\n", qPrintable(caminho));
+    if (espelhado)
+        imagem = imagem.mirrored(true, false);
     return imagem.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -111,8 +112,13 @@ void colherFiguras(QWidget *janela, QMap<QByteArray, QSet<QString>> &porFigura)
     };
     for (const QAction *acao : janela->findChildren<QAction *>())
         anotar(acao->icon(), acao->text().isEmpty() ? acao->toolTip() : acao->text());
-    for (const QAbstractButton *botao : janela->findChildren<QAbstractButton *>())
-        anotar(botao->icon(), botao->text().isEmpty() ? botao->toolTip() : botao->text());
+    // A tool button that shows an action is that action, counted above; its text may be the
+    // action's icon text, such as a summary's counter.
+    for (const QAbstractButton *botao : janela->findChildren<QAbstractButton *>()) {
+        const auto *ferramenta = qobject_cast<const QToolButton *>(botao);
+        if (!ferramenta || !ferramenta->defaultAction())
+            anotar(botao->icon(), botao->text().isEmpty() ? botao->toolTip() : botao->text());
+    }
 }
 
 } // namespace
@@ -226,7 +232,30 @@ private slots:
             {u("Alterar ícone"), u("Editar"), u("Frases Personalizadas"), u("Renomear"),
              u("Renomear Grupo")},
             {u("Configurar"), u("Configurar sistema")},
+            // A dialog's confirming button, captioned by what it confirms (ok.png).
+            {u("Abrir Formulário"), u("Adicionar"), u("Enviar"), u("Ok")},
+            // A dialog's close button is its cancel button (cancelar.png).
+            {u("Cancelar"), u("Fechar")},
+            // Adding and deleting a group are adding and deleting (adicionar.png, excluir.png).
+            {u("Adicionar"), u("Adicionar Grupo")},
+            {u("Excluir"), u("Excluir Grupo")},
+            // Every filter's clearing button (filtrar_limpar.png), with or without a text.
+            {u("..."), u("Limpar"), u("Limpar filtro"), u("Mostrar tudo")},
+            {u("Buscar"), u("Pesquisar")},
+            {u("Copiar"), u("Duplicar")},
+            {u("Embarcar"), u("Embarcar/Desembarcar")},
+            {u("Editar"), u("Modo de edição")},
+            {u("Remover do mapa"), u("Remover rotas do mapa")},
+            {u("Configuração de Grupo de Pontos"), u("Editar Pontos/Áreas")},
+            // The association and error logs of the report menu (relatorio_ultimas_notas.png).
+            {u("De associação de Grupos de veículos"), u("De associação de veículos"),
+             u("De configuração de restrição de condição e ação de alerta e ação embarcada"),
+             u("De erro ao embarcar ação embarcada QZT"),
+             u("De tempo de expiração de comando GPRS e satelital")},
         };
+        QMap<QByteArray, QStringList> nomesPorFigura;
+        for (const Figura &f : tabelaFiguras())
+            nomesPorFigura[chaveDaFigura(QIcon(PREFIXO + f.nome))].append(f.nome);
         QStringList conflitos;
         for (auto it = porFigura.cbegin(); it != porFigura.cend(); ++it) {
             if (it.value().size() < 2)
@@ -238,14 +267,17 @@ private slots:
             if (!partilhada) {
                 QStringList textos = it.value().values();
                 textos.sort();
-                conflitos.append(textos.join(QLatin1String(" = ")));
+                QStringList nomes = nomesPorFigura.value(it.key());
+                nomes.sort();
+                conflitos.append(textos.join(QLatin1String(" = ")) + QLatin1String("  [")
+                                 + nomes.join(QLatin1Char(' ')) + QLatin1Char(']'));
             }
         }
         QVERIFY2(porFigura.size() > 60, qPrintable(QString::number(porFigura.size())));
-        // The table still gives one picture to these commands of different meaning: listed
-        // until each gets its own icon.
-        QEXPECT_FAIL("", "pictures still shared by commands of different meaning", Continue);
-        QVERIFY2(conflitos.isEmpty(), qPrintable(conflitos.join(QLatin1String("\n"))));
+        // One line each: QTest cuts a long message short.
+        for (const QString &conflito : qAsConst(conflitos))
+            qWarning().noquote() << conflito;
+        QVERIFY2(conflitos.isEmpty(), qPrintable(QString::number(conflitos.size())));
     }
 
     // With VELTO_CAPTURAS naming a folder: screenshots of the main, map and vehicle windows,
@@ -268,7 +300,7 @@ private slots:
         {
             SemLogin semLogin;
             frmMain principal(&conf, qApp);
-            capturar(principal, QSize(1280, 720), "principal.png");
+            capturar(principal, QSize(1920, 1000), "principal.png");
         }
         {
             sMapa mapa(nullptr, &conf);
