@@ -8,7 +8,6 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QtMath>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -16,6 +15,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <QTimer>
+#include <QtMath>
 
 #include <memory>
 
