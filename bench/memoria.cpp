@@ -8,6 +8,7 @@
 
 #include "comum/sdebug.h"
 #include "esperar.h"
+#include "gradefrota.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "protocolo/chicotelogin.h"
@@ -15,12 +16,9 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLineEdit>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -61,13 +59,8 @@ int main(int argc, char **argv)
     }
     chicoteLogin chicote(servidor.porta());
 
-    std::vector<std::unique_ptr<QLineEdit>> caixas;
-    QList<QLineEdit *> filtros;
-    for (int i = 0; i < tabelaMonitor::QuantidadeColunas; ++i) {
-        caixas.push_back(std::make_unique<QLineEdit>());
-        filtros.append(caixas.back().get());
-    }
-    tabelaMonitor grade(nullptr, &chicote.conf, &filtros);
+    gradeFrota frota(chicote.conf);
+    tabelaMonitor &grade = *frota.grade;
     grade.resize(1600, 700);
     grade.show();
     sMapa mapa(nullptr, &chicote.conf);
@@ -84,16 +77,7 @@ int main(int argc, char **argv)
     assentar();
     const long logado = residenteKb();
 
-    QList<dadosVeiculo_posicao> ultimas;
-    grade.disableUpdateGrid();
-    for (uint32_t veioid : chicote.conf.getIdsVeiculos()) {
-        dadosVeiculo vei = chicote.conf.getVeiculo(veioid);
-        grade.insVeiculo(vei);
-        ultimas.append(chicote.conf.getVeiculo_posicao(veioid));
-    }
-    grade.insVeiculo_posicao_carga_inicial(ultimas);
-    grade.enableUpdateGrid();
-    grade.setLogado(true);
+    QList<dadosVeiculo_posicao> ultimas = frota.carregar(chicote.conf);
     assentar();
     const long comGrade = residenteKb();
     mapa.insVeiculo_posicao_carga_inicial(ultimas);
