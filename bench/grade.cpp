@@ -14,6 +14,7 @@
 
 #include "comum/sdebug.h"
 #include "esperar.h"
+#include "gradefrota.h"
 #include "monitor/tabelamonitor.h"
 #include "protocolo/chicotelogin.h"
 #include "sessao/fusohorario.h"
@@ -24,15 +25,12 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
-#include <QLineEdit>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -254,28 +252,14 @@ int main(int argc, char **argv)
     chicote.conf.setCorSemSinal(11184895);
     chicote.conf.setTempoAnaliseSemSinal(30);
 
-    std::vector<std::unique_ptr<QLineEdit>> caixas;
-    QList<QLineEdit *> filtros;
-    for (int i = 0; i < tabelaMonitor::QuantidadeColunas; ++i) {
-        caixas.push_back(std::make_unique<QLineEdit>());
-        filtros.append(caixas.back().get());
-    }
-    tabelaMonitor grade(nullptr, &chicote.conf, &filtros);
+    gradeFrota frota(chicote.conf);
+    tabelaMonitor &grade = *frota.grade;
     grade.resize(1600, 900);
     grade.show();
 
     QElapsedTimer carga;
     carga.start();
-    QList<dadosVeiculo_posicao> ultimas;
-    grade.disableUpdateGrid();
-    for (uint32_t veioid : chicote.conf.getIdsVeiculos()) {
-        dadosVeiculo vei = chicote.conf.getVeiculo(veioid);
-        grade.insVeiculo(vei);
-        ultimas.append(chicote.conf.getVeiculo_posicao(veioid));
-    }
-    grade.insVeiculo_posicao_carga_inicial(ultimas);
-    grade.enableUpdateGrid();
-    grade.setLogado(true);
+    QList<dadosVeiculo_posicao> ultimas = frota.carregar(chicote.conf);
     std::printf("grade: %d linhas carregadas em %lld ms\n", grade.rowCount(),
                 static_cast<long long>(carga.elapsed()));
     if (grade.rowCount() == 0) {

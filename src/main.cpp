@@ -13,6 +13,10 @@
 
 int main(int argc, char *argv[])
 {
+    // The console stays quiet without a debug mask: Qt's own warnings go to the log too (those
+    // of the start-up, before the options give the mask, are dropped).
+    SDebug::encaminharMensagensQt();
+
     const QString caminhoPrograma = QString::fromLocal8Bit(argc > 0 ? argv[0] : "");
     const int barra = caminhoPrograma.lastIndexOf(QLatin1Char('/'));
     const QString diretorioPrograma = barra >= 0 ? caminhoPrograma.left(barra) : caminhoPrograma;

@@ -4,6 +4,7 @@
 #include "areas/frmimpareainconsistencias.h"
 #include "areas/frmimpareamodelo.h"
 #include "areas/itemdatahora.h"
+#include "comum/comando.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "widgets/embarqueaguarde.h"
@@ -474,6 +475,12 @@ void FrmCadAreaOnline::autenticacaoAreaOnlineOk(uint16_t ticket, uint32_t login,
     aguardandoMapa = false;
     if (!fechadoNoLogoff)
         exibir();
+}
+
+void FrmCadAreaOnline::comandoRecusado(uint16_t comando, uint16_t ticket, QString)
+{
+    if (comando == Comando::AutenticacaoAreaOnline && proprio(ticket))
+        aguardandoMapa = false;
 }
 
 void FrmCadAreaOnline::exibirAreasImportadas()

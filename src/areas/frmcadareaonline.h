@@ -75,6 +75,9 @@ public slots:
     void getAreasOk(uint16_t ticket);
     void getAreaCircularOk(uint16_t ticket);
     void autenticacaoAreaOnlineOk(uint16_t ticket, uint32_t, QString, QString);
+    // A refused request of this register: a refused map authentication frees the buttons
+    // that wait for it.
+    void comandoRecusado(uint16_t comando, uint16_t ticket, QString);
     void atualizaAreaGrupos(GruposRotograma &);
     void exibir();
     void incrementarProgresso();

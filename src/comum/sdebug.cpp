@@ -214,6 +214,33 @@ SDebug &SDebug::operator<<(const QString &texto)
     return *this;
 }
 
+namespace {
+
+QtMessageHandler g_manipuladorAnterior = nullptr;
+
+void mensagemQt(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto)
+{
+    const uint8_t categoria
+        = tipo == QtDebugMsg || tipo == QtInfoMsg ? SDebug::Testes : SDebug::Erros;
+    const QByteArray origem = contexto.category && std::strcmp(contexto.category, "default") != 0
+                                  ? QByteArray(contexto.category)
+                                  : QByteArrayLiteral("Qt");
+    SDebug::instancia().log(contexto.file ? contexto.file : "qt",
+                            contexto.function ? contexto.function : origem.constData(),
+                            contexto.line, categoria, "%s\n", qUtf8Printable(texto));
+    if (tipo == QtFatalMsg && g_manipuladorAnterior)
+        g_manipuladorAnterior(tipo, contexto, texto);
+}
+
+} // namespace
+
+void SDebug::encaminharMensagensQt()
+{
+    const QtMessageHandler anterior = qInstallMessageHandler(mensagemQt);
+    if (anterior != mensagemQt)
+        g_manipuladorAnterior = anterior;
+}
+
 void SDebug::imprimir(const QString &texto)
 {
     const QByteArray bytes = texto.toLocal8Bit();

@@ -56,6 +56,11 @@ public:
     // name comes back as it is.
     static QByteArray nomeMetodo(const char *assinatura);
 
+    // Qt's messages (those of Qt itself and qWarning and the like) become log lines: warnings
+    // and worse of the category Erros, the rest of Testes, written only as the mask asks. A
+    // fatal message is also handed to the handler in place before, which shows it.
+    static void encaminharMensagensQt();
+
     // Console print used by start-up, whatever the mask: the text in the terminal's encoding
     // on stderr, a line break, a flush.
     static void imprimir(const QString &texto);

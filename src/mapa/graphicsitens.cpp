@@ -11,6 +11,7 @@
 
 #include <QBrush>
 #include <QGraphicsScene>
+#include <QPixmapCache>
 
 #include <cmath>
 
@@ -91,9 +92,22 @@ void graphicsImagemArea::ajustarPosicao(double lon0, double lat0, uint64_t zoom)
         scene()->advance();
 }
 
+QPixmap graphicsImagemItem::pixmapDaImagem(const QImage &imagem)
+{
+    // A fleet's icons come from a handful of shared images: one pixmap per image serves every
+    // item, where a conversion per item would hold a copy of the picture per vehicle.
+    const QString chave = QStringLiteral("velto-imagem-item-%1").arg(imagem.cacheKey());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(chave, &pixmap)) {
+        pixmap = QPixmap::fromImage(imagem);
+        QPixmapCache::insert(chave, pixmap);
+    }
+    return pixmap;
+}
+
 graphicsImagemItem::graphicsImagemItem(const QImage &imagem, QGraphicsScene *)
     : ponto(0.0, 0.0)
-    , m_pixmap(QPixmap::fromImage(imagem))
+    , m_pixmap(pixmapDaImagem(imagem))
 {
     setPixmap(m_pixmap);
     setOffset(-m_pixmap.width() / 2, -m_pixmap.height() / 2);

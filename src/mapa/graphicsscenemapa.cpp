@@ -13,6 +13,10 @@ graphicsSceneMapa::graphicsSceneMapa(QObject *parent)
     : QGraphicsScene(parent)
 {
     setSceneRect(0, 0, 600, 600);
+    // Tens of thousands of small icons crowd 600 x 600 pixels and move all the time: a spatial
+    // index keeps each icon in many cells and is rebuilt as they move, costing more memory and
+    // time than looking through the items when a region is painted or an item is looked up.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
 }
 
 void graphicsSceneMapa::setBackgroundBrush(const QBrush &brush)

@@ -62,7 +62,7 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
     }
     const uint8_t cor = m_conf->getCorIconeVeiculo(veioid);
     if (item && item->m_corIcone != cor) {
-        item->setPixmap(QPixmap::fromImage(imagemVeiculo(cor)));
+        item->setPixmap(graphicsImagemItem::pixmapDaImagem(imagemVeiculo(cor)));
         item->m_corIcone = cor;
     } else if (!item) {
         item = new graphicsImagemVeiculo(imagemVeiculo(cor), m_cena);

@@ -324,7 +324,7 @@ private:
     void carregarPontosReferencia();
 
     // --- temporary connection
-    bool abrirConexaoTemporaria();
+    tcpClient *abrirConexaoTemporaria();
 
     // --- shutdown and language
     bool confirmarSaida();

@@ -83,6 +83,8 @@ void ligacoes::respostas(comandos *despachante, FrmCadAreaOnline *receptor)
                      &FrmCadAreaOnline::getAreaCircularOk);
     QObject::connect(despachante, &comandos::autenticacaoAreaOnlineOk, receptor,
                      &FrmCadAreaOnline::autenticacaoAreaOnlineOk);
+    QObject::connect(despachante, &comandos::comandoRecusado, receptor,
+                     &FrmCadAreaOnline::comandoRecusado);
 }
 
 void ligacoes::respostas(comandos *despachante, frmRotogramaFalado *receptor)

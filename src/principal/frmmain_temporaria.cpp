@@ -25,7 +25,7 @@ constexpr int32_t COMANDO_ULTIMA_IMAGEM = 144;
 
 } // namespace
 
-bool frmMain::abrirConexaoTemporaria()
+tcpClient *frmMain::abrirConexaoTemporaria()
 {
     if (m_tcpClientTemporaria) {
         // Its reader may still be waiting for bytes further down the stack: the connection
@@ -36,19 +36,27 @@ bool frmMain::abrirConexaoTemporaria()
     m_tcpClientTemporaria = new tcpClient(this, m_conf, m_comandos, tcpClient::Temporaria, nullptr);
     m_tcpClientTemporaria->setObjectName(QStringLiteral("tcpClientTemporaria"));
     m_tcpClientTemporaria->setServPorta(m_conf->getServidor(), m_conf->getPorta());
-    return m_tcpClientTemporaria->conectar();
+    return m_tcpClientTemporaria;
 }
 
+// The temporary connection is made without waiting for it: a slow server would otherwise stop
+// the event loop, and with it the live connections, for up to the connection time-out. The
+// request goes out once connected.
 void frmMain::report(QObject *solicitante)
 {
     VELTO_LOG(SDebug::Metodos, "report()\n");
-    if (abrirConexaoTemporaria()) {
-        m_tcpClientTemporaria->report(solicitante);
-        return;
-    }
-    QMessageBox::information(this, tr("Erro de conexão"),
-                             tr("Erro ao abrir conexão temporária. Tente novamente!"),
-                             QMessageBox::Ok);
+    tcpClient *temporaria = abrirConexaoTemporaria();
+    const QPointer<QObject> quem(solicitante);
+    connect(temporaria, &QAbstractSocket::connected, temporaria, [temporaria, quem] {
+        if (quem)
+            temporaria->report(quem);
+    });
+    connect(temporaria, &tcpClient::falhaConexao, this, [this] {
+        QMessageBox::information(this, tr("Erro de conexão"),
+                                 tr("Erro ao abrir conexão temporária. Tente novamente!"),
+                                 QMessageBox::Ok);
+    });
+    temporaria->conectarSemEsperar();
 }
 
 void frmMain::getUltimaImagemOk(uint16_t ticket, QString data, QPixmap imagem)

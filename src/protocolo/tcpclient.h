@@ -78,6 +78,10 @@ public:
     uint16_t getUltimoComando() const { return m_ultimoComando; }
 
     bool conectar();
+    // Starts connecting and returns at once: connected() or falhaConexao() follows, the latter
+    // also when no connection is made within TEMPO_CONEXAO_MS. The event loop, and with it the
+    // session's other connections, keeps turning meanwhile.
+    void conectarSemEsperar();
     void login(const QString &usuario, const QString &login, const QString &senha,
                const QTimeZone &fusoHorario);
     void erroComando(uint16_t nrComando);
@@ -421,6 +425,7 @@ public slots:
     // --- end of map image, address search and spoken route guide
 
 signals:
+    void falhaConexao();
     void novoEvento(uint16_t tipo, QVariantList lista);
     void disableUpdateGrid();
     void fecharJanelaAguardeQZT();
@@ -430,6 +435,10 @@ public:
     // --- login chain, session services, events, occurrences
     // The clock of the pending-occurrence window (by default the machine's, in UTC).
     void setRelogio(std::function<QDateTime()> relogio) { m_relogio = std::move(relogio); }
+
+private:
+    void prepararConexao();
+    void desistirDaConexao();
 
 private:
     // --- login chain, session services, events, occurrences
@@ -597,6 +606,7 @@ private:
     std::unique_ptr<leitorRetomavel> m_leitor;
     QTimer m_limiteLeitura;
     QTimer m_proximoPacote;
+    QTimer m_prazoConexao;
     // A handler runs on the reader's stack now.
     bool m_lendo = false;
     // A handler stopped inside for bytes still on their way.
@@ -604,6 +614,8 @@ private:
     bool m_tempoEsgotado = false;
     bool m_fluxoPerdido = false;
     bool m_encerradaPeloCliente = false;
+    // conectarSemEsperar() has an attempt under way, not yet connected nor given up.
+    bool m_conectando = false;
     bool m_excluirAoTerminar = false;
 
     // --- requests and answers of families not built yet

@@ -94,6 +94,16 @@ tcpClient::tcpClient(QObject *parent, cliConf *conf, comandos *cmd, int tipo, QT
     m_proximoPacote.setInterval(0);
     connect(&m_proximoPacote, &QTimer::timeout, this, &tcpClient::receberPacote);
 
+    m_prazoConexao.setSingleShot(true);
+    connect(&m_prazoConexao, &QTimer::timeout, this, &tcpClient::desistirDaConexao);
+    connect(this, &QAbstractSocket::connected, this, [this] {
+        m_conectando = false;
+        m_prazoConexao.stop();
+    });
+    connect(this, &QAbstractSocket::errorOccurred, this, [this] {
+        if (state() != ConnectedState)
+            desistirDaConexao();
+    });
     connect(this, &QIODevice::readyRead, this, &tcpClient::receberPacote);
     connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::encerrarLeituraSeFechada);
     connect(this, &QAbstractSocket::errorOccurred, this, &tcpClient::displayError);
@@ -135,6 +145,9 @@ bool tcpClient::event(QEvent *evento)
 void tcpClient::descartar()
 {
     TCP_LOG(SDebug::Rede, "%s\n", " > descartar()");
+    // A connection given up by its owner reports no failure of its own.
+    m_conectando = false;
+    m_prazoConexao.stop();
     abort();
     close();
     deleteLater();
@@ -146,16 +159,43 @@ void tcpClient::setServPorta(const QString &servidor, uint16_t porta)
     m_porta = porta;
 }
 
-bool tcpClient::conectar()
+void tcpClient::prepararConexao()
 {
-    TCP_LOG(SDebug::Rede, "%s\n", "conectar()");
     abort();
     encerrarLeituraSeFechada(UnconnectedState);
     m_fluxoPerdido = false;
     m_encerradaPeloCliente = false;
     m_array.limpar();
+}
+
+bool tcpClient::conectar()
+{
+    TCP_LOG(SDebug::Rede, "%s\n", "conectar()");
+    prepararConexao();
     connectToHost(m_servidor, m_porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     return waitForConnected(TEMPO_CONEXAO_MS);
+}
+
+void tcpClient::conectarSemEsperar()
+{
+    TCP_LOG(SDebug::Rede, "%s\n", "conectarSemEsperar()");
+    m_conectando = false;
+    prepararConexao();
+    // Armed before the attempt starts: a refusal may come back before connectToHost returns.
+    m_conectando = true;
+    m_prazoConexao.start(TEMPO_CONEXAO_MS);
+    connectToHost(m_servidor, m_porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+}
+
+void tcpClient::desistirDaConexao()
+{
+    if (!m_conectando)
+        return;
+    m_conectando = false;
+    m_prazoConexao.stop();
+    if (state() != UnconnectedState)
+        abort();
+    emit falhaConexao();
 }
 
 void tcpClient::login(const QString &usuario, const QString &login, const QString &senha,

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,6 +66,9 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget *parent, cliConf *conf)
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     m_texto->setReadOnly(true);
+    // The table's 19 columns are narrower than their titles at the window's size: words stay
+    // whole and the table scrolls sideways instead of breaking a title letter by letter.
+    m_texto->setWordWrapMode(QTextOption::WordWrap);
     m_texto->zoomIn(4);
 
     auto *botoes = new QHBoxLayout;

@@ -9,10 +9,14 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QFont>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMainWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -447,6 +451,49 @@ private slots:
         QCOMPARE(enviar.count(), 1);
         QCOMPARE(reiniciar.value(0).at(0).value<char>(), 'c');
         QVERIFY(!m_dialogo->isVisible());
+    }
+
+    void textosDaRegiaoCabem_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::newRow("pt_BR") << QString();
+        QTest::newRow("es_AR") << QStringLiteral("es_AR");
+        QTest::newRow("en_GB") << QStringLiteral("en_GB");
+    }
+
+    // Every label of the region page shows its whole text inside the dialog, as it opens
+    // with the time-zone list filled, in each language, under a desktop font larger than the
+    // test platform's.
+    void textosDaRegiaoCabem()
+    {
+        QFETCH(QString, idioma);
+        const QFont fonteAntes = QApplication::font();
+        QFont fonte = fonteAntes;
+        fonte.setPointSizeF(fonteAntes.pointSizeF() * 1.5);
+        QApplication::setFont(fonte);
+        const auto restaurar = qScopeGuard([&fonteAntes] { QApplication::setFont(fonteAntes); });
+        QTranslator traducao;
+        if (!idioma.isEmpty()) {
+            QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
+            QCoreApplication::installTranslator(&traducao);
+        }
+        m_dialogo = std::make_unique<frmConfig>(nullptr, m_conf.get(), qApp, m_janela.get(),
+                                                QStringLiteral("4.32.0"));
+        QCoreApplication::removeTranslator(&traducao);
+        abrirLogado(QStringLiteral("ana"));
+        m_dialogo->tbwConfiguracao->setCurrentWidget(m_dialogo->tabRegiaoIdioma);
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialogo.get()));
+        const QRect dialogo = m_dialogo->rect();
+        for (const QLabel *rotulo : m_dialogo->tabRegiaoIdioma->findChildren<QLabel *>()) {
+            const QString nome = rotulo->objectName();
+            const QRect lugar(rotulo->mapTo(m_dialogo.get(), QPoint()), rotulo->size());
+            QVERIFY2(dialogo.contains(lugar), qPrintable(nome));
+            if (rotulo->wordWrap())
+                QVERIFY2(rotulo->heightForWidth(rotulo->width()) <= rotulo->height(),
+                         qPrintable(nome));
+            else
+                QVERIFY2(rotulo->sizeHint().width() <= rotulo->width(), qPrintable(nome));
+        }
     }
 
 private:

@@ -234,13 +234,24 @@ private slots:
         QCOMPARE(exCirculo.at(0).at(1).toUInt(), 9u);
     }
 
-    // Adicionar waits for its map: a second click sends nothing.
+    // Adicionar waits for its map: a second click sends nothing, until the server refuses
+    // the authentication asked for (another window's refusal frees nothing).
     void adicionarUmaVez()
     {
         QSignalSpy mapa(m_registro.get(), &FrmCadAreaOnline::autenticacaoAreaOnline);
         clicar("btnAdicionar");
         clicar("btnAdicionar");
         QCOMPARE(mapa.count(), 1);
+        QObject outra;
+        m_registro->comandoRecusado(Comando::AutenticacaoAreaOnline,
+                                    ticket(Comando::AutenticacaoAreaOnline, &outra), QString());
+        m_registro->comandoRecusado(Comando::GetAreas, ticket(Comando::GetAreas), QString());
+        clicar("btnAdicionar");
+        QCOMPARE(mapa.count(), 1);
+        m_registro->comandoRecusado(Comando::AutenticacaoAreaOnline,
+                                    ticket(Comando::AutenticacaoAreaOnline), QString());
+        clicar("btnAdicionar");
+        QCOMPARE(mapa.count(), 2);
     }
 
     // The import button: cancelling reads nothing; a file of blank lines sends no area but the

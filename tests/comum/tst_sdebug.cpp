@@ -2,6 +2,7 @@
 #include "suporte/executor.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -122,6 +123,33 @@ private slots:
                    "> Criando objeto\n");
         logger << QStringLiteral("nada");
         QVERIFY(tela.conteudo().isEmpty());
+    }
+
+    // Routed to the logger, Qt's messages reach the handler in place before (the console's)
+    // no more: a warning is a log line, written only once a mask asks for lines.
+    void mensagensDoQtVaoAoLog()
+    {
+        static QStringList anteriores;
+        anteriores.clear();
+        const QtMessageHandler doTeste
+            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
+                                        const QString &texto) { anteriores.append(texto); });
+        SDebug::encaminharMensagensQt();
+        SDebug &global = SDebug::instancia();
+        Tela tela;
+        global.setSaidaTela(tela.arquivo());
+        qWarning("antes da mascara");
+        const QByteArray semMascara = tela.conteudo();
+        ligarTela(global, tela);
+        qWarning("QIODevice::write (tcpClient): device not open");
+        const QByteArray escrito = tela.conteudo();
+        global.iniciaDebug(0, QString());
+        global.setSaidaTela(stdout);
+        qInstallMessageHandler(doTeste);
+        QCOMPARE(semMascara, QByteArray());
+        QVERIFY2(escrito.endsWith(" | QIODevice::write (tcpClient): device not open\n"),
+                 escrito.constData());
+        QCOMPARE(anteriores, QStringList());
     }
 
     void mascaraZeroSilencia()

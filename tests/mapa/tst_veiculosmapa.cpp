@@ -83,6 +83,24 @@ private slots:
         QCOMPARE(m_mapa->veiculo(1)->m_corIcone, uint8_t(3));
     }
 
+    // Icons of one colour share one picture: a copy per vehicle costs a fleet's memory and
+    // most of the time of placing it.
+    void iconesDeUmaCorPartilhamAFigura()
+    {
+        Posicao p;
+        for (uint32_t veioid : {1u, 2u, 3u}) {
+            p.veioid = veioid;
+            m_mapa->insVeiculo_posicao(p.registro());
+        }
+        const qint64 figura = m_mapa->veiculo(1)->pixmap().cacheKey();
+        QVERIFY(!m_mapa->veiculo(1)->pixmap().isNull());
+        QCOMPARE(m_mapa->veiculo(2)->pixmap().cacheKey(), figura);
+        QCOMPARE(m_mapa->veiculo(3)->pixmap().cacheKey(), figura);
+        m_conf->insVeiculo(registrosMapa::veiculo(3, 3, QStringLiteral("XYZ9876")));
+        m_mapa->insVeiculo_posicao(p.registro());
+        QVERIFY(m_mapa->veiculo(3)->pixmap().cacheKey() != figura);
+    }
+
     // A vehicle the store does not know still gets an item, in colour 0.
     void veiculoDesconhecido()
     {

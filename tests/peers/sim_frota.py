@@ -15,6 +15,7 @@ import struct
 import zoneinfo
 
 from sim_blocos import ListaGrandeDemais
+from sim_idiomas import localizar
 
 ZONA_SERVIDOR = zoneinfo.ZoneInfo("America/Sao_Paulo")
 
@@ -65,16 +66,21 @@ MACROS_KB70 = [("Início de viagem", "Hodômetro|Destino", "INICIO"),
 PRENOMES = ["João", "José", "Antônio", "Francisco", "Carlos", "Paulo", "Luís", "Márcia",
             "Ana", "Sebastião", "Raimundo", "Conceição", "Valéria", "Édson"]
 
-# (event id, event configuration, event text, action text)
+# (event id, event configuration, alert rule, action rule). The configuration is the rule's
+# condition, then "|" and the text of the macro that raised it; conditions and actions are rule
+# texts ("code type value" items, blanks inside a value written "^") over the catalogue below,
+# as the server sends them for the client to describe.
 OCORRENCIAS = [
-    (0, "12 Pânico|", "Botão de pânico acionado", "Ligar para o motorista e acionar a polícia"),
-    (1, "7 A|Entrega concluída|", "Macro recebida", "Conferir a entrega"),
-    (3, "7 B|Parada para almoço|", "Macro recebida", "Registrar a parada"),
-    (2, "21 Excesso de velocidade", "Velocidade acima de 90 km/h", "Advertir o motorista"),
-    (6, "30 Saída de área", "Veículo saiu da área permitida", "Verificar a rota"),
-    (8, "56 Porta|baú aberta", "Porta do baú aberta fora da área", "Contatar o motorista"),
-    (9, "44 Bateria desconectada", "Alimentação principal removida", "Verificar violação"),
+    (0, "13 S 1|", "13 S 1", "240 S 1"),
+    (1, "224 M Entrega^concluída|Entrega concluída", "224 M Entrega^concluída", "233 S 1"),
+    (3, "224 M Parada^para^almoço|Parada para almoço", "224 M Parada^para^almoço", "252 S 1"),
+    (2, "20 > 90|", "20 > 90", "240 S 1"),
+    (6, "249 E 1|", "249 E 1", "234 S 1"),
+    (8, "246 E 1|", "246 E 1", "197 S 1"),
+    (9, "206 E 1|", "206 E 1", "240 S 1"),
 ]
+# The expired command's occurrence (event 4): the command that expired, and sending it again.
+OCORRENCIA_COMANDO_EXPIRADO = ("1 S 1|", "1 S 1", "1 S 1")
 
 ATUADORES = [(1, "Bloqueio", ord("A"), 1), (2, "Sirene", ord("A"), 1),
              (3, "Pisca-alerta", ord("A"), 3), (4, "Trava do baú", ord("A"), 3),
@@ -255,6 +261,8 @@ class Frota:
                 p["motorista"] = motorista["motologin"]
         self._cache = {}
         self.movimentos = 0
+        # The operator's language, in which the server's own texts go (sim_idiomas.py).
+        self.idioma = 1
 
     # ---- making the fleet ---------------------------------------------------------------
 
@@ -403,9 +411,9 @@ class Frota:
             veioid = rng.choice(self.veiculos)["veioid"]
         escolhas = [o for o in OCORRENCIAS if eveoid is None or o[0] == eveoid]
         ident, configuracao, evento, acao = rng.choice(escolhas) if escolhas else \
-            (eveoid, "99 Evento", "Evento", "")
+            (eveoid, "2 S 1|", "2 S 1", "")
         if ident == 4:
-            configuracao, evento, acao = "4 Comando expirado", "1 1 0", "Reenviar o comando"
+            configuracao, evento, acao = OCORRENCIA_COMANDO_EXPIRADO
         quando = agora_servidor() - datetime.timedelta(seconds=rng.randrange(0, 5 * 3600))
         self.proxima_ocorrencia += 1
         video = "%08x-%04x" % (rng.randrange(1 << 32), rng.randrange(1 << 16)) \
@@ -511,12 +519,16 @@ class Frota:
 
     def _lista(self, nome, elementos, forma, versao=0):
         """A list's body, encoded again only when its contents changed (a new version)."""
-        guardada = self._cache.get(nome)
+        chave = (nome, self.idioma)
+        guardada = self._cache.get(chave)
         if guardada is None or guardada[0] != versao:
-            guardada = (versao, lista_em_chunks([bloco(forma(e)) for e in elementos],
-                                                nome=nome))
-            self._cache[nome] = guardada
+            guardada = (versao, self._em_chunks(elementos, forma, nome))
+            self._cache[chave] = guardada
         return guardada[1]
+
+    def _em_chunks(self, elementos, forma, nome):
+        return lista_em_chunks([bloco(localizar(forma(e), self.idioma)) for e in elementos],
+                               nome=nome)
 
     def lista_clientes(self):
         return self._lista("clientes", self.clientes, self.elemento_cliente)
@@ -537,12 +549,10 @@ class Frota:
             return self._lista("ocorrencias", self.ocorrencias, self.elemento_ocorrencia,
                                len(self.ocorrencias))
         escolhidas = [o for o in self.ocorrencias if o["veioid"] == veioid]
-        return lista_em_chunks([bloco(self.elemento_ocorrencia(o)) for o in escolhidas],
-                               nome="ocorrencias do veiculo")
+        return self._em_chunks(escolhidas, self.elemento_ocorrencia, "ocorrencias do veiculo")
 
     def lista_notificacoes(self):
-        return lista_em_chunks([bloco(self.elemento_notificacao(n)) for n in self.notificacoes],
-                               nome="notificacoes")
+        return self._em_chunks(self.notificacoes, self.elemento_notificacao, "notificacoes")
 
     def lista_relatorios(self):
         return self._lista("relatorios", RELATORIOS,

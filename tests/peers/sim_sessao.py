@@ -21,6 +21,7 @@ import time
 import os
 
 from sim_frota import Frota, bloco, agora_servidor, texto_servidor
+from sim_idiomas import localizar, traduzir
 
 # The refusal the server gives a client older than it accepts; the version follows it.
 FRASE_VERSAO = "A versão corrente do software não é mais aceita. Por favor atualize para a versão "
@@ -175,7 +176,8 @@ class SimSessao:
             texto = FRASE_VERSAO + ".".join(str(x) for x in self.versao_minima[:2])
             return cabecalho("N", 1, 0) + bloco([("s", texto)])
         if texto_de(parametros, 1) != self.login or texto_de(parametros, 2) != self.senha:
-            return cabecalho("N", 1, 0) + bloco([("s", "Usuário ou senha inválidos.")])
+            recusa = self.traduzir("Usuário ou senha inválidos.")
+            return cabecalho("N", 1, 0) + bloco([("s", recusa)])
         pid = self.proximo_pid
         self.proximo_pid += 1
         sessao = {"pid": pid, "token": os.urandom(16), "principal": conexao, "eventos": None,
@@ -187,8 +189,8 @@ class SimSessao:
         return self.aceite_login(sessao)
 
     def aceite_login(self, sessao):
-        mensagem = "Bem-vindo ao servidor de demonstração, %s." % (sessao["usuario"] or
-                                                                   self.login)
+        mensagem = self.traduzir("Bem-vindo ao servidor de demonstração, %s.") % (
+            sessao["usuario"] or self.login)
         return cabecalho("A", 1, 0) + bloco([
             ("H", sessao["pid"]), ("s", mensagem), ("L", MASCARA_TOTAL), ("L", MASCARA_TOTAL),
             ("L", MASCARA_TOTAL), ("U", 3), ("U", 34), ("x", sessao["token"])])
@@ -202,8 +204,13 @@ class SimSessao:
             self.demo = asyncio.ensure_future(self.trafego_demo(sessao))
         return self.aceite_login(sessao)
 
+    def traduzir(self, texto):
+        """A text of this server's own in the operator's language."""
+        return traduzir(texto, self.preferencias["idioma"])
+
     def corpo_resposta(self, codigo, parametros):
         f = self.frota
+        f.idioma = self.preferencias["idioma"]
         listas = {
             4: f.lista_clientes, 368: f.lista_clientes, 8: f.lista_atuadores,
             5: f.lista_veiculos, 6: f.lista_posicoes, 42: f.lista_ocorrencias,
@@ -312,6 +319,7 @@ class SimSessao:
 
     def bytes_evento(self, comando, ticket):
         codigo, parametros = self.parametros_evento(comando)
+        parametros = localizar(parametros, self.preferencias["idioma"])
         faltando = int(comando.get("faltando", 0))
         if faltando:
             parametros = parametros[:-faltando]

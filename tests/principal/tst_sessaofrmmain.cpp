@@ -341,9 +341,11 @@ private slots:
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
         const int anexos = m_servidor.pacotes(QStringLiteral("R"), 85).size();
         m_respondedor->responder(QStringLiteral("Erro de conexão"), QStringLiteral("OK"));
+        // The attempt does not hold the event loop: the refusal comes back through it.
         m_janela->report(m_janela.get());
-        QCOMPARE(m_respondedor->vistos().value(0).texto,
-                 QStringLiteral("Erro ao abrir conexão temporária. Tente novamente!"));
+        QVERIFY(m_respondedor->vistos().isEmpty());
+        QTRY_COMPARE(m_respondedor->vistos().value(0).texto,
+                     QStringLiteral("Erro ao abrir conexão temporária. Tente novamente!"));
         QCOMPARE(m_servidor.pacotes(QStringLiteral("R"), 85).size(), anexos);
     }
 

@@ -1,7 +1,9 @@
 #include "principal/frmmain.h"
 #include "principal/semlogin.h"
+#include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
+#include "veiculo/frmveiculo.h"
 #include "widgets/limitadorjanelas.h"
 
 #include <QDialog>
@@ -69,6 +71,29 @@ private slots:
         QVERIFY2(areaDisponivel().contains(dialogo.frameGeometry()),
                  qPrintable(QStringLiteral("%1x%2").arg(dialogo.width()).arg(dialogo.height())));
         QVERIFY(areaDisponivel().contains(janela.frameGeometry()));
+    }
+
+    // The vehicle window, whose form is taller than a laptop's screen, and the positions
+    // report open within the screen (the offscreen one, 800x600, is smaller than 1280x800).
+    void veiculoERelatorioCabem()
+    {
+        SemLogin semLogin;
+        cliConf conf;
+        frmMain janela(&conf, qApp);
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        const QList<QWidget *> janelas{janela.findChild<frmVeiculo *>(),
+                                       janela.findChild<frmRelatorioPosicoes *>()};
+        for (QWidget *outra : janelas) {
+            QVERIFY(outra);
+            outra->show();
+            QVERIFY(QTest::qWaitForWindowExposed(outra));
+            QVERIFY2(areaDisponivel().contains(outra->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 %2x%3")
+                                    .arg(outra->metaObject()->className())
+                                    .arg(outra->width())
+                                    .arg(outra->height())));
+            outra->close();
+        }
     }
 
     // Docks saved at 20 pixels come back wide enough for their titles.

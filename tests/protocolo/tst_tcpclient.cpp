@@ -10,6 +10,7 @@
 #include <QNetworkProxy>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -51,6 +52,7 @@ private slots:
     void conteudoBrutoAcimaDoLimiteERecusado();
     void autenticacaoNoProxy_data();
     void autenticacaoNoProxy();
+    void conexaoSemEsperar();
 
 private:
     void conectar(int tipo = tcpClient::Principal, QTimer *timer = nullptr);
@@ -573,6 +575,37 @@ void TesteTcpClient::descartarDuranteEsperaAdiaADestruicao()
     m_par->escrever(hexa("4E 02 00 03 00 01 00 10 00") + QByteArray("meio"));
     QTRY_VERIFY(temporaria.isNull());
     QVERIFY(vivaDuranteDescarte);
+}
+
+// A connection made without waiting returns at once and says how it ended: connected, or
+// refused once; one given up by its owner says nothing.
+void TesteTcpClient::conexaoSemEsperar()
+{
+    m_cliente = new tcpClient(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Temporaria);
+    m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_par->porta());
+    QSignalSpy conectada(m_cliente.data(), &QAbstractSocket::connected);
+    QSignalSpy falhas(m_cliente.data(), &tcpClient::falhaConexao);
+    m_cliente->conectarSemEsperar();
+    QVERIFY(m_cliente->state() != QAbstractSocket::ConnectedState);
+    QVERIFY(conectada.wait(5000));
+    QVERIFY(m_par->aceitar());
+    QCOMPARE(falhas.count(), 0);
+
+    // A port nobody listens on: the refusal arrives through the event loop.
+    QTcpServer fechado;
+    QVERIFY(fechado.listen(QHostAddress::LocalHost));
+    const quint16 porta = fechado.serverPort();
+    fechado.close();
+    m_cliente->setServPorta(QStringLiteral("127.0.0.1"), porta);
+    m_cliente->conectarSemEsperar();
+    QVERIFY(falhas.wait(5000));
+    QCOMPARE(falhas.count(), 1);
+    QCOMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
+
+    m_cliente->conectarSemEsperar();
+    m_cliente->descartar();
+    QTRY_VERIFY(m_cliente.isNull());
+    QCOMPARE(falhas.count(), 1);
 }
 
 // ~QAbstractSocket would close a live connection itself, signalling the close from an object

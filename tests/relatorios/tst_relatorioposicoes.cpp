@@ -3,11 +3,19 @@
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QTimer>
+#include <QtMath>
 
 #include <memory>
 
@@ -131,6 +139,42 @@ private slots:
             QVERIFY(visto);
         }
         QVERIFY(janela.findChildren<QPrintDialog *>().isEmpty());
+    }
+
+    // At the window's own size the header cells break lines only between words (or at a
+    // soft hyphen), never inside one, and the whole table can be scrolled to.
+    void cabecalhosComPalavrasInteiras()
+    {
+        posicao(1, QStringLiteral("Curitiba"), QStringLiteral("1"), QStringLiteral("1"));
+        frmRelatorioPosicoes janela(nullptr, m_conf.get());
+        janela.resize(640, 480);
+        janela.iniciaRelatorioPosicoes(nullptr, 7, QString(), QString(), 10);
+        janela.gerarRelatorioPosicoes();
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QTextDocument *documento = janela.visualizacao()->document();
+        // A table wider than the view is reached by scrolling.
+        const int largura = qCeil(documento->documentLayout()->documentSize().width());
+        const int vista = janela.visualizacao()->viewport()->width();
+        QVERIFY(largura - vista <= janela.visualizacao()->horizontalScrollBar()->maximum() + 1);
+        QTextTable *tabela = nullptr;
+        for (QTextFrame *quadro : documento->rootFrame()->childFrames())
+            tabela = tabela ? tabela : qobject_cast<QTextTable *>(quadro);
+        QVERIFY(tabela);
+        const int linhaCabecalho = 2;
+        for (int coluna = 0; coluna < tabela->columns(); ++coluna) {
+            const QTextTableCell celula = tabela->cellAt(linhaCabecalho, coluna);
+            const QTextBlock bloco = celula.firstCursorPosition().block();
+            const QString texto = bloco.text();
+            const QTextLayout *layout = bloco.layout();
+            QVERIFY(layout);
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                const int inicio = layout->lineAt(i).textStart();
+                const QChar antes = texto.at(inicio - 1);
+                QVERIFY2(antes.isSpace() || antes == QChar(0x00AD) || texto.at(inicio).isSpace(),
+                         qPrintable(texto));
+            }
+        }
     }
 
     void veiculoDesconhecidoEVazio()

@@ -483,7 +483,7 @@ private slots:
             e.serial0 = codigo;
             guardar(sessao.conf, codigo, e);
             janela.mostrarVeiculo(codigo, {}, true);
-            QVERIFY2(figura->pixmap() && !figura->pixmap()->isNull(),
+            QVERIFY2(!figura->pixmap(Qt::ReturnByValue).isNull(),
                      qPrintable(QString::number(codigo)));
         }
     }

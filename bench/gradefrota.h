@@ -1,0 +1,47 @@
+#pragma once
+
+#include "monitor/tabelamonitor.h"
+#include "sessao/cliconf.h"
+
+#include <QLineEdit>
+
+#include <memory>
+#include <vector>
+
+// The grid as the main window holds it, with one filter box per column, for the benchmarks
+// that fill it with a logged-in fleet.
+class gradeFrota
+{
+public:
+    explicit gradeFrota(cliConf &conf)
+    {
+        for (int i = 0; i < tabelaMonitor::QuantidadeColunas; ++i) {
+            m_caixas.push_back(std::make_unique<QLineEdit>());
+            m_filtros.append(m_caixas.back().get());
+        }
+        grade = std::make_unique<tabelaMonitor>(nullptr, &conf, &m_filtros);
+    }
+
+    // Puts every vehicle of the store in the grid, with its last position, as the end of the
+    // login does; returns those positions.
+    QList<dadosVeiculo_posicao> carregar(cliConf &conf)
+    {
+        QList<dadosVeiculo_posicao> ultimas;
+        grade->disableUpdateGrid();
+        for (uint32_t veioid : conf.getIdsVeiculos()) {
+            dadosVeiculo vei = conf.getVeiculo(veioid);
+            grade->insVeiculo(vei);
+            ultimas.append(conf.getVeiculo_posicao(veioid));
+        }
+        grade->insVeiculo_posicao_carga_inicial(ultimas);
+        grade->enableUpdateGrid();
+        grade->setLogado(true);
+        return ultimas;
+    }
+
+    std::unique_ptr<tabelaMonitor> grade;
+
+private:
+    std::vector<std::unique_ptr<QLineEdit>> m_caixas;
+    QList<QLineEdit *> m_filtros;
+};

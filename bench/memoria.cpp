@@ -1,0 +1,100 @@
+// The client's resident memory per vehicle: a login to the simulated server with a fleet of
+// VEHICLES, then the grid and the map filled with the fleet and shown, as the main window holds
+// them. Figures: the resident set of the empty client (the application, the empty grid and map
+// shown), then after the login and after the grid and the map took the fleet, and the bytes
+// per vehicle above the empty client.
+//
+//   bench_memoria [VEHICLES]
+
+#include "comum/sdebug.h"
+#include "esperar.h"
+#include "gradefrota.h"
+#include "mapa/smapa.h"
+#include "monitor/tabelamonitor.h"
+#include "protocolo/chicotelogin.h"
+#include "suporte/simuladorservidor.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// VmRSS of /proc/self/status, in KB.
+long residenteKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &linha : status.readAll().split('\n')) {
+        if (linha.startsWith("VmRSS:"))
+            return linha.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+void assentar()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SDebug::instancia().iniciaDebug(0, QString());
+    const int veiculos = argc > 1 ? std::atoi(argv[1]) : 10000;
+
+    simuladorServidor servidor;
+    if (!servidor.iniciar({QStringLiteral("--frota"), QString::number(veiculos),
+                           QStringLiteral("--ocorrencias"), QStringLiteral("0")})) {
+        std::fprintf(stderr, "o servidor simulado não subiu\n");
+        return 1;
+    }
+    chicoteLogin chicote(servidor.porta());
+
+    gradeFrota frota(chicote.conf);
+    tabelaMonitor &grade = *frota.grade;
+    grade.resize(1600, 700);
+    grade.show();
+    sMapa mapa(nullptr, &chicote.conf);
+    mapa.show();
+    assentar();
+    const long vazio = residenteKb();
+
+    if (!chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo"))
+        || !esperar([&] { return chicote.finalizado || chicote.cancelado; }, 300000)
+        || !chicote.finalizado) {
+        std::fprintf(stderr, "o login não terminou\n");
+        return 1;
+    }
+    assentar();
+    const long logado = residenteKb();
+
+    QList<dadosVeiculo_posicao> ultimas = frota.carregar(chicote.conf);
+    assentar();
+    const long comGrade = residenteKb();
+    mapa.insVeiculo_posicao_carga_inicial(ultimas);
+    assentar();
+    const long comMapa = residenteKb();
+    ultimas.clear();
+
+    const auto porVeiculo = [&](long kb) { return double(kb - vazio) * 1024.0 / veiculos; };
+    std::printf("frota de %d veiculos (%d linhas na grade, %d no mapa)\n", veiculos,
+                grade.rowCount(), int(mapa.veiculos().size()));
+    std::printf("  cliente vazio (grade e mapa vazios)   %8ld KB\n", vazio);
+    std::printf("  logado (loja cheia)                   %8ld KB  %7.0f bytes/veiculo\n", logado,
+                porVeiculo(logado));
+    std::printf("  + grade                               %8ld KB  %7.0f bytes/veiculo\n",
+                comGrade, porVeiculo(comGrade));
+    std::printf("  + mapa                                %8ld KB  %7.0f bytes/veiculo "
+                "(meta: <= 12288)\n",
+                comMapa, porVeiculo(comMapa));
+    return 0;
+}

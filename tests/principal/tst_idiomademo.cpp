@@ -1,0 +1,130 @@
+#include "principal/frmmain.h"
+#include "principal/operadorlogin.h"
+#include "principal/painel.h"
+#include "principal/servidordemo.h"
+#include "sessao/cliconf.h"
+#include "sessao/userconfigs.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+constexpr int ESPERA_LOGIN_MS = 20000;
+constexpr int IDIOMA_EN_GB = 4;
+
+// Words of the client's Portuguese texts and of the demo server's Portuguese data that a
+// description of the demo's occurrences could carry.
+const QSet<QString> PALAVRAS_PORTUGUESAS{
+    QStringLiteral("Nova"),       QStringLiteral("Novo"),     QStringLiteral("Alerta"),
+    QStringLiteral("ATIVADO"),    QStringLiteral("ATIVAR"),   QStringLiteral("DESATIVADO"),
+    QStringLiteral("Todos"),      QStringLiteral("sensores"), QStringLiteral("DENTRO"),
+    QStringLiteral("FORA"),       QStringLiteral("Entrega"),  QStringLiteral("entrega"),
+    QStringLiteral("Parada"),     QStringLiteral("Sirene"),   QStringLiteral("Bloqueio"),
+    QStringLiteral("Pisca"),      QStringLiteral("Portas"),   QStringLiteral("Tampa"),
+    QStringLiteral("Velocidade"), QStringLiteral("Trava"),    QStringLiteral("recebida")};
+
+} // namespace
+
+// An operator whose language is English, against the demo server that knows it: the lines
+// the occurrences write hold the client's words translated and the server's texts in English.
+class TesteIdiomaDemo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pasta.isValid());
+        QDir::setCurrent(m_pasta.path());
+        QFile preferencias(m_pasta.filePath(QStringLiteral("preferencias.json")));
+        QVERIFY(preferencias.open(QIODevice::WriteOnly));
+        preferencias.write(
+            QStringLiteral("{\"idioma\": %1, \"fuso\": \"\"}").arg(IDIOMA_EN_GB).toUtf8());
+        preferencias.close();
+        QVERIFY(m_servidor.iniciar(5, {QStringLiteral("--preferencias"), preferencias.fileName()}));
+
+        QVERIFY(m_traducao.load(QStringLiteral(":/translations/velto_en_GB.qm")));
+        QCoreApplication::installTranslator(&m_traducao);
+        UserConfigs::instancia().setIdioma(
+            stIdioma(IDIOMA_EN_GB, QStringLiteral("en_GB"), QStringLiteral("English")));
+        m_conf.setIdioma(QStringLiteral("en_GB"));
+        m_servidor.apontar(m_conf);
+        QVERIFY(servidorDemo::prepararPerfil(m_servidor.porta()));
+        // English chosen before: the store keeps it, as the program's start reads it.
+        QSettings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"))
+            .setValue(QStringLiteral("regiaoIdioma/idioma"), QStringLiteral("en_GB"));
+        m_operador.entrarSenha(QStringLiteral("demo"));
+        // The server's greeting, a box and then a notice.
+        const QString aviso = QCoreApplication::translate("frmMain", "Aviso");
+        m_respondedor.responder(aviso, QStringLiteral("OK"));
+        m_respondedor.responder(aviso, QStringLiteral("OK"));
+        m_janela = std::make_unique<frmMain>(&m_conf, qApp);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QVERIFY(m_respondedor.vistos().value(0).texto.startsWith(
+            QStringLiteral("Welcome to the demo server, ")));
+    }
+
+    void cleanupTestCase()
+    {
+        m_janela.reset();
+        QCoreApplication::removeTranslator(&m_traducao);
+        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+    }
+
+    void ocorrenciaEmIngles_data()
+    {
+        QTest::addColumn<int>("evento");
+        for (int evento : {0, 1, 2, 3, 6, 8, 9})
+            QTest::newRow(qPrintable(QString::number(evento))) << evento;
+    }
+
+    void ocorrenciaEmIngles()
+    {
+        QFETCH(int, evento);
+        painel::de(*m_janela)->clear();
+        QVERIFY(m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("evento")},
+                                    {QStringLiteral("tipo"), QStringLiteral("ocorrencia")},
+                                    {QStringLiteral("veioid"), 1},
+                                    {QStringLiteral("eveoid"), evento}}));
+        QTRY_VERIFY(painel::linhas(*m_janela).size() >= 2);
+        const QString texto = painel::de(*m_janela)->toPlainText();
+        QVERIFY2(texto.contains(QStringLiteral("New Occurrence: ")), qPrintable(texto));
+        const QStringList linhas = texto.split(QLatin1Char('\n'));
+        for (const QString &rotulo : {QStringLiteral("Alert:"), QStringLiteral("Action:")}) {
+            const int indice = linhas.indexOf(
+                QRegularExpression(QStringLiteral("^\\s*") + QRegularExpression::escape(rotulo)
+                                   + QStringLiteral(".+")));
+            QVERIFY2(indice >= 0, qPrintable(rotulo + QLatin1Char('\n') + texto));
+        }
+        for (const QString &palavra :
+             texto.split(QRegularExpression(QStringLiteral("[^\\w]+")), Qt::SkipEmptyParts))
+            QVERIFY2(!PALAVRAS_PORTUGUESAS.contains(palavra), qPrintable(texto));
+        for (const QChar c : texto)
+            QVERIFY2(c.unicode() < 0x80, qPrintable(texto));
+    }
+
+private:
+    QTemporaryDir m_pasta;
+    servidorDemo m_servidor;
+    QTranslator m_traducao;
+    cliConf m_conf;
+    operadorLogin m_operador;
+    RespondedorDialogos m_respondedor;
+    std::unique_ptr<frmMain> m_janela;
+};
+
+VELTO_REGISTRAR_TESTE(TesteIdiomaDemo)
+#include "tst_idiomademo.moc"
