@@ -94,7 +94,7 @@ bool servidorDemo::prepararPerfil(quint16 porta)
     }
     QProcess perfil;
     perfil.setProcessChannelMode(QProcess::ForwardedChannels);
-    perfil.start(QStringLiteral("python3"),
+    perfil.start(QStringLiteral(VELTO_PYTHON),
                  {QStringLiteral(VELTO_DIR_FONTES "/scripts/perfil_demo.py"), arquivo,
                   QString::number(porta)});
     return perfil.waitForFinished(10000) && perfil.exitStatus() == QProcess::NormalExit

@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int ESPERA_LOGIN_MS = 20000;
 constexpr int ESPERA_LISTA_MS = 5000;
 // Twice the demo's equipment lines: every line's register has vehicles with and without a rule.
 constexpr int VEICULOS = 24;

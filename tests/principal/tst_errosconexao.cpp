@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int ESPERA_LOGIN_MS = 20000;
-
 const QString TEXTO_RECUSADA = QStringLiteral(
     "Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.");
 const QString TEXTO_ENCERRADA = QStringLiteral("Conexão encerrada pelo servidor.");

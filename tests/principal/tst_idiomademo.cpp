@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int ESPERA_LOGIN_MS = 20000;
 constexpr int IDIOMA_EN_GB = 4;
 
 // Words of the client's Portuguese texts and of the demo server's Portuguese data that a

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int ESPERA_LOGIN_MS = 20000;
 constexpr int ESPERA_SESSAO_MS = 10000;
 constexpr int VEICULOS = 5;
 const QString SAUDACAO = QStringLiteral("Bem-vindo ao servidor de demonstração, usuario.");

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int ESPERA_LOGIN_MS = 20000;
-
 const QString ERRO_SENHA = QStringLiteral("Erro ao alterar a senha");
 
 void preencher(frmSenha &dialogo, const QString &atual, const QString &nova,

@@ -36,8 +36,6 @@
 
 namespace {
 
-constexpr int ESPERA_LOGIN_MS = 20000;
-
 quint16 portaFechada()
 {
     QTcpServer servidor;

@@ -3,6 +3,7 @@
 #include "protocolo/tcpclient.h"
 #include "relatorios/frmrelatorio.h"
 #include "sessao/cliconf.h"
+#include "suporte/caminhos.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 
@@ -145,7 +146,7 @@ void TesteSimuladorRelatorios::csvLidoPeloLeitorDeCsv()
     const QString caminho = m_pasta->filePath(QStringLiteral("relatorio.csv"));
     baixar(comandos::Csv, caminho);
     const QStringList linhas
-        = saidaDe(QStringLiteral("python3"),
+        = saidaDe(QStringLiteral(VELTO_PYTHON),
                   {QStringLiteral("-c"), QString::fromLatin1(LEITOR_CSV), caminho})
               .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(linhas.size(), 8);

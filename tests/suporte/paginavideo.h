@@ -34,7 +34,7 @@ public:
     bool iniciar(const QStringList &argumentos = {})
     {
         m_processo.start(
-            QStringLiteral("python3"),
+            QStringLiteral(VELTO_PYTHON),
             QStringList{QStringLiteral(VELTO_DIR_FONTES "/tests/peers/pagina_video.py")}
                 + argumentos);
         if (!m_processo.waitForStarted(5000))

@@ -31,7 +31,7 @@ bool simuladorServidor::iniciar(const QStringList &argumentos)
     QStringList todos{script, QStringLiteral("0")};
     if (!argumentos.isEmpty())
         todos << argumentos << QStringLiteral("--controle");
-    m_processo.start(QStringLiteral("python3"), todos);
+    m_processo.start(QStringLiteral(VELTO_PYTHON), todos);
     if (!m_processo.waitForStarted(5000))
         return false;
     // Returns as soon as the port is announced; the margin covers a loaded machine, where

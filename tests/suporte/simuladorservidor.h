@@ -9,6 +9,10 @@
 
 #include <initializer_list>
 
+// How long a test waits for a whole login against the simulated server: the interpreter's
+// start and the login's lists on a machine loaded by the parallel suite.
+constexpr int ESPERA_LOGIN_MS = 20000;
+
 // Drives the simulated server (tests/peers/servidor_simulado.py) from a test: starts it on a
 // free loopback port, sends it control commands and keeps every line it reports.
 class simuladorServidor : public QObject
