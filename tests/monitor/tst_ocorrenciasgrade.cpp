@@ -26,6 +26,20 @@ QString minutosAtras(int minutos)
         .addSecs(-60 * minutos)
         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
+// Vehicle 1 last heard of 31 minutes ago (past the 30 of "no signal"), vehicle 2 five minutes
+// ago, the grid painted.
+void semSinalEEmDia(Grade &g)
+{
+    g.veiculo(1, QStringLiteral("AAA-0001"));
+    g.veiculo(2, QStringLiteral("BBB-0002"));
+    Posicao p;
+    p.data = minutosAtras(31);
+    g.posicao(p);
+    p.veioid = 2;
+    p.data = minutosAtras(5);
+    g.posicao(p);
+    g.tabela->repintarTabela();
+}
 } // namespace
 
 class TesteOcorrenciasGrade : public QObject
@@ -59,15 +73,7 @@ private slots:
     void semSinalEConfiguracao()
     {
         Grade g;
-        g.veiculo(1, QStringLiteral("AAA-0001"));
-        g.veiculo(2, QStringLiteral("BBB-0002"));
-        Posicao p;
-        p.data = minutosAtras(31);
-        g.posicao(p);
-        p.veioid = 2;
-        p.data = minutosAtras(5);
-        g.posicao(p);
-        g.tabela->repintarTabela();
+        semSinalEEmDia(g);
         QCOMPARE(cor(*g.tabela, 0), QRgb(11184895));
         QCOMPARE(g.tabela->item(1, tabelaMonitor::ColPlaca)->background().style(), Qt::NoBrush);
 
@@ -87,15 +93,7 @@ private slots:
     void cadaCelulaMostraACorDaLinha()
     {
         Grade g;
-        g.veiculo(1, QStringLiteral("AAA-0001"));
-        g.veiculo(2, QStringLiteral("BBB-0002"));
-        Posicao p;
-        p.data = minutosAtras(31);
-        g.posicao(p);
-        p.veioid = 2;
-        p.data = minutosAtras(5);
-        g.posicao(p);
-        g.tabela->repintarTabela();
+        semSinalEEmDia(g);
         g.tabela->resize(6000, 300);
         g.tabela->show();
         g.tabela->clearSelection();
