@@ -100,6 +100,8 @@ public:
     void moverColuna(int coluna, int posicao);
 
     int buscarLinhaVeiculo(uint32_t veioid);
+    // The colour a row shows (kept on its plate's cell; the other cells paint it).
+    QBrush pincelDaLinha(int linha) const;
     void indexarLinha(uint32_t veioid, int linha);
     void desindexarVeiculo(uint32_t veioid);
     void reconstruirIndiceLinhas();

@@ -3,6 +3,7 @@
 #include "monitor/tabelamonitor.h"
 
 #include "comum/sdebug.h"
+#include "monitor/delegatecorlinha.h"
 #include "monitor/iconcenterdelegate.h"
 #include "sessao/cliconf.h"
 #include "sessao/loginprofiler.h"
@@ -104,6 +105,9 @@ void tabelaMonitor::criarColunas()
     horizontalHeader()->setSectionsMovable(true);
     connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             &tabelaMonitor::onSortIndicatorChanged);
+    // A row's colour is kept on its plate; the video column's own delegate centres the icon, so
+    // that cell keeps the colour itself (pintarLinha).
+    setItemDelegate(new DelegateCorLinha([this] { return indiceColuna[ColPlaca]; }, this));
     setItemDelegateForColumn(ColVideo, new IconCenterDelegate(this));
     setSortingEnabled(true);
     sortByColumn(ColPlaca, Qt::AscendingOrder);

@@ -148,12 +148,21 @@ void tabelaMonitor::pintarItem(QTableWidgetItem *item, const QBrush &pincel)
         item->setBackground(pincel);
 }
 
+// The brush goes on the plate's cell, which every row has, and the grid's delegate paints the
+// row's other cells with it (DelegateCorLinha); the video column, under a delegate of its own,
+// takes it too.
 void tabelaMonitor::pintarLinha(int linha, const QBrush &pincel)
 {
     if (linha < 0 || linha >= rowCount())
         return;
-    for (int coluna = 0; coluna < columnCount(); ++coluna)
-        pintarItem(itemModelo(linha, coluna), pincel);
+    pintarItem(itemCelula(linha, ColPlaca), pincel);
+    pintarItem(itemCelula(linha, ColVideo), pincel);
+}
+
+QBrush tabelaMonitor::pincelDaLinha(int linha) const
+{
+    const QTableWidgetItem *chave = itemCelula(linha, ColPlaca);
+    return chave ? chave->background() : QBrush();
 }
 
 int64_t tabelaMonitor::limiteSemSinal() const

@@ -25,7 +25,7 @@ struct ComandoTabela
     const char *texto;
 };
 
-const ComandoTabela COMANDOS[] = {
+const ComandoTabela COMANDOS_TABELA[] = {
     {&tabelaMonitor::cmdSireneOn, Familia::Saida, 240, 1,
      QT_TRANSLATE_NOOP("tabelaMonitor", "Tem certeza que deseja ativar sirene?")},
     {&tabelaMonitor::cmdSireneOff, Familia::Saida, 240, 0,
@@ -296,10 +296,10 @@ const ComandoTabela COMANDOS[] = {
 
 void tabelaMonitor::comandoDaTabela(SlotComando slot)
 {
-    const auto *c = std::find_if(std::begin(COMANDOS), std::end(COMANDOS),
+    const auto *c = std::find_if(std::begin(COMANDOS_TABELA), std::end(COMANDOS_TABELA),
                                  [slot](const ComandoTabela &e) { return e.slot == slot; });
-    Q_ASSERT(c != std::end(COMANDOS));
-    if (c == std::end(COMANDOS))
+    Q_ASSERT(c != std::end(COMANDOS_TABELA));
+    if (c == std::end(COMANDOS_TABELA))
         return;
     const QString texto = tr(c->texto);
     const auto codigo = static_cast<uint8_t>(c->codigo);

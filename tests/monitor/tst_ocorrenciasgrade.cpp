@@ -26,6 +26,20 @@ QString minutosAtras(int minutos)
         .addSecs(-60 * minutos)
         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
+// Vehicle 1 last heard of 31 minutes ago (past the 30 of "no signal"), vehicle 2 five minutes
+// ago, the grid painted.
+void semSinalEEmDia(Grade &g)
+{
+    g.veiculo(1, QStringLiteral("AAA-0001"));
+    g.veiculo(2, QStringLiteral("BBB-0002"));
+    Posicao p;
+    p.data = minutosAtras(31);
+    g.posicao(p);
+    p.veioid = 2;
+    p.data = minutosAtras(5);
+    g.posicao(p);
+    g.tabela->repintarTabela();
+}
 } // namespace
 
 class TesteOcorrenciasGrade : public QObject
@@ -59,15 +73,7 @@ private slots:
     void semSinalEConfiguracao()
     {
         Grade g;
-        g.veiculo(1, QStringLiteral("AAA-0001"));
-        g.veiculo(2, QStringLiteral("BBB-0002"));
-        Posicao p;
-        p.data = minutosAtras(31);
-        g.posicao(p);
-        p.veioid = 2;
-        p.data = minutosAtras(5);
-        g.posicao(p);
-        g.tabela->repintarTabela();
+        semSinalEEmDia(g);
         QCOMPARE(cor(*g.tabela, 0), QRgb(11184895));
         QCOMPARE(g.tabela->item(1, tabelaMonitor::ColPlaca)->background().style(), Qt::NoBrush);
 
@@ -78,8 +84,45 @@ private slots:
         g.sessao.conf.setLoginAdministrador(true);
         g.tabela->repintarTabela();
         for (int linha = 0; linha < 2; ++linha)
-            for (int coluna : {0, 1, 5, 25})
-                QCOMPARE(g.tabela->item(linha, coluna)->background().color(), QColor(Qt::red));
+            QCOMPARE(g.tabela->pincelDaLinha(linha).color(), QColor(Qt::red));
+    }
+
+    // What the operator sees: every cell of a row in the row's colour, those without a text or
+    // an item of their own and the video column's (under its own delegate) too; a row without
+    // colour stays on the grid's base.
+    void cadaCelulaMostraACorDaLinha()
+    {
+        Grade g;
+        semSinalEEmDia(g);
+        g.tabela->resize(6000, 300);
+        g.tabela->show();
+        g.tabela->clearSelection();
+        g.tabela->setCurrentIndex(QModelIndex());
+        QCoreApplication::processEvents();
+        const QImage tela = g.tabela->viewport()->grab().toImage();
+        const QColor base = g.tabela->palette().color(QPalette::Base);
+        const int semSinal = g.tabela->buscarLinhaVeiculo(1);
+        const int emDia = g.tabela->buscarLinhaVeiculo(2);
+        int vistas = 0;
+        for (int coluna = 0; coluna < g.tabela->columnCount(); ++coluna) {
+            if (g.tabela->isColumnHidden(coluna) || g.tabela->columnWidth(coluna) < 6)
+                continue;
+            for (int linha : {semSinal, emDia}) {
+                const QRect celula = g.tabela->visualRect(g.tabela->model()->index(linha, coluna));
+                if (!tela.rect().contains(celula.bottomLeft() + QPoint(2, -1)))
+                    continue;
+                // A corner of the cell, clear of its centred text and icon.
+                const QRgb visto = tela.pixel(celula.bottomLeft() + QPoint(2, -1)) & 0xFFFFFF;
+                const QRgb esperado = linha == semSinal ? 11184895 : base.rgb() & 0xFFFFFF;
+                QVERIFY2(visto == esperado,
+                         qPrintable(QStringLiteral("linha %1, coluna %2: %3")
+                                        .arg(linha)
+                                        .arg(coluna)
+                                        .arg(visto, 6, 16, QLatin1Char('0'))));
+                ++vistas;
+            }
+        }
+        QVERIFY(vistas >= 2 * 40);
     }
 
     void removerUltimaOcorrencia()

@@ -173,18 +173,14 @@ private slots:
                 const bool confere = p.municipio.contains(filtro) || p.rua.contains(filtro);
                 QVERIFY2(g.tabela->isRowHidden(linha) != confere, qPrintable(textoPlaca));
             }
-            // One colour over the whole row, the one its own count and date give.
-            for (int c = 0; c < g.tabela->columnCount(); ++c) {
-                const QTableWidgetItem *item = g.tabela->item(linha, c);
-                if (!item)
-                    continue;
-                const QBrush fundo = item->background();
-                if (alertas > 0)
-                    QCOMPARE(fundo.color().rgb() & 0xFFFFFF, COR_OCORRENCIA);
-                else
-                    QVERIFY2(fundo.style() == Qt::NoBrush || fundo.color().alpha() == 0,
-                             qPrintable(QStringLiteral("%1, coluna %2").arg(textoPlaca).arg(c)));
-            }
+            // The row's colour, the one its own count and date give (the grid paints every
+            // cell with it: TesteOcorrenciasGrade::cadaCelulaMostraACorDaLinha).
+            const QBrush fundo = g.tabela->pincelDaLinha(linha);
+            if (alertas > 0)
+                QCOMPARE(fundo.color().rgb() & 0xFFFFFF, COR_OCORRENCIA);
+            else
+                QVERIFY2(fundo.style() == Qt::NoBrush || fundo.color().alpha() == 0,
+                         qPrintable(textoPlaca));
         }
         QCOMPARE(vistas.size(), FROTA);
 
