@@ -102,7 +102,10 @@ int main(int argc, char **argv)
     QElapsedTimer relogio;
     QElapsedTimer retida;
     qint64 ultima = 0;
+    // What waited unread in the client: with a short queue, a slow round trip is the server's.
+    qint64 maiorFila = 0;
     QObject::connect(&chicote.conf, &cliConf::sigInsVeiculo_posicao, [&] {
+        maiorFila = qMax(maiorFila, chicote.eventos->bytesAvailable());
         if (guardadas++ == 0) {
             relogio.start();
             if (retidoS > 0) {
@@ -177,6 +180,7 @@ int main(int argc, char **argv)
     std::printf("  maior espera de um evento          %8.1f ms (p99 %.1f ms; meta: <= 50)\n",
                 fluxo.value(QStringLiteral("espera_max_ms")).toDouble(),
                 fluxo.value(QStringLiteral("espera_p99_ms")).toDouble());
+    std::printf("  maior fila por ler no cliente      %8lld bytes\n", maiorFila);
     if (retidoS > 0)
         std::printf("  guardadas com a resposta retida    %8d (em %.0f s)\n",
                     guardadasNaResposta - guardadasAoPedir, retidaMs / 1000.0);
