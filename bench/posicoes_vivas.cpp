@@ -3,8 +3,9 @@
 // at a fixed rate (paced: the rate offered, as a fleet would send). The figures: events per
 // second stored (counted by the session model's announcement of each stored position), whether
 // every event was acknowledged, the worst and the 99th-percentile time an event waited between
-// leaving the server and its acknowledgement coming back, and, paced, how many events fell due
-// while the window was full. The client's resident memory is printed when the flow starts,
+// leaving the server and its acknowledgement coming back, paced, how many events fell due while
+// the window was full, and the largest backlog left unread in the client (near a whole window:
+// the client was the slow side). The client's resident memory is printed when the flow starts,
 // every minute and at the end, so that a long run gives its curve.
 //
 // With HELD_S, the main connection asks for the vehicle groups once the flow has started, and
