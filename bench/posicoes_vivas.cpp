@@ -1,11 +1,23 @@
 // Live positions: after a login, the simulated server sends position events on the events
-// connection as fast as the client acknowledges them (a window of events in flight). The
-// figures: events per second stored (counted by the session model's announcement of each
-// stored position), whether every event was acknowledged, and the worst time an event waited
-// between leaving the server and its acknowledgement coming back.
+// connection, a window of events in flight, either as fast as the client acknowledges them or
+// at a fixed rate (paced: the rate offered, as a fleet would send). The figures: events per
+// second stored (counted by the session model's announcement of each stored position), whether
+// every event was acknowledged, the worst and the 99th-percentile time an event waited between
+// leaving the server and its acknowledgement coming back, paced, how many events fell due while
+// the window was full, and the largest backlog left unread in the client (near a whole window:
+// the client was the slow side). The client's resident memory is printed when the flow starts,
+// every minute and at the end, so that a long run gives its curve.
 //
-//   bench_posicoes_vivas [EVENTS] [WINDOW] [VEHICLES]
+// With HELD_S, the main connection asks for the vehicle groups once the flow has started, and
+// the server holds that answer back for HELD_S seconds: the events connection must go on being
+// acknowledged meanwhile, and the memory stay flat.
+//
+//   bench_posicoes_vivas [EVENTS] [WINDOW] [VEHICLES] [RATE] [HELD_S]
+//     EVENTS 50000, WINDOW 256, VEHICLES 10000, RATE 0 (as fast as acknowledged) events/s,
+//     HELD_S 0 (no answer held)
+//   e.g. a 20-minute soak: bench_posicoes_vivas 240000 256 2000 200 1200
 
+#include "comum/comando.h"
 #include "comum/sdebug.h"
 #include "esperar.h"
 #include "protocolo/chicotelogin.h"
@@ -13,10 +25,40 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonObject>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+constexpr int INTERVALO_MEMORIA_MS = 60000;
+const QString TEXTO_RETIDO = QStringLiteral("Resposta retida pelo servidor");
+
+// The process's resident memory in kB, from /proc/self/status (0 when unreadable).
+long memoriaResidenteKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray linha = status.readLine(); !linha.isEmpty(); linha = status.readLine()) {
+        if (linha.startsWith("VmRSS:"))
+            return linha.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+void imprimirMemoria(const char *quando, const QElapsedTimer &relogio, int guardadas)
+{
+    std::printf("  memoria residente %-9s %6.0f s  %8d guardadas  %7.1f MB\n", quando,
+                relogio.isValid() ? relogio.elapsed() / 1000.0 : 0.0, guardadas,
+                memoriaResidenteKb() / 1024.0);
+    std::fflush(stdout);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -25,6 +67,8 @@ int main(int argc, char **argv)
     const int eventos = argc > 1 ? std::atoi(argv[1]) : 50000;
     const int janela = argc > 2 ? std::atoi(argv[2]) : 256;
     const int veiculos = argc > 3 ? std::atoi(argv[3]) : 10000;
+    const double taxa = argc > 4 ? std::atof(argv[4]) : 0.0;
+    const int retidoS = argc > 5 ? std::atoi(argv[5]) : 0;
 
     simuladorServidor servidor;
     if (!servidor.iniciar({QStringLiteral("--frota"), QString::number(veiculos),
@@ -42,38 +86,104 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "o login não terminou\n");
         return 1;
     }
+    if (retidoS > 0
+        && !servidor.regra(Comando::GetGrupo, {{QStringLiteral("tipo"), QStringLiteral("recusar")},
+                                               {QStringLiteral("texto"), TEXTO_RETIDO},
+                                               {QStringLiteral("atraso_ms"), retidoS * 1000}})) {
+        std::fprintf(stderr, "o servidor não aceitou a resposta retida\n");
+        return 1;
+    }
 
+    // The window that asks on the main connection.
+    QObject solicitante;
     int guardadas = 0;
+    int guardadasAoPedir = -1;
+    int guardadasNaResposta = -1;
+    qint64 retidaMs = 0;
     QElapsedTimer relogio;
+    QElapsedTimer retida;
     qint64 ultima = 0;
+    // What waited unread in the client: with a short queue, a slow round trip is the server's.
+    qint64 maiorFila = 0;
     QObject::connect(&chicote.conf, &cliConf::sigInsVeiculo_posicao, [&] {
-        if (guardadas++ == 0)
+        maiorFila = qMax(maiorFila, chicote.eventos->bytesAvailable());
+        if (guardadas++ == 0) {
             relogio.start();
+            if (retidoS > 0) {
+                guardadasAoPedir = guardadas;
+                retida.start();
+                chicote.principal->getGrupo(&solicitante);
+            }
+        }
         ultima = relogio.nsecsElapsed();
     });
-    servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fluxo_posicoes")},
-                      {QStringLiteral("quantidade"), eventos},
-                      {QStringLiteral("janela"), janela}});
-    if (!esperar([&] { return !servidor.relatos(QStringLiteral("fluxo")).isEmpty(); }, 600000)) {
+    QObject::connect(chicote.cmd.get(), &comandos::comandoRecusado,
+                     [&](uint16_t, uint16_t, const QString &texto) {
+                         if (texto != TEXTO_RETIDO)
+                             return;
+                         guardadasNaResposta = guardadas;
+                         retidaMs = retida.elapsed();
+                     });
+    QTimer memoria;
+    QObject::connect(&memoria, &QTimer::timeout,
+                     [&] { imprimirMemoria("durante", relogio, guardadas); });
+
+    std::printf("posicoes ao vivo: %d eventos, janela de %d, frota de %d veiculos, %s", eventos,
+                janela, veiculos, taxa > 0 ? "" : "sem ritmo (tao rapido quanto confirmadas)");
+    if (taxa > 0)
+        std::printf("%.0f eventos/s oferecidos", taxa);
+    if (retidoS > 0)
+        std::printf(", resposta da principal retida por %d s", retidoS);
+    std::printf("\n");
+    imprimirMemoria("no inicio", relogio, guardadas);
+    memoria.start(INTERVALO_MEMORIA_MS);
+
+    QJsonObject pedido{{QStringLiteral("cmd"), QStringLiteral("fluxo_posicoes")},
+                       {QStringLiteral("quantidade"), eventos},
+                       {QStringLiteral("janela"), janela}};
+    if (taxa > 0)
+        pedido.insert(QStringLiteral("taxa"), taxa);
+    servidor.comando(pedido);
+    const int limiteMs = 600000 + (taxa > 0 ? int(eventos / taxa * 1000) : 0);
+    if (!esperar([&] { return !servidor.relatos(QStringLiteral("fluxo")).isEmpty(); }, limiteMs)) {
         std::fprintf(stderr, "o fluxo não terminou\n");
         return 1;
     }
+    memoria.stop();
+    imprimirMemoria("no fim", relogio, guardadas);
+    if (retidoS > 0
+        && !esperar([&] { return guardadasNaResposta >= 0; },
+                    qMax<qint64>(0, retidoS * 1000 - retida.elapsed()) + 30000)) {
+        std::fprintf(stderr, "a resposta retida não chegou\n");
+        return 1;
+    }
+
     const QJsonObject fluxo = servidor.relatos(QStringLiteral("fluxo")).first();
     const int confirmados = fluxo.value(QStringLiteral("confirmados")).toInt();
     const int recusados = fluxo.value(QStringLiteral("recusados")).toInt();
     const double segundosServidor = fluxo.value(QStringLiteral("segundos")).toDouble();
-    const double esperaMax = fluxo.value(QStringLiteral("espera_max_ms")).toDouble();
     const double segundosCliente = ultima / 1e9;
 
-    std::printf("posicoes ao vivo: %d eventos, janela de %d, frota de %d veiculos\n", eventos,
-                janela, veiculos);
     std::printf("  guardadas no cliente               %8d\n", guardadas);
     std::printf("  confirmadas / recusadas            %8d / %d %s\n", confirmados, recusados,
                 confirmados == eventos ? "(todas confirmadas)" : "(FALTAM CONFIRMACOES)");
-    std::printf("  eventos/s guardados (cliente)      %8.0f (meta: >= 5000)\n",
-                segundosCliente > 0 ? (guardadas - 1) / segundosCliente : 0.0);
+    if (taxa > 0) {
+        std::printf("  eventos/s oferecidos (servidor)    %8.0f (pedidos: %.0f)\n",
+                    fluxo.value(QStringLiteral("taxa_oferecida")).toDouble(), taxa);
+        std::printf("  atrasados pela janela cheia        %8d\n",
+                    fluxo.value(QStringLiteral("atrasados")).toInt());
+    }
+    std::printf("  eventos/s guardados (cliente)      %8.0f%s\n",
+                segundosCliente > 0 ? (guardadas - 1) / segundosCliente : 0.0,
+                taxa > 0 ? "" : " (meta: >= 5000)");
     std::printf("  eventos/s confirmados (servidor)   %8.0f\n",
                 segundosServidor > 0 ? confirmados / segundosServidor : 0.0);
-    std::printf("  maior espera de um evento          %8.1f ms\n", esperaMax);
+    std::printf("  maior espera de um evento          %8.1f ms (p99 %.1f ms; meta: <= 50)\n",
+                fluxo.value(QStringLiteral("espera_max_ms")).toDouble(),
+                fluxo.value(QStringLiteral("espera_p99_ms")).toDouble());
+    std::printf("  maior fila por ler no cliente      %8lld bytes\n", maiorFila);
+    if (retidoS > 0)
+        std::printf("  guardadas com a resposta retida    %8d (em %.0f s)\n",
+                    guardadasNaResposta - guardadasAoPedir, retidaMs / 1000.0);
     return confirmados == eventos ? 0 : 2;
 }

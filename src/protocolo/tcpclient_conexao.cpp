@@ -99,6 +99,9 @@ tcpClient::tcpClient(QObject *parent, cliConf *conf, comandos *cmd, int tipo, QT
     connect(this, &QAbstractSocket::connected, this, [this] {
         m_conectando = false;
         m_prazoConexao.stop();
+        // Small packets leave at once: held back by Nagle's algorithm, an acknowledgement
+        // waits for the server's delayed ACK of the previous one, some 40 ms.
+        setSocketOption(QAbstractSocket::LowDelayOption, 1);
     });
     connect(this, &QAbstractSocket::errorOccurred, this, [this] {
         if (state() != ConnectedState)

@@ -1,7 +1,13 @@
 """The simulated server's side of a session: the login answer and its refusals, the login
 chain's lists and the session services taken from a demo fleet, the events connection's
 login, and the server's events (one at a time, as a stream paced by the client's
-acknowledgements, or as the demo's live traffic).
+acknowledgements or at a fixed rate, or as the demo's live traffic).
+
+  {"cmd": "fluxo_posicoes", "quantidade": N, "janela": W, "taxa": R}   N position events, at
+        most W unacknowledged at a time, sent as fast as acknowledged or, with R, R a second;
+        then reported: {"evento": "fluxo", "enviados", "confirmados", "recusados", "segundos",
+        "taxa", "taxa_oferecida", "atrasados" (fell due while the window was full),
+        "espera_max_ms", "espera_p99_ms" (from leaving the server to the acknowledgement)}
 
 Inactive until a fleet exists (the --frota option or the "frota" command): before that the
 server answers only what the tests script.
@@ -329,45 +335,78 @@ class SimSessao:
         ticket = int(comando.get("ticket", self.proximo_ticket()))
         self.conexao_eventos(comando).agendar(self.bytes_evento(comando, ticket))
 
-    # ---- a stream of positions paced by the client ----------------------------------------
+    # ---- a stream of positions, paced by the client or at a rate -------------------
 
     def iniciar_fluxo(self, comando):
         if self.fluxo is not None and not self.fluxo.done():
             raise ValueError("um fluxo já está em curso")
         conexao = self.conexao_eventos(comando)
-        self.fluxo_estado = {"pendentes": {}, "confirmados": 0, "recusados": 0,
-                             "espera_max": 0.0, "sinal": asyncio.Event(), "conexao": conexao}
+        taxa = float(comando.get("taxa", 0))
+        if taxa < 0:
+            raise ValueError("taxa negativa: %s" % taxa)
+        self.fluxo_estado = {"pendentes": {}, "confirmados": 0, "recusados": 0, "esperas": [],
+                             "sinal": asyncio.Event(), "conexao": conexao}
         self.fluxo = asyncio.ensure_future(
             self.correr_fluxo(conexao, int(comando.get("quantidade", 1000)),
-                              int(comando.get("janela", 64))))
+                              int(comando.get("janela", 64)), taxa))
 
-    async def correr_fluxo(self, conexao, quantidade, janela):
+    async def correr_fluxo(self, conexao, quantidade, janela, taxa):
+        """Sends as fast as the window lets (taxa 0) or taxa events a second, never more than
+        the window in flight; an event due while the window is full counts as late."""
         estado = self.fluxo_estado
         pendentes = estado["pendentes"]
         enviados = 0
-        inicio = time.perf_counter()
+        atrasados = 0
+        # Events up to this index are already counted as late.
+        contados_ate = 0
+        ultimo_envio = 0.0
         # Built ahead: the pace measured is the client's, not this peer's.
         eventos = [Frota.elemento_posicao(self.frota.mover()) for _ in range(min(quantidade, 2000))]
         blocos = [bloco(p) for p in eventos]
+        inicio = time.perf_counter()
+        ultimo_progresso = inicio
+        feitos = 0
         while estado["confirmados"] + estado["recusados"] < quantidade:
-            lote = []
             agora = time.perf_counter()
-            while enviados < quantidade and len(pendentes) < janela:
+            devidos = quantidade if not taxa else min(quantidade, int((agora - inicio) * taxa) + 1)
+            lote = []
+            while enviados < devidos and len(pendentes) < janela:
                 ticket = self.proximo_ticket()
                 pendentes[ticket] = agora
                 lote.append(cabecalho("E", 5, ticket) + blocos[enviados % len(blocos)])
                 enviados += 1
             if lote:
                 conexao.agendar(b"".join(lote))
+                ultimo_envio = agora
+            if enviados < devidos and contados_ate < devidos:
+                atrasados += devidos - max(enviados, contados_ate)
+                contados_ate = devidos
+            # Woken by an acknowledgement, or when the next event is due (asyncio's timers
+            # are good to a millisecond: several events leave together at high rates).
+            prazo = 10.0
+            if taxa and devidos < quantidade and len(pendentes) < janela:
+                prazo = max(0.001, inicio + devidos / taxa - agora)
             estado["sinal"].clear()
             try:
-                await asyncio.wait_for(estado["sinal"].wait(), 10.0)
+                await asyncio.wait_for(estado["sinal"].wait(), prazo)
             except asyncio.TimeoutError:
+                pass
+            agora = time.perf_counter()
+            if estado["confirmados"] + estado["recusados"] != feitos:
+                feitos = estado["confirmados"] + estado["recusados"]
+                ultimo_progresso = agora
+            elif pendentes and agora - ultimo_progresso >= 10.0:
                 break
         segundos = time.perf_counter() - inicio
+        esperas = sorted(estado["esperas"])
         self.emitir({"evento": "fluxo", "enviados": enviados,
                      "confirmados": estado["confirmados"], "recusados": estado["recusados"],
-                     "segundos": segundos, "espera_max_ms": estado["espera_max"] * 1000.0})
+                     "segundos": segundos, "taxa": taxa, "atrasados": atrasados,
+                     "taxa_oferecida": ((enviados - 1) / (ultimo_envio - inicio)
+                                        if enviados > 1 and ultimo_envio > inicio else 0.0),
+                     "espera_max_ms": esperas[-1] * 1000.0 if esperas else 0.0,
+                     "espera_p99_ms": (esperas[int(0.99 * (len(esperas) - 1))] * 1000.0
+                                       if esperas else 0.0)})
 
     def confirmacao(self, conexao, pacote):
         """An event's acknowledgement ('A') or refusal ('N') from the client."""
@@ -379,7 +418,7 @@ class SimSessao:
         enviado = estado["pendentes"].pop(pacote["ticket"], None)
         if enviado is None:
             return
-        estado["espera_max"] = max(estado["espera_max"], time.perf_counter() - enviado)
+        estado["esperas"].append(time.perf_counter() - enviado)
         estado["confirmados" if pacote["tipo"] == "A" else "recusados"] += 1
         estado["sinal"].set()
 

@@ -50,6 +50,8 @@ private slots:
     void notificacoes();
     void popup();
     void posicoesSeguemComAPrincipalParada();
+    void fluxoComRitmo_data();
+    void fluxoComRitmo();
 
 private:
     bool logar();
@@ -465,6 +467,47 @@ void TesteEventosServidor::posicoesSeguemComAPrincipalParada()
     QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, 15000);
     QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("Resposta que chega devagar"));
     QCOMPARE(m_chicote->principal->state(), QAbstractSocket::ConnectedState);
+}
+
+void TesteEventosServidor::fluxoComRitmo_data()
+{
+    QTest::addColumn<double>("taxa");
+    QTest::addColumn<int>("janela");
+    QTest::addColumn<int>("quantidade");
+    QTest::addColumn<int>("atrasados");
+    QTest::newRow("folgado") << 2000.0 << 16 << 100 << -1;
+    // Every event falls due at once: all but a window's worth are late.
+    QTest::newRow("janela cheia") << 1e12 << 4 << 40 << 36;
+}
+
+// A paced stream never offers more than its rate, counts the events that fall due while the
+// window is full, and loses none.
+void TesteEventosServidor::fluxoComRitmo()
+{
+    QFETCH(double, taxa);
+    QFETCH(int, janela);
+    QFETCH(int, quantidade);
+    QFETCH(int, atrasados);
+    QVERIFY(logar());
+    const int antes = m_servidor->relatos(QStringLiteral("fluxo")).size();
+    int guardadas = 0;
+    QObject::connect(&m_chicote->conf, &cliConf::sigInsVeiculo_posicao, this, [&] { ++guardadas; });
+    QVERIFY(m_servidor->comando({{"cmd", "fluxo_posicoes"},
+                                 {"quantidade", quantidade},
+                                 {"janela", janela},
+                                 {"taxa", taxa}}));
+    QVERIFY(m_servidor->esperarRelato(QStringLiteral("fluxo"), antes + 1, 9000));
+
+    const QJsonObject fluxo = m_servidor->relatos(QStringLiteral("fluxo")).last();
+    QCOMPARE(fluxo.value("enviados").toInt(), quantidade);
+    QCOMPARE(fluxo.value("confirmados").toInt(), quantidade);
+    QCOMPARE(guardadas, quantidade);
+    QCOMPARE(fluxo.value("taxa").toDouble(), taxa);
+    QVERIFY2(fluxo.value("taxa_oferecida").toDouble() <= taxa * (1 + 1e-9),
+             QByteArray::number(fluxo.value("taxa_oferecida").toDouble()));
+    if (atrasados >= 0)
+        QCOMPARE(fluxo.value("atrasados").toInt(), atrasados);
+    QVERIFY(fluxo.value("espera_p99_ms").toDouble() <= fluxo.value("espera_max_ms").toDouble());
 }
 
 VELTO_REGISTRAR_TESTE(TesteEventosServidor)

@@ -53,6 +53,8 @@ private slots:
     void autenticacaoNoProxy_data();
     void autenticacaoNoProxy();
     void conexaoSemEsperar();
+    void pacotesPequenosSaemSemEsperar_data();
+    void pacotesPequenosSaemSemEsperar();
 
 private:
     void conectar(int tipo = tcpClient::Principal, QTimer *timer = nullptr);
@@ -606,6 +608,23 @@ void TesteTcpClient::conexaoSemEsperar()
     m_cliente->descartar();
     QTRY_VERIFY(m_cliente.isNull());
     QCOMPARE(falhas.count(), 1);
+}
+
+void TesteTcpClient::pacotesPequenosSaemSemEsperar_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("principal") << int(tcpClient::Principal);
+    QTest::newRow("eventos") << int(tcpClient::Eventos);
+    QTest::newRow("temporaria") << int(tcpClient::Temporaria);
+}
+
+// An acknowledgement held back by Nagle's algorithm waits for the server's delayed ACK of the
+// previous packet: the live positions would wait some 40 ms now and then.
+void TesteTcpClient::pacotesPequenosSaemSemEsperar()
+{
+    QFETCH(int, tipo);
+    conectar(tipo);
+    QCOMPARE(m_cliente->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
 }
 
 // ~QAbstractSocket would close a live connection itself, signalling the close from an object
