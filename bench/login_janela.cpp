@@ -54,12 +54,12 @@ struct Login
 {
     double resposta = -1;      // the login answer taken, on the round's clock
     double posicoesNaLoja = 0; // the last positions stored, handed to the grid and the map
-    double gradeCheia = 0;
+    double gradeCheia = 0;     // the grid sorted and shown again at the chain's end
     double mapaPosto = 0;
     double cadeia = -1;        // end of the chain: the store holds the whole login
     double logado = 0;         // the events connection logged in
     double imagemMapa = 0;     // the map's picture in place
-    double gradeMs = 0;        // the grid's own work: rows, occurrences, positions
+    double gradeMs = 0;        // the grid's own work: rows, occurrences, positions, sorting
     double mapaMs = 0;          // placing the vehicles on the map
     double pisoLoja = 0;
     double pisoGrade = 0;
@@ -136,6 +136,8 @@ public:
         m_ok = grade && veiculo && mapa && cmd
                && QObject::disconnect(&conf, &cliConf::sigInsVeiculo, grade,
                                       &tabelaMonitor::insVeiculo)
+               && QObject::disconnect(cmd, &comandos::enableUpdateGrid, grade,
+                                      &tabelaMonitor::enableUpdateGrid)
                && QObject::disconnect(&conf, &cliConf::sigInsOcorrenciasCargaInicial, grade,
                                       &tabelaMonitor::insOcorrenciasCargaInicial)
                && QObject::disconnect(&conf, &cliConf::insVeiculo_posicao_carga_inicial, grade,
@@ -178,6 +180,13 @@ public:
                 login.mapaPosto = ms(relogio.nsecsElapsed());
                 login.mapaMs += login.mapaPosto - antesMapa;
             });
+        // At the chain's end the grid, held still while it filled, sorts and paints at once.
+        QObject::connect(cmd, &comandos::enableUpdateGrid, grade, [grade, &relogio, &login] {
+            const double inicio = ms(relogio.nsecsElapsed());
+            grade->enableUpdateGrid();
+            login.gradeCheia = ms(relogio.nsecsElapsed());
+            login.gradeMs += login.gradeCheia - inicio;
+        });
         QObject::connect(cmd, &comandos::iniciarSegundaConexao, grade,
                          [&relogio, &login] { login.cadeia = ms(relogio.nsecsElapsed()); });
     }
@@ -278,9 +287,9 @@ bool logar(quint16 porta, Login &login, bool pisos)
 
 void imprimirRodada(int rodada, const Login &l)
 {
-    std::printf("rodada %d: cadeia %.1f, grade cheia %.1f, mapa posto %.1f, logado %.1f, "
+    std::printf("rodada %d: mapa posto %.1f, grade cheia %.1f, cadeia %.1f, logado %.1f, "
                 "imagem %.1f ms\n",
-                rodada, l.cadeia, l.gradeCheia, l.mapaPosto, l.logado, l.imagemMapa);
+                rodada, l.mapaPosto, l.gradeCheia, l.cadeia, l.logado, l.imagemMapa);
 }
 
 bool medir(int veiculos, int ocorrencias, int rodadas)
@@ -337,10 +346,10 @@ bool medir(int veiculos, int ocorrencias, int rodadas)
                 veiculos, ocorrencias, rodadas);
     std::printf("  primeiras posicoes na loja (%d cargas)           %8.1f\n", um.cargas,
                 med(&Login::posicoesNaLoja));
-    std::printf("  grade cheia (%d linhas)                      %8.1f\n", um.linhasGrade,
-                med(&Login::gradeCheia));
     std::printf("  veiculos no mapa (%d itens)                  %8.1f\n", um.itensMapa,
                 med(&Login::mapaPosto));
+    std::printf("  grade cheia, ordenada e pintada (%d linhas)  %8.1f\n", um.linhasGrade,
+                med(&Login::gradeCheia));
     std::printf("  fim da cadeia: a loja com o login inteiro        %8.1f\n", med(&Login::cadeia));
     std::printf("  login concluido (conexao de eventos)            %8.1f\n", med(&Login::logado));
     std::printf("  imagem do mapa no lugar                          %8.1f\n",
