@@ -7,6 +7,7 @@ mistake in the client's codec cannot hide on both sides at once.
 Usage: servidor_simulado.py [PORT] [--frota N] [--taxa X] [--clientes C] [--ocorrencias K]
                             [--login L] [--senha S] [--versao-minima V] [--oferecer-fuso]
                             [--preferencias FILE] [--gerenciadora] [--controle]
+                            [--gravar FILE]
   PORT            0 or nothing: any free port
   --frota N       serve a demo fleet of N vehicles (sim_sessao.py, sim_frota.py): the login
                   (demo/demo unless --login/--senha say otherwise), the login chain, the session
@@ -24,6 +25,10 @@ Usage: servidor_simulado.py [PORT] [--frota N] [--taxa X] [--clientes C] [--ocor
                   that they outlive the server as the real server's do
   --controle      read control commands from stdin also with a fleet (a fleet alone runs as a
                   demo: no control, and only connections are reported)
+  --gravar FILE   write to FILE, one JSON object a line, every packet a client sent
+                  ({"conexao": N, "tipo": .., "codigo": .., "ticket": ..}) and, after it, every
+                  piece of bytes sent on that connection ({"conexao": N, "resposta": hex}), so
+                  that a client benchmark can serve the same answers again from memory
 
 The first line written to stdout is the chosen port. After it, every line is a JSON object:
   {"evento": "conexao", "conexao": N}            a client connected (N counts from 1)
@@ -241,6 +246,8 @@ class Conexao:
                 await asyncio.Event().wait()
 
     def agendar(self, dados, atraso=0, depois=None):
+        if dados and self.servidor.gravacao:
+            self.servidor.gravar({"conexao": self.numero, "resposta": dados.hex()})
         self.fila.put_nowait((atraso, dados, depois))
 
     def agendar_com_falha(self, dados, falha, atraso=0, codigo=0, ticket=0):
@@ -300,6 +307,10 @@ class Conexao:
             pacote["conexao"] = self.numero
             if self.servidor.relatar_pacotes:
                 emitir(pacote)
+            if self.servidor.gravacao:
+                self.servidor.gravar({"conexao": self.numero, "tipo": pacote["tipo"],
+                                      "codigo": pacote["codigo"],
+                                      "ticket": pacote.get("ticket", 0)})
             try:
                 self.servidor.responder(self, pacote)
             except sim_blocos.ListaGrandeDemais as erro:
@@ -321,7 +332,12 @@ class Servidor:
         self.vlqr = sim_vlqr.Vlqr()
         self.teclado = sim_teclado.Teclado()
         self.relatar_pacotes = True
+        self.gravacao = None
         self.sim = sim_sessao.SimSessao(self, emitir)
+
+    def gravar(self, objeto):
+        self.gravacao.write(json.dumps(objeto) + "\n")
+        self.gravacao.flush()
 
     async def aceitar(self, leitor, escritor):
         conexao = Conexao(self, self.proximo, leitor, escritor)
@@ -477,6 +493,8 @@ async def principal(opcoes):
                                  "gerenciadora": opcoes.gerenciadora})
     controle = opcoes.frota is None or opcoes.controle
     servidor.relatar_pacotes = controle
+    if opcoes.gravar:
+        servidor.gravacao = open(opcoes.gravar, "w", encoding="ascii")
     tcp = await asyncio.start_server(servidor.aceitar, "127.0.0.1", opcoes.porta)
     sys.stdout.write("%d\n" % tcp.sockets[0].getsockname()[1])
     sys.stdout.flush()
@@ -501,6 +519,7 @@ def argumentos():
     analisador.add_argument("--preferencias", default=None)
     analisador.add_argument("--gerenciadora", action="store_true")
     analisador.add_argument("--controle", action="store_true")
+    analisador.add_argument("--gravar", default=None)
     return analisador.parse_args()
 
 

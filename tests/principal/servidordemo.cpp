@@ -54,10 +54,10 @@ QByteArray servidorDemo::parametro(const QJsonObject &pacote, int id)
     return QByteArray();
 }
 
-void servidorDemo::apontar(cliConf &conf) const
+void servidorDemo::apontar(cliConf &conf, quint16 porta)
 {
     conf.setServidor(QStringLiteral("127.0.0.1"));
-    conf.setPorta(porta());
+    conf.setPorta(porta);
     conf.setVersaoMaior(4);
     conf.setVersaoMenor(32);
     conf.setVersaoRevisao(0);

@@ -20,7 +20,9 @@ public:
 
     bool iniciar(int veiculos = 5, const QStringList &opcoes = {});
     // Points a session at this server, with the client version start-up gives it.
-    void apontar(cliConf &conf) const;
+    void apontar(cliConf &conf) const { apontar(conf, porta()); }
+    // The same for a server on another loopback port.
+    static void apontar(cliConf &conf, quint16 porta);
     // The main window reads where to connect from the settings store when it is built: keeps
     // there what a test gave the session model.
     static void guardar(const cliConf &conf);

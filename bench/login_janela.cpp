@@ -1,0 +1,407 @@
+// The real main window logging in a fleet, offscreen: from the login answer to the grid filled
+// and the map placed, at 10,000 and at 40,000 vehicles (half as many pending occurrences).
+// The simulated server answers one login first, and every answer it gave is kept as bytes;
+// the timed logins get those bytes from a loopback server on threads of its own, so that the
+// time is the client's. The map's picture comes the same way, over the map's temporary
+// connection to the server.
+//
+// Each phase is printed as the time from the login answer, and beside the phases that have
+// one, their floor, measured in the same run over what the login left:
+//   - the store (login answer to the end of the login chain): every row the chain stored,
+//     inserted through the SQLite C API (the floor of bench_login_frota);
+//   - the grid: the same cells written into a bare table widget, painting and sorting off;
+//   - the vehicles on the map: as many picture items placed in an empty scene.
+//
+//   bench_login_janela [VEHICLES [OCCURRENCES [ROUNDS]]]
+
+#include "comum/sdebug.h"
+#include "esperar.h"
+#include "gradefrota.h"
+#include "mapa/graphicsimagemveiculo.h"
+#include "mapa/smapa.h"
+#include "monitor/tabelamonitor.h"
+#include "pisoloja.h"
+#include "principal/frmmain.h"
+#include "principal/objetosjanela.h"
+#include "principal/operadorlogin.h"
+#include "principal/servidordemo.h"
+#include "protocolo/comandos.h"
+#include "servidorgravado.h"
+#include "sessao/userconfigs.h"
+#include "suporte/ambienteteste.h"
+#include "suporte/respondedordialogos.h"
+#include "veiculo/frmveiculo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int ESPERA_MS = 600000;
+
+// The moments of one login, in ms from the login answer, and the work of the window's parts.
+struct Login
+{
+    double resposta = -1;      // the login answer taken, on the round's clock
+    double posicoesNaLoja = 0; // the last positions stored, handed to the grid and the map
+    double gradeCheia = 0;     // the grid sorted and shown again at the chain's end
+    double mapaPosto = 0;
+    double cadeia = -1;        // end of the chain: the store holds the whole login
+    double logado = 0;         // the events connection logged in
+    double imagemMapa = 0;     // the map's picture in place
+    double gradeMs = 0;        // the grid's own work: rows, occurrences, positions, sorting
+    double mapaMs = 0;          // placing the vehicles on the map
+    double pisoLoja = 0;
+    double pisoGrade = 0;
+    double pisoMapa = 0;
+    double gradeAvulsa = 0;     // the same grid class filled from the same store, alone
+    int cargas = 0;             // loads of last positions handed to the grid and the map
+    int linhasLoja = 0;
+    int linhasGrade = 0;
+    int itensMapa = 0;
+};
+
+double ms(qint64 ns)
+{
+    return ns / 1e6;
+}
+
+// The floor of the grid: every cell the window's grid shows, written into a bare table
+// widget with painting and sorting off.
+double pisoGrade(const QTableWidget &grade)
+{
+    std::vector<std::vector<QString>> textos(size_t(grade.rowCount()));
+    for (int l = 0; l < grade.rowCount(); ++l)
+        for (int c = 0; c < grade.columnCount(); ++c)
+            textos[size_t(l)].push_back(grade.item(l, c) ? grade.item(l, c)->text() : QString());
+    QTableWidget tabela;
+    tabela.setSortingEnabled(false);
+    tabela.setUpdatesEnabled(false);
+    QElapsedTimer t;
+    t.start();
+    tabela.setColumnCount(grade.columnCount());
+    tabela.setRowCount(grade.rowCount());
+    for (int l = 0; l < grade.rowCount(); ++l)
+        for (int c = 0; c < grade.columnCount(); ++c)
+            if (!textos[size_t(l)][size_t(c)].isNull())
+                tabela.setItem(l, c, new QTableWidgetItem(textos[size_t(l)][size_t(c)]));
+    return ms(t.nsecsElapsed());
+}
+
+// The floor of the map: as many picture items as the map holds, placed where its vehicles
+// are, in an empty scene.
+double pisoMapa(const sMapa &mapa)
+{
+    std::vector<QPointF> lugares;
+    for (const auto *item : mapa.veiculos())
+        lugares.push_back(item->pos());
+    QGraphicsScene cena;
+    QPixmap icone(24, 24);
+    icone.fill(Qt::red);
+    QElapsedTimer t;
+    t.start();
+    for (const QPointF &lugar : lugares)
+        cena.addPixmap(icone)->setPos(lugar);
+    return ms(t.nsecsElapsed());
+}
+
+bool imagemNoMapa(const sMapa &mapa)
+{
+    const auto *vista = mapa.findChild<QGraphicsView *>();
+    return vista && vista->scene() && !vista->scene()->backgroundBrush().texture().isNull();
+}
+
+// The window's slots of the fleet's load, as frmMain wires them, timed one by one: the timed
+// connections replace the window's own, in the same order.
+class Cronometragem
+{
+public:
+    Cronometragem(frmMain &janela, cliConf &conf, const QElapsedTimer &relogio, Login &login)
+    {
+        const ObjetosJanela objetos(&janela, &conf);
+        auto *grade = objetos.obj<tabelaMonitor>();
+        auto *veiculo = objetos.obj<frmVeiculo>();
+        auto *mapa = objetos.obj<sMapa>();
+        auto *cmd = objetos.obj<comandos>();
+        m_ok = grade && veiculo && mapa && cmd
+               && QObject::disconnect(&conf, &cliConf::sigInsVeiculo, grade,
+                                      &tabelaMonitor::insVeiculo)
+               && QObject::disconnect(cmd, &comandos::enableUpdateGrid, grade,
+                                      &tabelaMonitor::enableUpdateGrid)
+               && QObject::disconnect(&conf, &cliConf::sigInsOcorrenciasCargaInicial, grade,
+                                      &tabelaMonitor::insOcorrenciasCargaInicial)
+               && QObject::disconnect(&conf, &cliConf::insVeiculo_posicao_carga_inicial, grade,
+                                      &tabelaMonitor::insVeiculo_posicao_carga_inicial)
+               && QObject::disconnect(&conf, &cliConf::insVeiculo_posicao_carga_inicial, veiculo,
+                                      &frmVeiculo::insVeiculo_posicao_carga_inicial)
+               && QObject::disconnect(&conf, &cliConf::insVeiculo_posicao_carga_inicial, mapa,
+                                      &sMapa::insVeiculo_posicao_carga_inicial);
+        if (!m_ok)
+            return;
+        QObject::connect(cmd, &comandos::loginAceito, grade,
+                         [&relogio, &login] { login.resposta = ms(relogio.nsecsElapsed()); });
+        QObject::connect(&conf, &cliConf::sigInsVeiculo, grade,
+                         [grade, &login](dadosVeiculo &v) {
+                             QElapsedTimer t;
+                             t.start();
+                             grade->insVeiculo(v);
+                             login.gradeMs += ms(t.nsecsElapsed());
+                         });
+        QObject::connect(&conf, &cliConf::sigInsOcorrenciasCargaInicial, grade,
+                         [grade, &login](QList<dadosOcorrencia> ocorrencias) {
+                             QElapsedTimer t;
+                             t.start();
+                             grade->insOcorrenciasCargaInicial(ocorrencias);
+                             login.gradeMs += ms(t.nsecsElapsed());
+                         });
+        QObject::connect(
+            &conf, &cliConf::insVeiculo_posicao_carga_inicial, grade,
+            [=, &relogio, &login](QList<dadosVeiculo_posicao> &posicoes) {
+                // The positions come in one load per chunk of their list.
+                const double inicio = ms(relogio.nsecsElapsed());
+                if (login.cargas++ == 0)
+                    login.posicoesNaLoja = inicio;
+                grade->insVeiculo_posicao_carga_inicial(posicoes);
+                login.gradeCheia = ms(relogio.nsecsElapsed());
+                login.gradeMs += login.gradeCheia - inicio;
+                veiculo->insVeiculo_posicao_carga_inicial(posicoes);
+                const double antesMapa = ms(relogio.nsecsElapsed());
+                mapa->insVeiculo_posicao_carga_inicial(posicoes);
+                login.mapaPosto = ms(relogio.nsecsElapsed());
+                login.mapaMs += login.mapaPosto - antesMapa;
+            });
+        // At the chain's end the grid, held still while it filled, sorts and paints at once.
+        QObject::connect(cmd, &comandos::enableUpdateGrid, grade, [grade, &relogio, &login] {
+            const double inicio = ms(relogio.nsecsElapsed());
+            grade->enableUpdateGrid();
+            login.gradeCheia = ms(relogio.nsecsElapsed());
+            login.gradeMs += login.gradeCheia - inicio;
+        });
+        QObject::connect(cmd, &comandos::iniciarSegundaConexao, grade,
+                         [&relogio, &login] { login.cadeia = ms(relogio.nsecsElapsed()); });
+    }
+
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok = false;
+};
+
+// One login of the main window against the server on 'porta'; the floors are measured when
+// 'pisos' is set. False when the login did not reach the map's picture.
+bool logar(quint16 porta, Login &login, bool pisos)
+{
+    cliConf conf;
+    servidorDemo::apontar(conf, porta);
+    // After apontar, which keeps the session's (empty) login in the settings.
+    if (!servidorDemo::prepararPerfil(porta))
+        return false;
+    conf.setKeepAlive(true);
+    operadorLogin operador;
+    RespondedorDialogos respondedor;
+    // The server greets in two boxes; their time is the operator's, outside the measure.
+    respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+    respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+
+    QElapsedTimer relogio;
+    relogio.start();
+    std::unique_ptr<Cronometragem> cronometragem;
+    QString loja;
+    Contagens antes;
+    const QStringList conexoesAntes = QSqlDatabase::connectionNames();
+    // The window asks for the login inside its constructor: the timing goes in while its
+    // dialog waits, before the password is typed.
+    QTimer::singleShot(0, [&] {
+        frmMain *janela = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *j = qobject_cast<frmMain *>(w))
+                janela = j;
+        if (!janela)
+            return;
+        for (const QString &nome : QSqlDatabase::connectionNames())
+            if (!conexoesAntes.contains(nome))
+                loja = nome;
+        antes = contarLinhas(loja);
+        cronometragem = std::make_unique<Cronometragem>(*janela, conf, relogio, login);
+        operador.entrarSenha(QStringLiteral("demo"));
+    });
+    frmMain janela(&conf, qApp);
+    if (!cronometragem || !cronometragem->ok()) {
+        std::fprintf(stderr, "a janela mudou: as ligacoes da carga da frota nao foram achadas\n");
+        return false;
+    }
+
+    const auto *mapa = ObjetosJanela(&janela, &conf).obj<sMapa>();
+    if (!esperar([&] { return login.cadeia >= 0; }, ESPERA_MS) || login.resposta < 0) {
+        std::fprintf(stderr, "a cadeia do login nao terminou\n");
+        return false;
+    }
+    // The rows of the chain are counted where it ends; the count is no part of the login.
+    QElapsedTimer contagem;
+    contagem.start();
+    const Contagens depois = contarLinhas(loja);
+    const double msContagem = ms(contagem.nsecsElapsed());
+    if (!esperar([&] { return janela.estadoLogin() == frmMain::Logado; }, ESPERA_MS)) {
+        std::fprintf(stderr, "o login nao terminou\n");
+        return false;
+    }
+    login.logado = ms(relogio.nsecsElapsed()) - msContagem;
+    if (!esperar([&] { return imagemNoMapa(*mapa); }, ESPERA_MS)) {
+        std::fprintf(stderr, "a imagem do mapa nao chegou\n");
+        return false;
+    }
+    login.imagemMapa = ms(relogio.nsecsElapsed()) - msContagem;
+    for (double *momento : {&login.posicoesNaLoja, &login.gradeCheia, &login.mapaPosto,
+                            &login.cadeia, &login.logado, &login.imagemMapa})
+        *momento -= login.resposta;
+
+    const auto *grade = ObjetosJanela(&janela, &conf).obj<tabelaMonitor>();
+    login.linhasGrade = grade->rowCount();
+    login.itensMapa = mapa->veiculos().size();
+    if (pisos) {
+        const QList<Tabela> tabelas = copiarTabelas(loja, antes, depois);
+        login.linhasLoja = 0;
+        for (const Tabela &t : tabelas)
+            login.linhasLoja += t.linhas.size();
+        login.pisoLoja = pisoSqlite(tabelas);
+        login.pisoGrade = pisoGrade(*grade);
+        login.pisoMapa = pisoMapa(*mapa);
+        QElapsedTimer avulsa;
+        avulsa.start();
+        gradeFrota frota(conf);
+        frota.carregar(conf);
+        login.gradeAvulsa = ms(avulsa.nsecsElapsed());
+    }
+    return true;
+}
+
+void imprimirRodada(int rodada, const Login &l)
+{
+    std::printf("rodada %d: mapa posto %.1f, grade cheia %.1f, cadeia %.1f, logado %.1f, "
+                "imagem %.1f ms\n",
+                rodada, l.mapaPosto, l.gradeCheia, l.cadeia, l.logado, l.imagemMapa);
+}
+
+bool medir(int veiculos, int ocorrencias, int rodadas)
+{
+    // The recording: one login of the window against the simulated server.
+    QTemporaryDir pasta;
+    const QString gravacao = pasta.filePath(QStringLiteral("respostas.jsonl"));
+    {
+        servidorDemo simulado;
+        if (!simulado.iniciar(veiculos, {QStringLiteral("--ocorrencias"),
+                                         QString::number(ocorrencias), QStringLiteral("--gravar"),
+                                         gravacao})) {
+            std::fprintf(stderr, "o servidor simulado nao subiu\n");
+            return false;
+        }
+        simulado.comando({{QStringLiteral("cmd"), QStringLiteral("relatar")},
+                          {QStringLiteral("pacotes"), false}});
+        Login gravado;
+        QElapsedTimer t;
+        t.start();
+        if (!logar(simulado.porta(), gravado, false))
+            return false;
+        std::printf("gravacao: login de %d veiculos pelo servidor simulado em %.1f s\n", veiculos,
+                    t.nsecsElapsed() / 1e9);
+    }
+    servidorGravado servidor;
+    if (!servidor.carregar(gravacao) || !servidor.iniciar())
+        return false;
+    std::printf("respostas gravadas: %.1f MB\n", servidor.bytes() / 1e6);
+
+    std::vector<Login> logins;
+    for (int rodada = 0; rodada <= rodadas; ++rodada) {
+        servidor.reiniciar();
+        Login login;
+        if (!logar(servidor.porta(), login, rodada > 0))
+            return false;
+        if (servidor.semResposta() > 0)
+            std::printf("  %d pedidos sem resposta gravada\n", servidor.semResposta());
+        if (rodada == 0)
+            continue; // warm-up
+        imprimirRodada(rodada, login);
+        logins.push_back(login);
+    }
+
+    const auto med = [&](double Login::*campo) {
+        std::vector<double> v;
+        for (const Login &l : logins)
+            v.push_back(l.*campo);
+        return mediana(v);
+    };
+    const Login &um = logins.front();
+    std::printf("\njanela principal, login de %d veiculos, %d ocorrencias, mediana de %d rodadas"
+                " (ms desde a resposta do login)\n",
+                veiculos, ocorrencias, rodadas);
+    std::printf("  primeiras posicoes na loja (%d cargas)           %8.1f\n", um.cargas,
+                med(&Login::posicoesNaLoja));
+    std::printf("  veiculos no mapa (%d itens)                  %8.1f\n", um.itensMapa,
+                med(&Login::mapaPosto));
+    std::printf("  grade cheia, ordenada e pintada (%d linhas)  %8.1f\n", um.linhasGrade,
+                med(&Login::gradeCheia));
+    std::printf("  fim da cadeia: a loja com o login inteiro        %8.1f\n", med(&Login::cadeia));
+    std::printf("  login concluido (conexao de eventos)            %8.1f\n", med(&Login::logado));
+    std::printf("  imagem do mapa no lugar                          %8.1f\n",
+                med(&Login::imagemMapa));
+    const double cadeia = med(&Login::cadeia);
+    const double grade = med(&Login::gradeMs);
+    const double mapa = med(&Login::mapaMs);
+    const double pisoLoja = med(&Login::pisoLoja);
+    const double pisoGradeMs = med(&Login::pisoGrade);
+    const double pisoMapaMs = med(&Login::pisoMapa);
+    std::printf("fases e pisos\n");
+    std::printf("  cadeia                %8.1f ms; piso da loja (%d linhas, API C do SQLite) "
+                "%8.1f ms; razao %5.2fx\n",
+                cadeia, um.linhasLoja, pisoLoja, cadeia / pisoLoja);
+    std::printf("  cadeia sem grade/mapa %8.1f ms; razao %5.2fx\n", cadeia - grade - mapa,
+                (cadeia - grade - mapa) / pisoLoja);
+    std::printf("  grade na janela       %8.1f ms; piso (as mesmas celulas numa tabela nua) "
+                "%8.1f ms; razao %5.2fx\n",
+                grade, pisoGradeMs, grade / pisoGradeMs);
+    std::printf("  a mesma grade avulsa  %8.1f ms (gradeFrota, da loja)\n",
+                med(&Login::gradeAvulsa));
+    std::printf("  veiculos no mapa      %8.1f ms; piso (itens de imagem numa cena vazia) "
+                "%8.1f ms; razao %5.2fx (meta: ate 500 ms)\n\n",
+                mapa, pisoMapaMs, mapa / pisoMapaMs);
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    AmbienteTeste::preparar();
+    QApplication app(argc, argv);
+    AmbienteTeste::configurarAplicacao();
+    // The offscreen platform says at every window that it passes no size hints on.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &texto) {
+        if (!texto.contains(QLatin1String("propagateSizeHints")))
+            std::fprintf(stderr, "%s\n", qPrintable(texto));
+    });
+    QTemporaryDir pasta;
+    QDir::setCurrent(pasta.path());
+    UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+    UserConfigs::instancia().setTimeZone(QString());
+
+    const std::vector<int> frotas
+        = argc > 1 ? std::vector<int>{std::atoi(argv[1])} : std::vector<int>{10000, 40000};
+    const int rodadas = argc > 3 ? std::atoi(argv[3]) : 3;
+    for (const int veiculos : frotas) {
+        const int ocorrencias = argc > 2 ? std::atoi(argv[2]) : veiculos / 2;
+        if (!medir(veiculos, ocorrencias, rodadas))
+            return 1;
+    }
+    return 0;
+}
