@@ -136,6 +136,19 @@ double replay(tabelaMonitor &grade, const QList<dadosVeiculo_posicao> &posicoes,
 // cost counts here.
 double piso(QTableWidget &tabela, const QList<dadosVeiculo_posicao> &posicoes, bool ordenada)
 {
+    // Items re-seated where they stand, as the grid keeps its own: after rows moved, the
+    // widget finds the place of an item written to by a search of every cell, a cost of the
+    // rows' history and not of writing cells.
+    {
+        const bool ordenacao = tabela.isSortingEnabled();
+        tabela.setSortingEnabled(false);
+        const QSignalBlocker bloqueio(tabela.model());
+        for (int linha = 0; linha < tabela.rowCount(); ++linha)
+            for (int coluna = 0; coluna < tabela.columnCount(); ++coluna)
+                if (QTableWidgetItem *celula = tabela.takeItem(linha, coluna))
+                    tabela.setItem(linha, coluna, celula);
+        tabela.setSortingEnabled(ordenacao);
+    }
     QHash<uint32_t, int> linhas;
     for (int i = 0; i < tabela.rowCount(); ++i)
         linhas.insert(tabela.item(i, 1)->data(Qt::UserRole).toUInt(), i);

@@ -18,7 +18,7 @@ frmCadSequenciaPontos::frmCadSequenciaPontos(QWidget *parent, cliConf *conf)
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    m_seletor = [this](QWidget *pai) {
+    m_seletor = [](QWidget *pai) {
         return QFileDialog::getOpenFileName(pai, tr("Escolha o arquivo"),
                                             QCoreApplication::applicationDirPath(),
                                             tr("Texto CSV (*.csv)"));

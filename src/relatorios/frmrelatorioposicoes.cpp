@@ -118,7 +118,7 @@ QString frmRelatorioPosicoes::linhaDados(const QStringList &bruta) const
     const bool textoLivre = sat == 2;
     const QString semValor = QStringLiteral("- -");
     const auto simNao
-        = [this](const QString &texto) { return texto.toInt() != 0 ? tr("Sim") : tr("Não"); };
+        = [](const QString &texto) { return texto.toInt() != 0 ? tr("Sim") : tr("Não"); };
     const auto medida = [&](int n) { return textoLivre ? semValor : linha.at(n); };
 
     const QDateTime data = QDateTime::fromString(bruta.at(0), QLatin1String(formatoData));

@@ -690,7 +690,7 @@ void frmRotogramaFalado::atualizarResumoAcoes(const acoesEmbarcadas &acoes)
         saida->child(2)->setText(1, QStringLiteral("---"));
     }
     const auto comunicacao
-        = [this](QTreeWidget *arvore, uint32_t audio, const MapIntStr &mensagens, uint32_t limite) {
+        = [](QTreeWidget *arvore, uint32_t audio, const MapIntStr &mensagens, uint32_t limite) {
               QTreeWidgetItem *linha = arvore->topLevelItem(1);
               linha->child(0)->setText(1, audio == 0 ? tr("DESLIGADO") : mensagens.value(audio));
               linha->child(1)->setText(1, limite != 0 ? tr("LIGADO") : tr("DESLIGADO"));

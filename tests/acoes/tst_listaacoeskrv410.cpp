@@ -213,7 +213,7 @@ private slots:
         QSignalSpy inserir(m_lista.get(), &frmCadAcaoEmbarcadaKRV410::insAcaoEmbarcadaKRV410);
         RespondedorDialogos respondedor;
         m_respondedor = &respondedor;
-        m_aposCarga = {{TITULO + QLatin1Char(' '), QString()}};
+        m_aposCarga = {{TITULO + QLatin1Char(' '), QString(), {}}};
         m_lista->btnAdicionar->click();
         QCOMPARE(respondedor.pendentes(), 0);
         QCOMPARE(m_pedidos.last(), 182);
@@ -228,8 +228,8 @@ private slots:
         m_gruposPedidos = 14;
         RespondedorDialogos respondedor;
         m_respondedor = &respondedor;
-        m_aposCarga = {{TITULO + QLatin1Char(' '), QStringLiteral("OK")},
-                       {TITULO + QLatin1Char(' '), QString()}};
+        m_aposCarga = {{TITULO + QLatin1Char(' '), QStringLiteral("OK"), {}},
+                       {TITULO + QLatin1Char(' '), QString(), {}}};
         m_lista->btnAdicionar->click();
         // The box is the editor's own child: the responder names the editor.
         QCOMPARE(respondedor.pendentes(), 0);
@@ -247,7 +247,7 @@ private slots:
         const QString titulo = TITULO + QStringLiteral(" Alfa");
         RespondedorDialogos respondedor;
         m_respondedor = &respondedor;
-        m_aposCarga = {{titulo, QStringLiteral("Sim")}};
+        m_aposCarga = {{titulo, QStringLiteral("Sim"), {}}};
         m_salvarAposCarga = true;
         m_lista->btnEditar->click();
         QCOMPARE(respondedor.pendentes(), 0);

@@ -67,8 +67,6 @@ QByteArray png(const QColor &cor)
     return bytes;
 }
 
-} // namespace
-
 // The map picture fetched over HTTP when the map portal is the chosen source.
 class TesteDownloadMapa : public QObject
 {
@@ -150,6 +148,8 @@ private:
     std::unique_ptr<cliConf> m_conf;
     std::unique_ptr<sMapa> m_mapa;
 };
+
+} // namespace
 
 VELTO_REGISTRAR_TESTE(TesteDownloadMapa)
 #include "tst_downloadmapa.moc"

@@ -111,8 +111,6 @@ const QList<QStringList> LINHAS{
     {"11", "Beatriz Souza Reis", "", "0"},
 };
 
-} // namespace
-
 // The driver register: what it asks, how it lists, and what its buttons send.
 class TesteCadastroMotoristas : public QObject
 {
@@ -489,6 +487,8 @@ private slots:
         QVERIFY(saida.isEmpty());
     }
 };
+
+} // namespace
 
 VELTO_REGISTRAR_TESTE(TesteCadastroMotoristas)
 #include "tst_cadastromotoristas.moc"

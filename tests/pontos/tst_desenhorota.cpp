@@ -144,8 +144,6 @@ DadosMapa rota(uint8_t disponivel = 0)
     return d;
 }
 
-} // namespace
-
 // The route-drawing dialog against a loopback routing service, alone and opened by the
 // register.
 class TesteDesenhoRota : public QObject, private ClienteSimulado
@@ -356,6 +354,8 @@ private slots:
         encerrarServidor();
     }
 };
+
+} // namespace
 
 VELTO_REGISTRAR_TESTE(TesteDesenhoRota)
 
