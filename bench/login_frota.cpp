@@ -1,20 +1,24 @@
-// Login of a fleet against the simulated server on loopback, at 10,000 and at 40,000 vehicles
-// (the largest fleet one login carries), half as many pending occurrences: the time from the
-// login answer to the end of the login chain, and to the end of the login (the events
-// connection logged in). In the same run, the floor: every row the chain stored, in every
-// table it filled, read back from the store and inserted through the SQLite C API with one
-// prepared statement per table and one transaction per list.
+// Login of a fleet on loopback, at 10,000 and at 40,000 vehicles (the largest fleet one login
+// carries), half as many pending occurrences: the time from the login answer to the end of the
+// login chain, and to the end of the login (the events connection logged in). The simulated
+// server answers one login and records its answers; the timed logins get those bytes from a
+// loopback server on threads of its own, so that the time is the client's and not the
+// interpreter's. In the same run, the floor: every row the chain stored, in every table it
+// filled, read back from the store and inserted through the SQLite C API with one prepared
+// statement per table and one transaction per list.
 //
 //   bench_login_frota [VEHICLES [OCCURRENCES [ROUNDS]]]
 
 #include "comum/sdebug.h"
 #include "esperar.h"
 #include "pisoloja.h"
+#include "servidorgravado.h"
 #include "protocolo/chicotelogin.h"
 #include "suporte/simuladorservidor.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <vector>
@@ -22,23 +26,52 @@
 namespace {
 
 // One fleet's rounds after a warm-up; false when the server or a login fails.
-bool medir(int veiculos, int ocorrencias, int rodadas)
+// One login of the harness; false when it does not end.
+bool logar(chicoteLogin &chicote)
+{
+    return chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo"))
+           && esperar([&] { return chicote.finalizado || chicote.cancelado; }, 300000)
+           && chicote.finalizado;
+}
+
+// The simulated server's answers to one login, written to the file.
+bool gravar(int veiculos, int ocorrencias, const QString &arquivo)
 {
     simuladorServidor servidor;
     if (!servidor.iniciar({QStringLiteral("--frota"), QString::number(veiculos),
-                           QStringLiteral("--ocorrencias"), QString::number(ocorrencias)})) {
+                           QStringLiteral("--ocorrencias"), QString::number(ocorrencias),
+                           QStringLiteral("--gravar"), arquivo})) {
         std::fprintf(stderr, "o servidor simulado não subiu\n");
         return false;
     }
     // Every packet reported as a line would cost this process its parsing.
     servidor.comando(
         {{QStringLiteral("cmd"), QStringLiteral("relatar")}, {QStringLiteral("pacotes"), false}});
+    chicoteLogin chicote(servidor.porta());
+    if (!logar(chicote)) {
+        std::fprintf(stderr, "o login gravado não terminou\n");
+        return false;
+    }
+    return true;
+}
+
+// One fleet's rounds after a warm-up; false when the server or a login fails.
+bool medir(int veiculos, int ocorrencias, int rodadas)
+{
+    QTemporaryDir pasta;
+    const QString gravacao = pasta.filePath(QStringLiteral("respostas.jsonl"));
+    if (!gravar(veiculos, ocorrencias, gravacao))
+        return false;
+    servidorGravado servidor;
+    if (!servidor.carregar(gravacao) || !servidor.iniciar())
+        return false;
 
     std::vector<double> cadeia;
     std::vector<double> login;
     std::vector<double> piso;
     int linhas = 0;
     for (int rodada = 0; rodada <= rodadas; ++rodada) {
+        servidor.reiniciar();
         chicoteLogin chicote(servidor.porta());
 
         QElapsedTimer relogio;
@@ -53,12 +86,12 @@ bool medir(int veiculos, int ocorrencias, int rodadas)
         });
         const Contagens antes = contarLinhas(chicote.conexaoLoja());
         relogio.start();
-        if (!chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo"))
-            || !esperar([&] { return chicote.finalizado || chicote.cancelado; }, 300000)
-            || !chicote.finalizado) {
+        if (!logar(chicote)) {
             std::fprintf(stderr, "o login não terminou\n");
             return false;
         }
+        if (servidor.semResposta() > 0)
+            std::printf("  %d pedidos sem resposta gravada\n", servidor.semResposta());
         const double msCadeia = (fimCadeia - aceito) / 1e6;
         const double msLogin = (relogio.nsecsElapsed() - aceito) / 1e6;
         const QList<Tabela> tabelas = copiarTabelas(chicote.conexaoLoja(), antes, depois);
