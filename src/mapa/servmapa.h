@@ -55,6 +55,6 @@ private:
     QString m_nomeObjeto;
     QString m_host;
     QString m_url;
-    int m_formato;
+    [[maybe_unused]] int m_formato;
     int m_tipo;
 };

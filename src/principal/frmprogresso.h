@@ -15,5 +15,5 @@ public:
     frmProgresso(QWidget *parent, cliConf *conf);
 
 private:
-    cliConf *m_conf;
+    [[maybe_unused]] cliConf *m_conf;
 };

@@ -82,7 +82,7 @@ private:
     MapIntStr *mensagensEntrada = nullptr;
     MapIntStr *mensagensSaida = nullptr;
     QString url;
-    cliConf *m_conf;
+    [[maybe_unused]] cliConf *m_conf;
     uint32_t idArea = 0;
     int32_t tipoArea = 0;
     PreviaAudio *m_previa;
