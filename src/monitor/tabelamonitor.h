@@ -553,7 +553,7 @@ private:
     };
     void recolocarItens(int linha);
     void avisarLinhaAlterada(int linha, int excetoColuna);
-    int lugarOrdenado(const QTableWidgetItem &chave, int excetoLinha) const;
+    int lugarOrdenado(const QTableWidgetItem *chave, int excetoLinha) const;
     bool linhaSelecionadaOuAtual(int linha) const;
     int moverLinha(int linha, int destino, QTableWidgetItem *chaveOrdem);
     int linhaEmEdicao = -1;
@@ -562,6 +562,7 @@ private:
     QTableWidgetItem *itemCelula(int linha, int coluna) const;
     QTableWidgetItem *garantirItem(int linha, int coluna);
     void escreverCelula(int linha, int coluna, const QString &texto);
+    static bool soTexto(const QTableWidgetItem &celula);
     uint32_t veiculoDaLinha(int linha) const;
     void ajustarTamanhos();
     void reaplicarFiltros(int linha);

@@ -148,15 +148,13 @@ void tabelaMonitor::pintarItem(QTableWidgetItem *item, const QBrush &pincel)
         item->setBackground(pincel);
 }
 
-// The brush goes on the plate's cell, which every row has, and the grid's delegate paints the
-// row's other cells with it (DelegateCorLinha); the video column, under a delegate of its own,
-// takes it too.
+// The brush goes on the plate's cell, which every row has, and the grid's delegates paint the
+// row's other cells with it (DelegateCorLinha).
 void tabelaMonitor::pintarLinha(int linha, const QBrush &pincel)
 {
     if (linha < 0 || linha >= rowCount())
         return;
     pintarItem(itemCelula(linha, ColPlaca), pincel);
-    pintarItem(itemCelula(linha, ColVideo), pincel);
 }
 
 QBrush tabelaMonitor::pincelDaLinha(int linha) const
@@ -246,8 +244,8 @@ void tabelaMonitor::insOcorrencia(dadosOcorrencia oco)
         EdicaoLinha edicao(*this, linha);
         const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(oco.getVeioid());
         const dadosOcorrencia macro = conf->getUltimaMacro(oco.getVeioid());
-        garantirItem(linha, ColMacro)
-            ->setText(conf->montarDescricaoAcoes(macro.getEventoConf(), false, false));
+        escreverCelula(linha, ColMacro,
+                       conf->montarDescricaoAcoes(macro.getEventoConf(), false, false));
         // A cell without a count starts from the store's, which already holds this one.
         const QTableWidgetItem *alertas = itemCelula(linha, ColAlertas);
         const int anterior
@@ -299,10 +297,10 @@ void tabelaMonitor::insOcorrenciasCargaInicial(QList<dadosOcorrencia> lista)
             const int linha = buscarLinhaVeiculo(it.key());
             if (linha < 0)
                 continue;
-            QTableWidgetItem *macro = garantirItem(linha, ColMacro);
             const auto ultima = macros.constFind(it.key());
             if (ultima != macros.constEnd())
-                macro->setText(conf->montarDescricaoAcoes(ultima->getEventoConf(), false, false));
+                escreverCelula(linha, ColMacro,
+                               conf->montarDescricaoAcoes(ultima->getEventoConf(), false, false));
             QTableWidgetItem *alertas = garantirItem(linha, ColAlertas);
             alertas->setText(QString::number(alertas->text().toInt() + it.value()));
             pintarLinha(linha, ocorrencia);

@@ -228,7 +228,8 @@ private slots:
         g.sessao.conf.atuOcorrenciaVideo(5, QStringLiteral("77"), uint32_t(estado));
         Posicao p;
         g.tabela->atualizarLinhaPosicao(p.registro(), 0);
-        QCOMPARE(g.tabela->item(0, tabelaMonitor::ColVideo)->data(Qt::UserRole + 1).toInt(), 0);
+        // Before the login lets the icons in, the cell shows nothing and holds no item.
+        QVERIFY(!g.tabela->item(0, tabelaMonitor::ColVideo));
 
         g.sessao.conf.setVideoIconesAplicados(true);
         g.tabela->atualizarLinhaPosicao(p.registro(), 0);
@@ -247,7 +248,7 @@ private slots:
         QVERIFY(!g.tabela->item(0, tabelaMonitor::ColOperacao));
         QVERIFY(!g.tabela->item(0, tabelaMonitor::ColAlertas));
         QVERIFY(!g.tabela->item(0, tabelaMonitor::ColMacro));
-        QVERIFY(g.tabela->item(0, tabelaMonitor::ColVideo));
+        QVERIFY(!g.tabela->item(0, tabelaMonitor::ColVideo));
         QCOMPARE(g.texto(1, tabelaMonitor::ColFrota), QStringLiteral("Frota"));
         g.sessao.conf.setLoginAdministrador(false);
         g.veiculo(2, QStringLiteral("BBB-0002"));
