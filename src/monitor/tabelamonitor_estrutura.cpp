@@ -2,6 +2,7 @@
 
 #include "monitor/tabelamonitor.h"
 
+#include "comum/memorialivre.h"
 #include "comum/sdebug.h"
 #include "monitor/delegatecorlinha.h"
 #include "monitor/iconcenterdelegate.h"
@@ -706,6 +707,8 @@ void tabelaMonitor::onSortIndicatorChanged(int, Qt::SortOrder)
 void tabelaMonitor::renovarPosicoesItens()
 {
     renovarPosicoesLinhas(0, rowCount() - 1);
+    // Every caller follows a sort of the whole table, whose scratch is freed by now.
+    devolverMemoriaLivre();
 }
 
 void tabelaMonitor::renovarPosicoesLinhas(int primeira, int ultima)

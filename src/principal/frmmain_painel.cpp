@@ -4,6 +4,7 @@
 #include "areas/frmcadareaqzt.h"
 #include "comum/comando.h"
 #include "comum/eventoservidor.h"
+#include "comum/memorialivre.h"
 #include "comum/sdebug.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
@@ -382,4 +383,6 @@ void frmMain::aplicarIconesVideo()
         }
     }
     m_tabelaMonitor->setSortingEnabled(ordenava);
+    // Sorting back on sorted the whole grid.
+    devolverMemoriaLivre();
 }
