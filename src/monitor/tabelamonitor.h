@@ -575,6 +575,8 @@ private:
     void escreverVideo(uint32_t veioid, int linha);
     QString textoPontoProximo(int32_t codigo, uint32_t distancia, uint16_t graus);
     QBrush pincelLinha(int linha, int64_t limite, const QTimeZone &zona) const;
+    QBrush pincelDaCor(QRgb cor) const;
+    mutable QHash<QRgb, QBrush> pinceis;
     void pintarItem(QTableWidgetItem *item, const QBrush &pincel);
     void pintarLinha(int linha, const QBrush &pincel);
     int64_t limiteSemSinal() const;

@@ -157,6 +157,17 @@ void tabelaMonitor::pintarLinha(int linha, const QBrush &pincel)
     pintarItem(itemCelula(linha, ColPlaca), pincel);
 }
 
+// One brush a colour, which the rows' plate cells share: a brush made for each row held a
+// copy of its own.
+QBrush tabelaMonitor::pincelDaCor(QRgb cor) const
+{
+    const QRgb opaca = cor | 0xFF000000u;
+    auto pincel = pinceis.constFind(opaca);
+    if (pincel == pinceis.constEnd())
+        pincel = pinceis.insert(opaca, QBrush(QColor::fromRgb(opaca)));
+    return *pincel;
+}
+
 QBrush tabelaMonitor::pincelDaLinha(int linha) const
 {
     const QTableWidgetItem *chave = itemCelula(linha, ColPlaca);
@@ -175,9 +186,9 @@ QBrush tabelaMonitor::pincelLinha(int linha, int64_t limite, const QTimeZone &zo
     const QTableWidgetItem *data = itemCelula(linha, ColDataPosicao);
     const QTableWidgetItem *alertas = itemCelula(linha, ColAlertas);
     if (alertas && alertas->text().toUInt() > 0)
-        return QBrush(QColor::fromRgb(conf->getCorOcorrencia()));
+        return pincelDaCor(conf->getCorOcorrencia());
     if (dataHoraTextoParaMsecs(data->text(), zona) < limite)
-        return QBrush(QColor::fromRgb(conf->getCorSemSinal()));
+        return pincelDaCor(conf->getCorSemSinal());
     return QBrush();
 }
 
@@ -202,7 +213,7 @@ void tabelaMonitor::repintarTabelaModoAdministrador()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     PinturaSuspensa suspensa(this);
-    const QBrush vermelho(Qt::red);
+    const QBrush vermelho = pincelDaCor(qRgb(255, 0, 0));
     for (int linha = 0; linha < rowCount(); ++linha)
         pintarLinha(linha, vermelho);
 }
@@ -212,7 +223,7 @@ void tabelaMonitor::repintarLinha(int linha)
     if (!conf || linha < 0 || linha >= rowCount())
         return;
     if (conf->getLoginAdministrador()) {
-        pintarLinha(linha, QBrush(Qt::red));
+        pintarLinha(linha, pincelDaCor(qRgb(255, 0, 0)));
         return;
     }
     if (itemCelula(linha, ColDataPosicao))
@@ -229,7 +240,7 @@ void tabelaMonitor::aplicarContagemOcorrencias(int linha, int n)
     if (n > 1)
         return;
     const QBrush pincel
-        = n == 1 ? QBrush(QColor::fromRgb(conf->getCorOcorrencia())) : QBrush(Qt::transparent);
+        = n == 1 ? pincelDaCor(conf->getCorOcorrencia()) : QBrush(Qt::transparent);
     pintarLinha(linha, pincel);
 }
 
@@ -292,7 +303,7 @@ void tabelaMonitor::insOcorrenciasCargaInicial(QList<dadosOcorrencia> lista)
     }
     {
         PinturaSuspensa suspensa(this);
-        const QBrush ocorrencia(QColor::fromRgb(conf->getCorOcorrencia()));
+        const QBrush ocorrencia = pincelDaCor(conf->getCorOcorrencia());
         for (auto it = contagens.constBegin(); it != contagens.constEnd(); ++it) {
             const int linha = buscarLinhaVeiculo(it.key());
             if (linha < 0)
