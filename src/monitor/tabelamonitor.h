@@ -562,6 +562,8 @@ private:
     QTableWidgetItem *itemCelula(int linha, int coluna) const;
     QTableWidgetItem *garantirItem(int linha, int coluna);
     void escreverCelula(int linha, int coluna, const QString &texto);
+    QString partilhado(const QString &texto);
+    QSet<QString> textosFixos;
     static bool soTexto(const QTableWidgetItem &celula);
     uint32_t veiculoDaLinha(int linha) const;
     void ajustarTamanhos();

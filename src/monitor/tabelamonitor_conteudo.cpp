@@ -118,7 +118,7 @@ void tabelaMonitor::insVeiculo(dadosVeiculo &vei)
         escreverCelula(linha, ColModelo, vei.getModeloMarca());
         escreverCelula(linha, ColCor, vei.getCor());
         if (!administrador) {
-            escreverCelula(linha, ColOperacao, simNao(vei.getOperacao() != 0));
+            escreverCelula(linha, ColOperacao, partilhado(simNao(vei.getOperacao() != 0)));
             escreverCelula(linha, ColRota, vei.getRota());
             // Counted from zero until the occurrences come; the cells a position writes, the
             // video's and the macro's stay without items until they have something to show.
@@ -150,6 +150,17 @@ void tabelaMonitor::insVeiculo(dadosVeiculo &vei)
         reaplicarFiltros(buscarLinhaVeiculo(vei.getVeioid()));
 }
 
+// The grid's fixed texts ("Sim", "Não", …) come out of tr() as a new string at each call: kept
+// once, every cell showing one shares it, instead of a copy in each of several cells a row.
+QString tabelaMonitor::partilhado(const QString &texto)
+{
+    const auto existente = textosFixos.constFind(texto);
+    if (existente != textosFixos.constEnd())
+        return *existente;
+    textosFixos.insert(texto);
+    return texto;
+}
+
 // --- positions
 
 void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, int linha,
@@ -174,8 +185,10 @@ void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, int 
         escreverCelula(linha, ColVelocidade,
                        livre ? SEM_VALOR
                              : QString::number(pos.getVelocidade()) + QStringLiteral(" km/h"));
-        escreverCelula(linha, ColIgnicao, livre ? SEM_VALOR : simNao(pos.getIgnicao() != 0));
-        escreverCelula(linha, ColBloqueio, livre ? SEM_VALOR : simNao(pos.getBloqueio() != 0));
+        escreverCelula(linha, ColIgnicao,
+                       livre ? SEM_VALOR : partilhado(simNao(pos.getIgnicao() != 0)));
+        escreverCelula(linha, ColBloqueio,
+                       livre ? SEM_VALOR : partilhado(simNao(pos.getBloqueio() != 0)));
         const QString bateria = pos.getBateria2();
         escreverCelula(linha, ColBateria,
                        livre || bateria == QLatin1String("n/d") ? SEM_VALOR
@@ -189,9 +202,11 @@ void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, int 
         escreverCelula(linha, ColBairro, pos.getBairro());
         escreverCelula(linha, ColNumero, QString::number(pos.getNumero()));
         escreverCelula(linha, ColSatelite,
-                       pos.getSatelite() == 0 ? tr("Não")
-                                              : (livre ? tr("Sim - TEXTOLIVRE") : tr("Sim")));
-        escreverCelula(linha, ColMemoria, livre ? SEM_VALOR : simNao(pos.getMemoria() != 0));
+                       partilhado(pos.getSatelite() == 0
+                                      ? tr("Não")
+                                      : (livre ? tr("Sim - TEXTOLIVRE") : tr("Sim"))));
+        escreverCelula(linha, ColMemoria,
+                       livre ? SEM_VALOR : partilhado(simNao(pos.getMemoria() != 0)));
     }
     Cronometro cronometro(perfilDetalhado, perfil.prefMs);
     escreverCelula(linha, ColPontoEmbarcado, pos.getPoreNome());
@@ -199,7 +214,7 @@ void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, int 
     escreverCelula(linha, ColGps,
                    livre || gps == QLatin1String("n/d")
                        ? SEM_VALOR
-                       : (gps == QLatin1String("0") ? tr("Não") : tr("Sim")));
+                       : partilhado(gps == QLatin1String("0") ? tr("Não") : tr("Sim")));
     escreverCelula(linha, ColOdometro, livre ? SEM_VALOR : textoOdometro(pos.getHodometro()));
     escreverCelula(linha, ColHorimetro, livre ? SEM_VALOR : textoHorimetro(pos.getHorimetro()));
     escreverCelula(linha, ColRpm, livre ? SEM_VALOR : pos.getRpm());
