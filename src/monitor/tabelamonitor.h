@@ -430,6 +430,7 @@ public slots:
     void horizontalHeader_sectionClicked(int);
     void onSortIndicatorChanged(int, Qt::SortOrder);
     void on_tbMonitor_itemDoubleClicked(QTableWidgetItem *);
+    void celulaDuploClique(int linha, int coluna);
     void cleanupFinishedBrowsers();
     void onVideoTokenAtualizado();
     void textoLivreAlterado(QString);

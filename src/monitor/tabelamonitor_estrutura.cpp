@@ -83,8 +83,7 @@ tabelaMonitor::tabelaMonitor(QWidget *parent, cliConf *conf, QList<QLineEdit *> 
     setIconSize(QSize(30, 35));
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             &tabelaMonitor::horizontalHeader_sectionClicked);
-    connect(this, &QTableWidget::itemDoubleClicked, this,
-            &tabelaMonitor::on_tbMonitor_itemDoubleClicked);
+    connect(this, &QTableWidget::cellDoubleClicked, this, &tabelaMonitor::celulaDuploClique);
     if (conf)
         connect(conf, &cliConf::sigVideoTokenAtualizado, this,
                 &tabelaMonitor::onVideoTokenAtualizado);
