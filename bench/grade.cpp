@@ -162,8 +162,13 @@ double piso(QTableWidget &tabela, const QList<dadosVeiculo_posicao> &posicoes, b
         const int l = linhas.value(pos.getVeioid(), -1);
         if (l < 0)
             continue;
-        const auto escrever
-            = [&](int c, const QString &texto) { tabela.item(l, c)->setText(texto); };
+        // A cell the grid leaves empty has no item: the bare widget makes one, as it must.
+        const auto escrever = [&](int c, const QString &texto) {
+            if (QTableWidgetItem *celula = tabela.item(l, c))
+                celula->setText(texto);
+            else
+                tabela.setItem(l, c, new QTableWidgetItem(texto));
+        };
         escrever(5, pos.getData());
         escrever(6, QString::number(pos.getVelocidade()) + QStringLiteral(" km/h"));
         escrever(7, pos.getIgnicao() ? QStringLiteral("Sim") : QStringLiteral("Não"));

@@ -430,6 +430,7 @@ public slots:
     void horizontalHeader_sectionClicked(int);
     void onSortIndicatorChanged(int, Qt::SortOrder);
     void on_tbMonitor_itemDoubleClicked(QTableWidgetItem *);
+    void celulaDuploClique(int linha, int coluna);
     void cleanupFinishedBrowsers();
     void onVideoTokenAtualizado();
     void textoLivreAlterado(QString);
@@ -553,7 +554,7 @@ private:
     };
     void recolocarItens(int linha);
     void avisarLinhaAlterada(int linha, int excetoColuna);
-    int lugarOrdenado(const QTableWidgetItem &chave, int excetoLinha) const;
+    int lugarOrdenado(const QTableWidgetItem *chave, int excetoLinha) const;
     bool linhaSelecionadaOuAtual(int linha) const;
     int moverLinha(int linha, int destino, QTableWidgetItem *chaveOrdem);
     int linhaEmEdicao = -1;
@@ -562,6 +563,9 @@ private:
     QTableWidgetItem *itemCelula(int linha, int coluna) const;
     QTableWidgetItem *garantirItem(int linha, int coluna);
     void escreverCelula(int linha, int coluna, const QString &texto);
+    QString partilhado(const QString &texto);
+    QSet<QString> textosFixos;
+    static bool soTexto(const QTableWidgetItem &celula);
     uint32_t veiculoDaLinha(int linha) const;
     void ajustarTamanhos();
     void reaplicarFiltros(int linha);
@@ -574,6 +578,8 @@ private:
     void escreverVideo(uint32_t veioid, int linha);
     QString textoPontoProximo(int32_t codigo, uint32_t distancia, uint16_t graus);
     QBrush pincelLinha(int linha, int64_t limite, const QTimeZone &zona) const;
+    QBrush pincelDaCor(QRgb cor) const;
+    mutable QHash<QRgb, QBrush> pinceis;
     void pintarItem(QTableWidgetItem *item, const QBrush &pincel);
     void pintarLinha(int linha, const QBrush &pincel);
     int64_t limiteSemSinal() const;

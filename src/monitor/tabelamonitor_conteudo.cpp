@@ -118,30 +118,21 @@ void tabelaMonitor::insVeiculo(dadosVeiculo &vei)
         escreverCelula(linha, ColModelo, vei.getModeloMarca());
         escreverCelula(linha, ColCor, vei.getCor());
         if (!administrador) {
-            for (int coluna :
-                 {int(ColIgnicao), int(ColBloqueio), int(ColSatelite), int(ColMemoria)})
-                garantirItem(linha, coluna);
-            escreverCelula(linha, ColOperacao, simNao(vei.getOperacao() != 0));
+            escreverCelula(linha, ColOperacao, partilhado(simNao(vei.getOperacao() != 0)));
             escreverCelula(linha, ColRota, vei.getRota());
+            // Counted from zero until the occurrences come; the cells a position writes, the
+            // video's and the macro's stay without items until they have something to show.
+            if (!itemCelula(linha, ColAlertas))
+                escreverCelula(linha, ColAlertas, QStringLiteral("0"));
+            if (QTableWidgetItem *ponto = itemCelula(linha, ColPontoProximo))
+                ponto->setData(Qt::UserRole, 0);
         }
         escreverCelula(linha, ColNota1, vei.getNota1());
-        if (!administrador) {
-            for (int coluna = ColPontoEmbarcado; coluna <= ColPontoProximo; ++coluna) {
-                if (itemCelula(linha, coluna))
-                    continue;
-                garantirItem(linha, coluna)
-                    ->setText(coluna == ColAlertas ? QStringLiteral("0") : QString());
-            }
-            garantirItem(linha, ColPontoProximo)->setData(Qt::UserRole, 0);
-        }
         escreverCelula(linha, ColNota2, vei.getNota2());
         escreverCelula(linha, ColDescricao1, vei.getDescr1());
         escreverCelula(linha, ColDescricao2, vei.getDescr2());
         escreverCelula(linha, ColFrota, vei.getFrota());
         escreverCelula(linha, ColGrupo, vei.getGrupo());
-        garantirItem(linha, ColVideo);
-        if (!administrador)
-            garantirItem(linha, ColMacro);
         ajustarTamanhos();
         if (logado && !administrador && atualizacaoHabilitada) {
             atualizarLinhaPosicao(conf->getVeiculo_posicao(veioid), linha);
@@ -157,6 +148,17 @@ void tabelaMonitor::insVeiculo(dadosVeiculo &vei)
     }
     if (logado && atualizacaoHabilitada)
         reaplicarFiltros(buscarLinhaVeiculo(vei.getVeioid()));
+}
+
+// The grid's fixed texts ("Sim", "Não", …) come out of tr() as a new string at each call: kept
+// once, every cell showing one shares it, instead of a copy in each of several cells a row.
+QString tabelaMonitor::partilhado(const QString &texto)
+{
+    const auto existente = textosFixos.constFind(texto);
+    if (existente != textosFixos.constEnd())
+        return *existente;
+    textosFixos.insert(texto);
+    return texto;
 }
 
 // --- positions
@@ -183,8 +185,10 @@ void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, int 
         escreverCelula(linha, ColVelocidade,
                        livre ? SEM_VALOR
                              : QString::number(pos.getVelocidade()) + QStringLiteral(" km/h"));
-        escreverCelula(linha, ColIgnicao, livre ? SEM_VALOR : simNao(pos.getIgnicao() != 0));
-        escreverCelula(linha, ColBloqueio, livre ? SEM_VALOR : simNao(pos.getBloqueio() != 0));
+        escreverCelula(linha, ColIgnicao,
+                       livre ? SEM_VALOR : partilhado(simNao(pos.getIgnicao() != 0)));
+        escreverCelula(linha, ColBloqueio,
+                       livre ? SEM_VALOR : partilhado(simNao(pos.getBloqueio() != 0)));
         const QString bateria = pos.getBateria2();
         escreverCelula(linha, ColBateria,
                        livre || bateria == QLatin1String("n/d") ? SEM_VALOR
@@ -198,9 +202,11 @@ void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, int 
         escreverCelula(linha, ColBairro, pos.getBairro());
         escreverCelula(linha, ColNumero, QString::number(pos.getNumero()));
         escreverCelula(linha, ColSatelite,
-                       pos.getSatelite() == 0 ? tr("Não")
-                                              : (livre ? tr("Sim - TEXTOLIVRE") : tr("Sim")));
-        escreverCelula(linha, ColMemoria, livre ? SEM_VALOR : simNao(pos.getMemoria() != 0));
+                       partilhado(pos.getSatelite() == 0
+                                      ? tr("Não")
+                                      : (livre ? tr("Sim - TEXTOLIVRE") : tr("Sim"))));
+        escreverCelula(linha, ColMemoria,
+                       livre ? SEM_VALOR : partilhado(simNao(pos.getMemoria() != 0)));
     }
     Cronometro cronometro(perfilDetalhado, perfil.prefMs);
     escreverCelula(linha, ColPontoEmbarcado, pos.getPoreNome());
@@ -208,7 +214,7 @@ void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, int 
     escreverCelula(linha, ColGps,
                    livre || gps == QLatin1String("n/d")
                        ? SEM_VALOR
-                       : (gps == QLatin1String("0") ? tr("Não") : tr("Sim")));
+                       : partilhado(gps == QLatin1String("0") ? tr("Não") : tr("Sim")));
     escreverCelula(linha, ColOdometro, livre ? SEM_VALOR : textoOdometro(pos.getHodometro()));
     escreverCelula(linha, ColHorimetro, livre ? SEM_VALOR : textoHorimetro(pos.getHorimetro()));
     escreverCelula(linha, ColRpm, livre ? SEM_VALOR : pos.getRpm());
@@ -228,13 +234,16 @@ void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, int 
 void tabelaMonitor::escreverPontoProximo(const dadosVeiculo_posicao &pos, int linha,
                                          bool textoVazioSemPonto)
 {
-    QTableWidgetItem *celula = garantirItem(linha, ColPontoProximo);
     const int32_t codigo = pos.getPontoReferenciaCod();
-    celula->setData(Qt::UserRole, codigo);
     if (codigo == 0) {
-        celula->setText(textoVazioSemPonto ? QString() : SEM_VALOR);
+        // No point: the cell keeps no code, and without a text it needs no item.
+        if (QTableWidgetItem *celula = itemCelula(linha, ColPontoProximo))
+            celula->setData(Qt::UserRole, QVariant());
+        escreverCelula(linha, ColPontoProximo, textoVazioSemPonto ? QString() : SEM_VALOR);
         return;
     }
+    QTableWidgetItem *celula = garantirItem(linha, ColPontoProximo);
+    celula->setData(Qt::UserRole, codigo);
     if (!conf)
         return;
     const QString texto
@@ -264,16 +273,22 @@ QString tabelaMonitor::textoPontoProximo(int32_t codigo, uint32_t distancia, uin
 
 void tabelaMonitor::escreverVideo(uint32_t veioid, int linha)
 {
-    QTableWidgetItem *celula = garantirItem(linha, ColVideo);
+    // A cell without a video needs no item; one that showed a video is cleared.
+    QPair<QString, int> video;
+    if (conf && conf->getVideoIconesAplicados())
+        video = conf->getUltimoVideoEventoRiscoInfo(veioid);
+    const bool semVideo = video.first.isEmpty() || video.first == QLatin1String("0");
+    QTableWidgetItem *celula = itemCelula(linha, ColVideo);
+    if (!celula && semVideo)
+        return;
+    if (!celula)
+        celula = garantirItem(linha, ColVideo);
     celula->setText(QString());
     celula->setIcon(QIcon());
     celula->setToolTip(QString());
     celula->setData(Qt::UserRole, QString());
     celula->setData(Qt::UserRole + 1, 0);
-    if (!conf || !conf->getVideoIconesAplicados())
-        return;
-    const QPair<QString, int> video = conf->getUltimoVideoEventoRiscoInfo(veioid);
-    if (video.first.isEmpty() || video.first == QLatin1String("0"))
+    if (semVideo)
         return;
     const int estado = video.second;
     celula->setData(Qt::UserRole + 1, estado);

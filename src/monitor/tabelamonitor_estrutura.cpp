@@ -2,6 +2,7 @@
 
 #include "monitor/tabelamonitor.h"
 
+#include "comum/memorialivre.h"
 #include "comum/sdebug.h"
 #include "monitor/delegatecorlinha.h"
 #include "monitor/iconcenterdelegate.h"
@@ -82,8 +83,7 @@ tabelaMonitor::tabelaMonitor(QWidget *parent, cliConf *conf, QList<QLineEdit *> 
     setIconSize(QSize(30, 35));
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             &tabelaMonitor::horizontalHeader_sectionClicked);
-    connect(this, &QTableWidget::itemDoubleClicked, this,
-            &tabelaMonitor::on_tbMonitor_itemDoubleClicked);
+    connect(this, &QTableWidget::cellDoubleClicked, this, &tabelaMonitor::celulaDuploClique);
     if (conf)
         connect(conf, &cliConf::sigVideoTokenAtualizado, this,
                 &tabelaMonitor::onVideoTokenAtualizado);
@@ -105,10 +105,11 @@ void tabelaMonitor::criarColunas()
     horizontalHeader()->setSectionsMovable(true);
     connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             &tabelaMonitor::onSortIndicatorChanged);
-    // A row's colour is kept on its plate; the video column's own delegate centres the icon, so
-    // that cell keeps the colour itself (pintarLinha).
-    setItemDelegate(new DelegateCorLinha([this] { return indiceColuna[ColPlaca]; }, this));
-    setItemDelegateForColumn(ColVideo, new IconCenterDelegate(this));
+    // A row's colour is kept on its plate and painted on every other cell by the delegates, so
+    // an empty cell needs no item of its own.
+    const auto colunaCor = [this] { return indiceColuna[ColPlaca]; };
+    setItemDelegate(new DelegateCorLinha(colunaCor, this));
+    setItemDelegateForColumn(ColVideo, new IconCenterDelegate(colunaCor, this));
     setSortingEnabled(true);
     sortByColumn(ColPlaca, Qt::AscendingOrder);
     reconstruirIndiceLinhas();
@@ -219,17 +220,25 @@ int tabelaMonitor::EdicaoLinha::devolver()
     const uint32_t veioid = grade.veiculoDaLinha(m_linha);
     grade.linhaEmEdicao = -1;
     const int ordenada = grade.horizontalHeader()->sortIndicatorSection();
-    QTableWidgetItem *chaveOrdem = ordenada >= 0 && ordenada < QuantidadeColunas
-                                       ? std::exchange(grade.itensEmEdicao[size_t(ordenada)], nullptr)
-                                       : nullptr;
-    QTableWidgetItem *original = chaveOrdem ? grade.item(m_linha, ordenada) : nullptr;
-    const bool chaveNova = chaveOrdem && (!original || chaveOrdem->text() != original->text());
-    const int destino = chaveNova ? grade.lugarOrdenado(*chaveOrdem, m_linha) : m_linha;
+    const bool colunaValida = ordenada >= 0 && ordenada < QuantidadeColunas;
+    // No key: the sorted cell was left empty, or emptied by the writes.
+    QTableWidgetItem *chaveOrdem
+        = colunaValida ? std::exchange(grade.itensEmEdicao[size_t(ordenada)], nullptr) : nullptr;
+    QTableWidgetItem *original = colunaValida ? grade.item(m_linha, ordenada) : nullptr;
+    const bool chaveNova = chaveOrdem ? !original || chaveOrdem->text() != original->text()
+                                      : original != nullptr;
+    const int destino = chaveNova ? grade.lugarOrdenado(chaveOrdem, m_linha) : m_linha;
     // A row the operator has selected moves with the model's own sort, which carries the
-    // selection along; any other row is moved by removal and insertion (see moverLinha).
-    const int nova = destino != m_linha && !grade.linhaSelecionadaOuAtual(m_linha)
-                         ? grade.moverLinha(m_linha, destino, chaveOrdem)
-                         : recolocar(chaveOrdem, original, chaveNova);
+    // selection along; any other row is moved by removal and insertion (see moverLinha). The
+    // model does not move a row whose key is taken away: that row is moved by removal too, and
+    // the operator's current cell follows it.
+    const bool selecionada = grade.linhaSelecionadaOuAtual(m_linha);
+    const bool mover = destino != m_linha && (!selecionada || !chaveOrdem);
+    const int colunaAtual = grade.currentRow() == m_linha ? grade.currentColumn() : -1;
+    int nova = mover ? grade.moverLinha(m_linha, destino, chaveOrdem)
+                     : recolocar(chaveOrdem, original, chaveNova);
+    if (mover && selecionada)
+        grade.setCurrentCell(nova, std::max(colunaAtual, 0));
     grade.indexarLinha(veioid, nova);
     m_linha = nova;
     return nova;
@@ -255,6 +264,9 @@ int tabelaMonitor::EdicaoLinha::recolocar(QTableWidgetItem *chaveOrdem, QTableWi
         delete chaveOrdem;
     } else if (chaveOrdem) {
         grade.setItem(m_linha, ordenada, chaveOrdem);
+    } else if (original) {
+        // The row already stands first among the rows without a key.
+        delete grade.takeItem(m_linha, ordenada);
     }
     const int nova = lugar.isValid() ? lugar.row() : m_linha;
     grade.avisarLinhaAlterada(nova, ordenada);
@@ -282,15 +294,16 @@ void tabelaMonitor::avisarLinhaAlterada(int linha, int excetoColuna)
 }
 
 // Where a row with this key goes in the sorted table, among the rows other than its own: the
-// first place whose key does not come before it (rows without a key stand last). Qt's sorted
+// first place whose key does not come before it. Rows without a key stand last in both orders,
+// as Qt's sort leaves them, and a row losing its key goes first among them. Qt's sorted
 // insertion finds the same place, so a key set there moves nothing.
-int tabelaMonitor::lugarOrdenado(const QTableWidgetItem &chave, int excetoLinha) const
+int tabelaMonitor::lugarOrdenado(const QTableWidgetItem *chave, int excetoLinha) const
 {
     const int ordenada = horizontalHeader()->sortIndicatorSection();
     const bool crescente = horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
     const auto vemAntes = [&](int i) {
         const QTableWidgetItem *outra = item(i < excetoLinha ? i : i + 1, ordenada);
-        return outra && (crescente ? *outra < chave : chave < *outra);
+        return outra && (!chave || (crescente ? *outra < *chave : *chave < *outra));
     };
     int primeiro = 0;
     int quantos = rowCount() - 1;
@@ -325,8 +338,9 @@ int tabelaMonitor::moverLinha(int linha, int destino, QTableWidgetItem *chaveOrd
     recolocarItens(destino);
     const int ordenada = horizontalHeader()->sortIndicatorSection();
     // Told to the view: were the place wrong, the model's sort would move the row and say so.
-    setItem(destino, ordenada, chaveOrdem);
-    const int nova = row(chaveOrdem);
+    if (chaveOrdem)
+        setItem(destino, ordenada, chaveOrdem);
+    const int nova = chaveOrdem ? row(chaveOrdem) : destino;
     if (altura != verticalHeader()->defaultSectionSize())
         setRowHeight(nova, altura);
     if (oculta)
@@ -335,9 +349,41 @@ int tabelaMonitor::moverLinha(int linha, int destino, QTableWidgetItem *chaveOrd
     return nova;
 }
 
+// An empty text leaves the cell without an item, which most cells of a row stay: an item costs
+// a few hundred bytes, times 46 cells and the fleet. An item that holds more than its text
+// (an icon, a tip, an id) keeps it, and so does the sorted column's outside a row's edit,
+// where taking it away would leave the row out of its sorted place.
 void tabelaMonitor::escreverCelula(int linha, int coluna, const QString &texto)
 {
-    garantirItem(linha, coluna)->setText(texto);
+    QTableWidgetItem *celula = itemCelula(linha, coluna);
+    if (!texto.isEmpty()) {
+        (celula ? celula : garantirItem(linha, coluna))->setText(texto);
+        return;
+    }
+    if (!celula)
+        return;
+    const int modelo = indiceColuna[coluna];
+    const bool chaveNaTabela = linha != linhaEmEdicao && isSortingEnabled()
+                               && horizontalHeader()->sortIndicatorSection() == modelo;
+    if (chaveNaTabela || !soTexto(*celula)) {
+        celula->setText(texto);
+        return;
+    }
+    if (linha == linhaEmEdicao)
+        delete std::exchange(itensEmEdicao[size_t(modelo)], nullptr);
+    else
+        delete takeItem(linha, modelo);
+}
+
+bool tabelaMonitor::soTexto(const QTableWidgetItem &celula)
+{
+    for (int papel : {int(Qt::DecorationRole), int(Qt::ToolTipRole), int(Qt::BackgroundRole),
+                      int(Qt::ForegroundRole), int(Qt::FontRole), int(Qt::CheckStateRole),
+                      int(Qt::UserRole), Qt::UserRole + 1}) {
+        if (celula.data(papel).isValid())
+            return false;
+    }
+    return true;
 }
 
 uint32_t tabelaMonitor::veiculoDaLinha(int linha) const
@@ -660,6 +706,8 @@ void tabelaMonitor::onSortIndicatorChanged(int, Qt::SortOrder)
 void tabelaMonitor::renovarPosicoesItens()
 {
     renovarPosicoesLinhas(0, rowCount() - 1);
+    // Every caller follows a sort of the whole table, whose scratch is freed by now.
+    devolverMemoriaLivre();
 }
 
 void tabelaMonitor::renovarPosicoesLinhas(int primeira, int ultima)

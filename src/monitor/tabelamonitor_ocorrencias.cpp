@@ -148,15 +148,24 @@ void tabelaMonitor::pintarItem(QTableWidgetItem *item, const QBrush &pincel)
         item->setBackground(pincel);
 }
 
-// The brush goes on the plate's cell, which every row has, and the grid's delegate paints the
-// row's other cells with it (DelegateCorLinha); the video column, under a delegate of its own,
-// takes it too.
+// The brush goes on the plate's cell, which every row has, and the grid's delegates paint the
+// row's other cells with it (DelegateCorLinha).
 void tabelaMonitor::pintarLinha(int linha, const QBrush &pincel)
 {
     if (linha < 0 || linha >= rowCount())
         return;
     pintarItem(itemCelula(linha, ColPlaca), pincel);
-    pintarItem(itemCelula(linha, ColVideo), pincel);
+}
+
+// One brush a colour, which the rows' plate cells share: a brush made for each row held a
+// copy of its own.
+QBrush tabelaMonitor::pincelDaCor(QRgb cor) const
+{
+    const QRgb opaca = cor | 0xFF000000u;
+    auto pincel = pinceis.constFind(opaca);
+    if (pincel == pinceis.constEnd())
+        pincel = pinceis.insert(opaca, QBrush(QColor::fromRgb(opaca)));
+    return *pincel;
 }
 
 QBrush tabelaMonitor::pincelDaLinha(int linha) const
@@ -177,9 +186,9 @@ QBrush tabelaMonitor::pincelLinha(int linha, int64_t limite, const QTimeZone &zo
     const QTableWidgetItem *data = itemCelula(linha, ColDataPosicao);
     const QTableWidgetItem *alertas = itemCelula(linha, ColAlertas);
     if (alertas && alertas->text().toUInt() > 0)
-        return QBrush(QColor::fromRgb(conf->getCorOcorrencia()));
+        return pincelDaCor(conf->getCorOcorrencia());
     if (dataHoraTextoParaMsecs(data->text(), zona) < limite)
-        return QBrush(QColor::fromRgb(conf->getCorSemSinal()));
+        return pincelDaCor(conf->getCorSemSinal());
     return QBrush();
 }
 
@@ -204,7 +213,7 @@ void tabelaMonitor::repintarTabelaModoAdministrador()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     PinturaSuspensa suspensa(this);
-    const QBrush vermelho(Qt::red);
+    const QBrush vermelho = pincelDaCor(qRgb(255, 0, 0));
     for (int linha = 0; linha < rowCount(); ++linha)
         pintarLinha(linha, vermelho);
 }
@@ -214,7 +223,7 @@ void tabelaMonitor::repintarLinha(int linha)
     if (!conf || linha < 0 || linha >= rowCount())
         return;
     if (conf->getLoginAdministrador()) {
-        pintarLinha(linha, QBrush(Qt::red));
+        pintarLinha(linha, pincelDaCor(qRgb(255, 0, 0)));
         return;
     }
     if (itemCelula(linha, ColDataPosicao))
@@ -231,7 +240,7 @@ void tabelaMonitor::aplicarContagemOcorrencias(int linha, int n)
     if (n > 1)
         return;
     const QBrush pincel
-        = n == 1 ? QBrush(QColor::fromRgb(conf->getCorOcorrencia())) : QBrush(Qt::transparent);
+        = n == 1 ? pincelDaCor(conf->getCorOcorrencia()) : QBrush(Qt::transparent);
     pintarLinha(linha, pincel);
 }
 
@@ -246,8 +255,8 @@ void tabelaMonitor::insOcorrencia(dadosOcorrencia oco)
         EdicaoLinha edicao(*this, linha);
         const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(oco.getVeioid());
         const dadosOcorrencia macro = conf->getUltimaMacro(oco.getVeioid());
-        garantirItem(linha, ColMacro)
-            ->setText(conf->montarDescricaoAcoes(macro.getEventoConf(), false, false));
+        escreverCelula(linha, ColMacro,
+                       conf->montarDescricaoAcoes(macro.getEventoConf(), false, false));
         // A cell without a count starts from the store's, which already holds this one.
         const QTableWidgetItem *alertas = itemCelula(linha, ColAlertas);
         const int anterior
@@ -294,15 +303,15 @@ void tabelaMonitor::insOcorrenciasCargaInicial(QList<dadosOcorrencia> lista)
     }
     {
         PinturaSuspensa suspensa(this);
-        const QBrush ocorrencia(QColor::fromRgb(conf->getCorOcorrencia()));
+        const QBrush ocorrencia = pincelDaCor(conf->getCorOcorrencia());
         for (auto it = contagens.constBegin(); it != contagens.constEnd(); ++it) {
             const int linha = buscarLinhaVeiculo(it.key());
             if (linha < 0)
                 continue;
-            QTableWidgetItem *macro = garantirItem(linha, ColMacro);
             const auto ultima = macros.constFind(it.key());
             if (ultima != macros.constEnd())
-                macro->setText(conf->montarDescricaoAcoes(ultima->getEventoConf(), false, false));
+                escreverCelula(linha, ColMacro,
+                               conf->montarDescricaoAcoes(ultima->getEventoConf(), false, false));
             QTableWidgetItem *alertas = garantirItem(linha, ColAlertas);
             alertas->setText(QString::number(alertas->text().toInt() + it.value()));
             pintarLinha(linha, ocorrencia);

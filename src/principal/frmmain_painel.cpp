@@ -4,6 +4,7 @@
 #include "areas/frmcadareaqzt.h"
 #include "comum/comando.h"
 #include "comum/eventoservidor.h"
+#include "comum/memorialivre.h"
 #include "comum/sdebug.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
@@ -334,26 +335,30 @@ void frmMain::aplicarIconesVideo()
     const bool ordenava = m_tabelaMonitor->isSortingEnabled();
     m_tabelaMonitor->setSortingEnabled(false);
     for (int linha = 0; linha < m_tabelaMonitor->rowCount(); ++linha) {
-        QTableWidgetItem *celula = m_tabelaMonitor->item(linha, tabelaMonitor::ColVideo);
-        if (!celula) {
-            celula = new QTableWidgetItem;
-            m_tabelaMonitor->setItem(linha, tabelaMonitor::ColVideo, celula);
-        }
         const QTableWidgetItem *celulaId = m_tabelaMonitor->item(linha, COLUNA_VEIOID);
         if (!celulaId)
             celulaId = m_tabelaMonitor->item(linha, COLUNA_VEIOID_RESERVA);
         const uint32_t veioid = celulaId ? celulaId->data(Qt::UserRole).toUInt() : 0;
         if (veioid == 0)
             continue;
+        const QPair<QString, int> video = m_conf->getUltimoVideoEventoRiscoInfo(veioid);
+        VELTO_LOG(SDebug::Testes, "aplicarIconesVideo veioid=%u rawVideoId=%s status=%d\n", veioid,
+                  qPrintable(video.first), video.second);
+        const bool semVideo = video.first.isEmpty() || video.first == QLatin1String("0");
+        // Most rows have no video: their cells stay without an item, as the grid leaves them.
+        QTableWidgetItem *celula = m_tabelaMonitor->item(linha, tabelaMonitor::ColVideo);
+        if (!celula && semVideo)
+            continue;
+        if (!celula) {
+            celula = new QTableWidgetItem;
+            m_tabelaMonitor->setItem(linha, tabelaMonitor::ColVideo, celula);
+        }
         celula->setText(QString());
         celula->setIcon(QIcon());
         celula->setToolTip(QString());
         celula->setData(Qt::UserRole, QString());
         celula->setData(Qt::UserRole + 1, 0);
-        const QPair<QString, int> video = m_conf->getUltimoVideoEventoRiscoInfo(veioid);
-        VELTO_LOG(SDebug::Testes, "aplicarIconesVideo veioid=%u rawVideoId=%s status=%d\n", veioid,
-                  qPrintable(video.first), video.second);
-        if (video.first.isEmpty() || video.first == QLatin1String("0"))
+        if (semVideo)
             continue;
         celula->setData(Qt::UserRole + 1, video.second);
         const QString referencia = QStringLiteral("videoevento://%1").arg(video.first);
@@ -378,4 +383,6 @@ void frmMain::aplicarIconesVideo()
         }
     }
     m_tabelaMonitor->setSortingEnabled(ordenava);
+    // Sorting back on sorted the whole grid.
+    devolverMemoriaLivre();
 }

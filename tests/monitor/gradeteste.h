@@ -73,11 +73,22 @@ public:
         tabela->insVeiculo_posicao(p.registro());
     }
 
+    // The text a vehicle's cell shows: an empty cell may have no item.
     QString texto(uint32_t veioid, int coluna)
     {
         const int linha = tabela->buscarLinhaVeiculo(veioid);
-        const QTableWidgetItem *item = linha < 0 ? nullptr : tabela->item(linha, coluna);
-        return item ? item->text() : QStringLiteral("<sem item>");
+        if (linha < 0)
+            return QStringLiteral("<sem linha>");
+        const QTableWidgetItem *item = tabela->item(linha, coluna);
+        return item ? item->text() : QString();
+    }
+
+    // A cell's item for a test to write into, made when the cell, empty, has none.
+    QTableWidgetItem *celula(int linha, int coluna)
+    {
+        if (!tabela->item(linha, coluna))
+            tabela->setItem(linha, coluna, new QTableWidgetItem);
+        return tabela->item(linha, coluna);
     }
 
     static Equipamento comPlaca(const QString &placa)

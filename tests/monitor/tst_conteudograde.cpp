@@ -228,7 +228,8 @@ private slots:
         g.sessao.conf.atuOcorrenciaVideo(5, QStringLiteral("77"), uint32_t(estado));
         Posicao p;
         g.tabela->atualizarLinhaPosicao(p.registro(), 0);
-        QCOMPARE(g.tabela->item(0, tabelaMonitor::ColVideo)->data(Qt::UserRole + 1).toInt(), 0);
+        // Before the login lets the icons in, the cell shows nothing and holds no item.
+        QVERIFY(!g.tabela->item(0, tabelaMonitor::ColVideo));
 
         g.sessao.conf.setVideoIconesAplicados(true);
         g.tabela->atualizarLinhaPosicao(p.registro(), 0);
@@ -239,6 +240,41 @@ private slots:
         QCOMPARE(video->toolTip(), dica);
     }
 
+    // A double click on a row asks for its vehicle's inhibited devices, on an empty cell, which
+    // has no item, as on any other; the video cell only opens a video, when it has one.
+    void duploCliquePedeOVeiculo_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<int>("esperados");
+        QTest::newRow("placa") << int(tabelaMonitor::ColPlaca) << 1;
+        QTest::newRow("rua") << int(tabelaMonitor::ColRua) << 1;
+        QTest::newRow("nota vazia") << int(tabelaMonitor::ColNota1) << 1;
+        QTest::newRow("descrição vazia") << int(tabelaMonitor::ColDescricao2) << 1;
+        QTest::newRow("vídeo vazio") << int(tabelaMonitor::ColVideo) << 0;
+    }
+
+    void duploCliquePedeOVeiculo()
+    {
+        QFETCH(int, coluna);
+        QFETCH(int, esperados);
+        Grade g;
+        g.veiculo(1, QStringLiteral("AAA-0001"));
+        g.veiculo(2, QStringLiteral("BBB-0002"));
+        Posicao p;
+        p.veioid = 2;
+        g.posicao(p);
+        QSignalSpy pedidos(&g.sessao.conf, &cliConf::sigGetDispositivosInibidos);
+
+        // The view's own double click, as the mouse gives it, with the row made current.
+        const int linha = g.tabela->buscarLinhaVeiculo(2);
+        const QModelIndex indice = g.tabela->model()->index(linha, coluna);
+        g.tabela->setCurrentIndex(indice);
+        emit g.tabela->doubleClicked(indice);
+        QCOMPARE(pedidos.size(), esperados);
+        if (esperados > 0)
+            QCOMPARE(pedidos.at(0).at(1).toUInt(), 2u);
+    }
+
     void linhaDeConfiguracao()
     {
         Grade g;
@@ -247,7 +283,7 @@ private slots:
         QVERIFY(!g.tabela->item(0, tabelaMonitor::ColOperacao));
         QVERIFY(!g.tabela->item(0, tabelaMonitor::ColAlertas));
         QVERIFY(!g.tabela->item(0, tabelaMonitor::ColMacro));
-        QVERIFY(g.tabela->item(0, tabelaMonitor::ColVideo));
+        QVERIFY(!g.tabela->item(0, tabelaMonitor::ColVideo));
         QCOMPARE(g.texto(1, tabelaMonitor::ColFrota), QStringLiteral("Frota"));
         g.sessao.conf.setLoginAdministrador(false);
         g.veiculo(2, QStringLiteral("BBB-0002"));

@@ -143,7 +143,7 @@ private slots:
         g.veiculo(3, QStringLiteral("CCC-0003"));
         g.veiculo(1, QStringLiteral("AAA-0001"));
         g.veiculo(2, QStringLiteral("BBB-0002"));
-        g.tabela->item(g.tabela->buscarLinhaVeiculo(3), tabelaMonitor::ColNota1)
+        g.celula(g.tabela->buscarLinhaVeiculo(3), tabelaMonitor::ColNota1)
             ->setText(QStringLiteral("nota do 3"));
         g.tabela->enableUpdateGrid();
         QStringList placas;
@@ -180,8 +180,8 @@ private slots:
         g.veiculo(1, QStringLiteral("AAA-0001"));
         g.veiculo(2, QStringLiteral("BBB-0002"));
         const int linha = g.tabela->buscarLinhaVeiculo(2);
-        g.tabela->item(linha, tabelaMonitor::ColNota2)->setText(QStringLiteral("Carga Fria"));
-        g.tabela->item(linha, tabelaMonitor::ColNota1)->setText(QStringLiteral("carga fria"));
+        g.celula(linha, tabelaMonitor::ColNota2)->setText(QStringLiteral("Carga Fria"));
+        g.celula(linha, tabelaMonitor::ColNota1)->setText(QStringLiteral("carga fria"));
         g.tabela->ocultarColuna(tabelaMonitor::ColNota2, true);
         g.tabela->ocultarColuna(tabelaMonitor::ColNota1, true);
         QSignalSpy mapa(g.tabela.get(), &tabelaMonitor::setVeiculoHidden);

@@ -192,6 +192,91 @@ private slots:
         }
     }
 
+    // Cells left empty hold no item, and Qt's sort puts rows without an item in the sorted
+    // column last in both orders. Live positions move rows in and out of empty: after each one
+    // the table must stand as a fresh sort of it would leave it, every cell with its plate,
+    // and the operator's current row must follow its vehicle.
+    void celulasVaziasOrdenamComoOQt_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<Qt::SortOrder>("sentido");
+        QTest::addColumn<bool>("comLinhaAtual");
+        const QList<QPair<const char *, int>> colunas = {
+            {"Rua", tabelaMonitor::ColRua},
+            {"Temper. 1", tabelaMonitor::ColTemperatura1},
+        };
+        for (const auto &coluna : colunas) {
+            for (bool atual : {false, true}) {
+                const char *linhaAtual = atual ? ", linha atual" : "";
+                QTest::addRow("%s, crescente%s", coluna.first, linhaAtual)
+                    << coluna.second << Qt::AscendingOrder << atual;
+                QTest::addRow("%s, decrescente%s", coluna.first, linhaAtual)
+                    << coluna.second << Qt::DescendingOrder << atual;
+            }
+        }
+    }
+
+    void celulasVaziasOrdenamComoOQt()
+    {
+        QFETCH(int, coluna);
+        QFETCH(Qt::SortOrder, sentido);
+        QFETCH(bool, comLinhaAtual);
+        Grade g;
+        // A third of the fleet empty in each round, a different third the next: each vehicle
+        // goes from a text to empty and back, among the others.
+        const auto vazia = [](int i, int r) { return (i + r) % 3 == 0; };
+        const auto posicao = [&](int i, int r) {
+            Posicao p = posicaoDaRodada(i, r);
+            if (vazia(i, r)) {
+                p.rua.clear();
+                p.temperatura1 = QStringLiteral("-125");
+            }
+            return p;
+        };
+        const auto esperado = [&](int i, int r) {
+            const Posicao p = posicao(i, r);
+            if (vazia(i, r))
+                return QString();
+            return coluna == tabelaMonitor::ColRua ? p.rua : p.temperatura1;
+        };
+        for (int i = 0; i < FROTA; ++i) {
+            g.veiculo(veioid(i), placa(i));
+            g.posicao(posicao(i, 0));
+        }
+        g.tabela->sortByColumn(coluna, sentido);
+        if (comLinhaAtual)
+            g.tabela->setCurrentCell(g.tabela->buscarLinhaVeiculo(veioid(0)), coluna);
+
+        const auto placas = [&] {
+            QStringList lista;
+            for (int linha = 0; linha < g.tabela->rowCount(); ++linha)
+                lista.append(g.tabela->item(linha, tabelaMonitor::ColPlaca)->text());
+            return lista;
+        };
+        QHash<uint32_t, int> rodada;
+        for (int r = 1; r <= 6; ++r) {
+            for (int i = 0; i < FROTA; ++i) {
+                g.posicao(posicao(i, r));
+                rodada.insert(veioid(i), r);
+                const QStringList antes = placas();
+                g.tabela->sortItems(coluna, sentido);
+                QCOMPARE(placas(), antes);
+                for (int j = 0; j < FROTA; ++j) {
+                    const int linha = g.tabela->buscarLinhaVeiculo(veioid(j));
+                    QCOMPARE(g.tabela->item(linha, tabelaMonitor::ColPlaca)->text(), placa(j));
+                    const QTableWidgetItem *celula = g.tabela->item(linha, coluna);
+                    const QString texto = esperado(j, rodada.value(veioid(j)));
+                    if (texto.isEmpty())
+                        QVERIFY2(!celula, qPrintable(placa(j)));
+                    else
+                        QCOMPARE(celula ? celula->text() : QString(), texto);
+                }
+                if (comLinhaAtual)
+                    QCOMPARE(g.tabela->getVeiculoSelecionado(), veioid(0));
+            }
+        }
+    }
+
     // The name of a reference point several rows wait for reaches every one of them, though
     // each text written moves its row under a grid sorted by that column.
     void pontoDeReferenciaEmGradeOrdenada_data()

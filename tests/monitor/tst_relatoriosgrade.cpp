@@ -118,7 +118,7 @@ private slots:
         g.veiculo(6, QStringLiteral("NOT-0006"));
         const int linha = g.tabela->buscarLinhaVeiculo(6);
         g.tabela->setCurrentCell(linha, tabelaMonitor::ColPlaca);
-        g.tabela->item(linha, tabelaMonitor::ColNota1)
+        g.celula(linha, tabelaMonitor::ColNota1)
             ->setText(QStringLiteral("  duas   palavras "));
         QSignalSpy informacao(g.tabela.get(), &tabelaMonitor::inserirInformacao);
         QString inicial;

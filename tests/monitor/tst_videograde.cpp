@@ -123,7 +123,8 @@ void TesteVideoGrade::dispararVideo(const QString &referencia, int estado)
     tabelaMonitor &tabela = *m_grade->tabela;
     QTableWidgetItem *celula = celulaVideo(referencia, estado);
     tabela.setCurrentItem(celula);
-    emit tabela.itemDoubleClicked(celula);
+    // The view's double click, which the table widget turns into its cell and item signals.
+    emit tabela.doubleClicked(tabela.model()->index(tabela.row(celula), tabela.column(celula)));
 }
 
 void TesteVideoGrade::clicarVideo(const QString &referencia, int estado)
@@ -271,7 +272,7 @@ void TesteVideoGrade::outraCelulaAbreJanelaDoVeiculo()
         = tabela.item(tabela.buscarLinhaVeiculo(VEICULO), tabelaMonitor::ColPlaca);
     QVERIFY(placa);
     tabela.setCurrentItem(placa);
-    emit tabela.itemDoubleClicked(placa);
+    emit tabela.doubleClicked(tabela.model()->index(tabela.row(placa), tabela.column(placa)));
     QCOMPARE(janela.size(), 1);
     QCOMPARE(janela.at(0).at(0).value<QObject *>(), &m_grade->sessao.conf);
     QCOMPARE(janela.at(0).at(1).value<uint32_t>(), VEICULO);

@@ -381,14 +381,17 @@ private slots:
         for (int i = 0; i < casos.size(); ++i) {
             const Caso &caso = casos.at(i);
             const QTableWidgetItem *celula = grade->item(i, tabelaMonitor::ColVideo);
-            QVERIFY(celula);
             QCOMPARE(grade->item(i, 5)->data(Qt::UserRole).toUInt(), caso.veioid);
+            // A row without a video shows nothing, and its cell holds no item.
+            if (caso.video.isEmpty() || caso.video == QLatin1String("0")) {
+                QVERIFY(!celula);
+                continue;
+            }
+            QVERIFY(celula);
             QCOMPARE(celula->toolTip(), caso.dica);
             QCOMPARE(!celula->icon().isNull(), caso.icone);
             QCOMPARE(celula->data(Qt::UserRole).toString(), caso.referencia);
-            const int status
-                = caso.video.isEmpty() || caso.video == QLatin1String("0") ? 0 : caso.status;
-            QCOMPARE(celula->data(Qt::UserRole + 1).toInt(), status);
+            QCOMPARE(celula->data(Qt::UserRole + 1).toInt(), caso.status);
         }
     }
 
