@@ -1,6 +1,7 @@
 // Decoding speed of the server protocol: a stream of position events and list chunks,
 // decoded in memory by the codec and read off a socket by the connection, beside a plain
-// memcpy of the same bytes (the floor). Prints packets per second and the ratio.
+// memcpy of the same bytes (the floor). Prints packets per second and the ratio, and the
+// connection's own overhead: its time per packet less the in-memory decode's.
 
 #include "comum/sdebug.h"
 #include "protocolo/codecparametros.h"
@@ -287,5 +288,11 @@ int main(int argc, char **argv)
     std::printf("socket para o buffer   %12.1f ms\n", nsJuntar / 1e6);
     std::printf("conexão (socket)       %12.0f pacotes/s  %8.1fx o piso  (%d pacotes)\n", socketPps,
                 pisoPps / socketPps, doSocket);
+    // What the connection adds on top of decoding the same bytes in memory: its buffer, the
+    // reads through QIODevice and the per-field path for blocks that straddle a read.
+    const double nsPiso = 1e9 / pisoPps;
+    const double nsSobrecarga = 1e9 / socketPps - 1e9 / memoriaPps;
+    std::printf("sobrecarga do socket   %12.1f ns/pacote %8.1fx o piso  (%.0f%% da conexão)\n",
+                nsSobrecarga, nsSobrecarga / nsPiso, 100.0 * nsSobrecarga * socketPps / 1e9);
     return 0;
 }
