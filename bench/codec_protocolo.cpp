@@ -1,6 +1,7 @@
 // Decoding speed of the server protocol: a stream of position events and list chunks,
 // decoded in memory by the codec and read off a socket by the connection, beside a plain
-// memcpy of the same bytes (the floor). Prints packets per second and the ratio.
+// memcpy of the same bytes (the floor). Prints packets per second and the ratio, and the
+// connection's own overhead: its time per packet less the in-memory decode's.
 
 #include "comum/sdebug.h"
 #include "protocolo/codecparametros.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -258,34 +260,70 @@ int main(int argc, char **argv)
     std::printf("fluxo: %d pacotes (%d eventos de posição por lista de %d linhas), %.1f MiB\n",
                 pacotes, EVENTOS_POR_LISTA, ELEMENTOS_POR_LISTA, megas);
 
+    // Floor, decode in memory and decode off the socket take turns, several rounds, and
+    // each keeps its best round: on a shared machine a single round measures whatever else
+    // ran at that moment. The socket's first round reads a buffer whose memory the allocator
+    // has just taken from the system and gives back as it is consumed; later rounds reuse
+    // it, as a connection that has been up for a while does. It is shown apart.
     constexpr int REPETICOES = 20;
+    constexpr int RODADAS = 5;
     std::vector<uint8_t> copia(fluxo.size());
-    QElapsedTimer t;
-    t.start();
-    for (int r = 0; r < REPETICOES; ++r) {
-        std::memcpy(copia.data(), fluxo.data(), fluxo.size());
-        asm volatile("" : : "r"(copia.data()) : "memory");
-    }
-    const double pisoPps = pacotes * REPETICOES / segundos(t);
-    std::printf("memcpy (piso)          %12.0f pacotes/s  %8.1f MiB/s\n", pisoPps,
-                megas * REPETICOES / segundos(t));
-
     auto pos = std::make_unique<posicao>();
     linha l;
-    t.restart();
+    double sPiso = 1e9;
+    double sMemoria = 1e9;
     int decodificados = 0;
-    for (int r = 0; r < REPETICOES; ++r)
-        decodificados += decodificarEmMemoria(fluxo, *pos, l);
-    const double memoriaPps = decodificados / segundos(t);
+    double socketPps = 0;
+    double primeiraPps = 0;
+    int doSocket = 0;
+    qint64 nsJuntar = 0;
+    QElapsedTimer t;
+    for (int rodada = 0; rodada < RODADAS; ++rodada) {
+        t.start();
+        for (int r = 0; r < REPETICOES; ++r) {
+            std::memcpy(copia.data(), fluxo.data(), fluxo.size());
+            asm volatile("" : : "r"(copia.data()) : "memory");
+        }
+        sPiso = std::min(sPiso, segundos(t));
+
+        t.restart();
+        decodificados = 0;
+        for (int r = 0; r < REPETICOES; ++r)
+            decodificados += decodificarEmMemoria(fluxo, *pos, l);
+        sMemoria = std::min(sMemoria, segundos(t));
+
+        t.restart();
+        qint64 juntar = 0;
+        const int lidos = decodificarDoSocket(fluxo, conf, cmd, *pos, l, &juntar);
+        const double pps = lidos / (segundos(t) - juntar / 1e9);
+        if (rodada == 0)
+            primeiraPps = pps;
+        if (pps > socketPps) {
+            socketPps = pps;
+            doSocket = lidos;
+            nsJuntar = juntar;
+        }
+    }
+    const double pisoPps = pacotes * REPETICOES / sPiso;
+    std::printf("memcpy (piso)          %12.0f pacotes/s  %8.1f MiB/s  (melhor de %d rodadas)\n",
+                pisoPps, megas * REPETICOES / sPiso, RODADAS);
+    const double memoriaPps = decodificados / sMemoria;
     std::printf("codec em memória       %12.0f pacotes/s  %8.1fx o piso\n", memoriaPps,
                 pisoPps / memoriaPps);
-
-    t.restart();
-    qint64 nsJuntar = 0;
-    const int doSocket = decodificarDoSocket(fluxo, conf, cmd, *pos, l, &nsJuntar);
-    const double socketPps = doSocket / (segundos(t) - nsJuntar / 1e9);
     std::printf("socket para o buffer   %12.1f ms\n", nsJuntar / 1e6);
     std::printf("conexão (socket)       %12.0f pacotes/s  %8.1fx o piso  (%d pacotes)\n", socketPps,
                 pisoPps / socketPps, doSocket);
+    std::printf("  primeira rodada      %12.0f pacotes/s  %8.1fx o piso\n", primeiraPps,
+                pisoPps / primeiraPps);
+    // What the connection adds on top of decoding the same bytes in memory: its buffer, the
+    // reads through QIODevice and the per-field path for blocks that straddle a read.
+    const double nsPiso = 1e9 / pisoPps;
+    const double nsMemoria = 1e9 / memoriaPps;
+    for (const double pps : {socketPps, primeiraPps}) {
+        const double nsSobrecarga = 1e9 / pps - nsMemoria;
+        std::printf("%s %12.1f ns/pacote %8.1fx o piso  (%.0f%% da conexão)\n",
+                    pps == socketPps ? "sobrecarga do socket  " : "  na primeira rodada  ",
+                    nsSobrecarga, nsSobrecarga / nsPiso, 100.0 * nsSobrecarga * pps / 1e9);
+    }
     return 0;
 }

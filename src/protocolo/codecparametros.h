@@ -53,9 +53,44 @@ public:
     // Decodes the block at 'bloco' by the rules of the socket reader, never reading at or
     // past 'fim'. 'consumidos' receives the bytes used; 'completo' (optional) tells whether
     // the whole block lay inside the bounds. Returns the number of values stored.
+    // Inline: the array reader calls it once per element, and most elements are a few short
+    // values, where a call and its checks of the optional outputs would cost as much as the
+    // values themselves.
     static int32_t parser_buffer(const uint8_t *bloco, const uint8_t *fim, uint32_t *consumidos,
                                  const destinoParametro *destinos, size_t quantidade,
-                                 bool *completo = nullptr);
+                                 bool *completo = nullptr)
+    {
+        if (consumidos)
+            *consumidos = 0;
+        if (completo)
+            *completo = false;
+        if (!bloco || !fim || bloco >= fim)
+            return 0;
+
+        const uint8_t *cursor = bloco;
+        const uint8_t contagem = *cursor++;
+        casador casa(quantidade);
+        int32_t guardados = 0;
+        bool inteiro = true;
+        for (uint32_t i = 0; i < contagem; ++i) {
+            const auto resta = static_cast<size_t>(fim - cursor);
+            if (resta < 3 || resta - 3 < ler16(cursor + 1)) {
+                cursor = fim;
+                inteiro = false;
+                break;
+            }
+            const uint16_t tamanho = ler16(cursor + 1);
+            const int32_t indice = casa.destinoDe(cursor[0]);
+            if (indice >= 0 && guardar(destinos[indice], cursor + 3, tamanho))
+                ++guardados;
+            cursor += 3 + tamanho;
+        }
+        if (consumidos)
+            *consumidos = static_cast<uint32_t>(cursor - bloco);
+        if (completo)
+            *completo = inteiro;
+        return guardados;
+    }
 
     // Matches parameter ids to destinations by position: ids rise through a block, gaps
     // leave destinations untouched, and an id that goes back or passes the last
@@ -65,27 +100,24 @@ public:
     public:
         explicit casador(size_t quantidade)
             : m_quantidade(quantidade)
-            , m_esgotado(quantidade == 0)
         {}
         // Index of the destination for this id, or -1 when the value is to be dropped.
         int32_t destinoDe(uint8_t id)
         {
-            if (!m_esgotado) {
-                if (id == m_posicao)
-                    return static_cast<int32_t>(m_posicao);
-                // The next id in order: one step forward.
-                if (id == m_posicao + 1 && m_posicao + 1 < m_quantidade)
-                    return static_cast<int32_t>(++m_posicao);
+            if (id >= m_posicao && id < m_quantidade) {
+                m_posicao = id;
+                return id;
             }
-            return avancar(id);
+            m_posicao = ESGOTADO;
+            return -1;
         }
 
     private:
-        int32_t avancar(uint8_t id);
+        // Above every id: nothing matches any more.
+        static constexpr size_t ESGOTADO = 256;
 
         size_t m_quantidade;
         size_t m_posicao = 0;
-        bool m_esgotado;
     };
 
     static uint16_t ler16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
@@ -106,8 +138,14 @@ public:
         if (destino.vazio())
             return false;
         auto *alvo = static_cast<uint8_t *>(destino.endereco);
+        if (destino.texto) {
+            const uint32_t copiar = destino.cabem(tamanho);
+            copiarBytes(alvo, valor, copiar);
+            alvo[copiar] = 0;
+            return true;
+        }
         // Numbers of their exact width are the common case: copies of a fixed size.
-        if (!destino.texto && tamanho == destino.capacidade) {
+        if (tamanho == destino.capacidade) {
             switch (tamanho) {
             case 1:
                 *alvo = *valor;
@@ -125,10 +163,42 @@ public:
                 break;
             }
         }
-        const uint32_t copiar = destino.cabem(tamanho);
-        std::memcpy(alvo, valor, copiar);
-        if (destino.texto)
-            alvo[copiar] = 0;
+        copiarBytes(alvo, valor, destino.cabem(tamanho));
         return true;
+    }
+
+    // Copies exactly 'n' bytes. Most values are a few dozen bytes long: up to 32 they go as
+    // two fixed-size copies that may overlap in the middle, inline, instead of a call to the
+    // library's memcpy per value.
+    static void copiarBytes(uint8_t *alvo, const uint8_t *origem, uint32_t n)
+    {
+        if (n >= 16) {
+            if (n > 32) {
+                std::memcpy(alvo, origem, n);
+                return;
+            }
+            copiarPontas<16>(alvo, origem, n);
+        } else if (n >= 8) {
+            copiarPontas<8>(alvo, origem, n);
+        } else if (n >= 4) {
+            copiarPontas<4>(alvo, origem, n);
+        } else if (n >= 2) {
+            copiarPontas<2>(alvo, origem, n);
+        } else if (n == 1) {
+            *alvo = *origem;
+        }
+    }
+
+private:
+    // The first and the last W bytes of n, W <= n <= 2W: together they cover all n.
+    template <uint32_t W>
+    static void copiarPontas(uint8_t *alvo, const uint8_t *origem, uint32_t n)
+    {
+        uint8_t inicio[W];
+        uint8_t fim[W];
+        std::memcpy(inicio, origem, W);
+        std::memcpy(fim, origem + n - W, W);
+        std::memcpy(alvo, inicio, W);
+        std::memcpy(alvo + n - W, fim, W);
     }
 };

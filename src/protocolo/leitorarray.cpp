@@ -37,22 +37,11 @@ uint16_t leitorArray::get_array_count(uint32_t posicao)
     return m_quantidade;
 }
 
-int32_t leitorArray::get_next_element(const destinoParametro *destinos, size_t quantidade)
+int32_t leitorArray::foraDaRegiao()
 {
-    if (m_contador >= m_quantidade)
-        return -1;
-    if (!m_inicio || m_cursor < m_inicio || m_cursor >= m_fim) {
-        VELTO_LOG(SDebug::Rede, "%s\n", "Array inconsistente: elemento fora dos limites.");
-        m_inconsistente = true;
-        return -1;
-    }
-    uint32_t consumidos = 0;
-    bool completo = true;
-    const int32_t guardados = codecParametros::parser_buffer(m_cursor, m_fim, &consumidos, destinos,
-                                                             quantidade, &completo);
-    if (!completo)
-        m_inconsistente = true;
-    ++m_contador;
-    m_cursor += consumidos;
-    return guardados;
+    // Named after the reading that failed, not this helper.
+    VELTO_LOG_EM("leitorArray::get_next_element", SDebug::Rede, "%s\n",
+                 "Array inconsistente: elemento fora dos limites.");
+    m_inconsistente = true;
+    return -1;
 }

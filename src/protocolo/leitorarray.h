@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocolo/codecparametros.h"
 #include "protocolo/destinoparametro.h"
 
 #include <cstddef>
@@ -22,8 +23,24 @@ public:
     uint16_t get_array_count(uint32_t posicao = 0);
 
     // Decodes the next element. Returns the values stored, or -1 at the end of the array or
-    // when the cursor has left the region.
-    int32_t get_next_element(const destinoParametro *destinos, size_t quantidade);
+    // when the cursor has left the region. Inline: lists decode element by element, and most
+    // elements are a few short values.
+    int32_t get_next_element(const destinoParametro *destinos, size_t quantidade)
+    {
+        if (m_contador >= m_quantidade)
+            return -1;
+        if (!m_inicio || m_cursor < m_inicio || m_cursor >= m_fim)
+            return foraDaRegiao();
+        uint32_t consumidos = 0;
+        bool completo = true;
+        const int32_t guardados = codecParametros::parser_buffer(m_cursor, m_fim, &consumidos,
+                                                                 destinos, quantidade, &completo);
+        if (!completo)
+            m_inconsistente = true;
+        ++m_contador;
+        m_cursor += consumidos;
+        return guardados;
+    }
     int32_t get_next_element(std::initializer_list<destinoParametro> destinos)
     {
         return get_next_element(destinos.begin(), destinos.size());
@@ -34,6 +51,9 @@ public:
     bool inconsistente() const { return m_inconsistente; }
 
 private:
+    // Logs and marks the array inconsistent; -1.
+    int32_t foraDaRegiao();
+
     const uint8_t *m_inicio = nullptr;
     const uint8_t *m_fim = nullptr;
     const uint8_t *m_cursor = nullptr;

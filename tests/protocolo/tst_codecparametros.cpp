@@ -49,6 +49,8 @@ private slots:
     void leituraDeBloco();
     void valorMaiorQueODestinoECortado();
     void blocoTruncadoNaoPassaDoFim();
+    void valoresDeCadaTamanho_data();
+    void valoresDeCadaTamanho();
     void cabecalhoDeArray_data();
     void cabecalhoDeArray();
     void arrayVazioNaoAvisa();
@@ -210,6 +212,20 @@ void TesteCodecParametros::leituraDeBloco_data()
         << QList<int>{-1, -1};
     QTest::newRow("valor curto guarda só seus bytes")
         << hexa("01 00 01 00 07") << 1 << 1 << QList<int>{int(0xFFFFFF07)};
+    QTest::newRow("id repetido guarda de novo no mesmo destino")
+        << hexa("02 01 04 00 0A 00 00 00 01 04 00 0B 00 00 00") << 3 << 2
+        << QList<int>{-1, 11, -1};
+    QTest::newRow("primeiro id além do zero")
+        << hexa("01 02 04 00 0C 00 00 00") << 3 << 1 << QList<int>{-1, -1, 12};
+    QTest::newRow("depois de derrubar, nem o id seguinte volta")
+        << hexa("03 00 04 00 0A 00 00 00 03 04 00 0D 00 00 00 01 04 00 0B 00 00 00") << 3 << 1
+        << QList<int>{10, -1, -1};
+    QList<int> ultimoDe256;
+    for (int i = 0; i < 255; ++i)
+        ultimoDe256 << -1;
+    ultimoDe256 << 15;
+    QTest::newRow("id 255 no último de 256 destinos")
+        << hexa("01 FF 04 00 0F 00 00 00") << 256 << 1 << ultimoDe256;
 }
 
 void TesteCodecParametros::leituraDeBloco()
@@ -278,6 +294,52 @@ void TesteCodecParametros::blocoTruncadoNaoPassaDoFim()
     QCOMPARE(b, 0u);
     QCOMPARE(codecParametros::parser_buffer(inicio, inicio, &consumidos, lista, 2), 0);
     QCOMPARE(consumidos, 0u);
+}
+
+void TesteCodecParametros::valoresDeCadaTamanho_data()
+{
+    QTest::addColumn<uint32_t>("capacidade");
+    QTest::addColumn<bool>("texto");
+
+    QTest::newRow("texto de 512") << uint32_t(512) << true;
+    QTest::newRow("texto de 17") << uint32_t(17) << true;
+    QTest::newRow("texto de 9") << uint32_t(9) << true;
+    QTest::newRow("texto de 2") << uint32_t(2) << true;
+    QTest::newRow("bytes de 33") << uint32_t(33) << false;
+    QTest::newRow("bytes de 16") << uint32_t(16) << false;
+    QTest::newRow("bytes de 3") << uint32_t(3) << false;
+}
+
+void TesteCodecParametros::valoresDeCadaTamanho()
+{
+    QFETCH(uint32_t, capacidade);
+    QFETCH(bool, texto);
+
+    // Every length from empty to past the longest short copy, each into a destination inside
+    // a guarded area: exactly the bytes that fit change, a text gets its zero right after
+    // them, and nothing else is touched.
+    constexpr uint32_t GUARDA = 40;
+    for (uint32_t tamanho = 0; tamanho <= 80; ++tamanho) {
+        QByteArray entrada = hexa("01 00") + le16(static_cast<uint16_t>(tamanho));
+        for (uint32_t i = 0; i < tamanho; ++i)
+            entrada.append(char('A' + i % 26));
+        std::vector<uint8_t> area(GUARDA + capacidade + GUARDA, 0xCC);
+        const destinoParametro destino(area.data() + GUARDA, capacidade, texto);
+        uint32_t consumidos = 0;
+        const auto *inicio = reinterpret_cast<const uint8_t *>(entrada.constData());
+        QCOMPARE(codecParametros::parser_buffer(inicio, inicio + entrada.size(), &consumidos,
+                                                &destino, 1),
+                 1);
+        QCOMPARE(consumidos, uint32_t(entrada.size()));
+
+        std::vector<uint8_t> esperado(area.size(), 0xCC);
+        const uint32_t cabem = qMin(tamanho, texto ? capacidade - 1 : capacidade);
+        std::memcpy(esperado.data() + GUARDA, entrada.constData() + 4, cabem);
+        if (texto)
+            esperado[GUARDA + cabem] = 0;
+        if (area != esperado)
+            QFAIL(qPrintable(QStringLiteral("valor de %1 bytes").arg(tamanho)));
+    }
 }
 
 void TesteCodecParametros::cabecalhoDeArray_data()
