@@ -544,8 +544,8 @@ private:
         int devolver();
 
     private:
-        // Puts the row back where it stands; returns the row it stands at then.
-        int recolocar(QTableWidgetItem *chaveOrdem, QTableWidgetItem *original, bool chaveNova);
+        void recolocar(QTableWidgetItem *chaveOrdem, QTableWidgetItem *original);
+        int reordenar(QTableWidgetItem *chaveOrdem);
 
         tabelaMonitor &m_grade;
         int m_linha;

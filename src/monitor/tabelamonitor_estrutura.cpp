@@ -227,35 +227,47 @@ int tabelaMonitor::EdicaoLinha::devolver()
     const int destino = chaveNova ? grade.lugarOrdenado(*chaveOrdem, m_linha) : m_linha;
     // A row the operator has selected moves with the model's own sort, which carries the
     // selection along; any other row is moved by removal and insertion (see moverLinha).
-    const int nova = destino != m_linha && !grade.linhaSelecionadaOuAtual(m_linha)
-                         ? grade.moverLinha(m_linha, destino, chaveOrdem)
-                         : recolocar(chaveOrdem, original, chaveNova);
+    int nova = m_linha;
+    if (destino == m_linha && (original || !chaveOrdem))
+        recolocar(chaveOrdem, original);
+    else if (destino != m_linha && !grade.linhaSelecionadaOuAtual(m_linha))
+        nova = grade.moverLinha(m_linha, destino, chaveOrdem);
+    else
+        nova = reordenar(chaveOrdem);
     grade.indexarLinha(veioid, nova);
     m_linha = nova;
     return nova;
 }
 
-int tabelaMonitor::EdicaoLinha::recolocar(QTableWidgetItem *chaveOrdem, QTableWidgetItem *original,
-                                           bool chaveNova)
+// Puts the row back where it stands, its key's place unchanged. The key's values go into the
+// item in the table quietly: a change of the sorted column told through the model makes Qt
+// look over the whole column for the row's place, twice, to find the place it already has.
+void tabelaMonitor::EdicaoLinha::recolocar(QTableWidgetItem *chaveOrdem, QTableWidgetItem *original)
 {
     tabelaMonitor &grade = m_grade;
     const int ordenada = grade.horizontalHeader()->sortIndicatorSection();
     grade.recolocarItens(m_linha);
-    // The sorted column last: a new key moves the row, telling the view, and the persistent
-    // index follows the row there; the same key leaves it where it is.
-    QAbstractItemModel *modelo = grade.model();
-    const QPersistentModelIndex lugar(modelo->index(m_linha, 0));
-    if (chaveOrdem && !chaveNova) {
-        for (int papel : {int(Qt::DecorationRole), int(Qt::ToolTipRole), int(Qt::BackgroundRole),
-                          int(Qt::ForegroundRole), int(Qt::UserRole), Qt::UserRole + 1}) {
-            const QVariant valor = chaveOrdem->data(papel);
-            if (original->data(papel) != valor)
-                original->setData(papel, valor);
+    if (chaveOrdem) {
+        {
+            const QSignalBlocker bloqueio(grade.model());
+            *original = *chaveOrdem;
         }
         delete chaveOrdem;
-    } else if (chaveOrdem) {
-        grade.setItem(m_linha, ordenada, chaveOrdem);
+        grade.update(grade.model()->index(m_linha, ordenada));
     }
+    grade.avisarLinhaAlterada(m_linha, ordenada);
+}
+
+// Puts the row back with its new key through the model, which moves the row to its sorted
+// place and tells the view, the selection following the row; returns the row it went to.
+int tabelaMonitor::EdicaoLinha::reordenar(QTableWidgetItem *chaveOrdem)
+{
+    tabelaMonitor &grade = m_grade;
+    const int ordenada = grade.horizontalHeader()->sortIndicatorSection();
+    grade.recolocarItens(m_linha);
+    QAbstractItemModel *modelo = grade.model();
+    const QPersistentModelIndex lugar(modelo->index(m_linha, 0));
+    grade.setItem(m_linha, ordenada, chaveOrdem);
     const int nova = lugar.isValid() ? lugar.row() : m_linha;
     grade.avisarLinhaAlterada(nova, ordenada);
     return nova;
@@ -324,15 +336,20 @@ int tabelaMonitor::moverLinha(int linha, int destino, QTableWidgetItem *chaveOrd
     insertRow(destino);
     recolocarItens(destino);
     const int ordenada = horizontalHeader()->sortIndicatorSection();
-    // Told to the view: were the place wrong, the model's sort would move the row and say so.
-    setItem(destino, ordenada, chaveOrdem);
-    const int nova = row(chaveOrdem);
+    {
+        // Quietly, as in recolocar: Qt's sorted insertion looks over the column once to find
+        // the place the row already stands at; told, it would look again.
+        const QSignalBlocker bloqueio(model());
+        setItem(destino, ordenada, chaveOrdem);
+    }
+    Q_ASSERT(row(chaveOrdem) == destino);
     if (altura != verticalHeader()->defaultSectionSize())
-        setRowHeight(nova, altura);
+        setRowHeight(destino, altura);
     if (oculta)
-        setRowHidden(nova, true);
-    avisarLinhaAlterada(nova, ordenada);
-    return nova;
+        setRowHidden(destino, true);
+    update(model()->index(destino, ordenada));
+    avisarLinhaAlterada(destino, ordenada);
+    return destino;
 }
 
 void tabelaMonitor::escreverCelula(int linha, int coluna, const QString &texto)
