@@ -556,6 +556,10 @@ private:
     int lugarOrdenado(const QTableWidgetItem &chave, int excetoLinha) const;
     bool linhaSelecionadaOuAtual(int linha) const;
     int moverLinha(int linha, int destino, QTableWidgetItem *chaveOrdem);
+    void deslocarMarcasOcultas(int de, int para, bool oculta);
+    int alturaDaLinha(int linha);
+    // Set once a row takes a height other than the default (moverLinha).
+    bool alturasVariadas = false;
     int linhaEmEdicao = -1;
     std::array<QTableWidgetItem *, QuantidadeColunas> itensEmEdicao{};
     QTableWidgetItem *itemModelo(int linha, int colunaModelo) const;

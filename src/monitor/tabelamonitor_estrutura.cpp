@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPersistentModelIndex>
 #include <QSignalBlocker>
 
@@ -67,6 +68,93 @@ const char *const TEXTOS_CABECALHO[tabelaMonitor::QuantidadeColunas] = {
     QT_TRANSLATE_NOOP("tabelaMonitor", "Macro"),
     QT_TRANSLATE_NOOP("tabelaMonitor", "Vídeo"),
 };
+
+// Keeps a vertical header out of its model's row removals and insertions for a scope, through
+// the connections QHeaderView::setModel makes for them. At each, the header rebuilds its table
+// of hidden sections, every hidden row each time; a row moved by a removal and an insertion
+// leaves the count of rows as it was, and the caller shifts the hidden marks of the rows it
+// passed itself. When Qt wires the header otherwise, nothing is kept out (ativo() is false).
+class CabecalhoAlheio
+{
+public:
+    CabecalhoAlheio(QAbstractItemModel *modelo, QHeaderView *cabecalho, bool querido)
+        : m_modelo(modelo)
+        , m_cabecalho(cabecalho)
+    {
+        if (!querido)
+            return;
+        const Ligacoes &ligacoes = Ligacoes::deQHeaderView();
+        if (!ligacoes.valida)
+            return;
+        m_insercao = QObject::disconnect(modelo, ligacoes.inseridas, cabecalho, ligacoes.inserir);
+        m_remocao = QObject::disconnect(modelo, ligacoes.removidas, cabecalho, ligacoes.remover);
+        if (!ativo())
+            religar();
+    }
+    ~CabecalhoAlheio() { religar(); }
+    CabecalhoAlheio(const CabecalhoAlheio &) = delete;
+    CabecalhoAlheio &operator=(const CabecalhoAlheio &) = delete;
+
+    bool ativo() const { return m_insercao && m_remocao; }
+
+private:
+    struct Ligacoes
+    {
+        QMetaMethod inseridas = QMetaMethod::fromSignal(&QAbstractItemModel::rowsInserted);
+        QMetaMethod removidas = QMetaMethod::fromSignal(&QAbstractItemModel::rowsRemoved);
+        QMetaMethod inserir;
+        QMetaMethod remover;
+        bool valida = false;
+
+        static const Ligacoes &deQHeaderView()
+        {
+            static const Ligacoes ligacoes = [] {
+                Ligacoes l;
+                const QMetaObject *meta = &QHeaderView::staticMetaObject;
+                l.inserir = meta->method(meta->indexOfSlot("sectionsInserted(QModelIndex,int,int)"));
+                l.remover
+                    = meta->method(meta->indexOfSlot("_q_sectionsRemoved(QModelIndex,int,int)"));
+                l.valida = l.inserir.isValid() && l.remover.isValid();
+                return l;
+            }();
+            return ligacoes;
+        }
+    };
+
+    void religar()
+    {
+        const Ligacoes &ligacoes = Ligacoes::deQHeaderView();
+        if (std::exchange(m_insercao, false))
+            QObject::connect(m_modelo, ligacoes.inseridas, m_cabecalho, ligacoes.inserir);
+        if (std::exchange(m_remocao, false))
+            QObject::connect(m_modelo, ligacoes.removidas, m_cabecalho, ligacoes.remover);
+    }
+
+    QAbstractItemModel *m_modelo;
+    QHeaderView *m_cabecalho;
+    bool m_insercao = false;
+    bool m_remocao = false;
+};
+
+// Holds a header's painting for a scope: a header that paints finds its sections' places
+// anew at each size or hidden mark set, a cost of every row.
+class CabecalhoSemPintura
+{
+public:
+    explicit CabecalhoSemPintura(QHeaderView *cabecalho)
+        : m_cabecalho(cabecalho)
+        , m_pintura(cabecalho->updatesEnabled())
+    {
+        m_cabecalho->setUpdatesEnabled(false);
+    }
+    ~CabecalhoSemPintura() { m_cabecalho->setUpdatesEnabled(m_pintura); }
+    CabecalhoSemPintura(const CabecalhoSemPintura &) = delete;
+    CabecalhoSemPintura &operator=(const CabecalhoSemPintura &) = delete;
+
+private:
+    QHeaderView *m_cabecalho;
+    bool m_pintura;
+};
 } // namespace
 
 tabelaMonitor::tabelaMonitor(QWidget *parent, cliConf *conf, QList<QLineEdit *> *filtros)
@@ -87,6 +175,12 @@ tabelaMonitor::tabelaMonitor(QWidget *parent, cliConf *conf, QList<QLineEdit *> 
     if (conf)
         connect(conf, &cliConf::sigVideoTokenAtualizado, this,
                 &tabelaMonitor::onVideoTokenAtualizado);
+    // A hidden row keeps the height it had, out of reach: rows are moved with their hidden
+    // marks alone (moverLinha) only while every row has the default height.
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int, int, int altura) {
+        if (altura != 0 && altura != verticalHeader()->defaultSectionSize())
+            alturasVariadas = true;
+    });
 }
 
 void tabelaMonitor::criarColunas()
@@ -327,13 +421,25 @@ bool tabelaMonitor::linhaSelecionadaOuAtual(int linha) const
 // there. The model's own sort would tell the view of a new layout, and the view then restores
 // every hidden row one by one, each at a cost that grows with the table: with a filter hiding
 // most of 10,000 rows that is most of a second per position. A removal and an insertion cost
-// the view little. Rows between the two places shift by one, as with the sort.
+// the view little, but the vertical header, when rows are hidden, rebuilds its table of them at
+// each: it is kept out, and the hidden marks of the rows passed shift here, a cost of the rows
+// between the two places. Rows between the two places shift by one, as with the sort.
 int tabelaMonitor::moverLinha(int linha, int destino, QTableWidgetItem *chaveOrdem)
 {
     const bool oculta = isRowHidden(linha);
-    const int altura = rowHeight(linha);
-    removeRow(linha);
-    insertRow(destino);
+    QHeaderView *cabecalho = verticalHeader();
+    bool marcasProprias = false;
+    int altura = cabecalho->defaultSectionSize();
+    {
+        CabecalhoAlheio alheio(model(), cabecalho,
+                               cabecalho->sectionsHidden() && !cabecalho->sectionsMoved()
+                                   && !alturasVariadas);
+        marcasProprias = alheio.ativo();
+        if (!marcasProprias)
+            altura = alturaDaLinha(linha);
+        removeRow(linha);
+        insertRow(destino);
+    }
     recolocarItens(destino);
     const int ordenada = horizontalHeader()->sortIndicatorSection();
     {
@@ -343,13 +449,47 @@ int tabelaMonitor::moverLinha(int linha, int destino, QTableWidgetItem *chaveOrd
         setItem(destino, ordenada, chaveOrdem);
     }
     Q_ASSERT(row(chaveOrdem) == destino);
-    if (altura != verticalHeader()->defaultSectionSize())
-        setRowHeight(destino, altura);
-    if (oculta)
-        setRowHidden(destino, true);
+    if (marcasProprias) {
+        deslocarMarcasOcultas(linha, destino, oculta);
+    } else {
+        if (altura != cabecalho->defaultSectionSize())
+            setRowHeight(destino, altura);
+        if (oculta)
+            setRowHidden(destino, true);
+    }
     update(model()->index(destino, ordenada));
     avisarLinhaAlterada(destino, ordenada);
     return destino;
+}
+
+// The hidden marks after the row at 'de' went to 'para' behind the header's back: those of the
+// rows between move one place toward 'de', and the row's own goes with it. Each mark set
+// costs the header little with its painting held, and a header that paints moves its
+// sections' places at each.
+void tabelaMonitor::deslocarMarcasOcultas(int de, int para, bool oculta)
+{
+    const CabecalhoSemPintura semPintura(verticalHeader());
+    const auto marcar = [this](int linha, bool ocultar) {
+        if (isRowHidden(linha) != ocultar)
+            setRowHidden(linha, ocultar);
+    };
+    const int passo = de < para ? 1 : -1;
+    for (int linha = de; linha != para; linha += passo)
+        marcar(linha, isRowHidden(linha + passo));
+    marcar(para, oculta);
+}
+
+// The height a row shows at, hidden or not: the header keeps a hidden row's out of reach
+// (a hidden row measures 0), and shows the row for the reading.
+int tabelaMonitor::alturaDaLinha(int linha)
+{
+    if (!isRowHidden(linha))
+        return rowHeight(linha);
+    const CabecalhoSemPintura semPintura(verticalHeader());
+    setRowHidden(linha, false);
+    const int altura = rowHeight(linha);
+    setRowHidden(linha, true);
+    return altura;
 }
 
 void tabelaMonitor::escreverCelula(int linha, int coluna, const QString &texto)
