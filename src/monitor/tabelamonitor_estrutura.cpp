@@ -421,9 +421,10 @@ bool tabelaMonitor::linhaSelecionadaOuAtual(int linha) const
 // there. The model's own sort would tell the view of a new layout, and the view then restores
 // every hidden row one by one, each at a cost that grows with the table: with a filter hiding
 // most of 10,000 rows that is most of a second per position. A removal and an insertion cost
-// the view little, but the vertical header, when rows are hidden, rebuilds its table of them at
-// each: it is kept out, and the hidden marks of the rows passed shift here, a cost of the rows
-// between the two places. Rows between the two places shift by one, as with the sort.
+// the view little, but the vertical header goes over every row at each, and when rows are
+// hidden rebuilds its table of them: it is kept out, the count of rows being the same after
+// both, and the hidden marks of the rows passed shift here, a cost of the rows between the two
+// places. Rows between the two places shift by one, as with the sort.
 int tabelaMonitor::moverLinha(int linha, int destino, QTableWidgetItem *chaveOrdem)
 {
     const bool oculta = isRowHidden(linha);
@@ -432,8 +433,7 @@ int tabelaMonitor::moverLinha(int linha, int destino, QTableWidgetItem *chaveOrd
     int altura = cabecalho->defaultSectionSize();
     {
         CabecalhoAlheio alheio(model(), cabecalho,
-                               cabecalho->sectionsHidden() && !cabecalho->sectionsMoved()
-                                   && !alturasVariadas);
+                               !cabecalho->sectionsMoved() && !alturasVariadas);
         marcasProprias = alheio.ativo();
         if (!marcasProprias)
             altura = alturaDaLinha(linha);
@@ -450,7 +450,8 @@ int tabelaMonitor::moverLinha(int linha, int destino, QTableWidgetItem *chaveOrd
     }
     Q_ASSERT(row(chaveOrdem) == destino);
     if (marcasProprias) {
-        deslocarMarcasOcultas(linha, destino, oculta);
+        if (cabecalho->sectionsHidden())
+            deslocarMarcasOcultas(linha, destino, oculta);
     } else {
         if (altura != cabecalho->defaultSectionSize())
             setRowHeight(destino, altura);

@@ -227,35 +227,41 @@ private slots:
         }
     }
 
-    // A filtered grid sorted by a column every position moves rows by, rows going in and out
-    // of the filter as they move: after each round the rows stand as a fresh sort leaves them,
-    // exactly the rows without the filter's text are hidden, each row keeps its own height,
-    // the operator's row stays selected, and the header's sizes add up to the rows shown.
-    void filtroAcompanhaLinhasMovidas_data()
+    // A grid sorted by a column every position moves rows by, filtered or not, rows going in
+    // and out of the filter as they move: after each round the rows stand as a fresh sort
+    // leaves them, exactly the rows without the filter's text are hidden, each row keeps its
+    // own height, the operator's row stays selected, and the header's sizes add up to the rows
+    // shown.
+    void linhasMovidasLevamMarcaEAltura_data()
     {
         QTest::addColumn<int>("coluna");
         QTest::addColumn<Qt::SortOrder>("sentido");
         QTest::addColumn<bool>("alturaPropria");
+        QTest::addColumn<bool>("filtrada");
         const QList<QPair<const char *, int>> colunas = {
             {"Velocidade", tabelaMonitor::ColVelocidade},
             {"Município", tabelaMonitor::ColMunicipio},
         };
         for (const auto &coluna : colunas) {
             for (bool alturaPropria : {false, true}) {
-                const char *altura = alturaPropria ? ", uma linha mais alta" : "";
-                QTest::addRow("%s, crescente%s", coluna.first, altura)
-                    << coluna.second << Qt::AscendingOrder << alturaPropria;
-                QTest::addRow("%s, decrescente%s", coluna.first, altura)
-                    << coluna.second << Qt::DescendingOrder << alturaPropria;
+                for (bool filtrada : {true, false}) {
+                    const char *altura = alturaPropria ? ", uma linha mais alta" : "";
+                    const char *filtro = filtrada ? ", filtrada" : "";
+                    QTest::addRow("%s, crescente%s%s", coluna.first, altura, filtro)
+                        << coluna.second << Qt::AscendingOrder << alturaPropria << filtrada;
+                    QTest::addRow("%s, decrescente%s%s", coluna.first, altura, filtro)
+                        << coluna.second << Qt::DescendingOrder << alturaPropria << filtrada;
+                }
             }
         }
     }
 
-    void filtroAcompanhaLinhasMovidas()
+    void linhasMovidasLevamMarcaEAltura()
     {
         QFETCH(int, coluna);
         QFETCH(Qt::SortOrder, sentido);
         QFETCH(bool, alturaPropria);
+        QFETCH(bool, filtrada);
         // A prime again, larger, so that a move passes shown and hidden rows alike; speeds
         // come in pairs, so equal keys meet.
         constexpr int frota = 41;
@@ -285,7 +291,8 @@ private slots:
         const uint32_t veiculoAlto = veioid(7);
         if (alturaPropria)
             t.setRowHeight(t.buscarLinhaVeiculo(veiculoAlto), alta);
-        t.filtrar(filtro);
+        if (filtrada)
+            t.filtrar(filtro);
         // The operator's row: the first one shown.
         int escolhida = 0;
         while (escolhida < t.rowCount() && t.isRowHidden(escolhida))
@@ -304,7 +311,7 @@ private slots:
                 const uint32_t id = veiculoDaLinha(linha);
                 const QString municipio = t.item(linha, tabelaMonitor::ColMunicipio)->text();
                 QCOMPARE(municipio, posicao(int(id - veioid(0)), r).municipio);
-                const bool oculta = !municipio.contains(filtro);
+                const bool oculta = filtrada && !municipio.contains(filtro);
                 QVERIFY2(t.isRowHidden(linha) == oculta,
                          qPrintable(QStringLiteral("rodada %1, linha %2, %3")
                                         .arg(r)
