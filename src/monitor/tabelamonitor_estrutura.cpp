@@ -347,7 +347,9 @@ void tabelaMonitor::EdicaoLinha::recolocar(QTableWidgetItem *chaveOrdem, QTableW
             *original = *chaveOrdem;
         }
         delete chaveOrdem;
-        grade.update(grade.model()->index(m_linha, ordenada));
+        // The whole visible grid: a cell's own place would have the view lay out every row
+        // that moved since it last did, here and now.
+        grade.viewport()->update();
     }
     grade.avisarLinhaAlterada(m_linha, ordenada);
 }
@@ -458,7 +460,7 @@ int tabelaMonitor::moverLinha(int linha, int destino, QTableWidgetItem *chaveOrd
         if (oculta)
             setRowHidden(destino, true);
     }
-    update(model()->index(destino, ordenada));
+    viewport()->update();
     avisarLinhaAlterada(destino, ordenada);
     return destino;
 }
