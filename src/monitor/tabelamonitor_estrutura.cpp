@@ -355,7 +355,9 @@ void tabelaMonitor::EdicaoLinha::recolocar(QTableWidgetItem *chaveOrdem, QTableW
 }
 
 // Puts the row back with its new key through the model, which moves the row to its sorted
-// place and tells the view, the selection following the row; returns the row it went to.
+// place and tells the view, the selection following the row; returns the row it went to. The
+// vertical header then sets every hidden row's mark again, one by one: painting, it would find
+// its rows' places anew at each (40 ms a position with 9,000 of 10,000 rows hidden, 3 without).
 int tabelaMonitor::EdicaoLinha::reordenar(QTableWidgetItem *chaveOrdem)
 {
     tabelaMonitor &grade = m_grade;
@@ -363,7 +365,10 @@ int tabelaMonitor::EdicaoLinha::reordenar(QTableWidgetItem *chaveOrdem)
     grade.recolocarItens(m_linha);
     QAbstractItemModel *modelo = grade.model();
     const QPersistentModelIndex lugar(modelo->index(m_linha, 0));
-    grade.setItem(m_linha, ordenada, chaveOrdem);
+    {
+        const CabecalhoSemPintura semPintura(grade.verticalHeader());
+        grade.setItem(m_linha, ordenada, chaveOrdem);
+    }
     const int nova = lugar.isValid() ? lugar.row() : m_linha;
     grade.avisarLinhaAlterada(nova, ordenada);
     return nova;

@@ -285,6 +285,10 @@ private slots:
             g.veiculo(veioid(i), placa(i));
             g.posicao(posicao(i, 0));
         }
+        // Shown, as the operator has it: a header that paints takes other paths.
+        t.resize(900, 400);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
         t.sortByColumn(coluna, sentido);
         const int padrao = t.verticalHeader()->defaultSectionSize();
         const int alta = padrao + 17;
