@@ -133,9 +133,13 @@ double replay(tabelaMonitor &grade, const QList<dadosVeiculo_posicao> &posicoes,
 
 // The floor: the row from a plain hash and the same cells written with the least formatting.
 // Under a sort that the writes move rows by, the cells land wherever the rows went: only the
-// cost counts here.
-double piso(QTableWidget &tabela, const QList<dadosVeiculo_posicao> &posicoes, bool ordenada)
+// cost counts here. LIMITE caps the positions written: the sorted bare widget re-sorts the
+// whole table at each write of the sorted column, milliseconds a position at 40,000 rows, and
+// its average needs no more than a sample.
+double piso(QTableWidget &tabela, const QList<dadosVeiculo_posicao> &todas, bool ordenada,
+            int limite = -1)
 {
+    const QList<dadosVeiculo_posicao> posicoes = limite < 0 ? todas : todas.mid(0, limite);
     // Items re-seated where they stand, as the grid keeps its own: after rows moved, the
     // widget finds the place of an item written to by a search of every cell, a cost of the
     // rows' history and not of writing cells.
@@ -335,7 +339,7 @@ int main(int argc, char **argv)
     grade.filtrar(textoFiltro);
     const double usComFiltro = replay(grade, replayLista);
     grade.removerFiltro();
-    const double usPiso = piso(grade, replayLista, true);
+    const double usPiso = piso(grade, replayLista, true, 1000);
     const double usPisoSemOrdem = piso(grade, replayLista, false);
 
     // Two shares of the grid's time that are not the grid's own: the server date moved to the
@@ -360,7 +364,8 @@ int main(int argc, char **argv)
     std::printf("repeticao de %d posicoes, pintura desligada\n", replayLista.size());
     std::printf("    grade sem filtro                   %8.1f us/posicao\n", usSemFiltro);
     std::printf("    grade com filtro                   %8.1f us/posicao\n", usComFiltro);
-    std::printf("    piso (escrita pura das celulas)    %8.1f us/posicao\n", usPiso);
+    std::printf("    piso (escrita pura das celulas)    %8.1f us/posicao (1000 primeiras)\n",
+                usPiso);
     std::printf("    piso sem ordenacao                 %8.1f us/posicao\n", usPisoSemOrdem);
     std::printf("    dos quais: data no fuso da sessao  %8.1f us/posicao\n", usData);
     std::printf("    dos quais: motorista pela loja     %8.1f us/posicao (%d de %d com login)\n",

@@ -545,8 +545,8 @@ private:
         int devolver();
 
     private:
-        // Puts the row back where it stands; returns the row it stands at then.
-        int recolocar(QTableWidgetItem *chaveOrdem, QTableWidgetItem *original, bool chaveNova);
+        void recolocar(QTableWidgetItem *chaveOrdem, QTableWidgetItem *original);
+        int reordenar(QTableWidgetItem *chaveOrdem);
 
         tabelaMonitor &m_grade;
         int m_linha;
@@ -557,6 +557,10 @@ private:
     int lugarOrdenado(const QTableWidgetItem *chave, int excetoLinha) const;
     bool linhaSelecionadaOuAtual(int linha) const;
     int moverLinha(int linha, int destino, QTableWidgetItem *chaveOrdem);
+    void deslocarMarcasOcultas(int de, int para, bool oculta);
+    int alturaDaLinha(int linha);
+    // Set once a row takes a height other than the default (moverLinha).
+    bool alturasVariadas = false;
     int linhaEmEdicao = -1;
     std::array<QTableWidgetItem *, QuantidadeColunas> itensEmEdicao{};
     QTableWidgetItem *itemModelo(int linha, int colunaModelo) const;

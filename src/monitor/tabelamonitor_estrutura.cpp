@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPersistentModelIndex>
 #include <QSignalBlocker>
 
@@ -68,6 +69,93 @@ const char *const TEXTOS_CABECALHO[tabelaMonitor::QuantidadeColunas] = {
     QT_TRANSLATE_NOOP("tabelaMonitor", "Macro"),
     QT_TRANSLATE_NOOP("tabelaMonitor", "Vídeo"),
 };
+
+// Keeps a vertical header out of its model's row removals and insertions for a scope, through
+// the connections QHeaderView::setModel makes for them. At each, the header rebuilds its table
+// of hidden sections, every hidden row each time; a row moved by a removal and an insertion
+// leaves the count of rows as it was, and the caller shifts the hidden marks of the rows it
+// passed itself. When Qt wires the header otherwise, nothing is kept out (ativo() is false).
+class CabecalhoAlheio
+{
+public:
+    CabecalhoAlheio(QAbstractItemModel *modelo, QHeaderView *cabecalho, bool querido)
+        : m_modelo(modelo)
+        , m_cabecalho(cabecalho)
+    {
+        if (!querido)
+            return;
+        const Ligacoes &ligacoes = Ligacoes::deQHeaderView();
+        if (!ligacoes.valida)
+            return;
+        m_insercao = QObject::disconnect(modelo, ligacoes.inseridas, cabecalho, ligacoes.inserir);
+        m_remocao = QObject::disconnect(modelo, ligacoes.removidas, cabecalho, ligacoes.remover);
+        if (!ativo())
+            religar();
+    }
+    ~CabecalhoAlheio() { religar(); }
+    CabecalhoAlheio(const CabecalhoAlheio &) = delete;
+    CabecalhoAlheio &operator=(const CabecalhoAlheio &) = delete;
+
+    bool ativo() const { return m_insercao && m_remocao; }
+
+private:
+    struct Ligacoes
+    {
+        QMetaMethod inseridas = QMetaMethod::fromSignal(&QAbstractItemModel::rowsInserted);
+        QMetaMethod removidas = QMetaMethod::fromSignal(&QAbstractItemModel::rowsRemoved);
+        QMetaMethod inserir;
+        QMetaMethod remover;
+        bool valida = false;
+
+        static const Ligacoes &deQHeaderView()
+        {
+            static const Ligacoes ligacoes = [] {
+                Ligacoes l;
+                const QMetaObject *meta = &QHeaderView::staticMetaObject;
+                l.inserir = meta->method(meta->indexOfSlot("sectionsInserted(QModelIndex,int,int)"));
+                l.remover
+                    = meta->method(meta->indexOfSlot("_q_sectionsRemoved(QModelIndex,int,int)"));
+                l.valida = l.inserir.isValid() && l.remover.isValid();
+                return l;
+            }();
+            return ligacoes;
+        }
+    };
+
+    void religar()
+    {
+        const Ligacoes &ligacoes = Ligacoes::deQHeaderView();
+        if (std::exchange(m_insercao, false))
+            QObject::connect(m_modelo, ligacoes.inseridas, m_cabecalho, ligacoes.inserir);
+        if (std::exchange(m_remocao, false))
+            QObject::connect(m_modelo, ligacoes.removidas, m_cabecalho, ligacoes.remover);
+    }
+
+    QAbstractItemModel *m_modelo;
+    QHeaderView *m_cabecalho;
+    bool m_insercao = false;
+    bool m_remocao = false;
+};
+
+// Holds a header's painting for a scope: a header that paints finds its sections' places
+// anew at each size or hidden mark set, a cost of every row.
+class CabecalhoSemPintura
+{
+public:
+    explicit CabecalhoSemPintura(QHeaderView *cabecalho)
+        : m_cabecalho(cabecalho)
+        , m_pintura(cabecalho->updatesEnabled())
+    {
+        m_cabecalho->setUpdatesEnabled(false);
+    }
+    ~CabecalhoSemPintura() { m_cabecalho->setUpdatesEnabled(m_pintura); }
+    CabecalhoSemPintura(const CabecalhoSemPintura &) = delete;
+    CabecalhoSemPintura &operator=(const CabecalhoSemPintura &) = delete;
+
+private:
+    QHeaderView *m_cabecalho;
+    bool m_pintura;
+};
 } // namespace
 
 tabelaMonitor::tabelaMonitor(QWidget *parent, cliConf *conf, QList<QLineEdit *> *filtros)
@@ -87,6 +175,12 @@ tabelaMonitor::tabelaMonitor(QWidget *parent, cliConf *conf, QList<QLineEdit *> 
     if (conf)
         connect(conf, &cliConf::sigVideoTokenAtualizado, this,
                 &tabelaMonitor::onVideoTokenAtualizado);
+    // A hidden row keeps the height it had, out of reach: rows are moved with their hidden
+    // marks alone (moverLinha) only while every row has the default height.
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int, int, int altura) {
+        if (altura != 0 && altura != verticalHeader()->defaultSectionSize())
+            alturasVariadas = true;
+    });
 }
 
 void tabelaMonitor::criarColunas()
@@ -233,40 +327,60 @@ int tabelaMonitor::EdicaoLinha::devolver()
     // model does not move a row whose key is taken away: that row is moved by removal too, and
     // the operator's current cell follows it.
     const bool selecionada = grade.linhaSelecionadaOuAtual(m_linha);
-    const bool mover = destino != m_linha && (!selecionada || !chaveOrdem);
     const int colunaAtual = grade.currentRow() == m_linha ? grade.currentColumn() : -1;
-    int nova = mover ? grade.moverLinha(m_linha, destino, chaveOrdem)
-                     : recolocar(chaveOrdem, original, chaveNova);
-    if (mover && selecionada)
-        grade.setCurrentCell(nova, std::max(colunaAtual, 0));
+    int nova = m_linha;
+    if (destino == m_linha && (original || !chaveOrdem)) {
+        recolocar(chaveOrdem, original);
+    } else if (destino != m_linha && (!selecionada || !chaveOrdem)) {
+        nova = grade.moverLinha(m_linha, destino, chaveOrdem);
+        if (selecionada)
+            grade.setCurrentCell(nova, std::max(colunaAtual, 0));
+    } else {
+        nova = reordenar(chaveOrdem);
+    }
     grade.indexarLinha(veioid, nova);
     m_linha = nova;
     return nova;
 }
 
-int tabelaMonitor::EdicaoLinha::recolocar(QTableWidgetItem *chaveOrdem, QTableWidgetItem *original,
-                                           bool chaveNova)
+// Puts the row back where it stands, its key's place unchanged. The key's values go into the
+// item in the table quietly: a change of the sorted column told through the model makes Qt
+// look over the whole column for the row's place, twice, to find the place it already has.
+void tabelaMonitor::EdicaoLinha::recolocar(QTableWidgetItem *chaveOrdem, QTableWidgetItem *original)
 {
     tabelaMonitor &grade = m_grade;
     const int ordenada = grade.horizontalHeader()->sortIndicatorSection();
     grade.recolocarItens(m_linha);
-    // The sorted column last: a new key moves the row, telling the view, and the persistent
-    // index follows the row there; the same key leaves it where it is.
-    QAbstractItemModel *modelo = grade.model();
-    const QPersistentModelIndex lugar(modelo->index(m_linha, 0));
-    if (chaveOrdem && !chaveNova) {
-        for (int papel : {int(Qt::DecorationRole), int(Qt::ToolTipRole), int(Qt::BackgroundRole),
-                          int(Qt::ForegroundRole), int(Qt::UserRole), Qt::UserRole + 1}) {
-            const QVariant valor = chaveOrdem->data(papel);
-            if (original->data(papel) != valor)
-                original->setData(papel, valor);
+    if (chaveOrdem) {
+        {
+            const QSignalBlocker bloqueio(grade.model());
+            *original = *chaveOrdem;
         }
         delete chaveOrdem;
-    } else if (chaveOrdem) {
-        grade.setItem(m_linha, ordenada, chaveOrdem);
+        // The whole visible grid: a cell's own place would have the view lay out every row
+        // that moved since it last did, here and now.
+        grade.viewport()->update();
     } else if (original) {
-        // The row already stands first among the rows without a key.
+        // The key taken away: the row already stands first among the rows without one.
         delete grade.takeItem(m_linha, ordenada);
+    }
+    grade.avisarLinhaAlterada(m_linha, ordenada);
+}
+
+// Puts the row back with its new key through the model, which moves the row to its sorted
+// place and tells the view, the selection following the row; returns the row it went to. The
+// vertical header then sets every hidden row's mark again, one by one: painting, it would find
+// its rows' places anew at each (40 ms a position with 9,000 of 10,000 rows hidden, 3 without).
+int tabelaMonitor::EdicaoLinha::reordenar(QTableWidgetItem *chaveOrdem)
+{
+    tabelaMonitor &grade = m_grade;
+    const int ordenada = grade.horizontalHeader()->sortIndicatorSection();
+    grade.recolocarItens(m_linha);
+    QAbstractItemModel *modelo = grade.model();
+    const QPersistentModelIndex lugar(modelo->index(m_linha, 0));
+    {
+        const CabecalhoSemPintura semPintura(grade.verticalHeader());
+        grade.setItem(m_linha, ordenada, chaveOrdem);
     }
     const int nova = lugar.isValid() ? lugar.row() : m_linha;
     grade.avisarLinhaAlterada(nova, ordenada);
@@ -328,25 +442,76 @@ bool tabelaMonitor::linhaSelecionadaOuAtual(int linha) const
 // there. The model's own sort would tell the view of a new layout, and the view then restores
 // every hidden row one by one, each at a cost that grows with the table: with a filter hiding
 // most of 10,000 rows that is most of a second per position. A removal and an insertion cost
-// the view little. Rows between the two places shift by one, as with the sort.
+// the view little, but the vertical header goes over every row at each, and when rows are
+// hidden rebuilds its table of them: it is kept out, the count of rows being the same after
+// both, and the hidden marks of the rows passed shift here, a cost of the rows between the two
+// places. Rows between the two places shift by one, as with the sort.
 int tabelaMonitor::moverLinha(int linha, int destino, QTableWidgetItem *chaveOrdem)
 {
     const bool oculta = isRowHidden(linha);
-    const int altura = rowHeight(linha);
-    removeRow(linha);
-    insertRow(destino);
+    QHeaderView *cabecalho = verticalHeader();
+    bool marcasProprias = false;
+    int altura = cabecalho->defaultSectionSize();
+    {
+        CabecalhoAlheio alheio(model(), cabecalho,
+                               !cabecalho->sectionsMoved() && !alturasVariadas);
+        marcasProprias = alheio.ativo();
+        if (!marcasProprias)
+            altura = alturaDaLinha(linha);
+        removeRow(linha);
+        insertRow(destino);
+    }
     recolocarItens(destino);
     const int ordenada = horizontalHeader()->sortIndicatorSection();
-    // Told to the view: were the place wrong, the model's sort would move the row and say so.
-    if (chaveOrdem)
+    if (chaveOrdem) {
+        // Quietly, as in recolocar: Qt's sorted insertion looks over the column once to find
+        // the place the row already stands at; told, it would look again.
+        const QSignalBlocker bloqueio(model());
         setItem(destino, ordenada, chaveOrdem);
-    const int nova = chaveOrdem ? row(chaveOrdem) : destino;
-    if (altura != verticalHeader()->defaultSectionSize())
-        setRowHeight(nova, altura);
-    if (oculta)
-        setRowHidden(nova, true);
-    avisarLinhaAlterada(nova, ordenada);
-    return nova;
+        Q_ASSERT(row(chaveOrdem) == destino);
+    }
+    if (marcasProprias) {
+        if (cabecalho->sectionsHidden())
+            deslocarMarcasOcultas(linha, destino, oculta);
+    } else {
+        if (altura != cabecalho->defaultSectionSize())
+            setRowHeight(destino, altura);
+        if (oculta)
+            setRowHidden(destino, true);
+    }
+    viewport()->update();
+    avisarLinhaAlterada(destino, ordenada);
+    return destino;
+}
+
+// The hidden marks after the row at 'de' went to 'para' behind the header's back: those of the
+// rows between move one place toward 'de', and the row's own goes with it. Each mark set
+// costs the header little with its painting held, and a header that paints moves its
+// sections' places at each.
+void tabelaMonitor::deslocarMarcasOcultas(int de, int para, bool oculta)
+{
+    const CabecalhoSemPintura semPintura(verticalHeader());
+    const auto marcar = [this](int linha, bool ocultar) {
+        if (isRowHidden(linha) != ocultar)
+            setRowHidden(linha, ocultar);
+    };
+    const int passo = de < para ? 1 : -1;
+    for (int linha = de; linha != para; linha += passo)
+        marcar(linha, isRowHidden(linha + passo));
+    marcar(para, oculta);
+}
+
+// The height a row shows at, hidden or not: the header keeps a hidden row's out of reach
+// (a hidden row measures 0), and shows the row for the reading.
+int tabelaMonitor::alturaDaLinha(int linha)
+{
+    if (!isRowHidden(linha))
+        return rowHeight(linha);
+    const CabecalhoSemPintura semPintura(verticalHeader());
+    setRowHidden(linha, false);
+    const int altura = rowHeight(linha);
+    setRowHidden(linha, true);
+    return altura;
 }
 
 // An empty text leaves the cell without an item, which most cells of a row stay: an item costs

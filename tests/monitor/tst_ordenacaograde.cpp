@@ -3,6 +3,7 @@
 #include "sessao/fusohorario.h"
 #include "suporte/executor.h"
 
+#include <QHeaderView>
 #include <QTest>
 
 namespace {
@@ -309,6 +310,145 @@ private slots:
                                          : QString();
             QCOMPARE(g.texto(veioid(i), tabelaMonitor::ColPontoProximo), esperado);
         }
+    }
+
+    // A grid sorted by a column every position moves rows by, filtered or not, rows going in
+    // and out of the filter as they move: after each round the rows stand as a fresh sort
+    // leaves them, exactly the rows without the filter's text are hidden, each row keeps its
+    // own height, the operator's row stays selected, and the header's sizes add up to the rows
+    // shown.
+    void linhasMovidasLevamMarcaEAltura_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<Qt::SortOrder>("sentido");
+        QTest::addColumn<bool>("alturaPropria");
+        QTest::addColumn<bool>("filtrada");
+        const QList<QPair<const char *, int>> colunas = {
+            {"Velocidade", tabelaMonitor::ColVelocidade},
+            {"Município", tabelaMonitor::ColMunicipio},
+        };
+        for (const auto &coluna : colunas) {
+            for (bool alturaPropria : {false, true}) {
+                for (bool filtrada : {true, false}) {
+                    const char *altura = alturaPropria ? ", uma linha mais alta" : "";
+                    const char *filtro = filtrada ? ", filtrada" : "";
+                    QTest::addRow("%s, crescente%s%s", coluna.first, altura, filtro)
+                        << coluna.second << Qt::AscendingOrder << alturaPropria << filtrada;
+                    QTest::addRow("%s, decrescente%s%s", coluna.first, altura, filtro)
+                        << coluna.second << Qt::DescendingOrder << alturaPropria << filtrada;
+                }
+            }
+        }
+    }
+
+    void linhasMovidasLevamMarcaEAltura()
+    {
+        QFETCH(int, coluna);
+        QFETCH(Qt::SortOrder, sentido);
+        QFETCH(bool, alturaPropria);
+        QFETCH(bool, filtrada);
+        // A prime again, larger, so that a move passes shown and hidden rows alike; speeds
+        // come in pairs, so equal keys meet.
+        constexpr int frota = 41;
+        constexpr int rodadas = 6;
+        const auto ordemGrande = [](int i, int r) { return (i * 3 + r * 5) % frota; };
+        const auto posicao = [&](int i, int r) {
+            const int k = ordemGrande(i, r);
+            Posicao p;
+            p.veioid = veioid(i);
+            p.velocidade = uint8_t(10 + 7 * (k / 2));
+            p.municipio = QStringLiteral("Zona %1 %2").arg(k % 4).arg(placa(i));
+            return p;
+        };
+        const QString filtro = QStringLiteral("Zona 1 ");
+        Grade g;
+        tabelaMonitor &t = *g.tabela;
+        const auto veiculoDaLinha = [&](int linha) {
+            return t.item(linha, tabelaMonitor::ColPlaca)->data(Qt::UserRole).toUInt();
+        };
+        for (int i = 0; i < frota; ++i) {
+            g.veiculo(veioid(i), placa(i));
+            g.posicao(posicao(i, 0));
+        }
+        // Shown, as the operator has it: a header that paints takes other paths.
+        t.resize(900, 400);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        t.sortByColumn(coluna, sentido);
+        const int padrao = t.verticalHeader()->defaultSectionSize();
+        const int alta = padrao + 17;
+        const uint32_t veiculoAlto = veioid(7);
+        if (alturaPropria)
+            t.setRowHeight(t.buscarLinhaVeiculo(veiculoAlto), alta);
+        if (filtrada)
+            t.filtrar(filtro);
+        // The operator's row: the first one shown.
+        int escolhida = 0;
+        while (escolhida < t.rowCount() && t.isRowHidden(escolhida))
+            ++escolhida;
+        QVERIFY(escolhida < t.rowCount());
+        t.selectRow(escolhida);
+        const uint32_t selecionado = veiculoDaLinha(escolhida);
+        const auto alturaDe = [&](uint32_t id) {
+            return alturaPropria && id == veiculoAlto ? alta : padrao;
+        };
+
+        const auto conferir = [&](int r) {
+            int ocultas = 0;
+            int comprimento = 0;
+            for (int linha = 0; linha < t.rowCount(); ++linha) {
+                const uint32_t id = veiculoDaLinha(linha);
+                const QString municipio = t.item(linha, tabelaMonitor::ColMunicipio)->text();
+                QCOMPARE(municipio, posicao(int(id - veioid(0)), r).municipio);
+                const bool oculta = filtrada && !municipio.contains(filtro);
+                QVERIFY2(t.isRowHidden(linha) == oculta,
+                         qPrintable(QStringLiteral("rodada %1, linha %2, %3")
+                                        .arg(r)
+                                        .arg(linha)
+                                        .arg(municipio)));
+                ocultas += oculta ? 1 : 0;
+                if (!oculta) {
+                    QCOMPARE(t.rowHeight(linha), alturaDe(id));
+                    comprimento += alturaDe(id);
+                }
+                if (linha > 0) {
+                    const QTableWidgetItem &antes = *t.item(linha - 1, coluna);
+                    const QTableWidgetItem &depois = *t.item(linha, coluna);
+                    QVERIFY(sentido == Qt::AscendingOrder ? !(depois < antes) : !(antes < depois));
+                }
+            }
+            QCOMPARE(t.verticalHeader()->hiddenSectionCount(), ocultas);
+            QCOMPARE(t.verticalHeader()->length(), comprimento);
+            const int linhaSelecionada = t.buscarLinhaVeiculo(selecionado);
+            QCOMPARE(t.currentRow(), linhaSelecionada);
+            QVERIFY(t.selectionModel()->isRowSelected(linhaSelecionada, QModelIndex()));
+        };
+
+        for (int r = 1; r <= rodadas; ++r) {
+            for (int i = 0; i < frota; ++i)
+                g.posicao(posicao(i, r));
+            conferir(r);
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        // A fresh sort leaves every row where it stands.
+        QStringList placas;
+        for (int linha = 0; linha < t.rowCount(); ++linha)
+            placas << t.item(linha, tabelaMonitor::ColPlaca)->text();
+        t.sortItems(coluna, sentido);
+        for (int linha = 0; linha < t.rowCount(); ++linha)
+            QCOMPARE(t.item(linha, tabelaMonitor::ColPlaca)->text(), placas.at(linha));
+
+        // Without the filter, every row shows at its own height.
+        t.removerFiltro();
+        int comprimento = 0;
+        for (int linha = 0; linha < t.rowCount(); ++linha) {
+            QVERIFY(!t.isRowHidden(linha));
+            QCOMPARE(t.rowHeight(linha), alturaDe(veiculoDaLinha(linha)));
+            comprimento += alturaDe(veiculoDaLinha(linha));
+        }
+        QCOMPARE(t.verticalHeader()->length(), comprimento);
     }
 };
 
