@@ -4,7 +4,6 @@
 #include "areas/frmcadareaqzt.h"
 #include "comum/comando.h"
 #include "comum/eventoservidor.h"
-#include "comum/memorialivre.h"
 #include "comum/sdebug.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
@@ -19,6 +18,7 @@
 #include "veiculo/frmveiculo.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QStatusBar>
@@ -332,8 +332,14 @@ void frmMain::aplicarIconesVideo()
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!m_tabelaMonitor)
         return;
-    const bool ordenava = m_tabelaMonitor->isSortingEnabled();
-    m_tabelaMonitor->setSortingEnabled(false);
+    // Only the video cells change. Sorting must be off while they do only when the grid is
+    // sorted by them: turned back on, it sorts the whole grid again, a cost of every cell that,
+    // sorted by any other column, would move nothing.
+    const bool porVideo = m_tabelaMonitor->isSortingEnabled()
+                          && m_tabelaMonitor->horizontalHeader()->sortIndicatorSection()
+                                 == tabelaMonitor::ColVideo;
+    if (porVideo)
+        m_tabelaMonitor->setSortingEnabled(false);
     for (int linha = 0; linha < m_tabelaMonitor->rowCount(); ++linha) {
         const QTableWidgetItem *celulaId = m_tabelaMonitor->item(linha, COLUNA_VEIOID);
         if (!celulaId)
@@ -382,7 +388,9 @@ void frmMain::aplicarIconesVideo()
             break;
         }
     }
-    m_tabelaMonitor->setSortingEnabled(ordenava);
-    // Sorting back on sorted the whole grid.
-    devolverMemoriaLivre();
+    if (!porVideo)
+        return;
+    m_tabelaMonitor->setSortingEnabled(true);
+    // Sorting back on sorted the whole grid and moved its rows.
+    m_tabelaMonitor->renovarPosicoesItens();
 }

@@ -395,6 +395,39 @@ private slots:
         }
     }
 
+    // Sorted by the video column, the rows that gained a video cell come first once the icons
+    // are applied, and sorting stays on.
+    void iconesVideoOrdenadosPorVideo()
+    {
+        auto *grade = m_objetos->obj<tabelaMonitor>();
+        const QList<uint32_t> veiculos = {31, 32, 33, 34};
+        grade->setSortingEnabled(false);
+        grade->setRowCount(veiculos.size());
+        for (int i = 0; i < veiculos.size(); ++i) {
+            auto *id = new QTableWidgetItem;
+            id->setData(Qt::UserRole, veiculos.at(i));
+            grade->setItem(i, 5, id);
+            // Vehicles 32 and 34 have a video.
+            if (i % 2 == 1) {
+                m_conf->insOcorrencia(dadosOcorrencia(
+                    200 + i, veiculos.at(i), QString(), QString(), QString(),
+                    QStringLiteral("2024-01-01 00:00:00"), QString(), QString(), 0, QString(),
+                    QStringLiteral("v%1").arg(veiculos.at(i)), 4));
+            }
+        }
+        grade->sortByColumn(tabelaMonitor::ColVideo, Qt::AscendingOrder);
+        grade->setSortingEnabled(true);
+        m_janela->aplicarIconesVideo();
+        QVERIFY(grade->isSortingEnabled());
+        QList<uint32_t> ordem;
+        for (int i = 0; i < grade->rowCount(); ++i)
+            ordem << grade->item(i, 5)->data(Qt::UserRole).toUInt();
+        QCOMPARE(ordem.mid(0, 2), (QList<uint32_t>{32, 34}));
+        QCOMPARE(ordem.mid(2), (QList<uint32_t>{31, 33}));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(grade->item(i, tabelaMonitor::ColVideo));
+    }
+
 private:
     // An occurrence of vehicle 9, which carries that plate.
     void ocorrenciaDoVeiculo(uint64_t ocooid, const QString &placa)
