@@ -284,13 +284,11 @@ private slots:
     // A pop-up shows within about a second, one box at a time, in queue order.
     void popups()
     {
-        int maximo = 0;
-        QTimer vigia;
-        connect(&vigia, &QTimer::timeout, this,
-                [&maximo] { maximo = qMax(maximo, caixasVisiveis()); });
-        vigia.start(2);
-        m_respondedor->responder(QStringLiteral("Primeiro"), QStringLiteral("OK"));
-        m_respondedor->responder(QStringLiteral("Segundo"), QStringLiteral("OK"));
+        // Counted while each box is open: one at a time, the second after the first closed.
+        QList<int> abertas;
+        const auto contar = [&abertas] { abertas << caixasVisiveis(); };
+        m_respondedor->responder(QStringLiteral("Primeiro"), QStringLiteral("OK"), contar);
+        m_respondedor->responder(QStringLiteral("Segundo"), QStringLiteral("OK"), contar);
         emit m_objetos->obj<comandos>()->novoEvento(
             8, {QStringLiteral("Primeiro"), QStringLiteral("a^b|c")});
         emit m_objetos->obj<comandos>()->novoEvento(
@@ -300,7 +298,7 @@ private slots:
         QCOMPARE(m_respondedor->vistos().at(0).texto,
                  QStringLiteral("<html><body><font size=\"4\">a b<br>c</font></body></html>"));
         QCOMPARE(m_respondedor->vistos().at(1).titulo, QStringLiteral("Segundo"));
-        QCOMPARE(maximo, 1);
+        QCOMPARE(abertas, (QList<int>{1, 1}));
         QVERIFY(m_objetos->timerPopup()->isActive());
         QCOMPARE(m_objetos->timerPopup()->interval(), 1000);
     }
