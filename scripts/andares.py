@@ -4,11 +4,11 @@
 Floors, from the ground up: the shared records and the logger; the platform layers and the
 generic widgets; the store; the session model; the protocol; the windows; the main window
 (principal), which only main.cpp includes. A file may include headers of its own floor or of
-lower ones, and every include of a project header names its folder. Window folders share a
-floor but stay apart: one includes another only for a window it opens, and each such pair is
+lower ones, and every include of a project header names its folder (under tests/ too). Window
+folders share a floor but stay apart: one includes another only for a window it opens, and each such pair is
 named in JANELAS_ABERTAS; what several window folders share belongs to widgets or comum.
 
-    scripts/andares.py [SRC]       exits 1 and lists each offending line
+    scripts/andares.py [SRC [TESTS]]   exits 1 and lists each offending line
 """
 import os
 import re
@@ -96,10 +96,33 @@ def verificar(raiz):
     return erros
 
 
+def verificar_testes(raiz):
+    """Test sources stand above every floor, but their includes name a folder too, so that a
+    header of a test folder is never taken for one of another folder or of src/."""
+    erros = []
+    for dirpath, _, arquivos in os.walk(raiz):
+        for nome in sorted(arquivos):
+            if not nome.endswith((".h", ".cpp")):
+                continue
+            caminho = os.path.join(dirpath, nome)
+            with open(caminho, encoding="utf-8") as arquivo:
+                texto = arquivo.read()
+            for m in INCLUDE.finditer(texto):
+                incluido = m.group(1)
+                if incluido.startswith(("ui_", "moc_")) or incluido.endswith(".moc"):
+                    continue
+                if "/" not in incluido or incluido.startswith("."):
+                    linha = texto.count("\n", 0, m.start()) + 1
+                    erros.append('%s:%d: "%s" does not name its folder'
+                                 % (os.path.relpath(caminho, raiz), linha, incluido))
+    return erros
+
+
 def main():
-    raiz = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "src")
-    erros = verificar(raiz)
+    aqui = os.path.dirname(os.path.abspath(__file__))
+    raiz = sys.argv[1] if len(sys.argv) > 1 else os.path.join(aqui, "..", "src")
+    testes = sys.argv[2] if len(sys.argv) > 2 else os.path.join(aqui, "..", "tests")
+    erros = verificar(raiz) + verificar_testes(testes)
     for erro in erros:
         print(erro)
     return 1 if erros else 0

@@ -11509,56 +11509,6 @@ Follow its execution in the command report!</translation>
 <context>
     <name>frmLayoutAreasQzt</name>
     <message>
-        <source>E&amp;xcluir</source>
-        <translation>De&amp;lete</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*new</translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Select...</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Manter</source>
-        <translation>Keep</translation>
-    </message>
-    <message>
-        <source>Mover</source>
-        <translation>Move</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir o seguinte layout? 
-</source>
-        <translation>Are you sure you want to delete the following layout? 
-</translation>
-    </message>
-    <message>
-        <source>Informe o nome do layout!</source>
-        <translation>Enter the layout name!</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para embarcar!</source>
-        <translation>You must select a vehicle to load into!</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>You must select a vehicle to unload from!</translation>
-    </message>
-    <message>
         <source>Restrição de acesso</source>
         <translation>Access restriction</translation>
     </message>
@@ -11651,56 +11601,6 @@ Note: only the groups &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION C
 </context>
 <context>
     <name>frmLayoutPonto</name>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>De&amp;lete</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*new</translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Select...</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Manter</source>
-        <translation>Keep</translation>
-    </message>
-    <message>
-        <source>Mover</source>
-        <translation>Move</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir o seguinte layout? 
-</source>
-        <translation>Are you sure you want to delete the following layout? 
-</translation>
-    </message>
-    <message>
-        <source>Informe o nome do layout!</source>
-        <translation>Enter the layout name!</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para embarcar!</source>
-        <translation>You must select a vehicle to load into!</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>You must select a vehicle to unload from!</translation>
-    </message>
     <message>
         <source>Erro na recepção dos nomes dos grupos!</source>
         <translation>Error receiving the group names!</translation>
@@ -14947,6 +14847,59 @@ Nearby vehicles:
     <message>
         <source>Menu da área QZT</source>
         <translation>QZT area menu</translation>
+    </message>
+</context>
+<context>
+    <name>layoutGrupos</name>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation>Are you sure you want to delete the following layout? 
+</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Informe o nome do layout!</source>
+        <translation>Enter the layout name!</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>You must select a vehicle to load into!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>You must select a vehicle to unload from!</translation>
     </message>
 </context>
 <context>

@@ -11509,56 +11509,6 @@ Acompanhe a execução através do relatório de comandos!</source>
 <context>
     <name>frmLayoutAreasQzt</name>
     <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;liminar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*nuevo</translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Seleccione...</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Manter</source>
-        <translation>Mantener</translation>
-    </message>
-    <message>
-        <source>Mover</source>
-        <translation>Mover</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir o seguinte layout? 
-</source>
-        <translation>¿Está seguro de que desea eliminar el siguiente diseño? 
-</translation>
-    </message>
-    <message>
-        <source>Informe o nome do layout!</source>
-        <translation>¡Informe el nombre del diseño!</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para embarcar!</source>
-        <translation>¡Debe seleccionar un vehículo para embarcar!</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
-    </message>
-    <message>
         <source>Restrição de acesso</source>
         <translation>Restricción de acceso</translation>
     </message>
@@ -11651,56 +11601,6 @@ Obs. En este vehículo se embarcarán solo los grupos &quot;ÁREA DE RIESGO&quot
 </context>
 <context>
     <name>frmLayoutPonto</name>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;liminar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*nuevo</translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Seleccione...</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Manter</source>
-        <translation>Mantener</translation>
-    </message>
-    <message>
-        <source>Mover</source>
-        <translation>Mover</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir o seguinte layout? 
-</source>
-        <translation>¿Está seguro de que desea eliminar el siguiente diseño? 
-</translation>
-    </message>
-    <message>
-        <source>Informe o nome do layout!</source>
-        <translation>¡Informe el nombre del diseño!</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para embarcar!</source>
-        <translation>¡Debe seleccionar un vehículo para embarcar!</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
-    </message>
     <message>
         <source>Erro na recepção dos nomes dos grupos!</source>
         <translation>¡Error al recibir los nombres de los grupos!</translation>
@@ -14947,6 +14847,59 @@ Vehículos cercanos:
     <message>
         <source>Menu da área QZT</source>
         <translation>Menú del área QZT</translation>
+    </message>
+</context>
+<context>
+    <name>layoutGrupos</name>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation>¿Está seguro de que desea eliminar el siguiente diseño? 
+</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Informe o nome do layout!</source>
+        <translation>¡Informe el nombre del diseño!</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Mantener</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
     </message>
 </context>
 <context>

@@ -11509,56 +11509,6 @@ Acompanhe a execução através do relatório de comandos!</translation>
 <context>
     <name>frmLayoutAreasQzt</name>
     <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;xcluir</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*novo</translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Selecione...</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
-    </message>
-    <message>
-        <source>Manter</source>
-        <translation>Manter</translation>
-    </message>
-    <message>
-        <source>Mover</source>
-        <translation>Mover</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir o seguinte layout? 
-</source>
-        <translation>Tem certeza que deseja excluir o seguinte layout? 
-</translation>
-    </message>
-    <message>
-        <source>Informe o nome do layout!</source>
-        <translation>Informe o nome do layout!</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para embarcar!</source>
-        <translation>Você deve selecionar um veí­culo para embarcar!</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
-    </message>
-    <message>
         <source>Restrição de acesso</source>
         <translation>Restrição de acesso</translation>
     </message>
@@ -11651,56 +11601,6 @@ Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISC
 </context>
 <context>
     <name>frmLayoutPonto</name>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;xcluir</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*novo</translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Selecione...</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
-    </message>
-    <message>
-        <source>Manter</source>
-        <translation>Manter</translation>
-    </message>
-    <message>
-        <source>Mover</source>
-        <translation>Mover</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir o seguinte layout? 
-</source>
-        <translation>Tem certeza que deseja excluir o seguinte layout? 
-</translation>
-    </message>
-    <message>
-        <source>Informe o nome do layout!</source>
-        <translation>Informe o nome do layout!</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para embarcar!</source>
-        <translation>Você deve selecionar um veí­culo para embarcar!</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
-    </message>
     <message>
         <source>Erro na recepção dos nomes dos grupos!</source>
         <translation>Erro na recepção dos nomes dos grupos!</translation>
@@ -14947,6 +14847,59 @@ Veí­culos Próximos:
     <message>
         <source>Menu da área QZT</source>
         <translation>Menu da área QZT</translation>
+    </message>
+</context>
+<context>
+    <name>layoutGrupos</name>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation>Tem certeza que deseja excluir o seguinte layout? 
+</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Informe o nome do layout!</source>
+        <translation>Informe o nome do layout!</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>Você deve selecionar um veí­culo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
     </message>
 </context>
 <context>

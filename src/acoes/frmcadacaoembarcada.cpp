@@ -1,6 +1,7 @@
 #include "acoes/frmcadacaoembarcada.h"
 
 #include "alertas/sframeeventoitem.h"
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr uint64_t PERMISSAO_ACAO_EMBARCADA = 0x10;
 constexpr int CONTEXTO_CONDICAO = 2;
 constexpr int CONTEXTO_ACAO = 3;
 constexpr quint8 OPCAO_LINHA = 3;
@@ -190,7 +190,7 @@ uint32_t frmCadAcaoEmbarcada::acaoAtual() const
 void frmCadAcaoEmbarcada::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if ((conf->getPermVisualizacao() & PERMISSAO_ACAO_EMBARCADA) == 0) {
+    if ((conf->getPermVisualizacao() & PermVisualizacao::JanCadAcaoEmbarcada) == 0) {
         QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }

@@ -1,5 +1,6 @@
 #include "acoes/frmcadlayoutacaoembarcadakrv410.h"
 
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "widgets/linhalista.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr uint64_t PERMISSAO_LAYOUTS = 0x10000;
 // The accessory that needs a driver embarked before a layout is.
 constexpr uint16_t ACESSORIO_MOTORISTA = 224;
 // Device classes that take no layout.
@@ -76,7 +76,7 @@ bool frmCadLayoutAcaoEmbarcadaKRV410::ehMeu(uint16_t ticket) const
 void frmCadLayoutAcaoEmbarcadaKRV410::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if ((conf->getPermVisualizacao() & PERMISSAO_LAYOUTS) == 0) {
+    if ((conf->getPermVisualizacao() & PermVisualizacao::JanCadLayoutAcaoEmbarcadaKRV410) == 0) {
         QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "alertas/listasregra.h"
 #include "alertas/sframeeventoitem.h"
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr uint64_t PERMISSAO_ALERTAS = 0x2;
 constexpr int CONTEXTO_CONDICAO = 0;
 constexpr int CONTEXTO_ACAO = 1;
 constexpr quint8 OPCAO_LINHA = 3;
@@ -198,7 +198,7 @@ void frmCadEvento::pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veicu
 
 void frmCadEvento::show()
 {
-    if ((conf->getPermVisualizacao() & PERMISSAO_ALERTAS) == 0) {
+    if ((conf->getPermVisualizacao() & PermVisualizacao::JanCadEvento) == 0) {
         QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "alertas/listasregra.h"
 #include "alertas/sframeeventoitemqzt.h"
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr uint64_t PERMISSAO_ALERTAS = 0x2;
 constexpr int CONTEXTO_CONDICAO = 0;
 constexpr int CONTEXTO_ACAO = 1;
 constexpr quint8 OPCAO_LINHA = 3;
@@ -177,7 +177,7 @@ QList<frmCadEventoKRV410::ItemCatalogo> frmCadEventoKRV410::catalogoAcao()
 void frmCadEventoKRV410::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if ((conf->getPermVisualizacao() & PERMISSAO_ALERTAS) == 0) {
+    if ((conf->getPermVisualizacao() & PermVisualizacao::JanCadEvento) == 0) {
         QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }

@@ -1,6 +1,7 @@
 #include "alertas/frmcadgrupocomando.h"
 
 #include "alertas/sframeeventoitem.h"
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr uint64_t PERMISSAO_GRUPO_COMANDO = 0x800;
 constexpr int CONTEXTO_GRUPO_COMANDO = 8;
 constexpr quint8 OPCAO_LINHA = 3;
 constexpr uint8_t EQUIPAMENTO_PADRAO = 1;
@@ -128,7 +128,7 @@ void frmCadGrupoComando::criarWidgets()
 void frmCadGrupoComando::show()
 {
     VELTO_LOG(SDebug::Metodos, "show()\n");
-    if ((conf->getPermVisualizacao() & PERMISSAO_GRUPO_COMANDO) == 0) {
+    if ((conf->getPermVisualizacao() & PermVisualizacao::JanCadGrupoComando) == 0) {
         QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }

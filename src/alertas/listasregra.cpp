@@ -1,17 +1,11 @@
 #include "alertas/listasregra.h"
 
+#include "comum/permissoes.h"
 #include "sessao/cliconf.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QMessageBox>
-
-namespace {
-
-constexpr uint64_t SEM_VERIFICAR_CONDICOES = 0x1;
-constexpr uint64_t SEM_VERIFICAR_ACOES = 0x2;
-
-} // namespace
 
 void listasRegra::preencherRegras(QListWidget *lista, cliConf *conf, uint8_t tpEquipamento)
 {
@@ -66,8 +60,8 @@ void listasRegra::incluirVeiculos(QWidget *janela, cliConf *conf, const QListWid
     }
     const uint32_t eveoid = regras->currentItem()->data(Qt::UserRole).toUInt();
     const uint64_t especial = conf->getPermEspecial();
-    const bool verificarCondicoes = (especial & SEM_VERIFICAR_CONDICOES) == 0;
-    const bool verificarAcoes = (especial & SEM_VERIFICAR_ACOES) == 0;
+    const bool verificarCondicoes = (especial & PermEspecial::AnalisarAlertaItemCondicao) == 0;
+    const bool verificarAcoes = (especial & PermEspecial::AnalisarAlertaItemAcao) == 0;
     QString relatorio;
     for (QListWidgetItem *item : selecionados) {
         QString motivo;

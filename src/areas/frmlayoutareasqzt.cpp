@@ -8,28 +8,6 @@
 #include <QMessageBox>
 #include <QSet>
 
-namespace {
-
-// The texts the shared steps show, in this register's translation context.
-[[maybe_unused]] const char *const TEXTOS[] = {
-    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "E&xcluir"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "&Cancelar"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "*novo"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "Selecione..."),
-    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "&Sim"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "&Não"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "Manter"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "Mover"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "Tem certeza que deseja excluir o seguinte layout? \n"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "Informe o nome do layout!"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "Você deve selecionar um veí\u00AD"
-                                           "culo para embarcar!"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasQzt", "Você deve selecionar um veí\u00AD"
-                                           "culo para desembarcar!"),
-};
-
-} // namespace
-
 frmLayoutAreasQzt::frmLayoutAreasQzt(QWidget *parent, cliConf *conf)
     : layoutGrupos(parent, conf)
 {
@@ -53,7 +31,31 @@ frmLayoutAreasQzt::frmLayoutAreasQzt(QWidget *parent, cliConf *conf)
     w.botoesItens = {btnAdicionarAreaQzt, btnCopiarAreaQzt, btnExcluirAreaQzt};
     w.embarcar = btnEmbarcar;
     w.desembarcar = btnDesembarcar;
-    iniciar(w);
+    Pedidos p;
+    p.inicio = [this] {
+        emit getAreasQzt(this);
+        emit getGrupoAreasQzt(this);
+        emit getConfigGrupoAreasQzt(this);
+    };
+    p.layouts = [this] { emit getLayoutsGrupoAreasQzt(this); };
+    p.detalhe = [this](uint32_t layout) { emit getDetalheLayoutGrupoAreasQzt(this, layout); };
+    p.exclusao = [this](uint32_t layout) { emit excluirLayoutGrupoAreasQzt(this, layout); };
+    p.gravacao = [this](uint32_t layout, const QString &nome, const QList<uint32_t> &ids,
+                        const QList<uint16_t> &grupos) {
+        emit insLayoutGrupoAreasQzt(this, layout, nome, ids, grupos);
+    };
+    p.embarque = [this](uint32_t veioid, uint32_t layout) {
+        emit embarcarLayoutGrupoAreasQzt(this, veioid, layout);
+    };
+    p.desembarque = [this](uint32_t veioid) {
+        emit desembarcarLayoutGrupoAreasQzt(this, veioid);
+    };
+    p.itensDoGrupo = [this](uint32_t grupo) { emit getAreasQztGrupo(this, grupo); };
+    // The names' error is shown as it stands in every language.
+    iniciar(w, p,
+            {QStringLiteral("Erro na recepção dos nomes dos grupos de áreas QZT!"),
+             tr("Por favor, selecione pelo menos uma área QZT antes de salvar!"),
+             tr("Lista de áreas QZT")});
 }
 
 void frmLayoutAreasQzt::show()
@@ -85,69 +87,17 @@ QString frmLayoutAreasQzt::legenda(int, const QString &nome) const
     return nome;
 }
 
-void frmLayoutAreasQzt::pedirInicio()
-{
-    emit getAreasQzt(this);
-    emit getGrupoAreasQzt(this);
-    emit getConfigGrupoAreasQzt(this);
-}
 
-void frmLayoutAreasQzt::pedirLayouts()
-{
-    emit getLayoutsGrupoAreasQzt(this);
-}
 
-void frmLayoutAreasQzt::pedirDetalhe(uint32_t layout)
-{
-    emit getDetalheLayoutGrupoAreasQzt(this, layout);
-}
 
-void frmLayoutAreasQzt::pedirExclusao(uint32_t layout)
-{
-    emit excluirLayoutGrupoAreasQzt(this, layout);
-}
 
-void frmLayoutAreasQzt::pedirGravacao(uint32_t layout, const QString &nome,
-                                      const QList<uint32_t> &ids, const QList<uint16_t> &grupos)
-{
-    emit insLayoutGrupoAreasQzt(this, layout, nome, ids, grupos);
-}
 
-void frmLayoutAreasQzt::pedirEmbarque(uint32_t veioid, uint32_t layout)
-{
-    emit embarcarLayoutGrupoAreasQzt(this, veioid, layout);
-}
 
-void frmLayoutAreasQzt::pedirDesembarque(uint32_t veioid)
-{
-    emit desembarcarLayoutGrupoAreasQzt(this, veioid);
-}
 
-void frmLayoutAreasQzt::pedirItensDoGrupo(uint32_t grupo)
-{
-    emit getAreasQztGrupo(this, grupo);
-}
 
-QString frmLayoutAreasQzt::traduzir(const char *texto) const
-{
-    return tr(texto);
-}
 
-QString frmLayoutAreasQzt::textoErroNomes() const
-{
-    // Shown as it stands in every language.
-    return QStringLiteral("Erro na recepção dos nomes dos grupos de áreas QZT!");
-}
 
-QString frmLayoutAreasQzt::textoSalvarVazio() const
-{
-    return tr("Por favor, selecione pelo menos uma área QZT antes de salvar!");
-}
 
-QString frmLayoutAreasQzt::tituloLista() const
-{
-    return tr("Lista de áreas QZT");
-}
 
 QString frmLayoutAreasQzt::perguntaEmbarque(const QString &layout, const QString &placa,
                                             uint8_t modelo) const

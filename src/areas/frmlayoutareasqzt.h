@@ -50,19 +50,6 @@ protected:
     bool veiculoAceito(const dadosVeiculo &veiculo) const override;
     QList<Item> itensDisponiveis() override;
     QString legenda(int grupo, const QString &nome) const override;
-    void pedirInicio() override;
-    void pedirLayouts() override;
-    void pedirDetalhe(uint32_t layout) override;
-    void pedirExclusao(uint32_t layout) override;
-    void pedirGravacao(uint32_t layout, const QString &nome, const QList<uint32_t> &ids,
-                       const QList<uint16_t> &grupos) override;
-    void pedirEmbarque(uint32_t veioid, uint32_t layout) override;
-    void pedirDesembarque(uint32_t veioid) override;
-    void pedirItensDoGrupo(uint32_t grupo) override;
-    QString traduzir(const char *texto) const override;
-    QString textoErroNomes() const override;
-    QString textoSalvarVazio() const override;
-    QString tituloLista() const override;
     QString perguntaEmbarque(const QString &layout, const QString &placa,
                              uint8_t modelo) const override;
     QString perguntaDesembarque(const QString &placa) const override;

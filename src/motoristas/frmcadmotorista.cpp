@@ -1,6 +1,7 @@
 #include "motoristas/frmcadmotorista.h"
 
 #include "comum/comando.h"
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "comum/stmotorista.h"
 #include "motoristas/fotomotorista.h"
@@ -12,8 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr uint64_t PERMISSAO_MOTORISTAS = 0x200000;
 
 uint8_t primeiraLetra(const QString &texto)
 {
@@ -44,7 +43,7 @@ bool frmCadMotorista::doMeuPedido(uint16_t ticket) const
 void frmCadMotorista::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (!(conf->getPermVisualizacao() & PERMISSAO_MOTORISTAS)) {
+    if (!(conf->getPermVisualizacao() & PermVisualizacao::JanCadMotorista)) {
         QMessageBox::critical(nullptr, tr("Restrição de acesso"), tr("Permissão negada!"),
                               QMessageBox::Ok);
         return;

@@ -1,5 +1,6 @@
 #include "pontos/frmcadpontoreferencia.h"
 
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "pontos/cadastrolista.h"
 #include "sessao/cliconf.h"
@@ -11,12 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr uint64_t PERMISSAO_PONTOS_REFERENCIA = 0x40;
-
-} // namespace
 
 frmCadPontoReferencia::frmCadPontoReferencia(QWidget *parent, cliConf *conf)
     : QDialog(parent)
@@ -75,7 +70,7 @@ void frmCadPontoReferencia::limpar()
 void frmCadPontoReferencia::show()
 {
     VELTO_LOG(SDebug::Metodos, "show()\n");
-    if ((m_conf->getPermVisualizacao() & PERMISSAO_PONTOS_REFERENCIA) == 0) {
+    if ((m_conf->getPermVisualizacao() & PermVisualizacao::JanCadPontoReferencia) == 0) {
         QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"), QMessageBox::Ok);
         return;
     }

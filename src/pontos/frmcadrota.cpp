@@ -1,6 +1,7 @@
 #include "pontos/frmcadrota.h"
 
 #include "comum/limitesrequisicao.h"
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "pontos/cadastrolista.h"
 #include "sessao/cliconf.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr uint64_t PERMISSAO_ROTAS = 0x100;
 constexpr int COLUNA_ID = 0;
 constexpr int COLUNA_NOME = 1;
 constexpr int COLUNA_RAIO = 2;
@@ -109,7 +109,7 @@ void frmCadRota::setSeletorArquivo(std::function<QString(QWidget *)> seletor)
 void frmCadRota::show()
 {
     VELTO_LOG(SDebug::Metodos, "show()\n");
-    if ((m_conf->getPermVisualizacao() & PERMISSAO_ROTAS) == 0) {
+    if ((m_conf->getPermVisualizacao() & PermVisualizacao::JanCadRota) == 0) {
         QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"), QMessageBox::Ok);
         return;
     }

@@ -6,28 +6,6 @@
 
 #include <QSet>
 
-namespace {
-
-// The texts the shared steps show, in this register's translation context.
-[[maybe_unused]] const char *const TEXTOS[] = {
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "E&xcluir"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "&Cancelar"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "*novo"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "Selecione..."),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "&Sim"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "&Não"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "Manter"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "Mover"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "Tem certeza que deseja excluir o seguinte layout? \n"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "Informe o nome do layout!"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "Você deve selecionar um veí\u00AD"
-                                        "culo para embarcar!"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "Você deve selecionar um veí\u00AD"
-                                        "culo para desembarcar!"),
-};
-
-} // namespace
-
 frmLayoutPonto::frmLayoutPonto(QWidget *parent, cliConf *conf)
     : layoutGrupos(parent, conf)
 {
@@ -50,7 +28,28 @@ frmLayoutPonto::frmLayoutPonto(QWidget *parent, cliConf *conf)
     w.botoesItens = {btnAdicionarPonto, btnCopiarPonto, btnExcluirPonto};
     w.embarcar = btnEmbarcar;
     w.desembarcar = btnDesembarcar;
-    iniciar(w);
+    Pedidos p;
+    p.inicio = [this] {
+        emit getPontosReferencia(this);
+        emit getGrupo(this);
+        emit getConfigGrupoPonto(this);
+    };
+    p.layouts = [this] { emit getLayoutsGrupoPonto(this); };
+    p.detalhe = [this](uint32_t layout) { emit getDetalheLayoutGrupoPonto(this, layout); };
+    p.exclusao = [this](uint32_t layout) { emit excluirLayoutGrupoPonto(this, layout); };
+    p.gravacao = [this](uint32_t layout, const QString &nome, const QList<uint32_t> &ids,
+                        const QList<uint16_t> &grupos) {
+        emit insLayoutGrupoPonto(this, layout, nome, ids, grupos);
+    };
+    p.embarque = [this](uint32_t veioid, uint32_t layout) {
+        emit embarcarLayoutGrupoPonto(this, veioid, layout);
+    };
+    p.desembarque = [this](uint32_t veioid) { emit desembarcarLayoutGrupoPonto(this, veioid); };
+    p.itensDoGrupo = [this](uint32_t grupo) { emit getPontosGrupo(this, grupo); };
+    iniciar(w, p,
+            {tr("Erro na recepção dos nomes dos grupos!"),
+             tr("Por favor, selecione pelo menos um ponto antes de salvar!"),
+             tr("Lista de pontos")});
 }
 
 void frmLayoutPonto::show()
@@ -79,68 +78,17 @@ QString frmLayoutPonto::legenda(int grupo, const QString &nome) const
     return grupo <= 2 ? cliConf::traduzirGrupoPonto(nome) : nome;
 }
 
-void frmLayoutPonto::pedirInicio()
-{
-    emit getPontosReferencia(this);
-    emit getGrupo(this);
-    emit getConfigGrupoPonto(this);
-}
 
-void frmLayoutPonto::pedirLayouts()
-{
-    emit getLayoutsGrupoPonto(this);
-}
 
-void frmLayoutPonto::pedirDetalhe(uint32_t layout)
-{
-    emit getDetalheLayoutGrupoPonto(this, layout);
-}
 
-void frmLayoutPonto::pedirExclusao(uint32_t layout)
-{
-    emit excluirLayoutGrupoPonto(this, layout);
-}
 
-void frmLayoutPonto::pedirGravacao(uint32_t layout, const QString &nome, const QList<uint32_t> &ids,
-                                   const QList<uint16_t> &grupos)
-{
-    emit insLayoutGrupoPonto(this, layout, nome, ids, grupos);
-}
 
-void frmLayoutPonto::pedirEmbarque(uint32_t veioid, uint32_t layout)
-{
-    emit embarcarLayoutGrupoPonto(this, veioid, layout);
-}
 
-void frmLayoutPonto::pedirDesembarque(uint32_t veioid)
-{
-    emit desembarcarLayoutGrupoPonto(this, veioid);
-}
 
-void frmLayoutPonto::pedirItensDoGrupo(uint32_t grupo)
-{
-    emit getPontosGrupo(this, grupo);
-}
 
-QString frmLayoutPonto::traduzir(const char *texto) const
-{
-    return tr(texto);
-}
 
-QString frmLayoutPonto::textoErroNomes() const
-{
-    return tr("Erro na recepção dos nomes dos grupos!");
-}
 
-QString frmLayoutPonto::textoSalvarVazio() const
-{
-    return tr("Por favor, selecione pelo menos um ponto antes de salvar!");
-}
 
-QString frmLayoutPonto::tituloLista() const
-{
-    return tr("Lista de pontos");
-}
 
 QString frmLayoutPonto::perguntaEmbarque(const QString &layout, const QString &placa,
                                          uint8_t modelo) const

@@ -31,9 +31,11 @@ layoutGrupos::layoutGrupos(QWidget *parent, cliConf *conf)
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
 }
 
-void layoutGrupos::iniciar(const Widgets &widgets)
+void layoutGrupos::iniciar(const Widgets &widgets, const Pedidos &pedidos, const Textos &textos)
 {
     m_w = widgets;
+    m_pedidos = pedidos;
+    m_textos = textos;
     for (QListWidget *lista : qAsConst(m_w.listas)) {
         lista->setSelectionMode(QAbstractItemView::MultiSelection);
         lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -133,7 +135,7 @@ void layoutGrupos::voltarAoInicio()
     habilitarEdicao(false);
     m_editando = false;
     m_novo = false;
-    m_w.excluir->setText(traduzir("E&xcluir"));
+    m_w.excluir->setText(tr("E&xcluir"));
     esvaziarListas();
     for (QToolBox *caixa : qAsConst(m_w.caixas))
         caixa->setCurrentIndex(0);
@@ -152,11 +154,11 @@ void layoutGrupos::abrir()
     const bool configuracao = m_conf->getLoginAdministrador();
     for (QWidget *w : std::initializer_list<QWidget *>{m_w.veiculos, m_w.embarcar, m_w.desembarcar})
         w->setVisible(!configuracao);
-    m_w.veiculos->addItem(traduzir("Selecione..."));
+    m_w.veiculos->addItem(tr("Selecione..."));
     for (const dadosVeiculo &v : veiculos)
         if (veiculoAceito(v))
             m_w.veiculos->addItem(v.getPlaca(), QVariant::fromValue<uint>(v.getVeioid()));
-    pedirInicio();
+    m_pedidos.inicio();
 }
 
 void layoutGrupos::nomesRecebidos(const QStringList &nomes)
@@ -165,11 +167,11 @@ void layoutGrupos::nomesRecebidos(const QStringList &nomes)
         for (int i = 0; i < nomes.size(); ++i)
             m_w.caixas.at(i / PAGINAS)->setItemText(i % PAGINAS, legenda(i + 1, nomes.at(i)));
     } else {
-        QMessageBox::information(this, windowTitle(), textoErroNomes());
+        QMessageBox::information(this, windowTitle(), m_textos.erroNomes);
     }
     habilitarEdicao(false);
     m_editando = false;
-    pedirLayouts();
+    m_pedidos.layouts();
     QDialog::show();
 }
 
@@ -200,7 +202,7 @@ void layoutGrupos::layoutAtualMudou(int linha)
 {
     limpar();
     if (linha >= 0)
-        pedirDetalhe(idDe(m_w.layouts->item(linha)));
+        m_pedidos.detalhe(idDe(m_w.layouts->item(linha)));
 }
 
 void layoutGrupos::detalheRecebido(const QStringList &nomes, const QList<uint32_t> &ids,
@@ -239,8 +241,8 @@ void layoutGrupos::on_btnAdicionar_clicked()
     habilitarEdicao(true);
     m_editando = false;
     m_novo = true;
-    m_w.excluir->setText(traduzir("&Cancelar"));
-    m_w.nome->setText(traduzir("*novo"));
+    m_w.excluir->setText(tr("&Cancelar"));
+    m_w.nome->setText(tr("*novo"));
     m_w.nome->setFocus();
 }
 
@@ -251,12 +253,12 @@ void layoutGrupos::on_btnEditar_clicked()
         return;
     habilitarEdicao(true);
     m_editando = true;
-    m_w.excluir->setText(traduzir("&Cancelar"));
+    m_w.excluir->setText(tr("&Cancelar"));
     m_w.nome->setText(atual->text());
     m_w.nome->setFocus();
     habilitarListas(true);
     esvaziarListas();
-    pedirDetalhe(idDe(atual));
+    m_pedidos.detalhe(idDe(atual));
 }
 
 void layoutGrupos::on_btnExcluir_clicked()
@@ -270,10 +272,10 @@ void layoutGrupos::on_btnExcluir_clicked()
         return;
     // Taken before the question, whose loop may reload the list.
     const uint32_t id = idDe(atual);
-    if (perguntar(traduzir("Tem certeza que deseja excluir o seguinte layout? \n") + atual->text(),
-                  traduzir("&Sim"), traduzir("&Não")))
-        pedirExclusao(id);
-    pedirLayouts();
+    if (perguntar(tr("Tem certeza que deseja excluir o seguinte layout? \n") + atual->text(),
+                  tr("&Sim"), tr("&Não")))
+        m_pedidos.exclusao(id);
+    m_pedidos.layouts();
     QDialog::show();
 }
 
@@ -289,19 +291,19 @@ void layoutGrupos::on_btnSalvar_clicked()
         }
     }
     if (ids.isEmpty()) {
-        QMessageBox::information(this, windowTitle(), textoSalvarVazio());
+        QMessageBox::information(this, windowTitle(), m_textos.salvarVazio);
         return;
     }
     // A layout without a name could be neither told apart nor chosen again.
     if (m_w.nome->text().trimmed().isEmpty()) {
-        QMessageBox::information(this, windowTitle(), traduzir("Informe o nome do layout!"));
+        QMessageBox::information(this, windowTitle(), tr("Informe o nome do layout!"));
         m_w.nome->setFocus();
         return;
     }
     const QListWidgetItem *atual = m_w.layouts->currentItem();
-    pedirGravacao(m_editando ? idDe(atual) : 0, m_w.nome->text(), ids, grupos);
+    m_pedidos.gravacao(m_editando ? idDe(atual) : 0, m_w.nome->text(), ids, grupos);
     voltarAoInicio();
-    pedirLayouts();
+    m_pedidos.layouts();
     QDialog::show();
 }
 
@@ -316,7 +318,7 @@ void layoutGrupos::adicionarItens()
         }
     }
     frmSelecaoListWidget lista(this);
-    lista.preencherLista(nomes, ids, tituloLista());
+    lista.preencherLista(nomes, ids, m_textos.tituloLista);
     if (lista.exec() != QDialog::Accepted)
         return;
     QListWidget *destino = listaAtual();
@@ -327,11 +329,11 @@ void layoutGrupos::adicionarItens()
 void layoutGrupos::copiarDoGrupo()
 {
     frmSelecaoListWidget lista(this);
-    lista.preencherLista(m_nomesGrupos, m_idsGrupos, tituloLista());
+    lista.preencherLista(m_nomesGrupos, m_idsGrupos, m_textos.tituloLista);
     if (lista.exec() != QDialog::Accepted)
         return;
     for (const QListWidgetItem *escolhido : lista.getItensSelecionados())
-        pedirItensDoGrupo(idDe(escolhido));
+        m_pedidos.itensDoGrupo(idDe(escolhido));
 }
 
 void layoutGrupos::itensDoGrupoRecebidos(const QList<uint32_t> &ids, const QStringList &nomes)
@@ -341,8 +343,8 @@ void layoutGrupos::itensDoGrupoRecebidos(const QList<uint32_t> &ids, const QStri
         const uint32_t id = ids.at(i);
         const int grupo = grupoDoItem(id);
         if (grupo != 0) {
-            if (perguntar(perguntaJaEncontrado(nomes.at(i), grupo), traduzir("Manter"),
-                          traduzir("Mover")))
+            if (perguntar(perguntaJaEncontrado(nomes.at(i), grupo), tr("Manter"),
+                          tr("Mover")))
                 continue;
             removerItemDosGrupos(id);
         }
@@ -363,7 +365,7 @@ void layoutGrupos::on_btnEmbarcar_clicked()
 {
     if (m_w.veiculos->currentIndex() < 1) {
         QMessageBox::information(this, windowTitle(),
-                                 traduzir("Você deve selecionar um veí\u00AD"
+                                 tr("Você deve selecionar um veí\u00AD"
                                           "culo para embarcar!"));
         return;
     }
@@ -375,8 +377,8 @@ void layoutGrupos::on_btnEmbarcar_clicked()
     const dadosVeiculo veiculo = m_conf->getVeiculo(veioid);
     if (perguntar(
             perguntaEmbarque(atual->text(), m_w.veiculos->currentText(), veiculo.getEquipModelo()),
-            traduzir("&Sim"), traduzir("&Não")))
-        pedirEmbarque(veioid, id);
+            tr("&Sim"), tr("&Não")))
+        m_pedidos.embarque(veioid, id);
 }
 
 void layoutGrupos::on_btnDesembarcar_clicked()
@@ -384,14 +386,14 @@ void layoutGrupos::on_btnDesembarcar_clicked()
     // "Selecione..." stands for no vehicle: the server would be asked about vehicle 0.
     if (m_w.veiculos->currentIndex() < 1) {
         QMessageBox::information(this, windowTitle(),
-                                 traduzir("Você deve selecionar um veí\u00AD"
+                                 tr("Você deve selecionar um veí\u00AD"
                                           "culo para desembarcar!"));
         return;
     }
     const uint32_t veioid = m_w.veiculos->currentData().toUInt();
-    if (perguntar(perguntaDesembarque(m_w.veiculos->currentText()), traduzir("&Sim"),
-                  traduzir("&Não")))
-        pedirDesembarque(veioid);
+    if (perguntar(perguntaDesembarque(m_w.veiculos->currentText()), tr("&Sim"),
+                  tr("&Não")))
+        m_pedidos.desembarque(veioid);
 }
 
 #include "moc_layoutgrupos.cpp"

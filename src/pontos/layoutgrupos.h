@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -64,8 +65,31 @@ protected:
 
     layoutGrupos(QWidget *parent, cliConf *conf);
 
+    // The register's requests, each emitting the register's own signal with itself as requester.
+    struct Pedidos
+    {
+        std::function<void()> inicio;
+        std::function<void()> layouts;
+        std::function<void(uint32_t layout)> detalhe;
+        std::function<void(uint32_t layout)> exclusao;
+        std::function<void(uint32_t layout, const QString &nome, const QList<uint32_t> &ids,
+                           const QList<uint16_t> &grupos)>
+            gravacao;
+        std::function<void(uint32_t veioid, uint32_t layout)> embarque;
+        std::function<void(uint32_t veioid)> desembarque;
+        std::function<void(uint32_t grupo)> itensDoGrupo;
+    };
+
+    // The texts that name the register's items.
+    struct Textos
+    {
+        QString erroNomes;
+        QString salvarVazio;
+        QString tituloLista;
+    };
+
     // Called by the register once its form is built.
-    void iniciar(const Widgets &widgets);
+    void iniciar(const Widgets &widgets, const Pedidos &pedidos, const Textos &textos);
 
     bool ehResposta(uint16_t ticket, int32_t codigo) const;
 
@@ -82,26 +106,11 @@ protected:
     void itensDoGrupoRecebidos(const QList<uint32_t> &ids, const QStringList &nomes);
     void excluirItensSelecionados();
 
-    // What differs between the registers.
+    // What differs between the registers; the texts are in the register's own translation
+    // context.
     virtual bool veiculoAceito(const dadosVeiculo &veiculo) const = 0;
     virtual QList<Item> itensDisponiveis() = 0;
     virtual QString legenda(int grupo, const QString &nome) const = 0;
-    virtual void pedirInicio() = 0;
-    virtual void pedirLayouts() = 0;
-    virtual void pedirDetalhe(uint32_t layout) = 0;
-    virtual void pedirExclusao(uint32_t layout) = 0;
-    virtual void pedirGravacao(uint32_t layout, const QString &nome, const QList<uint32_t> &ids,
-                               const QList<uint16_t> &grupos)
-        = 0;
-    virtual void pedirEmbarque(uint32_t veioid, uint32_t layout) = 0;
-    virtual void pedirDesembarque(uint32_t veioid) = 0;
-    virtual void pedirItensDoGrupo(uint32_t grupo) = 0;
-
-    // The texts, in the register's own translation context.
-    virtual QString traduzir(const char *texto) const = 0;
-    virtual QString textoErroNomes() const = 0;
-    virtual QString textoSalvarVazio() const = 0;
-    virtual QString tituloLista() const = 0;
     virtual QString perguntaEmbarque(const QString &layout, const QString &placa,
                                      uint8_t modelo) const = 0;
     virtual QString perguntaDesembarque(const QString &placa) const = 0;
@@ -121,6 +130,8 @@ private:
     bool perguntar(const QString &texto, const QString &sim, const QString &nao);
 
     Widgets m_w;
+    Pedidos m_pedidos;
+    Textos m_textos;
     bool m_editando = false;
     bool m_novo = false;
     QList<uint32_t> m_idsGrupos;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The include-direction check passes on the tree and fails on an upward include, on a window
-folder including the main window, and on a window folder including another it opens nothing of."""
+folder including the main window, on a window folder including another it opens nothing of, and
+on a test source including a header without its folder."""
 import os
 import shutil
 import subprocess
@@ -63,6 +64,22 @@ for arquivo, linha in aceitos:
     r = rodar_com(arquivo, linha)
     if r.returncode != 0:
         falhas.append("%s with %r was refused:\n%s" % (arquivo, linha.strip(), r.stdout))
+
+# Test sources name the folder of what they include, their own folder's headers too.
+testes = os.path.join(raiz, "tests")
+for linha in ('#include "registrosmapa.h"\n', '#include "../mapa/registrosmapa.h"\n'):
+    with tempfile.TemporaryDirectory() as tmp:
+        copia = os.path.join(tmp, "tests")
+        shutil.copytree(testes, copia, ignore=shutil.ignore_patterns("*.png", "*.mp3", "*.pdf"))
+        alvo = os.path.join(copia, "mapa", "tst_barramapa.cpp")
+        with open(alvo, encoding="utf-8") as f:
+            texto = f.read()
+        with open(alvo, "w", encoding="utf-8") as f:
+            f.write(linha + texto)
+        r = subprocess.run([sys.executable, script, src, copia], capture_output=True, text=True)
+        if r.returncode == 0 or "does not name its folder" not in r.stdout:
+            falhas.append("tests/mapa/tst_barramapa.cpp with %r was not refused" % linha.strip())
+    casos.append(linha)
 
 for falha in falhas:
     print("FAIL:", falha)

@@ -7,7 +7,7 @@
 #include "mapa/iconesveiculo.h"
 #include "mapa/servmapa.h"
 #include "mapa/smapa.h"
-#include "registrosmapa.h"
+#include "mapa/registrosmapa.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "widgets/stoolbar.h"

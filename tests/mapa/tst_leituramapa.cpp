@@ -5,7 +5,7 @@
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/servmapa.h"
 #include "mapa/smapa.h"
-#include "registrosmapa.h"
+#include "mapa/registrosmapa.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 

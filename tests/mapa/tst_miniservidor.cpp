@@ -1,5 +1,5 @@
 #include "mapa/miniservidor.h"
-#include "registrosmapa.h"
+#include "mapa/registrosmapa.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"

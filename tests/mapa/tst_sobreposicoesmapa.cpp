@@ -10,7 +10,7 @@
 #include "mapa/servmapa.h"
 #include "mapa/smapa.h"
 #include "pontos/frmcadrota.h"
-#include "registrosmapa.h"
+#include "mapa/registrosmapa.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 

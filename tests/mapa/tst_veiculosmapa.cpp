@@ -2,7 +2,7 @@
 #include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
-#include "registrosmapa.h"
+#include "mapa/registrosmapa.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 

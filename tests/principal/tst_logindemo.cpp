@@ -187,4 +187,53 @@ private:
 };
 
 VELTO_REGISTRAR_TESTE(TesteLoginDemo)
+
+// With VELTO_CAPTURAS naming a folder: the main window logged in to the demo fleet of
+// scripts/executar.sh at 1280x800, saved as principal.png there (scripts/captura_tela.sh).
+class TesteCapturaDemo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void principalLogado()
+    {
+        const QString pasta = qEnvironmentVariable("VELTO_CAPTURAS");
+        if (pasta.isEmpty())
+            QSKIP("VELTO_CAPTURAS names no folder");
+        QVERIFY(QDir().mkpath(pasta));
+        const QString arquivo = QDir(pasta).absoluteFilePath(QStringLiteral("principal.png"));
+        QTemporaryDir trabalho;
+        QVERIFY(trabalho.isValid());
+        QDir::setCurrent(trabalho.path());
+
+        servidorDemo servidor;
+        QVERIFY(servidor.iniciar(FROTA_DEMO));
+        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+        UserConfigs::instancia().setTimeZone(QString());
+        cliConf conf;
+        servidor.apontar(conf);
+        QVERIFY(servidorDemo::prepararPerfil(servidor.porta()));
+        operadorLogin operador;
+        RespondedorDialogos respondedor;
+        operador.entrarSenha(QStringLiteral("demo"));
+        respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+
+        frmMain janela(&conf, qApp);
+        QTRY_COMPARE_WITH_TIMEOUT(janela.estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        janela.resize(1280, 800);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        // A picture, not a check: a few seconds of live positions and the map's picture.
+        QTest::qWait(3000);
+        QVERIFY(janela.grab().save(arquivo));
+        janela.hide();
+    }
+
+private:
+    // The fleet scripts/executar.sh starts.
+    static constexpr int FROTA_DEMO = 50;
+};
+
+VELTO_REGISTRAR_TESTE(TesteCapturaDemo)
 #include "tst_logindemo.moc"

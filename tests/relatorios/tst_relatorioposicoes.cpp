@@ -1,4 +1,4 @@
-#include "../mapa/registrosmapa.h"
+#include "mapa/registrosmapa.h"
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
