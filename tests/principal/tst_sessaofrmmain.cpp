@@ -14,6 +14,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
 #include "suporte/executor.h"
+#include "suporte/privado.h"
 #include "suporte/respondedordialogos.h"
 #include "veiculo/frmveiculo.h"
 
@@ -80,6 +81,13 @@ QStringList idsRelatorios(const QMenu *menu)
     for (const QAction *acao : menu->actions())
         ids.append(acao->data().toString());
     return ids;
+}
+
+// The network-link file that the main window writes for Google Earth.
+QString arquivoLink()
+{
+    return QDir(miniServidor::pastaArquivos())
+        .filePath(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO));
 }
 
 } // namespace
@@ -353,9 +361,9 @@ private slots:
         abridorUrls abridor;
         SemLogin semLogin;
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        QFile::remove(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO));
+        QFile::remove(arquivoLink());
         m_janela->chamarGoogleEarth();
-        QVERIFY(!QFile::exists(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO)));
+        QVERIFY(!QFile::exists(arquivoLink()));
         QVERIFY(abridor.abertas.isEmpty());
     }
 
@@ -367,8 +375,10 @@ private slots:
         entrarSemJanelaDeLogin();
         m_janela->findChild<frmConfig *>()->setTempoUpdateGoogle(QTime(0, 1, 30));
         m_janela->chamarGoogleEarth();
-        const QString arquivo
-            = QDir::current().absoluteFilePath(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO));
+        // In the user's private folder, readable by them alone: it carries the feed's secret.
+        const QString arquivo = arquivoLink();
+        QVERIFY(soDoUsuario(arquivo));
+        QVERIFY(!QFile::exists(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO)));
         QFile lido(arquivo);
         QVERIFY(lido.open(QIODevice::ReadOnly));
         // The link points at the port the feed listens on: any free one unless fixed.
@@ -376,7 +386,9 @@ private slots:
         QVERIFY(feed);
         QVERIFY(feed->getPorta() != 0);
         QCOMPARE(lido.readAll(),
-                 linkGoogleEarth::documento(feed->getPorta(), QTime(0, 1, 30)).toUtf8());
+                 linkGoogleEarth::documento(feed->endereco(), QTime(0, 1, 30)).toUtf8());
+        QVERIFY(feed->endereco().startsWith(
+            QStringLiteral("http://127.0.0.1:%1/").arg(feed->getPorta())));
         QCOMPARE(abridor.abertas, QList<QUrl>{QUrl::fromLocalFile(arquivo)});
     }
 
