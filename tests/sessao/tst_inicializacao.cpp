@@ -17,6 +17,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 struct Saida
@@ -28,15 +31,13 @@ struct Saida
 
 // Runs the real program with offscreen graphics, an empty settings folder and a terminal of
 // the given locale.
-// 'ambienteExtra' adds variables; with 'peloPath' the program is started by its bare name,
-// found on PATH, as a shell would start it.
+// With 'peloPath' the program is started by its bare name, found on PATH, as a shell would
+// start it.
 Saida executarPrograma(const QStringList &argumentos, const QString &diretorio,
-                       const QString &locale = QStringLiteral("C.UTF-8"),
-                       const QProcessEnvironment &ambienteExtra = {}, bool peloPath = false)
+                       const QString &locale = QStringLiteral("C.UTF-8"), bool peloPath = false)
 {
     QProcess processo;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(ambienteExtra);
     ambiente.insert(QStringLiteral("LC_ALL"), locale);
     ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), diretorio);
@@ -136,22 +137,33 @@ private slots:
     }
 
     // Started by its bare name from PATH, the program searches no folder of the current
-    // directory for plug-ins, not even one named like itself that another account made there.
+    // directory for plug-ins, not even one named like itself that another account made there:
+    // none of those folders is opened (inotify sees every opening of a watched folder).
     void pluginsNaoVemDoDiretorioAtual()
     {
         QTemporaryDir dir;
         const QString nome = QFileInfo(QStringLiteral(VELTO_PROGRAMA)).fileName();
-        for (const char *sub : {"imageformats", "platforms", "plugins/imageformats"})
-            QVERIFY(QDir(dir.path()).mkpath(nome + QLatin1Char('/') + QLatin1String(sub)));
-        QProcessEnvironment rastro;
-        rastro.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
+        const int observador = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(observador >= 0);
+        QStringList plantadas;
+        for (const char *sub : {"", "/imageformats", "/platforms", "/plugins/imageformats"}) {
+            plantadas << dir.filePath(nome + QLatin1String(sub));
+            QVERIFY(QDir().mkpath(plantadas.last()));
+            QVERIFY(::inotify_add_watch(observador, QFile::encodeName(plantadas.last()).constData(),
+                                        IN_OPEN)
+                    >= 0);
+        }
         const Saida saida
-            = executarPrograma({"--versao"}, dir.path(), QStringLiteral("C.UTF-8"), rastro, true);
+            = executarPrograma({"--versao"}, dir.path(), QStringLiteral("C.UTF-8"), true);
+        char eventos[4096];
+        const ssize_t lidos = ::read(observador, eventos, sizeof eventos);
+        // The watch itself works: listing a planted folder here is seen.
+        QDir(plantadas.last()).entryList();
+        const ssize_t depois = ::read(observador, eventos, sizeof eventos);
+        ::close(observador);
         QCOMPARE(saida.codigo, 0);
-        const QString erro = QString::fromLocal8Bit(saida.erro);
-        // The search was traced, and none of it went under the current directory.
-        QVERIFY(erro.contains(QStringLiteral("checking directory path")));
-        QVERIFY2(!erro.contains(QDir(dir.path()).canonicalPath()), qPrintable(erro));
+        QVERIFY2(lidos <= 0, "the program opened a folder of the current directory");
+        QVERIFY(depois > 0);
     }
 
     void ajudaTemHifenSuaveENaoExecutaDebug()
