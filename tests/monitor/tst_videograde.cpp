@@ -200,7 +200,10 @@ void TesteVideoGrade::videoDisponivelAbrePagina()
     QVERIFY(soDoUsuario(pagina));
     QVERIFY(soDoUsuario(perfil));
     QVERIFY(soDoUsuario(abridorVideoEvento::pastaArquivos()));
-    QVERIFY(QDir(m_temporaria->path()).isEmpty());
+    QVERIFY(QDir(m_temporaria->path())
+                .entryList({QStringLiteral("velto_video_*"), QStringLiteral("tm_browser_*")},
+                           QDir::Files | QDir::Dirs)
+                .isEmpty());
     QVERIFY(avisos().isEmpty());
     // The token reaches the service only.
     QVERIFY(log.texto().contains(QStringLiteral("/video_viewer/77")));

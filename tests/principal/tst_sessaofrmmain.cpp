@@ -1,8 +1,9 @@
 #include "admin/frmconfig.h"
+#include "comum/arquivoprivado.h"
+#include "mapa/miniservidor.h"
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
-#include "mapa/miniservidor.h"
 #include "principal/linkgoogleearth.h"
 #include "principal/objetosjanela.h"
 #include "principal/operadorlogin.h"
@@ -141,7 +142,8 @@ private slots:
         QCOMPARE(painel::linhas(*m_janela).value(0), QStringLiteral("Login cancelado"));
         QVERIFY(!painel::negrito(*m_janela, QStringLiteral("Login cancelado")));
         QVERIFY(!progresso->isVisible());
-        QVERIFY(!QFile::exists(QStringLiteral("cancela.log")));
+        QVERIFY(
+            !QFile::exists(QDir(arquivoPrivado::pasta()).filePath(QStringLiteral("cancela.log"))));
 
         const QString rotulo = progresso->labelText();
         m_janela->loginProgresso(3, 7, QStringLiteral("Obtendo dados: Veículos"));
@@ -195,7 +197,9 @@ private slots:
         const QStringList linhas = painel::linhas(*m_janela);
         QCOMPARE(linhas.value(0), QStringLiteral("Login recusado"));
         QVERIFY(!linhas.contains(QStringLiteral("Login cancelado")));
-        QVERIFY(QFile::exists(QStringLiteral("recusa.log")));
+        // The disconnection log, in the user's private folder.
+        QVERIFY(
+            QFile::exists(QDir(arquivoPrivado::pasta()).filePath(QStringLiteral("recusa.log"))));
     }
 
     // Configuration mode: its notice, no settings, the reduced report menu, no chat, and the
