@@ -17,22 +17,13 @@ int main(int argc, char *argv[])
     // of the start-up, before the options give the mask, are dropped).
     SDebug::encaminharMensagensQt();
 
-    const QString caminhoPrograma = QString::fromLocal8Bit(argc > 0 ? argv[0] : "");
-    const int barra = caminhoPrograma.lastIndexOf(QLatin1Char('/'));
-    const QString diretorioPrograma = barra >= 0 ? caminhoPrograma.left(barra) : caminhoPrograma;
-
-    // The program's own folder is searched before Qt's plug-ins folder.
-    const QString diretorioPlugins = QLibraryInfo::location(QLibraryInfo::PluginsPath);
-    QCoreApplication::removeLibraryPath(diretorioPlugins);
-    QCoreApplication::addLibraryPath(diretorioPlugins);
-    QCoreApplication::addLibraryPath(diretorioPrograma);
-
     // The configured proxy is applied later, by the main window, to its own connections.
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 
     QString arquivoLog;
     cliConf conf(nullptr);
     QSettings settings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"));
+    Inicializacao::protegerConfiguracao(settings);
     Inicializacao::configurarProxyNavegador(settings);
 
     Q_INIT_RESOURCE(imagens);
@@ -42,6 +33,15 @@ int main(int argc, char *argv[])
     // before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // The program's own folder is searched before Qt's plug-ins folder. It is the folder of
+    // the running executable, never one named after argv[0]: started from PATH, that is a bare
+    // word that would name a folder of the current directory, which anyone may have made.
+    const QString diretorioPrograma = QCoreApplication::applicationDirPath();
+    const QString diretorioPlugins = QLibraryInfo::location(QLibraryInfo::PluginsPath);
+    QCoreApplication::removeLibraryPath(diretorioPlugins);
+    QCoreApplication::addLibraryPath(diretorioPlugins);
+    QCoreApplication::removeLibraryPath(diretorioPrograma);
+    QCoreApplication::addLibraryPath(diretorioPrograma);
     // What the session model and the protocol tell the operator comes in message boxes, for
     // as long as there is an application to show them.
     NotificadorCaixas caixas;
@@ -53,8 +53,7 @@ int main(int argc, char *argv[])
     conf.setVersaoMenor(Versao::MENOR);
     conf.setVersaoRevisao(Versao::REVISAO);
     conf.setVersaoCompilacao(Versao::COMPILACAO);
-    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath()
-                                     + QStringLiteral("/plugins"));
+    QCoreApplication::addLibraryPath(diretorioPrograma + QStringLiteral("/plugins"));
 
     uint8_t mascara = 0;
     if (const auto codigo

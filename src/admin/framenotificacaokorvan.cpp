@@ -242,11 +242,15 @@ void FrameNotificacaoKorvan::treeNotificacao_itemDoubleClicked(QTreeWidgetItem *
         return;
     const QString descricao = item->data(0, PAPEL_DESCRICAO).toString();
     const QString texto = tr("Placa ") + item->text(1) + QStringLiteral(" - ") + descricao;
+    // The plate and the description are the server's: plain text, never taken for HTML.
     if (m_modo == Historico) {
-        QMessageBox::information(this, descricao, texto, QMessageBox::Ok);
+        QMessageBox caixa(QMessageBox::Information, descricao, texto, QMessageBox::Ok, this);
+        caixa.setTextFormat(Qt::PlainText);
+        caixa.exec();
         return;
     }
     QMessageBox caixa(QMessageBox::Question, descricao, texto, QMessageBox::NoButton, this);
+    caixa.setTextFormat(Qt::PlainText);
     QPushButton *concluir = caixa.addButton(tr("&Concluir"), QMessageBox::AcceptRole);
     caixa.addButton(tr("&Fechar"), QMessageBox::RejectRole);
     caixa.setDefaultButton(concluir);

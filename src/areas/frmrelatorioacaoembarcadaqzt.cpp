@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "teclado/frmlayoutembarcado.h"
+#include "widgets/documentohtmlseguro.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -95,6 +96,7 @@ void frmRelatorioAcaoEmbarcadaQzt::getAcaoEmbarcadaAtualKRV410Ok(uint16_t ticket
     popup->resize(m_conf->getTamJanRelUltimosComandos());
     auto *texto = new QTextEdit(popup);
     texto->setReadOnly(true);
+    documentoHtmlSeguro::instalar(texto);
     texto->setHtml(html);
     QPushButton *fechar = botao(popup, "btnFechar", tr("&Fechar"), ":/main/imagens/fechar.png");
     connect(fechar, &QPushButton::clicked, popup, &QDialog::close);

@@ -1,5 +1,7 @@
 #include "comum/sdebug.h"
 
+#include "comum/arquivoprivado.h"
+
 #include <QFile>
 #include <QTextStream>
 
@@ -155,8 +157,8 @@ void SDebug::escreverArquivo(uint8_t categoria, const QByteArray &linha)
     if (!(m_mascara & EscreverArquivo) || !(categoria & m_mascara))
         return;
     delete m_file;
-    m_file = new QFile(m_arquivo);
-    if (!m_file->open(QIODevice::Append | QIODevice::Text)) {
+    m_file = new QFile;
+    if (!arquivoPrivado::abrir(*m_file, m_arquivo, QIODevice::Append | QIODevice::Text)) {
         delete m_file;
         m_file = nullptr;
         return;
@@ -173,13 +175,14 @@ void SDebug::escreverArquivo(uint8_t categoria, const QByteArray &linha)
 
 void SDebug::iniciaDebug(uint8_t mascara, const QString &arquivo)
 {
-    m_arquivo = arquivo.trimmed();
+    // A relative name goes into the user's private folder, not the current directory.
+    m_arquivo = arquivoPrivado::resolver(arquivo.trimmed());
     m_mascara = mascara;
 
     if ((m_mascara & EscreverArquivo) && !m_arquivo.isEmpty()) {
         delete m_file;
-        m_file = new QFile(m_arquivo);
-        if (m_file->open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+        m_file = new QFile;
+        if (arquivoPrivado::abrir(*m_file, m_arquivo, QIODevice::Text | QIODevice::Truncate)) {
             m_file->close();
             escreverArquivo(Metodos, QStringLiteral("In\u00ed\u00ad" "cio do debug.\n").toLatin1());
         } else {

@@ -1,27 +1,47 @@
 #include "mapa/miniservidor.h"
 
+#include "comum/arquivoprivado.h"
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
 
+#include <QBuffer>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QWidget>
 
-#include <cstdlib>
+#include <memory>
 
 namespace {
 
 constexpr uint8_t SATELITE_TERRESTRE = 0;
 constexpr uint8_t SATELITE_TEXTO_LIVRE = 2;
-constexpr int ESPERA_ESCRITA_MS = 10;
 constexpr int CASAS_COORDENADA = 7;
+constexpr int PALAVRAS_SEGREDO = 4; // 128 bits
+
+QByteArray novoSegredo()
+{
+    quint32 palavras[PALAVRAS_SEGREDO];
+    QRandomGenerator::system()->fillRange(palavras);
+    return QByteArray(reinterpret_cast<const char *>(palavras), sizeof palavras).toHex();
+}
+
+// Compares in a time that does not tell how much of a guess was right.
+bool iguaisEmTempoConstante(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diferenca = 0;
+    for (int i = 0; i < a.size(); ++i)
+        diferenca |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    return diferenca == 0;
+}
 
 } // namespace
 
@@ -29,7 +49,7 @@ miniServidor::miniServidor(QWidget *parent, cliConf *conf)
     : QObject(parent)
     , m_conf(conf)
     , m_servidor(new QTcpServer(this))
-    , m_arquivo(new QFile(QString::fromLatin1(NOME_ARQUIVO), this))
+    , m_segredo(novoSegredo())
 {
     VELTO_LOG(SDebug::Testes, " %s\n", "Criando objeto miniServer()");
     escutar();
@@ -56,6 +76,18 @@ bool miniServidor::escutar()
     return true;
 }
 
+QString miniServidor::endereco() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/%2/")
+        .arg(m_porta)
+        .arg(QString::fromLatin1(m_segredo));
+}
+
+QString miniServidor::pastaArquivos()
+{
+    return arquivoPrivado::pasta(QStringLiteral("googleearth"));
+}
+
 void miniServidor::tratarConexao()
 {
     VELTO_LOG(SDebug::Testes, " ** Nova conexao como MiniSercidor foi feita, tratará a conexão\n");
@@ -66,12 +98,71 @@ void miniServidor::tratarConexao()
     }
     VELTO_LOG(SDebug::Testes, " ** Cliente se conectou ao servidor\n");
     connect(conexao, &QTcpSocket::disconnected, conexao, &QObject::deleteLater);
-    if (conexao->write(resposta(montarKml())) == -1)
+    // Whoever opens connections and sends nothing holds a few sockets for a few seconds at most.
+    if (m_servidor->findChildren<QTcpSocket *>(QString(), Qt::FindDirectChildrenOnly).size()
+        > CONEXOES_MAXIMAS) {
+        conexao->abort();
+        conexao->deleteLater();
+        return;
+    }
+    QTimer::singleShot(ESPERA_PEDIDO_MS, conexao, &QTcpSocket::abort);
+    // Only the request line counts; it is answered as soon as it is complete.
+    auto lido = std::make_shared<QByteArray>();
+    const auto ler = [this, conexao, lido] {
+        *lido += conexao->read(TAMANHO_MAXIMO_PEDIDO + 1 - lido->size());
+        const int fim = lido->indexOf('\n');
+        if (fim < 0 && lido->size() <= TAMANHO_MAXIMO_PEDIDO)
+            return;
+        // The rest is read and dropped: closing with unread bytes would reset the connection
+        // under the answer.
+        disconnect(conexao, &QTcpSocket::readyRead, this, nullptr);
+        connect(conexao, &QTcpSocket::readyRead, conexao, &QTcpSocket::readAll);
+        conexao->readAll();
+        responder(conexao, fim < 0 ? QByteArray() : lido->left(fim));
+    };
+    connect(conexao, &QTcpSocket::readyRead, this, ler);
+    if (conexao->bytesAvailable() > 0)
+        ler();
+}
+
+void miniServidor::responder(QTcpSocket *conexao, const QByteArray &linhaPedido)
+{
+    if (!pedidoAutorizado(linhaPedido)) {
+        VELTO_LOG(SDebug::Erros, " pedido sem o segredo do feed recusado\n");
+        conexao->write(recusa());
+    } else if (conexao->write(resposta(documentoAtual())) == -1) {
         Notificador::critico(tr("Erro"), tr("Não foi possí\u00AD"
                                             "vel escrever resposta exata para o Google Earth"));
-    conexao->waitForBytesWritten(ESPERA_ESCRITA_MS);
+    }
     // Closing flushes what is still buffered before the connection goes.
     conexao->disconnectFromHost();
+}
+
+bool miniServidor::pedidoAutorizado(const QByteArray &linhaPedido) const
+{
+    const QList<QByteArray> partes = linhaPedido.trimmed().split(' ');
+    if (partes.size() != 3 || partes.at(0) != "GET")
+        return false;
+    QByteArray caminho = partes.at(1);
+    const int consulta = caminho.indexOf('?');
+    if (consulta >= 0)
+        caminho.truncate(consulta);
+    return iguaisEmTempoConstante(caminho, '/' + m_segredo + '/');
+}
+
+QString miniServidor::documentoAtual()
+{
+    // A build that took long waits longer for the next, so that a client polling in a loop
+    // leaves the GUI thread free at least two thirds of the time.
+    const qint64 intervalo = qMax<qint64>(INTERVALO_MINIMO_MS, 2 * m_duracaoMontagemMs);
+    if (m_idadeDocumento.isValid() && m_idadeDocumento.elapsed() < intervalo)
+        return m_documento;
+    QElapsedTimer montagem;
+    montagem.start();
+    m_documento = montarKml();
+    m_duracaoMontagemMs = montagem.elapsed();
+    m_idadeDocumento.start();
+    return m_documento;
 }
 
 QByteArray miniServidor::resposta(const QString &documento)
@@ -87,6 +178,12 @@ QByteArray miniServidor::resposta(const QString &documento)
     cabecalho += "Connection: Keep-Alive\r\n";
     cabecalho += "Content-type: text/kml\r\n\r\n";
     return cabecalho + corpo;
+}
+
+QByteArray miniServidor::recusa()
+{
+    return QByteArrayLiteral("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n"
+                             "Connection: close\r\n\r\n");
 }
 
 QString miniServidor::secaoCdata(const QString &texto)
@@ -108,8 +205,13 @@ QString miniServidor::numeroCoordenada(double valor)
 
 bool miniServidor::gravarIcone(const QString &pasta)
 {
-    QImage(QStringLiteral(":/main/imagens/") + QLatin1String(NOME_ICONE))
-        .save(pasta + QLatin1Char('/') + QLatin1String(NOME_ICONE));
+    if (pasta.isEmpty())
+        return true;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(QStringLiteral(":/main/imagens/") + QLatin1String(NOME_ICONE)).save(&buffer, "PNG");
+    arquivoPrivado::gravar(pasta + QLatin1Char('/') + QLatin1String(NOME_ICONE), png);
     return true;
 }
 
@@ -196,7 +298,7 @@ QString miniServidor::descricao(const dadosVeiculo &veiculo, const dadosCliente 
 QString miniServidor::montarKml()
 {
     VELTO_LOG(SDebug::Testes, "FUNCTION montaKml()\n");
-    const QString pasta = QDir::current().absolutePath();
+    const QString pasta = pastaArquivos();
     gravarIcone(pasta);
     QString kml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                  "<kml xmlns=\"http://earth.google.com/kml/2.2\">\n"
@@ -220,11 +322,9 @@ QString miniServidor::montarKml()
         kml += QStringLiteral("</Point>\n</Placemark>\n");
     }
     kml += QStringLiteral("</Document>\n</kml>\n");
-    m_arquivo->close();
-    if (m_arquivo->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_arquivo->write(kml.toUtf8());
-        m_arquivo->close();
-    }
+    if (!pasta.isEmpty())
+        arquivoPrivado::gravar(pasta + QLatin1Char('/') + QLatin1String(NOME_ARQUIVO),
+                               kml.toUtf8());
     return kml;
 }
 

@@ -1,22 +1,28 @@
 #pragma once
 
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
 
-class QFile;
 class QTcpServer;
+class QTcpSocket;
 class QWidget;
 class cliConf;
 class dadosCliente;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
 
-// The local KML feed that Google Earth polls on 127.0.0.1: every connection receives at once
-// one KML document with a placemark per vehicle at its last position, also written to
-// "veiculos.kml" in the working folder. It is never shown; the main window keeps one for the
-// whole run and asks it to listen again at each login.
+// The local KML feed that Google Earth polls on 127.0.0.1. Another account on the machine can
+// reach the port too, so the feed answers only a request for its secret path (which the
+// network-link file, readable by the user alone, carries) and refuses anything else with 403.
+// The document, one placemark per vehicle at its last position, is also written to
+// "veiculos.kml" in the user's private folder; building it reads the whole fleet on the GUI
+// thread, so it is rebuilt at most once a second (and never more than a third of the time) and
+// served from the copy in between. It is never shown; the main window keeps one for the whole
+// run and asks it to listen again at each login.
 class miniServidor : public QObject
 {
     Q_OBJECT
@@ -25,6 +31,12 @@ public:
     static constexpr uint32_t MODO_PORTA_CONFIGURADA = 1;
     static constexpr const char *NOME_ARQUIVO = "veiculos.kml";
     static constexpr const char *NOME_ICONE = "caminhao_laranja_24px.png";
+    // The shortest time between two builds of the document.
+    static constexpr int INTERVALO_MINIMO_MS = 1000;
+    // What a client may send before its request line ends, and for how long.
+    static constexpr int TAMANHO_MAXIMO_PEDIDO = 8192;
+    static constexpr int ESPERA_PEDIDO_MS = 5000;
+    static constexpr int CONEXOES_MAXIMAS = 16;
 
     miniServidor(QWidget *parent, cliConf *conf);
 
@@ -33,11 +45,18 @@ public:
     bool escutar();
     uint16_t getPorta() const { return m_porta; }
     void setPorta(uint16_t porta) { m_porta = porta; }
+    // The feed's address with its secret path, as the network-link file gives it.
+    QString endereco() const;
+    // The user's private folder of the feed's files (the document, its icon and the link
+    // file); empty when it cannot be had, and then nothing is written.
+    static QString pastaArquivos();
 
     QString montarKml();
     static bool gravarIcone(const QString &pasta);
     // The HTTP answer around a document.
     static QByteArray resposta(const QString &documento);
+    // The refusal of a request without the secret.
+    static QByteArray recusa();
     // A CDATA section holding any text: "]]>" inside it is split across two sections.
     static QString secaoCdata(const QString &texto);
     // A coordinate with the decimals it needs, to about a centimetre.
@@ -47,11 +66,18 @@ public slots:
     void tratarConexao();
 
 private:
+    void responder(QTcpSocket *conexao, const QByteArray &linhaPedido);
+    bool pedidoAutorizado(const QByteArray &linhaPedido) const;
+    // The document, rebuilt when the copy is older than the interval.
+    QString documentoAtual();
     QString descricao(const dadosVeiculo &veiculo, const dadosCliente &cliente,
                       const dadosVeiculo_posicao &posicao, int alertas) const;
 
     uint16_t m_porta = 0;
     cliConf *m_conf;
     QTcpServer *m_servidor;
-    QFile *m_arquivo;
+    const QByteArray m_segredo;
+    QString m_documento;
+    QElapsedTimer m_idadeDocumento;
+    qint64 m_duracaoMontagemMs = 0;
 };

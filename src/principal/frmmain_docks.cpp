@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
+#include "widgets/documentohtmlseguro.h"
 #include "widgets/scheckcoluna.h"
 #include "widgets/sdockwidget.h"
 
@@ -44,6 +45,8 @@ void frmMain::criarDockWindows()
     VELTO_LOG(SDebug::Testes, ">\n");
     auto *dockMensagensSistema = novaDock(tr("Mensagens do sistema"), "dockMensagensSistema", this);
     m_painelMensagens = new QTextBrowser(dockMensagensSistema);
+    // Server texts reach the panel; none may make it read a local file.
+    documentoHtmlSeguro::instalar(m_painelMensagens);
     dockMensagensSistema->setWidget(m_painelMensagens);
     mensagemNova(tr("Entrada no sistema"), true);
 

@@ -16,6 +16,7 @@
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
 #include "veiculo/frmveiculo.h"
+#include "widgets/documentohtmlseguro.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -262,7 +263,9 @@ void frmMain::mostrarPopup()
     // Stopped while a box is open, so that the next tick cannot open a second one.
     m_timerPopup->stop();
     while (!m_titulosPopup.isEmpty() && !m_textosPopup.isEmpty()) {
-        QMessageBox caixa(QMessageBox::Information, m_titulosPopup.first(), m_textosPopup.first(),
+        // The server's HTML, without what would make the box read a local file.
+        QMessageBox caixa(QMessageBox::Information, m_titulosPopup.first(),
+                          documentoHtmlSeguro::textoParaRotulo(m_textosPopup.first()),
                           QMessageBox::Ok, this);
         caixa.exec();
         m_titulosPopup.removeFirst();

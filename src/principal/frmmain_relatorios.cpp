@@ -6,6 +6,7 @@
 #include "principal/frmmain.h"
 #include "principal/relatoriohtml.h"
 #include "sessao/cliconf.h"
+#include "widgets/documentohtmlseguro.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -33,6 +34,8 @@ void frmMain::exibirRelatorio(const QString &titulo, const QString &html, bool m
     auto *texto = new QTextBrowser(&janela);
     texto->setObjectName(QStringLiteral("textoRelatorio"));
     texto->setReadOnly(true);
+    // The report is the server's HTML: it may name pictures, never local files.
+    documentoHtmlSeguro::instalar(texto);
     auto *layout = new QVBoxLayout(&janela);
     layout->addWidget(texto);
     QPushButton *botao;

@@ -11,6 +11,7 @@
 #include "veiculo/frmveiculo.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
@@ -95,11 +96,22 @@ void frmMain::chamarGoogleEarth()
         VELTO_LOG(SDebug::Metodos, "sem servidor local: nada a abrir\n");
         return;
     }
-    const QString documento = linkGoogleEarth::documento(m_miniServidor->getPorta(),
+    const QString documento = linkGoogleEarth::documento(m_miniServidor->endereco(),
                                                          m_frmConfig->getTempoUpdateGoogle());
-    VELTO_LOG(SDebug::Metodos, "Escreveu sKml inicial = %s\n", qPrintable(documento));
-    const QString arquivo = QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO);
-    linkGoogleEarth::gravar(arquivo, documento);
+    // The document carries the feed's secret: it is not logged, and it is written to the
+    // user's private folder, not the current directory.
+    VELTO_LOG(SDebug::Metodos, "Escreveu sKml inicial (%d bytes)\n", int(documento.size()));
+    const QString pasta = miniServidor::pastaArquivos();
+    if (pasta.isEmpty()) {
+        VELTO_LOG(SDebug::Erros, "sem pasta privada para o link do Google Earth\n");
+        return;
+    }
+    const QString arquivo
+        = QDir(pasta).filePath(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO));
+    if (!linkGoogleEarth::gravar(arquivo, documento)) {
+        VELTO_LOG(SDebug::Erros, "link do Google Earth não gravado\n");
+        return;
+    }
     const QFileInfo info(arquivo);
     VELTO_LOG(SDebug::Metodos, " Filename = %s\n", qPrintable(info.fileName()));
     VELTO_LOG(SDebug::Metodos, " absoluteFilePath = %s\n", qPrintable(info.absoluteFilePath()));

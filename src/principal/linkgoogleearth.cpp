@@ -1,6 +1,7 @@
 #include "principal/linkgoogleearth.h"
 
-#include <QFile>
+#include "comum/arquivoprivado.h"
+
 #include <QStringList>
 
 const char *const linkGoogleEarth::NOME_ARQUIVO = "posicao_veiculos.kml";
@@ -12,7 +13,7 @@ int linkGoogleEarth::intervaloSegundos(const QTime &atualizacao)
     return atualizacao.hour() * 3600 + atualizacao.minute() * 60 + atualizacao.second();
 }
 
-QString linkGoogleEarth::documento(uint16_t portaFeed, const QTime &atualizacao)
+QString linkGoogleEarth::documento(const QString &enderecoFeed, const QTime &atualizacao)
 {
     const QStringList linhas{
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
@@ -22,7 +23,7 @@ QString linkGoogleEarth::documento(uint16_t portaFeed, const QTime &atualizacao)
         QStringLiteral("<refreshVisibility>0</refreshVisibility>"),
         QStringLiteral("<flyToView>0</flyToView>"),
         QStringLiteral("<Link>"),
-        QStringLiteral("<href>http://127.0.0.1:%1/</href>").arg(portaFeed),
+        QStringLiteral("<href>") + enderecoFeed.toHtmlEscaped() + QStringLiteral("</href>"),
         QStringLiteral("<refreshMode>onInterval</refreshMode>"),
         QStringLiteral("<refreshInterval>%1</refreshInterval>").arg(intervaloSegundos(atualizacao)),
         QStringLiteral("<viewRefreshMode>never</viewRefreshMode>"),
@@ -35,11 +36,5 @@ QString linkGoogleEarth::documento(uint16_t portaFeed, const QTime &atualizacao)
 
 bool linkGoogleEarth::gravar(const QString &arquivo, const QString &documento)
 {
-    QFile saida(arquivo);
-    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = documento.toUtf8();
-    const bool escrito = saida.write(bytes) == bytes.size();
-    saida.close();
-    return escrito && saida.error() == QFileDevice::NoError;
+    return arquivoPrivado::gravar(arquivo, documento.toUtf8());
 }

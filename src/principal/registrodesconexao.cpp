@@ -1,5 +1,8 @@
 #include "principal/registrodesconexao.h"
 
+#include "comum/arquivoprivado.h"
+
+#include <QDir>
 #include <QFile>
 #include <QList>
 
@@ -73,7 +76,8 @@ QString registroDesconexao::nomeArquivo(const QString &login)
         if (caractereProibido(c))
             return QString();
     }
-    return login + QStringLiteral(".log");
+    const QString pasta = arquivoPrivado::pasta();
+    return pasta.isEmpty() ? QString() : QDir(pasta).filePath(login + QStringLiteral(".log"));
 }
 
 QByteArray registroDesconexao::montarLinha(const QString &usuario, const QString &login,
@@ -106,14 +110,7 @@ registroDesconexao::Registro registroDesconexao::interpretar(const QByteArray &l
 
 bool registroDesconexao::gravar(const QString &arquivo, const QByteArray &linha)
 {
-    if (arquivo.isEmpty())
-        return false;
-    QFile saida(arquivo);
-    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool escrito = saida.write(linha) == linha.size();
-    saida.close();
-    return escrito && saida.error() == QFileDevice::NoError;
+    return arquivoPrivado::gravar(arquivo, linha);
 }
 
 registroDesconexao::Registro registroDesconexao::ler(const QString &arquivo)

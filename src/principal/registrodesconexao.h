@@ -41,9 +41,9 @@ public:
     // The sum travels in 8 bits: anything above 255 is sent as 255.
     static uint8_t motivoEnviado(uint64_t soma);
 
-    // The login followed by ".log", in the working directory; empty when the login cannot
-    // name a file there (a separator, "..", a control character or a character that file
-    // systems refuse), in which case nothing is written or read.
+    // The login followed by ".log", in the user's private folder for the client's files;
+    // empty when the login cannot name a file there (a separator, "..", a control character
+    // or a character that file systems refuse), in which case nothing is written or read.
     static QString nomeArquivo(const QString &login);
 
     static QByteArray montarLinha(const QString &usuario, const QString &login,
@@ -52,7 +52,8 @@ public:
     // A line that does not split into exactly seven fields gives the empty record.
     static Registro interpretar(const QByteArray &linha);
 
-    // Replaces the file's content; false when it could not be written.
+    // Replaces the file's content, never through a link; false when it could not be
+    // written.
     static bool gravar(const QString &arquivo, const QByteArray &linha);
     // The record in the file, or the empty record when there is none.
     static Registro ler(const QString &arquivo);

@@ -5,6 +5,7 @@
 #include "monitor/tabelamonitor.h"
 #include "protocolo/comandos.h"
 #include "sessao/cliconf.h"
+#include "widgets/documentohtmlseguro.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -79,6 +80,8 @@ RelatorioPage::RelatorioPage(QWidget *parent, cliConf *conf)
 {
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    // The server's report pages may name pictures, never local files.
+    documentoHtmlSeguro::instalar(this);
     connect(this, &QTextBrowser::anchorClicked, this, &RelatorioPage::acceptNavigationRequest);
 }
 

@@ -6,6 +6,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/sinformacoesimagens.h"
 #include "sessao/ticketpedido.h"
+#include "widgets/documentohtmlseguro.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -36,6 +37,8 @@ frmRelatorioImagens::frmRelatorioImagens(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "frmRelatorioImagens::frmRelatorioImagens()\n");
     setupUi(this);
+    // The information panel shows the server's texts as HTML; it reads no local file.
+    documentoHtmlSeguro::instalar(tedtInformacao);
     chkCam[0] = chkCam1;
     chkCam[1] = chkCam2;
     chkCam[2] = chkCam3;

@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/documentohtmlseguro.h"
 #include "widgets/janelaguardada.h"
 
 #include <QDateTime>
@@ -66,6 +67,7 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget *parent, cliConf *conf)
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     m_texto->setReadOnly(true);
+    documentoHtmlSeguro::instalar(m_texto);
     // The table's 19 columns are narrower than their titles at the window's size: words stay
     // whole and the table scrolls sideways instead of breaking a title letter by letter.
     m_texto->setWordWrapMode(QTextOption::WordWrap);

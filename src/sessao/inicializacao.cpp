@@ -1,5 +1,6 @@
 #include "sessao/inicializacao.h"
 
+#include "comum/arquivoprivado.h"
 #include "comum/sdebug.h"
 #include "comum/versao.h"
 #include "sessao/cliconf.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
 #include <QWidget>
@@ -85,15 +87,13 @@ std::optional<int> Inicializacao::processarOpcoes(const QStringList &args, cliCo
     if (pos > 0) {
         if (pos + 1 < args.size())
             arquivoLog = args.at(pos + 1);
-        QFile arquivo(arquivoLog);
-        // An empty name cannot be opened; say so without asking the file engine.
-        const bool aberto
-            = !arquivoLog.isEmpty() && arquivo.open(QIODevice::WriteOnly | QIODevice::Text);
-        if (!aberto) {
-            const int erro = arquivoLog.isEmpty() ? static_cast<int>(QFileDevice::OpenError)
-                                                  : static_cast<int>(arquivo.error());
+        // Emptied as the logger will write it: a relative name in the user's private folder,
+        // never through a link, and only a file of the user's own.
+        QFile arquivo;
+        if (!arquivoPrivado::abrir(arquivo, arquivoPrivado::resolver(arquivoLog),
+                                   QIODevice::Truncate | QIODevice::Text)) {
             SDebug::imprimir(QCoreApplication::translate("QApplication", "Arquivo inválido."));
-            SDebug::imprimir(QString::number(erro));
+            SDebug::imprimir(QString::number(QFileDevice::OpenError));
             return 1;
         }
         arquivo.close();
@@ -104,6 +104,18 @@ std::optional<int> Inicializacao::processarOpcoes(const QStringList &args, cliCo
         conf.setPorta(args.at(pos + 1));
 
     return std::nullopt;
+}
+
+bool Inicializacao::protegerConfiguracao(const QSettings &settings)
+{
+    const QString arquivo = settings.fileName();
+    QFile restrito;
+    const bool ok = arquivoPrivado::criarPasta(QFileInfo(arquivo).absolutePath())
+                    && arquivoPrivado::abrir(restrito, arquivo, QIODevice::WriteOnly);
+    if (!ok)
+        VELTO_LOG(SDebug::Erros, "configuração não pôde ser protegida: %s\n",
+                  qUtf8Printable(arquivo));
+    return ok;
 }
 
 void Inicializacao::configurarProxyNavegador(QSettings &settings)

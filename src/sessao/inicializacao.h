@@ -33,6 +33,10 @@ public:
     static std::optional<int> processarOpcoes(const QStringList &argumentos, cliConf &conf,
                                               uint8_t &mascara, QString &arquivoLog);
 
+    // The settings hold the proxy's credentials and the operator's choices: their folder is
+    // made 0700 and their file 0600 (created empty if need be, so that every later save keeps
+    // that mode), neither through a link. False when they could not be made private.
+    static bool protegerConfiguracao(const QSettings &settings);
     // Passes an enabled proxy to the embedded browser engine; must run before QApplication.
     static void configurarProxyNavegador(QSettings &settings);
     // The proxy the browser engine goes through: the one on the engine's command line, else

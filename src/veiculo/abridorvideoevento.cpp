@@ -1,5 +1,6 @@
 #include "veiculo/abridorvideoevento.h"
 
+#include "comum/arquivoprivado.h"
 #include "comum/sdebug.h"
 #include "plataforma/navegadorpadrao.h"
 #include "plataforma/winhttphelper.h"
@@ -12,6 +13,8 @@
 #include <QUrl>
 #include <QUuid>
 #include <QWidget>
+
+#include <cerrno>
 
 namespace {
 
@@ -238,13 +241,23 @@ void abridorVideoEvento::fecharProgresso()
     progresso->deleteLater();
 }
 
+QString abridorVideoEvento::pastaArquivos()
+{
+    return arquivoPrivado::pasta(QStringLiteral("video"));
+}
+
 QString abridorVideoEvento::salvarPagina(const QByteArray &pagina, QString *erro)
 {
+    const QString pasta = pastaArquivos();
+    if (pasta.isEmpty()) {
+        *erro = qt_error_string(EACCES);
+        return QString();
+    }
     const QString caminho
-        = QDir(QDir::tempPath()).filePath(QStringLiteral("velto_video_%1.html").arg(novoUuid()));
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        *erro = arquivo.errorString();
+        = QDir(pasta).filePath(QStringLiteral("velto_video_%1.html").arg(novoUuid()));
+    QFile arquivo;
+    if (!arquivoPrivado::abrir(arquivo, caminho, QIODevice::Truncate | QIODevice::Text)) {
+        *erro = qt_error_string(errno);
         return QString();
     }
     paginasVideo.append(caminho);
@@ -272,8 +285,11 @@ bool abridorVideoEvento::abrirNavegadorApp(const QString &programa, const QStrin
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     cleanupFinishedBrowsers();
-    const QString pasta = QDir(QDir::tempPath()).absoluteFilePath(prefixoPerfil + novoUuid());
-    if (!QDir().mkpath(pasta))
+    const QString privada = pastaArquivos();
+    if (privada.isEmpty())
+        return false;
+    const QString pasta = QDir(privada).absoluteFilePath(prefixoPerfil + novoUuid());
+    if (!arquivoPrivado::criarPasta(pasta))
         return false;
     const QStringList todos
         = QStringList{QStringLiteral("--user-data-dir=%1").arg(pasta)} + argumentos;

@@ -13,13 +13,13 @@ class QWidget;
 class cliConf;
 
 // Opens the video of an occurrence: asks the video service for its viewer page with the
-// session's video token, saves the page in the temporary folder and shows it in a browser
-// window of its own. A stale token is renewed first through the session model, and the last
-// video asked for opens when the new token arrives (its owner forwards the session model's
-// sigVideoTokenAtualizado to onVideoTokenAtualizado). The page is fetched off the GUI thread
-// (it may take up to a minute), under a progress box whose "Cancelar" ends the wait. The pages
-// and the browsers' profile folders it made are removed when it is destroyed, that is when its
-// window goes.
+// session's video token, saves the page in the user's private folder (its signed links are
+// the operator's alone) and shows it in a browser window of its own. A stale token is renewed first
+// through the session model, and the last video asked for opens when the new token arrives (its
+// owner forwards the session model's sigVideoTokenAtualizado to onVideoTokenAtualizado). The page
+// is fetched off the GUI thread (it may take up to a minute), under a progress box whose "Cancelar"
+// ends the wait. The pages and the browsers' profile folders it made are removed when it is
+// destroyed, that is when its window goes.
 class abridorVideoEvento : public QObject
 {
     Q_OBJECT
@@ -47,6 +47,9 @@ public:
     bool getTokenVideoSolicitado() const { return tokenVideoSolicitado; }
     const QStringList &getPastasPerfilNavegador() const { return pastasPerfilNavegador; }
     const QStringList &getPaginasVideo() const { return paginasVideo; }
+    // Where the pages and the browsers' profile folders go: a folder only the user can enter;
+    // empty when it cannot be had, and then no page is saved.
+    static QString pastaArquivos();
 
 public slots:
     void onVideoTokenAtualizado();

@@ -2,17 +2,28 @@
 
 #include <QMessageBox>
 
-void NotificadorCaixas::notificar(Tipo tipo, const QString &titulo, const QString &texto)
+namespace {
+
+QMessageBox::Icon icone(Notificador::Tipo tipo)
 {
     switch (tipo) {
-    case Tipo::Informacao:
-        QMessageBox::information(nullptr, titulo, texto, QMessageBox::Ok);
-        break;
-    case Tipo::Aviso:
-        QMessageBox::warning(nullptr, titulo, texto, QMessageBox::Ok);
-        break;
-    case Tipo::Critico:
-        QMessageBox::critical(nullptr, titulo, texto, QMessageBox::Ok);
+    case Notificador::Tipo::Informacao:
+        return QMessageBox::Information;
+    case Notificador::Tipo::Aviso:
+        return QMessageBox::Warning;
+    case Notificador::Tipo::Critico:
         break;
     }
+    return QMessageBox::Critical;
+}
+
+} // namespace
+
+void NotificadorCaixas::notificar(Tipo tipo, const QString &titulo, const QString &texto)
+{
+    QMessageBox caixa(icone(tipo), titulo, texto, QMessageBox::Ok);
+    // Notices carry the server's texts and never markup: shown as they are, so that no tag in
+    // them can make the box read a local file.
+    caixa.setTextFormat(Qt::PlainText);
+    caixa.exec();
 }

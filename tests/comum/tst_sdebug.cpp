@@ -1,6 +1,9 @@
+#include "comum/arquivoprivado.h"
 #include "comum/sdebug.h"
 #include "suporte/executor.h"
+#include "suporte/privado.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -197,6 +200,57 @@ private slots:
         QCOMPARE(conteudo.contains("Debug bit  0(1)  ativo: Entrada e sa\xed\xad"
                                    "da"),
                  temCategoria1);
+        // Another account reads nothing of it.
+        QVERIFY(soDoUsuario(caminho));
+    }
+
+    // A link that another account planted where the log goes, before the start or between
+    // two lines: the file it points at is neither emptied nor written.
+    void naoSegueLink_data()
+    {
+        QTest::addColumn<bool>("antesDoInicio");
+        QTest::newRow("antes do inicio") << true;
+        QTest::newRow("entre linhas") << false;
+    }
+
+    void naoSegueLink()
+    {
+        QFETCH(bool, antesDoInicio);
+        QTemporaryDir dir;
+        const QString vitima = dir.filePath(QStringLiteral("vitima"));
+        QFile arquivoVitima(vitima);
+        QVERIFY(arquivoVitima.open(QIODevice::WriteOnly));
+        arquivoVitima.write("segredo");
+        arquivoVitima.close();
+        const QString caminho = dir.filePath(QStringLiteral("velto.log"));
+        if (antesDoInicio)
+            QVERIFY(QFile::link(vitima, caminho));
+        SDebug logger;
+        logger.iniciaDebug(SDebug::EscreverArquivo | SDebug::Metodos, caminho);
+        if (!antesDoInicio) {
+            QVERIFY(QFile::remove(caminho));
+            QVERIFY(QFile::link(vitima, caminho));
+        }
+        logger.log("src/l.cpp", "l", 1, SDebug::Metodos, "linha\n");
+        QCOMPARE(lerArquivo(vitima), QByteArray("segredo"));
+    }
+
+    // A relative name is kept in the user's private folder, not in the current directory.
+    void nomeRelativoNaPastaDoUsuario()
+    {
+        QTemporaryDir trabalho;
+        const QString anterior = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(trabalho.path()));
+        SDebug logger;
+        logger.iniciaDebug(SDebug::EscreverArquivo | SDebug::Metodos, QStringLiteral("rel.log"));
+        logger.log("src/r.cpp", "r", 1, SDebug::Metodos, "relativo\n");
+        QVERIFY(QDir::setCurrent(anterior));
+        QVERIFY(QDir(trabalho.path()).isEmpty());
+        const QString esperado = QDir(arquivoPrivado::pasta()).filePath(QStringLiteral("rel.log"));
+        QCOMPARE(logger.arquivo(), esperado);
+        QVERIFY(lerArquivo(esperado).contains("relativo\n"));
+        QVERIFY(soDoUsuario(esperado));
+        QVERIFY(QFile::remove(esperado));
     }
 
     void cabecalhoPerdidoQuandoFiltrado()

@@ -3,8 +3,10 @@
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
+#include "suporte/privado.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,6 +14,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
@@ -58,6 +61,19 @@ Resposta pedir(uint16_t porta, const QByteArray &pedido)
     }
     r.corpo = bruto.mid(fim + 4);
     return r;
+}
+
+// The secret path that the feed's address carries.
+QByteArray segredoDe(const miniServidor &feed)
+{
+    const QStringList partes = QUrl(feed.endereco()).path().split(QLatin1Char('/'));
+    return partes.value(1).toLatin1();
+}
+
+QString arquivoFeed()
+{
+    return QDir(miniServidor::pastaArquivos())
+        .filePath(QString::fromLatin1(miniServidor::NOME_ARQUIVO));
 }
 
 QString saidaDe(const QString &programa, const QStringList &argumentos, int *codigo = nullptr)
@@ -108,25 +124,47 @@ private slots:
         m_janela.reset();
         m_conf->finalizarBd();
         m_conf.reset();
+        QDir(miniServidor::pastaArquivos()).removeRecursively();
         QDir::setCurrent(m_anterior);
         m_pasta.reset();
     }
 
-    // Any request, or none at all, receives the whole answer; the file holds the body.
+    // Only a GET of the secret path is answered; anything else another account could send
+    // is refused with 403 and leaves no file. The answer's body is the private file's.
     void respostaHttp_data()
     {
         QTest::addColumn<QByteArray>("pedido");
-        QTest::newRow("get") << QByteArray("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-        QTest::newRow("outroCaminho") << QByteArray("POST /x HTTP/1.0\r\n\r\n");
-        QTest::newRow("nada") << QByteArray();
+        QTest::addColumn<bool>("atendido");
+        const QByteArray host = " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        QTest::newRow("segredo") << QByteArray("GET /%1/") + host << true;
+        QTest::newRow("segredoComConsulta") << QByteArray("GET /%1/?BBOX=1,2,3,4") + host << true;
+        QTest::newRow("raiz") << QByteArray("GET /") + host << false;
+        QTest::newRow("outroSegredo")
+            << QByteArray("GET /") + QByteArray(32, '0') + "/" + host << false;
+        QTest::newRow("metadeDoSegredo") << QByteArray("GET /%2/") + host << false;
+        QTest::newRow("segredoSemBarra") << QByteArray("GET /%1") + host << false;
+        QTest::newRow("post") << QByteArray("POST /%1/ HTTP/1.0\r\n\r\n") << false;
+        QTest::newRow("linhaSemFim")
+            << QByteArray(miniServidor::TAMANHO_MAXIMO_PEDIDO + 1, 'G') << false;
     }
 
     void respostaHttp()
     {
         QFETCH(QByteArray, pedido);
+        QFETCH(bool, atendido);
         miniServidor feed(m_janela.get(), m_conf.get());
         QVERIFY(feed.getPorta() != 0);
+        const QByteArray segredo = segredoDe(feed);
+        QCOMPARE(segredo.size(), 32);
+        pedido.replace("%1", segredo).replace("%2", segredo.left(16));
         const Resposta r = pedir(feed.getPorta(), pedido);
+        const QString arquivo = arquivoFeed();
+        if (!atendido) {
+            QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 403 Forbidden"));
+            QCOMPARE(r.corpo, QByteArray());
+            QVERIFY(!QFile::exists(arquivo));
+            return;
+        }
         QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
         QCOMPARE(r.cabecalhos.value("Server"), QByteArray("velto/2.2.4"));
         QCOMPARE(r.cabecalhos.value("Content-type"), QByteArray("text/kml"));
@@ -136,9 +174,61 @@ private slots:
                     .match(QString::fromLatin1(r.cabecalhos.value("Date")))
                     .hasMatch());
         QCOMPARE(r.cabecalhos.value("Content-Length").toInt(), r.corpo.size());
-        QFile arquivo(QString::fromLatin1(miniServidor::NOME_ARQUIVO));
-        QVERIFY(arquivo.open(QIODevice::ReadOnly));
-        QCOMPARE(arquivo.readAll(), r.corpo);
+        QFile lido(arquivo);
+        QVERIFY(lido.open(QIODevice::ReadOnly));
+        QCOMPARE(lido.readAll(), r.corpo);
+        // The user's alone, and nothing in the current directory.
+        QVERIFY(soDoUsuario(arquivo));
+        QVERIFY(soDoUsuario(miniServidor::pastaArquivos()));
+        QVERIFY(soDoUsuario(QDir(miniServidor::pastaArquivos())
+                                .filePath(QString::fromLatin1(miniServidor::NOME_ICONE))));
+        QVERIFY(QDir::current().isEmpty());
+    }
+
+    // Links that another account planted where the feed writes, in the private folder or in
+    // the current directory, are not followed: the files they point at stay as they were.
+    void naoSegueLinks()
+    {
+        QTemporaryDir outra;
+        QStringList vitimas;
+        const QStringList pastas{miniServidor::pastaArquivos(), QDir::currentPath()};
+        for (const QString &pasta : pastas) {
+            for (const char *nome : {miniServidor::NOME_ARQUIVO, miniServidor::NOME_ICONE}) {
+                const QString vitima = outra.filePath(QString::number(vitimas.size()));
+                QFile arquivo(vitima);
+                QVERIFY(arquivo.open(QIODevice::WriteOnly));
+                arquivo.write("segredo");
+                arquivo.close();
+                QVERIFY(QFile::link(vitima, QDir(pasta).filePath(QString::fromLatin1(nome))));
+                vitimas << vitima;
+            }
+        }
+        miniServidor feed(m_janela.get(), m_conf.get());
+        QCOMPARE(
+            pedir(feed.getPorta(), "GET /" + segredoDe(feed) + "/ HTTP/1.1\r\n\r\n").statusLine,
+            QByteArray("HTTP/1.1 200 OK"));
+        for (const QString &vitima : qAsConst(vitimas)) {
+            QFile arquivo(vitima);
+            QVERIFY(arquivo.open(QIODevice::ReadOnly));
+            QCOMPARE(arquivo.readAll(), QByteArray("segredo"));
+        }
+    }
+
+    // Requests in a loop cost one build a second: in between, the copy is served, and a
+    // change of the store shows once the interval has passed.
+    void copiaEntreMontagens()
+    {
+        miniServidor feed(m_janela.get(), m_conf.get());
+        const QByteArray pedido = "GET /" + segredoDe(feed) + "/ HTTP/1.1\r\n\r\n";
+        const QByteArray primeiro = pedir(feed.getPorta(), pedido).corpo;
+        QVERIFY(primeiro.contains("ABC1234"));
+        m_conf->insVeiculo(registrosMapa::veiculo(3, 0, QStringLiteral("NOV0003")));
+        QElapsedTimer relogio;
+        relogio.start();
+        const QByteArray segundo = pedir(feed.getPorta(), pedido).corpo;
+        if (relogio.elapsed() < miniServidor::INTERVALO_MINIMO_MS)
+            QCOMPARE(segundo, primeiro);
+        QTRY_VERIFY_WITH_TIMEOUT(pedir(feed.getPorta(), pedido).corpo.contains("NOV0003"), 10000);
     }
 
     // Well-formed for xmllint, two placemarks for ogrinfo, and "]]>" in the store's texts
@@ -146,9 +236,9 @@ private slots:
     void lidoPorXmllintEOgrinfo()
     {
         miniServidor feed(m_janela.get(), m_conf.get());
-        const Resposta r = pedir(feed.getPorta(), QByteArray());
+        const Resposta r = pedir(feed.getPorta(), "GET /" + segredoDe(feed) + "/ HTTP/1.1\r\n\r\n");
         QVERIFY(r.corpo.contains("XYZ]]"));
-        const QString arquivo = QString::fromLatin1(miniServidor::NOME_ARQUIVO);
+        const QString arquivo = arquivoFeed();
         int codigo = -1;
         const QString lint
             = saidaDe(QStringLiteral("xmllint"), {QStringLiteral("--noout"), arquivo}, &codigo);
@@ -260,7 +350,8 @@ private slots:
         QVERIFY(feed.escutar());
         QCOMPARE(feed.getPorta(), porta);
         QCOMPARE(gravador.quantidade(), 0);
-        QCOMPARE(pedir(porta, QByteArray()).statusLine, QByteArray("HTTP/1.1 200 OK"));
+        QCOMPARE(pedir(porta, "GET /" + segredoDe(feed) + "/ HTTP/1.1\r\n\r\n").statusLine,
+                 QByteArray("HTTP/1.1 200 OK"));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "suporte/executor.h"
 #include "suporte/navegadorfalso.h"
 #include "suporte/paginavideo.h"
+#include "suporte/privado.h"
 #include "suporte/pulsolaco.h"
 #include "suporte/respondedordialogos.h"
 #include "veiculo/abridorvideoevento.h"
@@ -62,7 +63,8 @@ private:
     QString endpoint() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_pagina.porta()); }
     QStringList arquivos(const QString &filtro) const
     {
-        return QDir(m_temporaria->path()).entryList({filtro}, QDir::Files | QDir::Dirs);
+        return QDir(abridorVideoEvento::pastaArquivos())
+            .entryList({filtro}, QDir::Files | QDir::Dirs);
     }
     QStringList avisos() const;
 
@@ -170,7 +172,7 @@ void TesteVideoGrade::videoDisponivelAbrePagina()
     const QStringList paginas = arquivos(QStringLiteral("velto_video_*.html"));
     QCOMPARE(paginas.size(), 1);
     QVERIFY(QUuid::fromString(paginas.at(0).mid(12, 36)).isNull() == false);
-    const QString pagina = QDir(m_temporaria->path()).filePath(paginas.at(0));
+    const QString pagina = QDir(abridorVideoEvento::pastaArquivos()).filePath(paginas.at(0));
     QFile arquivo(pagina);
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
     QVERIFY(arquivo.readAll().contains("PATH /video_viewer/77"));
@@ -180,7 +182,7 @@ void TesteVideoGrade::videoDisponivelAbrePagina()
     QCOMPARE(inicios.at(0).programa, QStringLiteral("chromium"));
     const QStringList perfis = arquivos(QStringLiteral("tm_browser_*"));
     QCOMPARE(perfis.size(), 1);
-    const QString perfil = QDir(m_temporaria->path()).absoluteFilePath(perfis.at(0));
+    const QString perfil = QDir(abridorVideoEvento::pastaArquivos()).absoluteFilePath(perfis.at(0));
     QCOMPARE(
         inicios.at(0).argumentos,
         QStringList({QStringLiteral("--user-data-dir=") + perfil,
@@ -193,6 +195,15 @@ void TesteVideoGrade::videoDisponivelAbrePagina()
                      "SigninReauthNotifications",
                      "--inprivate"}));
     QVERIFY(inicios.at(0).argumentos.at(1).startsWith(QLatin1String("--app=file:///")));
+    // The page's signed links and the browser's profile are the operator's alone, and nothing
+    // is left in the shared temporary folder.
+    QVERIFY(soDoUsuario(pagina));
+    QVERIFY(soDoUsuario(perfil));
+    QVERIFY(soDoUsuario(abridorVideoEvento::pastaArquivos()));
+    QVERIFY(QDir(m_temporaria->path())
+                .entryList({QStringLiteral("velto_video_*"), QStringLiteral("tm_browser_*")},
+                           QDir::Files | QDir::Dirs)
+                .isEmpty());
     QVERIFY(avisos().isEmpty());
     // The token reaches the service only.
     QVERIFY(log.texto().contains(QStringLiteral("/video_viewer/77")));
@@ -373,7 +384,7 @@ void TesteVideoGrade::paginaDeErroMostrada()
     clicarVideo(QStringLiteral("videoevento://77"));
     const QStringList paginas = arquivos(QStringLiteral("velto_video_*.html"));
     QCOMPARE(paginas.size(), 1);
-    QFile arquivo(QDir(m_temporaria->path()).filePath(paginas.at(0)));
+    QFile arquivo(QDir(abridorVideoEvento::pastaArquivos()).filePath(paginas.at(0)));
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
     QCOMPARE(arquivo.readAll(), QByteArray("<html><body>erro 404</body></html>"));
     QCOMPARE(m_navegador->inicios().size(), 1);
@@ -391,7 +402,8 @@ void TesteVideoGrade::semNavegadorUsaODesktop()
     clicarVideo(QStringLiteral("videoevento://77"));
     const QStringList paginas = arquivos(QStringLiteral("velto_video_*.html"));
     QCOMPARE(paginas.size(), 1);
-    const QUrl pagina = QUrl::fromLocalFile(QDir(m_temporaria->path()).filePath(paginas.at(0)));
+    const QUrl pagina
+        = QUrl::fromLocalFile(QDir(abridorVideoEvento::pastaArquivos()).filePath(paginas.at(0)));
     QCOMPARE(m_navegador->abertosNoSistema(), QList<QUrl>{pagina});
     QVERIFY(arquivos(QStringLiteral("tm_browser_*")).isEmpty());
 

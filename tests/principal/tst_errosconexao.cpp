@@ -1,3 +1,4 @@
+#include "comum/arquivoprivado.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
 #include "principal/operadorlogin.h"
@@ -38,9 +39,15 @@ quint16 portaFechada()
     return servidor.serverPort();
 }
 
-QByteArray conteudo(const QString &arquivo)
+// A disconnection log, in the user's private folder where the client keeps it.
+QString arquivoLog(const QString &nome)
 {
-    QFile entrada(arquivo);
+    return QDir(arquivoPrivado::pasta()).filePath(nome);
+}
+
+QByteArray conteudo(const QString &nome)
+{
+    QFile entrada(arquivoLog(nome));
     return entrada.open(QIODevice::ReadOnly) ? entrada.readAll() : QByteArray();
 }
 
@@ -93,6 +100,8 @@ private slots:
         QVERIFY(!linhas.contains(QStringLiteral("Login cancelado")));
 
         const QByteArray linha = conteudo(QStringLiteral("demo.log"));
+        // Never in the current directory, which another account may share.
+        QVERIFY(QDir::current().entryList({QStringLiteral("*.log")}, QDir::Files).isEmpty());
         QVERIFY(!linha.contains('\n'));
         QVERIFY(linha.endsWith('|'));
         const QList<QByteArray> campos = linha.split('|');
@@ -144,7 +153,7 @@ private slots:
     void somaGrandeEnviadaSaturada()
     {
         sair();
-        QFile arquivo(QStringLiteral("demo.log"));
+        QFile arquivo(arquivoLog(QStringLiteral("demo.log")));
         QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
         arquivo.write("operador|demo|1|2|2024-01-01 00:00|260|");
         arquivo.close();
@@ -317,7 +326,7 @@ private slots:
         frmMain janela(&conf, qApp);
         QSignalSpy enviado(&janela, &frmMain::logDesconexao);
         janela.loginErroRec(QAbstractSocket::RemoteHostClosedError);
-        QVERIFY(!QFile::exists(QStringLiteral("desligado.log")));
+        QVERIFY(!QFile::exists(arquivoLog(QStringLiteral("desligado.log"))));
         janela.loginFinalizado(true);
         QCOMPARE(enviado.count(), 0);
     }

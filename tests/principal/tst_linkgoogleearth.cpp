@@ -1,5 +1,6 @@
 #include "principal/linkgoogleearth.h"
 #include "suporte/executor.h"
+#include "suporte/privado.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,14 +20,16 @@ private slots:
                                                 "<refreshVisibility>0</refreshVisibility>\n"
                                                 "<flyToView>0</flyToView>\n"
                                                 "<Link>\n"
-                                                "<href>http://127.0.0.1:8090/</href>\n"
+                                                "<href>http://127.0.0.1:8090/0123abcd/</href>\n"
                                                 "<refreshMode>onInterval</refreshMode>\n"
                                                 "<refreshInterval>90</refreshInterval>\n"
                                                 "<viewRefreshMode>never</viewRefreshMode>\n"
                                                 "</Link>\n"
                                                 "</NetworkLink>\n"
                                                 "</kml>\n");
-        QCOMPARE(linkGoogleEarth::documento(8090, QTime(0, 1, 30)), esperado);
+        QCOMPARE(linkGoogleEarth::documento(QStringLiteral("http://127.0.0.1:8090/0123abcd/"),
+                                            QTime(0, 1, 30)),
+                 esperado);
     }
 
     void intervalo_data()
@@ -45,7 +48,7 @@ private slots:
         QFETCH(int, segundos);
         QCOMPARE(linkGoogleEarth::intervaloSegundos(atualizacao), segundos);
         QVERIFY(
-            linkGoogleEarth::documento(1, atualizacao)
+            linkGoogleEarth::documento(QStringLiteral("http://127.0.0.1:1/a/"), atualizacao)
                 .contains(QStringLiteral("<refreshInterval>%1</refreshInterval>").arg(segundos)));
     }
 
@@ -55,14 +58,17 @@ private slots:
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO));
         QVERIFY(linkGoogleEarth::gravar(arquivo, QString(5000, QLatin1Char('x'))));
-        const QString documento = linkGoogleEarth::documento(8090, QTime(0, 0, 10));
+        const QString documento = linkGoogleEarth::documento(
+            QStringLiteral("http://127.0.0.1:8090/a/"), QTime(0, 0, 10));
         QVERIFY(linkGoogleEarth::gravar(arquivo, documento));
         QFile lido(arquivo);
         QVERIFY(lido.open(QIODevice::ReadOnly));
         const QByteArray bytes = lido.readAll();
         QCOMPARE(bytes, documento.toUtf8());
-        QVERIFY(bytes.contains("Posi\xc3\xa7\xc3\xa3o dos ve\xc3\xad\xc2\xad"
-                               "culos"));
+        QVERIFY(
+            bytes.contains("Posi\xc3\xa7\xc3\xa3o dos ve\xc3\xad\xc2\xad"
+                           "culos")); // It carries the feed's secret: readable by the user alone.
+        QVERIFY(soDoUsuario(arquivo));
     }
 };
 

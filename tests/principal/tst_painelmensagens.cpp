@@ -11,10 +11,13 @@
 #include "veiculo/frmveiculo.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -301,6 +304,29 @@ private slots:
         QCOMPARE(abertas, (QList<int>{1, 1}));
         QVERIFY(m_objetos->timerPopup()->isActive());
         QCOMPARE(m_objetos->timerPopup()->interval(), 1000);
+    }
+
+    // A pop-up's HTML that names a local picture does not make its box read the file.
+    void popupNaoLeArquivoLocal()
+    {
+        QTemporaryDir pasta;
+        const QString plantada = pasta.filePath(QStringLiteral("plantada.png"));
+        QImage imagem(400, 300, QImage::Format_RGB32);
+        imagem.fill(Qt::red);
+        QVERIFY(imagem.save(plantada));
+        int largura = -1;
+        m_respondedor->responder(QStringLiteral("Imagem"), QStringLiteral("OK"), [&largura] {
+            const auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (const auto *rotulo
+                = caixa ? caixa->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")) : nullptr)
+                largura = rotulo->sizeHint().width();
+        });
+        emit m_objetos->obj<comandos>()->novoEvento(
+            8, {QStringLiteral("Imagem"),
+                QStringLiteral("antes<img src=\"%1\">depois").arg(plantada)});
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, 3000);
+        QVERIFY(largura >= 0);
+        QVERIFY2(largura < 400, qPrintable(QString::number(largura)));
     }
 
     void progresso()

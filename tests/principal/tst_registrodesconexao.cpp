@@ -1,5 +1,7 @@
+#include "comum/arquivoprivado.h"
 #include "principal/registrodesconexao.h"
 #include "suporte/executor.h"
+#include "suporte/privado.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +86,35 @@ private slots:
     {
         QFETCH(QString, login);
         QFETCH(QString, nome);
-        QCOMPARE(registroDesconexao::nomeArquivo(login), nome);
+        // In the user's private folder, whatever the current directory.
+        const QString esperado
+            = nome.isEmpty() ? QString() : QDir(arquivoPrivado::pasta()).filePath(nome);
+        QCOMPARE(registroDesconexao::nomeArquivo(login), esperado);
+    }
+
+    // Another account that could plant a link where the log goes does not get the operator's
+    // file emptied and rewritten; what is written is the user's alone.
+    void naoSegueLinkEPrivado()
+    {
+        QTemporaryDir outra;
+        const QString vitima = outra.filePath(QStringLiteral("vitima"));
+        QFile arquivoVitima(vitima);
+        QVERIFY(arquivoVitima.open(QIODevice::WriteOnly));
+        arquivoVitima.write("segredo");
+        arquivoVitima.close();
+        const QString arquivo = registroDesconexao::nomeArquivo(QStringLiteral("alvo"));
+        QVERIFY(!arquivo.isEmpty());
+        QFile::remove(arquivo);
+        QVERIFY(QFile::link(vitima, arquivo));
+        QVERIFY(!registroDesconexao::gravar(arquivo, QByteArray("u|alvo|1|2|d|4|")));
+        QVERIFY(arquivoVitima.open(QIODevice::ReadOnly));
+        QCOMPARE(arquivoVitima.readAll(), QByteArray("segredo"));
+        QVERIFY(QFile::remove(arquivo));
+
+        QVERIFY(registroDesconexao::gravar(arquivo, QByteArray("u|alvo|1|2|d|4|")));
+        QVERIFY(soDoUsuario(arquivo));
+        QVERIFY(soDoUsuario(QFileInfo(arquivo).absolutePath()));
+        QVERIFY(QFile::remove(arquivo));
     }
 
     void linhaLatin1ComSeteCampos()

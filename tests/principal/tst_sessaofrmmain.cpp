@@ -1,8 +1,9 @@
 #include "admin/frmconfig.h"
+#include "comum/arquivoprivado.h"
+#include "mapa/miniservidor.h"
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
-#include "mapa/miniservidor.h"
 #include "principal/linkgoogleearth.h"
 #include "principal/objetosjanela.h"
 #include "principal/operadorlogin.h"
@@ -14,6 +15,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
 #include "suporte/executor.h"
+#include "suporte/privado.h"
 #include "suporte/respondedordialogos.h"
 #include "veiculo/frmveiculo.h"
 
@@ -82,6 +84,13 @@ QStringList idsRelatorios(const QMenu *menu)
     return ids;
 }
 
+// The network-link file that the main window writes for Google Earth.
+QString arquivoLink()
+{
+    return QDir(miniServidor::pastaArquivos())
+        .filePath(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO));
+}
+
 } // namespace
 
 // The main window's session: cancels, refusals, configuration mode, the registers and report
@@ -133,7 +142,8 @@ private slots:
         QCOMPARE(painel::linhas(*m_janela).value(0), QStringLiteral("Login cancelado"));
         QVERIFY(!painel::negrito(*m_janela, QStringLiteral("Login cancelado")));
         QVERIFY(!progresso->isVisible());
-        QVERIFY(!QFile::exists(QStringLiteral("cancela.log")));
+        QVERIFY(
+            !QFile::exists(QDir(arquivoPrivado::pasta()).filePath(QStringLiteral("cancela.log"))));
 
         const QString rotulo = progresso->labelText();
         m_janela->loginProgresso(3, 7, QStringLiteral("Obtendo dados: Veículos"));
@@ -187,7 +197,9 @@ private slots:
         const QStringList linhas = painel::linhas(*m_janela);
         QCOMPARE(linhas.value(0), QStringLiteral("Login recusado"));
         QVERIFY(!linhas.contains(QStringLiteral("Login cancelado")));
-        QVERIFY(QFile::exists(QStringLiteral("recusa.log")));
+        // The disconnection log, in the user's private folder.
+        QVERIFY(
+            QFile::exists(QDir(arquivoPrivado::pasta()).filePath(QStringLiteral("recusa.log"))));
     }
 
     // Configuration mode: its notice, no settings, the reduced report menu, no chat, and the
@@ -353,9 +365,9 @@ private slots:
         abridorUrls abridor;
         SemLogin semLogin;
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        QFile::remove(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO));
+        QFile::remove(arquivoLink());
         m_janela->chamarGoogleEarth();
-        QVERIFY(!QFile::exists(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO)));
+        QVERIFY(!QFile::exists(arquivoLink()));
         QVERIFY(abridor.abertas.isEmpty());
     }
 
@@ -367,8 +379,10 @@ private slots:
         entrarSemJanelaDeLogin();
         m_janela->findChild<frmConfig *>()->setTempoUpdateGoogle(QTime(0, 1, 30));
         m_janela->chamarGoogleEarth();
-        const QString arquivo
-            = QDir::current().absoluteFilePath(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO));
+        // In the user's private folder, readable by them alone: it carries the feed's secret.
+        const QString arquivo = arquivoLink();
+        QVERIFY(soDoUsuario(arquivo));
+        QVERIFY(!QFile::exists(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO)));
         QFile lido(arquivo);
         QVERIFY(lido.open(QIODevice::ReadOnly));
         // The link points at the port the feed listens on: any free one unless fixed.
@@ -376,7 +390,9 @@ private slots:
         QVERIFY(feed);
         QVERIFY(feed->getPorta() != 0);
         QCOMPARE(lido.readAll(),
-                 linkGoogleEarth::documento(feed->getPorta(), QTime(0, 1, 30)).toUtf8());
+                 linkGoogleEarth::documento(feed->endereco(), QTime(0, 1, 30)).toUtf8());
+        QVERIFY(feed->endereco().startsWith(
+            QStringLiteral("http://127.0.0.1:%1/").arg(feed->getPorta())));
         QCOMPARE(abridor.abertas, QList<QUrl>{QUrl::fromLocalFile(arquivo)});
     }
 

@@ -3,8 +3,11 @@
 #include "sessao/tradutor.h"
 #include "suporte/caminhos.h"
 #include "suporte/executor.h"
+#include "suporte/privado.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QNetworkProxy>
 #include <QProcess>
@@ -13,6 +16,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,8 +31,10 @@ struct Saida
 
 // Runs the real program with offscreen graphics, an empty settings folder and a terminal of
 // the given locale.
+// With 'peloPath' the program is started by its bare name, found on PATH, as a shell would
+// start it.
 Saida executarPrograma(const QStringList &argumentos, const QString &diretorio,
-                       const QString &locale = QStringLiteral("C.UTF-8"))
+                       const QString &locale = QStringLiteral("C.UTF-8"), bool peloPath = false)
 {
     QProcess processo;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -36,7 +44,15 @@ Saida executarPrograma(const QStringList &argumentos, const QString &diretorio,
     ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), diretorio);
     processo.setProcessEnvironment(ambiente);
     processo.setWorkingDirectory(diretorio);
-    processo.start(QStringLiteral(VELTO_PROGRAMA), argumentos);
+    const QFileInfo programa(QStringLiteral(VELTO_PROGRAMA));
+    if (peloPath)
+        processo.start(QStringLiteral("/usr/bin/env"),
+                       QStringList{QStringLiteral("PATH=") + programa.absolutePath()
+                                       + QLatin1Char(':') + ambiente.value(QStringLiteral("PATH")),
+                                   programa.fileName()}
+                           + argumentos);
+    else
+        processo.start(programa.absoluteFilePath(), argumentos);
     if (!processo.waitForFinished(30000))
         return {};
     return {processo.exitCode(), processo.readAllStandardError(), processo.readAllStandardOutput()};
@@ -80,6 +96,74 @@ private slots:
         QCOMPARE(saida.erro, erro);
         // No debug line without a debug mask.
         QCOMPARE(saida.saida, QByteArray());
+    }
+
+    // The settings hold the proxy's password and the operator's choices. Left readable by
+    // others by an earlier start, or not there yet, they are the user's alone once the program
+    // has started, with their content kept.
+    void configuracaoPrivada_data()
+    {
+        QTest::addColumn<bool>("existente");
+        QTest::newRow("existente legivel por outros") << true;
+        QTest::newRow("primeira execucao") << false;
+    }
+
+    void configuracaoPrivada()
+    {
+        QFETCH(bool, existente);
+        QTemporaryDir dir;
+        const QString pasta = dir.filePath(QStringLiteral("Vondreli"));
+        const QString arquivo = QDir(pasta).filePath(QStringLiteral("rutaplena.conf"));
+        const QByteArray conteudo("[janProxy]\nhost=proxy.local\n");
+        if (existente) {
+            QVERIFY(QDir().mkpath(pasta));
+            QFile escrito(arquivo);
+            QVERIFY(escrito.open(QIODevice::WriteOnly));
+            escrito.write(conteudo);
+            escrito.close();
+            const auto todos = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                               | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+            QVERIFY(QFile::setPermissions(arquivo, todos));
+            QVERIFY(QFile::setPermissions(pasta, todos | QFileDevice::ExeOwner
+                                                     | QFileDevice::ExeGroup
+                                                     | QFileDevice::ExeOther));
+        }
+        QCOMPARE(executarPrograma({"--versao"}, dir.path()).codigo, 0);
+        QVERIFY(soDoUsuario(pasta));
+        QVERIFY(soDoUsuario(arquivo));
+        QFile lido(arquivo);
+        QVERIFY(lido.open(QIODevice::ReadOnly));
+        QCOMPARE(lido.readAll(), existente ? conteudo : QByteArray());
+    }
+
+    // Started by its bare name from PATH, the program searches no folder of the current
+    // directory for plug-ins, not even one named like itself that another account made there:
+    // none of those folders is opened (inotify sees every opening of a watched folder).
+    void pluginsNaoVemDoDiretorioAtual()
+    {
+        QTemporaryDir dir;
+        const QString nome = QFileInfo(QStringLiteral(VELTO_PROGRAMA)).fileName();
+        const int observador = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(observador >= 0);
+        QStringList plantadas;
+        for (const char *sub : {"", "/imageformats", "/platforms", "/plugins/imageformats"}) {
+            plantadas << dir.filePath(nome + QLatin1String(sub));
+            QVERIFY(QDir().mkpath(plantadas.last()));
+            QVERIFY(::inotify_add_watch(observador, QFile::encodeName(plantadas.last()).constData(),
+                                        IN_OPEN)
+                    >= 0);
+        }
+        const Saida saida
+            = executarPrograma({"--versao"}, dir.path(), QStringLiteral("C.UTF-8"), true);
+        char eventos[4096];
+        const ssize_t lidos = ::read(observador, eventos, sizeof eventos);
+        // The watch itself works: listing a planted folder here is seen.
+        QDir(plantadas.last()).entryList();
+        const ssize_t depois = ::read(observador, eventos, sizeof eventos);
+        ::close(observador);
+        QCOMPARE(saida.codigo, 0);
+        QVERIFY2(lidos <= 0, "the program opened a folder of the current directory");
+        QVERIFY(depois > 0);
     }
 
     void ajudaTemHifenSuaveENaoExecutaDebug()
@@ -163,6 +247,27 @@ private slots:
                      .has_value());
         QCOMPARE(QFileInfo(caminho).size(), 0);
         QCOMPARE(log, caminho);
+        QVERIFY(soDoUsuario(caminho));
+    }
+
+    // A link that another account planted under the log's name is refused, and the file it
+    // points at is not emptied.
+    void arquivoDeLogNaoSegueLink()
+    {
+        QTemporaryDir dir;
+        const QString vitima = dir.filePath(QStringLiteral("vitima"));
+        QFile arquivo(vitima);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("segredo");
+        arquivo.close();
+        const QString caminho = dir.filePath(QStringLiteral("log.txt"));
+        QVERIFY(QFile::link(vitima, caminho));
+        cliConf conf;
+        uint8_t mascara = 0;
+        QString log;
+        QCOMPARE(Inicializacao::processarOpcoes({"velto", "-a", caminho}, conf, mascara, log),
+                 std::optional<int>(1));
+        QCOMPARE(QFileInfo(vitima).size(), qint64(7));
     }
 
     void proxyDoNavegador_data()

@@ -17,6 +17,7 @@ struct CaixaVista
     Qt::WindowModality modalidade = Qt::NonModal;
     bool semPai = false;
     int botoes = 0;
+    Qt::TextFormat formato = Qt::AutoText;
 };
 
 // Reads the message box that the notice opens, then presses its OK button.
@@ -31,7 +32,8 @@ void lerEFecharCaixa(CaixaVista &vista, bool &aberta)
                  caixa->icon(),
                  caixa->windowModality(),
                  caixa->parentWidget() == nullptr,
-                 int(caixa->buttons().size())};
+                 int(caixa->buttons().size()),
+                 caixa->textFormat()};
         aberta = true;
         if (QAbstractButton *ok = caixa->button(QMessageBox::Ok))
             ok->click();
@@ -81,6 +83,8 @@ private slots:
         QCOMPARE(vista.modalidade, Qt::ApplicationModal);
         QVERIFY(vista.semPai);
         QCOMPARE(vista.botoes, 1);
+        // A server's text is never taken for HTML, which could make the box read local files.
+        QCOMPARE(vista.formato, Qt::PlainText);
         QVERIFY(!QApplication::activeModalWidget());
     }
 };

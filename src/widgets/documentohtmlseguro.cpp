@@ -1,0 +1,128 @@
+#include "widgets/documentohtmlseguro.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTextEdit>
+#include <QTextFormat>
+#include <QUrl>
+#include <QVector>
+
+namespace {
+
+// What a "data:" URL carries, when it is well formed and within the size.
+bool lerDados(const QUrl &nome, QByteArray *bytes)
+{
+    const QByteArray corpo = nome.path(QUrl::FullyEncoded).toLatin1();
+    // Base64 grows by a third: a longer text cannot decode within the size.
+    if (corpo.size() > documentoHtmlSeguro::BYTES_MAXIMOS / 3 * 4 + 256)
+        return false;
+    const int virgula = corpo.indexOf(',');
+    if (virgula < 0)
+        return false;
+    const QByteArray dados = QByteArray::fromPercentEncoding(corpo.mid(virgula + 1));
+    *bytes = corpo.left(virgula).endsWith(";base64") ? QByteArray::fromBase64(dados) : dados;
+    return bytes->size() <= documentoHtmlSeguro::BYTES_MAXIMOS;
+}
+
+// One of the program's own resources, within the size.
+bool lerRecurso(const QUrl &nome, QByteArray *bytes)
+{
+    // ":/x" has no scheme: QUrl keeps it whole as its path (and calls the URL invalid).
+    const QString esquema = nome.scheme();
+    const QString caminho = esquema.compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0
+                                ? QLatin1Char(':') + nome.path()
+                                : (esquema.isEmpty() ? nome.path() : QString());
+    if (!caminho.startsWith(QLatin1String(":/")))
+        return false;
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly) || arquivo.size() > documentoHtmlSeguro::BYTES_MAXIMOS)
+        return false;
+    *bytes = arquivo.readAll();
+    return true;
+}
+
+// The picture, when its declared size is known and within the limits before it is decoded.
+QImage decodificar(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader leitor(&buffer);
+    const QSize tamanho = leitor.size();
+    if (!tamanho.isValid() || tamanho.width() > documentoHtmlSeguro::LADO_MAXIMO
+        || tamanho.height() > documentoHtmlSeguro::LADO_MAXIMO
+        || qint64(tamanho.width()) * tamanho.height() > documentoHtmlSeguro::PIXELS_MAXIMOS)
+        return QImage();
+    return leitor.read();
+}
+
+QVariant carregarPermitido(int tipo, const QUrl &nome)
+{
+    QByteArray bytes;
+    const bool dados = nome.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0;
+    if (!(dados ? lerDados(nome, &bytes) : lerRecurso(nome, &bytes)))
+        return QVariant();
+    if (tipo == QTextDocument::ImageResource) {
+        const QImage imagem = decodificar(bytes);
+        return imagem.isNull() ? QVariant() : QVariant::fromValue(imagem);
+    }
+    if (tipo == QTextDocument::StyleSheetResource)
+        return QString::fromUtf8(bytes);
+    return bytes;
+}
+
+// Drawn for a refused picture. Without one, Qt's picture handler would try the name as a
+// local file of its own accord.
+QImage pontoEmBranco()
+{
+    QImage ponto(1, 1, QImage::Format_ARGB32);
+    ponto.fill(Qt::transparent);
+    return ponto;
+}
+
+} // namespace
+
+documentoHtmlSeguro::documentoHtmlSeguro(QObject *parent)
+    : QTextDocument(parent)
+{}
+
+QVariant documentoHtmlSeguro::loadResource(int tipo, const QUrl &nome)
+{
+    QVariant recurso = carregarPermitido(tipo, nome);
+    if (!recurso.isValid()) {
+        ++m_recusados;
+        if (tipo != ImageResource)
+            return recurso;
+        recurso = QVariant::fromValue(pontoEmBranco());
+    }
+    // Kept, so that a repaint neither decodes nor refuses the same name again.
+    addResource(tipo, nome, recurso);
+    return recurso;
+}
+
+documentoHtmlSeguro *documentoHtmlSeguro::instalar(QTextEdit *editor)
+{
+    auto *documento = new documentoHtmlSeguro(editor);
+    editor->setDocument(documento);
+    return documento;
+}
+
+QString documentoHtmlSeguro::textoParaRotulo(const QString &texto)
+{
+    if (!Qt::mightBeRichText(texto))
+        return texto;
+    documentoHtmlSeguro documento;
+    documento.setHtml(texto);
+    // Style sheets were asked for while parsing; pictures and backgrounds are asked for here.
+    const QVector<QTextFormat> formatos = documento.allFormats();
+    for (const QTextFormat &formato : formatos) {
+        if (formato.isImageFormat())
+            documento.resource(ImageResource, QUrl(formato.toImageFormat().name()));
+        if (formato.hasProperty(QTextFormat::BackgroundImageUrl))
+            documento.resource(ImageResource,
+                               QUrl(formato.stringProperty(QTextFormat::BackgroundImageUrl)));
+    }
+    return documento.recusados() == 0 ? texto : Qt::convertFromPlainText(documento.toPlainText());
+}

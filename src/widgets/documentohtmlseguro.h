@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QTextDocument>
+
+class QTextEdit;
+
+// A rich-text document for HTML that comes from the server, which must not make the client read
+// local files: Qt's own loader opens any local path an <img src>, a background or a style
+// sheet names (one <img src="/dev/zero"> takes gigabytes and holds the GUI for a minute). This
+// one allows only the program's resources ("qrc:" and ":/") and "data:" URLs, each within a
+// size; anything else is refused, a picture then drawn as a blank point.
+class documentoHtmlSeguro : public QTextDocument
+{
+    Q_OBJECT
+
+public:
+    static constexpr int BYTES_MAXIMOS = 1024 * 1024;
+    static constexpr int LADO_MAXIMO = 4096;
+    static constexpr qint64 PIXELS_MAXIMOS = 4 * 1024 * 1024;
+
+    explicit documentoHtmlSeguro(QObject *parent = nullptr);
+
+    // How many resources the HTML asked for were refused.
+    int recusados() const { return m_recusados; }
+
+    // Gives a text browser or editor this document; call it before setting any text.
+    static documentoHtmlSeguro *instalar(QTextEdit *editor);
+    // Text for a label or a message box, whose own loader cannot be replaced: the text itself
+    // when it is plain or its HTML asks only for what this document allows; otherwise the
+    // HTML's text without its markup.
+    static QString textoParaRotulo(const QString &texto);
+
+protected:
+    QVariant loadResource(int tipo, const QUrl &nome) override;
+
+private:
+    int m_recusados = 0;
+};

@@ -1,0 +1,173 @@
+#include "suporte/executor.h"
+#include "widgets/documentohtmlseguro.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QUrl>
+
+namespace {
+
+constexpr int LARGURA_PLANTADA = 400;
+
+QByteArray png(int largura, int altura)
+{
+    QImage imagem(largura, altura, QImage::Format_RGB32);
+    imagem.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString urlDados(const QByteArray &bytes)
+{
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
+} // namespace
+
+// Server HTML in a text browser or a message box asks for local files and huge pictures; only
+// the program's resources and small "data:" pictures are loaded.
+class TesteDocumentoHtmlSeguro : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pasta.isValid());
+        m_plantada = m_pasta.filePath(QStringLiteral("plantada.png"));
+        QFile imagem(m_plantada);
+        QVERIFY(imagem.open(QIODevice::WriteOnly));
+        imagem.write(png(LARGURA_PLANTADA, 300));
+        imagem.close();
+        QFile estilo(m_pasta.filePath(QStringLiteral("estilo.css")));
+        QVERIFY(estilo.open(QIODevice::WriteOnly));
+        estilo.write("p { color: #ff0000; }");
+        estilo.close();
+        m_anterior = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_pasta.path()));
+    }
+
+    void cleanupTestCase() { QDir::setCurrent(m_anterior); }
+
+    // What the browser draws: a local file would make the page as wide as the planted picture.
+    void navegador_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("carregada");
+        QTest::addColumn<int>("largura");
+        const QString local = m_pasta.filePath(QStringLiteral("plantada.png"));
+        QTest::newRow("caminho") << QStringLiteral("<img src=\"%1\">").arg(local) << false << 0;
+        QTest::newRow("file")
+            << QStringLiteral("<img src=\"%1\">").arg(QUrl::fromLocalFile(local).toString())
+            << false << 0;
+        QTest::newRow("relativo") << QStringLiteral("<img src=\"plantada.png\">") << false << 0;
+        QTest::newRow("dispositivo") << QStringLiteral("<img src=\"/dev/zero\">") << false << 0;
+        QTest::newRow("dados") << QStringLiteral("<img src=\"%1\">").arg(urlDados(png(120, 10)))
+                               << true << 120;
+        QTest::newRow("dadosGrandes")
+            << QStringLiteral("<img src=\"%1\">")
+                   .arg(urlDados(QByteArray(documentoHtmlSeguro::BYTES_MAXIMOS + 1, 'x')))
+            << false << 0;
+        // A header that declares 20000 x 20000 pixels in a few bytes.
+        QTest::newRow("dadosImensos")
+            << QStringLiteral("<img src=\"data:image/x-portable-bitmap;base64,%1\">")
+                   .arg(QString::fromLatin1(QByteArray("P4\n20000 20000\n").toBase64()))
+            << false << 0;
+        QTest::newRow("recurso") << QStringLiteral("<img src=\"qrc:/main/imagens/rutaplena.png\">")
+                                 << true << 1;
+    }
+
+    void navegador()
+    {
+        QFETCH(QString, html);
+        QFETCH(bool, carregada);
+        QFETCH(int, largura);
+        QTextBrowser navegador;
+        auto *documento = documentoHtmlSeguro::instalar(&navegador);
+        QCOMPARE(navegador.document(), documento);
+        navegador.setHtml(html);
+        navegador.resize(800, 600);
+        navegador.show();
+        const qreal ideal = navegador.document()->idealWidth();
+        QCOMPARE(documento->recusados() == 0, carregada);
+        if (carregada)
+            QVERIFY2(ideal >= largura, qPrintable(QString::number(ideal)));
+        else
+            QVERIFY2(ideal < LARGURA_PLANTADA / 4, qPrintable(QString::number(ideal)));
+    }
+
+    // A style sheet named by the page is not read from the disk.
+    void folhaDeEstiloLocal()
+    {
+        QTextBrowser navegador;
+        documentoHtmlSeguro::instalar(&navegador);
+        navegador.setHtml(QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" "
+                                         "href=\"%1\"></head><body><p>texto</p></body></html>")
+                              .arg(m_pasta.filePath(QStringLiteral("estilo.css"))));
+        QTextCursor cursor(navegador.document());
+        cursor.movePosition(QTextCursor::NextCharacter);
+        QVERIFY(cursor.charFormat().foreground().color() != QColor(Qt::red));
+    }
+
+    // For labels and message boxes, whose loader cannot be replaced: harmless text stays as it
+    // is; HTML that asks for anything else loses its markup.
+    void textoParaRotulo_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("mantido");
+        const QString local = m_pasta.filePath(QStringLiteral("plantada.png"));
+        QTest::newRow("simples") << QStringLiteral("a < b & c") << true;
+        QTest::newRow("popup") << QStringLiteral("<html><body><font size=\"4\">a b<br>c</font>"
+                                                 "</body></html>")
+                               << true;
+        QTest::newRow("recurso") << QStringLiteral("<img src=\":/main/imagens/rutaplena.png\">")
+                                 << true;
+        QTest::newRow("imagem") << QStringLiteral("<html>antes<img src=\"%1\">depois").arg(local)
+                                << false;
+        QTest::newRow("fundo")
+            << QStringLiteral("<table background=\"%1\"><tr><td>x</td></tr></table>").arg(local)
+            << false;
+        QTest::newRow("fundoCelula")
+            << QStringLiteral("<table><tr><td background=\"%1\">x</td></tr></table>").arg(local)
+            << false;
+        QTest::newRow("estilo") << QStringLiteral(
+            "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"estilo.css\"></head>"
+            "<body>x</body></html>")
+                                << false;
+        QTest::newRow("depoisDoTexto")
+            << QStringLiteral("Placa ABC - <img src=\"%1\">").arg(local) << false;
+    }
+
+    void textoParaRotulo()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, mantido);
+        const QString rotulo = documentoHtmlSeguro::textoParaRotulo(texto);
+        if (mantido) {
+            QCOMPARE(rotulo, texto);
+            return;
+        }
+        QVERIFY(!rotulo.contains(QStringLiteral("plantada")));
+        QVERIFY(!rotulo.contains(QStringLiteral("estilo.css")));
+        QLabel rotuloMostrado(rotulo);
+        QVERIFY(rotuloMostrado.sizeHint().width() < LARGURA_PLANTADA);
+    }
+
+private:
+    QTemporaryDir m_pasta;
+    QString m_plantada;
+    QString m_anterior;
+};
+
+VELTO_REGISTRAR_TESTE(TesteDocumentoHtmlSeguro)
+#include "tst_documentohtmlseguro.moc"
