@@ -45,8 +45,8 @@ bool dados::insObrigacaoFinanceira(uint32_t veioid, uint32_t obroid, uint32_t at
         if (executar(*c, ERRO_INSERIR))
             return true;
     }
-    VELTO_LOG_EM("dados::insObrigacaoFinanceira", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                 m_erro.toLatin1().constData());
+    VELTO_LOG_EM("dados::insObrigacaoFinanceira", SDebug::BancoDeDados, " %s%s\n",
+                 "erro=", m_erro.toLatin1().constData());
     return false;
 }
 

@@ -186,7 +186,8 @@ private slots:
                  *m_bd, QStringLiteral("explain query plan select 1 from obrigacao_financeira "
                                        "where veioid = 7 and obroid = 100 and atgoid = 3")))
             plano += linha.last().toString() + QLatin1Char('\n');
-        QVERIFY2(plano.startsWith(QLatin1String("SEARCH")) && plano.contains(QLatin1String("INDEX")),
+        QVERIFY2(plano.startsWith(QLatin1String("SEARCH"))
+                     && plano.contains(QLatin1String("INDEX")),
                  qPrintable(plano));
     }
 

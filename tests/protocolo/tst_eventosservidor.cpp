@@ -535,8 +535,7 @@ void TesteEventosServidor::servidorSemJanelaEContidoPeloTcp()
     QCOMPARE(fluxo.value("enviados").toInt(), posicoes);
     QCOMPARE(fluxo.value("confirmados").toInt(), posicoes);
     QCOMPARE(guardadas, posicoes);
-    QVERIFY2(maiorPendencia <= tcpClient::LIMITE_LEITURA_BYTES,
-             QByteArray::number(maiorPendencia));
+    QVERIFY2(maiorPendencia <= tcpClient::LIMITE_LEITURA_BYTES, QByteArray::number(maiorPendencia));
 }
 
 VELTO_REGISTRAR_TESTE(TesteEventosServidor)
