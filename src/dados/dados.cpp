@@ -131,6 +131,7 @@ void dados::descartarConsultasPreparadas()
     m_insVeiculo.reset();
     m_insVeiculoPosicao.reset();
     m_insOcorrencia.reset();
+    m_insObrigacao.reset();
     m_getVeiculoPosicao.reset();
     m_getNomeMotoristaBylogin.reset();
     m_insRota.reset();

@@ -1,7 +1,9 @@
 #include "dados/dados.h"
 
 #include "comum/sdebug.h"
+#include "dados/comandosqlite.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -11,28 +13,41 @@ const char *const ERRO_LEITURA
 
 // One row per vehicle, item and alert group: an item may cover several groups, and the
 // permission check needs each of them. A tuple already stored is kept as it is.
+// The login stores one or more rows per vehicle of the fleet, each looking for itself first:
+// without an index that look is a walk of the whole table, and the list costs the square of
+// its length. The index comes with the statement, at the first row, so that the schema and
+// the indexes of criarIndices stay those of every store.
 bool dados::insObrigacaoFinanceira(uint32_t veioid, uint32_t obroid, uint32_t atgoid,
                                    uint8_t obagpermitido)
 {
     VELTO_LOG(SDebug::BancoDeDados, " %s\n", "insObrigacaoFinanceira");
-    QSqlQuery query(m_db);
-    return executarSql(
-        query,
+    static const char *const ERRO_INSERIR = QT_TRANSLATE_NOOP(
+        "dados", "Erro ao inserir dados na tabela obrigacao_financeira.\nDetalhes: ");
+    if (!m_insObrigacao) {
+        QSqlQuery indice(m_db);
+        if (!indice.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_obrigacao_financeira_chave "
+                                        "ON obrigacao_financeira(veioid, obroid, atgoid)")))
+            VELTO_LOG(SDebug::BancoDeDados, " indice: %s\n",
+                      indice.lastError().text().toLatin1().constData());
+    }
+    ComandoSqlite *c = comandoPreparado(
+        m_insObrigacao,
         QStringLiteral("INSERT INTO obrigacao_financeira ( veioid , obroid , atgoid , "
-                       "obagpermitido ) SELECT :veioid, :obroid, :atgoid, :obagpermitido "
-                       "WHERE NOT EXISTS ( SELECT 1 FROM obrigacao_financeira WHERE veioid = "
-                       ":veioidExistente AND obroid = :obroidExistente AND atgoid = "
-                       ":atgoidExistente );"),
-        {{":veioid", veioid},
-         {":obroid", obroid},
-         {":atgoid", atgoid},
-         {":obagpermitido", int(obagpermitido)},
-         {":veioidExistente", veioid},
-         {":obroidExistente", obroid},
-         {":atgoidExistente", atgoid}},
-        QT_TRANSLATE_NOOP("dados",
-                          "Erro ao inserir dados na tabela obrigacao_financeira.\nDetalhes: "),
-        "dados::insObrigacaoFinanceira");
+                       "obagpermitido ) SELECT ?1, ?2, ?3, ?4 WHERE NOT EXISTS ( SELECT 1 FROM "
+                       "obrigacao_financeira WHERE veioid = ?1 AND obroid = ?2 AND atgoid = ?3 "
+                       ");"),
+        ERRO_INSERIR);
+    if (c) {
+        c->vincular(int64_t(veioid));
+        c->vincular(int64_t(obroid));
+        c->vincular(int64_t(atgoid));
+        c->vincular(int64_t(obagpermitido));
+        if (executar(*c, ERRO_INSERIR))
+            return true;
+    }
+    VELTO_LOG_EM("dados::insObrigacaoFinanceira", SDebug::BancoDeDados, " %s%s\n",
+                 "erro=", m_erro.toLatin1().constData());
+    return false;
 }
 
 QList<QStringList> dados::getVeiculosObrigacaoFinanceira(int32_t obroid)

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,7 +49,11 @@ struct areaSeta;
 // The reader never waits in place: what has come stays in the socket's buffer, and a handler
 // that needs bytes still on their way is stopped where it is (it runs on a stack of the
 // reader's own) and goes on when they come, so the event loop, the timers and the other
-// connections run meanwhile. After each packet the reader returns to the event loop. A
+// connections run meanwhile. In one turn of the event loop the reader handles the packets that
+// have already come until its time budget (ORCAMENTO_TURNO_MS) is spent, then returns to the
+// event loop, so that a paint, a click or the other connections come between two batches.
+// What waits unread is bounded (LIMITE_LEITURA_BYTES): past it the socket stops taking bytes
+// from the system until the reader catches up, and TCP holds the server back. A
 // packet that cannot be read (unknown type or code, a body cut short, no byte within the
 // time limit) ends the stream: the connection closes itself and reports the loss through
 // errorOccurred().
@@ -69,6 +74,16 @@ public:
     static constexpr uint32_t LIMITE_CONTEUDO_BRUTO = 64u * 1024u * 1024u;
     // The values a report download request carries besides its own seven.
     static constexpr int MAX_VALORES_RELATORIO = 24;
+    // How long one turn of the event loop may go on handling packets already come. A position
+    // costs some 0.1 ms to store, so a turn takes dozens of them; and the operator's click, a
+    // paint at the views' frame rate (50 ms and more) and the other connection's batch never
+    // wait more than a few of these turns.
+    static constexpr int ORCAMENTO_TURNO_MS = 4;
+    // The bytes the socket holds unread at most: some 3,000 position events of ~350 bytes, or
+    // 16 of the largest packets. Past it the socket leaves the rest in the system's buffer, whose
+    // window closes, so a server that offers more than the client can store is held back by TCP
+    // instead of by the client's memory.
+    static constexpr qint64 LIMITE_LEITURA_BYTES = 1024 * 1024;
 
     tcpClient(QObject *parent, cliConf *conf, comandos *cmd, int tipo, QTimer *timer = nullptr);
     ~tcpClient() override;
@@ -483,9 +498,13 @@ private:
     void enviarIdEVeiculos(uint16_t nrComando, QObject *solicitante, uint32_t id,
                            const QList<uint32_t> &lstVeioid, const QVariant &guardados = {});
     void tratarPacote(uint8_t tipo, uint16_t nrComando, uint16_t nrTicket);
-    // The reader's routine, on a stack of its own: one packet, then back to the event loop.
+    // The reader's routine, on a stack of its own: the packets already come, one after the
+    // other, until the turn's budget is spent; then back to the event loop.
     void lerPacotes();
     void lerPacote();
+    // Whether the turn may take one more packet: one has begun to come, nothing ended the
+    // stream or asked for the connection's end, and the budget is not spent.
+    bool seguirNoTurno() const;
     // From a handler short of bytes: stops it until more come; false when none will (the
     // connection closed, the time limit passed, or no reader to stop).
     bool aguardarBytes();
@@ -604,6 +623,8 @@ private:
     int m_tempoLimiteLeitura = TEMPO_LEITURA_MS;
     int m_intervaloKeepAlive = TEMPO_KEEPALIVE_MS;
     std::unique_ptr<leitorRetomavel> m_leitor;
+    // The current turn's share of ORCAMENTO_TURNO_MS, counted from its start.
+    QElapsedTimer m_turno;
     QTimer m_limiteLeitura;
     QTimer m_proximoPacote;
     QTimer m_prazoConexao;

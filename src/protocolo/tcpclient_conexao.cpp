@@ -87,10 +87,11 @@ tcpClient::tcpClient(QObject *parent, cliConf *conf, comandos *cmd, int tipo, QT
     m_executores[90] = &tcpClient::exec_getAcaoEmbarcadaAtual;
     m_executores[346] = &tcpClient::listVeiculosPanicoTeste;
 
+    setReadBufferSize(LIMITE_LEITURA_BYTES);
     m_limiteLeitura.setSingleShot(true);
     connect(&m_limiteLeitura, &QTimer::timeout, this, &tcpClient::esgotarTempoLeitura);
-    // Fires once per pass of the event loop while whole packets may be waiting, so that
-    // everything else runs between two packets.
+    // Fires once per pass of the event loop while packets may be waiting, so that everything
+    // else runs between two batches.
     m_proximoPacote.setInterval(0);
     connect(&m_proximoPacote, &QTimer::timeout, this, &tcpClient::receberPacote);
 
@@ -322,6 +323,7 @@ void tcpClient::receberPacote()
     if (!m_leitor->valido()) {
         perderFluxo("sem pilha para o leitor");
     } else {
+        m_turno.start();
         m_lendo = true;
         m_leitor->retomar();
         m_lendo = false;
@@ -348,12 +350,19 @@ void tcpClient::receberPacote()
 
 void tcpClient::lerPacotes()
 {
-    // One packet per turn: the handler may stop inside for bytes still on their way
-    // (aguardarBytes), and the reader hands control back to the event loop after it.
+    // A handler may stop inside for bytes still on their way (aguardarBytes); the turn that
+    // brings them gets a budget of its own.
     for (;;) {
         lerPacote();
-        m_leitor->suspender();
+        if (!seguirNoTurno())
+            m_leitor->suspender();
     }
+}
+
+bool tcpClient::seguirNoTurno() const
+{
+    return !m_fluxoPerdido && !m_excluirAoTerminar && isOpen() && bytesAvailable() > 0
+           && m_turno.nsecsElapsed() < ORCAMENTO_TURNO_MS * 1000000LL;
 }
 
 void tcpClient::lerPacote()

@@ -1,3 +1,4 @@
+#include "dados/auxiliardados.h"
 #include "dados/falhasdados.h"
 #include "dados/lojasemeada.h"
 #include "dados/testeloja.h"
@@ -144,6 +145,50 @@ private slots:
             QVERIFY(!v.getVideovigilancia());
         QVERIFY(m_bd->getVeiculosPorObrigacao(300).isEmpty());
         QCOMPARE(m_bd->getErro(), QString());
+    }
+
+    // A fleet's worth of rows, each list given twice with other flags, as two logins of one
+    // session would: one row per vehicle, item and alert group, the first one's flag kept.
+    void listaDaFrotaSemRepetir()
+    {
+        constexpr uint32_t VEICULOS = 3000;
+        for (const uint8_t permitido : {uint8_t(1), uint8_t(0)}) {
+            for (uint32_t v = 1; v <= VEICULOS; ++v) {
+                QVERIFY(m_bd->insObrigacaoFinanceira(v, 100, 0, 0));
+                QVERIFY(m_bd->insObrigacaoFinanceira(v, 100, 3, permitido));
+                if (v % 3 == 0)
+                    QVERIFY(m_bd->insObrigacaoFinanceira(v, 200, 5, permitido));
+            }
+        }
+        QCOMPARE(m_bd->getErro(), QString());
+        QCOMPARE(auxiliar::contar(*m_bd, QStringLiteral("obrigacao_financeira")),
+                 int(2 * VEICULOS + VEICULOS / 3));
+        QCOMPARE(auxiliar::valor(*m_bd, QStringLiteral("select count(*) from (select distinct "
+                                                       "veioid, obroid, atgoid from "
+                                                       "obrigacao_financeira)"))
+                     .toInt(),
+                 int(2 * VEICULOS + VEICULOS / 3));
+        QCOMPARE(auxiliar::valor(*m_bd, QStringLiteral("select sum(obagpermitido) from "
+                                                       "obrigacao_financeira"))
+                     .toInt(),
+                 int(VEICULOS + VEICULOS / 3));
+        QVERIFY(m_bd->getPermObrigacaoFinanceira(VEICULOS, 5));
+        QVERIFY(!m_bd->getPermObrigacaoFinanceira(VEICULOS - 1, 5));
+    }
+
+    // The look for a stored row goes straight to it: a walk of the table at every row would
+    // make the login's lists cost the square of their length.
+    void procuraDaLinhaNaoPercorreATabela()
+    {
+        QVERIFY(m_bd->insObrigacaoFinanceira(7, 100, 3, 1));
+        QString plano;
+        for (const QVariantList &linha : auxiliar::linhas(
+                 *m_bd, QStringLiteral("explain query plan select 1 from obrigacao_financeira "
+                                       "where veioid = 7 and obroid = 100 and atgoid = 3")))
+            plano += linha.last().toString() + QLatin1Char('\n');
+        QVERIFY2(plano.startsWith(QLatin1String("SEARCH"))
+                     && plano.contains(QLatin1String("INDEX")),
+                 qPrintable(plano));
     }
 
     void insercaoQueFalhaEhRelatada()

@@ -517,17 +517,20 @@ class Frota:
 
     # ---- list bodies ----------------------------------------------------------------------
 
-    def _lista(self, nome, elementos, forma, versao=0):
-        """A list's body, encoded again only when its contents changed (a new version)."""
+    def _lista(self, nome, elementos, forma, versao=0, varios=False):
+        """A list's body, encoded again only when its contents changed (a new version). With
+        'varios', 'forma' gives each element's rows, none or several."""
         chave = (nome, self.idioma)
         guardada = self._cache.get(chave)
         if guardada is None or guardada[0] != versao:
-            guardada = (versao, self._em_chunks(elementos, forma, nome))
+            guardada = (versao, self._em_chunks(elementos, forma, nome, varios))
             self._cache[chave] = guardada
         return guardada[1]
 
-    def _em_chunks(self, elementos, forma, nome):
-        return lista_em_chunks([bloco(localizar(forma(e), self.idioma)) for e in elementos],
+    def _em_chunks(self, elementos, forma, nome, varios=False):
+        linhas = ([linha for e in elementos for linha in forma(e)] if varios
+                  else [forma(e) for e in elementos])
+        return lista_em_chunks([bloco(localizar(linha, self.idioma)) for linha in linhas],
                                nome=nome)
 
     def lista_clientes(self):
@@ -564,16 +567,32 @@ class Frota:
         return lista_em_chunks([bloco([("H", i[0]), ("s", i[1]), ("s", i[2])])
                                 for i in IDIOMAS])
 
+    # Contracted-service items: every vehicle holds the tracking item, which governs one
+    # action; every third vehicle also holds the telemetry item, which governs two more,
+    # allowed to every other vehicle.
+    ITEM_RASTREAMENTO = (1, ((10, lambda i: 1),))
+    ITEM_TELEMETRIA = (2, ((11, lambda i: 1), (12, lambda i: i % 2)))
+
+    def _itens(self, indice):
+        itens = [self.ITEM_RASTREAMENTO]
+        if indice % 3 == 0:
+            itens.append(self.ITEM_TELEMETRIA)
+        return itens
+
     def lista_obrigacoes(self):
-        """Contracted-service permissions: (vehicle, item, action, allowed)."""
-        elementos = []
-        for v in self.veiculos[:50]:
-            elementos.append(bloco([("U", v["veioid"]), ("U", 1), ("U", 10), ("u", 1)]))
-        return lista_em_chunks(elementos, nome="obrigacoes")
+        """Contracted-service permissions: (vehicle, item, action, allowed), one row per
+        action each item of each vehicle governs."""
+        return self._lista("obrigacoes", list(enumerate(self.veiculos)), lambda e: [
+            [("U", e[1]["veioid"]), ("U", item), ("U", acao), ("u", permitido(e[0]))]
+            for item, acoes in self._itens(e[0]) for acao, permitido in acoes],
+            len(self.veiculos), varios=True)
 
     def lista_veiculos_obrigacao(self):
-        return lista_em_chunks([bloco([("U", v["veioid"]), ("U", 1)])
-                                for v in self.veiculos[:50]])
+        """The items each vehicle holds: (vehicle, item)."""
+        return self._lista("veiculos das obrigacoes", list(enumerate(self.veiculos)),
+                           lambda e: [[("U", e[1]["veioid"]), ("U", item)]
+                                      for item, _ in self._itens(e[0])],
+                           len(self.veiculos), varios=True)
 
     def lista_veiculos_gerenciadora(self):
         por_id = {c["clioid"]: c for c in self.clientes}

@@ -52,6 +52,7 @@ private slots:
     void posicoesSeguemComAPrincipalParada();
     void fluxoComRitmo_data();
     void fluxoComRitmo();
+    void servidorSemJanelaEContidoPeloTcp();
 
 private:
     bool logar();
@@ -508,6 +509,33 @@ void TesteEventosServidor::fluxoComRitmo()
     if (atrasados >= 0)
         QCOMPARE(fluxo.value("atrasados").toInt(), atrasados);
     QVERIFY(fluxo.value("espera_p99_ms").toDouble() <= fluxo.value("espera_max_ms").toDouble());
+}
+
+// A server that writes far more than the client can store at once, waiting for no
+// acknowledgement: what the client holds unread stays within its bound, the rest waits in the
+// system's buffers (TCP holds the server back), and every position is still stored and
+// acknowledged.
+void TesteEventosServidor::servidorSemJanelaEContidoPeloTcp()
+{
+    // Some 350 bytes each: about four times the bound.
+    const int posicoes = int(4 * tcpClient::LIMITE_LEITURA_BYTES / 350);
+    QVERIFY(logar());
+    const int antes = m_servidor->relatos(QStringLiteral("fluxo")).size();
+    int guardadas = 0;
+    qint64 maiorPendencia = 0;
+    QObject::connect(&m_chicote->conf, &cliConf::sigInsVeiculo_posicao, this, [&] {
+        ++guardadas;
+        maiorPendencia = qMax(maiorPendencia, m_chicote->eventos->bytesAvailable());
+    });
+    QVERIFY(m_servidor->comando(
+        {{"cmd", "fluxo_posicoes"}, {"quantidade", posicoes}, {"janela", posicoes}}));
+    QVERIFY(m_servidor->esperarRelato(QStringLiteral("fluxo"), antes + 1, 60000));
+
+    const QJsonObject fluxo = m_servidor->relatos(QStringLiteral("fluxo")).last();
+    QCOMPARE(fluxo.value("enviados").toInt(), posicoes);
+    QCOMPARE(fluxo.value("confirmados").toInt(), posicoes);
+    QCOMPARE(guardadas, posicoes);
+    QVERIFY2(maiorPendencia <= tcpClient::LIMITE_LEITURA_BYTES, QByteArray::number(maiorPendencia));
 }
 
 VELTO_REGISTRAR_TESTE(TesteEventosServidor)

@@ -6,15 +6,28 @@
 #include "suporte/executor.h"
 
 #include <QAuthenticator>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QNetworkProxy>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+
+namespace {
+// A handler's own work, that keeps the thread busy for so long.
+void trabalhar(int ms)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!relogio.hasExpired(ms)) {
+    }
+}
+} // namespace
 
 // The connection and its reader, fed byte for byte from a loopback peer held by the test.
 class TesteTcpClient : public QObject
@@ -36,6 +49,8 @@ private slots:
     void parserPeloSocket();
     void keepAliveDoServidorNaoChamaTratador();
     void doisPacotesNumaLeituraComEventosEntreEles();
+    void rajadaLidaEmPoucosTurnos();
+    void rajadaLongaCedeAOutraConexao();
     void pacoteEmPedacosEsperaOResto();
     void conexaoParadaNaoParaAOutra();
     void listaCortadaPelaQuedaAvisaUmaVez();
@@ -319,20 +334,83 @@ void TesteTcpClient::keepAliveDoServidorNaoChamaTratador()
     QCOMPARE(m_cliente->getUltimoComando(), uint16_t(Comando::Bloquear));
 }
 
+// A handler that spends the turn's budget hands the event loop its turn before the next
+// packet, although that packet came in the same read.
 void TesteTcpClient::doisPacotesNumaLeituraComEventosEntreEles()
 {
     conectar();
     QStringList ordem;
     connect(m_comandos.get(), &comandos::comandoAceito, this, [&](uint16_t codigo, uint16_t) {
         ordem << QStringLiteral("aceito %1").arg(codigo);
-        if (codigo == 2)
+        if (codigo == 2) {
             QTimer::singleShot(0, this, [&] { ordem << QStringLiteral("evento"); });
+            trabalhar(tcpClient::ORCAMENTO_TURNO_MS + 1);
+        }
     });
     // The second answer's block holds parameters that nobody asked for.
     m_par->escrever(hexa("41 02 00 01 00 00")
                     + hexa("41 03 00 02 00 02 00 01 00 07 05 02 00 AB CD"));
     QTRY_COMPARE(ordem.size(), 3);
     QCOMPARE(ordem, (QStringList{"aceito 2", "evento", "aceito 3"}));
+}
+
+// Packets that are already there are handled in batches, not one per turn of the event loop.
+void TesteTcpClient::rajadaLidaEmPoucosTurnos()
+{
+    conectar();
+    constexpr int PACOTES = 1000;
+    // A timer of 0 ms fires once per turn: its count, seen from each handler, names the turn.
+    int turno = 0;
+    QTimer contador;
+    connect(&contador, &QTimer::timeout, this, [&] { ++turno; });
+    contador.start(0);
+    QSet<int> turnos;
+    int aceitos = 0;
+    connect(m_comandos.get(), &comandos::comandoAceito, this, [&] {
+        ++aceitos;
+        turnos.insert(turno);
+    });
+    QByteArray rajada;
+    for (int i = 0; i < PACOTES; ++i)
+        rajada += hexa("41 02 00 05 00 00");
+    m_par->escrever(rajada);
+    QTRY_COMPARE(aceitos, PACOTES);
+    QVERIFY2(turnos.size() <= PACOTES / 10, QByteArray::number(turnos.size()));
+}
+
+// A long burst on one connection, each packet costing a millisecond, lets a packet of the
+// other connection through between its batches: it does not wait for the burst's end.
+void TesteTcpClient::rajadaLongaCedeAOutraConexao()
+{
+    conectar(tcpClient::Eventos);
+    parLoopback parPrincipal;
+    QVERIFY(parPrincipal.escutar());
+    tcpClient principal(nullptr, m_conf.get(), m_comandos.get(), tcpClient::Principal);
+    principal.setServPorta(QStringLiteral("127.0.0.1"), parPrincipal.porta());
+    QVERIFY(principal.conectar());
+    QVERIFY(parPrincipal.aceitar());
+
+    constexpr int PACOTES = 300;
+    int daRajada = 0;
+    int daRajadaAntesDaOutra = -1;
+    connect(m_comandos.get(), &comandos::comandoAceito, this, [&](uint16_t codigo, uint16_t) {
+        if (codigo == 3) {
+            daRajadaAntesDaOutra = daRajada;
+            return;
+        }
+        // The other connection's packet is sent once the burst is being read.
+        if (++daRajada == 1)
+            parPrincipal.escrever(hexa("41 03 00 06 00 00"));
+        trabalhar(1);
+    });
+    QByteArray rajada;
+    for (int i = 0; i < PACOTES; ++i)
+        rajada += hexa("41 02 00 05 00 00");
+    m_par->escrever(rajada);
+    QTRY_COMPARE_WITH_TIMEOUT(daRajada, PACOTES, 20000);
+    QVERIFY(daRajadaAntesDaOutra >= 1);
+    QVERIFY2(daRajadaAntesDaOutra < PACOTES / 2, QByteArray::number(daRajadaAntesDaOutra));
+    QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
 }
 
 void TesteTcpClient::pacoteEmPedacosEsperaOResto()
