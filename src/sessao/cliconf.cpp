@@ -104,6 +104,12 @@ stComando cliConf::getComando(uint16_t ticket) const
     return stComando();
 }
 
+void cliConf::retirarComando(uint16_t ticket)
+{
+    if (ticket < m_comandos.size())
+        m_comandos[ticket] = stComando(0, ticket, QVariant(), nullptr);
+}
+
 QByteArray cliConf::getToken() const
 {
     return QByteArray(reinterpret_cast<const char *>(m_token), TAMANHO_TOKEN);
