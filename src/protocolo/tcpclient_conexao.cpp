@@ -452,8 +452,8 @@ void tcpClient::retirarPedido(uint16_t nrComando, uint16_t nrTicket)
 {
     // An acceptance or refusal is the whole answer to its request: once handled, the same
     // answer sent again (or a stray one under that ticket) finds nothing to act on. A ticket
-    // that recorded another code belongs to another request and stays.
-    if (m_conf->getComando(nrTicket).nrComando == nrComando)
+    // that recorded another code belongs to another request and stays pending.
+    if (m_conf->comandoPendente(nrTicket, nrComando))
         m_conf->retirarComando(nrTicket);
 }
 

@@ -107,7 +107,13 @@ stComando cliConf::getComando(uint16_t ticket) const
 void cliConf::retirarComando(uint16_t ticket)
 {
     if (ticket < m_comandos.size())
-        m_comandos[ticket] = stComando(0, ticket, QVariant(), nullptr);
+        m_comandos[ticket].respondido = true;
+}
+
+bool cliConf::comandoPendente(uint16_t ticket, int32_t nrComando) const
+{
+    return ticket < m_comandos.size() && m_comandos.at(ticket).nrComando == nrComando
+           && !m_comandos.at(ticket).respondido;
 }
 
 QByteArray cliConf::getToken() const

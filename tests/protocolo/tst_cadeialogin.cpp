@@ -570,7 +570,9 @@ void TesteCadeiaLogin::respostaRepetidaSoValeUmaVez()
     QSignalSpy veiculos(m_chicote->cmd.get(), &comandos::loginVeiculosOk);
     QVERIFY(escreverEEsperar(par, resposta + resposta));
     QCOMPARE(veiculos.count(), 1);
-    QVERIFY(!m_chicote->conf.getComando(ticket).solicitante);
+    // The request stays on record, answered.
+    QVERIFY(m_chicote->conf.getComando(ticket).respondido);
+    QCOMPARE(m_chicote->conf.getComando(ticket).solicitante, static_cast<QObject *>(this));
 }
 
 VELTO_REGISTRAR_TESTE(TesteCadeiaLogin)
