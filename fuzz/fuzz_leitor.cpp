@@ -2,61 +2,21 @@
 // in-memory codec. Whatever arrives, the reader must never crash, leak or read out of
 // bounds: it either handles the packets or reports the connection lost.
 
-#include "comum/sdebug.h"
+#include "ambientefuzz.h"
 #include "protocolo/codecparametros.h"
-#include "protocolo/comandos.h"
 #include "protocolo/leitorarray.h"
-#include "protocolo/tcpclient.h"
-#include "sessao/cliconf.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QTimeZone>
 
 #include <cstdint>
-#include <cstring>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
-// Pictures that answers carry are decoded into pixmaps, which need a GUI application; the
-// offscreen platform needs no display.
-bool plataformaSemTela()
+fuzz::sessao &amb()
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return true;
-}
-
-struct ambiente
-{
-    int argc = 1;
-    char nome[16] = "fuzz_leitor";
-    char *argv[2] = {nome, nullptr};
-    bool semTela = plataformaSemTela();
-    QGuiApplication app{argc, argv};
-    cliConf conf;
-    comandos cmd{nullptr, &conf};
-
-    // VELTO_FUZZ_LOG=1 shows the connection's log, to see what an input does.
-    ambiente()
-    {
-        SDebug::instancia().iniciaDebug(
-            qEnvironmentVariableIsSet("VELTO_FUZZ_LOG") ? SDebug::EscreverTela | 0x1F : 0,
-            QString());
-        conf.iniciarBd();
-        // Ticket t is a pending request of code t, in the session model's name: an answer
-        // whose ticket is its own code finds the request it answers and acts on it.
-        for (int codigo = 0; codigo < comandos::NUM_COMANDOS; ++codigo)
-            conf.novoComando(codigo, QVariant(), &conf);
-    }
-};
-
-ambiente &amb()
-{
-    static ambiente *a = new ambiente;
-    return *a;
+    fuzz::app();
+    static auto *s = new fuzz::sessao;
+    return *s;
 }
 
 void codecEmMemoria(const uint8_t *dados, size_t tamanho)
@@ -81,34 +41,13 @@ void codecEmMemoria(const uint8_t *dados, size_t tamanho)
 
 void fluxoDoServidor(const uint8_t *dados, size_t tamanho)
 {
-    int par[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0)
-        return;
-    auto *conexao = new tcpClient(nullptr, &amb().conf, &amb().cmd, tcpClient::Principal);
-    conexao->setTempoLimiteLeitura(20);
-    if (!conexao->setSocketDescriptor(par[0])) {
-        delete conexao;
-        ::close(par[0]);
-        ::close(par[1]);
-        return;
-    }
-    size_t escritos = 0;
-    while (escritos < tamanho) {
-        const ssize_t n = ::write(par[1], dados + escritos, tamanho - escritos);
-        if (n <= 0)
-            break;
-        escritos += static_cast<size_t>(n);
-    }
-    ::shutdown(par[1], SHUT_WR);
-
-    // Runs until the reader has taken everything and the end of the stream was seen.
-    QElapsedTimer relogio;
-    relogio.start();
-    while (conexao->state() != QAbstractSocket::UnconnectedState && relogio.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    conexao->abort();
-    delete conexao;
-    ::close(par[1]);
+    amb().pedirTudo();
+    fuzz::alimentar(new tcpClient(nullptr, &amb().conf, &amb().cmd, tcpClient::Principal), dados,
+                    tamanho, [](tcpClient *conexao) {
+                        // A login answer is read only on a connection that sent a login.
+                        conexao->login(QStringLiteral("u"), QStringLiteral("l"),
+                                       QStringLiteral("s"), QTimeZone::utc());
+                    });
 }
 
 } // namespace

@@ -1,23 +1,45 @@
 #!/usr/bin/env bash
 # Runs the libFuzzer targets of the instrumented build (scripts/compilar.sh --instrumentado,
 # in build-fuzz/: the whole library under AddressSanitizer and UndefinedBehaviorSanitizer).
-#   scripts/fuzz.sh          regression: every input of the seed corpus, once
-#   scripts/fuzz.sh 600      fuzzes for 600 s from the seeds; new inputs go to build-fuzz/
+# Each target fuzz/fuzz_<name>.cpp has its seeds in fuzz/corpus/<name>.
+#   scripts/fuzz.sh                    regression: every seed of every target, once
+#   scripts/fuzz.sh 600 [NAME...]      fuzzes each named target (all when none) for 600 s from
+#                                      its seeds; new inputs go to build-fuzz/corpus-<name>
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${VELTO_BUILD_FUZZ:-$raiz/build-fuzz}"
-"$raiz/scripts/compilar.sh" --instrumentado fuzz_leitor
+
+nomes=()
+for fonte in "$raiz"/fuzz/fuzz_*.cpp; do
+    nome="$(basename "$fonte" .cpp)"
+    nomes+=("${nome#fuzz_}")
+done
+segundos=""
+if [ $# -gt 0 ]; then
+    segundos="$1"
+    shift
+    [ $# -eq 0 ] || nomes=("$@")
+fi
+alvos=()
+for nome in "${nomes[@]}"; do
+    alvos+=("fuzz_$nome")
+done
+"$raiz/scripts/compilar.sh" --instrumentado "${alvos[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-semente="$raiz/fuzz/corpus/leitor"
-alvo="$dir/fuzz/fuzz_leitor"
 
-if [ $# -eq 0 ]; then
-    "$alvo" -rss_limit_mb=4096 "$semente"/*
-else
-    novo="$dir/corpus-leitor"
-    mkdir -p "$novo"
-    "$alvo" -rss_limit_mb=4096 -max_len=8192 -timeout=10 -max_total_time="$1" "$novo" "$semente"
-fi
+for nome in "${nomes[@]}"; do
+    semente="$raiz/fuzz/corpus/$nome"
+    alvo="$dir/fuzz/fuzz_$nome"
+    if [ -z "$segundos" ]; then
+        echo "== fuzz_$nome: $(ls "$semente" | wc -l) sementes"
+        "$alvo" -rss_limit_mb=4096 "$semente"/*
+    else
+        novo="$dir/corpus-$nome"
+        mkdir -p "$novo"
+        "$alvo" -rss_limit_mb=4096 -max_len=8192 -timeout=10 -max_total_time="$segundos" \
+            "$novo" "$semente"
+    fi
+done

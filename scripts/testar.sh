@@ -6,7 +6,7 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/compilar.sh" --verificar-pacotes
 
 # The instrumented build (clang, Debug, AddressSanitizer, UndefinedBehaviorSanitizer): the
-# protocol reader's fuzz target over its seed corpus, then the whole suite. It runs first so
+# fuzz targets over their seed corpora, then the whole suite. It runs first so
 # that the normal suite's summary closes the output; a failure of its suite fails the run after
 # the normal suite. VELTO_SEM_SANITIZADORES=1 skips it all, VELTO_SEM_FUZZ=1 the fuzz regression.
 falhaInstrumentada=0

@@ -13118,6 +13118,10 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <source>Nenhum layout KB70 embarcado no veí­culo </source>
         <translation>No KB70 layout loaded onto vehicle </translation>
     </message>
+    <message>
+        <source>Mensagens do servidor não exibidas: %1</source>
+        <translation>Server messages not shown: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

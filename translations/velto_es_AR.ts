@@ -13118,6 +13118,10 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <source>Nenhum layout KB70 embarcado no veí­culo </source>
         <translation>Ningún diseño KB70 embarcado en el vehículo </translation>
     </message>
+    <message>
+        <source>Mensagens do servidor não exibidas: %1</source>
+        <translation>Mensajes del servidor no mostrados: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

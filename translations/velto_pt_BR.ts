@@ -13118,6 +13118,10 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <source>Nenhum layout KB70 embarcado no veí­culo </source>
         <translation>Nenhum layout KB70 embarcado no veí­culo </translation>
     </message>
+    <message>
+        <source>Mensagens do servidor não exibidas: %1</source>
+        <translation>Mensagens do servidor não exibidas: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

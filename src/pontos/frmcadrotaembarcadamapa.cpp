@@ -143,9 +143,14 @@ void frmCadRotaEmbarcadaMapa::pedirToken(const DadosMapa &dados)
 void frmCadRotaEmbarcadaMapa::ReplyFinished(QNetworkReply *reply)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    const QJsonDocument documento = QJsonDocument::fromJson(reply->readAll());
-    const QJsonValue token = documento.object().value(QStringLiteral("token"));
-    m_token = token.isString() ? token.toString() : QString();
+    m_token = tokenDaResposta(reply->readAll());
+}
+
+QString frmCadRotaEmbarcadaMapa::tokenDaResposta(const QByteArray &corpo)
+{
+    const QJsonValue token
+        = QJsonDocument::fromJson(corpo).object().value(QStringLiteral("token"));
+    return token.isString() ? token.toString() : QString();
 }
 
 void frmCadRotaEmbarcadaMapa::loadFinished(bool)

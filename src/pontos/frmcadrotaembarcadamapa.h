@@ -30,6 +30,9 @@ public:
     static QString codigoIdioma(const QString &nomeIdioma);
     // The page address: the front end's base, the token and the language as query items.
     static QUrl enderecoPagina(const QString &base, const QString &token, const QString &idioma);
+    // The token of the routing service's answer (a JSON object with a "token" text); empty
+    // when the answer holds none.
+    static QString tokenDaResposta(const QByteArray &corpo);
 
 public slots:
     bool RetAssociaMapa() const { return m_associado; }

@@ -343,8 +343,12 @@ private:
     int m_erroConexaoExibido = 0;
     bool m_logDesconexaoGravado = false;
     int m_intervaloKeepAlive = 60000;
+    // The server's pop-ups waiting to be shown, at most MAX_POPUPS_PENDENTES, and how many
+    // more were dropped since the queue was last shown.
+    static constexpr int MAX_POPUPS_PENDENTES = 10;
     QStringList m_titulosPopup;
     QStringList m_textosPopup;
+    int m_popupsDescartados = 0;
     QList<QLineEdit *> m_filtrosColunas;
     QList<QMainWindow *> m_janelasMapa;
     // The session's report actions (owned here), and where each goes.

@@ -103,6 +103,20 @@ public:
 
 void frmMain::enfileirarPopup(const QString &titulo, const QString &texto)
 {
+    // Each pop-up waits for its own OK, and the server decides how many come: one already
+    // waiting is not queued again, and past the limit they are only counted, for one line
+    // in the message panel once the queue has been shown.
+    for (int i = 0; i < m_titulosPopup.size(); ++i) {
+        if (m_titulosPopup.at(i) == titulo && m_textosPopup.value(i) == texto) {
+            VELTO_LOG(SDebug::Metodos, "%s\n", "pop-up repetido: juntado ao que espera");
+            return;
+        }
+    }
+    if (m_titulosPopup.size() >= MAX_POPUPS_PENDENTES) {
+        VELTO_LOG(SDebug::Metodos, "%s\n", "fila de pop-ups cheia: pop-up descartado");
+        ++m_popupsDescartados;
+        return;
+    }
     m_titulosPopup.append(titulo);
     m_textosPopup.append(texto);
 }

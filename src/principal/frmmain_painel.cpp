@@ -238,9 +238,9 @@ void frmMain::novoEvento(uint16_t tipo, QVariantList dados)
         QString corpo = item(dados, 1).toString();
         corpo.replace(QLatin1Char('^'), QLatin1Char(' '));
         corpo.replace(QLatin1Char('|'), QStringLiteral("<br>"));
-        m_titulosPopup.append(item(dados, 0).toString());
-        m_textosPopup.append(QStringLiteral("<html><body><font size=\"4\">") + corpo
-                             + QStringLiteral("</font></body></html>"));
+        enfileirarPopup(item(dados, 0).toString(),
+                        QStringLiteral("<html><body><font size=\"4\">") + corpo
+                            + QStringLiteral("</font></body></html>"));
         return;
     }
     default:
@@ -270,6 +270,11 @@ void frmMain::mostrarPopup()
         caixa.exec();
         m_titulosPopup.removeFirst();
         m_textosPopup.removeFirst();
+    }
+    if (m_popupsDescartados > 0) {
+        escreverGrupo({tr("Mensagens do servidor não exibidas: %1").arg(m_popupsDescartados)},
+                      tr("Novo Alerta:"));
+        m_popupsDescartados = 0;
     }
     m_timerPopup->start(INTERVALO_POPUP_MS);
 }

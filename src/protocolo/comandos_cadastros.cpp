@@ -101,11 +101,16 @@ QStringList textosDoBloco(const uint8_t *bytes, uint32_t tamanho)
 
 bool comandos::respondePedido(const char *metodo, uint16_t nrComando, uint16_t nrTicket) const
 {
-    const int32_t pedido = m_conf->getComando(nrTicket).nrComando;
-    if (pedido == nrComando)
+    if (m_conf->comandoPendente(nrTicket, nrComando))
         return true;
-    VELTO_LOG_EM(metodo, SDebug::Rede, " ticket %u registrou o comando %d; resposta ignorada\n",
-                 unsigned(nrTicket), pedido);
+    const stComando pedido = m_conf->getComando(nrTicket);
+    if (pedido.nrComando == nrComando)
+        VELTO_LOG_EM(metodo, SDebug::Rede, " ticket %u já respondido; resposta ignorada\n",
+                     unsigned(nrTicket));
+    else
+        VELTO_LOG_EM(metodo, SDebug::Rede,
+                     " ticket %u registrou o comando %d; resposta ignorada\n", unsigned(nrTicket),
+                     pedido.nrComando);
     return false;
 }
 

@@ -149,6 +149,10 @@ int32_t comandos::ack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrTi
         return -1;
     }
 
+    if (tipo != tcpClient::Temporaria && !origem->tomarLoginPendente()) {
+        VELTO_LOG(SDebug::Rede, "%s\n", " login não pedido nesta conexão; resposta ignorada");
+        return 0;
+    }
     if (tipo == tcpClient::Eventos) {
         perfil("ack_login.event.ready_to_finalize",
                QStringLiteral("duration_ms=%1").arg(relogio.elapsed()));
@@ -201,6 +205,10 @@ int32_t comandos::nack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrT
                                                   "vel fazer a conexão. Tente novamente."));
         return 0;
     }
+    if (!origem->tomarLoginPendente()) {
+        VELTO_LOG(SDebug::Rede, "%s\n", " login não pedido nesta conexão; recusa ignorada");
+        return 0;
+    }
     emit loginRecusado(textoRecusaLogin(QByteArray(texto)));
     return 0;
 }
@@ -222,23 +230,29 @@ int32_t comandos::nack_processaLogin(tcpClient *origem, uint16_t nrComando, uint
 
 int32_t comandos::ack_getClientes(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    Q_UNUSED(nrComando)
-    Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getClientes()");
     perfil("ack_getClientes.begin");
     QElapsedTimer relogio;
     relogio.start();
-    avancarLogin(QT_TR_NOOP("Obtendo dados: Clientes"));
+    // Every answer of the chain is read whole, but only the one the chain asked for is
+    // stored and moves the chain on.
+    const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
+    if (pedida)
+        avancarLogin(QT_TR_NOOP("Obtendo dados: Clientes"));
 
     leitorLista lista(origem, Q_FUNC_INFO);
     qint64 elementos = 0;
     const bool lida = lista.lerTudo<elementoCliente>([&](const elementoCliente &e) {
+        if (!pedida)
+            return;
         m_conf->insCliente(e.clioid, QString::fromLatin1(e.clinome),
                            QString::fromLatin1(e.clitelefone), QString::fromLatin1(e.cliendereco));
         ++elementos;
     });
     if (!lida)
         return 1;
+    if (!pedida)
+        return 0;
     perfil(
         "ack_getClientes.done",
         QStringLiteral("arrays=%1 duration_ms=%2").arg(lista.quantidade()).arg(relogio.elapsed()),
@@ -249,19 +263,23 @@ int32_t comandos::ack_getClientes(tcpClient *origem, uint16_t nrComando, uint16_
 
 int32_t comandos::ack_getAtuadores(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    Q_UNUSED(nrComando)
-    Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAtuadores()");
     perfil("ack_getAtuadores.begin");
     QElapsedTimer relogio;
     relogio.start();
-    avancarLogin(QT_TR_NOOP("Obtendo dados: Atuadores"));
+    const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
+    if (pedida)
+        avancarLogin(QT_TR_NOOP("Obtendo dados: Atuadores"));
 
     leitorLista lista(origem, Q_FUNC_INFO);
     QList<dadosAtuador> atuadores;
     qint64 elementos = 0;
     qint64 gravacao = 0;
     const auto gravarChunk = [&] {
+        if (!pedida) {
+            atuadores.clear();
+            return;
+        }
         QElapsedTimer t;
         t.start();
         transacaoLoja transacao(m_conf);
@@ -276,6 +294,8 @@ int32_t comandos::ack_getAtuadores(tcpClient *origem, uint16_t nrComando, uint16
         [&](const elementoAtuador &e) { atuadores.append(e.registro()); }, gravarChunk);
     if (!lida)
         return 1;
+    if (!pedida)
+        return 0;
     perfil("ack_getAtuadores.done",
            QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3")
                .arg(lista.quantidade())
@@ -288,21 +308,27 @@ int32_t comandos::ack_getAtuadores(tcpClient *origem, uint16_t nrComando, uint16
 
 int32_t comandos::ack_getVeiculos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    Q_UNUSED(nrComando)
-    Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getVeiculos()");
     perfil("ack_getVeiculos.begin");
     QElapsedTimer relogio;
     relogio.start();
-    avancarLogin(QT_TR_NOOP("Obtendo dados: Veículos"));
+    const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
+    if (pedida)
+        avancarLogin(QT_TR_NOOP("Obtendo dados: Veículos"));
 
     // The list replaces the table: it is read whole before the table is touched, so that a
     // list cut short leaves the vehicles that were there.
     leitorLista lista(origem, Q_FUNC_INFO);
     QList<dadosVeiculo> veiculos;
     if (!lista.lerTudo<elementoVeiculo>(
-            [&](const elementoVeiculo &e) { veiculos.append(e.registro()); }))
+            [&](const elementoVeiculo &e) {
+                if (pedida)
+                    veiculos.append(e.registro());
+            }))
         return 1;
+    // A list nobody asked for replaces nothing and restarts nothing.
+    if (!pedida)
+        return 0;
 
     QElapsedTimer gravacao;
     gravacao.start();
@@ -324,19 +350,21 @@ int32_t comandos::ack_getVeiculos(tcpClient *origem, uint16_t nrComando, uint16_
 
 int32_t comandos::ack_getLastVeiculos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    Q_UNUSED(nrComando)
-    Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getLastVeiculos()");
     perfil("ack_getLastVeiculos.begin");
     QElapsedTimer relogio;
     relogio.start();
-    avancarLogin(QT_TR_NOOP("Obtendo dados: últimas posições dos veículos"));
+    const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
+    if (pedida)
+        avancarLogin(QT_TR_NOOP("Obtendo dados: últimas posições dos veículos"));
 
     leitorLista lista(origem, Q_FUNC_INFO);
     QList<dadosVeiculo_posicao> posicoes;
     qint64 elementos = 0;
     qint64 gravacao = 0;
     const auto gravarChunk = [&] {
+        if (!pedida)
+            posicoes.clear();
         if (posicoes.isEmpty())
             return;
         QElapsedTimer t;
@@ -352,6 +380,8 @@ int32_t comandos::ack_getLastVeiculos(tcpClient *origem, uint16_t nrComando, uin
         [&](const elementoPosicao &e) { posicoes.append(e.registro()); }, gravarChunk);
     if (!lida)
         return 1;
+    if (!pedida)
+        return 0;
     perfil("ack_getLastVeiculos.done",
            QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3")
                .arg(lista.quantidade())
@@ -364,17 +394,20 @@ int32_t comandos::ack_getLastVeiculos(tcpClient *origem, uint16_t nrComando, uin
 
 int32_t comandos::ack_getRelatorios2(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getRelatorios2()");
     perfil("ack_getRelatorios2.begin");
     QElapsedTimer relogio;
     relogio.start();
-    avancarLogin(QT_TR_NOOP("Obtendo dados: Cadastro de relatórios"));
+    const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
+    if (pedida)
+        avancarLogin(QT_TR_NOOP("Obtendo dados: Cadastro de relatórios"));
 
     // The store is fresh at every login: the catalogue is added, never replaced.
     leitorLista lista(origem, Q_FUNC_INFO);
     qint64 elementos = 0;
     const bool lida = lista.lerTudo<elementoRelatorio>([&](const elementoRelatorio &e) {
+        if (!pedida)
+            return;
         m_conf->insRelatorio(e.reloid, QString::fromLatin1(e.relnome),
                              QString::fromLatin1(e.relparametros), QString::fromLatin1(e.relicone),
                              e.reltipo, e.relmenu, e.relcomando,
@@ -384,6 +417,8 @@ int32_t comandos::ack_getRelatorios2(tcpClient *origem, uint16_t nrComando, uint
     // Rows of the chunks read stay stored; what is left of the list cannot be skipped.
     if (!lida)
         return falhaLista(origem, nrComando);
+    if (!pedida)
+        return 0;
     perfil(
         "ack_getRelatorios2.done",
         QStringLiteral("arrays=%1 duration_ms=%2").arg(lista.quantidade()).arg(relogio.elapsed()),
@@ -394,8 +429,6 @@ int32_t comandos::ack_getRelatorios2(tcpClient *origem, uint16_t nrComando, uint
 
 int32_t comandos::ack_getAutorizacaoChat(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    Q_UNUSED(nrComando)
-    Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAutorizacaoChat()");
     perfil("ack_getAutorizacaoChat.begin");
     QElapsedTimer relogio;
@@ -405,6 +438,8 @@ int32_t comandos::ack_getAutorizacaoChat(tcpClient *origem, uint16_t nrComando, 
     origem->parser({valor});
     if (origem->fluxoPerdido())
         return -1;
+    if (!respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
+        return 0;
     const bool chat = valor == 1;
     m_conf->setAutorizacaoChat(chat);
     perfil("ack_getAutorizacaoChat.done",

@@ -127,16 +127,16 @@ struct elementoRelatorioPosicao
 int32_t comandos::ack_getOcorrenciasPendentes(tcpClient *origem, uint16_t nrComando,
                                               uint16_t nrTicket)
 {
-    Q_UNUSED(nrComando)
-    Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getOcorrenciasPendentes()");
     QElapsedTimer relogio;
     relogio.start();
-    const bool carregar = m_conf->getCarregarOcorrencias();
+    // A list nobody asked for is read and dropped: it replaces nothing and moves no chain.
+    const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
+    const bool carregar = pedida && m_conf->getCarregarOcorrencias();
     const bool jaCarregadas = m_conf->getOcorrenciasCarregadas();
     perfil("ack_getOcorrenciasPendentes.begin",
            QStringLiteral("load_occurrences=%1").arg(carregar ? 1 : 0));
-    if (!jaCarregadas)
+    if (pedida && !jaCarregadas)
         avancarLogin(QT_TR_NOOP("Obtendo dados: Ocorrências pendentes"));
 
     // Decoded whole before anything is stored: the list replaces the table.
@@ -156,6 +156,8 @@ int32_t comandos::ack_getOcorrenciasPendentes(tcpClient *origem, uint16_t nrComa
         });
     }
     const qint64 tempoLeitura = leitura.elapsed();
+    if (!pedida)
+        return 0;
 
     QElapsedTimer gravacao;
     gravacao.start();

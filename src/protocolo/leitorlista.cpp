@@ -14,6 +14,13 @@ bool leitorLista::lerQuantidade()
     }
     m_quantidade = m_largura == Quantidade32 ? codecParametros::ler32(quantidade) : quantidade[0];
     m_lidos = 0;
+    // A count no answer can fill is refused before its first chunk is waited for.
+    if (m_quantidade > tcpClient::MAX_CHUNKS_RESPOSTA) {
+        VELTO_LOG_EM(m_metodo, SDebug::Rede | SDebug::Erros, " %u arrays: acima do limite.\n",
+                     m_quantidade);
+        m_origem->perderFluxo("quantidade de arrays acima do limite");
+        return false;
+    }
     return true;
 }
 

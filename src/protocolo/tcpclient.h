@@ -84,6 +84,12 @@ public:
     // window closes, so a server that offers more than the client can store is held back by TCP
     // instead of by the client's memory.
     static constexpr qint64 LIMITE_LEITURA_BYTES = 1024 * 1024;
+    // What one answer may hold in lists, whatever its counts say: ten elements for each
+    // vehicle of the largest fleet the protocol serves (40,000), and far more chunks than such
+    // an answer fills (a chunk carries up to 64 KiB). Each chunk is checked against both before
+    // any of its elements is decoded; past either the stream is lost.
+    static constexpr uint32_t MAX_ELEMENTOS_RESPOSTA = 400000;
+    static constexpr uint32_t MAX_CHUNKS_RESPOSTA = 4096;
 
     tcpClient(QObject *parent, cliConf *conf, comandos *cmd, int tipo, QTimer *timer = nullptr);
     ~tcpClient() override;
@@ -100,6 +106,14 @@ public:
     void login(const QString &usuario, const QString &login, const QString &senha,
                const QTimeZone &fusoHorario);
     void erroComando(uint16_t nrComando);
+    // Whether a login sent on this connection still waits for its answer; the answer takes
+    // it, so that a second one finds none.
+    bool tomarLoginPendente()
+    {
+        const bool pendente = m_loginPendente;
+        m_loginPendente = false;
+        return pendente;
+    }
 
     // Aborts the connection and deletes it once its reader has returned: the way to replace
     // a connection whose handler may be waiting for bytes.
@@ -125,7 +139,8 @@ public:
         return parser(destinos.begin(), destinos.size());
     }
     // Reads one chunk of a list answer into the receive buffer and makes it the array
-    // region; returns its id, or 255 when it could not be read (the stream is then lost).
+    // region; returns its id, or 255 when it could not be read or takes the answer past
+    // MAX_CHUNKS_RESPOSTA or MAX_ELEMENTOS_RESPOSTA (the stream is then lost).
     uint8_t parser_array();
     uint16_t get_array_count(uint32_t posicao = 0) { return m_array.get_array_count(posicao); }
     int32_t get_next_element(const destinoParametro *destinos, size_t quantidade)
@@ -513,6 +528,10 @@ private:
     bool lerBlocoJaRecebido(const destinoParametro *destinos, size_t quantidade,
                             int32_t *guardados);
     bool descartarBytes(uint32_t quantidade);
+    void retirarPedido(uint16_t nrComando, uint16_t nrTicket);
+    // Counts a chunk of 'elementos' against the answer's limits; false, and the stream
+    // lost, past them.
+    bool admitirChunk(uint32_t elementos);
     void encerrarFluxoPerdido();
 
     int32_t stub_comando(QObject *solicitante, uint16_t nrComando, uint32_t veioid);
@@ -638,6 +657,10 @@ private:
     // conectarSemEsperar() has an attempt under way, not yet connected nor given up.
     bool m_conectando = false;
     bool m_excluirAoTerminar = false;
+    bool m_loginPendente = false;
+    // The chunks and elements the answer being read has announced so far.
+    uint32_t m_chunksResposta = 0;
+    uint32_t m_elementosResposta = 0;
 
     // --- requests and answers of families not built yet
 public slots:

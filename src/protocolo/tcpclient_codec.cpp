@@ -244,7 +244,23 @@ uint8_t tcpClient::parser_array()
         return 255;
     }
     m_array.definirRegiao(buffer, tamanho);
+    if (!admitirChunk(m_array.get_array_count(0)))
+        return 255;
     return id;
+}
+
+bool tcpClient::admitirChunk(uint32_t elementos)
+{
+    ++m_chunksResposta;
+    m_elementosResposta += elementos;
+    if (m_chunksResposta <= MAX_CHUNKS_RESPOSTA && m_elementosResposta <= MAX_ELEMENTOS_RESPOSTA)
+        return true;
+    TCP_LOG(SDebug::Rede | SDebug::Erros,
+            " Lista acima do limite: %u chunks e %u elementos (limites %u e %u).\n",
+            m_chunksResposta, m_elementosResposta, MAX_CHUNKS_RESPOSTA, MAX_ELEMENTOS_RESPOSTA);
+    m_array.limpar();
+    perderFluxo("lista acima do limite");
+    return false;
 }
 
 int32_t tcpClient::parser_bruto(uint16_t *tamanho, const destinoParametro &destino)

@@ -169,6 +169,7 @@ void tcpClient::prepararConexao()
     encerrarLeituraSeFechada(UnconnectedState);
     m_fluxoPerdido = false;
     m_encerradaPeloCliente = false;
+    m_loginPendente = false;
     m_array.limpar();
 }
 
@@ -237,7 +238,7 @@ void tcpClient::login(const QString &usuario, const QString &login, const QStrin
         TCP_LOG(SDebug::Rede, "%s\n", " Login não cabe no pacote.");
         return;
     }
-    enviar(pacote, antesDoBloco + static_cast<uint32_t>(bloco));
+    m_loginPendente = enviar(pacote, antesDoBloco + static_cast<uint32_t>(bloco)) > 0;
 }
 
 void tcpClient::keepAlive(QObject *solicitante)
@@ -411,6 +412,8 @@ void tcpClient::encerrarLeituraSeFechada(QAbstractSocket::SocketState estado)
 
 void tcpClient::tratarPacote(uint8_t tipo, uint16_t nrComando, uint16_t nrTicket)
 {
+    m_chunksResposta = 0;
+    m_elementosResposta = 0;
     int32_t resultado = 0;
     switch (tipo) {
     case codecParametros::PKT_ACK:
@@ -447,9 +450,20 @@ void tcpClient::tratarPacote(uint8_t tipo, uint16_t nrComando, uint16_t nrTicket
     default:
         return tratarComandoDesconhecido(tipo);
     }
+    if (tipo == codecParametros::PKT_ACK || tipo == codecParametros::PKT_NACK)
+        retirarPedido(nrComando, nrTicket);
     // A handler that lost the stream has nothing more to say: the connection goes.
     if (resultado != 0 && !m_fluxoPerdido)
         erroComando(nrComando);
+}
+
+void tcpClient::retirarPedido(uint16_t nrComando, uint16_t nrTicket)
+{
+    // An acceptance or refusal is the whole answer to its request: once handled, the same
+    // answer sent again (or a stray one under that ticket) finds nothing to act on. A ticket
+    // that recorded another code belongs to another request and stays pending.
+    if (m_conf->comandoPendente(nrTicket, nrComando))
+        m_conf->retirarComando(nrTicket);
 }
 
 void tcpClient::tratarComandoDesconhecido(uint8_t tipo)

@@ -104,6 +104,18 @@ stComando cliConf::getComando(uint16_t ticket) const
     return stComando();
 }
 
+void cliConf::retirarComando(uint16_t ticket)
+{
+    if (ticket < m_comandos.size())
+        m_comandos[ticket].respondido = true;
+}
+
+bool cliConf::comandoPendente(uint16_t ticket, int32_t nrComando) const
+{
+    return ticket < m_comandos.size() && m_comandos.at(ticket).nrComando == nrComando
+           && !m_comandos.at(ticket).respondido;
+}
+
 QByteArray cliConf::getToken() const
 {
     return QByteArray(reinterpret_cast<const char *>(m_token), TAMANHO_TOKEN);

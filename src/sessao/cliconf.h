@@ -241,6 +241,13 @@ public:
     uint16_t novoComando(int32_t nrComando, const QVariant &parametros, QObject *solicitante);
     stComando getComando(uint16_t ticket) const;
     int quantidadeComandos() const { return m_comandos.size(); }
+    // The answer to the ticket has been handled: the entry is marked answered, so that the
+    // same answer sent again finds no request to act on (comandoPendente).
+    void retirarComando(uint16_t ticket);
+    // Whether the ticket records a request of that code still waiting for its answer.
+    bool comandoPendente(uint16_t ticket, int32_t nrComando) const;
+    // Forgets every pending request: the next ticket is 0 again.
+    void limparComandos() { m_comandos.clear(); }
 
     // --- event videos on the grid: whether the session shows them, and whether the grid may
     // put their icons into its rows (only once the login has completed)

@@ -59,12 +59,17 @@ uint8_t tipoDoComando(int32_t nrComando, uint8_t tipoDoSlot)
 } // namespace
 
 // A ticket is an index into a table that wraps: a late answer can meet a later request under
-// the same ticket. The answer is only taken when the recorded request is one it can answer.
+// the same ticket. The answer is only taken when the recorded request is one it can answer,
+// and has not been answered already.
 bool cliConf::parametrosDaResposta(const char *slot, uint16_t ticket,
                                    std::initializer_list<int32_t> codigos, int minimo,
                                    QVariantList &parametros) const
 {
     const stComando comando = getComando(ticket);
+    if (comando.respondido) {
+        VELTO_LOG_EM(slot, SDebug::Testes, " ticket %u já respondido: ignorado\n", unsigned(ticket));
+        return false;
+    }
     if (std::find(codigos.begin(), codigos.end(), comando.nrComando) == codigos.end()) {
         VELTO_LOG_EM(slot, SDebug::Testes, " ticket %u do comando %d ignorado\n", unsigned(ticket),
                      comando.nrComando);

@@ -6,13 +6,16 @@
 #include <cstdint>
 
 // One request sent to the server: its command code, its ticket (the index of the entry in
-// the session's pending-command table), its parameters and the object that asked for it.
+// the session's pending-command table), its parameters and the object that asked for it, and
+// whether its answer has already been handled (the record stays readable, but a second answer
+// under its ticket answers nothing).
 struct stComando
 {
     int32_t nrComando = 0;
     uint16_t ticket = 0;
     QVariant parametros;
     QObject *solicitante = nullptr;
+    bool respondido = false;
 
     stComando() = default;
     stComando(int32_t nr, uint16_t t, const QVariant &params, QObject *quem)

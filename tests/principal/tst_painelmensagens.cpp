@@ -329,6 +329,37 @@ private slots:
         QVERIFY2(largura < 400, qPrintable(QString::number(largura)));
     }
 
+    // The server decides how many pop-ups come, each waiting for its own OK: one already
+    // waiting is not queued again, and past the queue's limit they are counted in one line of
+    // the message panel instead of a box each.
+    void popupsDemaisSaoContados()
+    {
+        constexpr int DISTINTOS = 40;
+        constexpr int LIMITE = 10;
+        // Answers for every box that could open, in the order they would.
+        for (int i = 0; i < DISTINTOS; ++i)
+            m_respondedor->responder(QStringLiteral("P%1").arg(i), QStringLiteral("OK"));
+        for (int i = 0; i < DISTINTOS; ++i) {
+            emit m_objetos->obj<comandos>()->novoEvento(
+                8, {QStringLiteral("P%1").arg(i), QStringLiteral("texto %1").arg(i)});
+            if (i < LIMITE)
+                emit m_objetos->obj<comandos>()->novoEvento(
+                    8, {QStringLiteral("P%1").arg(i), QStringLiteral("texto %1").arg(i)});
+        }
+        const auto linhas = [this] {
+            return painel::de(*m_janela)->toPlainText().split(QLatin1Char('\n'));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(m_respondedor->pendentes() == 0
+                                     || linhas().value(1).mid(9).startsWith(QStringLiteral("Mensagens")),
+                                 20000);
+        QCOMPARE(m_respondedor->vistos().size(), LIMITE);
+        for (int i = 0; i < LIMITE; ++i)
+            QCOMPARE(m_respondedor->vistos().at(i).titulo, QStringLiteral("P%1").arg(i));
+        QCOMPARE(linhas().value(0).mid(9), NOVO_ALERTA);
+        QCOMPARE(linhas().value(1).mid(9),
+                 QStringLiteral("Mensagens do servidor não exibidas: %1").arg(DISTINTOS - LIMITE));
+    }
+
     void progresso()
     {
         emit m_objetos->obj<comandos>()->progresso(1, 2, QStringLiteral("Carregando rotas"));

@@ -81,8 +81,14 @@ private slots:
     void elementoSemCampoNaoHerdaDoAnterior();
     void loginNaConexaoTemporariaNaoMudaNada();
     void recusaNaConexaoTemporariaSoAvisa();
+    void respostasNaoPedidasNaoMovemACadeia();
+    void respostaRepetidaSoValeUmaVez();
 
 private:
+    // A main connection to a peer held by the test, on the harness's session model.
+    std::unique_ptr<tcpClient> conectarAoPar(parLoopback &par);
+    // Writes the packets and a refusal after them; true once the refusal has been handled.
+    bool escreverEEsperar(parLoopback &par, const QByteArray &pacotes);
     // Logs in and waits for the end of the login; the main connection's number.
     int logar(bool esperarFim = true);
     QList<int> codigos(int conexao) const;
@@ -471,6 +477,102 @@ void TesteCadeiaLogin::recusaNaConexaoTemporariaSoAvisa()
     QCOMPARE(avisos.vistas().first().texto,
              QStringLiteral("Não foi possí\u00ADvel fazer a conexão. Tente novamente."));
     QCOMPARE(recusado.count(), 0);
+}
+
+std::unique_ptr<tcpClient> TesteCadeiaLogin::conectarAoPar(parLoopback &par)
+{
+    auto conexao = std::make_unique<tcpClient>(nullptr, &m_chicote->conf, m_chicote->cmd.get(),
+                                               tcpClient::Principal);
+    if (!par.escutar())
+        return nullptr;
+    conexao->setServPorta(QStringLiteral("127.0.0.1"), par.porta());
+    if (!conexao->conectar() || !par.aceitar())
+        return nullptr;
+    return conexao;
+}
+
+bool TesteCadeiaLogin::escreverEEsperar(parLoopback &par, const QByteArray &pacotes)
+{
+    QSignalSpy recusado(m_chicote->cmd.get(), &comandos::comandoRecusado);
+    par.escrever(pacotes + hexa("4E 02 00 00 00 01 00 03 00 66 69 6D"));
+    return recusado.wait(5000) || recusado.count() > 0;
+}
+
+// Answers of the login chain, and a login answer, that no request of this connection asked
+// for: a ticket that recorded another request, a login never sent. They are read and dropped:
+// nothing is stored, replaced or announced, and no request follows.
+void TesteCadeiaLogin::respostasNaoPedidasNaoMovemACadeia()
+{
+    m_chicote->conf.insVeiculo(dadosVeiculo(
+        99, 1, "ZZZ-9999", "", "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, "", "", "", "", "", "", "", 0, 0, 0, 0, 0, "", 0, false));
+    m_chicote->conf.setPid(12);
+    parLoopback par;
+    const auto conexao = conectarAoPar(par);
+    QVERIFY(conexao);
+    const uint16_t outro = m_chicote->conf.novoComando(Comando::GetListaMotoristas, {}, this);
+    QByteArray pacotes = hexa("41 01 00 00 00 08 00 02 00 63 00 01 00 00 02 08 00")
+                         + QByteArray(8, 1) + hexa("03 08 00") + QByteArray(8, 1)
+                         + hexa("04 08 00") + QByteArray(8, 1)
+                         + hexa("05 04 00 01 00 00 00 06 04 00 01 00 00 00") + hexa("07 10 00")
+                         + QByteArray(16, 7);
+    // One vehicle in one chunk: had the list been taken, the table would hold 501 alone.
+    const QByteArray array = hexa("01 00 02 00 01 00 01 00 04 00") + le32(501);
+    const QByteArray umVeiculo = hexa("01 00") + le16(uint16_t(array.size())) + array;
+    for (const int codigo : {Comando::GetClientesFrame, Comando::GetAtuadores,
+                             Comando::GetVeiculos, Comando::GetLastVeiculos,
+                             Comando::GetOcorrenciasPendentes, Comando::GetRelatorios2}) {
+        for (const uint16_t t : {outro, uint16_t(outro + 100)})
+            pacotes += 'A' + le16(uint16_t(codigo)) + le16(t)
+                       + (codigo == Comando::GetVeiculos ? umVeiculo : hexa("00"));
+    }
+    pacotes += 'A' + le16(Comando::GetAutorizacaoChat) + le16(outro) + hexa("01 00 04 00 01 00 00 00");
+
+    QSignalSpy progresso(m_chicote->cmd.get(), &comandos::loginProgresso);
+    QSignalSpy aceito(m_chicote->cmd.get(), &comandos::loginAceito);
+    QSignalSpy logado(m_chicote->cmd.get(), &comandos::logado);
+    const QList<void (comandos::*)(QObject *)> passos{
+        &comandos::loginClientesOk, &comandos::loginAtuadoresOk, &comandos::loginVeiculosOk,
+        &comandos::loginLastVeiculosOk, &comandos::loginOcorrenciasPendentesOk,
+        &comandos::loginAutorizacaoChat};
+    std::vector<std::unique_ptr<QSignalSpy>> espioes;
+    for (const auto passo : passos)
+        espioes.push_back(std::make_unique<QSignalSpy>(m_chicote->cmd.get(), passo));
+    QSignalSpy chat(m_chicote->cmd.get(), &comandos::habilitarChat);
+    QSignalSpy segunda(m_chicote->cmd.get(), &comandos::iniciarSegundaConexao);
+    QSignalSpy erro(conexao.get(), &QAbstractSocket::errorOccurred);
+
+    QVERIFY(escreverEEsperar(par, pacotes));
+    QCOMPARE(erro.count(), 0);
+    QCOMPARE(progresso.count(), 0);
+    QCOMPARE(aceito.count(), 0);
+    QCOMPARE(logado.count(), 0);
+    for (const auto &espiao : espioes)
+        QCOMPARE(espiao->count(), 0);
+    QCOMPARE(chat.count(), 0);
+    QCOMPARE(segunda.count(), 0);
+    QCOMPARE(m_chicote->contar("veiculo"), 1);
+    QCOMPARE(m_chicote->valor("select veioid from veiculo").toInt(), 99);
+    QCOMPARE(m_chicote->conf.getPid(), uint16_t(12));
+    // Nothing was asked of the server either.
+    QCOMPARE(par.tomar(), QByteArray());
+}
+
+// The answer to a request is acted on once: sent again under the same ticket it finds the
+// request already answered.
+void TesteCadeiaLogin::respostaRepetidaSoValeUmaVez()
+{
+    parLoopback par;
+    const auto conexao = conectarAoPar(par);
+    QVERIFY(conexao);
+    const uint16_t ticket = m_chicote->conf.novoComando(Comando::GetVeiculos, {}, this);
+    const QByteArray resposta = 'A' + le16(Comando::GetVeiculos) + le16(ticket) + hexa("00");
+    QSignalSpy veiculos(m_chicote->cmd.get(), &comandos::loginVeiculosOk);
+    QVERIFY(escreverEEsperar(par, resposta + resposta));
+    QCOMPARE(veiculos.count(), 1);
+    // The request stays on record, answered.
+    QVERIFY(m_chicote->conf.getComando(ticket).respondido);
+    QCOMPARE(m_chicote->conf.getComando(ticket).solicitante, static_cast<QObject *>(this));
 }
 
 VELTO_REGISTRAR_TESTE(TesteCadeiaLogin)

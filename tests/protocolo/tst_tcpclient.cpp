@@ -1,3 +1,4 @@
+#include "comum/comando.h"
 #include "protocolo/bytes.h"
 #include "protocolo/comandos.h"
 #include "protocolo/parloopback.h"
@@ -65,6 +66,8 @@ private slots:
     void descartarDuranteEsperaAdiaADestruicao();
     void destruidaConectadaFechaAindaInteira();
     void conteudoBrutoAcimaDoLimiteERecusado();
+    void listasAlemDoLimitePerdemOFluxo_data();
+    void listasAlemDoLimitePerdemOFluxo();
     void autenticacaoNoProxy_data();
     void autenticacaoNoProxy();
     void conexaoSemEsperar();
@@ -730,6 +733,74 @@ void TesteTcpClient::conteudoBrutoAcimaDoLimiteERecusado()
     QVERIFY(!m_cliente->lerConteudoBruto(destino, 2000, 1000));
     QVERIFY(destino.isEmpty());
     QVERIFY(m_cliente->fluxoPerdido());
+}
+
+namespace {
+
+// A list body whose chunks hold 'elementos' empty elements in all, as many to a chunk as its
+// 16-bit length allows; the chunk count is 'largura' bytes wide, or 'chunksDeclarados' when
+// given.
+QByteArray listaDeVazios(uint32_t elementos, int largura, uint32_t chunksDeclarados = 0)
+{
+    constexpr uint32_t PORCHUNK = 0xFFFF - 6;
+    QByteArray chunks;
+    uint32_t quantos = 0;
+    for (uint32_t resto = elementos; resto > 0; ++quantos) {
+        const uint32_t n = qMin(resto, PORCHUNK);
+        chunks += char(quantos) + le16(uint16_t(6 + n)) + hexa("01 00 02 00") + le16(uint16_t(n))
+                  + QByteArray(int(n), '\0');
+        resto -= n;
+    }
+    const uint32_t declarados = chunksDeclarados ? chunksDeclarados : quantos;
+    return le32(declarados).left(largura) + chunks;
+}
+
+} // namespace
+
+// A list answer may announce and carry far more than any fleet holds; past the answer's limits
+// the stream is lost before the surplus is decoded, and nobody receives the list.
+void TesteTcpClient::listasAlemDoLimitePerdemOFluxo_data()
+{
+    QTest::addColumn<uint16_t>("codigo");
+    QTest::addColumn<QByteArray>("corpo");
+    QTest::addColumn<bool>("aceita");
+
+    const uint32_t limite = tcpClient::MAX_ELEMENTOS_RESPOSTA;
+    QTest::newRow("no limite de elementos, contagem de 1 byte")
+        << uint16_t(Comando::GetListaMotoristas) << listaDeVazios(limite, 1) << true;
+    QTest::newRow("um elemento além, contagem de 1 byte")
+        << uint16_t(Comando::GetListaMotoristas) << listaDeVazios(limite + 1, 1) << false;
+    QTest::newRow("um elemento além, contagem de 32 bits")
+        << uint16_t(Comando::GetMotoristas) << listaDeVazios(limite + 1, 4) << false;
+    // Refused at the count, without waiting for chunks that will never come.
+    QTest::newRow("chunks demais anunciados, contagem de 32 bits")
+        << uint16_t(Comando::GetMotoristas)
+        << listaDeVazios(1, 4, tcpClient::MAX_CHUNKS_RESPOSTA + 1) << false;
+}
+
+void TesteTcpClient::listasAlemDoLimitePerdemOFluxo()
+{
+    QFETCH(uint16_t, codigo);
+    QFETCH(QByteArray, corpo);
+    QFETCH(bool, aceita);
+    conectar();
+    // Longer than the wait below: a reader that waits for the announced chunks fails the case.
+    m_cliente->setTempoLimiteLeitura(60000);
+    const uint16_t ticket = m_conf->novoComando(codigo, QVariant(), this);
+    QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
+    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+    QSignalSpy lista(m_comandos.get(), &comandos::getListaMotoristasOk);
+    QSignalSpy motoristas(m_comandos.get(), &comandos::getMotoristasOk);
+    m_par->escrever('A' + le16(codigo) + le16(ticket) + corpo
+                    + hexa("4E 02 00 00 00 01 00 03 00 66 69 6D"));
+    QTRY_COMPARE_WITH_TIMEOUT(recusado.count() + erro.count(), 1, 30000);
+    QCOMPARE(erro.count(), aceita ? 0 : 1);
+    QCOMPARE(lista.count() + motoristas.count(), aceita ? 1 : 0);
+    if (aceita)
+        QCOMPARE(lista.first().at(0).value<QList<QStringList>>().size(),
+                 int(tcpClient::MAX_ELEMENTOS_RESPOSTA));
+    else
+        QVERIFY(m_cliente->encerradaPeloCliente());
 }
 
 void TesteTcpClient::autenticacaoNoProxy_data()

@@ -1,0 +1,150 @@
+#pragma once
+
+// What the fuzz targets share: a widget application on the offscreen platform (answers and
+// imports open windows and decode pictures), the log kept quiet unless VELTO_FUZZ_LOG=1, a
+// session model with its store and the dispatcher, and a way to hand bytes to a connection as
+// if the server had sent them.
+
+#include "comum/sdebug.h"
+#include "protocolo/comandos.h"
+#include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <QVariant>
+
+#include <cstdint>
+#include <cstring>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace fuzz {
+
+inline bool plataformaSemTela()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+
+// The application, created once for the whole run.
+struct aplicacao
+{
+    int argc = 1;
+    char nome[16] = "fuzz";
+    char *argv[2] = {nome, nullptr};
+    bool semTela = plataformaSemTela();
+    QApplication app{argc, argv};
+
+    aplicacao()
+    {
+        SDebug::instancia().iniciaDebug(
+            qEnvironmentVariableIsSet("VELTO_FUZZ_LOG") ? SDebug::EscreverTela | 0x1F : 0,
+            QString());
+    }
+};
+
+inline aplicacao &app()
+{
+    static auto *a = new aplicacao;
+    return *a;
+}
+
+// The session model with a store, and the dispatcher over it.
+struct sessao
+{
+    cliConf conf;
+    comandos cmd{nullptr, &conf};
+
+    // Nobody answers a dialog here: a save asks for no file, a question is answered no.
+    sessao()
+    {
+        conf.iniciarBd();
+        cmd.setEscolhaArquivo([](const QString &, const QString &, const QString &) {
+            return QString();
+        });
+        cmd.setPergunta([](const QString &, const QString &) { return false; });
+    }
+
+    // Ticket t becomes a pending request of code t, in the session model's name, so that an
+    // answer whose ticket is its own code finds the request it answers; 'codigo' records
+    // 'parametros' with its request. Answered tickets are retired: every input starts anew.
+    void pedirTudo(int codigo = -1, const QVariant &parametros = QVariant())
+    {
+        conf.limparComandos();
+        for (int c = 0; c < comandos::NUM_COMANDOS; ++c)
+            conf.novoComando(c, c == codigo ? parametros : QVariant(), &conf);
+    }
+};
+
+// Writes the bytes into the far end of a socket pair that 'conexao' takes as its own, closes
+// that end for writing and turns the event loop until the reader has taken everything and
+// seen the end of the stream (at most two seconds). 'antes' runs once the connection is up,
+// before any byte is written. The connection is deleted at the end.
+template <typename Antes>
+void alimentar(tcpClient *conexao, const uint8_t *dados, size_t tamanho, Antes &&antes)
+{
+    int par[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0) {
+        delete conexao;
+        return;
+    }
+    conexao->setTempoLimiteLeitura(20);
+    if (!conexao->setSocketDescriptor(par[0])) {
+        delete conexao;
+        ::close(par[0]);
+        ::close(par[1]);
+        return;
+    }
+    antes(conexao);
+    size_t escritos = 0;
+    while (escritos < tamanho) {
+        const ssize_t n = ::write(par[1], dados + escritos, tamanho - escritos);
+        if (n <= 0)
+            break;
+        escritos += static_cast<size_t>(n);
+    }
+    ::shutdown(par[1], SHUT_WR);
+
+    QElapsedTimer relogio;
+    relogio.start();
+    while (conexao->state() != QAbstractSocket::UnconnectedState && relogio.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    conexao->abort();
+    delete conexao;
+    ::close(par[1]);
+}
+
+inline void alimentar(tcpClient *conexao, const uint8_t *dados, size_t tamanho)
+{
+    alimentar(conexao, dados, tamanho, [](tcpClient *) {});
+}
+
+// Answers every modal dialog that opens while it lives: message boxes are closed, other
+// dialogs accepted with what they hold, so that code under test which asks the operator
+// goes on without one.
+class respondedorModal
+{
+public:
+    respondedorModal()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            QWidget *janela = QApplication::activeModalWidget();
+            if (auto *caixa = qobject_cast<QMessageBox *>(janela))
+                caixa->done(0);
+            else if (auto *dialogo = qobject_cast<QDialog *>(janela))
+                dialogo->accept();
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace fuzz

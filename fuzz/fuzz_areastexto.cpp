@@ -1,0 +1,30 @@
+// The area text import: a file's bytes cut into area records and checked against the rules
+// and the areas already registered. Whatever the file holds, the import must never crash,
+// leak or read out of bounds.
+
+#include "ambientefuzz.h"
+#include "areas/importacaoareas.h"
+
+#include <cstdint>
+
+namespace {
+
+fuzz::sessao &amb()
+{
+    fuzz::app();
+    static auto *s = new fuzz::sessao;
+    return *s;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
+{
+    fuzz::sessao &s = amb();
+    QList<stAreaImportacao> areas = importacaoAreas::ler(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(dados), int(tamanho)));
+    importacaoAreas::verificar(areas, &s.conf);
+    for (const stAreaImportacao &area : qAsConst(areas))
+        importacaoAreas::siglaTipo(area.tipo);
+    return 0;
+}

@@ -1,0 +1,59 @@
+// The point-sequence import: a file picked in the point-sequence window, read, checked and
+// sent after its request packet on the main connection. Whatever the file holds, the window
+// and the request must never crash, leak or read out of bounds.
+
+#include "ambientefuzz.h"
+#include "areas/frmcadsequenciapontos.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+
+namespace {
+
+struct ambiente
+{
+    fuzz::sessao sessao;
+    QTemporaryDir pasta;
+    QString arquivo = pasta.filePath(QStringLiteral("sequencia.bin"));
+    frmCadSequenciaPontos janela{nullptr, &sessao.conf};
+    fuzz::respondedorModal respondedor;
+
+    ambiente()
+    {
+        janela.setSeletorArquivo([this](QWidget *) { return arquivo; });
+    }
+};
+
+ambiente &amb()
+{
+    fuzz::app();
+    static auto *a = new ambiente;
+    return *a;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
+{
+    ambiente &a = amb();
+    QFile saida(a.arquivo);
+    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 0;
+    saida.write(reinterpret_cast<const char *>(dados), qint64(tamanho));
+    saida.close();
+    a.sessao.pedirTudo();
+    // The server says nothing: the connection only carries the request out.
+    fuzz::alimentar(new tcpClient(nullptr, &a.sessao.conf, &a.sessao.cmd, tcpClient::Principal),
+                    nullptr, 0, [&a](tcpClient *conexao) {
+                        const auto ligacao = QObject::connect(
+                            &a.janela, &frmCadSequenciaPontos::embarcarSequenciaPontosQzt,
+                            conexao, &tcpClient::embarcarSequenciaPontosQzt);
+                        a.janela.on_chbSomenteUpload_clicked(true);
+                        a.janela.on_tbtnArquivo_clicked();
+                        a.janela.on_btnEmbarcar_clicked();
+                        QObject::disconnect(ligacao);
+                    });
+    return 0;
+}
