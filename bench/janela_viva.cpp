@@ -149,8 +149,7 @@ void imprimirFluxo(const char *titulo, const Fluxo &f, int eventos)
                 "confirmadas)\n",
                 f.relato.value(QStringLiteral("taxa_oferecida")).toDouble(),
                 f.aplicadas / f.segundos,
-                segundosServidor > 0 ? confirmados / segundosServidor : 0.0, confirmados,
-                eventos);
+                segundosServidor > 0 ? confirmados / segundosServidor : 0.0, confirmados, eventos);
     std::printf("  espera da confirmacao p99 / pior       %8.1f / %.1f ms\n",
                 f.relato.value(QStringLiteral("espera_p99_ms")).toDouble(),
                 f.relato.value(QStringLiteral("espera_max_ms")).toDouble());
@@ -285,8 +284,8 @@ bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar)
         std::fprintf(stderr, "o servidor simulado nao subiu\n");
         return false;
     }
-    servidor.comando({{QStringLiteral("cmd"), QStringLiteral("relatar")},
-                      {QStringLiteral("pacotes"), false}});
+    servidor.comando(
+        {{QStringLiteral("cmd"), QStringLiteral("relatar")}, {QStringLiteral("pacotes"), false}});
     cliConf conf;
     servidorDemo::apontar(conf, servidor.porta());
     if (!servidorDemo::prepararPerfil(servidor.porta()))
@@ -363,8 +362,8 @@ bool medirPiso(int veiculos, double taxa, int segundos)
         std::fprintf(stderr, "o servidor simulado nao subiu\n");
         return false;
     }
-    servidor.comando({{QStringLiteral("cmd"), QStringLiteral("relatar")},
-                      {QStringLiteral("pacotes"), false}});
+    servidor.comando(
+        {{QStringLiteral("cmd"), QStringLiteral("relatar")}, {QStringLiteral("pacotes"), false}});
     chicoteLogin chicote(servidor.porta());
     if (!chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo"))
         || !esperar([&] { return chicote.finalizado || chicote.cancelado; }, ESPERA_MS)
