@@ -24,6 +24,7 @@
 #include "comum/sdebug.h"
 #include "esperar.h"
 #include "mapa/graphicsimagemveiculo.h"
+#include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
@@ -305,6 +306,12 @@ bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar)
     if (!esperar([&] { return janela.estadoLogin() == frmMain::Logado; }, ESPERA_MS)
         || !esperar([&] { return mapa->veiculos().size() >= veiculos; }, ESPERA_MS)) {
         std::fprintf(stderr, "o login nao terminou\n");
+        return false;
+    }
+    // The map's picture comes over a temporary connection: waited for, so that it does not
+    // compete with the flow for the server.
+    if (!esperar([&] { return !mapa->cena()->backgroundBrush().texture().isNull(); }, ESPERA_MS)) {
+        std::fprintf(stderr, "a imagem do mapa nao chegou\n");
         return false;
     }
     std::printf("janela logada com %d veiculos em %.1f s\n", veiculos, login.elapsed() / 1000.0);
