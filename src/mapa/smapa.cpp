@@ -16,6 +16,7 @@
 #include "pontos/frmcadrota.h"
 #include "pontos/frmlocalizarendereco.h"
 #include "pontos/frmpontoreferencia.h"
+#include "widgets/quadropintura.h"
 #include "widgets/stoolbar.h"
 
 #include <QAction>
@@ -106,6 +107,7 @@ sMapa::sMapa(QWidget *parent, cliConf *conf)
     ligarSinais();
     m_comboZoom->setCurrentIndex(NIVEL_INICIAL);
     montarLayout();
+    m_quadro = new QuadroPintura([this] { moverVeiculosDoQuadro(); }, this);
 }
 
 sMapa::~sMapa()

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -44,6 +45,7 @@ class graphicsPontoLinhas;
 class graphicsSceneMapa;
 class graphicsViewMapa;
 class sMapaServidor;
+class QuadroPintura;
 class sToolBar;
 class tcpClient;
 
@@ -364,6 +366,11 @@ private:
     QList<graphicsImagemVeiculo *> m_veiculos;
     QHash<uint32_t, graphicsImagemVeiculo *> m_indiceVeiculos;
     bool m_carregando = false;
+    // The vehicles whose live positions came since the map's last frame: their icons move
+    // together when it ends, each repainting the place it left and the one it took.
+    void moverVeiculosDoQuadro();
+    QuadroPintura *m_quadro = nullptr;
+    QSet<uint32_t> m_movidos;
 
     QList<graphicsImagemPontoReferencia *> m_pontosReferencia;
     QList<graphicsImagemArea *> m_areas;

@@ -284,6 +284,7 @@ void sMapa::limpar()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     m_indiceVeiculos.clear();
+    m_movidos.clear();
     qDeleteAll(m_veiculos);
     m_veiculos.clear();
     qDeleteAll(m_pontosReferencia);

@@ -6,6 +6,7 @@
 #include "mapa/smapa.h"
 #include "sessao/cliconf.h"
 #include "sessao/loginprofiler.h"
+#include "widgets/quadropintura.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -61,6 +62,7 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
         }
     }
     const uint8_t cor = m_conf->getCorIconeVeiculo(veioid);
+    const bool novo = !item;
     if (item && item->m_corIcone != cor) {
         item->setPixmap(graphicsImagemItem::pixmapDaImagem(imagemVeiculo(cor)));
         item->m_corIcone = cor;
@@ -73,7 +75,15 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
     }
     item->setLatitude(veip.getLatitude());
     item->setLongitude(veip.getLongitude());
-    item->setPos(pixelNaVista(veip.getLatitude(), veip.getLongitude()));
+    // On a map showing, a live position moves its icon with the frame: the scene goes over
+    // every item at each turn of the event loop in which one moved, and the view over every
+    // item at each paint. A new icon, the login's load and a map out of sight place at once.
+    if (novo || m_carregando || !m_view->isVisible()) {
+        item->setPos(pixelNaVista(veip.getLatitude(), veip.getLongitude()));
+    } else {
+        m_movidos.insert(veioid);
+        m_quadro->marcar();
+    }
     item->m_posicao = std::move(veip);
     item->m_textoPendente = true;
     if (item->isOculto())
@@ -86,6 +96,14 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
     } else if (item->isVisible()) {
         item->hide();
     }
+}
+
+void sMapa::moverVeiculosDoQuadro()
+{
+    for (const uint32_t veioid : qAsConst(m_movidos))
+        if (graphicsImagemVeiculo *item = m_indiceVeiculos.value(veioid))
+            item->setPos(pixelNaVista(item->getLatitude(), item->getLongitude()));
+    m_movidos.clear();
 }
 
 QString sMapa::textoDoVeiculo(graphicsImagemVeiculo *item)
@@ -131,9 +149,18 @@ void sMapa::removerVeiculo(uint32_t veioid)
 void sMapa::setVeiculoHidden(uint32_t veioid, bool hide)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    if (veioid != 0) {
+        // The grid's filter tells this at each position of a filtered vehicle: one icon, found
+        // by the index, and nothing of the fleet's (no scene item advances).
+        graphicsImagemVeiculo *item = veiculo(veioid);
+        if (item && item->m_veioid == veioid
+            && (item->isOculto() != hide || item->isVisible() == hide)) {
+            item->setVisible(!hide);
+            item->setOculto(hide);
+        }
+        return;
+    }
     for (graphicsImagemVeiculo *item : qAsConst(m_veiculos)) {
-        if (veioid != 0 && item->m_veioid != veioid)
-            continue;
         item->setVisible(!hide);
         item->setOculto(hide);
     }

@@ -34,6 +34,7 @@ class QLabel;
 class QLineEdit;
 class abridorVideoEvento;
 class QPushButton;
+class QuadroPintura;
 class cliConf;
 class sMenuDeFuncoes;
 class tcpClient;
@@ -530,6 +531,11 @@ private:
     void requisitarImagemCamera(const QString &titulo, uint8_t destino);
 
     void renovarPosicoesLinhas(int primeira, int ultima);
+    // A live change: the grid's viewport and its row header hold their paints until the frame
+    // ends, and then paint once whatever the frame wrote, moved or sorted.
+    void marcarQuadro();
+    void fecharQuadro();
+    QuadroPintura *quadro = nullptr;
     // Holds a row's items out of the table while one update writes them, when the grid is
     // sorted by a column such an update can write. Put back, the row takes its sorted place
     // once, with its cells all written: Qt re-sorts a row at each write to the sorted column,

@@ -335,6 +335,7 @@ void tabelaMonitor::insVeiculo_posicao(dadosVeiculo_posicao pos)
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (perfilDetalhado)
         ++perfil.rows;
+    marcarQuadro();
     int linha;
     {
         Cronometro cronometro(perfilDetalhado, perfil.findMs);

@@ -8,6 +8,7 @@
 #include "monitor/iconcenterdelegate.h"
 #include "sessao/cliconf.h"
 #include "sessao/loginprofiler.h"
+#include "widgets/quadropintura.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -207,6 +208,23 @@ void tabelaMonitor::criarColunas()
     setSortingEnabled(true);
     sortByColumn(ColPlaca, Qt::AscendingOrder);
     reconstruirIndiceLinhas();
+    quadro = new QuadroPintura([this] { fecharQuadro(); }, this);
+}
+
+void tabelaMonitor::marcarQuadro()
+{
+    if (cargaEmLote || !quadro->marcar())
+        return;
+    viewport()->setUpdatesEnabled(false);
+    verticalHeader()->viewport()->setUpdatesEnabled(false);
+}
+
+// Painting on again repaints the whole visible grid: under a sort, the rows a frame moved
+// shift every row between their two places, and what the frame hid or showed moves the rest.
+void tabelaMonitor::fecharQuadro()
+{
+    viewport()->setUpdatesEnabled(true);
+    verticalHeader()->viewport()->setUpdatesEnabled(true);
 }
 
 void tabelaMonitor::setLogado(bool valor)

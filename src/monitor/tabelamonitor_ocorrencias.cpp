@@ -250,6 +250,7 @@ void tabelaMonitor::insOcorrencia(dadosOcorrencia oco)
     tocarSomOcorrencia(int(oco.getEveoid()));
     const int linha = conf ? buscarLinhaVeiculo(oco.getVeioid()) : -1;
     if (linha >= 0) {
+        marcarQuadro();
         // The row's cells are written out of the table and it takes its sorted place once:
         // the same outcome as sorting off and on again, without sorting the whole table.
         EdicaoLinha edicao(*this, linha);
@@ -275,6 +276,7 @@ void tabelaMonitor::atualizarOcorrencia(dadosOcorrencia &oco)
     const int linha = buscarLinhaVeiculo(oco.getVeioid());
     if (linha < 0)
         return;
+    marcarQuadro();
     // Under a sort by "Alertas" the new count would move the row before its colour is set.
     EdicaoLinha edicao(*this, linha);
     aplicarContagemOcorrencias(linha, conf->getOcorrencias(oco.getVeioid()).size());

@@ -1,0 +1,420 @@
+// The real main window under a live fleet, offscreen with painting on: after a login to the
+// simulated server (the same server and login that bench_login_janela records), the grid sorted
+// by "Velocidade", the map docked and showing and the summaries docked, the server offers
+// position events at a fixed rate for a number of seconds, never more than 256 unacknowledged,
+// as the real server does. Printed:
+//   - positions offered (by the server), applied (announced stored by the session model) and
+//     acknowledged a second;
+//   - the 99th percentile and the worst acknowledgement wait, from the server's clock;
+//   - the 99th percentile and the worst age of a painted position: each position is stamped
+//     when the client stores it, and its age taken when the grid's viewport or the map's view
+//     paints the row or the icon that shows it (a vehicle's oldest unpainted position counts,
+//     so a newer one painted in its place is aged from the older);
+//   - the longest stall of the event loop (a 5 ms timer's largest gap beyond its interval);
+//   - the client's CPU, user and system, over the flow (one core = 100 %);
+//   - the paints of the grid's viewport and the map's view a second;
+//   - the resident memory at the start and at the end of the flow.
+// Beside it, in the same run, the floor: the same flow into the session model and its store
+// alone, logged in by the protocol tests' harness with no window.
+//
+//   bench_janela_viva [VEHICLES] [RATE] [SECONDS] [FILTER]
+//     VEHICLES 10000, RATE 5000 positions a second, SECONDS 10; with FILTER set (any text),
+//     the grid is filtered by the first five characters of a plate, as bench_grade does.
+
+#include "comum/sdebug.h"
+#include "esperar.h"
+#include "mapa/graphicsimagemveiculo.h"
+#include "mapa/graphicsscenemapa.h"
+#include "mapa/graphicsviewmapa.h"
+#include "mapa/smapa.h"
+#include "monitor/tabelamonitor.h"
+#include "principal/frmmain.h"
+#include "principal/objetosjanela.h"
+#include "principal/operadorlogin.h"
+#include "principal/servidordemo.h"
+#include "protocolo/chicotelogin.h"
+#include "sessao/userconfigs.h"
+#include "suporte/ambienteteste.h"
+#include "suporte/respondedordialogos.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QJsonObject>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int ESPERA_MS = 600000;
+constexpr int JANELA_SERVIDOR = 256;
+constexpr int INTERVALO_TRAVAMENTO_MS = 5;
+// After the flow, time for the last positions to be painted before the unpainted are counted.
+constexpr int ASSENTAR_MS = 1000;
+
+long memoriaResidenteKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray linha = status.readLine(); !linha.isEmpty(); linha = status.readLine())
+        if (linha.startsWith("VmRSS:"))
+            return linha.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+double cpuProcessoMs()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return (uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1000.0
+           + (uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1000.0;
+}
+
+double percentil(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[size_t(p * double(v.size() - 1))];
+}
+
+// What one flow measured.
+struct Fluxo
+{
+    QJsonObject relato;
+    int aplicadas = 0;
+    double segundos = 0;
+    double cpuMs = 0;
+    double travamentoMs = 0;
+    long memoriaInicio = 0;
+    long memoriaFim = 0;
+};
+
+// Offers the flow and measures it while the event loop runs it; 'aplicada' is counted by the
+// caller's own connection.
+bool correrFluxo(simuladorServidor &servidor, int eventos, double taxa, const int &aplicadas,
+                 Fluxo &fluxo)
+{
+    QElapsedTimer relogio;
+    QElapsedTimer tique;
+    double travamento = 0;
+    QTimer travamentos;
+    travamentos.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&travamentos, &QTimer::timeout, [&] {
+        travamento = std::max(travamento, tique.nsecsElapsed() / 1e6 - INTERVALO_TRAVAMENTO_MS);
+        tique.start();
+    });
+    fluxo.memoriaInicio = memoriaResidenteKb();
+    const double cpuAntes = cpuProcessoMs();
+    const int aplicadasAntes = aplicadas;
+    relogio.start();
+    tique.start();
+    travamentos.start(INTERVALO_TRAVAMENTO_MS);
+    servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fluxo_posicoes")},
+                      {QStringLiteral("quantidade"), eventos},
+                      {QStringLiteral("janela"), JANELA_SERVIDOR},
+                      {QStringLiteral("taxa"), taxa}});
+    const int limiteMs = ESPERA_MS + int(eventos / taxa * 1000);
+    if (!esperar([&] { return !servidor.relatos(QStringLiteral("fluxo")).isEmpty(); }, limiteMs)) {
+        std::fprintf(stderr, "o fluxo nao terminou\n");
+        return false;
+    }
+    travamentos.stop();
+    fluxo.segundos = relogio.nsecsElapsed() / 1e9;
+    fluxo.cpuMs = cpuProcessoMs() - cpuAntes;
+    fluxo.travamentoMs = travamento;
+    fluxo.aplicadas = aplicadas - aplicadasAntes;
+    fluxo.memoriaFim = memoriaResidenteKb();
+    fluxo.relato = servidor.relatos(QStringLiteral("fluxo")).constLast();
+    return true;
+}
+
+void imprimirFluxo(const char *titulo, const Fluxo &f, int eventos)
+{
+    const double segundosServidor = f.relato.value(QStringLiteral("segundos")).toDouble();
+    const int confirmados = f.relato.value(QStringLiteral("confirmados")).toInt();
+    std::printf("%s\n", titulo);
+    std::printf("  oferecidas / aplicadas / confirmadas por s %8.0f / %.0f / %.0f (%d de %d "
+                "confirmadas)\n",
+                f.relato.value(QStringLiteral("taxa_oferecida")).toDouble(),
+                f.aplicadas / f.segundos,
+                segundosServidor > 0 ? confirmados / segundosServidor : 0.0, confirmados, eventos);
+    std::printf("  espera da confirmacao p99 / pior       %8.1f / %.1f ms\n",
+                f.relato.value(QStringLiteral("espera_p99_ms")).toDouble(),
+                f.relato.value(QStringLiteral("espera_max_ms")).toDouble());
+    std::printf("  atrasadas pela janela cheia do servidor %7d\n",
+                f.relato.value(QStringLiteral("atrasados")).toInt());
+    std::printf("  maior travamento do laco de eventos    %8.1f ms\n", f.travamentoMs);
+    std::printf("  CPU do cliente (um nucleo = 100 %%)     %8.1f %%\n",
+                100.0 * f.cpuMs / (f.segundos * 1000.0));
+    std::printf("  memoria residente no inicio / no fim   %8.1f / %.1f MB\n",
+                f.memoriaInicio / 1024.0, f.memoriaFim / 1024.0);
+}
+
+// The age of each position when the row or the icon that shows it is painted.
+class Idades : public QObject
+{
+public:
+    Idades(tabelaMonitor &grade, sMapa &mapa)
+        : m_grade(grade)
+        , m_mapa(mapa)
+    {
+        for (graphicsImagemVeiculo *item : mapa.veiculos())
+            m_itens.insert(item->m_veioid, item);
+        m_grade.viewport()->installEventFilter(this);
+        m_mapa.view()->viewport()->installEventFilter(this);
+        m_relogio.start();
+    }
+
+    // A position just stored: aged from now until painted, on the grid and, when its icon is
+    // in the map's view, on the map.
+    void chegou(uint32_t veioid)
+    {
+        const double agora = m_relogio.nsecsElapsed() / 1e6;
+        if (!m_grade.isRowHidden(m_grade.buscarLinhaVeiculo(veioid)))
+            m_pendentesGrade.insert(veioid, agora); // an older stamp stays
+        const graphicsImagemVeiculo *item = m_itens.value(veioid);
+        const QRectF visivel
+            = m_mapa.view()->mapToScene(m_mapa.view()->viewport()->rect()).boundingRect();
+        if (item && item->isVisible() && visivel.contains(item->pos())
+            && !m_pendentesMapa.contains(veioid))
+            m_pendentesMapa.insert(veioid, agora);
+    }
+
+    void zerar()
+    {
+        m_pendentesGrade.clear();
+        m_pendentesMapa.clear();
+        m_idades.clear();
+        m_pinturasGrade = m_pinturasMapa = 0;
+    }
+
+    std::vector<double> idades() const { return m_idades; }
+    int pinturasGrade() const { return m_pinturasGrade; }
+    int pinturasMapa() const { return m_pinturasMapa; }
+    int naoPintadas() const { return m_pendentesGrade.size() + m_pendentesMapa.size(); }
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::Paint)
+            return false;
+        const QRect area = static_cast<QPaintEvent *>(evento)->rect();
+        if (alvo == m_grade.viewport()) {
+            ++m_pinturasGrade;
+            pintouGrade(area);
+        } else {
+            ++m_pinturasMapa;
+            pintouMapa(static_cast<QPaintEvent *>(evento)->region());
+        }
+        return false;
+    }
+
+private:
+    void envelhecer(QHash<uint32_t, double> &pendentes, QHash<uint32_t, double>::iterator it,
+                    double agora)
+    {
+        m_idades.push_back(agora - it.value());
+        pendentes.erase(it);
+    }
+
+    void pintouGrade(const QRect &area)
+    {
+        if (m_pendentesGrade.isEmpty())
+            return;
+        const double agora = m_relogio.nsecsElapsed() / 1e6;
+        int primeira = m_grade.rowAt(area.top());
+        int ultima = m_grade.rowAt(area.bottom());
+        if (primeira < 0)
+            return;
+        if (ultima < 0)
+            ultima = m_grade.rowCount() - 1;
+        for (int linha = primeira; linha <= ultima; ++linha) {
+            const QTableWidgetItem *placa = m_grade.item(linha, tabelaMonitor::ColPlaca);
+            if (!placa || m_grade.isRowHidden(linha))
+                continue;
+            const auto it = m_pendentesGrade.find(placa->data(Qt::UserRole).toUInt());
+            if (it != m_pendentesGrade.end())
+                envelhecer(m_pendentesGrade, it, agora);
+        }
+    }
+
+    void pintouMapa(const QRegion &regiao)
+    {
+        const double agora = m_relogio.nsecsElapsed() / 1e6;
+        for (auto it = m_pendentesMapa.begin(); it != m_pendentesMapa.end();) {
+            const graphicsImagemVeiculo *item = m_itens.value(it.key());
+            const QRect lugar
+                = m_mapa.view()->mapFromScene(item->sceneBoundingRect()).boundingRect();
+            if (regiao.intersects(lugar)) {
+                m_idades.push_back(agora - it.value());
+                it = m_pendentesMapa.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    tabelaMonitor &m_grade;
+    sMapa &m_mapa;
+    QHash<uint32_t, graphicsImagemVeiculo *> m_itens;
+    QHash<uint32_t, double> m_pendentesGrade;
+    QHash<uint32_t, double> m_pendentesMapa;
+    std::vector<double> m_idades;
+    QElapsedTimer m_relogio;
+    int m_pinturasGrade = 0;
+    int m_pinturasMapa = 0;
+};
+
+bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar)
+{
+    servidorDemo servidor;
+    if (!servidor.iniciar(veiculos, {QStringLiteral("--ocorrencias"), QStringLiteral("0")})) {
+        std::fprintf(stderr, "o servidor simulado nao subiu\n");
+        return false;
+    }
+    servidor.comando(
+        {{QStringLiteral("cmd"), QStringLiteral("relatar")}, {QStringLiteral("pacotes"), false}});
+    cliConf conf;
+    servidorDemo::apontar(conf, servidor.porta());
+    if (!servidorDemo::prepararPerfil(servidor.porta()))
+        return false;
+    conf.setKeepAlive(true);
+    operadorLogin operador;
+    RespondedorDialogos respondedor;
+    respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+    respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+    QTimer::singleShot(0, [&] { operador.entrarSenha(QStringLiteral("demo")); });
+    QElapsedTimer login;
+    login.start();
+    frmMain janela(&conf, qApp);
+    const ObjetosJanela objetos(&janela, &conf);
+    auto *grade = objetos.obj<tabelaMonitor>();
+    auto *mapa = objetos.obj<sMapa>();
+    if (!esperar([&] { return janela.estadoLogin() == frmMain::Logado; }, ESPERA_MS)
+        || !esperar([&] { return mapa->veiculos().size() >= veiculos; }, ESPERA_MS)) {
+        std::fprintf(stderr, "o login nao terminou\n");
+        return false;
+    }
+    // The map's picture comes over a temporary connection: waited for, so that it does not
+    // compete with the flow for the server.
+    if (!esperar([&] { return !mapa->cena()->backgroundBrush().texture().isNull(); }, ESPERA_MS)) {
+        std::fprintf(stderr, "a imagem do mapa nao chegou\n");
+        return false;
+    }
+    std::printf("janela logada com %d veiculos em %.1f s\n", veiculos, login.elapsed() / 1000.0);
+
+    // As the operator leaves the window: the map's dock showing, the grid sorted by speed.
+    if (auto *doca = janela.findChild<QDockWidget *>(QStringLiteral("dockMapa"))) {
+        doca->show();
+        doca->raise();
+    }
+    grade->sortByColumn(tabelaMonitor::ColVelocidade, Qt::AscendingOrder);
+    if (filtrar)
+        grade->filtrar(grade->item(0, tabelaMonitor::ColPlaca)->text().left(5));
+    esperar([] { return false; }, 500);
+    std::printf("grade %d linhas (%d visiveis na tela), mapa %s, %d itens\n", grade->rowCount(),
+                grade->rowAt(grade->viewport()->height() - 1) - grade->rowAt(0) + 1,
+                mapa->view()->isVisible() ? "visivel" : "OCULTO", int(mapa->veiculos().size()));
+
+    Idades idades(*grade, *mapa);
+    int aplicadas = 0;
+    QObject::connect(&conf, &cliConf::sigInsVeiculo_posicao, &idades,
+                     [&](const dadosVeiculo_posicao &pos) {
+                         ++aplicadas;
+                         idades.chegou(pos.getVeioid());
+                     });
+    idades.zerar();
+    Fluxo fluxo;
+    const int eventos = int(taxa * segundos);
+    if (!correrFluxo(servidor, eventos, taxa, aplicadas, fluxo))
+        return false;
+    const int pinturasGrade = idades.pinturasGrade();
+    const int pinturasMapa = idades.pinturasMapa();
+    esperar([] { return false; }, ASSENTAR_MS);
+    char titulo[200];
+    std::snprintf(titulo, sizeof titulo,
+                  "janela principal: %d veiculos, %.0f posicoes/s por %d s%s", veiculos, taxa,
+                  segundos, filtrar ? ", filtro de texto" : "");
+    imprimirFluxo(titulo, fluxo, eventos);
+    const std::vector<double> v = idades.idades();
+    std::printf("  idade de uma posicao pintada p99 / pior %7.1f / %.1f ms (%d pintadas, %d "
+                "sem pintura ao fim)\n",
+                percentil(v, 0.99), v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()),
+                int(v.size()), idades.naoPintadas());
+    std::printf("  pinturas por s da grade / do mapa      %8.1f / %.1f\n",
+                pinturasGrade / fluxo.segundos, pinturasMapa / fluxo.segundos);
+    std::fflush(stdout);
+    return true;
+}
+
+// The floor: the same flow into the session model and its store, no window.
+bool medirPiso(int veiculos, double taxa, int segundos)
+{
+    simuladorServidor servidor;
+    if (!servidor.iniciar({QStringLiteral("--frota"), QString::number(veiculos),
+                           QStringLiteral("--ocorrencias"), QStringLiteral("0")})) {
+        std::fprintf(stderr, "o servidor simulado nao subiu\n");
+        return false;
+    }
+    servidor.comando(
+        {{QStringLiteral("cmd"), QStringLiteral("relatar")}, {QStringLiteral("pacotes"), false}});
+    chicoteLogin chicote(servidor.porta());
+    if (!chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo"))
+        || !esperar([&] { return chicote.finalizado || chicote.cancelado; }, ESPERA_MS)
+        || !chicote.finalizado) {
+        std::fprintf(stderr, "o login do piso nao terminou\n");
+        return false;
+    }
+    int aplicadas = 0;
+    QObject::connect(&chicote.conf, &cliConf::sigInsVeiculo_posicao, [&] { ++aplicadas; });
+    Fluxo fluxo;
+    const int eventos = int(taxa * segundos);
+    if (!correrFluxo(servidor, eventos, taxa, aplicadas, fluxo))
+        return false;
+    imprimirFluxo("piso: o mesmo fluxo so na loja (sem janela)", fluxo, eventos);
+    std::printf("\n");
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    AmbienteTeste::preparar();
+    QApplication app(argc, argv);
+    AmbienteTeste::configurarAplicacao();
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &texto) {
+        if (!texto.contains(QLatin1String("propagateSizeHints")))
+            std::fprintf(stderr, "%s\n", qPrintable(texto));
+    });
+    QTemporaryDir pasta;
+    QDir::setCurrent(pasta.path());
+    UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+    UserConfigs::instancia().setTimeZone(QString());
+
+    const int veiculos = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const double taxa = argc > 2 ? std::atof(argv[2]) : 5000.0;
+    const int segundos = argc > 3 ? std::atoi(argv[3]) : 10;
+    const bool filtrar = argc > 4;
+    if (veiculos <= 0 || taxa <= 0 || segundos <= 0) {
+        std::fprintf(stderr, "uso: bench_janela_viva [VEICULOS] [TAXA] [SEGUNDOS] [FILTRO]\n");
+        return 1;
+    }
+    if (!medirJanela(veiculos, taxa, segundos, filtrar))
+        return 1;
+    return medirPiso(veiculos, taxa, segundos) ? 0 : 1;
+}

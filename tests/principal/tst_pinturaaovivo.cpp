@@ -1,0 +1,189 @@
+#include "mapa/graphicsimagemveiculo.h"
+#include "mapa/graphicsviewmapa.h"
+#include "mapa/smapa.h"
+#include "monitor/tabelamonitor.h"
+#include "principal/frmmain.h"
+#include "principal/objetosjanela.h"
+#include "principal/operadorlogin.h"
+#include "principal/servidordemo.h"
+#include "sessao/cliconf.h"
+#include "sessao/userconfigs.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
+#include "widgets/quadropintura.h"
+
+#include <QDir>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int VEICULOS = 150;
+constexpr int POSICOES = 2000;
+// The click goes in once this many positions of the burst were stored.
+constexpr int CLIQUE_APOS = 300;
+constexpr int ESPERA_FLUXO_MS = 120000;
+
+// Counts a widget's paints and keeps the moment of the last; sees, for the grid, when the
+// operator's press reached it.
+class Pinturas : public QObject
+{
+public:
+    explicit Pinturas(QWidget *alvo)
+    {
+        alvo->installEventFilter(this);
+        relogio.start();
+    }
+
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint) {
+            ++quantas;
+            ultima = relogio.nsecsElapsed();
+        } else if (evento->type() == QEvent::MouseButtonPress && clique.isValid()) {
+            esperaClique = clique.elapsed();
+        }
+        return false;
+    }
+
+    QElapsedTimer relogio;
+    int quantas = 0;
+    qint64 ultima = -1;
+    QElapsedTimer clique;
+    qint64 esperaClique = -1;
+};
+
+} // namespace
+
+// The main window under a burst of live positions, the grid sorted by speed and the map docked
+// and showing: the grid and the map paint at their frame rate, not once per position, and what
+// they show at the end is each vehicle's last position; the operator's click on the grid in the
+// middle of the burst is taken at once.
+class TestePinturaAoVivo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pasta.isValid());
+        QDir::setCurrent(m_pasta.path());
+        QVERIFY(
+            m_servidor.iniciar(VEICULOS, {QStringLiteral("--ocorrencias"), QStringLiteral("0")}));
+        m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("relatar")},
+                            {QStringLiteral("pacotes"), false}});
+        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+        UserConfigs::instancia().setTimeZone(QString());
+        m_servidor.apontar(m_conf);
+        QVERIFY(servidorDemo::prepararPerfil(m_servidor.porta()));
+        m_operador.entrarSenha(QStringLiteral("demo"));
+        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        m_janela = std::make_unique<frmMain>(&m_conf, qApp);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        const ObjetosJanela objetos(m_janela.get(), &m_conf);
+        m_grade = objetos.obj<tabelaMonitor>();
+        m_mapa = objetos.obj<sMapa>();
+        QTRY_COMPARE(m_mapa->veiculos().size(), VEICULOS);
+        auto *doca = m_janela->findChild<QDockWidget *>(QStringLiteral("dockMapa"));
+        QVERIFY(doca);
+        doca->show();
+        m_grade->sortByColumn(tabelaMonitor::ColVelocidade, Qt::AscendingOrder);
+        QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
+        QVERIFY(m_grade->viewport()->isVisible());
+        QVERIFY(m_mapa->view()->viewport()->isVisible());
+    }
+
+    void rajadaPintaPorQuadro()
+    {
+        Pinturas grade(m_grade->viewport());
+        Pinturas mapa(m_mapa->view()->viewport());
+        const QPoint ponto(m_grade->columnViewportPosition(tabelaMonitor::ColPlaca) + 5,
+                           m_grade->rowViewportPosition(2) + 3);
+        int guardadas = 0;
+        qint64 ultimaGuardada = 0;
+        const auto ligacao = connect(&m_conf, &cliConf::sigInsVeiculo_posicao, this, [&] {
+            ultimaGuardada = grade.relogio.nsecsElapsed();
+            if (++guardadas != CLIQUE_APOS)
+                return;
+            grade.clique.start();
+            QCoreApplication::postEvent(m_grade->viewport(),
+                                        new QMouseEvent(QEvent::MouseButtonPress, ponto,
+                                                        Qt::LeftButton, Qt::LeftButton,
+                                                        Qt::NoModifier));
+            QCoreApplication::postEvent(
+                m_grade->viewport(), new QMouseEvent(QEvent::MouseButtonRelease, ponto,
+                                                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        });
+        QElapsedTimer duracao;
+        duracao.start();
+        m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fluxo_posicoes")},
+                            {QStringLiteral("quantidade"), POSICOES},
+                            {QStringLiteral("janela"), 256}});
+        QTRY_VERIFY_WITH_TIMEOUT(!m_servidor.relatos(QStringLiteral("fluxo")).isEmpty(),
+                                 ESPERA_FLUXO_MS);
+        const qint64 ms = duracao.elapsed();
+        const int pinturasGrade = grade.quantas;
+        const int pinturasMapa = mapa.quantas;
+        disconnect(ligacao);
+        QCOMPARE(m_servidor.relatos(QStringLiteral("fluxo"))
+                     .constFirst()
+                     .value(QStringLiteral("confirmados"))
+                     .toInt(),
+                 POSICOES);
+        QCOMPARE(guardadas, POSICOES);
+
+        // One paint a frame at most, and one more for the frame the flow ended in.
+        const int limite = int(ms / QuadroPintura::INTERVALO_MS) + 2;
+        QVERIFY2(
+            pinturasGrade <= limite,
+            qPrintable(QStringLiteral("grade: %1 pinturas em %2 ms").arg(pinturasGrade).arg(ms)));
+        QVERIFY2(
+            pinturasMapa <= limite,
+            qPrintable(QStringLiteral("mapa: %1 pinturas em %2 ms").arg(pinturasMapa).arg(ms)));
+        QVERIFY2(grade.esperaClique >= 0 && grade.esperaClique <= QuadroPintura::INTERVALO_MS,
+                 qPrintable(QString::number(grade.esperaClique)));
+
+        // The grid paints its last frame once the burst is over, and the map's icons stand
+        // where their last positions are.
+        QTRY_VERIFY(grade.ultima > ultimaGuardada);
+        const QList<dadosVeiculo> veiculos = m_conf.getVeiculos(0);
+        QCOMPARE(veiculos.size(), VEICULOS);
+        for (const dadosVeiculo &veiculo : veiculos) {
+            const uint32_t veioid = veiculo.getVeioid();
+            const dadosVeiculo_posicao pos = m_conf.getVeiculo_posicao(veioid);
+            const int linha = m_grade->buscarLinhaVeiculo(veioid);
+            QVERIFY(linha >= 0);
+            QCOMPARE(m_grade->item(linha, tabelaMonitor::ColPlaca)->text(), veiculo.getPlaca());
+            QCOMPARE(m_grade->item(linha, tabelaMonitor::ColVelocidade)->text(),
+                     QString::number(pos.getVelocidade()) + QStringLiteral(" km/h"));
+            const graphicsImagemVeiculo *item = m_mapa->veiculo(veioid);
+            QVERIFY(item);
+            QCOMPARE(item->pos().toPoint(),
+                     m_mapa->pixelNaVista(pos.getLatitude(), pos.getLongitude()));
+        }
+        // The click chose the vehicle under the pointer, wherever its row went since.
+        QVERIFY(m_grade->getVeiculoSelecionado() != 0);
+    }
+
+    void cleanupTestCase() { m_janela.reset(); }
+
+private:
+    QTemporaryDir m_pasta;
+    servidorDemo m_servidor;
+    cliConf m_conf;
+    operadorLogin m_operador;
+    RespondedorDialogos m_respondedor;
+    std::unique_ptr<frmMain> m_janela;
+    tabelaMonitor *m_grade = nullptr;
+    sMapa *m_mapa = nullptr;
+};
+
+VELTO_REGISTRAR_TESTE(TestePinturaAoVivo)
+#include "tst_pinturaaovivo.moc"
