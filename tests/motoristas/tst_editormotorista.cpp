@@ -565,7 +565,11 @@ private slots:
         RespondedorDialogos r;
         if (!titulo.isEmpty())
             r.responder(titulo, QStringLiteral("OK"));
+        const MensagensQt mensagens;
         e.abrirFoto(arquivo);
+        // A refused photo was never decoded: no decoder found its data short.
+        if (declarada)
+            QCOMPARE(MensagensQt::contendo(QStringLiteral("premature end")), QStringList());
         if (titulo.isEmpty()) {
             QCOMPARE(e.lblImagem->pixmap(Qt::ReturnByValue).size(), tamanho);
         } else {

@@ -4,7 +4,9 @@
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
+#include <QStringList>
 #include <QtEndian>
+#include <QtGlobal>
 
 // A black PNG of any size (one bit a pixel, grey) in a few kilobytes: the rows are all zero
 // and compress a thousandfold. 'cortado' gives only the first rows of pixels, so that the
@@ -59,3 +61,34 @@ inline QByteArray jpegDeclarado(const QSize &tamanho)
     qToBigEndian<quint16>(quint16(tamanho.width()), bytes.data() + quadro + 7);
     return bytes;
 }
+
+// Collects the messages Qt logs while it lives (a decoder's complaints about a picture cut
+// short among them: they tell that the decoder ran), then passes them on as before.
+class MensagensQt
+{
+public:
+    MensagensQt()
+    {
+        s_vistas.clear();
+        s_anterior = qInstallMessageHandler(&MensagensQt::guardar);
+    }
+    ~MensagensQt() { qInstallMessageHandler(s_anterior); }
+    MensagensQt(const MensagensQt &) = delete;
+    MensagensQt &operator=(const MensagensQt &) = delete;
+
+    static QStringList contendo(const QString &trecho)
+    {
+        return s_vistas.filter(trecho, Qt::CaseInsensitive);
+    }
+
+private:
+    static void guardar(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto)
+    {
+        s_vistas.append(texto);
+        if (s_anterior)
+            s_anterior(tipo, contexto, texto);
+    }
+
+    static inline QtMessageHandler s_anterior = nullptr;
+    static inline QStringList s_vistas;
+};
