@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>EnderecoWeb</name>
+    <message>
+        <source>O endereço %1 não foi aberto: só são aceitos endereços https.</source>
+        <translation>The address %1 was not opened: only https addresses are accepted.</translation>
+    </message>
+    <message>
+        <source>Endereço recusado</source>
+        <translation>Address refused</translation>
+    </message>
+</context>
+<context>
     <name>FilteredTableWidget</name>
     <message>
         <source>Filtro</source>
@@ -438,6 +449,10 @@
     <message>
         <source>Falha ao reenviar apos autenticacao de proxy: %1</source>
         <translation>Resend after proxy authentication failed: %1</translation>
+    </message>
+    <message>
+        <source>Redirecionamento recusado: %1</source>
+        <translation>Redirect refused: %1</translation>
     </message>
 </context>
 <context>
@@ -15587,6 +15602,10 @@ The area drawn has %2 m²</translation>
     <message>
         <source>A rota tem %1 pontos, mais que os %2 que o servidor aceita: nada foi enviado.</source>
         <translation>The route has %1 points, more than the %2 the server accepts: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>O servidor de mapas enviou uma imagem grande demais (%1 x %2).</source>
+        <translation>The map server sent an image that is too large (%1 x %2).</translation>
     </message>
 </context>
 <context>

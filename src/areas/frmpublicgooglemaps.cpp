@@ -1,5 +1,7 @@
 #include "areas/frmpublicgooglemaps.h"
 
+#include "comum/sdebug.h"
+
 #include <QDialog>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -10,7 +12,12 @@ frmPublicGoogleMaps::frmPublicGoogleMaps(QObject *parent)
 
 QWebEnginePage *frmPublicGoogleMaps::createWindow(WebWindowType)
 {
+    if (m_janela) {
+        VELTO_LOG(SDebug::Erros, "%s\n", "janela da pagina recusada: ja ha uma aberta");
+        return nullptr;
+    }
     auto *dialogo = new QDialog;
+    m_janela = dialogo;
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
     dialogo->setWindowModality(Qt::ApplicationModal);
     dialogo->setWindowTitle(tr("Google Maps"));

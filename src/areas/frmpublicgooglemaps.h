@@ -2,7 +2,13 @@
 
 #include "widgets/paginaweb.h"
 
-// The page of the online area map: windows that the page opens show in a dialog of their own.
+#include <QPointer>
+
+class QDialog;
+
+// The page of the online area map: a window that the page opens shows in a dialog of its own.
+// One such dialog at a time: while it is open the page's further windows are refused, so a
+// script cannot cover the screen with modal dialogs.
 class frmPublicGoogleMaps : public PaginaWeb
 {
     Q_OBJECT
@@ -12,4 +18,7 @@ public:
 
 protected:
     QWebEnginePage *createWindow(WebWindowType tipo) override;
+
+private:
+    QPointer<QDialog> m_janela;
 };

@@ -1,11 +1,13 @@
 #include "jornada/frmrelatoriostdgerados.h"
 
+#include "comum/enderecoweb.h"
 #include "comum/sdebug.h"
 #include "dados/dadoscliente.h"
 #include "sessao/cliconf.h"
 
 #include <QDesktopServices>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QUrl>
 
@@ -138,9 +140,16 @@ void frmRelatoriosTDgerados::colocarLink(int linha, const stRelatoriosGerados &r
     twRelatorios->setCellWidget(linha, ColNome, rotulo);
 }
 
+// The address comes from the server: the desktop would open whatever it names, a local
+// program or file included.
 void frmRelatoriosTDgerados::abrirLink(const QString &endereco)
 {
-    QDesktopServices::openUrl(QUrl(endereco, QUrl::StrictMode));
+    const QUrl url(endereco, QUrl::StrictMode);
+    if (!EnderecoWeb::permitido(url)) {
+        QMessageBox::warning(this, EnderecoWeb::tituloRecusa(), EnderecoWeb::recusa(url));
+        return;
+    }
+    QDesktopServices::openUrl(url);
 }
 
 // Every arrival on a generated report's link tells the server it was downloaded.

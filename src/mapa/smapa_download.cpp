@@ -1,4 +1,5 @@
 // Map window: the picture fetched over HTTP from the MapServer or the map portal.
+#include "comum/imagemlimitada.h"
 #include "comum/sdebug.h"
 #include "mapa/servmapa.h"
 #include "mapa/smapa.h"
@@ -65,10 +66,17 @@ void sMapa::imagemBaixada(QNetworkReply *resposta)
         mostrarMensagem(tr("Falha ao obter o mapa: %1").arg(resposta->errorString()), 5000);
         return;
     }
-    QPixmap imagem;
-    if (!imagem.loadFromData(resposta->read(TAMANHO_MAXIMO))) {
+    const ImagemLimitada::Resultado lida = ImagemLimitada::ler(resposta->read(TAMANHO_MAXIMO));
+    if (lida.falha == ImagemLimitada::Falha::GrandeDemais) {
+        mostrarMensagem(tr("O servidor de mapas enviou uma imagem grande demais (%1 x %2).")
+                            .arg(lida.tamanho.width())
+                            .arg(lida.tamanho.height()),
+                        5000);
+        return;
+    }
+    if (lida.falha != ImagemLimitada::Falha::Nenhuma) {
         mostrarMensagem(tr("O servidor de mapas não enviou uma imagem."), 5000);
         return;
     }
-    instalarImagem(imagem);
+    instalarImagem(QPixmap::fromImage(lida.imagem));
 }

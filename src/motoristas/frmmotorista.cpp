@@ -1,5 +1,6 @@
 #include "motoristas/frmmotorista.h"
 
+#include "comum/imagemlimitada.h"
 #include "comum/sdebug.h"
 #include "comum/stmotorista.h"
 #include "motoristas/fotomotorista.h"
@@ -625,18 +626,20 @@ void frmMotorista::abrirFoto(const QString &arquivo)
     QFile entrada(arquivo);
     if (!entrada.open(QIODevice::ReadOnly))
         return;
-    QPixmap foto;
-    if (!foto.loadFromData(entrada.readAll(), "JPG")) {
-        QMessageBox::critical(nullptr, tr("Erro ao carregar foto"), tr("Formato não identificado"),
-                              QMessageBox::Ok);
-        return;
-    }
-    if (foto.height() > ALTURA_MAX_FOTO || foto.width() > LARGURA_MAX_FOTO) {
+    // The size is checked on the file's header, before anything is decoded.
+    const ImagemLimitada::Resultado foto = ImagemLimitada::ler(
+        &entrada, QSize(LARGURA_MAX_FOTO, ALTURA_MAX_FOTO), QByteArrayLiteral("JPG"));
+    if (foto.falha == ImagemLimitada::Falha::GrandeDemais) {
         QMessageBox::critical(nullptr, tr("Tamanho da foto"),
                               tr("O tamanho máximo para foto é 320 X 200"), QMessageBox::Ok);
         return;
     }
-    lblImagem->setPixmap(foto);
+    if (foto.falha != ImagemLimitada::Falha::Nenhuma) {
+        QMessageBox::critical(nullptr, tr("Erro ao carregar foto"), tr("Formato não identificado"),
+                              QMessageBox::Ok);
+        return;
+    }
+    lblImagem->setPixmap(QPixmap::fromImage(foto.imagem));
 }
 
 void frmMotorista::on_btnSenhaMotorista_clicked()

@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <new>
+
 namespace {
 // How long the owner's end waits for a cancelled transfer to notice: its progress check comes
 // about once a second.
@@ -37,8 +39,14 @@ void RequisicaoHttp::iniciar(const QString &url, const WinHttpHelper::Cabecalhos
     m_estado = estado;
     QThread *trabalho = QThread::create([estado, url, cabecalhos, proxy] {
         Resultado &r = estado->resultado;
-        r.ok = WinHttpHelper::httpGet(url, cabecalhos, &r.corpo, &r.erro, &r.status, proxy,
-                                      &estado->cancelado);
+        // An exception leaving a thread's function ends the program.
+        try {
+            r.ok = WinHttpHelper::httpGet(url, cabecalhos, &r.corpo, &r.erro, &r.status, proxy,
+                                          &estado->cancelado);
+        } catch (const std::bad_alloc &) {
+            r = Resultado();
+            r.erro = WinHttpHelper::erroSemMemoria();
+        }
     });
     // The worker's result is read only after finished(), on this thread.
     connect(trabalho, &QThread::finished, this, [this, estado] {

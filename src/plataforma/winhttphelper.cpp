@@ -1,9 +1,14 @@
 #include "plataforma/winhttphelper.h"
 
+#include "comum/enderecoweb.h"
+
 #include <curl/curl.h>
+
+#include <QUrl>
 
 #include <memory>
 #include <mutex>
+#include <new>
 
 namespace {
 
@@ -42,10 +47,37 @@ struct LiberaLista
     void operator()(curl_slist *l) const { curl_slist_free_all(l); }
 };
 
+// Where the body goes, and why the transfer was ended from this side.
+struct Destino
+{
+    QByteArray corpo;
+    bool excedeu = false;
+    bool semMemoria = false;
+
+    void limpar()
+    {
+        corpo.clear();
+        excedeu = false;
+        semMemoria = false;
+    }
+};
+
+// Returning less than it was given ends the transfer. Nothing may be thrown through the
+// library's C frames, so a failed allocation ends it too.
 size_t acumular(char *dados, size_t tamanho, size_t quantidade, void *destino)
 {
+    auto *d = static_cast<Destino *>(destino);
     const size_t total = tamanho * quantidade;
-    static_cast<QByteArray *>(destino)->append(dados, static_cast<int>(total));
+    if (total > size_t(WinHttpHelper::LIMITE_CORPO - d->corpo.size())) {
+        d->excedeu = true;
+        return 0;
+    }
+    try {
+        d->corpo.append(dados, static_cast<int>(total));
+    } catch (const std::bad_alloc &) {
+        d->semMemoria = true;
+        return 0;
+    }
     return total;
 }
 
@@ -113,14 +145,31 @@ UrlSeparada separarUrl(const QString &url)
     return resultado;
 }
 
+// What went wrong: the library's words, or this side's reason to end the transfer.
+QString descricaoFalha(CURLcode codigo, const char *mensagem, const Destino &destino)
+{
+    if (destino.excedeu)
+        codigo = CURLE_FILESIZE_EXCEEDED;
+    else if (destino.semMemoria)
+        codigo = CURLE_OUT_OF_MEMORY;
+    else if (*mensagem)
+        return descricaoErro(mensagem, static_cast<int>(codigo));
+    return descricaoErro(curl_easy_strerror(codigo), static_cast<int>(codigo));
+}
+
 // A failed transfer, named after the stage it reached: nothing answered, no complete answer
-// head, or a body cut short.
-QString erroTransferencia(CURL *sessao, CURLcode codigo, const char *mensagem)
+// head, a redirection to an address that is not allowed, or a body cut short (a body past
+// the limit included).
+QString erroTransferencia(CURL *sessao, CURLcode codigo, const char *mensagem,
+                          const Destino &destino)
 {
     long status = 0;
     curl_easy_getinfo(sessao, CURLINFO_RESPONSE_CODE, &status);
-    const QString descricao = descricaoErro(*mensagem ? mensagem : curl_easy_strerror(codigo),
-                                            static_cast<int>(codigo));
+    const QString descricao = descricaoFalha(codigo, mensagem, destino);
+    // The first address was checked before anything was sent: a protocol refused now is the
+    // one a redirection asked for.
+    if (codigo == CURLE_UNSUPPORTED_PROTOCOL)
+        return WinHttpHelper::tr("Redirecionamento recusado: %1").arg(descricao);
     if (status != 0)
         return WinHttpHelper::tr("WinHttpReadData falhou: %1").arg(descricao);
     if (codigo == CURLE_GOT_NOTHING || codigo == CURLE_RECV_ERROR
@@ -151,6 +200,12 @@ bool WinHttpHelper::httpGet(const QString &url, const Cabecalhos &headers, QByte
         gravarErro(error, alvo.erro);
         return false;
     }
+    // Headers such as a bearer token must not travel in clear.
+    const QUrl endereco(QString::fromUtf8(alvo.texto), QUrl::StrictMode);
+    if (!EnderecoWeb::permitido(endereco)) {
+        gravarErro(error, EnderecoWeb::recusa(endereco));
+        return false;
+    }
 
     iniciarBiblioteca();
     std::unique_ptr<CURL, LiberaSessao> sessao(curl_easy_init());
@@ -170,7 +225,11 @@ bool WinHttpHelper::httpGet(const QString &url, const Cabecalhos &headers, QByte
     curl_easy_setopt(s, CURLOPT_CONNECTTIMEOUT_MS, TEMPO_CONEXAO_MS);
     curl_easy_setopt(s, CURLOPT_TIMEOUT_MS, TEMPO_TOTAL_MS);
     curl_easy_setopt(s, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(s, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A redirection never leaves https, not even for this machine's own plain http.
+    curl_easy_setopt(s, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    // A declared length past the limit ends the transfer before the body; an undeclared one
+    // is counted as it arrives.
+    curl_easy_setopt(s, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(LIMITE_CORPO));
     curl_easy_setopt(s, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(s, CURLOPT_MAXREDIRS, 10L);
     if (cancelado) {
@@ -216,7 +275,7 @@ bool WinHttpHelper::httpGet(const QString &url, const Cabecalhos &headers, QByte
     }
     curl_easy_setopt(s, CURLOPT_HTTPHEADER, linhas.get());
 
-    QByteArray recebido;
+    Destino recebido;
     curl_easy_setopt(s, CURLOPT_WRITEFUNCTION, &acumular);
     curl_easy_setopt(s, CURLOPT_WRITEDATA, &recebido);
 
@@ -237,28 +296,32 @@ bool WinHttpHelper::httpGet(const QString &url, const Cabecalhos &headers, QByte
     CURLcode codigo = curl_easy_perform(s);
     bool recusaTunel = pedirProxy407(codigo);
     if (codigo != CURLE_OK && !recusaTunel) {
-        gravarErro(error, erroTransferencia(s, codigo, mensagem));
+        gravarErro(error, erroTransferencia(s, codigo, mensagem, recebido));
         return false;
     }
     if (statusAtual(recusaTunel) == STATUS_AUTENTICACAO_PROXY) {
         // One resend, and only one: the proxy may have wanted a second round.
-        recebido.clear();
+        recebido.limpar();
         mensagem[0] = '\0';
         codigo = curl_easy_perform(s);
         recusaTunel = pedirProxy407(codigo);
         if (codigo != CURLE_OK && !recusaTunel) {
-            gravarErro(error,
-                       tr("Falha ao reenviar apos autenticacao de proxy: %1")
-                           .arg(descricaoErro(*mensagem ? mensagem : curl_easy_strerror(codigo),
-                                              static_cast<int>(codigo))));
+            gravarErro(error, tr("Falha ao reenviar apos autenticacao de proxy: %1")
+                                  .arg(descricaoFalha(codigo, mensagem, recebido)));
             return false;
         }
     }
     if (status)
         *status = static_cast<int>(statusAtual(recusaTunel));
     if (recusaTunel)
-        recebido.clear();
+        recebido.limpar();
     if (body)
-        *body = recebido;
+        *body = recebido.corpo;
     return true;
+}
+
+QString WinHttpHelper::erroSemMemoria()
+{
+    return tr("WinHttpReadData falhou: %1")
+        .arg(descricaoErro(curl_easy_strerror(CURLE_OUT_OF_MEMORY), CURLE_OUT_OF_MEMORY));
 }

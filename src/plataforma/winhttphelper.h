@@ -9,10 +9,12 @@
 #include <atomic>
 #include <cstdint>
 
-// One synchronous HTTP or HTTPS GET that returns the whole body, directly or through a named
-// proxy with its credentials. Each call opens and closes its own connection; nothing is kept
+// One synchronous HTTPS GET that returns the whole body, directly or through a named proxy
+// with its credentials. Each call opens and closes its own connection; nothing is kept
 // between calls. It blocks the calling thread, so connecting and the whole transfer are
-// bounded in time.
+// bounded in time, and so is the body. The address and every redirection must be https
+// (plain http only to this machine's loopback address, see EnderecoWeb, and never by a
+// redirection): the headers may carry a token.
 class WinHttpHelper
 {
     Q_DECLARE_TR_FUNCTIONS(WinHttpHelper)
@@ -31,6 +33,9 @@ public:
 
     static constexpr long TEMPO_CONEXAO_MS = 15000;
     static constexpr long TEMPO_TOTAL_MS = 60000;
+    // A body longer than this ends the transfer as a failed read: the pages fetched here are
+    // a few kilobytes of HTML.
+    static constexpr int LIMITE_CORPO = 4 * 1024 * 1024;
 
     // True when the body was read to its end, whatever the HTTP status (an error page is a
     // body too). Each output may be null. On failure the body stays empty and *error names
@@ -39,6 +44,9 @@ public:
     static bool httpGet(const QString &url, const Cabecalhos &headers, QByteArray *body,
                         QString *error, int *status, const ProxyConfig &proxy,
                         const std::atomic<bool> *cancelado = nullptr);
+
+    // The error text of a transfer that ran out of memory.
+    static QString erroSemMemoria();
 };
 
 using ConfiguracaoProxyHttp = WinHttpHelper::ProxyConfig;

@@ -833,9 +833,8 @@ private:
     // is lost, since the picture's bytes cannot be told from the next packet.
     int32_t falhaImagem(tcpClient *origem, uint16_t nrComando, const char *motivo);
     // The picture in the bytes, whatever its format; null when it is none, or when its header
-    // claims more pixels than a picture of these answers can have (a small file could
-    // otherwise ask for gigabytes).
-    static QImage decodificarImagem(QByteArray bytes);
+    // claims more pixels a side than ImagemLimitada allows.
+    static QImage decodificarImagem(const QByteArray &bytes);
     // Reads a list answer that is not stored (defined in protocolo/repasselista.h).
     template <typename Elemento, typename Acumular, typename Anunciar>
     int32_t repassarLista(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,

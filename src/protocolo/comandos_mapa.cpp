@@ -1,5 +1,6 @@
 #include "protocolo/comandos.h"
 
+#include "comum/imagemlimitada.h"
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
 #include "protocolo/destinoparametro.h"
@@ -7,20 +8,14 @@
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
 
 #include <array>
 
 // Answers of the map image and the address search, read on a temporary connection.
 
 namespace {
-
-// A picture whose header claims more pixels than this is not decoded: a small file could
-// otherwise ask for gigabytes.
-constexpr qint64 LIMITE_PIXELS_IMAGEM_MAPA = 8192LL * 8192LL;
 
 struct elementoEndereco
 {
@@ -39,16 +34,9 @@ struct elementoEndereco
 
 } // namespace
 
-QImage comandos::decodificarImagem(QByteArray bytes)
+QImage comandos::decodificarImagem(const QByteArray &bytes)
 {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader leitor(&buffer);
-    const QSize tamanho = leitor.size();
-    if (!tamanho.isValid()
-        || qint64(tamanho.width()) * qint64(tamanho.height()) > LIMITE_PIXELS_IMAGEM_MAPA)
-        return QImage();
-    return leitor.read();
+    return ImagemLimitada::ler(bytes).imagem;
 }
 
 int32_t comandos::falhaImagem(tcpClient *origem, uint16_t nrComando, const char *motivo)

@@ -1,9 +1,12 @@
 #include "areas/frmcadareaonlinewebframe.h"
 #include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
+#include "suporte/scriptpagina.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 #include <QWebEnginePage>
@@ -152,6 +155,26 @@ private slots:
                  QStringLiteral("k&y+1"));
         QCOMPARE(consulta.queryItemValue(QStringLiteral("lang")), QStringLiteral("pt_BR"));
         QCOMPARE(consulta.queryItemValue(QStringLiteral("velto")), QStringLiteral("true"));
+    }
+
+    // The page's address comes from the server: a local file (here one that offers the
+    // page's functions) is not opened, the operator is told, and nothing is called on it.
+    void enderecoLocalRecusado()
+    {
+        QTemporaryDir pasta;
+        const QString endereco = enderecoArquivoPagina(pasta, PAGINA);
+        QVERIFY(!endereco.isEmpty());
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Endereço recusado"), QStringLiteral("OK"));
+        frmCadAreaOnlineWebFrame janela(nullptr, {{7, QStringLiteral("AREA")}}, 42,
+                                        QStringLiteral("segredo"), endereco);
+        janela.show();
+        QTRY_COMPARE_WITH_TIMEOUT(respondedor.vistos().size(), 1, 30000);
+        const QString texto = respondedor.vistos().at(0).texto;
+        QVERIFY2(texto.startsWith(QStringLiteral("O endereço file://")), qPrintable(texto));
+        QVERIFY2(!texto.contains(QStringLiteral("segredo")), qPrintable(texto));
+        auto *vista = janela.findChild<QWebEngineView *>(QStringLiteral("wvAreasOnline"));
+        QCOMPARE(chamadas(vista->page()), QString());
     }
 };
 

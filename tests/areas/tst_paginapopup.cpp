@@ -20,6 +20,11 @@ const char POPUP[] = "<html><body><script>"
                      "window.open('/segundo');"
                      "window.tentou = true;"
                      "</script></body></html>";
+// A page that asks for five windows at once, without a click.
+const char VARIAS[] = "<html><body><script>"
+                      "for (var i = 0; i < 5; ++i) window.open('/popup_' + i);"
+                      "window.tentou = true;"
+                      "</script></body></html>";
 
 QList<QDialog *> dialogosGoogleMaps()
 {
@@ -59,6 +64,8 @@ private:
                     corpo = PRINCIPAL;
                 else if (caminho == "/popup")
                     corpo = POPUP;
+                else if (caminho == "/varias")
+                    corpo = VARIAS;
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n"
                               "Content-Length: "
                               + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo);
@@ -99,6 +106,31 @@ private slots:
 
         dialogo->close();
         QTRY_VERIFY_WITH_TIMEOUT(dialogo.isNull(), 5000);
+    }
+
+    // However many windows the page asks for, one dialog is open at a time; once it is
+    // closed the page may open another.
+    void umaJanelaPorVista()
+    {
+        QWebEngineView vista;
+        vista.setPage(new frmPublicGoogleMaps(&vista));
+        vista.load(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/varias").arg(m_servidor.serverPort())));
+        vista.show();
+        QTRY_COMPARE_WITH_TIMEOUT(dialogosGoogleMaps().size(), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            resultadoScript(vista.page(), QStringLiteral("window.tentou === true")).toBool(),
+            30000);
+        QVERIFY(!QTest::qWaitFor([] { return dialogosGoogleMaps().size() > 1; }, 2000));
+        QPointer<QDialog> primeiro = dialogosGoogleMaps().first();
+
+        primeiro->close();
+        QTRY_VERIFY_WITH_TIMEOUT(primeiro.isNull(), 5000);
+        resultadoScript(vista.page(), QStringLiteral("window.open('/popup_9'); true"));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogosGoogleMaps().size(), 1, 30000);
+        QPointer<QDialog> segundo = dialogosGoogleMaps().first();
+        segundo->close();
+        QTRY_VERIFY_WITH_TIMEOUT(segundo.isNull(), 5000);
     }
 };
 

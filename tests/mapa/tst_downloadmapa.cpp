@@ -4,6 +4,7 @@
 #include "mapa/smapa.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
+#include "suporte/imagemdeclarada.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -112,21 +113,32 @@ private slots:
         QVERIFY(m_mapa->barraProgresso()->isHidden());
     }
 
-    // An error page or bytes that are no picture change nothing but the status line.
+    // An error page, bytes that are no picture, or a picture whose header declares more
+    // pixels than any map (a small file that would decode to hundreds of megabytes) change
+    // nothing but the status line.
     void falhas_data()
     {
         QTest::addColumn<QByteArray>("resposta");
-        QTest::newRow("404") << respostaHttp("404 Not Found", "text/html", "<p>nada</p>");
-        QTest::newRow("nao e imagem") << respostaHttp("200 OK", "image/png", "isto nao e png");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("404") << respostaHttp("404 Not Found", "text/html", "<p>nada</p>")
+                             << QStringLiteral("Falha ao obter o mapa: ");
+        QTest::newRow("nao e imagem") << respostaHttp("200 OK", "image/png", "isto nao e png")
+                                      << QStringLiteral("O servidor de mapas não enviou uma imagem.");
+        QTest::newRow("declara 10000x10000")
+            << respostaHttp("200 OK", "image/png", pngDeclarado(QSize(10000, 10000)))
+            << QStringLiteral("O servidor de mapas enviou uma imagem grande demais (10000 x 10000).");
     }
 
     void falhas()
     {
         QFETCH(QByteArray, resposta);
+        QFETCH(QString, mensagem);
         m_servidor->resposta = resposta;
         m_mapa->getMapaImagem();
         QTRY_VERIFY(m_mapa->barraStatus()->currentMessage()
                     != QStringLiteral("Solicitando mapa..."));
+        QVERIFY2(m_mapa->barraStatus()->currentMessage().startsWith(mensagem),
+                 qPrintable(m_mapa->barraStatus()->currentMessage()));
         QCOMPARE(m_mapa->cena()->backgroundBrush().style(), Qt::NoBrush);
         QVERIFY(m_mapa->barraProgresso()->isHidden());
         QCOMPARE(m_servidor->linhas.size(), 1);

@@ -4,6 +4,7 @@
 #include "motoristas/frmmotorista.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/executor.h"
+#include "suporte/imagemdeclarada.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QImage>
@@ -525,31 +526,50 @@ private slots:
         QCOMPARE(frmMotorista::validarCpf(numero), valido);
     }
 
+    // A file of a few bytes may declare a picture of gigabytes: its header is refused before
+    // anything is decoded (that one's scan data is far too short for its size, so only a
+    // check of the declared size tells the operator that the size is what is wrong).
     void foto_data()
     {
         QTest::addColumn<QSize>("tamanho");
+        QTest::addColumn<bool>("declarada");
         QTest::addColumn<QString>("titulo");
-        QTest::newRow("320x200") << QSize(320, 200) << QString();
-        QTest::newRow("321x200") << QSize(321, 200) << QStringLiteral("Tamanho da foto");
-        QTest::newRow("320x201") << QSize(320, 201) << QStringLiteral("Tamanho da foto");
+        QTest::newRow("320x200") << QSize(320, 200) << false << QString();
+        QTest::newRow("321x200") << QSize(321, 200) << false << QStringLiteral("Tamanho da foto");
+        QTest::newRow("320x201") << QSize(320, 201) << false << QStringLiteral("Tamanho da foto");
+        QTest::newRow("declara 40000x40000")
+            << QSize(40000, 40000) << true << QStringLiteral("Tamanho da foto");
     }
 
     void foto()
     {
         QFETCH(QSize, tamanho);
+        QFETCH(bool, declarada);
         QFETCH(QString, titulo);
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath(QStringLiteral("foto.jpg"));
-        QImage imagem(tamanho, QImage::Format_RGB32);
-        imagem.fill(Qt::darkCyan);
-        QVERIFY(imagem.save(arquivo, "JPG"));
+        if (declarada) {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray bytes = jpegDeclarado(tamanho);
+            QVERIFY(!bytes.isEmpty());
+            f.write(bytes);
+        } else {
+            QImage imagem(tamanho, QImage::Format_RGB32);
+            imagem.fill(Qt::darkCyan);
+            QVERIFY(imagem.save(arquivo, "JPG"));
+        }
         SessaoComLoja s;
         stMotorista m;
         frmMotorista e(nullptr, &s.conf, &m, false);
         RespondedorDialogos r;
         if (!titulo.isEmpty())
             r.responder(titulo, QStringLiteral("OK"));
+        const MensagensQt mensagens;
         e.abrirFoto(arquivo);
+        // A refused photo was never decoded: no decoder found its data short.
+        if (declarada)
+            QCOMPARE(MensagensQt::contendo(QStringLiteral("premature end")), QStringList());
         if (titulo.isEmpty()) {
             QCOMPARE(e.lblImagem->pixmap(Qt::ReturnByValue).size(), tamanho);
         } else {

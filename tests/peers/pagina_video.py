@@ -9,6 +9,8 @@ Prints the port it listens on (127.0.0.1), then one JSON line per request it rec
 As the service: paths under "/vazio" answer 200 with an empty body, under "/status/N" N
 with an error page, anything else 200 with a page that repeats the request's path and headers.
 Paths under "/lento/MS" wait MS milliseconds before that page (a slow service).
+"/grande/N" answers N bytes with their length declared, "/fluxo/N" N bytes in chunks with no
+length declared (a body that keeps coming); "/redirecionar?para=URL" answers 302 to URL.
 With --recusar-proxy every request (CONNECT included) gets 407 and the body "recusado N",
 N counting the requests so far. With a certificate and key it speaks HTTPS.
 """
@@ -20,6 +22,9 @@ import ssl
 import sys
 import threading
 import time
+import urllib.parse
+
+BLOCO = b"a" * 65536
 
 contador_lock = threading.Lock()
 contador = [0]
@@ -67,6 +72,14 @@ class Servico(http.server.BaseHTTPRequestHandler):
         lento = re.match(r"/lento/(\d+)", self.path)
         if lento:
             time.sleep(int(lento.group(1)) / 1000.0)
+        grande = re.match(r"/(grande|fluxo)/(\d+)$", self.path)
+        if grande:
+            self.enviar_bytes(int(grande.group(2)), declarar=grande.group(1) == "grande")
+            return
+        if self.path.startswith("/redirecionar?"):
+            destino = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query)["para"][0]
+            self.responder(302, b"", [("Location", destino)])
+            return
         if self.path == "/vazio" or self.path.startswith("/vazio/"):
             self.responder(200, b"")
             return
@@ -79,6 +92,28 @@ class Servico(http.server.BaseHTTPRequestHandler):
                  "</body></html>\n" % (linha["caminho"], linha["accept"], linha["user_agent"],
                                        linha["authorization"]))
         self.responder(200, corpo.encode())
+
+    def enviar_bytes(self, quantos, declarar):
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        if declarar:
+            self.send_header("Content-Length", str(quantos))
+        else:
+            self.send_header("Transfer-Encoding", "chunked")
+        self.end_headers()
+        try:
+            while quantos > 0:
+                bloco = BLOCO[:min(quantos, len(BLOCO))]
+                quantos -= len(bloco)
+                if declarar:
+                    self.wfile.write(bloco)
+                else:
+                    self.wfile.write(b"%x\r\n%s\r\n" % (len(bloco), bloco))
+            if not declarar:
+                self.wfile.write(b"0\r\n\r\n")
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
+            # The client stopped reading, as it should past its limit.
+            self.close_connection = True
 
     def do_CONNECT(self):
         n, _ = registrar(self)

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
 #include <thread>
 
 class TesteWinHttpHelper : public QObject
@@ -35,6 +37,12 @@ private slots:
     void proxyComCredenciais();
     void proxyHabilitadoSemHost();
     void https();
+    void corpoLimitado_data();
+    void corpoLimitado();
+    void enderecoSemHttps_data();
+    void enderecoSemHttps();
+    void redirecionamento_data();
+    void redirecionamento();
 
 private:
     struct Resultado
@@ -52,9 +60,52 @@ private:
         return r;
     }
 
+    // A certificate for 127.0.0.1 and its key, made once for every test that needs them.
+    static bool gerarCertificado(const QTemporaryDir &pasta, QString *certificado,
+                                 QString *chave);
+    // The service over https, trusted through SSL_CERT_FILE for as long as the test runs.
+    bool iniciarSegura();
+
     PaginaVideo m_pagina;
     QString m_base;
+    QTemporaryDir m_pastaCertificado;
+    QString m_certificado;
+    std::unique_ptr<PaginaVideo> m_segura;
+    QString m_baseSegura;
 };
+
+bool TesteWinHttpHelper::gerarCertificado(const QTemporaryDir &pasta, QString *certificado,
+                                          QString *chave)
+{
+    *certificado = pasta.filePath(QStringLiteral("certificado.pem"));
+    *chave = pasta.filePath(QStringLiteral("chave.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                   *chave, QStringLiteral("-out"), *certificado, QStringLiteral("-days"),
+                   QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    return openssl.waitForFinished(60000) && openssl.exitStatus() == QProcess::NormalExit
+           && openssl.exitCode() == 0;
+}
+
+bool TesteWinHttpHelper::iniciarSegura()
+{
+    if (!m_segura) {
+        QString chave;
+        if (!m_pastaCertificado.isValid()
+            || !gerarCertificado(m_pastaCertificado, &m_certificado, &chave))
+            return false;
+        m_segura = std::make_unique<PaginaVideo>();
+        if (!m_segura->iniciar({QStringLiteral("--certificado"), m_certificado,
+                                QStringLiteral("--chave"), chave}))
+            return false;
+        m_baseSegura = QStringLiteral("https://127.0.0.1:%1").arg(m_segura->porta());
+    }
+    qputenv("SSL_CERT_FILE", m_certificado.toLocal8Bit());
+    return true;
+}
 
 void TesteWinHttpHelper::initTestCase()
 {
@@ -301,17 +352,9 @@ void TesteWinHttpHelper::https()
 {
     QTemporaryDir pasta;
     QVERIFY(pasta.isValid());
-    const QString certificado = pasta.filePath(QStringLiteral("certificado.pem"));
-    const QString chave = pasta.filePath(QStringLiteral("chave.pem"));
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
-                   chave, QStringLiteral("-out"), certificado, QStringLiteral("-days"),
-                   QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
-    QVERIFY(openssl.waitForFinished(60000));
-    QCOMPARE(openssl.exitCode(), 0);
+    QString certificado;
+    QString chave;
+    QVERIFY(gerarCertificado(pasta, &certificado, &chave));
 
     PaginaVideo segura;
     QVERIFY(segura.iniciar(
@@ -331,6 +374,122 @@ void TesteWinHttpHelper::https()
     QCOMPARE(r.status, 200);
     QVERIFY(r.corpo.contains("PATH /video_viewer/9"));
     QVERIFY(r.corpo.contains("Authorization: Bearer abc"));
+}
+
+// A service that sends more than a page ever holds, whether it declares the length or keeps
+// the body coming, has the transfer ended as a failed read; its bytes are dropped.
+void TesteWinHttpHelper::corpoLimitado_data()
+{
+    QTest::addColumn<QString>("caminho");
+    QTest::addColumn<bool>("aceito");
+    const int limite = WinHttpHelper::LIMITE_CORPO;
+    QTest::newRow("declarado no limite") << QStringLiteral("/grande/%1").arg(limite) << true;
+    QTest::newRow("em blocos no limite") << QStringLiteral("/fluxo/%1").arg(limite) << true;
+    QTest::newRow("declarado além") << QStringLiteral("/grande/%1").arg(limite + 1) << false;
+    QTest::newRow("em blocos além") << QStringLiteral("/fluxo/%1").arg(limite + 1) << false;
+    QTest::newRow("fluxo sem fim") << QStringLiteral("/fluxo/%1").arg(qint64(1) << 36) << false;
+}
+
+void TesteWinHttpHelper::corpoLimitado()
+{
+    QFETCH(QString, caminho);
+    QFETCH(bool, aceito);
+    RequisicaoHttp requisicao;
+    QSignalSpy concluida(&requisicao, &RequisicaoHttp::concluida);
+    requisicao.iniciar(m_base + caminho, {}, {});
+    QVERIFY(concluida.wait(30000));
+    const auto r = concluida.at(0).at(0).value<RequisicaoHttp::Resultado>();
+    QCOMPARE(r.ok, aceito);
+    if (aceito) {
+        QCOMPARE(r.corpo.size(), WinHttpHelper::LIMITE_CORPO);
+        return;
+    }
+    QVERIFY2(r.erro.startsWith(QStringLiteral("WinHttpReadData falhou: ")), qPrintable(r.erro));
+    QVERIFY(r.corpo.isEmpty());
+}
+
+// Only https leaves the machine: a plain http address elsewhere is refused before anything is
+// sent, even where a proxy would carry it.
+void TesteWinHttpHelper::enderecoSemHttps_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("http remoto") << QStringLiteral("http://video.exemplo.com/video_viewer/1");
+    QTest::newRow("http maiúsculo") << QStringLiteral("HTTP://video.exemplo.com/video_viewer/1");
+    QTest::newRow("http a um endereço da rede")
+        << QStringLiteral("http://192.0.2.7:8080/video_viewer/1");
+}
+
+void TesteWinHttpHelper::enderecoSemHttps()
+{
+    QFETCH(QString, url);
+    PaginaVideo proxy;
+    QVERIFY(proxy.iniciar());
+    WinHttpHelper::ProxyConfig config;
+    config.habilitado = true;
+    config.host = QStringLiteral("127.0.0.1");
+    config.porta = proxy.porta();
+    const Resultado r = buscar(url, {{"Authorization", "Bearer segredo"}}, config);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.erro.startsWith(QStringLiteral("O endereço http")), qPrintable(r.erro));
+    QVERIFY2(r.erro.endsWith(QStringLiteral("não foi aberto: só são aceitos endereços https.")),
+             qPrintable(r.erro));
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.corpo.isEmpty());
+    // The proxy's first request is the one that follows, to this machine.
+    QVERIFY(buscar(m_base + QStringLiteral("/marca"), {}, config).ok);
+    const QList<QJsonObject> pedidos = proxy.pedidos(1);
+    QCOMPARE(pedidos.size(), 1);
+    QVERIFY(pedidos.at(0).value("caminho").toString().endsWith(QStringLiteral("/marca")));
+}
+
+// A redirection goes to https only: from https to plain http (this machine's included) it is
+// refused, and so from plain http on loopback to plain http.
+void TesteWinHttpHelper::redirecionamento_data()
+{
+    QTest::addColumn<bool>("deSegura");
+    QTest::addColumn<bool>("paraSegura");
+    QTest::addColumn<bool>("aceito");
+    QTest::newRow("https para http") << true << false << false;
+    QTest::newRow("http para http") << false << false << false;
+    QTest::newRow("https para https") << true << true << true;
+    QTest::newRow("http para https") << false << true << true;
+}
+
+void TesteWinHttpHelper::redirecionamento()
+{
+    QFETCH(bool, deSegura);
+    QFETCH(bool, paraSegura);
+    QFETCH(bool, aceito);
+    QVERIFY(iniciarSegura());
+    const QString destino
+        = (paraSegura ? m_baseSegura : m_base) + QStringLiteral("/video_viewer/destino");
+    const QString origem = (deSegura ? m_baseSegura : m_base)
+                           + QStringLiteral("/redirecionar?para=")
+                           + QString::fromLatin1(QUrl::toPercentEncoding(destino));
+    PaginaVideo &servicoDestino = paraSegura ? *m_segura : m_pagina;
+    const int antes = servicoDestino.pedidos(0).size();
+    const Resultado r = buscar(origem);
+    // Whatever the destination was asked came before this mark.
+    const bool marcou
+        = buscar((paraSegura ? m_baseSegura : m_base) + QStringLiteral("/marca")).ok;
+    qunsetenv("SSL_CERT_FILE");
+    QVERIFY(marcou);
+    QCOMPARE(r.ok, aceito);
+    if (aceito) {
+        QCOMPARE(r.status, 200);
+        QVERIFY(r.corpo.contains("PATH /video_viewer/destino"));
+        return;
+    }
+    QVERIFY2(r.erro.startsWith(QStringLiteral("Redirecionamento recusado: ")), qPrintable(r.erro));
+    QVERIFY(r.corpo.isEmpty());
+    // The destination was never asked: its service saw the redirection (when it made it) and
+    // the mark.
+    const int esperados = (deSegura == paraSegura ? 1 : 0) + 1;
+    const QList<QJsonObject> pedidos = servicoDestino.pedidos(antes + esperados);
+    QCOMPARE(pedidos.size() - antes, esperados);
+    QVERIFY(std::none_of(pedidos.begin() + antes, pedidos.end(), [](const QJsonObject &p) {
+        return p.value("caminho").toString() == QLatin1String("/video_viewer/destino");
+    }));
 }
 
 VELTO_REGISTRAR_TESTE(TesteWinHttpHelper)

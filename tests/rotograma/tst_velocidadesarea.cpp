@@ -237,6 +237,29 @@ private slots:
         QCOMPARE(j->scriptsCarga(), QStringList{"initMap();"});
     }
 
+    // The arrow page's address comes from the server: a local file is not opened, the
+    // operator is told, and the page's functions are never called.
+    void paginaLocalRecusada()
+    {
+        QTemporaryDir pasta;
+        const QString endereco = enderecoArquivoPagina(pasta, PAGINA);
+        QVERIFY(!endereco.isEmpty());
+        QList<areaSeta> setas{seta(1, 'E', 1, 10, 60, 40, 5, 12)};
+        auto j = std::make_unique<frmItensAnaliseRotogramaVelocidadeArea>(nullptr, nullptr);
+        j->setSetas(&setas);
+        j->setArea(815, 2);
+        j->setUrl(endereco);
+        j->setMensagens(&m_entrar, &m_sair);
+        m_respondedor->responder(QStringLiteral("Endereço recusado"), QStringLiteral("OK"));
+        j->montarJanela();
+        j->show();
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->vistos().size(), 1, 30000);
+        QVERIFY2(m_respondedor->vistos().at(0).texto.startsWith(QStringLiteral("O endereço file://")),
+                 qPrintable(m_respondedor->vistos().at(0).texto));
+        auto *vista = j->findChild<QWebEngineView *>("wvAreasOnline");
+        QCOMPARE(chamadasPagina(vista->page()), QString());
+    }
+
     void previaComUmPlayer()
     {
         QList<areaSeta> setas{seta(1, 'E', 1, 10, 60, 40, 5, 12),

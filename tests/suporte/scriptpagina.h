@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QVariant>
 #include <QWebEnginePage>
 
@@ -22,4 +25,13 @@ inline QString chamadasPagina(QWebEnginePage *pagina)
 {
     return resultadoScript(pagina, QStringLiteral("window.chamadas ? chamadas.join('|') : ''"))
         .toString();
+}
+
+// The page written to a file of the folder, as the address of that file.
+inline QString enderecoArquivoPagina(const QTemporaryDir &pasta, const QByteArray &html)
+{
+    QFile arquivo(pasta.filePath(QStringLiteral("pagina.html")));
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(html) != html.size())
+        return QString();
+    return QUrl::fromLocalFile(arquivo.fileName()).toString();
 }

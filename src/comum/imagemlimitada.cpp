@@ -1,0 +1,30 @@
+#include "comum/imagemlimitada.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+ImagemLimitada::Resultado ImagemLimitada::ler(QIODevice *origem, const QSize &maximo,
+                                              const QByteArray &formato)
+{
+    Resultado resultado;
+    QImageReader leitor(origem, formato);
+    resultado.tamanho = leitor.size();
+    if (!resultado.tamanho.isValid() || resultado.tamanho.isEmpty())
+        return resultado;
+    if (resultado.tamanho.width() > maximo.width()
+        || resultado.tamanho.height() > maximo.height()) {
+        resultado.falha = Falha::GrandeDemais;
+        return resultado;
+    }
+    resultado.imagem = leitor.read();
+    resultado.falha = resultado.imagem.isNull() ? Falha::Ilegivel : Falha::Nenhuma;
+    return resultado;
+}
+
+ImagemLimitada::Resultado ImagemLimitada::ler(const QByteArray &bytes, const QSize &maximo)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ler(&buffer, maximo);
+}
