@@ -12399,10 +12399,6 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <translation>Macros summa&amp;ry</translation>
     </message>
     <message>
-        <source>&amp;Configurar í­cone veí­culo</source>
-        <translation>&amp;Configure vehicle icon</translation>
-    </message>
-    <message>
         <source>&amp;Resumos</source>
         <translation>&amp;Summaries</translation>
     </message>
@@ -13217,6 +13213,26 @@ Do you want to keep the point in its group or move it to the new group?</transla
     <message>
         <source>Nenhum layout KB70 embarcado no veí­culo </source>
         <translation>No KB70 layout loaded onto vehicle </translation>
+    </message>
+    <message>
+        <source>Configurar &amp;í­cone veí­culo</source>
+        <translation>Configure vehicle &amp;icon</translation>
+    </message>
+    <message>
+        <source>Cancelar &amp;login</source>
+        <translation>Cancel &amp;login</translation>
+    </message>
+    <message>
+        <source>Cancelar o login em andamento</source>
+        <translation>Cancel the login in progress</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Log off</translation>
+    </message>
+    <message>
+        <source>Efetuar logoff do sistema</source>
+        <translation>Log off from the system</translation>
     </message>
 </context>
 <context>

@@ -12399,10 +12399,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <translation>&amp;Resumen de macros</translation>
     </message>
     <message>
-        <source>&amp;Configurar í­cone veí­culo</source>
-        <translation>&amp;Configurar ícono del vehículo</translation>
-    </message>
-    <message>
         <source>&amp;Resumos</source>
         <translation>&amp;Resúmenes</translation>
     </message>
@@ -12912,7 +12908,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Logs</source>
-        <translation>Re&amp;gistros</translation>
+        <translation>&amp;Bitácoras</translation>
     </message>
     <message>
         <source>A&amp;juda</source>
@@ -13217,6 +13213,26 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <message>
         <source>Nenhum layout KB70 embarcado no veí­culo </source>
         <translation>Ningún diseño KB70 embarcado en el vehículo </translation>
+    </message>
+    <message>
+        <source>Configurar &amp;í­cone veí­culo</source>
+        <translation>Configurar &amp;ícono del vehículo</translation>
+    </message>
+    <message>
+        <source>Cancelar &amp;login</source>
+        <translation>Cancelar &amp;inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Cancelar o login em andamento</source>
+        <translation>Cancelar el inicio de sesión en curso</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Efetuar logoff do sistema</source>
+        <translation>Cerrar la sesión en el sistema</translation>
     </message>
 </context>
 <context>
