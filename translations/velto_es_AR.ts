@@ -12204,7 +12204,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Motorista</source>
-        <translation>&amp;Conductor</translation>
+        <translation>Cond&amp;uctor</translation>
     </message>
     <message>
         <source>&amp;Sequência de macro KB70/TraKON</source>
@@ -12248,7 +12248,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Alterar senha</source>
-        <translation>&amp;Cambiar contraseña</translation>
+        <translation>Cambiar co&amp;ntraseña</translation>
     </message>
     <message>
         <source>&amp;Jornada</source>

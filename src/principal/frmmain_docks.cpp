@@ -85,7 +85,7 @@ void frmMain::criarDockWindows()
 }
 
 // Without a saved layout the map's own size would take most of the height: the bottom row
-// gets two fifths of the screen and the grid the rest.
+// gets three eighths of the screen and the grid the rest.
 void frmMain::alturaInicialDocas()
 {
     const QScreen *tela = screen();
@@ -96,7 +96,7 @@ void frmMain::alturaInicialDocas()
     if (!mapa)
         return;
     // The map spans the row's whole height: its height is the row's.
-    resizeDocks({mapa}, {area.height() * 2 / 5}, Qt::Vertical);
+    resizeDocks({mapa}, {area.height() * 3 / 8}, Qt::Vertical);
     // Across the row, the map takes the largest share: a docked map narrower than its tool bar
     // shows a strip of streets. The summaries and the message panel share the rest; the column
     // chooser holds short names.

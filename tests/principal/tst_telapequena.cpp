@@ -132,7 +132,8 @@ private slots:
             Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
             SemLogin semLogin;
             frmMain janela(&conf, qApp);
-            QList<QWidget *> janelas{&janela};
+            // The main window places itself after its saved layout (its own tests above).
+            QList<QWidget *> janelas;
             for (QWidget *w : janela.findChildren<QWidget *>()) {
                 const Qt::WindowType tipo = w->windowType();
                 if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog))
@@ -144,10 +145,13 @@ private slots:
                 if (!w->testAttribute(Qt::WA_Resized))
                     w->adjustSize();
                 LimitadorJanelas::ajustar(w, area);
-                const QRect moldura = w->geometry().marginsAdded(LimitadorJanelas::moldura(w));
-                const QSize minimo = w->minimumSizeHint();
-                if (!area.contains(moldura) || minimo.width() > w->width()
-                    || minimo.height() > w->height())
+                const QMargins bordas = LimitadorJanelas::moldura(w);
+                const QRect moldura = w->geometry().marginsAdded(bordas);
+                // What the content needs, which a show gives it, fits the area.
+                const QSize minimo = w->minimumSizeHint().expandedTo(w->minimumSize());
+                const QSize cabe = area.marginsRemoved(bordas).size();
+                if (!area.contains(moldura) || minimo.width() > cabe.width()
+                    || minimo.height() > cabe.height())
                     fora << QStringLiteral("%1 (%2): frame %3x%4 at %5,%6, content needs %7x%8")
                                 .arg(QLatin1String(w->metaObject()->className()),
                                      w->objectName())
