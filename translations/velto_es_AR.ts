@@ -12216,7 +12216,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Upload pontos de referência</source>
-        <translation>&amp;Subir puntos de referencia</translation>
+        <translation>Subir pun&amp;tos de referencia</translation>
     </message>
     <message>
         <source>&amp;Grupo de Motoristas</source>
@@ -12224,7 +12224,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Desenhar Área Online</source>
-        <translation>&amp;Dibujar área en línea</translation>
+        <translation>Di&amp;bujar área en línea</translation>
     </message>
     <message>
         <source>&amp;Rotograma Falado</source>
@@ -12268,7 +12268,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Cadastro de Feriados</source>
-        <translation>&amp;Registro de feriados</translation>
+        <translation>Registro de &amp;feriados</translation>
     </message>
     <message>
         <source>&amp;Configuração de Macro</source>

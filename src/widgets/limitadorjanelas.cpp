@@ -193,6 +193,9 @@ bool LimitadorJanelas::maiorQueATela(const QWidget *janela)
 
 void LimitadorJanelas::ajustar(QWidget *janela, const QRect &disponivel)
 {
+    // A maximized or full-screen window is the window manager's to fit.
+    if (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     const QMargins bordas = moldura(janela);
     const QRect atual = janela->geometry().marginsAdded(bordas);
     QRect externa = atual;
