@@ -4,6 +4,8 @@
 #   scripts/compilar.sh --verificar-pacotes         the same, checking once configured and again
 #       once built that everything the build uses comes from scripts/pacotes.txt
 #       (scripts/verificar_pacotes.py)
+#   scripts/compilar.sh --alvos TARGET...            the normal build of the targets named only
+#       (the run command builds the client alone, without the tests and benchmarks)
 #   scripts/compilar.sh --instrumentado [TARGET...]  the instrumented build, into build-fuzz/:
 #       clang, Debug (Q_ASSERT on), AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's
 #       coverage; the library, the program, the tests and the fuzz targets, no benchmarks
@@ -18,6 +20,17 @@ export CCACHE_NOHASHDIR=true
 # Precompiled headers are cached only when ccache trusts their defines and header times.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
+# Builds folder $1 with the targets that follow (all when none).
+construir() {
+    local pasta="$1" alvo
+    shift
+    local alvos=()
+    for alvo in "$@"; do
+        alvos+=(--target "$alvo")
+    done
+    cmake --build "$pasta" --parallel "${VELTO_JOBS:-$(nproc)}" "${alvos[@]}"
+}
+
 if [ "${1:-}" = --instrumentado ]; then
     shift
     build="${VELTO_BUILD_FUZZ:-$raiz/build-fuzz}"
@@ -26,20 +39,19 @@ if [ "${1:-}" = --instrumentado ]; then
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELTO_INSTRUMENTADO=ON \
         -DCMAKE_C_FLAGS= -DCMAKE_CXX_FLAGS= -DCMAKE_EXE_LINKER_FLAGS= \
         -DCMAKE_SHARED_LINKER_FLAGS= >/dev/null
-    alvos=()
-    for alvo in "$@"; do
-        alvos+=(--target "$alvo")
-    done
-    cmake --build "$build" --parallel "${VELTO_JOBS:-$(nproc)}" "${alvos[@]}"
+    construir "$build" "$@"
     exit
 fi
 
 build="${VELTO_BUILD:-$raiz/build}"
 verificar=""
-[ "${1:-}" = "--verificar-pacotes" ] && verificar="$raiz/scripts/verificar_pacotes.py"
+case "${1:-}" in
+    --verificar-pacotes) verificar="$raiz/scripts/verificar_pacotes.py"; shift ;;
+    --alvos) shift ;;
+esac
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 [ -z "$verificar" ] || python3 "$verificar" configuracao "$build"
-cmake --build "$build" --parallel "${VELTO_JOBS:-$(nproc)}"
+construir "$build" "$@"
 [ -z "$verificar" ] || python3 "$verificar" compilacao "$build"

@@ -13,7 +13,10 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/dependencias.sh"
-"$raiz/scripts/compilar.sh"
+# The client alone (the demo's server and helpers are Python): the tests and benchmarks are the
+# test command's, so a first run waits for the client's build only. The compiler cache is the
+# test command's too, so either run warms the other.
+"$raiz/scripts/compilar.sh" --alvos velto
 build="${VELTO_BUILD:-$raiz/build}"
 cliente="$build/src/velto"
 

@@ -12027,19 +12027,19 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Alertas Quirandela</source>
-        <translation>&amp;Quirandela alerts</translation>
+        <translation>Quirandela &amp;alerts</translation>
     </message>
     <message>
         <source>&amp;Alertas Bramolix Light</source>
-        <translation>&amp;Bramolix Light alerts</translation>
+        <translation>Bramolix Light &amp;alerts</translation>
     </message>
     <message>
         <source>&amp;Alertas Korvan Caminhoneiro</source>
-        <translation>&amp;Korvan Caminhoneiro alerts</translation>
+        <translation>Korvan Caminhoneiro &amp;alerts</translation>
     </message>
     <message>
         <source>&amp;Layout Macro PWX7</source>
-        <translation>&amp;PWX7 macro layout</translation>
+        <translation>PWX7 macro &amp;layout</translation>
     </message>
     <message>
         <source>&amp;Alertas</source>
@@ -12047,15 +12047,15 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Alertas QZT</source>
-        <translation>&amp;QZT alerts</translation>
+        <translation>QZT &amp;alerts</translation>
     </message>
     <message>
         <source>&amp;Alertas DLX/PNQ-350</source>
-        <translation>&amp;DLX/PNQ-350 alerts</translation>
+        <translation>DLX/PNQ-350 &amp;alerts</translation>
     </message>
     <message>
         <source>&amp;Alertas Motos</source>
-        <translation>&amp;Motorcycle alerts</translation>
+        <translation>Motorcycle &amp;alerts</translation>
     </message>
     <message>
         <source>&amp;Ação Embarcada</source>
@@ -12063,19 +12063,19 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Grupo de pontos embarcados</source>
-        <translation>&amp;On-board point group</translation>
+        <translation>On-board point &amp;group</translation>
     </message>
     <message>
         <source>&amp;Layout AVL</source>
-        <translation>&amp;AVL layout</translation>
+        <translation>AVL &amp;layout</translation>
     </message>
     <message>
         <source>&amp;Layout de Teclado KB60</source>
-        <translation>&amp;KB60 keypad layout</translation>
+        <translation>KB60 keypad &amp;layout</translation>
     </message>
     <message>
         <source>&amp;Layout Macro VLQR</source>
-        <translation>&amp;VLQR macro layout</translation>
+        <translation>VLQR macro &amp;layout</translation>
     </message>
     <message>
         <source>&amp;Macros KB70</source>
@@ -12083,31 +12083,31 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Layout Macro KB70</source>
-        <translation>&amp;KB70 macro layout</translation>
+        <translation>KB70 macro &amp;layout</translation>
     </message>
     <message>
         <source>&amp;Ação Embarcada QZT</source>
-        <translation>&amp;QZT on-board action</translation>
+        <translation>QZT on-bo&amp;ard action</translation>
     </message>
     <message>
         <source>&amp;Layout de Ação Embarcada QZT</source>
-        <translation>&amp;QZT on-board action layout</translation>
+        <translation>QZT on-board action &amp;layout</translation>
     </message>
     <message>
         <source>&amp;Grupo de áreas QZT embarcadas</source>
-        <translation>&amp;On-board QZT area group</translation>
+        <translation>On-board Q&amp;ZT area group</translation>
     </message>
     <message>
         <source>&amp;Configuração de Grupo de Pontos</source>
-        <translation>&amp;Point group configuration</translation>
+        <translation>Point group &amp;configuration</translation>
     </message>
     <message>
         <source>&amp;Configuração de Grupo de áreas QZT</source>
-        <translation>&amp;QZT area group configuration</translation>
+        <translation>QZT area group &amp;configuration</translation>
     </message>
     <message>
         <source>&amp;Grupo de comandos</source>
-        <translation>&amp;Command group</translation>
+        <translation>Command &amp;group</translation>
     </message>
     <message>
         <source>&amp;Embarque de Motoristas</source>
@@ -12115,7 +12115,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Layout de Pontos</source>
-        <translation>&amp;Point layout</translation>
+        <translation>Point &amp;layout</translation>
     </message>
     <message>
         <source>&amp;Motorista</source>
@@ -12127,7 +12127,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Layout de Áreas QZT</source>
-        <translation>&amp;QZT area layout</translation>
+        <translation>QZT area &amp;layout</translation>
     </message>
     <message>
         <source>&amp;Upload pontos de referência</source>
@@ -12163,7 +12163,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Alterar senha</source>
-        <translation>&amp;Change password</translation>
+        <translation>Change &amp;password</translation>
     </message>
     <message>
         <source>&amp;Jornada</source>
@@ -12312,10 +12312,6 @@ Do you want to keep the point in its group or move it to the new group?</transla
     <message>
         <source>&amp;Resumo de Macros</source>
         <translation>Macros summa&amp;ry</translation>
-    </message>
-    <message>
-        <source>&amp;Configurar í­cone veí­culo</source>
-        <translation>&amp;Configure vehicle icon</translation>
     </message>
     <message>
         <source>&amp;Resumos</source>
@@ -13136,6 +13132,26 @@ Do you want to keep the point in its group or move it to the new group?</transla
     <message>
         <source>Mensagens do servidor não exibidas: %1</source>
         <translation>Server messages not shown: %1</translation>
+    </message>
+    <message>
+        <source>Configurar &amp;í­cone veí­culo</source>
+        <translation>Configure vehicle &amp;icon</translation>
+    </message>
+    <message>
+        <source>Cancelar &amp;login</source>
+        <translation>Cancel &amp;login</translation>
+    </message>
+    <message>
+        <source>Cancelar o login em andamento</source>
+        <translation>Cancel the login in progress</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Log off</translation>
+    </message>
+    <message>
+        <source>Efetuar logoff do sistema</source>
+        <translation>Log off from the system</translation>
     </message>
 </context>
 <context>

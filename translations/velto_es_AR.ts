@@ -12119,7 +12119,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Motorista</source>
-        <translation>&amp;Conductor</translation>
+        <translation>Cond&amp;uctor</translation>
     </message>
     <message>
         <source>&amp;Sequência de macro KB70/TraKON</source>
@@ -12131,7 +12131,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Upload pontos de referência</source>
-        <translation>&amp;Subir puntos de referencia</translation>
+        <translation>Subir pun&amp;tos de referencia</translation>
     </message>
     <message>
         <source>&amp;Grupo de Motoristas</source>
@@ -12139,7 +12139,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Desenhar Área Online</source>
-        <translation>&amp;Dibujar área en línea</translation>
+        <translation>Di&amp;bujar área en línea</translation>
     </message>
     <message>
         <source>&amp;Rotograma Falado</source>
@@ -12163,7 +12163,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Alterar senha</source>
-        <translation>&amp;Cambiar contraseña</translation>
+        <translation>Cambiar co&amp;ntraseña</translation>
     </message>
     <message>
         <source>&amp;Jornada</source>
@@ -12183,7 +12183,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Cadastro de Feriados</source>
-        <translation>&amp;Registro de feriados</translation>
+        <translation>Registro de &amp;feriados</translation>
     </message>
     <message>
         <source>&amp;Configuração de Macro</source>
@@ -12312,10 +12312,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <message>
         <source>&amp;Resumo de Macros</source>
         <translation>&amp;Resumen de macros</translation>
-    </message>
-    <message>
-        <source>&amp;Configurar í­cone veí­culo</source>
-        <translation>&amp;Configurar ícono del vehículo</translation>
     </message>
     <message>
         <source>&amp;Resumos</source>
@@ -12827,7 +12823,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Logs</source>
-        <translation>Re&amp;gistros</translation>
+        <translation>&amp;Bitácoras</translation>
     </message>
     <message>
         <source>A&amp;juda</source>
@@ -13136,6 +13132,26 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <message>
         <source>Mensagens do servidor não exibidas: %1</source>
         <translation>Mensajes del servidor no mostrados: %1</translation>
+    </message>
+    <message>
+        <source>Configurar &amp;í­cone veí­culo</source>
+        <translation>Configurar &amp;ícono del vehículo</translation>
+    </message>
+    <message>
+        <source>Cancelar &amp;login</source>
+        <translation>Cancelar &amp;inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Cancelar o login em andamento</source>
+        <translation>Cancelar el inicio de sesión en curso</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Efetuar logoff do sistema</source>
+        <translation>Cerrar la sesión en el sistema</translation>
     </message>
 </context>
 <context>

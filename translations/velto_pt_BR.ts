@@ -12314,10 +12314,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <translation>&amp;Resumo de Macros</translation>
     </message>
     <message>
-        <source>&amp;Configurar í­cone veí­culo</source>
-        <translation>&amp;Configurar í­cone veí­culo</translation>
-    </message>
-    <message>
         <source>&amp;Resumos</source>
         <translation>&amp;Resumos</translation>
     </message>
@@ -13136,6 +13132,26 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
     <message>
         <source>Mensagens do servidor não exibidas: %1</source>
         <translation>Mensagens do servidor não exibidas: %1</translation>
+    </message>
+    <message>
+        <source>Configurar &amp;í­cone veí­culo</source>
+        <translation>Configurar &amp;í­cone veí­culo</translation>
+    </message>
+    <message>
+        <source>Cancelar &amp;login</source>
+        <translation>Cancelar &amp;login</translation>
+    </message>
+    <message>
+        <source>Cancelar o login em andamento</source>
+        <translation>Cancelar o login em andamento</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Logoff</translation>
+    </message>
+    <message>
+        <source>Efetuar logoff do sistema</source>
+        <translation>Efetuar logoff do sistema</translation>
     </message>
 </context>
 <context>

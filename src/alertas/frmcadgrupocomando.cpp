@@ -113,7 +113,9 @@ void frmCadGrupoComando::criarWidgets()
     auto *layGrupo = new QVBoxLayout(fraGrupoComando);
     auto *linhaNome = new QHBoxLayout;
     linhaNome->addWidget(lblNome);
-    linhaNome->addWidget(txtNome);
+    // A group's name whole, however narrow the window: the box takes the row's spare width.
+    txtNome->setMinimumWidth(txtNome->fontMetrics().averageCharWidth() * 24);
+    linhaNome->addWidget(txtNome, 1);
     linhaNome->addWidget(chkInicioOperacao);
     layGrupo->addLayout(linhaNome);
     layGrupo->addLayout(new QHBoxLayout);

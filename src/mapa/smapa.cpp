@@ -77,6 +77,9 @@ sMapa::sMapa(QWidget *parent, cliConf *conf)
     m_view = new graphicsViewMapa(m_cena, conf);
     m_view->setFrameShape(QFrame::Panel);
     m_view->setFrameShadow(QFrame::Sunken);
+    // The middle of the picture is the centre asked for: a view that grows or shrinks (the
+    // dock resized, the layout settling after the first picture) keeps that middle in view.
+    m_view->setResizeAnchor(QGraphicsView::AnchorViewCenter);
     m_view->setMapa(this);
     m_botoesDirecao[3] = criarBotaoDirecao(QStringLiteral("oeste"));
     m_botoesDirecao[4] = criarBotaoDirecao(QStringLiteral("leste"));

@@ -217,6 +217,9 @@ void sMapa::instalarImagem(const QPixmap &imagem)
     m_view->m_pixmap = imagem;
     m_cena->setBackgroundBrush(QBrush(imagem));
     setUpdatesEnabled(true);
+    // Every picture is drawn around the centre it was asked for (the vehicle shown, the point
+    // clicked): a view smaller than the picture, docked, shows that middle, not its corner.
+    m_view->centerOn(m_cena->sceneRect().center());
     mostrarMensagem(tr("Imagem recebida."), 2000);
 }
 

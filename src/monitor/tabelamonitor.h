@@ -428,6 +428,7 @@ public slots:
     void cmdGetLayoutRotogramaOK(MapIntStr &);
     void contextMenuEvent(QContextMenuEvent *evento) override;
     void criarColunas();
+    void larguraInicialColunas();
     void horizontalHeader_sectionClicked(int);
     void onSortIndicatorChanged(int, Qt::SortOrder);
     void on_tbMonitor_itemDoubleClicked(QTableWidgetItem *);

@@ -16,11 +16,112 @@
 #include <QMetaMethod>
 #include <QPersistentModelIndex>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
+// The first numbers of a cell's text, as the grid writes them ("62 km/h", "12 h 30 m",
+// "-3.50"): the sort key of a numeric column.
+struct ChaveNumerica
+{
+    bool valida = false;
+    double primeiro = 0.0;
+    double segundo = 0.0;
+
+    bool operator<(const ChaveNumerica &outra) const
+    {
+        if (valida != outra.valida)
+            return !valida;
+        return primeiro < outra.primeiro || (primeiro == outra.primeiro && segundo < outra.segundo);
+    }
+};
+
+ChaveNumerica lerChave(const QString &texto)
+{
+    ChaveNumerica chave;
+    double *const destinos[] = {&chave.primeiro, &chave.segundo};
+    int achados = 0;
+    const int n = texto.size();
+    for (int i = 0; i < n && achados < 2;) {
+        const bool sinal = texto.at(i) == QLatin1Char('-') && i + 1 < n && texto.at(i + 1).isDigit();
+        if (!texto.at(i).isDigit() && !sinal) {
+            ++i;
+            continue;
+        }
+        int fim = i + 1;
+        while (fim < n && (texto.at(fim).isDigit() || texto.at(fim) == QLatin1Char('.')))
+            ++fim;
+        bool ok = false;
+        const double valor = texto.midRef(i, fim - i).toDouble(&ok);
+        if (ok)
+            *destinos[achados++] = valor;
+        i = fim;
+    }
+    chave.valida = achados > 0;
+    return chave;
+}
+
+// A cell of a numeric column (speed, odometer, temperatures, counts) sorts by value, not by
+// its characters: 7 km/h before 62 km/h. A text without a number ("- -", "N/A") sorts before
+// every number, among its like by text. The key is read when the text is written, so a sort
+// compares numbers only.
+class CelulaNumerica : public QTableWidgetItem
+{
+public:
+    static constexpr int Tipo = QTableWidgetItem::UserType + 1;
+
+    CelulaNumerica()
+        : QTableWidgetItem(Tipo)
+    {}
+
+    QTableWidgetItem *clone() const override
+    {
+        auto *copia = new CelulaNumerica;
+        *copia = *this;
+        return copia;
+    }
+
+    void setData(int papel, const QVariant &valor) override
+    {
+        // Read before the write, which may move the row of a sorted column.
+        if (papel == Qt::DisplayRole || papel == Qt::EditRole)
+            m_chave = lerChave(valor.toString());
+        QTableWidgetItem::setData(papel, valor);
+    }
+
+    bool operator<(const QTableWidgetItem &outro) const override
+    {
+        if (outro.type() != Tipo)
+            return QTableWidgetItem::operator<(outro);
+        const ChaveNumerica &outra = static_cast<const CelulaNumerica &>(outro).m_chave;
+        if (!m_chave.valida && !outra.valida)
+            return QTableWidgetItem::operator<(outro);
+        return m_chave < outra;
+    }
+
+private:
+    ChaveNumerica m_chave;
+};
+
+bool colunaNumerica(int coluna)
+{
+    switch (coluna) {
+    case tabelaMonitor::ColVelocidade:
+    case tabelaMonitor::ColBateria:
+    case tabelaMonitor::ColNumero:
+    case tabelaMonitor::ColAlertas:
+    case tabelaMonitor::ColOdometro:
+    case tabelaMonitor::ColHorimetro:
+    case tabelaMonitor::ColRpm:
+        return true;
+    default:
+        return (coluna >= tabelaMonitor::ColTemperatura1
+                && coluna < tabelaMonitor::ColUmidDigital1 + 3);
+    }
+}
+
 // The header texts in column order; translated in the grid's own context.
 const char *const TEXTOS_CABECALHO[tabelaMonitor::QuantidadeColunas] = {
     QT_TRANSLATE_NOOP("tabelaMonitor", "Cliente"),
@@ -197,6 +298,7 @@ void tabelaMonitor::criarColunas()
         setHorizontalHeaderItem(i, new QTableWidgetItem(cabecalhos.at(i)));
     }
     removeRow(0);
+    larguraInicialColunas();
     horizontalHeader()->setSectionsMovable(true);
     connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             &tabelaMonitor::onSortIndicatorChanged);
@@ -225,6 +327,27 @@ void tabelaMonitor::fecharQuadro()
 {
     viewport()->setUpdatesEnabled(true);
     verticalHeader()->viewport()->setUpdatesEnabled(true);
+}
+
+// Until the operator widens or narrows them, columns show their whole header and the position's
+// date with its time.
+void tabelaMonitor::larguraInicialColunas()
+{
+    QHeaderView *cabecalho = horizontalHeader();
+    const QFontMetrics letrasCabecalho(cabecalho->font());
+    // The margins either side and the sort arrow.
+    const int margemCabecalho
+        = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho)
+          + style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, cabecalho) + 8;
+    const int margemCelula = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    for (int i = 0; i < QuantidadeColunas; ++i) {
+        int largura = letrasCabecalho.horizontalAdvance(cabecalhos.at(i)) + margemCabecalho;
+        if (i == ColDataPosicao)
+            largura = qMax(largura, fontMetrics().horizontalAdvance(
+                                        QStringLiteral("8888-88-88 88:88:88"))
+                                        + margemCelula);
+        setColumnWidth(i, qMax(largura, cabecalho->defaultSectionSize()));
+    }
 }
 
 void tabelaMonitor::setLogado(bool valor)
@@ -282,7 +405,7 @@ QTableWidgetItem *tabelaMonitor::garantirItem(int linha, int coluna)
     QTableWidgetItem *celula = itemCelula(linha, coluna);
     if (celula)
         return celula;
-    celula = new QTableWidgetItem;
+    celula = colunaNumerica(coluna) ? new CelulaNumerica : new QTableWidgetItem;
     if (linha == linhaEmEdicao)
         itensEmEdicao[size_t(indiceColuna[coluna])] = celula;
     else

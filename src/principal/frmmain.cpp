@@ -134,7 +134,7 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     readTimeZone();
     criarGrade();
 
-    m_estadoLogin = Deslogado;
+    definirEstadoLogin(Deslogado);
     m_conf->setOcorrenciasCarregadas(false);
     m_loginCancelado = false;
 

@@ -285,6 +285,8 @@ private:
     void writeSettings();
     void aplicarConfiguracaoProxy();
     void desabilitarAteLogin();
+    // Sets the login state and names the login entry after what it now does.
+    void definirEstadoLogin(EstadoLogin estado);
 
     // --- wiring, in the order the constructor makes it
     void ligarFiltros();

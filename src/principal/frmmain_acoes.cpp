@@ -248,7 +248,7 @@ void frmMain::criarAcoesPrograma()
                      QT_TR_NOOP("Configurações do sistema")),
             &QAction::triggered, m_frmConfig, &frmConfig::exec);
     connect(novaAcao(NomeAcao::ConfigurarIconeVeiculo, "veiculo_0.png",
-                     QT_TR_NOOP("&Configurar í\u00AD"
+                     QT_TR_NOOP("Configurar &í\u00AD"
                                 "cone veí\u00AD"
                                 "culo"),
                      nullptr,

@@ -113,7 +113,10 @@ void frmMain::criarBarraFiltro()
     QFrame *texto = novaPagina(paginas);
     m_caixaFiltro = new QLineEdit(texto);
     m_caixaFiltro->setObjectName(QStringLiteral("caixaFiltro"));
-    m_caixaFiltro->setMinimumWidth(1000);
+    // Room for a plate or a name; the box widens with what the other bars leave, and never
+    // pushes their buttons into the overflow menu.
+    m_caixaFiltro->setMinimumWidth(m_caixaFiltro->fontMetrics().averageCharWidth() * 20);
+    m_caixaFiltro->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     texto->layout()->addWidget(m_caixaFiltro);
     QToolButton *filtrarBotao = novoBotao(texto, "botaoFiltrar", "filtrar.png", tr("Filtrar"));
     QToolButton *mostrarTudo

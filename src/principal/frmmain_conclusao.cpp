@@ -190,7 +190,7 @@ void frmMain::loginFinalizado(bool erro)
     }
 
     const bool modoConfiguracao = m_conf->getLoginAdministrador();
-    m_estadoLogin = Logado;
+    definirEstadoLogin(Logado);
     if (m_acaoChat) {
         m_acaoChat->setEnabled(!modoConfiguracao);
         m_acaoChat->setVisible(!modoConfiguracao);

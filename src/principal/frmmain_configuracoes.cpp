@@ -474,13 +474,14 @@ void frmMain::readSettings(bool inicial)
     loja.endGroup();
     processarFiltros();
 
-    // The map builds both switches checked: an absent key hides its buttons and status bar.
+    // The map builds both switches checked: an absent key hides its panning buttons, but shows
+    // its status bar, which holds the coordinate readout a new operator looks for.
     loja.beginGroup(QStringLiteral("dockMapa"));
     if (m_mapa) {
         m_mapa->acaoVisBotDirecao()->setChecked(
             loja.value(QStringLiteral("direcoes"), false).toBool());
         m_mapa->acaoVisStatusBar()->setChecked(
-            loja.value(QStringLiteral("statusBar"), false).toBool());
+            loja.value(QStringLiteral("statusBar"), true).toBool());
     }
     loja.endGroup();
 

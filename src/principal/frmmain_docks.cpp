@@ -88,13 +88,33 @@ void frmMain::criarDockWindows()
 }
 
 // Without a saved layout the map's own size would take most of the height: the bottom row
-// gets a third of the screen and the grid the rest.
+// gets three eighths of the screen and the grid the rest.
 void frmMain::alturaInicialDocas()
 {
     const QScreen *tela = screen();
     if (!tela)
         return;
+    const QSize area = tela->availableGeometry().size();
+    auto *mapa = findChild<QDockWidget *>(QStringLiteral("dockMapa"));
+    if (!mapa)
+        return;
     // The map spans the row's whole height: its height is the row's.
-    if (auto *mapa = findChild<QDockWidget *>(QStringLiteral("dockMapa")))
-        resizeDocks({mapa}, {tela->availableGeometry().height() / 3}, Qt::Vertical);
+    resizeDocks({mapa}, {area.height() * 3 / 8}, Qt::Vertical);
+    // Across the row, the map takes the largest share: a docked map narrower than its tool bar
+    // shows a strip of streets. The summaries and the message panel share the rest; the column
+    // chooser holds short names.
+    QList<QDockWidget *> fila;
+    QList<int> larguras;
+    const struct
+    {
+        const char *nome;
+        int parte; // in hundredths of the width
+    } partes[] = {{"dockColunas", 12}, {"dockMapa", 40}, {"dockAlertas", 26}, {"dockMensagens", 22}};
+    for (const auto &p : partes) {
+        if (auto *doca = findChild<QDockWidget *>(QLatin1String(p.nome))) {
+            fila.append(doca);
+            larguras.append(area.width() * p.parte / 100);
+        }
+    }
+    resizeDocks(fila, larguras, Qt::Horizontal);
 }

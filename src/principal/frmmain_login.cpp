@@ -93,6 +93,29 @@ void frmMain::logar()
     m_frmLogin->exec();
 }
 
+void frmMain::definirEstadoLogin(EstadoLogin estado)
+{
+    m_estadoLogin = estado;
+    QAction *acao = acaoComando(NomeAcao::Login);
+    if (!acao)
+        return;
+    // The entry logs on, cancels a login under way or logs off (logar()).
+    switch (estado) {
+    case Deslogado:
+        acao->setText(tr("&Login"));
+        acao->setStatusTip(tr("Efetuar login no sistema"));
+        break;
+    case Logando:
+        acao->setText(tr("Cancelar &login"));
+        acao->setStatusTip(tr("Cancelar o login em andamento"));
+        break;
+    case Logado:
+        acao->setText(tr("&Logoff"));
+        acao->setStatusTip(tr("Efetuar logoff do sistema"));
+        break;
+    }
+}
+
 void frmMain::iniciarLogin(int resultado)
 {
     VELTO_LOG(SDebug::Testes, "iniciarLogin()\n");
@@ -131,7 +154,7 @@ void frmMain::iniciarLogin(int resultado)
         m_frmProgresso->deleteLater();
     }
     m_frmProgresso = new frmProgresso(this, m_conf);
-    m_estadoLogin = Logando;
+    definirEstadoLogin(Logando);
     m_loginCancelado = false;
     m_frmProgresso->show();
 
@@ -170,7 +193,7 @@ void frmMain::loginAceito(uint16_t, QString mensagem)
     VELTO_LOG(SDebug::Testes, "loginAceito()\n");
     perfil("frmMain.loginAceito.begin",
            QStringLiteral("has_message=%1").arg(mensagem.isEmpty() ? 0 : 1));
-    m_estadoLogin = Logando;
+    definirEstadoLogin(Logando);
 
     if (!mensagem.isEmpty()) {
         const uint16_t aparencia = m_conf->getLookAndFeel();

@@ -94,7 +94,7 @@ void fechar(QWidget *janela)
 void frmMain::cancelarLogin(bool erro)
 {
     VELTO_LOG(SDebug::Testes, "cancelarLogin()\n");
-    m_estadoLogin = Deslogado;
+    definirEstadoLogin(Deslogado);
     if (m_acaoChat) {
         m_acaoChat->setEnabled(false);
         m_acaoChat->setVisible(false);

@@ -260,6 +260,10 @@ void frmMain::progresso(uint16_t, uint16_t, QString texto)
 
 void frmMain::mostrarPopup()
 {
+    // A notice nobody asked for waits while the operator is in a menu or a dialog of their own:
+    // a modal box would close the menu under the mouse or cover the dialog being filled in.
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return;
     // Stopped while a box is open, so that the next tick cannot open a second one.
     m_timerPopup->stop();
     while (!m_titulosPopup.isEmpty() && !m_textosPopup.isEmpty()) {

@@ -4,16 +4,31 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <memory>
+
 namespace {
+
+// Names the translators this class installs, so that the next language finds them.
+const QString NOME_TRADUTOR = QStringLiteral("tradutorIdioma");
+
+void removerInstalados()
+{
+    const auto instalados = QCoreApplication::instance()->findChildren<QTranslator *>(
+        NOME_TRADUTOR, Qt::FindDirectChildrenOnly);
+    for (QTranslator *tradutor : instalados) {
+        QCoreApplication::removeTranslator(tradutor);
+        delete tradutor;
+    }
+}
 
 bool carregarEInstalar(const QString &nome, const QString &diretorio)
 {
-    auto *tradutor = new QTranslator(QCoreApplication::instance());
-    if (!tradutor->load(nome, diretorio)) {
-        delete tradutor;
+    auto tradutor = std::make_unique<QTranslator>();
+    if (!tradutor->load(nome, diretorio))
         return false;
-    }
-    QCoreApplication::installTranslator(tradutor);
+    tradutor->setObjectName(NOME_TRADUTOR);
+    tradutor->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(tradutor.release());
     return true;
 }
 
@@ -21,6 +36,7 @@ bool carregarEInstalar(const QString &nome, const QString &diretorio)
 
 bool Tradutor::instalar(const QLocale &locale) const
 {
+    removerInstalados();
     const bool programa
         = carregarEInstalar(m_prefixo + QLatin1Char('_') + locale.name(), m_diretorio);
     const bool qt = carregarEInstalar(QStringLiteral("qt_") + locale.name(),

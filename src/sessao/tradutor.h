@@ -13,8 +13,9 @@ public:
         , m_prefixo(prefixo)
     {}
 
-    // True only when both the program's and Qt's translation loaded. Translators that load
-    // stay installed for the rest of the process (the newest is searched first).
+    // True only when both the program's and Qt's translation loaded. The translators of the
+    // language installed before are removed first: a language Qt has no file for (English)
+    // would otherwise keep showing Qt's own texts in the previous one.
     bool instalar(const QLocale &locale) const;
 
     // Maps any locale onto one of the three the program is translated into.

@@ -1,9 +1,148 @@
 #include "widgets/limitadorjanelas.h"
 
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWidget>
+
+#include <memory>
+
+namespace {
+
+// Marks a window whose content already scrolls.
+const char *const PROPRIEDADE_ROLAGEM = "conteudoRolavel";
+
+// Borders a window manager draws at each side and below, on top of the title bar.
+constexpr int BORDA_ESTIMADA = 4;
+// The least a title bar takes: the style's own figure is smaller than most desktops' bars.
+constexpr int TITULO_MINIMO = 28;
+
+// A row of push buttons and spacing alone, as a dialog's foot holds.
+bool soBotoes(QLayout *linha)
+{
+    bool algum = false;
+    for (int i = 0; i < linha->count(); ++i) {
+        QLayoutItem *item = linha->itemAt(i);
+        if (item->spacerItem())
+            continue;
+        if (!qobject_cast<QAbstractButton *>(item->widget()))
+            return false;
+        algum = true;
+    }
+    return algum;
+}
+
+// Moves the items of 'origem' into a new layout of the same kind, keeping their places, and
+// returns it; button boxes, and a row of buttons at the foot, go to 'botoes' instead, to stay
+// in view below the scroll area. Kinds other than grids, forms and boxes are left alone (null).
+std::unique_ptr<QLayout> transplantar(QLayout *origem, QList<QLayoutItem *> &botoes)
+{
+    const auto ehBotoes = [&botoes](QLayoutItem *item, bool ultimaLinha) {
+        const bool caixa = qobject_cast<QDialogButtonBox *>(item->widget()) != nullptr;
+        const bool linha = ultimaLinha && item->layout() && soBotoes(item->layout());
+        if (caixa || linha)
+            botoes.append(item);
+        return caixa || linha;
+    };
+    if (auto *grade = qobject_cast<QGridLayout *>(origem)) {
+        auto nova = std::make_unique<QGridLayout>();
+        nova->setHorizontalSpacing(grade->horizontalSpacing());
+        nova->setVerticalSpacing(grade->verticalSpacing());
+        for (int r = 0; r < grade->rowCount(); ++r)
+            nova->setRowStretch(r, grade->rowStretch(r));
+        for (int c = 0; c < grade->columnCount(); ++c)
+            nova->setColumnStretch(c, grade->columnStretch(c));
+        while (grade->count() > 0) {
+            int linha = 0, coluna = 0, linhas = 1, colunas = 1;
+            grade->getItemPosition(0, &linha, &coluna, &linhas, &colunas);
+            const bool ultima = linha + linhas >= grade->rowCount();
+            QLayoutItem *item = grade->takeAt(0);
+            if (ehBotoes(item, ultima))
+                continue;
+            if (QWidget *w = item->widget()) {
+                nova->addWidget(w, linha, coluna, linhas, colunas, item->alignment());
+                delete item;
+            } else if (QLayout *l = item->layout()) {
+                nova->addLayout(l, linha, coluna, linhas, colunas, item->alignment());
+            } else {
+                nova->addItem(item, linha, coluna, linhas, colunas, item->alignment());
+            }
+        }
+        return nova;
+    }
+    if (auto *formulario = qobject_cast<QFormLayout *>(origem)) {
+        auto nova = std::make_unique<QFormLayout>();
+        nova->setHorizontalSpacing(formulario->horizontalSpacing());
+        nova->setVerticalSpacing(formulario->verticalSpacing());
+        nova->setLabelAlignment(formulario->labelAlignment());
+        while (formulario->count() > 0) {
+            int linha = 0;
+            QFormLayout::ItemRole papel = QFormLayout::FieldRole;
+            formulario->getItemPosition(0, &linha, &papel);
+            const bool ultima = linha + 1 >= formulario->rowCount();
+            QLayoutItem *item = formulario->takeAt(0);
+            if (ehBotoes(item, ultima))
+                continue;
+            if (QWidget *w = item->widget()) {
+                nova->setWidget(linha, papel, w);
+                delete item;
+            } else if (QLayout *l = item->layout()) {
+                nova->setLayout(linha, papel, l);
+            } else {
+                nova->setItem(linha, papel, item);
+            }
+        }
+        return nova;
+    }
+    if (auto *caixa = qobject_cast<QBoxLayout *>(origem)) {
+        auto nova = std::make_unique<QBoxLayout>(caixa->direction());
+        nova->setSpacing(caixa->spacing());
+        while (caixa->count() > 0) {
+            const int fator = caixa->stretch(0);
+            const bool ultima = caixa->count() == 1 && caixa->direction() == QBoxLayout::TopToBottom;
+            QLayoutItem *item = caixa->takeAt(0);
+            if (ehBotoes(item, ultima))
+                continue;
+            if (QWidget *w = item->widget()) {
+                nova->addWidget(w, fator, item->alignment());
+                delete item;
+            } else if (QLayout *l = item->layout()) {
+                nova->addLayout(l, fator);
+            } else {
+                nova->addItem(item);
+            }
+        }
+        return nova;
+    }
+    return nullptr;
+}
+
+QRect areaDisponivel(const QWidget *janela)
+{
+    QScreen *tela = janela->screen();
+    if (!tela)
+        tela = QGuiApplication::primaryScreen();
+    return tela ? tela->availableGeometry() : QRect();
+}
+
+QScrollArea *novaRolagem(QWidget *pai)
+{
+    auto *rolagem = new QScrollArea(pai);
+    rolagem->setObjectName(QStringLiteral("rolagemConteudo"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    return rolagem;
+}
+
+} // namespace
 
 LimitadorJanelas::LimitadorJanelas(QObject *parent)
     : QObject(parent)
@@ -23,35 +162,128 @@ QRect LimitadorJanelas::caber(const QRect &janela, const QRect &disponivel)
     return saida;
 }
 
+QMargins LimitadorJanelas::moldura(const QWidget *janela)
+{
+    const QRect externa = janela->frameGeometry();
+    const QRect interna = janela->geometry();
+    const QMargins real(interna.left() - externa.left(), interna.top() - externa.top(),
+                        externa.right() - interna.right(), externa.bottom() - interna.bottom());
+    if (janela->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return real;
+    // A frame without a title bar is one the window manager has not drawn yet.
+    if (real.top() > 2 * qMax(real.left(), 1))
+        return real;
+    const int titulo = qMax(TITULO_MINIMO, janela->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return QMargins(BORDA_ESTIMADA, titulo + BORDA_ESTIMADA, BORDA_ESTIMADA, BORDA_ESTIMADA);
+}
+
 void LimitadorJanelas::ajustar(QWidget *janela)
 {
-    QScreen *tela = janela->screen();
-    if (!tela)
-        tela = QGuiApplication::primaryScreen();
-    if (!tela)
+    const QRect disponivel = areaDisponivel(janela);
+    if (disponivel.isValid())
+        ajustar(janela, disponivel);
+}
+
+bool LimitadorJanelas::maiorQueATela(const QWidget *janela)
+{
+    const QSize tamanho = janela->geometry().marginsAdded(moldura(janela)).size();
+    const QSize disponivel = areaDisponivel(janela).size();
+    return tamanho.width() > disponivel.width() || tamanho.height() > disponivel.height();
+}
+
+void LimitadorJanelas::ajustar(QWidget *janela, const QRect &disponivel)
+{
+    // A maximized or full-screen window is the window manager's to fit.
+    if (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    const QRect disponivel = tela->availableGeometry();
-    // The frame (title bar and borders) counts against the area as well.
-    const QRect moldura = janela->frameGeometry();
-    const QSize bordas = moldura.size() - janela->geometry().size();
-    const QRect cabe = caber(moldura, disponivel);
-    if (cabe == moldura)
+    const QMargins bordas = moldura(janela);
+    const QRect atual = janela->geometry().marginsAdded(bordas);
+    QRect externa = atual;
+    // Content that cannot shrink to the area scrolls instead of lying over itself, and the
+    // window takes the room the area has for it, so that it scrolls one way only where it can.
+    const QSize maximo = disponivel.marginsRemoved(bordas).size();
+    const QSize minimo = janela->minimumSizeHint();
+    if (minimo.width() > maximo.width() || minimo.height() > maximo.height()) {
+        rolarConteudo(janela);
+        const int barra = janela->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+        externa.setWidth(qMax(externa.width(), qMin(minimo.width() + barra, maximo.width())
+                                                   + bordas.left() + bordas.right()));
+        externa.setHeight(qMax(externa.height(), qMin(minimo.height() + barra, maximo.height())
+                                                     + bordas.top() + bordas.bottom()));
+    }
+    const QRect cabe = caber(externa, disponivel);
+    const QSize tamanho = cabe.marginsRemoved(bordas).size();
+    if (cabe == atual)
         return;
-    const QSize tamanho = cabe.size() - bordas;
     janela->setMinimumSize(janela->minimumSize().boundedTo(tamanho));
-    janela->resize(tamanho);
-    janela->move(cabe.topLeft());
+    // Placed by its inside: a window not yet framed moves by its inside, a framed one by its
+    // frame, and the inside is what both agree on.
+    janela->setGeometry(cabe.marginsRemoved(bordas));
+}
+
+void LimitadorJanelas::rolarConteudo(QWidget *janela)
+{
+    if (janela->property(PROPRIEDADE_ROLAGEM).toBool())
+        return;
+    // A main window's docks and tool bars give way by themselves; its central widget is the
+    // window's purpose and never goes into a scroll area. Qt's own dialogs build their layouts
+    // again as their texts change, and size themselves to the screen.
+    if (qobject_cast<QMainWindow *>(janela))
+        return;
+    for (const char *propria : {"QMessageBox", "QInputDialog", "QFileDialog", "QColorDialog",
+                                "QFontDialog", "QWizard", "QErrorMessage", "QProgressDialog"}) {
+        if (janela->inherits(propria))
+            return;
+    }
+    QLayout *antigo = janela->layout();
+    if (!antigo)
+        return;
+    QList<QLayoutItem *> botoes;
+    std::unique_ptr<QLayout> transplantado = transplantar(antigo, botoes);
+    if (!transplantado)
+        return;
+    const QMargins margens = antigo->contentsMargins();
+    const QLayout::SizeConstraint restricao = antigo->sizeConstraint();
+    // Emptied: the window's widgets now hang from the transplanted layout.
+    delete antigo;
+
+    auto *externo = new QVBoxLayout(janela);
+    externo->setContentsMargins(0, 0, 0, margens.bottom());
+    externo->setSizeConstraint(restricao);
+    QScrollArea *rolagem = novaRolagem(janela);
+    auto *conteudo = new QWidget(rolagem);
+    conteudo->setObjectName(QStringLiteral("conteudoRolavel"));
+    transplantado->setContentsMargins(margens);
+    conteudo->setLayout(transplantado.release());
+    rolagem->setWidget(conteudo);
+    externo->addWidget(rolagem, 1);
+    for (QLayoutItem *item : qAsConst(botoes)) {
+        auto *linha = new QHBoxLayout;
+        linha->setContentsMargins(margens.left(), 0, margens.right(), 0);
+        if (QWidget *caixa = item->widget()) {
+            linha->addWidget(caixa);
+            delete item;
+        } else {
+            linha->addLayout(item->layout());
+        }
+        externo->addLayout(linha);
+    }
+    janela->setProperty(PROPRIEDADE_ROLAGEM, true);
 }
 
 bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
-    if ((tipo == QEvent::Show || tipo == QEvent::Resize) && objeto->isWidgetType()
-        && !m_ajustando) {
+    if ((tipo == QEvent::Show || tipo == QEvent::Resize || tipo == QEvent::Move)
+        && objeto->isWidgetType() && !m_ajustando) {
         auto *janela = static_cast<QWidget *>(objeto);
         // Menus, tips and pop-ups place themselves.
         const Qt::WindowType tipoJanela = janela->windowType();
-        if ((tipoJanela == Qt::Window || tipoJanela == Qt::Dialog) && janela->isVisible()) {
+        // A move is looked at for the frame the window manager has just drawn around a new
+        // window, which may make it taller than the screen; an operator dragging a window
+        // partly off the screen keeps it there.
+        if ((tipoJanela == Qt::Window || tipoJanela == Qt::Dialog) && janela->isVisible()
+            && (tipo != QEvent::Move || maiorQueATela(janela))) {
             // Fitting resizes the window: that resize is not looked at again.
             m_ajustando = true;
             ajustar(janela);

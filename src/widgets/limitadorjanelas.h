@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 
 class QWidget;
 
 // Keeps every window of the program inside the screen it opens on: a window larger than the
-// screen's available area is shrunk to it (its minimum size too, so that a form built for a
-// larger screen still fits), and one placed partly off the area is moved back in. Sizes that
-// fit are left as their window gives them.
+// screen's available area is shrunk to it, frame included, and one placed partly off the area
+// is moved back in. Where the window's content needs more room than that, the content scrolls
+// inside the window, so that no field is squeezed over another and the buttons stay reachable.
+// Sizes that fit are left as their window gives them.
 class LimitadorJanelas : public QObject
 {
     Q_OBJECT
@@ -18,12 +20,22 @@ public:
 
     // The frame 'janela' takes within 'disponivel': no larger, and inside it.
     static QRect caber(const QRect &janela, const QRect &disponivel);
-    // Fits one window to the available area of its screen.
+    // The frame of a window: what the window manager put around it, or, before it has framed
+    // the window (the frame is still empty at the first show), a title bar and borders as
+    // a desktop draws them, so that the window fits once they come.
+    static QMargins moldura(const QWidget *janela);
+    // Fits one window to the available area of its screen, or to 'disponivel'.
     static void ajustar(QWidget *janela);
+    static void ajustar(QWidget *janela, const QRect &disponivel);
+    // Puts the window's content into a scroll area; a button box at its foot stays outside,
+    // always in view. Done once per window.
+    static void rolarConteudo(QWidget *janela);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    static bool maiorQueATela(const QWidget *janela);
+
     bool m_ajustando = false;
 };

@@ -86,6 +86,30 @@ private slots:
         QCOMPARE(m_outro->rotuloLocal()->text(), QStringLiteral(" UF-Cidade "));
     }
 
+    // A view smaller than the picture (the docked map) shows the picture's middle, where the
+    // centre asked for lies.
+    void vistaPequenaMostraOCentro()
+    {
+        m_mapa->resize(490, 150);
+        m_mapa->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_mapa.get()));
+        const uint16_t ticket
+            = m_conf->novoComando(Comando::GetMapaImagem, QVariant(), m_mapa.get());
+        QPixmap imagem(600, 600);
+        imagem.fill(Qt::yellow);
+        m_mapa->getMapaImagemOk(ticket, QStringLiteral("Campinas"), QStringLiteral("SP"), imagem);
+        const QWidget *janela = m_mapa->view()->viewport();
+        const auto noMeio = [&] {
+            const QPointF meio = m_mapa->view()->mapToScene(janela->rect().center());
+            return qAbs(meio.x() - 300) <= 2 && qAbs(meio.y() - 300) <= 2;
+        };
+        QVERIFY(janela->height() < 600);
+        QVERIFY(noMeio());
+        // The dock resized afterwards: the middle stays in view.
+        m_mapa->resize(420, 200);
+        QTRY_VERIFY(noMeio());
+    }
+
     void imagemDeOutraJanela()
     {
         const uint16_t ticket

@@ -4,6 +4,7 @@
 #include "suporte/linhasperfil.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -14,6 +15,23 @@ class TesteEstruturaGrade : public QObject
     Q_OBJECT
 
 private slots:
+    // The first widths show every header whole and the position's date with its time.
+    void largurasIniciaisMostramOConteudo()
+    {
+        Grade g;
+        const QHeaderView *cabecalho = g.tabela->horizontalHeader();
+        const QFontMetrics letras(cabecalho->font());
+        QStringList cortados;
+        for (int c = 0; c < g.tabela->columnCount(); ++c) {
+            const QString titulo = g.tabela->horizontalHeaderItem(c)->text();
+            if (cabecalho->sectionSize(c) < letras.horizontalAdvance(titulo) + 8)
+                cortados << titulo;
+        }
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        QVERIFY(cabecalho->sectionSize(tabelaMonitor::ColDataPosicao)
+                > g.tabela->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-13 23:59:59")));
+    }
+
     void colunasEOrdemInicial()
     {
         Grade g;

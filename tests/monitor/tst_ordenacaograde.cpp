@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 // A prime: round by round, (i * 3 + r * 5) mod FROTA reorders every vehicle.
 constexpr int FROTA = 7;
@@ -190,6 +192,56 @@ private slots:
             const QTableWidgetItem *antes = g.tabela->item(linha - 1, coluna);
             const QTableWidgetItem *depois = g.tabela->item(linha, coluna);
             QVERIFY(sentido == Qt::AscendingOrder ? !(*depois < *antes) : !(*antes < *depois));
+        }
+    }
+
+    // Numeric columns sort by value, not by their characters (6, 62, 64, 67, 7, 70 as text);
+    // hour meters by hours, then minutes; cells without a number come first when ascending.
+    void numerosOrdenamPorValor_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("Velocidade")
+            << int(tabelaMonitor::ColVelocidade)
+            << QStringList{"6 km/h", "7 km/h", "62 km/h", "64 km/h", "67 km/h", "70 km/h"};
+        QTest::newRow("Odômetro")
+            << int(tabelaMonitor::ColOdometro)
+            << QStringList{"- -", "9.0 km", "80.0 km", "100.0 km", "950.0 km", "1200.0 km"};
+        QTest::newRow("Horímetro")
+            << int(tabelaMonitor::ColHorimetro)
+            << QStringList{"0 h 5 m", "1 h 0 m", "1 h 40 m", "2 h 0 m", "10 h 0 m", "20 h 0 m"};
+        QTest::newRow("Temper. 1") << int(tabelaMonitor::ColTemperatura1)
+                                   << QStringList{"-18", "-4", "3", "12", "25", "100"};
+    }
+
+    void numerosOrdenamPorValor()
+    {
+        QFETCH(int, coluna);
+        QFETCH(QStringList, esperado);
+        const uint8_t velocidades[] = {6, 62, 64, 67, 7, 70};
+        const char *const hodometros[] = {"100", "9", "1200", "0", "80", "950"};
+        const uint32_t horimetros[] = {60, 5, 1200, 100, 600, 120};
+        const char *const temperaturas[] = {"12", "-4", "100", "3", "-18", "25"};
+        Grade g;
+        for (int i = 0; i < 6; ++i) {
+            g.veiculo(veioid(i), placa(i));
+            Posicao p;
+            p.veioid = veioid(i);
+            p.velocidade = velocidades[i];
+            p.hodometro = QString::fromLatin1(hodometros[i]);
+            p.horimetro = horimetros[i];
+            p.temperatura1 = QString::fromLatin1(temperaturas[i]);
+            g.posicao(p);
+        }
+        for (const Qt::SortOrder sentido : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            g.tabela->sortByColumn(coluna, sentido);
+            QStringList textos;
+            for (int linha = 0; linha < g.tabela->rowCount(); ++linha)
+                textos << g.tabela->item(linha, coluna)->text();
+            QStringList ordem = esperado;
+            if (sentido == Qt::DescendingOrder)
+                std::reverse(ordem.begin(), ordem.end());
+            QCOMPARE(textos, ordem);
         }
     }
 

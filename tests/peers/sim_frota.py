@@ -66,18 +66,23 @@ MACROS_KB70 = [("Início de viagem", "Hodômetro|Destino", "INICIO"),
 PRENOMES = ["João", "José", "Antônio", "Francisco", "Carlos", "Paulo", "Luís", "Márcia",
             "Ana", "Sebastião", "Raimundo", "Conceição", "Valéria", "Édson"]
 
-# (event id, event configuration, alert rule, action rule). The configuration is the rule's
-# condition, then "|" and the text of the macro that raised it; conditions and actions are rule
-# texts ("code type value" items, blanks inside a value written "^") over the catalogue below,
-# as the server sends them for the client to describe.
+# (event code, event configuration, alert rule, action rule). The configuration is the rule's
+# condition, then "|" and the text of the macro or message that raised it; conditions and
+# actions are rule texts ("code type value" items, blanks inside a value written "^") over the
+# catalogue below, as the server sends them for the client to describe. The event code is the
+# occurrence's kind: 0 panic, 1 KB60 macro, 2 free text from the keypad, 3, 5 and 8 VLQR
+# macros, 6 alarm, 9 panic test.
 OCORRENCIAS = [
     (0, "13 S 1|", "13 S 1", "240 S 1"),
     (1, "224 M Entrega^concluída|Entrega concluída", "224 M Entrega^concluída", "233 S 1"),
     (3, "224 M Parada^para^almoço|Parada para almoço", "224 M Parada^para^almoço", "252 S 1"),
-    (2, "20 > 90|", "20 > 90", "240 S 1"),
+    (8, "224 M Chegada^ao^cliente|Chegada ao cliente", "224 M Chegada^ao^cliente", "233 S 1"),
+    (2, "224 M Pneu^furado^no^km^42|Pneu furado no km 42", "224 M Pneu^furado^no^km^42",
+     "240 S 1"),
+    (6, "20 > 90|", "20 > 90", "240 S 1"),
     (6, "249 E 1|", "249 E 1", "234 S 1"),
-    (8, "246 E 1|", "246 E 1", "197 S 1"),
-    (9, "206 E 1|", "206 E 1", "240 S 1"),
+    (6, "246 E 1|", "246 E 1", "197 S 1"),
+    (9, "13 S 1|", "13 S 1", "240 S 1"),
 ]
 # The expired command's occurrence (event 4): the command that expired, and sending it again.
 OCORRENCIA_COMANDO_EXPIRADO = ("1 S 1|", "1 S 1", "1 S 1")

@@ -42,6 +42,9 @@ TEXTOS = {
     # macros the terminals send
     "Entrega concluída": ("Entrega concluida", "Delivery completed"),
     "Parada para almoço": ("Parada para almorzar", "Lunch stop"),
+    "Chegada ao cliente": ("Llegada al cliente", "Arrived at the customer"),
+    # free texts the drivers type
+    "Pneu furado no km 42": ("Goma pinchada en el km 42", "Flat tyre at km 42"),
     # operator notifications
     "Manutenção": ("Mantenimiento", "Maintenance"),
     "Revisão dos 50.000 km vencida": ("Revisión de los 50.000 km vencida",

@@ -70,6 +70,18 @@ def _letra(bytes_valor, padrao):
     return texto[:1] if texto else padrao
 
 
+# The two driver groups of each client: the pairs in turn, numbered once they run out.
+PARES_GRUPOS = [("Rota urbana", "Rota estadual"),
+                ("Entregas na capital", "Viagens interestaduais"),
+                ("Turno diurno", "Turno noturno")]
+
+
+def _nomes_grupos(indice):
+    par = PARES_GRUPOS[indice % len(PARES_GRUPOS)]
+    volta = indice // len(PARES_GRUPOS)
+    return par if volta == 0 else tuple("%s %d" % (nome, volta + 1) for nome in par)
+
+
 class Motoristas:
     def __init__(self):
         self.base = None
@@ -109,9 +121,10 @@ class Motoristas:
         clientes = sorted({f["clioid"] for f in self.filiais_por_id.values()})
         self.grupos_por_id = {}
         for i, clioid in enumerate(clientes):
-            self.grupos_por_id[10 * i + 1] = {"nome": "Rota urbana", "clioid": clioid,
-                                              "excluido": 0}
-            self.grupos_por_id[10 * i + 2] = {"nome": "Rota estadual", "clioid": clioid,
+            # The group list does not show the client: every client's groups are named apart.
+            urbano, estadual = _nomes_grupos(i)
+            self.grupos_por_id[10 * i + 1] = {"nome": urbano, "clioid": clioid, "excluido": 0}
+            self.grupos_por_id[10 * i + 2] = {"nome": estadual, "clioid": clioid,
                                               "excluido": 0}
             self.grupos_por_id[10 * i + 3] = {"nome": "Desativado", "clioid": clioid,
                                               "excluido": 1}

@@ -74,7 +74,7 @@ private slots:
         linha("&Sobre Qt", "", "Sobre a biblioteca Qt", true, -1, true);
         linha("&Login", "Ctrl+L", "Efetuar login no sistema", true, -1, true);
         linha("&Configurar sistema", "Ctrl+O", "Configurações do sistema", true, -1, true);
-        linha("&Configurar í\u00AD"
+        linha("Configurar &í\u00AD"
               "cone veí\u00AD"
               "culo",
               "",
@@ -227,7 +227,7 @@ private slots:
         const auto linha = [](const char *nome, const char *texto) {
             QTest::newRow(nome) << QString::fromLatin1(nome) << u(texto);
         };
-        linha(NomeAcao::ConfigurarIconeVeiculo, "&Configurar í\u00AD"
+        linha(NomeAcao::ConfigurarIconeVeiculo, "Configurar &í\u00AD"
                                                 "cone veí\u00AD"
                                                 "culo");
         linha(NomeAcao::GoogleEarth, "&Ver veí\u00AD"
@@ -330,12 +330,12 @@ private slots:
                               "&Mensagens", u("&Notificações Vondreli"), "&Resumo de Alertas",
                               "&Resumo de Macros", "&Resumo de Mensagens"}));
         QCOMPARE(textos(barra.at(2)->menu()->actions()),
-                 (QStringList{u("&Configurar í\u00AD"
-                                "cone veí\u00AD"
-                                "culo"),
-                              "&Configurar sistema", "&Janela de mapa",
+                 (QStringList{"&Configurar sistema", "&Janela de mapa",
                               u("&Ver veí\u00AD"
-                                "culos no Google Earth")}));
+                                "culos no Google Earth"),
+                              u("Configurar &í\u00AD"
+                                "cone veí\u00AD"
+                                "culo")}));
         QCOMPARE(textos(barra.at(5)->menu()->actions()),
                  (QStringList{u("De associação de Grupos de veí\u00AD"
                                 "culos"),

@@ -137,11 +137,31 @@ private slots:
         QVERIFY(barra("toolBarFiltro")->isVisible());
         QVERIFY(!linhaColunas()->isVisible());
         QCOMPARE(paginas()->currentIndex(), 0);
-        QCOMPARE(caixa()->minimumWidth(), 1000);
         QCOMPARE(botao("botaoFiltrar")->toolTip(), QStringLiteral("Filtrar"));
         QCOMPARE(botao("botaoMostrarTudo")->toolTip(), QStringLiteral("Mostrar tudo"));
         QCOMPARE(botao("botaoMostrarTudoColunas")->toolTip(), QStringLiteral("Mostrar tudo"));
         QVERIFY(botao("botaoFiltrar")->text().isEmpty());
+    }
+
+    // On the screen the tests run on, narrower than a laptop's, every command of the main tool
+    // bars shows as its own button, none pushed into a bar's overflow menu by the filter box,
+    // and the box still takes a plate or a name.
+    void barrasMostramTodosOsBotoes()
+    {
+        m_janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
+        QStringList escondidos;
+        for (const char *nome :
+             {"toolBarArquivo", "toolBarExibir", "toolBarResumos", "toolBarFerramentas"}) {
+            for (QAction *acao : barra(nome)->actions()) {
+                QWidget *botao = barra(nome)->widgetForAction(acao);
+                if (acao->isVisible() && (!botao || !botao->isVisible()))
+                    escondidos << acao->objectName();
+            }
+        }
+        QVERIFY2(escondidos.isEmpty(), qPrintable(escondidos.join(QStringLiteral(", "))));
+        QVERIFY(caixa()->width() >= caixa()->fontMetrics().horizontalAdvance(
+                    QStringLiteral("ABC-1234 Motorista")));
     }
 
     void interruptores_data()

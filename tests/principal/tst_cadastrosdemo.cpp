@@ -5,6 +5,7 @@
 #include "principal/servidordemo.h"
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
+#include "suporte/atalhos.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "veiculo/frmveiculo.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -159,6 +161,45 @@ private slots:
         QVERIFY(comMotorista > 0);
         janela->close();
         QCOMPARE(caixas, QStringList());
+    }
+
+    // Inside the register menu and each of its sub-menus, as the demo fleet fills them, no two
+    // entries share an accelerator letter in a translation unless their Portuguese texts share
+    // it too. The entries' Portuguese texts are their sources, translated here by the files the
+    // program ships.
+    void atalhosDosMenusDeCadastro()
+    {
+        auto *cadastro = m_janela->findChild<QMenu *>(QStringLiteral("menuCadastro"));
+        QVERIFY(cadastro);
+        QList<const QMenu *> menus{cadastro};
+        for (int m = 0; m < menus.size(); ++m)
+            for (const QAction *acao : menus.at(m)->actions())
+                if (acao->menu())
+                    menus.append(acao->menu());
+        QStringList colisoes;
+        for (const QString &idioma : {QStringLiteral("es_AR"), QStringLiteral("en_GB")}) {
+            QTranslator traducao;
+            QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
+            for (const QMenu *menu : qAsConst(menus)) {
+                QStringList fontes;
+                for (const QAction *acao : menu->actions())
+                    if (!acao->isSeparator())
+                        fontes << acao->text();
+                for (int i = 0; i < fontes.size(); ++i)
+                    for (int j = i + 1; j < fontes.size(); ++j) {
+                        const QString a
+                            = traducao.translate("frmMain", fontes.at(i).toUtf8().constData());
+                        const QString b
+                            = traducao.translate("frmMain", fontes.at(j).toUtf8().constData());
+                        if (atalhoColideNaTraducao(fontes.at(i), a, fontes.at(j), b))
+                            colisoes << QStringLiteral("%1 %2: \"%3\" / \"%4\" (\"%5\" / \"%6\")")
+                                            .arg(idioma, menu->title(), a, b, fontes.at(i),
+                                                 fontes.at(j));
+                    }
+            }
+        }
+        QVERIFY2(menus.size() > 1, "no sub-menu");
+        QVERIFY2(colisoes.isEmpty(), qPrintable(colisoes.join(QLatin1Char('\n'))));
     }
 
     void cadaCadastroListaLinhas_data()

@@ -502,12 +502,13 @@ private slots:
         QCOMPARE(loja().value(QStringLiteral("janConfig/ajustarLinhas")).toBool(), false);
     }
 
-    // The map builds its two switches checked; the store decides, and an absent key hides.
+    // The map builds its two switches checked; the store decides. Absent keys hide the
+    // panning buttons and show the status bar (the coordinate readout).
     void chavesDoMapa_data()
     {
         QTest::addColumn<QVariant>("direcoes");
         QTest::addColumn<QVariant>("statusBar");
-        QTest::newRow("ausentes") << QVariant() << QVariant();
+        QTest::newRow("ausentes") << QVariant() << QVariant(true);
         QTest::newRow("direcoes") << QVariant(true) << QVariant(false);
         QTest::newRow("statusBar") << QVariant(false) << QVariant(true);
     }

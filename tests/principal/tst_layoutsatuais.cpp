@@ -188,8 +188,10 @@ private slots:
             d->findChild<QPushButton *>(QStringLiteral("btnAbrir"))->click();
         });
         roteiro.passo(PLACA + QStringLiteral(" - Entrega"), [](QDialog *d) {
-            const auto edicoes
-                = d->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+            // On a screen smaller than the form its fields scroll, inside the scroll area.
+            QWidget *campos = d->findChild<QWidget *>(QStringLiteral("conteudoRolavel"));
+            const auto edicoes = (campos ? campos : d)->findChildren<QLineEdit *>(
+                QString(), Qt::FindDirectChildrenOnly);
             edicoes.at(1)->setText(QStringLiteral("ABC1234"));
             edicoes.at(2)->setText(QStringLiteral("150"));
             d->findChild<QDateEdit *>()->setDate(QDate(2024, 3, 5));

@@ -1,3 +1,4 @@
+#include "comum/nomesacoes.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
 #include "principal/operadorlogin.h"
@@ -9,8 +10,11 @@
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -65,6 +69,8 @@ private slots:
         QVERIFY(painel::linhas(*m_janela).contains(QStringLiteral("Efetuando login no sistema")));
         auto *rotulo = m_janela->findChild<QLabel *>(QStringLiteral("rotuloLogin"));
         QCOMPARE(rotulo->text(), QStringLiteral("Login: usuario / demo"));
+        // The File menu's entry now logs off, and says so.
+        QCOMPARE(entradaLogin()->text(), QStringLiteral("&Logoff"));
     }
 
     // The server answers every request of the login and of its completion: ten seconds after
@@ -125,6 +131,36 @@ private slots:
         QVERIFY(ObjetosJanela(m_janela.get(), &m_conf).timerKeepAlive()->isActive());
     }
 
+    // Each kind of occurrence the demo sends lands in its summary with a text of its kind:
+    // the free texts and the macros carry what the driver typed (a message item), the alerts
+    // carry none.
+    void ocorrenciasNoResumoDoSeuTipo()
+    {
+        const ObjetosJanela objetos(m_janela.get(), &m_conf);
+        QListWidget *mensagens = objetos.lista("dockMensagens");
+        QListWidget *macros = objetos.lista("dockMacros");
+        QListWidget *alertas = objetos.lista("dockAlertas");
+        QVERIFY(mensagens && macros && alertas);
+        for (const int evento : {0, 1, 2, 3, 6, 8, 9})
+            QVERIFY(m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("evento")},
+                                        {QStringLiteral("tipo"), QStringLiteral("ocorrencia")},
+                                        {QStringLiteral("veioid"), 1},
+                                        {QStringLiteral("eveoid"), evento}}));
+        QTRY_VERIFY(mensagens->count() > 0 && macros->count() > 0 && alertas->count() > 0);
+        const QRegularExpression mensagem(QStringLiteral("^\\d+ M "));
+        const auto configuracoes = [](const QListWidget *lista) {
+            QStringList textos;
+            for (int i = 0; i < lista->count(); ++i)
+                textos << lista->item(i)->data(Qt::UserRole).toString();
+            return textos;
+        };
+        for (const QListWidget *lista : {mensagens, macros})
+            for (const QString &configuracao : configuracoes(lista))
+                QVERIFY2(mensagem.match(configuracao).hasMatch(), qPrintable(configuracao));
+        for (const QString &configuracao : configuracoes(alertas))
+            QVERIFY2(!mensagem.match(configuracao).hasMatch(), qPrintable(configuracao));
+    }
+
     void logoff()
     {
         QSignalSpy logout(m_janela.get(), &frmMain::registraLogout);
@@ -142,6 +178,7 @@ private slots:
         QVERIFY(m_janela->findChild<QMenu *>(QStringLiteral("menuCadastro"))->actions().isEmpty());
         QCOMPARE(m_janela->findChild<QLabel *>(QStringLiteral("rotuloLogin"))->text(),
                  QStringLiteral("Login:"));
+        QCOMPARE(entradaLogin()->text(), QStringLiteral("&Login"));
         QCOMPARE(m_conf.getVeiculos(0).size(), 0);
         // No keep-alive goes to a closed connection.
         QVERIFY(!ObjetosJanela(m_janela.get(), &m_conf).timerKeepAlive()->isActive());
@@ -170,6 +207,11 @@ private slots:
     void cleanupTestCase() { m_janela.reset(); }
 
 private:
+    QAction *entradaLogin() const
+    {
+        return m_janela->findChild<QAction *>(QLatin1String(NomeAcao::Login));
+    }
+
     // The dialog, with the password alone, and the server's greeting in its two boxes.
     void responderLogin()
     {

@@ -11,8 +11,10 @@
 #include "veiculo/frmveiculo.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -358,6 +360,44 @@ private slots:
         QCOMPARE(linhas().value(0).mid(9), NOVO_ALERTA);
         QCOMPARE(linhas().value(1).mid(9),
                  QStringLiteral("Mensagens do servidor não exibidas: %1").arg(DISTINTOS - LIMITE));
+    }
+
+    // A pop-up nobody asked for waits while the operator has a menu or a dialog of their own
+    // open, then shows once it is closed.
+    void popupEsperaMenuEDialogo_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("menu de contexto") << true;
+        QTest::newRow("diálogo modal") << false;
+    }
+
+    void popupEsperaMenuEDialogo()
+    {
+        QFETCH(bool, menu);
+        QMenu contexto;
+        contexto.addAction(QStringLiteral("Ver posição no mapa"));
+        QDialog dialogo(m_janela.get());
+        dialogo.setModal(true);
+        QWidget *aberto = menu ? static_cast<QWidget *>(&contexto) : &dialogo;
+        if (menu)
+            contexto.popup(QPoint(10, 10));
+        else
+            dialogo.show();
+        QTRY_VERIFY(menu ? QApplication::activePopupWidget() == &contexto
+                         : QApplication::activeModalWidget() == &dialogo);
+
+        m_respondedor->responder(QStringLiteral("Aviso da central"), QStringLiteral("OK"));
+        emit m_objetos->obj<comandos>()->novoEvento(
+            8, {QStringLiteral("Aviso da central"), QStringLiteral("Chuva forte")});
+        // A tick of the queue's timer, while the operator's window is open.
+        m_janela->mostrarPopup();
+        QCOMPARE(caixasVisiveis(), 0);
+        QVERIFY(aberto->isVisible());
+        QCOMPARE(m_respondedor->pendentes(), 1);
+
+        aberto->close();
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, 3000);
+        QCOMPARE(m_respondedor->vistos().last().titulo, QStringLiteral("Aviso da central"));
     }
 
     void progresso()

@@ -1,5 +1,6 @@
 #include "admin/frmconfig.h"
 #include "comum/arquivoprivado.h"
+#include "comum/nomesacoes.h"
 #include "mapa/miniservidor.h"
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
@@ -133,12 +134,19 @@ private slots:
         m_operador.entrar(QStringLiteral("cancela"), QStringLiteral("demo"));
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
         QCOMPARE(m_janela->estadoLogin(), frmMain::Logando);
+        // While logging in the File menu's entry cancels the login, and says so.
+        auto *entrada = m_janela->findChild<QAction *>(QLatin1String(NomeAcao::Login));
+        QCOMPARE(entrada->text(), QStringLiteral("Cancelar &login"));
         frmProgresso *progresso = m_janela->findChild<frmProgresso *>();
         QVERIFY(progresso && progresso->isVisible());
         QCOMPARE(progresso->windowTitle(), QStringLiteral("Processo de login"));
+        // Wide enough for its title beside a window manager's buttons.
+        QVERIFY(progresso->width()
+                >= progresso->fontMetrics().horizontalAdvance(progresso->windowTitle()) + 120);
 
         progresso->findChild<QPushButton *>()->click();
         QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
+        QCOMPARE(entrada->text(), QStringLiteral("&Login"));
         QCOMPARE(painel::linhas(*m_janela).value(0), QStringLiteral("Login cancelado"));
         QVERIFY(!painel::negrito(*m_janela, QStringLiteral("Login cancelado")));
         QVERIFY(!progresso->isVisible());

@@ -2,14 +2,20 @@
 #include "principal/semlogin.h"
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
+#include "sessao/inicializacao.h"
 #include "suporte/executor.h"
 #include "veiculo/frmveiculo.h"
 #include "widgets/limitadorjanelas.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTest>
 
@@ -56,6 +62,111 @@ private slots:
         QFETCH(QRect, janela);
         QFETCH(QRect, esperado);
         QCOMPARE(LimitadorJanelas::caber(janela, QRect(0, 0, 1280, 800)), esperado);
+    }
+
+    // Before the window manager has drawn a window's frame, fitting counts a title bar and
+    // borders, so the frame that comes later stays inside the area too.
+    void molduraAindaNaoDesenhada()
+    {
+        QWidget janela;
+        janela.setGeometry(100, 100, 900, 1000);
+        const QMargins moldura = LimitadorJanelas::moldura(&janela);
+        QVERIFY(moldura.top() >= 24);
+        QVERIFY(moldura.left() > 0 && moldura.bottom() > 0);
+        LimitadorJanelas::ajustar(&janela, QRect(0, 0, 1280, 800));
+        QCOMPARE(janela.geometry().marginsAdded(moldura),
+                 QRect(100 - moldura.left(), 0, 900 + moldura.left() + moldura.right(), 800));
+    }
+
+    // A dialog whose content needs more than the area scrolls inside it, its buttons below the
+    // scroll area and in view, every field still there.
+    void conteudoAltoRola()
+    {
+        QDialog dialogo;
+        auto *grade = new QGridLayout(&dialogo);
+        for (int i = 0; i < 40; ++i) {
+            auto *campo = new QLineEdit(&dialogo);
+            campo->setObjectName(QStringLiteral("campo%1").arg(i));
+            campo->setMinimumHeight(30);
+            grade->addWidget(new QLabel(QStringLiteral("Campo %1").arg(i), &dialogo), i, 0);
+            grade->addWidget(campo, i, 1);
+        }
+        auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
+                                            &dialogo);
+        grade->addWidget(botoes, 40, 0, 1, 2);
+        const QRect area(0, 0, 1024, 768);
+        LimitadorJanelas::ajustar(&dialogo, area);
+        QVERIFY(area.contains(dialogo.geometry().marginsAdded(LimitadorJanelas::moldura(&dialogo))));
+        QVERIFY(dialogo.minimumSizeHint().height() <= dialogo.height());
+        auto *rolagem = dialogo.findChild<QScrollArea *>();
+        QVERIFY(rolagem);
+        QVERIFY(rolagem->isAncestorOf(dialogo.findChild<QLineEdit *>(QStringLiteral("campo39"))));
+        QVERIFY(!rolagem->isAncestorOf(botoes));
+        QCOMPARE(botoes->parentWidget(), &dialogo);
+    }
+
+    // Every window the main window holds, in the three languages, on a 1280x800 and a
+    // 1024x768 desktop: its frame inside the available area, and its content given the room
+    // its layout needs (scrolling where the area is smaller).
+    void janelasCabemNaArea_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QRect>("area");
+        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"}) {
+            // The available area: the screen without a panel of 24 pixels.
+            QTest::newRow(qPrintable(QStringLiteral("%1 1280x800").arg(QLatin1String(idioma))))
+                << QString::fromLatin1(idioma) << QRect(0, 24, 1280, 776);
+            QTest::newRow(qPrintable(QStringLiteral("%1 1024x768").arg(QLatin1String(idioma))))
+                << QString::fromLatin1(idioma) << QRect(0, 24, 1024, 744);
+        }
+    }
+
+    void janelasCabemNaArea()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QRect, area);
+        QStringList fora;
+        {
+            cliConf conf;
+            conf.setIdioma(idioma);
+            Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
+            SemLogin semLogin;
+            frmMain janela(&conf, qApp);
+            // The main window places itself after its saved layout (its own tests above).
+            QList<QWidget *> janelas;
+            for (QWidget *w : janela.findChildren<QWidget *>()) {
+                const Qt::WindowType tipo = w->windowType();
+                if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog))
+                    janelas << w;
+            }
+            QVERIFY(janelas.size() > 20);
+            for (QWidget *w : qAsConst(janelas)) {
+                // The size a first show gives a window its form did not size.
+                if (!w->testAttribute(Qt::WA_Resized))
+                    w->adjustSize();
+                LimitadorJanelas::ajustar(w, area);
+                const QMargins bordas = LimitadorJanelas::moldura(w);
+                const QRect moldura = w->geometry().marginsAdded(bordas);
+                // What the content needs, which a show gives it, fits the area.
+                const QSize minimo = w->minimumSizeHint().expandedTo(w->minimumSize());
+                const QSize cabe = area.marginsRemoved(bordas).size();
+                if (!area.contains(moldura) || minimo.width() > cabe.width()
+                    || minimo.height() > cabe.height())
+                    fora << QStringLiteral("%1 (%2): frame %3x%4 at %5,%6, content needs %7x%8")
+                                .arg(QLatin1String(w->metaObject()->className()),
+                                     w->objectName())
+                                .arg(moldura.width())
+                                .arg(moldura.height())
+                                .arg(moldura.x())
+                                .arg(moldura.y())
+                                .arg(minimo.width())
+                                .arg(minimo.height());
+            }
+        }
+        cliConf portugues;
+        portugues.setIdioma(QStringLiteral("pt_BR"));
+        Inicializacao::escolherLocale(portugues, QLocale(QStringLiteral("pt_BR")));
+        QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QLatin1Char('\n'))));
     }
 
     // A dialog whose form asks for more than the screen opens within it.

@@ -213,8 +213,10 @@ void TesteSimuladorMotoristas::gruposDeMotoristas()
     QStringList nomes;
     for (const QStringList &g : m_conf->getGrupoMotorista().mid(1))
         nomes << g.value(1);
-    // Group 2 is gone; client 2's groups stay.
-    QCOMPARE(nomes, (QStringList{"Rota estadual", "Rota noturna", "Rota urbana", "Rota urbana"}));
+    // Group 2 is gone; client 2's groups stay, named apart from client 1's (the list does not
+    // show the client).
+    QCOMPARE(nomes, (QStringList{"Entregas na capital", "Rota noturna", "Rota urbana",
+                                 "Viagens interestaduais"}));
 
     // Driver 1 moves from group 2 to group 1.
     QSignalSpy trocado(m_comandos.get(), &comandos::setGrupoMotoristaOk);

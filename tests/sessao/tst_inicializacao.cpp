@@ -6,8 +6,11 @@
 #include "suporte/privado.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QPushButton>
 #include <QLibraryInfo>
 #include <QNetworkProxy>
 #include <QProcess>
@@ -412,6 +415,46 @@ private slots:
         Inicializacao::escolherLocale(conf, QLocale::c());
         QCOMPARE(QCoreApplication::translate("QApplication", "Erro de sintaxe."),
                  QStringLiteral("Error de sintaxis."));
+    }
+
+    // Qt's own texts (standard buttons, key names) follow a language chosen in the same
+    // process, also into English, for which Qt has no file of its own.
+    void textosDoQtSeguemOIdioma_data()
+    {
+        QTest::addColumn<QStringList>("idiomas");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("teclas");
+        QTest::newRow("espanhol, depois inglês")
+            << QStringList{QStringLiteral("es_AR"), QStringLiteral("en_GB")}
+            << QStringLiteral("OK") << QStringLiteral("Ctrl+Shift+9");
+        QTest::newRow("inglês, depois espanhol")
+            << QStringList{QStringLiteral("en_GB"), QStringLiteral("es_AR")}
+            << QStringLiteral("Aceptar") << QStringLiteral("Control+Mayúsculas+9");
+        QTest::newRow("espanhol, depois português")
+            << QStringList{QStringLiteral("es_AR"), QStringLiteral("pt_BR")}
+            << QStringLiteral("OK") << QStringLiteral("Ctrl+Shift+9");
+    }
+
+    void textosDoQtSeguemOIdioma()
+    {
+        QFETCH(QStringList, idiomas);
+        QFETCH(QString, botao);
+        QFETCH(QString, teclas);
+        for (const QString &idioma : qAsConst(idiomas)) {
+            cliConf conf;
+            conf.setIdioma(idioma);
+            Inicializacao::escolherLocale(conf, QLocale::c());
+        }
+        QDialogButtonBox botoes(QDialogButtonBox::Ok);
+        const QString textoBotao = botoes.button(QDialogButtonBox::Ok)->text();
+        const QString textoTeclas
+            = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_9).toString(QKeySequence::NativeText);
+        // The tests that follow read Portuguese.
+        cliConf portugues;
+        portugues.setIdioma(QStringLiteral("pt_BR"));
+        Inicializacao::escolherLocale(portugues, QLocale::c());
+        QCOMPARE(QString(textoBotao).remove(QLatin1Char('&')), botao);
+        QCOMPARE(textoTeclas, teclas);
     }
 
     void semTraducaoDoQtAindaInstalaADoPrograma()
