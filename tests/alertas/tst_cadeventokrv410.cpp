@@ -219,6 +219,39 @@ private slots:
         QCOMPARE(inserir.at(0).at(2).toString(), QString());
     }
 
+    void regraReabertaSaiComoVeio_data()
+    {
+        QTest::addColumn<QString>("condicao");
+        QTest::newRow("R") << QStringLiteral("60 R 24");
+        QTest::newRow("2 fora dos sensores") << QStringLiteral("58 2 7.5");
+        QTest::newRow("< com >") << QStringLiteral("510 > 24");
+        QTest::newRow("< com <") << QStringLiteral("510 < 24");
+        QTest::newRow("sensor") << QStringLiteral("56 < 12.5|2");
+    }
+
+    // A rule reopened and saved without a change goes out as it came: the comparisons that
+    // write their group letter get their value back with it.
+    void regraReabertaSaiComoVeio()
+    {
+        QFETCH(QString, condicao);
+        QVERIFY(m_servidor->comando(
+            {{"cmd", "comandos"},
+             {"limpar", true},
+             {"regras", simuladorServidor::listaDeListas({QJsonArray{
+                            "KRV410", 7, condicao, "509 O 1", "ana", "America/Sao_Paulo"}})},
+             {"vinculos", simuladorServidor::listaDeListas({QJsonArray{7, 1234}})}}));
+        abrir();
+        QCOMPARE(regras()->count(), 1);
+        regras()->setCurrentRow(0);
+        botao("btnEditar")->click();
+        QCOMPARE(condicoes().size(), 1);
+        QSignalSpy atualizar(m_janela.get(), &frmCadEventoKRV410::atualizarEventoKRV410);
+        botao("btnSalvar")->click();
+        QCOMPARE(atualizar.count(), 1);
+        QCOMPARE(atualizar.at(0).at(1).toUInt(), 7u);
+        QCOMPARE(atualizar.at(0).at(2).toString(), condicao);
+    }
+
     void entradaUnicaSoComUmaCondicao()
     {
         abrir();
