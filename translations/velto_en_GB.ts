@@ -17825,16 +17825,16 @@ The layout limit is 15.</translation>
         <translation>Command %1</translation>
     </message>
     <message>
-        <source>%1: a lista tem %2 itens, mais que os %3 que cabem em uma requisição. Nada foi enviado.</source>
-        <translation>%1: the list has %2 items, more than the %3 that fit in one request. Nothing was sent.</translation>
-    </message>
-    <message>
         <source>%1: a requisição não cabe em um pacote. Nada foi enviado.</source>
         <translation>%1: the request does not fit in one packet. Nothing was sent.</translation>
     </message>
     <message>
         <source>O grupo tem %1 pontos, acima de %2: nada foi enviado.</source>
         <translation>The group has %1 points, more than %2: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>%1: a lista tem %2 itens, mais do que cabe em uma requisição. Nada foi enviado.</source>
+        <translation>%1: the list has %2 items, more than fit in one request. Nothing was sent.</translation>
     </message>
 </context>
 <context>

@@ -17825,16 +17825,16 @@ El límite de diseños es 15.</translation>
         <translation>Comando %1</translation>
     </message>
     <message>
-        <source>%1: a lista tem %2 itens, mais que os %3 que cabem em uma requisição. Nada foi enviado.</source>
-        <translation>%1: la lista tiene %2 elementos, más que los %3 que caben en una solicitud. No se envió nada.</translation>
-    </message>
-    <message>
         <source>%1: a requisição não cabe em um pacote. Nada foi enviado.</source>
         <translation>%1: la solicitud no cabe en un paquete. No se envió nada.</translation>
     </message>
     <message>
         <source>O grupo tem %1 pontos, acima de %2: nada foi enviado.</source>
         <translation>El grupo tiene %1 puntos, más de %2: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>%1: a lista tem %2 itens, mais do que cabe em uma requisição. Nada foi enviado.</source>
+        <translation>%1: la lista tiene %2 elementos, más de los que caben en una solicitud. No se envió nada.</translation>
     </message>
 </context>
 <context>

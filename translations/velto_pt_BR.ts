@@ -17825,16 +17825,16 @@ Limite de layouts é 15.</translation>
         <translation>Comando %1</translation>
     </message>
     <message>
-        <source>%1: a lista tem %2 itens, mais que os %3 que cabem em uma requisição. Nada foi enviado.</source>
-        <translation>%1: a lista tem %2 itens, mais que os %3 que cabem em uma requisição. Nada foi enviado.</translation>
-    </message>
-    <message>
         <source>%1: a requisição não cabe em um pacote. Nada foi enviado.</source>
         <translation>%1: a requisição não cabe em um pacote. Nada foi enviado.</translation>
     </message>
     <message>
         <source>O grupo tem %1 pontos, acima de %2: nada foi enviado.</source>
         <translation>O grupo tem %1 pontos, acima de %2: nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>%1: a lista tem %2 itens, mais do que cabe em uma requisição. Nada foi enviado.</source>
+        <translation>%1: a lista tem %2 itens, mais do que cabe em uma requisição. Nada foi enviado.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,3 @@
 
 // Points of one route: the server keeps no more.
 constexpr int MAX_PONTOS_ROTA = 100000;
-
-// Ids of one request's list (vehicles, groups, logins): eight bytes each in the array, which
-// shares its 64 KiB packet with the request's own id.
-constexpr int MAX_ITENS_LISTA = 8189;

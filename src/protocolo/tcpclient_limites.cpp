@@ -2,7 +2,6 @@
 #include "protocolo/tcpclient.h"
 
 #include "comum/comando.h"
-#include "comum/limitesrequisicao.h"
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
 #include "protocolo/comandos.h"
@@ -45,15 +44,14 @@ QString tcpClient::descricaoRequisicao(uint16_t nrComando)
 
 bool tcpClient::listaCabe(montadorArray &array, int quantidade, uint16_t nrComando)
 {
-    if (quantidade <= MAX_ITENS_LISTA && array.finalizar_array() >= 0)
+    if (array.finalizar_array() >= 0)
         return true;
     VELTO_LOG(SDebug::Rede | SDebug::Erros, " %u: %d itens não cabem em um pacote; nada enviado.\n",
               unsigned(nrComando), quantidade);
-    avisarNaoEnviado(tr("%1: a lista tem %2 itens, mais que os %3 que cabem em uma requisição. "
-                        "Nada foi enviado.")
-                         .arg(descricaoRequisicao(nrComando))
-                         .arg(quantidade)
-                         .arg(MAX_ITENS_LISTA));
+    avisarNaoEnviado(
+        tr("%1: a lista tem %2 itens, mais do que cabe em uma requisição. Nada foi enviado.")
+            .arg(descricaoRequisicao(nrComando))
+            .arg(quantidade));
     return false;
 }
 

@@ -533,10 +533,12 @@ struct ListaAlemDoLimite
     const char *requisicao; // as the operator reads it
 };
 
-// Every request that carries a list of ids, with one id more than a request can carry.
+// Every request that carries a list of ids, with more ids than its array can hold (8191 of
+// eight bytes in 64 KiB); a list that fills the array but not its packet is told by the
+// packet's own check.
 const QList<ListaAlemDoLimite> &listasAlemDoLimite()
 {
-    static const QList<uint32_t> ids = ClienteRequisicoes::idsDe1a(8190);
+    static const QList<uint32_t> ids = ClienteRequisicoes::idsDe1a(8192);
     static const QList<ListaAlemDoLimite> lista{
         {"veículos de um grupo",
          [](tcpClient &c, QObject *s) { c.associarVeiculosGruposVeiculos(s, 5, ids); },
@@ -599,7 +601,7 @@ void TesteRequisicoesComandos::listaAlemDoLimiteAvisaOOperador()
     QCOMPARE(avisos.vistas().first().titulo, QStringLiteral("Requisição não enviada"));
     QCOMPARE(avisos.vistas().first().texto,
              QString::fromUtf8(c.requisicao)
-                 + QStringLiteral(": a lista tem 8190 itens, mais que os 8189 que cabem em uma "
+                 + QStringLiteral(": a lista tem 8192 itens, mais do que cabe em uma "
                                   "requisição. Nada foi enviado."));
 }
 
