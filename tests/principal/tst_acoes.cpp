@@ -217,9 +217,9 @@ private slots:
             QVERIFY2(acao->objectName().startsWith(QLatin1String("act")), qPrintable(acao->text()));
             nomes.append(acao->objectName());
         }
-        QCOMPARE(nomes.size(), 69);
+        QCOMPARE(nomes.size(), 70);
         nomes.removeDuplicates();
-        QCOMPARE(nomes.size(), 69);
+        QCOMPARE(nomes.size(), 70);
     }
 
     void acoesPorNome_data()
