@@ -64,7 +64,7 @@ private slots:
                           "hidden;\"></td>\r\n\0")
             << QStringList{"<td width = '10%' style='border-top-style: hidden; "
                            "border-left-style: hidden;'><div "
-                           "style='min-width:120px;min-height:30px'></div></td>>"};
+                           "style='min-width:120px;min-height:30px'></div></td>"};
     }
     void paginasCortadasNosZeros()
     {
