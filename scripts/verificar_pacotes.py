@@ -12,7 +12,8 @@ else installed. A machine that got a package by other means would otherwise hide
       and the pkg-config files of the modules found
   verificar_pacotes.py [--lista ARQ] compilacao BUILD
       once built: the libraries every program of the build links (ldd), the headers the
-      compiler read and the programs the build runs (ninja's logs), the programs the scripts
+      compiler read and the programs the build runs (ninja's logs, or with the Makefile
+      generator the dependency files and the targets' recipes), the programs the scripts
       and tests start (PROGRAMAS), the files Qt loads at run time (ARQUIVOS_QT), sox's format
       plugins (ARQUIVOS_SOX), clang's sanitizer libraries (ARQUIVOS_CLANG) and the icon theme
       the pictures come from (ARQUIVOS_TEMA, and the SVG files the build read)
@@ -534,16 +535,23 @@ def ninja(build):
 
 
 def cabecalhos_e_comandos(build, v):
-    programa = ninja(build)
-    if not programa or not os.path.exists(os.path.join(build, "build.ninja")):
-        v.faltas.erro("%s não foi configurado com Ninja." % build)
+    if os.path.exists(os.path.join(build, "build.ninja")):
+        programa = ninja(build)
+        if not programa:
+            v.faltas.erro("%s foi configurado com Ninja, que não está instalado." % build)
+            return
+        saida = rodar([programa, "-C", build, "-t", "deps"]).stdout
+        cabecalhos = [l.strip() for l in saida.splitlines() if l.startswith("    ")]
+        comandos = rodar([programa, "-C", build, "-t", "commands"]).stdout.splitlines()
+    elif os.path.exists(os.path.join(build, "Makefile")):
+        cabecalhos, comandos = cabecalhos_e_comandos_make(build)
+    else:
+        v.faltas.erro("%s não foi configurado com Ninja nem com Makefiles." % build)
         return
-    saida = rodar([programa, "-C", build, "-t", "deps"]).stdout
-    for linha in saida.splitlines():
-        if linha.startswith("    ") and os.path.isabs(linha.strip()):
-            v.usar(linha.strip(), "cabeçalho")
-    saida = rodar([programa, "-C", build, "-t", "commands"]).stdout
-    for linha in saida.splitlines():
+    for cabecalho in cabecalhos:
+        if os.path.isabs(cabecalho):
+            v.usar(cabecalho, "cabeçalho")
+    for linha in comandos:
         for parte in linha.split("&&"):
             # Only the first words matter, and the build's paths hold no blanks.
             palavras = [p.strip("'\"") for p in parte.split(None, 2)[:2]]
@@ -556,6 +564,36 @@ def cabecalhos_e_comandos(build, v):
                 caminho = executado if os.path.isabs(executado) else shutil.which(executado)
                 if caminho:
                     v.usar(caminho, "comando do build")
+
+
+def cabecalhos_e_comandos_make(build):
+    """What the Makefile generator leaves of the same: the dependencies the compiler wrote
+    (compiler_depend.make, depend.make and the .d files) and the recipes of every target's
+    build.make, with the variables they define put in."""
+    cabecalhos, comandos = [], []
+    definicao = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*) = (.*)$")
+    for pasta, _, arquivos in os.walk(build):
+        for nome in arquivos:
+            caminho = os.path.join(pasta, nome)
+            if nome in ("compiler_depend.make", "depend.make") or nome.endswith(".o.d"):
+                with open(caminho, encoding="utf-8", errors="replace") as arquivo:
+                    for palavra in arquivo.read().split():
+                        palavra = palavra.rstrip(":\\")
+                        if os.path.isabs(palavra) and os.path.isfile(palavra):
+                            cabecalhos.append(palavra)
+            elif nome == "build.make":
+                variaveis = {}
+                with open(caminho, encoding="utf-8", errors="replace") as arquivo:
+                    for linha in arquivo:
+                        casamento = definicao.match(linha.rstrip("\n"))
+                        if casamento:
+                            variaveis[casamento.group(1)] = casamento.group(2)
+                        elif linha.startswith("\t"):
+                            receita = re.sub(r"\$\((\w+)\)",
+                                             lambda m: variaveis.get(m.group(1), ""),
+                                             linha.strip().lstrip("@-+"))
+                            comandos.append(receita)
+    return cabecalhos, comandos
 
 
 def programas_externos(v):

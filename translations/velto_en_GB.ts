@@ -13153,6 +13153,10 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <source>Efetuar logoff do sistema</source>
         <translation>Log off from the system</translation>
     </message>
+    <message>
+        <source>&amp;Motoristas x regras</source>
+        <translation>&amp;Drivers x rules</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -17771,6 +17775,58 @@ The layout limit is 15.</translation>
     <message>
         <source>A rota tem %1 pontos, acima de %2: nada foi enviado.</source>
         <translation>The route has %1 points, more than %2: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Associação de veículos a grupo de veículos</source>
+        <translation>Assignment of vehicles to a vehicle group</translation>
+    </message>
+    <message>
+        <source>Associação de grupos de veículos a login</source>
+        <translation>Assignment of vehicle groups to a login</translation>
+    </message>
+    <message>
+        <source>Associação de logins a perfil de restrição</source>
+        <translation>Assignment of logins to a restriction profile</translation>
+    </message>
+    <message>
+        <source>Embarque de motoristas</source>
+        <translation>Sending drivers to the vehicle unit</translation>
+    </message>
+    <message>
+        <source>Embarque de rota</source>
+        <translation>Sending a route to the vehicle unit</translation>
+    </message>
+    <message>
+        <source>Desembarque de rota</source>
+        <translation>Removing a route from the vehicle unit</translation>
+    </message>
+    <message>
+        <source>Embarque de layout de rotograma falado</source>
+        <translation>Sending a spoken route guide layout to the vehicle unit</translation>
+    </message>
+    <message>
+        <source>Desembarque de layout de rotograma falado</source>
+        <translation>Removing a spoken route guide layout from the vehicle unit</translation>
+    </message>
+    <message>
+        <source>Lista de veículos em teste de pânico</source>
+        <translation>List of vehicles in panic test</translation>
+    </message>
+    <message>
+        <source>Comando %1</source>
+        <translation>Command %1</translation>
+    </message>
+    <message>
+        <source>%1: a lista tem %2 itens, mais do que cabe em uma requisição. Nada foi enviado.</source>
+        <translation>%1: the list has %2 items, more than fit in one request. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>%1: a requisição não cabe em um pacote. Nada foi enviado.</source>
+        <translation>%1: the request does not fit in one packet. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>O grupo tem %1 pontos, acima de %2: nada foi enviado.</source>
+        <translation>The group has %1 points, more than %2: nothing was sent.</translation>
     </message>
 </context>
 <context>

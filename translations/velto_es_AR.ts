@@ -13153,6 +13153,10 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <source>Efetuar logoff do sistema</source>
         <translation>Cerrar la sesión en el sistema</translation>
     </message>
+    <message>
+        <source>&amp;Motoristas x regras</source>
+        <translation>&amp;Conductores x reglas</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -17771,6 +17775,58 @@ El límite de diseños es 15.</translation>
     <message>
         <source>A rota tem %1 pontos, acima de %2: nada foi enviado.</source>
         <translation>La ruta tiene %1 puntos, más de %2: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>Associação de veículos a grupo de veículos</source>
+        <translation>Asociación de vehículos a un grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Associação de grupos de veículos a login</source>
+        <translation>Asociación de grupos de vehículos a un usuario</translation>
+    </message>
+    <message>
+        <source>Associação de logins a perfil de restrição</source>
+        <translation>Asociación de usuarios a un perfil de restricción</translation>
+    </message>
+    <message>
+        <source>Embarque de motoristas</source>
+        <translation>Carga de conductores en el equipo</translation>
+    </message>
+    <message>
+        <source>Embarque de rota</source>
+        <translation>Carga de ruta en el equipo</translation>
+    </message>
+    <message>
+        <source>Desembarque de rota</source>
+        <translation>Retiro de ruta del equipo</translation>
+    </message>
+    <message>
+        <source>Embarque de layout de rotograma falado</source>
+        <translation>Carga de diseño de hoja de ruta hablada en el equipo</translation>
+    </message>
+    <message>
+        <source>Desembarque de layout de rotograma falado</source>
+        <translation>Retiro de diseño de hoja de ruta hablada del equipo</translation>
+    </message>
+    <message>
+        <source>Lista de veículos em teste de pânico</source>
+        <translation>Lista de vehículos en prueba de pánico</translation>
+    </message>
+    <message>
+        <source>Comando %1</source>
+        <translation>Comando %1</translation>
+    </message>
+    <message>
+        <source>%1: a lista tem %2 itens, mais do que cabe em uma requisição. Nada foi enviado.</source>
+        <translation>%1: la lista tiene %2 elementos, más de los que caben en una solicitud. No se envió nada.</translation>
+    </message>
+    <message>
+        <source>%1: a requisição não cabe em um pacote. Nada foi enviado.</source>
+        <translation>%1: la solicitud no cabe en un paquete. No se envió nada.</translation>
+    </message>
+    <message>
+        <source>O grupo tem %1 pontos, acima de %2: nada foi enviado.</source>
+        <translation>El grupo tiene %1 puntos, más de %2: no se envió nada.</translation>
     </message>
 </context>
 <context>

@@ -13153,6 +13153,10 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <source>Efetuar logoff do sistema</source>
         <translation>Efetuar logoff do sistema</translation>
     </message>
+    <message>
+        <source>&amp;Motoristas x regras</source>
+        <translation>&amp;Motoristas x regras</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -17771,6 +17775,58 @@ Limite de layouts é 15.</translation>
     <message>
         <source>A rota tem %1 pontos, acima de %2: nada foi enviado.</source>
         <translation>A rota tem %1 pontos, acima de %2: nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>Associação de veículos a grupo de veículos</source>
+        <translation>Associação de veículos a grupo de veículos</translation>
+    </message>
+    <message>
+        <source>Associação de grupos de veículos a login</source>
+        <translation>Associação de grupos de veículos a login</translation>
+    </message>
+    <message>
+        <source>Associação de logins a perfil de restrição</source>
+        <translation>Associação de logins a perfil de restrição</translation>
+    </message>
+    <message>
+        <source>Embarque de motoristas</source>
+        <translation>Embarque de motoristas</translation>
+    </message>
+    <message>
+        <source>Embarque de rota</source>
+        <translation>Embarque de rota</translation>
+    </message>
+    <message>
+        <source>Desembarque de rota</source>
+        <translation>Desembarque de rota</translation>
+    </message>
+    <message>
+        <source>Embarque de layout de rotograma falado</source>
+        <translation>Embarque de layout de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Desembarque de layout de rotograma falado</source>
+        <translation>Desembarque de layout de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Lista de veículos em teste de pânico</source>
+        <translation>Lista de veículos em teste de pânico</translation>
+    </message>
+    <message>
+        <source>Comando %1</source>
+        <translation>Comando %1</translation>
+    </message>
+    <message>
+        <source>%1: a lista tem %2 itens, mais do que cabe em uma requisição. Nada foi enviado.</source>
+        <translation>%1: a lista tem %2 itens, mais do que cabe em uma requisição. Nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>%1: a requisição não cabe em um pacote. Nada foi enviado.</source>
+        <translation>%1: a requisição não cabe em um pacote. Nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>O grupo tem %1 pontos, acima de %2: nada foi enviado.</source>
+        <translation>O grupo tem %1 pontos, acima de %2: nada foi enviado.</translation>
     </message>
 </context>
 <context>

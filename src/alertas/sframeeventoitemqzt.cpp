@@ -225,11 +225,15 @@ void sFrameEventoItemQzt::montarComparacao(uint16_t codigo, char tipo, const QSt
     }
     if (!restaurar)
         return;
+    // The register writes the operator only for "<" and the sensor entries; the other
+    // comparisons write their group letter, which both operators carry. Either comes back
+    // with its value, so that a rule saved untouched goes out as it came.
     const int i = cboParametro1->findText(p1, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0) {
+    if (i >= 0)
         cboParametro1->setCurrentIndex(i);
-        txtValor->setText(comBrancos(p2));
-    }
+    else if (p1 != dado)
+        return;
+    txtValor->setText(comBrancos(p2));
 }
 
 void sFrameEventoItemQzt::montarLista(const QString &prefixo, const QList<QStringList> &linhas,

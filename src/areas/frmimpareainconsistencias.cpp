@@ -219,11 +219,23 @@ void frmImpAreaInconsistencias::on_btnRenomear_clicked()
 {
     if (ui->tabInconsistencias->currentIndex() != 0)
         return;
+    // Every ticked record is taken before any note is written: with sorting on, a note moves
+    // its row, and row numbers read afterwards would name other records.
+    struct Marcado
+    {
+        uint32_t numero;
+        QString novo;
+        QTableWidgetItem *aviso;
+    };
+    QList<Marcado> marcados;
+    for (int linha : linhasMarcadas(ui->listaAreas))
+        marcados.append({linhaDe(ui->listaAreas, linha), ui->listaAreas->item(linha, 3)->text(),
+                         ui->listaAreas->item(linha, 4)});
     bool renomeou = false;
-    for (int linha : linhasMarcadas(ui->listaAreas)) {
-        const QString novo = ui->listaAreas->item(linha, 3)->text();
-        const uint32_t numero = linhaDe(ui->listaAreas, linha);
-        QTableWidgetItem *aviso = ui->listaAreas->item(linha, 4);
+    for (const Marcado &marcado : qAsConst(marcados)) {
+        const QString &novo = marcado.novo;
+        const uint32_t numero = marcado.numero;
+        QTableWidgetItem *aviso = marcado.aviso;
         if (!nomeNoPadrao(novo)) {
             aviso->setText(textoInconsistencias(NomeForaPadrao));
             break;

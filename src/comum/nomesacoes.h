@@ -74,6 +74,7 @@ constexpr char AgendamentoMensal[] = "actAgendamentoMensal";
 constexpr char CadastroFeriados[] = "actCadastroFeriados";
 constexpr char RelatoriosGerados[] = "actRelatoriosGerados";
 constexpr char VinculoRegrasGrupos[] = "actVinculoRegrasGrupos";
+constexpr char MotoristasXRegras[] = "actMotoristasXRegras";
 constexpr char Regras[] = "actRegras";
 constexpr char Justificativas[] = "actJustificativas";
 constexpr char ManutencaoPonto[] = "actManutencaoPonto";

@@ -1,13 +1,46 @@
 #include "plataforma/requisicaohttp.h"
 
+#include <QCoreApplication>
+#include <QList>
 #include <QThread>
 
 #include <new>
 
 namespace {
-// How long the owner's end waits for a cancelled transfer to notice: its progress check comes
-// about once a second.
+// How long the program's end waits for a cancelled transfer to notice: its progress check
+// comes about once a second.
 constexpr unsigned long ESPERA_FIM_MS = 3000;
+
+// Workers whose request was dropped before they ended: they finish on their own, and only the
+// program's end waits for them, so that none is still inside a transfer when it exits.
+QList<QPointer<QThread>> &soltos()
+{
+    static QList<QPointer<QThread>> lista;
+    return lista;
+}
+
+void esperarSoltos()
+{
+    for (const QPointer<QThread> &trabalho : qAsConst(soltos()))
+        if (trabalho)
+            trabalho->wait(ESPERA_FIM_MS);
+    soltos().clear();
+}
+
+void soltar(QThread *trabalho)
+{
+    static const bool ligado = [] {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, &esperarSoltos);
+        return true;
+    }();
+    Q_UNUSED(ligado)
+    QList<QPointer<QThread>> &lista = soltos();
+    for (int i = lista.size() - 1; i >= 0; --i)
+        if (!lista.at(i))
+            lista.removeAt(i);
+    lista.append(trabalho);
+}
 } // namespace
 
 // Shared by the request and its worker, so that either may go first.
@@ -26,9 +59,10 @@ RequisicaoHttp::RequisicaoHttp(QObject *parent)
 RequisicaoHttp::~RequisicaoHttp()
 {
     cancelar();
-    // A worker left running would still be inside the transfer when the program ends.
-    if (m_trabalho)
-        m_trabalho->wait(ESPERA_FIM_MS);
+    // The GUI thread does not wait for the transfer to notice the cancel: the worker, which
+    // shares nothing with this object but the cancelled state, ends on its own.
+    if (m_trabalho && m_trabalho->isRunning())
+        soltar(m_trabalho);
 }
 
 void RequisicaoHttp::iniciar(const QString &url, const WinHttpHelper::Cabecalhos &cabecalhos,

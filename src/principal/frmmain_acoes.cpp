@@ -7,6 +7,7 @@
 #include "jornada/frmcadgrupotdparametros.h"
 #include "jornada/frmcadjustificativatempodirecao.h"
 #include "jornada/frmregrasxmotgrupo.h"
+#include "jornada/frmregrasxmotoristas.h"
 #include "jornada/frmrelatoriostdgerados.h"
 #include "jornada/frmrotinasagendadas.h"
 #include "pontos/frmcadrotaembarcada.h"
@@ -499,6 +500,9 @@ void frmMain::criarAcoesJornada()
     connect(novaAcao(NomeAcao::VinculoRegrasGrupos, "tempoDirecao_feriado.png",
                      QT_TR_NOOP("&Vinculo de Regras a Grupos"), nullptr, nullptr),
             &QAction::triggered, this, [this] { m_frmRegrasXMotGrupo->exibir(); });
+    abrirCom(novaAcao(NomeAcao::MotoristasXRegras, "tempoDirecao_feriado.png",
+                      QT_TR_NOOP("&Motoristas x regras"), nullptr, nullptr),
+             m_frmRegrasxMotoristas);
     connect(novaAcao(NomeAcao::Regras, "tempoDirecao_feriado.png", QT_TR_NOOP("&Regras"), nullptr,
                      nullptr),
             &QAction::triggered, this, &frmMain::abrirRegras);

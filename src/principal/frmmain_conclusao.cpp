@@ -160,6 +160,7 @@ void frmMain::montarMenuJornada()
                 administracao->addAction(acao);
         }
         nomesConfiguracao.append(NomeAcao::VinculoRegrasGrupos);
+        nomesConfiguracao.append(NomeAcao::MotoristasXRegras);
         if (QAction *vinculo = acaoComando(NomeAcao::VinculoMotoristasGrupo))
             m_acoesCadastro.append(vinculo);
     }
@@ -266,13 +267,14 @@ void frmMain::loginFinalizado(bool erro)
                          QStringLiteral("frmMain.loginFinalizado.end"));
 }
 
-// The reference points are not asked for again: the login chain asked for them already, so
-// that the map has them when the login completes. The canned messages are asked for in the
+// The reference points are asked for again although the login chain asked for them: another
+// operator may have changed them while the chain ran. The canned messages are asked for in the
 // session model's name, the only requester whose answer it stores.
 void frmMain::enviarPedidosPosLogin()
 {
     tcpClient *principal = m_tcpClientPrincipal;
     principal->getRotas(this);
+    principal->getPontosReferencia(this);
     principal->getAreas(this);
     principal->getConfTempoExp(this);
     principal->getGrupoComando(this, m_conf->getGrupoComandoUltimo());

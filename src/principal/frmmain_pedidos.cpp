@@ -189,10 +189,8 @@ void ligacoes::pedidos(tabelaMonitor *emissor, tcpClient *principal)
                      &tcpClient::getGruposFeriados);
     QObject::connect(emissor, &tabelaMonitor::getGrupoMotoristas, principal,
                      &tcpClient::getGrupoMotoristas);
-    // The grid's start-up request of the driver groups under its other name: the same request
-    // and the same answer.
-    QObject::connect(emissor, &tabelaMonitor::getGrupoMotorista, principal,
-                     &tcpClient::getGrupoMotoristas);
+    // The grid's other name for the driver groups (getGrupoMotorista) stays unconnected: the
+    // grid asks for them with getGrupoMotoristas already, and one request is enough.
     QObject::connect(emissor, &tabelaMonitor::getLayoutRotograma, principal,
                      &tcpClient::getLayoutRotograma);
     QObject::connect(emissor, &tabelaMonitor::bloquear, principal, &tcpClient::bloquear);

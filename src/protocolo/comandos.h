@@ -76,9 +76,13 @@ public:
 
     // The code's description, translated in the context "comandos".
     static QString getDescricaoComando(uint16_t nrComando);
+    static bool temDescricao(uint16_t nrComando) { return textoDescricao(nrComando) != nullptr; }
 
     // --- generic handlers
     int32_t stub_comando(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
+    // The refusal of a code without a refusal handler of its own: the stub, reading the
+    // refusal's block so that the stream stays aligned.
+    int32_t stub_recusa(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_generico(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t nack_generico(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t nack_generico_erro_traduzido(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);

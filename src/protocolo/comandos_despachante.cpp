@@ -26,7 +26,7 @@ comandos::~comandos()
 void comandos::montarTabelas()
 {
     tabelaAck.fill(&comandos::stub_comando);
-    tabelaNack.fill(&comandos::stub_comando);
+    tabelaNack.fill(&comandos::stub_recusa);
     tabelaEvt.fill(&comandos::stub_comando);
 
     size_t quantidade = 0;
@@ -84,6 +84,18 @@ int32_t comandos::stub_comando(tcpClient *origem, uint16_t nrComando, uint16_t n
     // that lands here has a body nobody knows how to read: the stream cannot go on.
     if (nrComando != Comando::KeepAlive)
         origem->perderFluxo("pacote sem tratador");
+    return -1;
+}
+
+int32_t comandos::stub_recusa(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    VELTO_LOG(SDebug::Rede, " stub_comando() nrComando %u nrTicket %u\n", nrComando, nrTicket);
+    // Every refusal carries the same block, the server's text, whether or not its code has a
+    // handler: read whole, it leaves the stream aligned, and the session goes on. The
+    // refusal itself is still unexpected, and reported as such.
+    QByteArray texto;
+    if (lerRecusa(origem, nrComando, &texto) == 0)
+        VELTO_LOG(SDebug::Rede, " recusa sem tratador: %s\n", texto.constData());
     return -1;
 }
 

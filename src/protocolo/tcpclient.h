@@ -507,8 +507,13 @@ private:
                              const char *formato, std::initializer_list<valorParametro> valores);
     int32_t montarRequisicao(uint16_t nrComando, const QVariant &parametros, QObject *solicitante,
                              const char *formato, const valorParametro *valores, size_t quantidade);
-    // One element "U" per vehicle, in list order; false, logged, when they overflow a packet.
-    bool montarArrayVeiculos(montadorArray &array, const QList<uint32_t> &lstVeioid);
+    // One element "U" per vehicle, in list order; false, logged and told to the operator as a
+    // refusal of request nrComando, when they overflow a packet.
+    bool montarArrayVeiculos(montadorArray &array, const QList<uint32_t> &lstVeioid,
+                             uint16_t nrComando);
+    // Finishes the array of a request's list of 'quantidade' items; false, logged and told to
+    // the operator, when the list does not fit.
+    static bool listaCabe(montadorArray &array, int quantidade, uint16_t nrComando);
     // An id under 0, then the vehicles' array under 1.
     void enviarIdEVeiculos(uint16_t nrComando, QObject *solicitante, uint32_t id,
                            const QList<uint32_t> &lstVeioid, const QVariant &guardados = {});
@@ -542,6 +547,10 @@ private:
     // A request refused for its size: the operator is told what was not sent and why, so that
     // no window waits for an answer that cannot come.
     static void avisarNaoEnviado(const QString &motivo);
+    // The same for a request whose parameters overflow its packet.
+    static void avisarRequisicaoGrande(uint16_t nrComando);
+    // The name the operator reads for a request.
+    static QString descricaoRequisicao(uint16_t nrComando);
 
     // --- routes and embedded routes
     // Whether a route's points fit the raw records' bound; logs the refusal.

@@ -58,6 +58,7 @@ int32_t tcpClient::montarRequisicao(uint16_t nrComando, const QVariant &parametr
     if (bloco < 0) {
         TCP_LOG(SDebug::Rede | SDebug::Erros, " Requisição %u não cabe no pacote; nada enviado.\n",
                 nrComando);
+        avisarRequisicaoGrande(nrComando);
         return -1;
     }
     const uint16_t ticket = m_conf->novoComando(nrComando, parametros, solicitante);
@@ -88,22 +89,19 @@ bool tcpClient::enviarRequisicaoComCauda(uint16_t nrComando, const QVariant &par
     return true;
 }
 
-bool tcpClient::montarArrayVeiculos(montadorArray &array, const QList<uint32_t> &lstVeioid)
+bool tcpClient::montarArrayVeiculos(montadorArray &array, const QList<uint32_t> &lstVeioid,
+                                    uint16_t nrComando)
 {
     for (const uint32_t veioid : lstVeioid)
         array.adicionar_elemento("U", {{veioid, 0}});
-    if (array.finalizar_array() >= 0)
-        return true;
-    TCP_LOG(SDebug::Rede | SDebug::Erros, " %d veículos não cabem em um pacote; nada enviado.\n",
-            int(lstVeioid.size()));
-    return false;
+    return listaCabe(array, lstVeioid.size(), nrComando);
 }
 
 void tcpClient::enviarIdEVeiculos(uint16_t nrComando, QObject *solicitante, uint32_t id,
                                   const QList<uint32_t> &lstVeioid, const QVariant &guardados)
 {
     montadorArray array;
-    if (montarArrayVeiculos(array, lstVeioid))
+    if (montarArrayVeiculos(array, lstVeioid, nrComando))
         enviarRequisicao(nrComando, guardados, solicitante, "Ux",
                          {{id, 0}, array.comoParametro(1)});
 }

@@ -428,7 +428,7 @@ int32_t tcpClient::listVeiculosPanicoTeste(QObject *solicitante, uint16_t nrComa
     for (const uint32_t id : veioids)
         parametros.append(id);
     montadorArray array;
-    if (!montarArrayVeiculos(array, veioids))
+    if (!montarArrayVeiculos(array, veioids, Comando::ListVeiculosPanicoTeste))
         return 0;
     enviarRequisicao(Comando::ListVeiculosPanicoTeste, parametros, solicitante, "Ux",
                      {{uint32_t(veioids.size()), 0}, array.comoParametro(1)});

@@ -207,7 +207,7 @@ void tcpClient::uploadSequenciaMacroKb70(QObject *solicitante, QList<uint32_t> v
                                          QByteArray arquivo)
 {
     montadorArray array;
-    if (!montarArrayVeiculos(array, veioids))
+    if (!montarArrayVeiculos(array, veioids, Comando::UploadSequenciaMacroKb70))
         return;
     QVariantList guardados;
     guardados.reserve(veioids.size());
@@ -251,7 +251,7 @@ void tcpClient::desembarcarSequenciaMacroKb70(QObject *solicitante, QList<uint32
 {
     logRequisicao(Q_FUNC_INFO);
     montadorArray array;
-    if (!montarArrayVeiculos(array, veioids))
+    if (!montarArrayVeiculos(array, veioids, Comando::DesembarcarSequenciaMacroKb70))
         return;
     enviarRequisicao(Comando::DesembarcarSequenciaMacroKb70, QVariant(), solicitante, "x",
                      {array.comoParametro(0)});

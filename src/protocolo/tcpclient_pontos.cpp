@@ -100,6 +100,9 @@ bool tcpClient::membrosGrupoCabem(const char *requisicao, const QList<uint32_t> 
         return true;
     TCP_LOG_EM(requisicao, SDebug::Rede | SDebug::Erros, " %d pontos, acima de %d; nada enviado.\n",
                int(poreoids.size()), MAX_PONTOS_GRUPO);
+    avisarNaoEnviado(tr("O grupo tem %1 pontos, acima de %2: nada foi enviado.")
+                         .arg(poreoids.size())
+                         .arg(MAX_PONTOS_GRUPO));
     return false;
 }
 
@@ -169,7 +172,7 @@ void tcpClient::desembarcarGrupoPontosMulti(QObject *solicitante, QList<uint32_t
 {
     logRequisicao(Q_FUNC_INFO);
     montadorArray array;
-    if (montarArrayVeiculos(array, lstVeioid))
+    if (montarArrayVeiculos(array, lstVeioid, Comando::DesembarcarGrupoPontosMulti))
         enviarRequisicao(Comando::DesembarcarGrupoPontosMulti, QVariant(), solicitante, "x",
                          {array.comoParametro(0)});
 }

@@ -67,14 +67,11 @@ void tcpClient::associarRegra(const char *requisicao, uint16_t nrComando, QObjec
         parametros.append(veioid);
     }
     // The recorded list is what the session model links once the server accepts, so it
-    // holds exactly the vehicles that were sent. Beyond 8189 vehicles the packet cannot
-    // hold the array, and nothing is sent.
-    if (array.finalizar_array() < 0
-        || !enviarRequisicao(nrComando, parametros, solicitante, "Ux",
-                             {{eveoid, 0}, array.comoParametro(1)}))
-        TCP_LOG(SDebug::Rede | SDebug::Erros,
-                " %s(): %d veículos não cabem em um pacote; nada enviado.\n", requisicao,
-                int(veioids.size()));
+    // holds exactly the vehicles that were sent. A list the packet cannot hold sends nothing,
+    // and the operator is told.
+    if (listaCabe(array, parametros.size() - 1, nrComando))
+        enviarRequisicao(nrComando, parametros, solicitante, "Ux",
+                         {{eveoid, 0}, array.comoParametro(1)});
 }
 
 void tcpClient::inserirPontoRefEvento(QObject *solicitante, uint64_t ocooid, const QString &nome,

@@ -88,6 +88,7 @@ void tcpClient::associarPontoAreaGrupoRotograma(QObject *solicitante, uint32_t g
         TCP_LOG(SDebug::Rede | SDebug::Erros, " %u itens não cabem em um pacote; nada enviado.\n",
                 unsigned(lstPontos.size() + lstAreasQzt.size() + lstAreas.size()
                          + lstAreasCircular.size()));
+        avisarRequisicaoGrande(Comando::AssociarPontoAreaGrupoRotograma);
         return;
     }
     enviarRequisicao(Comando::AssociarPontoAreaGrupoRotograma, QVariantList(), solicitante,
@@ -131,6 +132,7 @@ void tcpClient::inserirAtualizarSeta(QObject *solicitante, uint32_t idArea, uint
     if (array.finalizar_array() < 0) {
         TCP_LOG(SDebug::Rede | SDebug::Erros, " %d setas não cabem em um pacote; nada enviado.\n",
                 int(setas.size()));
+        avisarRequisicaoGrande(Comando::InserirAtualizarSeta);
         return;
     }
     enviarRequisicao(Comando::InserirAtualizarSeta, QVariant(), solicitante, "UUUx",

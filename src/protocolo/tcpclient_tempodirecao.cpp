@@ -135,6 +135,7 @@ void tcpClient::insereAtualizaGrupoFeriado(QObject *solicitante, int acao, int i
         TCP_LOG(SDebug::Rede | SDebug::Erros,
                 " %d feriados não cabem em um pacote; nada enviado.\n",
                 feriados ? int(feriados->size()) : 0);
+        avisarRequisicaoGrande(Comando::InsereAtualizaGrupoFeriado);
         return;
     }
     enviarRequisicao(Comando::InsereAtualizaGrupoFeriado, acao, solicitante, "cUsx",

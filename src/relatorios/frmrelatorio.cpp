@@ -200,9 +200,12 @@ QString frmRelatorio::htmlPagina(int pagina) const
     if (pagina < 0 || pagina >= m_inicioPaginas.size())
         return QString();
     const int inicio = m_inicioPaginas.at(pagina);
-    QString html
-        = QString::fromLatin1(m_conteudo.constData() + inicio, m_fimPaginas.at(pagina) - inicio);
-    html.append(QLatin1Char('>'));
+    const int fim = m_fimPaginas.at(pagina);
+    QString html = QString::fromLatin1(m_conteudo.constData() + inicio, fim - inicio);
+    // Each page that a NUL ends gets a closing '>'; a last page sent without its NUL is shown
+    // as sent.
+    if (fim < m_conteudo.size())
+        html.append(QLatin1Char('>'));
     html.remove(QLatin1Char('\n'));
     html.remove(QLatin1Char('\r'));
     html.replace(QLatin1Char('"'), QLatin1Char('\''));

@@ -527,40 +527,47 @@ void frmRotogramaFalado::iuGrupoOk(grupoRotograma &grupo)
 void frmRotogramaFalado::on_btnRenomearGrupo_clicked()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    const int indice = tbGrupos->currentIndex();
     const uint32_t id = idGrupoAtual();
-    const auto grupo = grupos.find(id);
-    if (indice < 0 || id == 0 || grupo == grupos.end())
+    const auto grupo = grupos.constFind(id);
+    if (id == 0 || grupo == grupos.cend())
         return;
     adicionandoGrupo = false;
+    const QString antigo = grupo->nome;
     const QString nome
-        = m_prompt(tr("Renomear Grupo"), tr("Digite o novo nome do Grupo:"), 30, grupo->nome);
-    if (nome.isEmpty() || nome == grupo->nome)
+        = m_prompt(tr("Renomear Grupo"), tr("Digite o novo nome do Grupo:"), 30, antigo);
+    if (nome.isEmpty() || nome == antigo)
         return;
     if (grupoExisteNoLayout(nome)) {
         QMessageBox::information(this, tr("Nome já cadastrado"),
                                  tr("Nome de Grupo já cadastrado para o Layout"));
         return;
     }
+    // The prompt's and the box's loops may have reloaded the groups or moved their pages.
+    const auto renomeado = grupos.constFind(id);
+    const int indice = idsGrupos.indexOf(id);
+    if (renomeado == grupos.cend() || indice < 0)
+        return;
     tbGrupos->setItemText(indice, nome);
-    emit iuGrupoRotograma(this, Comando::IuGrupoRotograma, id, grupo->idLayout, nome,
-                          grupo->acoes.complemento);
+    emit iuGrupoRotograma(this, Comando::IuGrupoRotograma, id, renomeado->idLayout, nome,
+                          renomeado->acoes.complemento);
 }
 
 void frmRotogramaFalado::on_btnExcluirGrupo_clicked()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    const int indice = tbGrupos->currentIndex();
-    if (indice < 0)
+    const int atual = tbGrupos->currentIndex();
+    if (atual < 0)
         return;
+    // The group asked about is the one deleted, whatever the question's loop changed.
+    const uint32_t id = idGrupoAtual();
     if (QMessageBox::question(
             this, tr("Excluir Grupo Rotograma Falado"),
-            tr("Tem certeza que deseja excluir o Grupo %1?").arg(tbGrupos->itemText(indice)),
+            tr("Tem certeza que deseja excluir o Grupo %1?").arg(tbGrupos->itemText(atual)),
             tr("&Sim"), tr("&Não"), QString(), 0, -1)
         != 0)
         return;
-    const uint32_t id = idGrupoAtual();
-    if (id == 0)
+    const int indice = idsGrupos.indexOf(id);
+    if (id == 0 || indice < 0)
         return;
     gruposExcluidos.insert(id);
     emit iuGrupoRotograma(this, Comando::ExcluirGrupoRotograma, id, grupos.value(id).idLayout,
@@ -575,14 +582,18 @@ void frmRotogramaFalado::on_btnExcluirGrupo_clicked()
 void frmRotogramaFalado::on_btnEditarGrupo_clicked()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    const int indice = tbGrupos->currentIndex();
     const uint32_t id = idGrupoAtual();
-    const auto grupo = grupos.find(id);
-    if (indice < 0 || id == 0 || grupo == grupos.end())
+    const auto aberto = grupos.constFind(id);
+    if (id == 0 || aberto == grupos.cend())
         return;
-    frmEditarGrupoRotograma dialogo(this, *grupo, layouts, grupos, catalogoPontos, catalogoAreas);
+    frmEditarGrupoRotograma dialogo(this, *aberto, layouts, grupos, catalogoPontos, catalogoAreas);
     connect(this, &QDialog::rejected, &dialogo, &QDialog::reject);
     if (dialogo.exec() != QDialog::Accepted)
+        return;
+    // The dialog's loop may have reloaded the groups or moved their pages.
+    const auto grupo = grupos.find(id);
+    const int indice = idsGrupos.indexOf(id);
+    if (grupo == grupos.end() || indice < 0)
         return;
     const bool areas = dialogo.isListaAreas();
     const MapaItensRotograma escolhidos

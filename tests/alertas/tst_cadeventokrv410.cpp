@@ -107,7 +107,7 @@ private slots:
                                      {SAIDA, "Saída 1", 'O'},
                                      {SO_MAIOR, "Tempo parado", '<'},
                                      {CAMERA, "Câmera", 'i'},
-                                     {SENSOR_56, "Sensor de nível", '2'},
+                                     {SENSOR_56, "Sensor nível", '2'},
                                      {SENSOR_57, "Sensor de carga", '2'},
                                      {PRESSAO, "Pressão", '2'},
                                      {TENSAO, "Tensão", 'R'},
@@ -149,7 +149,7 @@ private slots:
         sFrameEventoItemQzt *condicao = condicoes().at(0);
         for (const uint16_t codigo : {SENSOR_56, SENSOR_57})
             QCOMPARE(entradas(condicao, QString::number(codigo)), 3);
-        escolherTexto(condicao, QStringLiteral("Sensor de nível 2"));
+        escolherTexto(condicao, QStringLiteral("Sensor nível 2"));
         condicao->cboParametro1->setCurrentIndex(condicao->cboParametro1->findText(">"));
         condicao->txtValor->setText(QStringLiteral("12.5"));
         sFrameEventoItemQzt *acao = acoes().at(0);
@@ -179,7 +179,7 @@ private slots:
                 nova = i;
         regras()->setCurrentRow(nova);
         botao("btnEditar")->click();
-        QCOMPARE(condicoes().at(0)->cboEvento->currentText(), QStringLiteral("Sensor de nível 2"));
+        QCOMPARE(condicoes().at(0)->cboEvento->currentText(), QStringLiteral("Sensor nível 2"));
         QCOMPARE(condicoes().at(0)->cboParametro1->currentText(), QStringLiteral(">"));
         QCOMPARE(condicoes().at(0)->txtValor->text(), QStringLiteral("12.5"));
         QCOMPARE(acoes().at(0)->cboParametro1->currentText(), QStringLiteral("Câmera 3"));
@@ -197,6 +197,10 @@ private slots:
         QTest::newRow("R com <") << int(TENSAO) << "<" << "60 R 24";
         QTest::newRow("R com >") << int(TENSAO) << ">" << "60 R 24";
         QTest::newRow("2 fora dos sensores") << int(PRESSAO) << "<" << "58 2 24";
+        // The sensor's number is taken from the entry's third word.
+        QTest::newRow("sensor de nome em duas palavras") << int(SENSOR_56) << ">" << "56 > 24|1";
+        QTest::newRow("sensor de nome em três palavras")
+            << int(SENSOR_57) << "<" << "57 < 24|carga";
     }
 
     // Only "<" entries write the operator shown; "R" and "2" entries write their letter.
@@ -217,6 +221,39 @@ private slots:
         QCOMPARE(inserir.at(0).at(1).toString(), condicao);
         // Nothing but "Nenhuma" among the actions: an empty action list.
         QCOMPARE(inserir.at(0).at(2).toString(), QString());
+    }
+
+    void regraReabertaSaiComoVeio_data()
+    {
+        QTest::addColumn<QString>("condicao");
+        QTest::newRow("R") << QStringLiteral("60 R 24");
+        QTest::newRow("2 fora dos sensores") << QStringLiteral("58 2 7.5");
+        QTest::newRow("< com >") << QStringLiteral("510 > 24");
+        QTest::newRow("< com <") << QStringLiteral("510 < 24");
+        QTest::newRow("sensor") << QStringLiteral("56 < 12.5|2");
+    }
+
+    // A rule reopened and saved without a change goes out as it came: the comparisons that
+    // write their group letter get their value back with it.
+    void regraReabertaSaiComoVeio()
+    {
+        QFETCH(QString, condicao);
+        QVERIFY(m_servidor->comando(
+            {{"cmd", "comandos"},
+             {"limpar", true},
+             {"regras", simuladorServidor::listaDeListas({QJsonArray{
+                            "KRV410", 7, condicao, "509 O 1", "ana", "America/Sao_Paulo"}})},
+             {"vinculos", simuladorServidor::listaDeListas({QJsonArray{7, 1234}})}}));
+        abrir();
+        QCOMPARE(regras()->count(), 1);
+        regras()->setCurrentRow(0);
+        botao("btnEditar")->click();
+        QCOMPARE(condicoes().size(), 1);
+        QSignalSpy atualizar(m_janela.get(), &frmCadEventoKRV410::atualizarEventoKRV410);
+        botao("btnSalvar")->click();
+        QCOMPARE(atualizar.count(), 1);
+        QCOMPARE(atualizar.at(0).at(1).toUInt(), 7u);
+        QCOMPARE(atualizar.at(0).at(2).toString(), condicao);
     }
 
     void entradaUnicaSoComUmaCondicao()

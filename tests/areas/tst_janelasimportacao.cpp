@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -178,6 +179,47 @@ private slots:
         } else {
             QVERIFY(!registro("B"));
         }
+    }
+
+    // Renaming acts by record: a refused name writes its note, which moves the row when the
+    // table is sorted by the notes, and the later ticked records are still the ones renamed.
+    void renomearSegueOsRegistros()
+    {
+        uint32_t id = 31;
+        for (const char *nome : {"A", "B", "C"})
+            m_conf->inserirAreaCircular(id++, QLatin1String(nome), QStringLiteral("d"), -25.0,
+                                        -49.0, 10, QStringLiteral("op"),
+                                        QStringLiteral("2024-01-01 10:00:00"), 0, 0);
+        QList<stAreaImportacao> lista = importacaoAreas::ler("\"CIR\";\"A\";\"D\";9;-25.5,-49.5\n"
+                                                             "\"CIR\";\"B\";\"D\";9;-25.5,-49.5\n"
+                                                             "\"CIR\";\"C\";\"D\";9;-25.5,-49.5");
+        QVERIFY(importacaoAreas::verificar(lista, m_conf.get()));
+        frmImpAreaInconsistencias dialogo(nullptr, m_conf.get(), &lista, QString());
+        auto *nomes = filho<QTableWidget>(&dialogo, "listaAreas");
+        QCOMPARE(nomes->rowCount(), 3);
+        nomes->sortItems(4, Qt::DescendingOrder);
+        QMap<uint32_t, QString> novos;
+        for (int i = 0; i < 3; ++i) {
+            const uint32_t linha = nomes->item(i, 1)->data(Qt::UserRole).toUInt();
+            // The first row's name is refused for its length.
+            const QString novo
+                = i == 0 ? QString(300, QLatin1Char('x')) : QStringLiteral("Novo%1").arg(linha);
+            nomes->item(i, 3)->setText(novo);
+            nomes->item(i, 0)->setCheckState(Qt::Checked);
+            if (i > 0)
+                novos.insert(linha, novo);
+        }
+        filho<QPushButton>(&dialogo, "btnRenomear")->click();
+        int renomeados = 0;
+        for (const stAreaImportacao &r : lista) {
+            if (novos.contains(r.linha)) {
+                QCOMPARE(r.nome, novos.value(r.linha));
+                ++renomeados;
+            }
+        }
+        QCOMPARE(renomeados, 2);
+        // The refused one keeps its conflict.
+        QCOMPARE(nomes->rowCount(), 1);
     }
 
     void fecharNaoEnviaEEsvaziaALista()

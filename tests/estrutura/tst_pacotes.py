@@ -67,6 +67,26 @@ for fase, nome, uso in [
     casos.append(("%s without %s" % (fase, nome), ["--lista", sem(nome), fase, build], script, 1,
                   [nome, uso]))
 
+# A build made with the Makefile generator is read as well as Ninja's: a small project, its
+# sources inside its build folder (the check leaves the build's own files out), that reads a
+# header of a listed package.
+feito_com_make = os.path.join(tmp, "make")
+fontes_make = os.path.join(feito_com_make, "fontes")
+os.makedirs(fontes_make)
+with open(os.path.join(fontes_make, "CMakeLists.txt"), "w", encoding="utf-8") as f:
+    f.write("cmake_minimum_required(VERSION 3.16)\nproject(p CXX)\n"
+            "add_executable(p p.cpp)\n")
+with open(os.path.join(fontes_make, "p.cpp"), "w", encoding="utf-8") as f:
+    f.write("#include <sodium.h>\nint main() { return 0; }\n")
+for comando in (["cmake", "-G", "Unix Makefiles", "-S", fontes_make, "-B", feito_com_make],
+                ["cmake", "--build", feito_com_make]):
+    subprocess.run(comando, check=True, capture_output=True)
+casos.append(("a Makefile build", ["compilacao", feito_com_make], script, 0,
+              ["todos de pacotes da lista"]))
+casos.append(("a Makefile build without libsodium-dev",
+              ["--lista", sem("libsodium-dev"), "compilacao", feito_com_make], script, 1,
+              ["libsodium-dev", "sodium.h"]))
+
 # A find_package that the table does not know stops the check before configuring.
 raiz_falsa = os.path.join(tmp, "projeto")
 os.makedirs(raiz_falsa)

@@ -33,6 +33,7 @@ private slots:
     void cancelamentoInterrompe();
     void requisicaoNaoParaOLaco();
     void requisicaoCancelada();
+    void requisicaoDescartadaNaoEspera();
     void proxyRecusaUmReenvio();
     void proxyComCredenciais();
     void proxyHabilitadoSemHost();
@@ -262,6 +263,20 @@ void TesteWinHttpHelper::requisicaoCancelada()
     requisicao.cancelar();
     QVERIFY(!requisicao.emAndamento());
     QVERIFY(!concluida.wait(2500));
+}
+
+// Dropped while its answer is late (the event video closed), the request does not hold the
+// GUI thread until the transfer notices: the worker ends on its own.
+void TesteWinHttpHelper::requisicaoDescartadaNaoEspera()
+{
+    const int antes = m_pagina.pedidos(0).size();
+    auto requisicao = std::make_unique<RequisicaoHttp>();
+    requisicao->iniciar(m_base + QStringLiteral("/lento/1500/video"), {}, {});
+    QCOMPARE(m_pagina.pedidos(antes + 1).size(), antes + 1);
+    QElapsedTimer relogio;
+    relogio.start();
+    requisicao.reset();
+    QVERIFY2(relogio.elapsed() < 100, qPrintable(QString::number(relogio.elapsed())));
 }
 
 void TesteWinHttpHelper::proxyRecusaUmReenvio()

@@ -1,5 +1,6 @@
 #include "comum/nomesacoes.h"
 #include "jornada/frmcadgrupotdparametros.h"
+#include "jornada/frmregrasxmotoristas.h"
 #include "principal/frmmain.h"
 #include "principal/semlogin.h"
 #include "rotograma/frmcadfrase.h"
@@ -112,6 +113,7 @@ private slots:
         // Driving time and logs.
         linha("&Regras", "", "", true, -1, true);
         linha("&Vinculo de Regras a Grupos", "", "", true, -1, true);
+        linha("&Motoristas x regras", "", "", true, -1, true);
         linha("Justificativas", "", "", true, -1, true);
         linha("De associação de veí\u00AD"
               "culos",
@@ -215,9 +217,9 @@ private slots:
             QVERIFY2(acao->objectName().startsWith(QLatin1String("act")), qPrintable(acao->text()));
             nomes.append(acao->objectName());
         }
-        QCOMPARE(nomes.size(), 69);
+        QCOMPARE(nomes.size(), 70);
         nomes.removeDuplicates();
-        QCOMPARE(nomes.size(), 69);
+        QCOMPARE(nomes.size(), 70);
     }
 
     void acoesPorNome_data()
@@ -310,6 +312,18 @@ private slots:
             QCOMPARE(respondedor.vistos().first().texto,
                      QStringLiteral("Função indisponível para Gerenciadoras"));
         }
+    }
+
+    // The rules per driver group open from their own entry.
+    void motoristasXRegras()
+    {
+        QAction *acao = comando(u("&Motoristas x regras"));
+        QVERIFY(acao);
+        acao->trigger();
+        auto *janela = m_janela->findChild<frmRegrasxMotoristas *>();
+        QVERIFY(janela);
+        QVERIFY(janela->isVisible());
+        janela->reject();
     }
 
     // The menu bar before any login, with its sorted menus.

@@ -222,7 +222,8 @@ private slots:
             {u("Layout Macro VLQR"), u("Layout de Ação Embarcada QZT"), u("Layout AVL"),
              u("Ação Embarcada QZT"), u("Layout Macro KB70"), u("Relatórios")},
             {u("Macros KB70"), u("Layout Macro PWX7")},
-            {u("Cadastro de Feriados"), u("Vinculo de Regras a Grupos"), u("Regras")},
+            {u("Cadastro de Feriados"), u("Vinculo de Regras a Grupos"), u("Regras"),
+             u("Motoristas x regras")},
             // One resource name given to each family's commands.
             {u("Ação Embarcada"), u("Editar Ações")},
             {u("..."), u("Filtrar")},

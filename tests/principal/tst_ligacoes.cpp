@@ -161,19 +161,22 @@ private slots:
         QVERIFY(janela > servidor);
     }
 
-    // The grid's two start-up requests of the driver groups both reach the server, each with
-    // the grid as requester and the groups' command.
+    // The grid's start-up asks for the driver groups once: with the grid as requester and the
+    // groups' command, under getGrupoMotoristas; its other name sends nothing.
     void gruposDeMotoristasDaGrade()
     {
         tabelaMonitor *grade = m_objetos->obj<tabelaMonitor>();
-        for (auto sinal : {&tabelaMonitor::getGrupoMotoristas, &tabelaMonitor::getGrupoMotorista}) {
-            const int antes = m_conf.quantidadeComandos();
-            emit(grade->*sinal)(grade);
-            QCOMPARE(m_conf.quantidadeComandos(), antes + 1);
-            const stComando pedido = m_conf.getComando(uint16_t(antes));
-            QCOMPARE(pedido.nrComando, int32_t(Comando::GetGrupoMotoristas));
+        const int antes = m_conf.quantidadeComandos();
+        grade->setLogado(true);
+        int grupos = 0;
+        for (int i = antes; i < m_conf.quantidadeComandos(); ++i) {
+            const stComando pedido = m_conf.getComando(uint16_t(i));
+            if (pedido.nrComando != int32_t(Comando::GetGrupoMotoristas))
+                continue;
+            ++grupos;
             QCOMPARE(pedido.solicitante, grade);
         }
+        QCOMPARE(grupos, 1);
     }
 
     // Only the refusals of the route register's own commands end its wait.
@@ -245,6 +248,8 @@ private slots:
     // Signals that the wiring leaves without a receiver.
     void semReceptor()
     {
+        QVERIFY(!QObject::disconnect(m_objetos->obj<tabelaMonitor>(),
+                                     &tabelaMonitor::getGrupoMotorista, nullptr, nullptr));
         QVERIFY(!QObject::disconnect(m_janela.get(), &frmMain::filtrarColunas, nullptr, nullptr));
         QVERIFY(!QObject::disconnect(m_janela.get(), QOverload<QAction *>::of(&frmMain::triggered),
                                      nullptr, nullptr));

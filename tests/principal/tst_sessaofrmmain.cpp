@@ -237,14 +237,15 @@ private slots:
              {"dockMensagensSistema", "dockAlertas", "dockMensagens", "dockMacros"})
             QVERIFY2(m_janela->findChild<QDockWidget *>(QLatin1String(doca))->isHidden(), doca);
 
-        // The post-login requests, in their order, then the grid's own start-up requests (the
-        // driver groups twice, under both of the grid's names), then the disconnection record;
-        // the reference points, asked for by the login chain, are not asked for again.
-        const QList<int> esperados{26,  410, 125, 129, 88,  79,  113, 363, 317,
-                                   450, 210, 151, 21,  279, 347, 207, 207, 258};
+        // The eleven post-login requests, in their order, then the grid's own start-up requests
+        // (the driver groups once), then the disconnection record; the reference points are
+        // asked for again after the login chain, which other operators may have changed.
+        const QList<int> esperados{26,  41,  410, 125, 129, 88,  79,  113, 363,
+                                   317, 450, 210, 151, 21,  279, 347, 207, 258};
         QTRY_COMPARE(codigosPrincipal().mid(codigosPrincipal().size() - esperados.size()),
                      esperados);
-        QCOMPARE(codigosPrincipal().count(41), 1);
+        QCOMPARE(codigosPrincipal().count(41), 2);
+        QCOMPARE(codigosPrincipal().count(207), 1);
 
         // A logoff puts the normal view back.
         m_respondedor->responder(m_janela->windowTitle(), QStringLiteral("&Sim"));

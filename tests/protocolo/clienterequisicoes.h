@@ -34,6 +34,15 @@ public:
         requisicao enviar;
     };
 
+    // The ids 1 to n, for the lists that requests carry.
+    static QList<uint32_t> idsDe1a(uint32_t quantidade)
+    {
+        QList<uint32_t> ids;
+        for (uint32_t i = 1; i <= quantidade; ++i)
+            ids.append(i);
+        return ids;
+    }
+
     // One data row per case (a Caso, a Recusa or any record with a name), named after it,
     // holding its index in the list.
     template <typename Registro>

@@ -584,13 +584,14 @@ void TesteComandos::tratadoresGenericosPorCodigo()
         nacksGenericos += nack == &comandos::nack_generico;
         if (ack == &comandos::stub_comando && c <= 466)
             stubsAck << c;
-        if (nack == &comandos::stub_comando && c <= 466 && ack != &comandos::stub_comando)
+        if (nack == &comandos::stub_recusa && c <= 466 && ack != &comandos::stub_comando)
             stubsNack << c;
         if (nack == &comandos::nack_generico_erro_traduzido)
             traduzidos << c;
         if (c >= 467) {
             QVERIFY(ack == &comandos::stub_comando);
-            QVERIFY(nack == &comandos::stub_comando);
+            // A refusal always carries its block, so the refusal's stub reads it.
+            QVERIFY(nack == &comandos::stub_recusa);
         }
     }
     QCOMPARE(acksGenericos, 146);
@@ -601,6 +602,9 @@ void TesteComandos::tratadoresGenericosPorCodigo()
             && stubsAck.contains(83) && stubsAck.contains(84));
     QVERIFY(!stubsAck.contains(85));
     QCOMPARE(stubsNack, QSet<int>{365});
+    QVERIFY(m_comandos->tratadorNack(43) == &comandos::stub_recusa);
+    // The keep-alive's code carries no body, refused or not.
+    QVERIFY(m_comandos->tratadorNack(0) == &comandos::stub_comando);
     QVERIFY(m_comandos->tratadorAck(85) == &comandos::ack_report);
     QVERIFY(m_comandos->tratadorNack(85) == &comandos::nack_generico);
     QVERIFY(m_comandos->tratadorEvento(0) == &comandos::stub_comando);

@@ -310,6 +310,10 @@ private slots:
     void informacaoSemControlesNemForaDoLatin1();
     void listaDePanicoLevaOsVeiculosDaLoja();
     void associacaoAlemDoPacoteNaoSai();
+    void listaAlemDoLimiteAvisaOOperador_data();
+    void listaAlemDoLimiteAvisaOOperador();
+    void pacoteAlemDoLimiteAvisaOOperador_data();
+    void pacoteAlemDoLimiteAvisaOOperador();
 };
 
 void TesteRequisicoesComandos::init()
@@ -518,6 +522,119 @@ void TesteRequisicoesComandos::associacaoAlemDoPacoteNaoSai()
     QCOMPARE(recebido.size(), 22 + 8 * 8189);
     QCOMPARE(recebido.left(5), hexa("43 14 00 01 00"));
     QCOMPARE(recebido.right(4), hexa("FD 1F 00 00"));
+}
+
+namespace {
+
+struct ListaAlemDoLimite
+{
+    const char *nome;
+    ClienteRequisicoes::requisicao enviar;
+    const char *requisicao; // as the operator reads it
+};
+
+// Every request that carries a list of ids, with more ids than its array can hold (8191 of
+// eight bytes in 64 KiB); a list that fills the array but not its packet is told by the
+// packet's own check.
+const QList<ListaAlemDoLimite> &listasAlemDoLimite()
+{
+    static const QList<uint32_t> ids = ClienteRequisicoes::idsDe1a(8192);
+    static const QList<ListaAlemDoLimite> lista{
+        {"veículos de um grupo",
+         [](tcpClient &c, QObject *s) { c.associarVeiculosGruposVeiculos(s, 5, ids); },
+         "Associação de veículos a grupo de veículos"},
+        {"grupos de um login",
+         [](tcpClient &c, QObject *s) { c.associarGruposVeiculosLogin(s, 9, ids); },
+         "Associação de grupos de veículos a login"},
+        {"veículos de um login",
+         [](tcpClient &c, QObject *s) { c.associarLoginVeiculos(s, 9, ids); },
+         "Comando de associar login a veículos"},
+        {"logins de um perfil", [](tcpClient &c, QObject *s) { c.setLoginsRestricao(s, 2, ids); },
+         "Associação de logins a perfil de restrição"},
+        {"motoristas de um veículo",
+         [](tcpClient &c, QObject *s) { c.associarMotoristasVeiculo(s, 12, ids); },
+         "Embarque de motoristas"},
+        {"embarque de grupo de pontos",
+         [](tcpClient &c, QObject *s) { c.embarcarGrupoPontosMulti(s, 3, ids); },
+         "Comando de embarcar grupo de pontos"},
+        {"desembarque de grupo de pontos",
+         [](tcpClient &c, QObject *s) { c.desembarcarGrupoPontosMulti(s, ids); },
+         "Comando de desembarcar grupo de pontos"},
+        {"embarque de sequência KB70",
+         [](tcpClient &c, QObject *s) { c.embarcarSequenciaMacroKb70(s, 4, ids); },
+         "Comando para embarcar de sequência de macro Kb70"},
+        {"desembarque de sequência KB70",
+         [](tcpClient &c, QObject *s) { c.desembarcarSequenciaMacroKb70(s, ids); },
+         "Comando para desembarcar de sequência de macro Kb70"},
+        {"envio de sequência KB70",
+         [](tcpClient &c, QObject *s) { c.uploadSequenciaMacroKb70(s, ids, "x"); },
+         "Comando de upload de sequência de macro Kb70"},
+        {"embarque de rota", [](tcpClient &c, QObject *s) { c.embarcarRota(s, 1, ids); },
+         "Embarque de rota"},
+        {"regra QZT a veículos",
+         [](tcpClient &c, QObject *s) { c.associarEventoVeiculosKRV410(s, 7, ids); },
+         "Associar alerta QZT"},
+        {"regra a veículos", [](tcpClient &c, QObject *s) { c.associarEventoVeiculos(s, 7, ids); },
+         "Comando de associar alerta a veículos"},
+    };
+    return lista;
+}
+
+} // namespace
+
+void TesteRequisicoesComandos::listaAlemDoLimiteAvisaOOperador_data()
+{
+    linhasDosCasos(listasAlemDoLimite());
+}
+
+// A list one id over what a request carries sends nothing, takes no ticket, and the operator
+// is told which request was not sent and why: no window waits in silence.
+void TesteRequisicoesComandos::listaAlemDoLimiteAvisaOOperador()
+{
+    QFETCH(int, caso);
+    const ListaAlemDoLimite &c = listasAlemDoLimite().at(caso);
+    GravadorNotificacoes avisos;
+    c.enviar(*m_cliente, this);
+    verificarNadaEnviado(0, this);
+    QCOMPARE(avisos.quantidade(), 1);
+    QCOMPARE(avisos.vistas().first().tipo, Notificador::Tipo::Aviso);
+    QCOMPARE(avisos.vistas().first().titulo, QStringLiteral("Requisição não enviada"));
+    QCOMPARE(avisos.vistas().first().texto,
+             QString::fromUtf8(c.requisicao)
+                 + QStringLiteral(": a lista tem 8192 itens, mais do que cabe em uma "
+                                  "requisição. Nada foi enviado."));
+}
+
+void TesteRequisicoesComandos::pacoteAlemDoLimiteAvisaOOperador_data()
+{
+    QTest::addColumn<int>("caso");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("membros de um grupo de pontos")
+        << 0 << QStringLiteral("O grupo tem 100001 pontos, acima de 100000: nada foi enviado.");
+    QTest::newRow("pontos e áreas de um grupo do rotograma")
+        << 1
+        << QStringLiteral("Comando 415: a requisição não cabe em um pacote. Nada foi enviado.");
+    QTest::newRow("pontos e áreas além do próprio array")
+        << 2
+        << QStringLiteral("Comando 415: a requisição não cabe em um pacote. Nada foi enviado.");
+}
+
+// The other requests whose contents can pass what one request carries: nothing goes out, and
+// the operator is told.
+void TesteRequisicoesComandos::pacoteAlemDoLimiteAvisaOOperador()
+{
+    QFETCH(int, caso);
+    QFETCH(QString, texto);
+    GravadorNotificacoes avisos;
+    if (caso == 0)
+        m_cliente->associarGrupoPontos(this, 3, QStringLiteral("g"), idsDe1a(100001));
+    else
+        m_cliente->associarPontoAreaGrupoRotograma(this, 4, idsDe1a(caso == 1 ? 8190 : 9000), {},
+                                                   {}, {});
+    verificarNadaEnviado(0, this);
+    QCOMPARE(avisos.quantidade(), 1);
+    QCOMPARE(avisos.vistas().first().titulo, QStringLiteral("Requisição não enviada"));
+    QCOMPARE(avisos.vistas().first().texto, texto);
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesComandos)

@@ -2,20 +2,13 @@
 #include "protocolo/clienterequisicoes.h"
 #include "protocolo/tcpclient.h"
 #include "suporte/executor.h"
+#include "suporte/gravadornotificacoes.h"
 
 #include <QTest>
 
 namespace {
 
 using CasoGrupo = ClienteRequisicoes::Caso;
-
-QList<uint32_t> idsDe1a(uint32_t quantidade)
-{
-    QList<uint32_t> ids;
-    for (uint32_t i = 1; i <= quantidade; ++i)
-        ids.append(i);
-    return ids;
-}
 
 // Every request of the family under ticket 7: C, code, ticket, then the block.
 const QList<CasoGrupo> &casos()
@@ -156,9 +149,16 @@ void TesteRequisicoesGruposVeiculos::listaAlemDoPacoteNaoSai()
 void TesteRequisicoesGruposVeiculos::nomeAlemDoPacoteNaoSai()
 {
     // "sL" with a name of L bytes makes a packet of 20 + L bytes.
+    GravadorNotificacoes avisos;
     m_cliente->inserirGrupoVeiculos(this, QString(65516, QLatin1Char('g')), 1);
     m_cliente->atualizarGrupoVeiculos(this, QString(65516, QLatin1Char('g')), 5);
     verificarNadaEnviado(0, this);
+    // The operator learns which requests were not sent.
+    QCOMPARE(avisos.quantidade(), 2);
+    QCOMPARE(avisos.vistas().at(1).titulo, QStringLiteral("Requisição não enviada"));
+    QCOMPARE(avisos.vistas().at(1).texto,
+             QStringLiteral("Comando %1: a requisição não cabe em um pacote. Nada foi enviado.")
+                 .arg(int(Comando::AtualizarGrupoVeiculos)));
 
     m_cliente->atualizarGrupoVeiculos(this, QString(65515, QLatin1Char('g')), 5);
     const QByteArray recebido = m_par->receber(65535);

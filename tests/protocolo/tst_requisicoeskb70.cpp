@@ -142,13 +142,6 @@ const QList<ClienteRequisicoes::Recusa> &recusados()
          [](tcpClient &c, QObject *s) { c.enviarFormularioMacroKb70(s, 0, 5, 9, "x"); }},
         {"iniOperacaoSequenciamentoMacroKb70 no veículo 0",
          [](tcpClient &c, QObject *s) { c.iniOperacaoSequenciamentoMacroKb70(s, 0, 9, 4); }},
-        {"embarcarSequenciaMacroKb70 além do array",
-         [](tcpClient &c, QObject *s) {
-             QList<uint32_t> muitos;
-             for (uint32_t i = 1; i <= 8190; ++i)
-                 muitos.append(i);
-             c.embarcarSequenciaMacroKb70(s, 4, muitos);
-         }},
     };
     return lista;
 }

@@ -13,14 +13,6 @@ using CasoLogin = ClienteRequisicoes::Caso;
 
 constexpr uint64_t BIT_32 = uint64_t(1) << 32;
 
-QList<uint32_t> sequencia(uint32_t quantidade)
-{
-    QList<uint32_t> ids;
-    for (uint32_t i = 1; i <= quantidade; ++i)
-        ids.append(i);
-    return ids;
-}
-
 // Every request of the family under ticket 7: C, code, ticket, the block.
 const QList<CasoLogin> &casos()
 {
@@ -214,7 +206,7 @@ void TesteRequisicoesLogins::listasAlemDoPacoteNaoSaem()
         m_cliente->insertUpdatePerfilRestracaoIP(this, 1, QStringLiteral("P"), ips);
         tamanho = 26 + 19 * itens;
     } else {
-        const QList<uint32_t> ids = sequencia(uint32_t(itens));
+        const QList<uint32_t> ids = ClienteRequisicoes::idsDe1a(uint32_t(itens));
         if (codigo == 67)
             m_cliente->associarLoginVeiculos(this, 5, ids);
         else

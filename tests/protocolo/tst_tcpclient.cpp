@@ -59,6 +59,8 @@ private slots:
     void recusas();
     void recusaLongaECortadaEOFluxoSegue();
     void falhaNoCodigoZeroSoRegistra();
+    void recusaSemTratadorMantemASessao_data();
+    void recusaSemTratadorMantemASessao();
     void pacotesIlegiveisEncerramAConexao_data();
     void pacotesIlegiveisEncerramAConexao();
     void respostaParadaEsgotaOTempo();
@@ -559,6 +561,49 @@ void TesteTcpClient::falhaNoCodigoZeroSoRegistra()
     QCOMPARE(erro.count(), 0);
 }
 
+void TesteTcpClient::recusaSemTratadorMantemASessao_data()
+{
+    QTest::addColumn<QByteArray>("pacote");
+    QTest::addColumn<QString>("descricao");
+
+    // 365 goes out at every login; 43 has no request at all; 600 is beyond the catalogue.
+    QTest::newRow("365 com texto") << hexa("4E 6D 01 01 00 01 00 03 00 6E E3 6F")
+                                   << QStringLiteral("Resposta de comando não definida");
+    QTest::newRow("365 sem bloco de texto")
+        << hexa("4E 6D 01 01 00 00") << QStringLiteral("Resposta de comando não definida");
+    QTest::newRow("43 com texto e mais parâmetros")
+        << hexa("4E 2B 00 01 00 02 00 02 00 6F 6B 01 01 00 09")
+        << QStringLiteral("Resposta de comando não definida");
+    QTest::newRow("600 com texto") << hexa("4E 58 02 01 00 01 00 01 00 78")
+                                   << QStringLiteral("Resposta de comando não definida");
+}
+
+// A refusal whose code has no refusal handler still carries the refusal block: read whole,
+// the stream stays in step, the session goes on, and the operator hears of it once.
+void TesteTcpClient::recusaSemTratadorMantemASessao()
+{
+    QFETCH(QByteArray, pacote);
+    QFETCH(QString, descricao);
+    conectar();
+    QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
+    QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+    QSignalSpy evento(m_cliente.data(), &tcpClient::novoEvento);
+    m_par->escrever(pacote + hexa("41 02 00 05 00 00"));
+    QTRY_COMPARE(aceito.count(), 1);
+    QCOMPARE(aceito.at(0).at(1).value<uint16_t>(), uint16_t(5));
+    QCOMPARE(erro.count(), 0);
+    QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+    QVERIFY(!m_cliente->fluxoPerdido());
+    QCOMPARE(recusado.count(), 0);
+    QCOMPARE(evento.count(), 1);
+    QCOMPARE(evento.at(0).at(1).toList(),
+             (QVariantList{QStringLiteral("Resposta inesperada do servidor"),
+                           QStringLiteral("Ocorreu uma resposta inesperada do servidor ao "
+                                          "executar o comando: <br>")
+                               + descricao}));
+}
+
 void TesteTcpClient::pacotesIlegiveisEncerramAConexao_data()
 {
     QTest::addColumn<QByteArray>("pacote");
@@ -570,7 +615,6 @@ void TesteTcpClient::pacotesIlegiveisEncerramAConexao_data()
     QTest::newRow("tipo desconhecido") << hexa("5A 02 00 01 00 00");
     QTest::newRow("lixo") << hexa("01 FF 13 37 00 99 5A C3");
     QTest::newRow("resposta sem tratador (43)") << hexa("41 2B 00 01 00 01 00 01 00 41");
-    QTest::newRow("recusa sem tratador (365)") << hexa("4E 6D 01 01 00 00");
     QTest::newRow("resposta pelo stub (16)") << hexa("41 10 00 01 00 00");
     QTest::newRow("resposta pelo stub (84)") << hexa("41 54 00 01 00 00");
     QTest::newRow("código 467") << hexa("41 D3 01 01 00 00");

@@ -54,14 +54,17 @@ private slots:
         QTest::newRow("duas") << QByteArray("A\0B\0", 4) << QStringList{"A>", "B>"};
         QTest::newRow("vazia no meio") << QByteArray("A\0\0B\0", 5) << QStringList{"A>", ">", "B>"};
         QTest::newRow("vazia no inicio") << QByteArray("\0A\0", 3) << QStringList{">", "A>"};
-        QTest::newRow("sem zero final") << QByteArray("<p>abc</p>") << QStringList{"<p>abc</p>>"};
+        // Content sent without its final NUL is shown as sent.
+        QTest::newRow("sem zero final") << QByteArray("<p>abc</p>") << QStringList{"<p>abc</p>"};
+        QTest::newRow("última sem zero final")
+            << QByteArray("A\0<p>b</p>", 10) << QStringList{"A>", "<p>b</p>"};
         QTest::newRow("nenhuma") << QByteArray() << QStringList{};
         QTest::newRow("quebras e aspas")
             << QByteArray("<td style=\"border-top-style: hidden; border-left-style: "
                           "hidden;\"></td>\r\n\0")
             << QStringList{"<td width = '10%' style='border-top-style: hidden; "
                            "border-left-style: hidden;'><div "
-                           "style='min-width:120px;min-height:30px'></div></td>>"};
+                           "style='min-width:120px;min-height:30px'></div></td>"};
     }
     void paginasCortadasNosZeros()
     {

@@ -519,6 +519,69 @@ private slots:
 
     // Editar Ações edits the chosen group's actions: a cancel keeps them, a save stores them,
     // shows them in the summary and sends them for that group.
+    void grupoAchadoDepoisDaPergunta_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::newRow("renomear") << u("renomear");
+        QTest::newRow("excluir") << u("excluir");
+        QTest::newRow("editar") << u("editar");
+    }
+
+    // The groups reloaded while the prompt, the question or the dialog is open move the pages:
+    // the action still falls on the group it was asked for, found again by its id.
+    void grupoAchadoDepoisDaPergunta()
+    {
+        QFETCH(QString, acao);
+        GruposRotograma lista;
+        lista.insert(10, grupo(10, 1, u("Centro")));
+        lista.insert(12, grupo(12, 1, u("Leste")));
+        carregar(10, lista);
+        m_j->tbGrupos->setCurrentIndex(1);
+        QCOMPARE(m_j->tbGrupos->itemText(1), u("Leste (0 vértices)"));
+        // A new group of the same layout comes first, and the pages are made again.
+        const auto recarregar = [this] {
+            GruposRotograma novos;
+            novos.insert(5, grupo(5, 1, u("Alfa")));
+            novos.insert(10, grupo(10, 1, u("Centro")));
+            novos.insert(12, grupo(12, 1, u("Leste")));
+            m_j->ackGetGruposRotograma(novos);
+            m_j->lstwLayouts->setCurrentRow(1);
+            m_j->lstwLayouts->setCurrentRow(0);
+        };
+        QSignalSpy pedido(m_j.get(), &frmRotogramaFalado::iuGrupoRotograma);
+        QSignalSpy associacao(m_j.get(), &frmRotogramaFalado::associarPontoAreaGrupoRotograma);
+        RespondedorDialogos r;
+        if (acao == u("renomear")) {
+            m_j->setPrompt([&](const QString &, const QString &, int, const QString &) {
+                recarregar();
+                return u("Leste Novo");
+            });
+            m_j->btnRenomearGrupo->click();
+            QCOMPARE(pedido.count(), 1);
+            QCOMPARE(pedido.at(0).at(2).toUInt(), 12u);
+            QCOMPARE(pedido.at(0).at(4).toString(), u("Leste Novo"));
+            QCOMPARE(m_j->tbGrupos->itemText(2), u("Leste Novo"));
+            QCOMPARE(m_j->tbGrupos->itemText(1), u("Centro (0 vértices)"));
+        } else if (acao == u("excluir")) {
+            r.responder(u("Excluir Grupo Rotograma Falado"), u("&Sim"), recarregar);
+            m_j->btnExcluirGrupo->click();
+            QCOMPARE(r.pendentes(), 0);
+            QCOMPARE(pedido.count(), 1);
+            QCOMPARE(pedido.at(0).at(2).toUInt(), 12u);
+            QCOMPARE(m_j->tbGrupos->count(), 2);
+            QCOMPARE(m_j->tbGrupos->itemText(0), u("Alfa (0 vértices)"));
+            QCOMPARE(m_j->tbGrupos->itemText(1), u("Centro (0 vértices)"));
+        } else {
+            r.responder(u("Adicionar Pontos - Grupo Leste"), u("Salvar"), recarregar);
+            m_j->btnEditarGrupo->click();
+            QCOMPARE(r.pendentes(), 0);
+            QCOMPARE(associacao.count(), 1);
+            QCOMPARE(associacao.at(0).at(1).toUInt(), 12u);
+            QCOMPARE(m_j->tbGrupos->itemText(1), u("Centro (0 vértices)"));
+            QCOMPARE(m_j->tbGrupos->itemText(2), u("Leste (0 vértices)"));
+        }
+    }
+
     void editarAcoes()
     {
         GruposRotograma lista;
