@@ -168,6 +168,7 @@ void tcpClient::prepararConexao()
     encerrarLeituraSeFechada(UnconnectedState);
     m_fluxoPerdido = false;
     m_encerradaPeloCliente = false;
+    m_respostaParada = false;
     m_array.limpar();
 }
 
@@ -381,6 +382,10 @@ bool tcpClient::aguardarBytes()
     m_aguardandoBytes = false;
     const bool esgotado = m_tempoEsgotado;
     m_tempoEsgotado = false;
+    // The bytes read so far were sound: the server stopped answering, which the operator is
+    // told apart from an answer that could not be read.
+    if (esgotado)
+        m_respostaParada = true;
     return !esgotado && isOpen() && bytesAvailable() > 0;
 }
 
@@ -468,7 +473,10 @@ void tcpClient::encerrarFluxoPerdido()
     // disconnection log that the client, not the server, closed it.
     m_encerradaPeloCliente = true;
     setSocketError(QAbstractSocket::RemoteHostClosedError);
-    setErrorString(tr("A conexão com o servidor foi perdida: dados inválidos recebidos."));
+    setErrorString(m_respostaParada
+                       ? tr("A conexão com o servidor foi perdida: o servidor parou de responder "
+                            "no meio de uma resposta ou está lento demais.")
+                       : tr("A conexão com o servidor foi perdida: dados inválidos recebidos."));
     emit errorOccurred(QAbstractSocket::RemoteHostClosedError);
 }
 
