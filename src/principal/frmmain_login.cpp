@@ -133,6 +133,7 @@ void frmMain::iniciarLogin(int resultado)
     m_frmProgresso = new frmProgresso(this, m_conf);
     m_estadoLogin = Logando;
     m_loginCancelado = false;
+    m_sessaoPerdida = false;
     m_frmProgresso->show();
 
     m_tabelaMonitor->limpar();
