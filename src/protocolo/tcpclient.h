@@ -614,8 +614,6 @@ private:
     bool m_tempoEsgotado = false;
     bool m_fluxoPerdido = false;
     bool m_encerradaPeloCliente = false;
-    // The stream was lost because an answer stopped coming within the time limit.
-    bool m_respostaParada = false;
     // conectarSemEsperar() has an attempt under way, not yet connected nor given up.
     bool m_conectando = false;
     bool m_excluirAoTerminar = false;

@@ -168,7 +168,7 @@ void tcpClient::prepararConexao()
     encerrarLeituraSeFechada(UnconnectedState);
     m_fluxoPerdido = false;
     m_encerradaPeloCliente = false;
-    m_respostaParada = false;
+    m_tempoEsgotado = false;
     m_array.limpar();
 }
 
@@ -380,12 +380,10 @@ bool tcpClient::aguardarBytes()
     m_aguardandoBytes = true;
     m_leitor->suspender();
     m_aguardandoBytes = false;
+    // A limit that passed stays marked until the next connection: the stream is lost, and
+    // its ending tells the operator that the server stopped answering, which is not an
+    // answer that could not be read.
     const bool esgotado = m_tempoEsgotado;
-    m_tempoEsgotado = false;
-    // The bytes read so far were sound: the server stopped answering, which the operator is
-    // told apart from an answer that could not be read.
-    if (esgotado)
-        m_respostaParada = true;
     return !esgotado && isOpen() && bytesAvailable() > 0;
 }
 
@@ -473,7 +471,7 @@ void tcpClient::encerrarFluxoPerdido()
     // disconnection log that the client, not the server, closed it.
     m_encerradaPeloCliente = true;
     setSocketError(QAbstractSocket::RemoteHostClosedError);
-    setErrorString(m_respostaParada
+    setErrorString(m_tempoEsgotado
                        ? tr("A conexão com o servidor foi perdida: o servidor parou de responder "
                             "no meio de uma resposta ou está lento demais.")
                        : tr("A conexão com o servidor foi perdida: dados inválidos recebidos."));
