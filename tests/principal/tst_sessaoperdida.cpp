@@ -56,6 +56,17 @@ void selecionarLinha(QWidget *cadastro)
     item->setSelected(true);
 }
 
+// The connections the server accepted and has not seen end.
+QList<int> conexoesAbertas(simuladorServidor &servidor)
+{
+    QList<int> abertas;
+    for (int n = 1; servidor.esperarConexao(n, 0); ++n) {
+        if (!servidor.esperarDesconexao(n, 0))
+            abertas.append(n);
+    }
+    return abertas;
+}
+
 int dialogosCom(const RespondedorDialogos &respondedor, const QString &titulo)
 {
     int quantos = 0;
@@ -187,7 +198,7 @@ private slots:
         QTRY_COMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
         QCOMPARE(temporariasVivas, 0);
         // Nothing of the session stays attached behind the box, nor after it.
-        QTRY_COMPARE(m_servidor.conexoesAbertas(), QList<int>());
+        QTRY_COMPARE(conexoesAbertas(m_servidor), QList<int>());
     }
 
     // An answer that stops halfway ends the session after the reading time limit, and the

@@ -146,16 +146,6 @@ bool simuladorServidor::esperarDesconexao(int n, int ms)
     return QTest::qWaitFor([this, n] { return m_desconexoes.contains(n); }, ms);
 }
 
-QList<int> simuladorServidor::conexoesAbertas() const
-{
-    QList<int> abertas;
-    for (const int n : m_conexoes) {
-        if (!m_desconexoes.contains(n))
-            abertas.append(n);
-    }
-    return abertas;
-}
-
 QList<QJsonObject> simuladorServidor::relatos(const QString &evento) const
 {
     QList<QJsonObject> achados;

@@ -48,8 +48,6 @@ public:
     // Waits for the nth connection (from 1) to be accepted / to end.
     bool esperarConexao(int n, int ms = 5000);
     bool esperarDesconexao(int n, int ms = 5000);
-    // The connections accepted and not ended, as far as the peer has reported them.
-    QList<int> conexoesAbertas() const;
     QList<QJsonObject> desconhecidos() const { return m_desconhecidos; }
     // The other reports of the peer (a session opened, a stream of events ended), in order.
     QList<QJsonObject> relatos(const QString &evento) const;
