@@ -6929,14 +6929,6 @@ The area drawn has %2 m²</translation>
         <source>Tem certeza que deseja excluir esta Área?</source>
         <translation>Are you sure you want to delete this Area?</translation>
     </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
 </context>
 <context>
     <name>frmCadAreaOnlineWebFrame</name>
@@ -6986,14 +6978,6 @@ The area drawn has %2 m²</translation>
     <message>
         <source>Tem certeza que deseja excluir esta(s) Área(s) QZT?</source>
         <translation>Are you sure you want to delete this/these QZT Area(s)?</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -8959,14 +8943,6 @@ Bramolix classes.</translation>
         <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
         <translation>Are you sure you want to delete the selected point(s)?</translation>
     </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
 </context>
 <context>
     <name>frmCadRota</name>
@@ -9037,14 +9013,6 @@ Bramolix classes.</translation>
     <message>
         <source>Tem certeza que deseja excluir esta rota?</source>
         <translation>Are you sure you want to delete this route?</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Erro na importação</source>
@@ -17827,6 +17795,10 @@ The layout limit is 15.</translation>
     <message>
         <source>O grupo tem %1 pontos, acima de %2: nada foi enviado.</source>
         <translation>The group has %1 points, more than %2: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor foi perdida: o servidor parou de responder no meio de uma resposta ou está lento demais.</source>
+        <translation>The connection to the server was lost: the server stopped responding partway through a reply, or is responding too slowly.</translation>
     </message>
 </context>
 <context>

@@ -6929,14 +6929,6 @@ El área dibujada tiene %2 m²</translation>
         <source>Tem certeza que deseja excluir esta Área?</source>
         <translation>¿Está seguro de que desea eliminar esta Área?</translation>
     </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
 </context>
 <context>
     <name>frmCadAreaOnlineWebFrame</name>
@@ -6986,14 +6978,6 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Tem certeza que deseja excluir esta(s) Área(s) QZT?</source>
         <translation>¿Está seguro de que desea eliminar esta(s) Área(s) QZT?</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -8959,14 +8943,6 @@ clases Bramolix.</translation>
         <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
         <translation>¿Está seguro de que desea eliminar este(s) punto(s)?</translation>
     </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
 </context>
 <context>
     <name>frmCadRota</name>
@@ -9037,14 +9013,6 @@ clases Bramolix.</translation>
     <message>
         <source>Tem certeza que deseja excluir esta rota?</source>
         <translation>¿Está seguro de que desea eliminar esta ruta?</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Erro na importação</source>
@@ -17827,6 +17795,10 @@ El límite de diseños es 15.</translation>
     <message>
         <source>O grupo tem %1 pontos, acima de %2: nada foi enviado.</source>
         <translation>El grupo tiene %1 puntos, más de %2: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor foi perdida: o servidor parou de responder no meio de uma resposta ou está lento demais.</source>
+        <translation>Se perdió la conexión con el servidor: el servidor dejó de responder en medio de una respuesta o está respondiendo demasiado lento.</translation>
     </message>
 </context>
 <context>

@@ -6929,14 +6929,6 @@ A área desenhada possui %2 m²</translation>
         <source>Tem certeza que deseja excluir esta Área?</source>
         <translation>Tem certeza que deseja excluir esta Área?</translation>
     </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
-    </message>
 </context>
 <context>
     <name>frmCadAreaOnlineWebFrame</name>
@@ -6986,14 +6978,6 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>Tem certeza que deseja excluir esta(s) Área(s) QZT?</source>
         <translation>Tem certeza que deseja excluir esta(s) Área(s) QZT?</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
     </message>
 </context>
 <context>
@@ -8959,14 +8943,6 @@ classes Bramolix.</translation>
         <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
         <translation>Tem certeza que deseja excluir este(s) ponto(s)?</translation>
     </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
-    </message>
 </context>
 <context>
     <name>frmCadRota</name>
@@ -9037,14 +9013,6 @@ classes Bramolix.</translation>
     <message>
         <source>Tem certeza que deseja excluir esta rota?</source>
         <translation>Tem certeza que deseja excluir esta rota?</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
     </message>
     <message>
         <source>Erro na importação</source>
@@ -17827,6 +17795,10 @@ Limite de layouts é 15.</translation>
     <message>
         <source>O grupo tem %1 pontos, acima de %2: nada foi enviado.</source>
         <translation>O grupo tem %1 pontos, acima de %2: nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor foi perdida: o servidor parou de responder no meio de uma resposta ou está lento demais.</source>
+        <translation>A conexão com o servidor foi perdida: o servidor parou de responder no meio de uma resposta ou está lento demais.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "pontos/cadastrolista.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -150,9 +151,8 @@ void frmCadArea::excluir()
     VELTO_LOG(SDebug::Metodos, "excluir()\n");
     if (!m_lstAreas->currentItem())
         return;
-    if (QMessageBox::question(this, windowTitle(), tr("Tem certeza que deseja excluir esta Área?"),
-                              tr("&Sim"), tr("&Não"), QString(), 0, -1)
-        != 0)
+    // No answer, and nothing more here, when the session ended under the question.
+    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir esta Área?")))
         return;
     const QList<QListWidgetItem *> selecionados = m_lstAreas->selectedItems();
     for (QListWidgetItem *item : selecionados) {

@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "pontos/cadastrolista.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QListWidget>
 #include <QMessageBox>
@@ -123,10 +124,9 @@ void frmCadAreaQzt::on_btnExcluir_clicked()
 {
     if (!lstwAreaQzt->currentItem())
         return;
-    if (QMessageBox::question(this, windowTitle(),
-                              tr("Tem certeza que deseja excluir esta(s) Área(s) QZT?"), tr("&Sim"),
-                              tr("&Não"), QString(), 0, -1)
-        != 0)
+    // No answer, and nothing more here, when the session ended under the question.
+    if (!perguntarSimNao(this, windowTitle(),
+                         tr("Tem certeza que deseja excluir esta(s) Área(s) QZT?")))
         return;
     on_btnRemover_clicked();
     const QList<QListWidgetItem *> selecionados = lstwAreaQzt->selectedItems();

@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "pontos/cadastrolista.h"
 #include "sessao/cliconf.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -173,10 +174,9 @@ void frmCadPontoReferencia::excluir()
     VELTO_LOG(SDebug::Metodos, "excluir()\n");
     if (!m_lstPontos->currentItem())
         return;
-    if (QMessageBox::question(this, windowTitle(),
-                              tr("Tem certeza que deseja excluir este(s) ponto(s)?"), tr("&Sim"),
-                              tr("&Não"), QString(), 0, -1)
-        != 0)
+    // No answer, and nothing more here, when the session ended under the question.
+    if (!perguntarSimNao(this, windowTitle(),
+                         tr("Tem certeza que deseja excluir este(s) ponto(s)?")))
         return;
     remover();
     const QList<QListWidgetItem *> selecionados = m_lstPontos->selectedItems();

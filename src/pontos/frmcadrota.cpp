@@ -5,7 +5,9 @@
 #include "comum/sdebug.h"
 #include "pontos/cadastrolista.h"
 #include "sessao/cliconf.h"
+#include "widgets/janelaguardada.h"
 #include "widgets/linhalista.h"
+#include "widgets/perguntasimnao.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -206,9 +208,8 @@ void frmCadRota::excluir()
     // Taken before the question, whose loop may reload the list.
     const uint32_t id = atual->data(Qt::UserRole).toUInt();
     const int linha = m_lstRotas->row(atual);
-    if (QMessageBox::question(this, windowTitle(), tr("Tem certeza que deseja excluir esta rota?"),
-                              tr("&Sim"), tr("&Não"), QString(), 0, -1)
-        != 0)
+    // No answer, and nothing more here, when the session ended under the question.
+    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir esta rota?")))
         return;
     emit excluirRota(this, id);
     delete m_lstRotas->takeItem(linhaLista::reencontrar(m_lstRotas, id, linha));
@@ -337,26 +338,28 @@ void frmCadRota::importar()
 
 bool frmCadRota::raioDasRotas(int &raio)
 {
-    QDialog dialogo(this);
-    dialogo.setWindowTitle(tr("Raio das rotas"));
-    auto *grade = new QGridLayout(&dialogo);
-    auto *rotulo = new QLabel(tr("&Raio das rotas"), &dialogo);
-    auto *valor = new QSpinBox(&dialogo);
+    // Gone with this register if the session ends while it runs.
+    const JanelaGuardada<QDialog> dialogo(new QDialog(this));
+    dialogo->setWindowTitle(tr("Raio das rotas"));
+    auto *grade = new QGridLayout(dialogo.get());
+    auto *rotulo = new QLabel(tr("&Raio das rotas"), dialogo.get());
+    auto *valor = new QSpinBox(dialogo.get());
     valor->setObjectName(QStringLiteral("spbRaio"));
     valor->setRange(RAIO_MINIMO, RAIO_MAXIMO);
     valor->setValue(RAIO_MINIMO);
     valor->setSingleStep(1);
     rotulo->setBuddy(valor);
-    auto *ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), &dialogo);
+    auto *ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"),
+                               dialogo.get());
     auto *cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")),
-                                     tr("&Cancelar"), &dialogo);
+                                     tr("&Cancelar"), dialogo.get());
     grade->addWidget(rotulo, 0, 0);
     grade->addWidget(valor, 0, 1);
     grade->addWidget(ok, 1, 0);
     grade->addWidget(cancelar, 1, 1);
-    connect(ok, &QPushButton::clicked, &dialogo, &QDialog::accept);
-    connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);
-    if (dialogo.exec() != QDialog::Accepted)
+    connect(ok, &QPushButton::clicked, dialogo.get(), &QDialog::accept);
+    connect(cancelar, &QPushButton::clicked, dialogo.get(), &QDialog::reject);
+    if (dialogo->exec() != QDialog::Accepted || !dialogo)
         return false;
     raio = valor->value();
     return true;

@@ -211,8 +211,11 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
 frmMain::~frmMain()
 {
     VELTO_LOG(SDebug::Metodos, "> Destruindo objeto\n");
-    // Further map windows have no parent: they go with the window that opened them.
+    // Further map windows have no parent: they go with the window that opened them, those of
+    // an ended session too if still waiting.
     qDeleteAll(m_janelasMapa);
+    for (const QPointer<QMainWindow> &janela : qAsConst(m_janelasMapaDescartadas))
+        delete janela.data();
 }
 
 void frmMain::setVisible(bool visivel)

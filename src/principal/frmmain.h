@@ -310,11 +310,18 @@ private:
     void exibirDocaResumo(const char *acao, const char *doca, bool exibir);
     void fecharConexoes();
     bool recriarLoja();
+    // Answers every open dialog and menu "no" and ends its nested loop, before the windows
+    // they belong to are emptied or torn down.
+    void fecharDialogosAbertos();
+    // The further map windows leave the session at once and are destroyed once every nested
+    // loop running on their behalf has returned.
+    void descartarJanelasMapa();
     void esvaziarJanelas();
     void esvaziarMenuCadastro();
     void esvaziarMapa();
     QString textoErroConexao(QAbstractSocket::SocketError erro, const QString &textoSocket) const;
-    // Closes both connections and stops the keep-alive at once, when either one is lost.
+    // Closes every connection of the session (the temporary one too) and stops the keep-alive
+    // at once, when the main or the events connection is lost.
     void encerrarSessaoPerdida();
     QString registrarErroConexao(const tcpClient &conexao, QAbstractSocket::SocketError erro,
                                  bool conexaoEventos);
@@ -327,6 +334,7 @@ private:
 
     // --- temporary connection
     tcpClient *abrirConexaoTemporaria();
+    void fecharConexaoTemporaria();
 
     // --- shutdown and language
     bool confirmarSaida();
@@ -344,6 +352,9 @@ private:
     uint32_t m_motivoDesconexao = 0;
     int m_erroConexaoExibido = 0;
     bool m_logDesconexaoGravado = false;
+    // From a lost connection until the next login starts nothing of the session may go out,
+    // not even on a new temporary connection.
+    bool m_sessaoPerdida = false;
     int m_intervaloKeepAlive = 60000;
     // The server's pop-ups waiting to be shown, at most MAX_POPUPS_PENDENTES, and how many
     // more were dropped since the queue was last shown.
@@ -353,6 +364,8 @@ private:
     int m_popupsDescartados = 0;
     QList<QLineEdit *> m_filtrosColunas;
     QList<QMainWindow *> m_janelasMapa;
+    // Map windows of ended sessions whose destruction waits for the nested loops to return.
+    QList<QPointer<QMainWindow>> m_janelasMapaDescartadas;
     // The session's report actions (owned here), and where each goes.
     QList<QAction *> m_acoesRelatorios;
     QList<QAction *> m_relatoriosPrincipais;

@@ -44,10 +44,13 @@ QString frmMain::registrarErroConexao(const tcpClient &conexao, QAbstractSocket:
 void frmMain::encerrarSessaoPerdida()
 {
     // While the operator reads why the session ended, nothing of it may go on: no keep-alive
-    // or request is written, no event is read and acknowledged.
+    // or request is written, on any connection of the session, and no event is read and
+    // acknowledged.
+    m_sessaoPerdida = true;
     m_timerKeepAlive->stop();
     m_tcpClientPrincipal->abort();
     m_tcpClientEventos->abort();
+    fecharConexaoTemporaria();
 }
 
 void frmMain::loginErro(QAbstractSocket::SocketError erro)

@@ -156,6 +156,7 @@ void frmMain::iniciarLogin(int resultado)
     m_frmProgresso = new frmProgresso(this, m_conf);
     definirEstadoLogin(Logando);
     m_loginCancelado = false;
+    m_sessaoPerdida = false;
     m_frmProgresso->show();
 
     m_tabelaMonitor->limpar();

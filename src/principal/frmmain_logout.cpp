@@ -57,7 +57,9 @@
 #include "veiculo/frmveiculo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -72,6 +74,19 @@
 namespace {
 
 constexpr int ESPERA_ENVIO_MS = 30000;
+// More open menus or dialogs than any window stacks: a bound on the closing loops.
+constexpr int MAX_JANELAS_ABERTAS = 64;
+
+// The answer an open dialog gives when the session under it ends: a box's escape button (its
+// "no" or "cancel"), or -1 where it has none, which no caller reads as a yes; any other
+// dialog is rejected.
+void responderNao(QDialog *dialogo)
+{
+    auto *caixa = qobject_cast<QMessageBox *>(dialogo);
+    if (caixa && caixa->close())
+        return;
+    dialogo->done(caixa ? -1 : int(QDialog::Rejected));
+}
 
 // Empties a window of the session and closes it; it stays alive for the next login.
 template <typename Janela>
@@ -107,6 +122,7 @@ void frmMain::cancelarLogin(bool erro)
     m_loginCancelado = true;
     if (m_frmProgresso)
         m_frmProgresso->hide();
+    fecharDialogosAbertos();
 
     for (QListWidget *lista : {m_listaAlertas, m_listaMensagens, m_listaMacros})
         lista->clear();
@@ -142,9 +158,7 @@ void frmMain::cancelarLogin(bool erro)
     limparFiltros();
     m_tabelaMonitor->removerFiltro();
 
-    while (!m_janelasMapa.isEmpty())
-        delete m_janelasMapa.takeFirst();
-
+    descartarJanelasMapa();
     esvaziarJanelas();
 
     esvaziarMenuCadastro();
@@ -179,6 +193,52 @@ void frmMain::fecharConexoes()
     m_tcpClientEventos->abort();
     m_tcpClientPrincipal->close();
     m_tcpClientEventos->close();
+    // Attached to the session, it ends with it.
+    fecharConexaoTemporaria();
+}
+
+void frmMain::fecharDialogosAbertos()
+{
+    // The topmost first: a box opened over a dialog runs inside that dialog's loop. A loop
+    // ends only once control is back in it, after this ending has run.
+    for (int menus = 0; menus < MAX_JANELAS_ABERTAS; ++menus) {
+        QWidget *menu = QApplication::activePopupWidget();
+        if (!menu)
+            break;
+        menu->close();
+    }
+    QList<QDialog *> respondidos;
+    while (auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+        // One that stays open after its answer is left to the operator.
+        if (respondidos.contains(dialogo) || respondidos.size() >= MAX_JANELAS_ABERTAS)
+            break;
+        respondidos.append(dialogo);
+        responderNao(dialogo);
+    }
+}
+
+void frmMain::descartarJanelasMapa()
+{
+    m_janelasMapaDescartadas.removeAll(nullptr);
+    while (!m_janelasMapa.isEmpty()) {
+        QMainWindow *janela = m_janelasMapa.takeFirst();
+        if (!janela)
+            continue;
+        // Until it is gone, nothing it asks reaches a connection and no answer reaches it.
+        QList<QObject *> objetos = janela->findChildren<QObject *>();
+        objetos.append(janela);
+        for (QObject *objeto : qAsConst(objetos)) {
+            disconnect(m_comandos, nullptr, objeto, nullptr);
+            disconnect(objeto, nullptr, m_tcpClientPrincipal, nullptr);
+            disconnect(objeto, nullptr, this, nullptr);
+        }
+        janela->hide();
+        janela->setEnabled(false);
+        // Its registers' questions and dialogs may still run nested loops with it as their
+        // parent: it is destroyed once those have returned.
+        m_janelasMapaDescartadas.append(janela);
+        janela->deleteLater();
+    }
 }
 
 bool frmMain::recriarLoja()

@@ -26,14 +26,19 @@ constexpr int32_t COMANDO_ULTIMA_IMAGEM = 144;
 
 } // namespace
 
+void frmMain::fecharConexaoTemporaria()
+{
+    if (!m_tcpClientTemporaria)
+        return;
+    // Its reader may still be waiting for bytes further down the stack: the connection is
+    // aborted now and freed once that reader has returned.
+    m_tcpClientTemporaria->descartar();
+    m_tcpClientTemporaria = nullptr;
+}
+
 tcpClient *frmMain::abrirConexaoTemporaria()
 {
-    if (m_tcpClientTemporaria) {
-        // Its reader may still be waiting for bytes further down the stack: the connection
-        // is aborted now and freed once that reader has returned.
-        m_tcpClientTemporaria->descartar();
-        m_tcpClientTemporaria = nullptr;
-    }
+    fecharConexaoTemporaria();
     m_tcpClientTemporaria = new tcpClient(this, m_conf, m_comandos, tcpClient::Temporaria, nullptr);
     m_tcpClientTemporaria->setObjectName(QStringLiteral("tcpClientTemporaria"));
     m_tcpClientTemporaria->setServPorta(m_conf->getServidor(), m_conf->getPorta());
@@ -46,6 +51,10 @@ tcpClient *frmMain::abrirConexaoTemporaria()
 void frmMain::report(QObject *solicitante)
 {
     VELTO_LOG(SDebug::Metodos, "report()\n");
+    if (m_sessaoPerdida) {
+        VELTO_LOG(SDebug::Metodos, "sessão perdida: nenhuma conexão temporária\n");
+        return;
+    }
     tcpClient *temporaria = abrirConexaoTemporaria();
     const QPointer<QObject> quem(solicitante);
     connect(temporaria, &QAbstractSocket::connected, temporaria, [temporaria, quem] {

@@ -170,6 +170,7 @@ void tcpClient::prepararConexao()
     m_fluxoPerdido = false;
     m_encerradaPeloCliente = false;
     m_loginPendente = false;
+    m_tempoEsgotado = false;
     m_array.limpar();
 }
 
@@ -389,8 +390,10 @@ bool tcpClient::aguardarBytes()
     m_aguardandoBytes = true;
     m_leitor->suspender();
     m_aguardandoBytes = false;
+    // A limit that passed stays marked until the next connection: the stream is lost, and
+    // its ending tells the operator that the server stopped answering, which is not an
+    // answer that could not be read.
     const bool esgotado = m_tempoEsgotado;
-    m_tempoEsgotado = false;
     return !esgotado && isOpen() && bytesAvailable() > 0;
 }
 
@@ -491,7 +494,10 @@ void tcpClient::encerrarFluxoPerdido()
     // disconnection log that the client, not the server, closed it.
     m_encerradaPeloCliente = true;
     setSocketError(QAbstractSocket::RemoteHostClosedError);
-    setErrorString(tr("A conexão com o servidor foi perdida: dados inválidos recebidos."));
+    setErrorString(m_tempoEsgotado
+                       ? tr("A conexão com o servidor foi perdida: o servidor parou de responder "
+                            "no meio de uma resposta ou está lento demais.")
+                       : tr("A conexão com o servidor foi perdida: dados inválidos recebidos."));
     emit errorOccurred(QAbstractSocket::RemoteHostClosedError);
 }
 

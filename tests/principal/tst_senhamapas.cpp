@@ -251,7 +251,11 @@ private slots:
         m_respondedor.responder(m_janela->windowTitle(), QStringLiteral("&Sim"));
         m_janela->logar();
         QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
-        QVERIFY(janelasMapa().isEmpty());
+        // Out of sight at once; destroyed once control is back in the event loop, where no
+        // question of theirs can still be running.
+        for (const QMainWindow *janela : janelasMapa())
+            QVERIFY(!janela->isVisible());
+        QTRY_VERIFY(janelasMapa().isEmpty());
     }
 
     void cleanupTestCase() { m_janela.reset(); }

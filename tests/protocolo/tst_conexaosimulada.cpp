@@ -190,21 +190,34 @@ void TesteConexaoSimulada::anexarComSessaoErradaERecusado()
 void TesteConexaoSimulada::falhasDoServidorPerdemAConexao_data()
 {
     QTest::addColumn<QString>("falha");
-    QTest::newRow("lixo") << "lixo";
-    QTest::newRow("pacote curto") << "curto";
-    QTest::newRow("código desconhecido") << "desconhecido";
-    QTest::newRow("conexão fechada") << "fechar";
-    QTest::newRow("resposta parada") << "parar";
+    // The reason the client gives for closing the stream itself; empty where the server
+    // closed it.
+    QTest::addColumn<QString>("motivo");
+    const QString invalidos
+        = QStringLiteral("A conexão com o servidor foi perdida: dados inválidos recebidos.");
+    const QString parada = QStringLiteral(
+        "A conexão com o servidor foi perdida: o servidor parou de responder no meio de uma "
+        "resposta ou está lento demais.");
+    QTest::newRow("lixo") << "lixo" << invalidos;
+    QTest::newRow("pacote curto") << "curto" << QString();
+    QTest::newRow("código desconhecido") << "desconhecido" << invalidos;
+    QTest::newRow("conexão fechada") << "fechar" << QString();
+    QTest::newRow("resposta parada") << "parar" << parada;
+    QTest::newRow("resposta lenta demais") << "lento" << parada;
 }
 
 void TesteConexaoSimulada::falhasDoServidorPerdemAConexao()
 {
     QFETCH(QString, falha);
+    QFETCH(QString, motivo);
     tcpClient *principal = novaConexao(tcpClient::Principal);
     QVERIFY(principal);
     principal->setTempoLimiteLeitura(300);
-    QVERIFY(m_servidor->regra(Comando::GetGrupoComando,
-                              {{"tipo", "recusar"}, {"texto", "não chega"}, {"falha", falha}}));
+    QJsonObject resposta{{"tipo", "recusar"}, {"texto", "não chega"}, {"falha", falha}};
+    // A slow answer's second half comes well after the time limit.
+    if (falha == QLatin1String("lento"))
+        resposta.insert("atraso_ms", 3000);
+    QVERIFY(m_servidor->regra(Comando::GetGrupoComando, resposta));
     QVERIFY(m_servidor->regra(Comando::GetGrupoComando,
                               {{"tipo", "recusar"}, {"texto", "depois da falha"}}));
     QSignalSpy erro(principal, &QAbstractSocket::errorOccurred);
@@ -216,6 +229,9 @@ void TesteConexaoSimulada::falhasDoServidorPerdemAConexao()
     QTRY_COMPARE_WITH_TIMEOUT(erro.count(), 1, 5000);
     QCOMPARE(erro.at(0).at(0).value<QAbstractSocket::SocketError>(),
              QAbstractSocket::RemoteHostClosedError);
+    QCOMPARE(principal->encerradaPeloCliente(), !motivo.isEmpty());
+    if (!motivo.isEmpty())
+        QCOMPARE(principal->errorString(), motivo);
     QTRY_COMPARE(principal->state(), QAbstractSocket::UnconnectedState);
     QVERIFY(m_servidor->esperarDesconexao(m_aceitas));
     QCOMPARE(recusado.count(), 0);

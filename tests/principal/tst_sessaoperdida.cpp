@@ -1,0 +1,259 @@
+#include "comum/comando.h"
+#include "mapa/smapa.h"
+#include "principal/frmmain.h"
+#include "principal/operadorlogin.h"
+#include "principal/painel.h"
+#include "principal/semlogin.h"
+#include "principal/servidordemo.h"
+#include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+#include "sessao/userconfigs.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString TITULO_FALHA = QStringLiteral("Falha na conexão");
+
+QList<QMainWindow *> mapasSeparados()
+{
+    QList<QMainWindow *> janelas;
+    for (QWidget *janela : QApplication::topLevelWidgets()) {
+        if (janela->objectName() == QLatin1String("janelaMapa"))
+            janelas.append(qobject_cast<QMainWindow *>(janela));
+    }
+    return janelas;
+}
+
+QWidget *filhoDaClasse(const QObject *pai, const QString &classe)
+{
+    for (QWidget *filho : pai->findChildren<QWidget *>()) {
+        if (QLatin1String(filho->metaObject()->className()) == classe)
+            return filho;
+    }
+    return nullptr;
+}
+
+// One row, selected, in the register's list: what "Excluir" asks about.
+void selecionarLinha(QWidget *cadastro)
+{
+    auto *lista = cadastro->findChild<QListWidget *>();
+    QVERIFY(lista);
+    auto *item = new QListWidgetItem(QStringLiteral("registro"), lista);
+    item->setData(Qt::UserRole, 1u);
+    lista->setCurrentItem(item);
+    item->setSelected(true);
+}
+
+// The connections the server accepted and has not seen end.
+QList<int> conexoesAbertas(simuladorServidor &servidor)
+{
+    QList<int> abertas;
+    for (int n = 1; servidor.esperarConexao(n, 0); ++n) {
+        if (!servidor.esperarDesconexao(n, 0))
+            abertas.append(n);
+    }
+    return abertas;
+}
+
+int dialogosCom(const RespondedorDialogos &respondedor, const QString &titulo)
+{
+    int quantos = 0;
+    for (const auto &visto : respondedor.vistos())
+        quantos += visto.titulo == titulo ? 1 : 0;
+    return quantos;
+}
+
+} // namespace
+
+// A session lost while the operator has a question or a dialog of a register open, and what
+// goes out on the wire after the loss.
+class TesteSessaoPerdida : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pasta.isValid());
+        QDir::setCurrent(m_pasta.path());
+        // Its logins offer a stored time zone, which the tests decline.
+        QVERIFY(m_servidor.iniciar(3, {QStringLiteral("--oferecer-fuso")}));
+        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+        m_servidor.apontar(m_conf);
+        servidorDemo::guardar(m_conf);
+        SemLogin semLogin;
+        m_janela = std::make_unique<frmMain>(&m_conf, qApp);
+    }
+
+    void perguntaAbertaNaPerda_data()
+    {
+        QTest::addColumn<QString>("cadastro");
+        QTest::addColumn<QString>("botao");
+        // Empty: the register's own title.
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<bool>("principal");
+        QTest::newRow("rota, eventos") << "frmCadRota" << "btnExcluir" << QString() << false;
+        QTest::newRow("rota, principal") << "frmCadRota" << "btnExcluir" << QString() << true;
+        QTest::newRow("raio das rotas")
+            << "frmCadRota" << "btnImportarVarias" << QStringLiteral("Raio das rotas") << false;
+        QTest::newRow("área") << "frmCadArea" << "btnExcluir" << QString() << false;
+        QTest::newRow("ponto de referência")
+            << "frmCadPontoReferencia" << "btnExcluir" << QString() << true;
+        QTest::newRow("área QZT") << "frmCadAreaQzt" << "btnExcluir" << QString() << false;
+    }
+
+    // The connection goes while a register of a separate map window asks something: the
+    // question is closed unanswered, the window goes once its loop has returned, the operator
+    // reads of the loss once, and the next login works.
+    void perguntaAbertaNaPerda()
+    {
+        QFETCH(QString, cadastro);
+        QFETCH(QString, botao);
+        QFETCH(QString, titulo);
+        QFETCH(bool, principal);
+        entrar();
+        m_janela->novaJanelaMapa();
+        QCOMPARE(mapasSeparados().size(), 1);
+        const QPointer<QWidget> janelaCadastro = filhoDaClasse(mapasSeparados().first(), cadastro);
+        QVERIFY(janelaCadastro);
+        auto *acionar = janelaCadastro->findChild<QAbstractButton *>(botao);
+        QVERIFY(acionar);
+        selecionarLinha(janelaCadastro);
+        if (titulo.isEmpty())
+            titulo = janelaCadastro->windowTitle();
+
+        const auto logins = m_servidor.pacotes(QStringLiteral("L"), 1);
+        const int conexao
+            = logins.at(logins.size() - (principal ? 2 : 1)).value(QStringLiteral("conexao")).toInt();
+        const QString falha = principal ? QStringLiteral("Falha na conexão.")
+                                        : QStringLiteral("Falha na segunda conexão.");
+        const int falhasAntes = painel::linhas(*m_janela).count(falha);
+        const int caixasAntes = m_respondedor.vistos().size();
+        if (principal)
+            m_respondedor.responder(TITULO_FALHA, QStringLiteral("OK"));
+        // The question is answered by nobody: the ending must close it.
+        RespondedorDialogos pergunta;
+        bool perdida = false;
+        pergunta.responder(titulo, QStringLiteral("&Sim"), [&] {
+            QVERIFY(m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fechar")},
+                                        {QStringLiteral("conexao"), conexao}}));
+            perdida = QTest::qWaitFor(
+                [this] { return m_janela->estadoLogin() == frmMain::Deslogado; },
+                ESPERA_LOGIN_MS);
+        });
+        acionar->click();
+
+        QVERIFY(perdida);
+        QCOMPARE(pergunta.pendentes(), 1);
+        QVERIFY(pergunta.vistos().isEmpty());
+        QTRY_VERIFY(!janelaCadastro);
+        QVERIFY(mapasSeparados().isEmpty());
+        QCOMPARE(painel::linhas(*m_janela).count(falha), falhasAntes + 1);
+        QCOMPARE(m_respondedor.vistos().size(), caixasAntes + (principal ? 1 : 0));
+        QCOMPARE(m_respondedor.pendentes(), 0);
+
+        entrar();
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Logado);
+        sair();
+    }
+
+    // The server closes the main connection at the first request after the login chain,
+    // while the dock map's picture is on its way over a temporary connection: from the loss
+    // on nothing of the session goes out there either, and it closes with the session.
+    void conexaoTemporariaFechaComASessao()
+    {
+        QVERIFY(m_servidor.regra(Comando::GetRotas,
+                                 {{QStringLiteral("tipo"), QStringLiteral("aceitar")},
+                                  {QStringLiteral("falha"), QStringLiteral("fechar")}}));
+        int temporariasVivas = -1;
+        const int falhas = dialogosCom(m_respondedor, TITULO_FALHA);
+        m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
+        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        m_respondedor.responder(m_janela->windowTitle(), QStringLiteral("&Não"));
+        m_respondedor.responder(TITULO_FALHA, QStringLiteral("OK"), [&] {
+            temporariasVivas = 0;
+            const auto temporarias
+                = m_janela->findChildren<tcpClient *>(QStringLiteral("tcpClientTemporaria"));
+            for (const tcpClient *temporaria : temporarias)
+                temporariasVivas += temporaria->state() != QAbstractSocket::UnconnectedState;
+        });
+        m_janela->logar();
+        QTRY_COMPARE_WITH_TIMEOUT(dialogosCom(m_respondedor, TITULO_FALHA), falhas + 1,
+                                  ESPERA_LOGIN_MS);
+        QCOMPARE(m_respondedor.vistos().last().texto,
+                 QStringLiteral("Conexão encerrada pelo servidor."));
+        QTRY_COMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
+        QCOMPARE(temporariasVivas, 0);
+        // Nothing of the session stays attached behind the box, nor after it.
+        QTRY_COMPARE(conexoesAbertas(m_servidor), QList<int>());
+    }
+
+    // An answer that stops halfway ends the session after the reading time limit, and the
+    // operator reads that the server stopped answering, not that its data were invalid.
+    void respostaParadaNaPrincipal()
+    {
+        entrar();
+        auto *principal = m_janela->findChild<tcpClient *>(QStringLiteral("tcpClientPrincipal"));
+        QVERIFY(principal);
+        principal->setTempoLimiteLeitura(300);
+        QVERIFY(m_servidor.regra(Comando::GetRotas,
+                                 {{QStringLiteral("tipo"), QStringLiteral("recusar")},
+                                  {QStringLiteral("texto"), QStringLiteral("nunca chega inteira")},
+                                  {QStringLiteral("falha"), QStringLiteral("parar")}}));
+        const int falhas = dialogosCom(m_respondedor, TITULO_FALHA);
+        m_respondedor.responder(TITULO_FALHA, QStringLiteral("OK"));
+        principal->getRotas(this);
+        QTRY_COMPARE(dialogosCom(m_respondedor, TITULO_FALHA), falhas + 1);
+        const QString texto = QStringLiteral(
+            "A conexão com o servidor foi perdida: o servidor parou de responder no meio de uma "
+            "resposta ou está lento demais.");
+        QCOMPARE(m_respondedor.vistos().last().texto, texto);
+        QCOMPARE(painel::linhas(*m_janela).mid(0, 2),
+                 (QStringList{texto, QStringLiteral("Falha na conexão.")}));
+        QTRY_COMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
+        principal->setTempoLimiteLeitura(tcpClient::TEMPO_LEITURA_MS);
+    }
+
+    void cleanupTestCase() { m_janela.reset(); }
+
+private:
+    void entrar()
+    {
+        m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
+        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        m_respondedor.responder(m_janela->windowTitle(), QStringLiteral("&Não"));
+        m_janela->logar();
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+    }
+
+    void sair()
+    {
+        m_respondedor.responder(m_janela->windowTitle(), QStringLiteral("&Sim"));
+        m_janela->logar();
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
+    }
+
+    QTemporaryDir m_pasta;
+    servidorDemo m_servidor;
+    cliConf m_conf;
+    operadorLogin m_operador;
+    RespondedorDialogos m_respondedor;
+    std::unique_ptr<frmMain> m_janela;
+};
+
+VELTO_REGISTRAR_TESTE(TesteSessaoPerdida)
+#include "tst_sessaoperdida.moc"
