@@ -6,7 +6,7 @@ set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 destino="$(realpath -m "${1:-$raiz/docs}")"
 "$raiz/scripts/dependencias.sh"
-"$raiz/scripts/compilar.sh"
+"$raiz/scripts/compilar.sh" --alvos velto testes_principal
 build="${VELTO_BUILD:-$raiz/build}"
 QT_QPA_PLATFORM=offscreen TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8 VELTO_CAPTURAS="$destino" \
     "$build/tests/principal/testes_principal" TesteCapturaDemo

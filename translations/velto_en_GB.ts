@@ -12079,7 +12079,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Embarque de Motoristas</source>
-        <translation>&amp;Driver loading</translation>
+        <translation>Driv&amp;er loading</translation>
     </message>
     <message>
         <source>&amp;Layout de Pontos</source>
@@ -12087,11 +12087,11 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Motorista</source>
-        <translation>&amp;Driver</translation>
+        <translation>Dr&amp;iver</translation>
     </message>
     <message>
         <source>&amp;Sequência de macro KB70/TraKON</source>
-        <translation>&amp;KB70/TraKON macro sequence</translation>
+        <translation>KB70/TraKON macro se&amp;quence</translation>
     </message>
     <message>
         <source>&amp;Layout de Áreas QZT</source>
@@ -12103,7 +12103,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Grupo de Motoristas</source>
-        <translation>&amp;Driver group</translation>
+        <translation>Driver &amp;group</translation>
     </message>
     <message>
         <source>&amp;Desenhar Área Online</source>
@@ -12119,7 +12119,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Rota Embarcável</source>
-        <translation>&amp;Loadable route</translation>
+        <translation>Loadable &amp;route</translation>
     </message>
     <message>
         <source>&amp;Logins</source>
@@ -12147,7 +12147,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Agendamento Mensal</source>
-        <translation>&amp;Monthly schedule</translation>
+        <translation>Monthly &amp;schedule</translation>
     </message>
     <message>
         <source>&amp;Cadastro de Feriados</source>
@@ -12179,7 +12179,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Vínculo Motoristas Grupo</source>
-        <translation>&amp;Link drivers to group</translation>
+        <translation>Link drivers &amp;to group</translation>
     </message>
     <message>
         <source>Logado com sucesso</source>
@@ -17758,23 +17758,23 @@ The layout limit is 15.</translation>
     </message>
     <message>
         <source>Embarque de motoristas</source>
-        <translation>Sending drivers to the vehicle unit</translation>
+        <translation>Loading drivers</translation>
     </message>
     <message>
         <source>Embarque de rota</source>
-        <translation>Sending a route to the vehicle unit</translation>
+        <translation>Loading a route</translation>
     </message>
     <message>
         <source>Desembarque de rota</source>
-        <translation>Removing a route from the vehicle unit</translation>
+        <translation>Unloading a route</translation>
     </message>
     <message>
         <source>Embarque de layout de rotograma falado</source>
-        <translation>Sending a spoken route guide layout to the vehicle unit</translation>
+        <translation>Loading a spoken route guide layout</translation>
     </message>
     <message>
         <source>Desembarque de layout de rotograma falado</source>
-        <translation>Removing a spoken route guide layout from the vehicle unit</translation>
+        <translation>Unloading a spoken route guide layout</translation>
     </message>
     <message>
         <source>Lista de veículos em teste de pânico</source>

@@ -13123,7 +13123,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Motoristas x regras</source>
-        <translation>&amp;Conductores x reglas</translation>
+        <translation>Con&amp;ductores x reglas</translation>
     </message>
 </context>
 <context>
@@ -17758,23 +17758,23 @@ El límite de diseños es 15.</translation>
     </message>
     <message>
         <source>Embarque de motoristas</source>
-        <translation>Carga de conductores en el equipo</translation>
+        <translation>Embarque de conductores</translation>
     </message>
     <message>
         <source>Embarque de rota</source>
-        <translation>Carga de ruta en el equipo</translation>
+        <translation>Embarque de ruta</translation>
     </message>
     <message>
         <source>Desembarque de rota</source>
-        <translation>Retiro de ruta del equipo</translation>
+        <translation>Desembarque de ruta</translation>
     </message>
     <message>
         <source>Embarque de layout de rotograma falado</source>
-        <translation>Carga de diseño de hoja de ruta hablada en el equipo</translation>
+        <translation>Embarque de diseño de hoja de ruta hablada</translation>
     </message>
     <message>
         <source>Desembarque de layout de rotograma falado</source>
-        <translation>Retiro de diseño de hoja de ruta hablada del equipo</translation>
+        <translation>Desembarque de diseño de hoja de ruta hablada</translation>
     </message>
     <message>
         <source>Lista de veículos em teste de pânico</source>

@@ -89,7 +89,7 @@ int32_t comandos::stub_comando(tcpClient *origem, uint16_t nrComando, uint16_t n
 
 int32_t comandos::stub_recusa(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, " stub_comando() nrComando %u nrTicket %u\n", nrComando, nrTicket);
+    VELTO_LOG(SDebug::Rede, " stub_recusa() nrComando %u nrTicket %u\n", nrComando, nrTicket);
     // Every refusal carries the same block, the server's text, whether or not its code has a
     // handler: read whole, it leaves the stream aligned, and the session goes on. The
     // refusal itself is still unexpected, and reported as such.

@@ -199,7 +199,10 @@ private slots:
             }
         }
         QVERIFY2(menus.size() > 1, "no sub-menu");
-        QVERIFY2(colisoes.isEmpty(), qPrintable(colisoes.join(QLatin1Char('\n'))));
+        // One line each: QTest cuts a long message short.
+        for (const QString &colisao : qAsConst(colisoes))
+            qWarning().noquote() << colisao;
+        QVERIFY2(colisoes.isEmpty(), qPrintable(QString::number(colisoes.size())));
     }
 
     void cadaCadastroListaLinhas_data()

@@ -55,6 +55,12 @@ private slots:
 
 private:
     void responder(const QByteArray &resposta);
+    // The ticket of a request for the pending occurrences: the handler acts only on an answer
+    // to a request the session made.
+    uint16_t pedirOcorrencias()
+    {
+        return m_chicote->conf.novoComando(Comando::GetOcorrenciasPendentes, {}, this);
+    }
 
     std::unique_ptr<chicoteLogin> m_chicote;
     std::unique_ptr<parLoopback> m_par;
@@ -111,7 +117,7 @@ void TesteOcorrenciasNotificacoes::primeiraCargaSegueACadeia()
     m_chicote->conf.insOcorrencia(dadosOcorrencia(1, 1, "x", "", "", "", "", "", 0, "", "", 0));
     QSignalSpy segue(m_chicote->cmd.get(), &comandos::loginOcorrenciasPendentesOk);
     QSignalSpy carga(&m_chicote->conf, &cliConf::sigInsOcorrenciasCargaInicial);
-    responder(cabecalho('A', Comando::GetOcorrenciasPendentes, 1)
+    responder(cabecalho('A', Comando::GetOcorrenciasPendentes, pedirOcorrencias())
               + lista({{elementoOcorrencia(7, 3, "7 A|macro|x"),
                         elementoOcorrencia(8, 3, latin1(QStringLiteral("56 Porta|baú")))}}));
     QCOMPARE(segue.count(), 1);
@@ -130,7 +136,7 @@ void TesteOcorrenciasNotificacoes::primeiraCargaSegueACadeia()
 
     // Empty, the first answer still empties the table and goes on.
     m_chicote->conf.setOcorrenciasCarregadas(false);
-    responder(cabecalho('A', Comando::GetOcorrenciasPendentes, 2) + lista({}));
+    responder(cabecalho('A', Comando::GetOcorrenciasPendentes, pedirOcorrencias()) + lista({}));
     QCOMPARE(segue.count(), 2);
     QCOMPARE(m_chicote->contar("ocorrencia"), 0);
 }
@@ -142,7 +148,7 @@ void TesteOcorrenciasNotificacoes::segundaCargaSubstituiUmAUm()
     QSignalSpy segue(m_chicote->cmd.get(), &comandos::loginOcorrenciasPendentesOk);
     QSignalSpy atualizar(m_chicote->cmd.get(), &comandos::requestUpdateOccurrences);
     QSignalSpy uma(&m_chicote->conf, &cliConf::sigInsOcorrencia);
-    responder(cabecalho('A', Comando::GetOcorrenciasPendentes, 1)
+    responder(cabecalho('A', Comando::GetOcorrenciasPendentes, pedirOcorrencias())
               + lista({{elementoOcorrencia(7, 3, "7 A")}, {elementoOcorrencia(9, 4, "8 B")}}));
     QCOMPARE(segue.count(), 0);
     QCOMPARE(atualizar.count(), 1);

@@ -110,6 +110,9 @@ private slots:
 
 private:
     uint16_t pedidoDownload(int formato, uint32_t relatorio = 5);
+    // The ticket of a request for the report catalogue: the login chain acts only on an answer
+    // to a request the session made.
+    uint16_t pedirCatalogo() { return m_conf->novoComando(Comando::GetRelatorios2, {}, this); }
     QList<QStringList> linhas(const QString &sql) const;
     // A row of an earlier position report.
     void guardarPosicaoAntiga();
@@ -263,7 +266,7 @@ void TesteRespostasRelatorios::catalogoGuardaAsNoveColunasEAvancaOLogin()
                         s(3, "icone"), u(4, 2),       U(5, 3),
                         H(6, 81),      s(7, "12,13"), U(8, uint32_t(equipamento))};
     };
-    entregar(resposta(Comando::GetRelatorios2, 0,
+    entregar(resposta(Comando::GetRelatorios2, pedirCatalogo(),
                       lista({{relatorio(1,
                                         "Posi\xE7\xF5"
                                         "es",
@@ -312,7 +315,7 @@ void TesteRespostasRelatorios::catalogoVazioAindaAvancaOLogin()
 {
     QSignalSpy progresso(m_comandos.get(), &comandos::loginProgresso);
     QSignalSpy chat(m_comandos.get(), &comandos::loginAutorizacaoChat);
-    entregar(resposta(Comando::GetRelatorios2, 0, lista({})));
+    entregar(resposta(Comando::GetRelatorios2, pedirCatalogo(), lista({})));
     QCOMPARE(linhas(QStringLiteral("select count(*) from relatorio")), (QList<QStringList>{{"0"}}));
     QCOMPARE(progresso.count(), 1);
     QCOMPARE(chat.count(), 1);
@@ -324,7 +327,8 @@ void TesteRespostasRelatorios::catalogoIlegivelGuardaOsChunksLidos()
     const elemento relatorio{U(0, 1), s(1, "Paradas")};
     QByteArray corpo = lista({{relatorio}});
     corpo[0] = 2;
-    entregarIlegivel(resposta(Comando::GetRelatorios2, 0, corpo + hexa("01 FF 00 01")));
+    entregarIlegivel(
+        resposta(Comando::GetRelatorios2, pedirCatalogo(), corpo + hexa("01 FF 00 01")));
     QCOMPARE(linhas(QStringLiteral("select reloid, relnome from relatorio")),
              (QList<QStringList>{{"1", "Paradas"}}));
     QCOMPARE(chat.count(), 0);
