@@ -21,6 +21,7 @@
 //     VEHICLES 10000, RATE 5000 positions a second, SECONDS 10; with FILTER set (any text),
 //     the grid is filtered by the first five characters of a plate, as bench_grade does.
 
+#include "ambientejanela.h"
 #include "comum/sdebug.h"
 #include "esperar.h"
 #include "mapa/graphicsimagemveiculo.h"
@@ -397,14 +398,7 @@ int main(int argc, char **argv)
     AmbienteTeste::preparar();
     QApplication app(argc, argv);
     AmbienteTeste::configurarAplicacao();
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &texto) {
-        if (!texto.contains(QLatin1String("propagateSizeHints")))
-            std::fprintf(stderr, "%s\n", qPrintable(texto));
-    });
-    QTemporaryDir pasta;
-    QDir::setCurrent(pasta.path());
-    UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
-    UserConfigs::instancia().setTimeZone(QString());
+    const AmbienteJanela ambiente;
 
     const int veiculos = argc > 1 ? std::atoi(argv[1]) : 10000;
     const double taxa = argc > 2 ? std::atof(argv[2]) : 5000.0;

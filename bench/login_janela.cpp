@@ -14,6 +14,7 @@
 //
 //   bench_login_janela [VEHICLES [OCCURRENCES [ROUNDS]]]
 
+#include "ambientejanela.h"
 #include "comum/sdebug.h"
 #include "esperar.h"
 #include "gradefrota.h"
@@ -385,15 +386,7 @@ int main(int argc, char **argv)
     AmbienteTeste::preparar();
     QApplication app(argc, argv);
     AmbienteTeste::configurarAplicacao();
-    // The offscreen platform says at every window that it passes no size hints on.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &texto) {
-        if (!texto.contains(QLatin1String("propagateSizeHints")))
-            std::fprintf(stderr, "%s\n", qPrintable(texto));
-    });
-    QTemporaryDir pasta;
-    QDir::setCurrent(pasta.path());
-    UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
-    UserConfigs::instancia().setTimeZone(QString());
+    const AmbienteJanela ambiente;
 
     const std::vector<int> frotas
         = argc > 1 ? std::vector<int>{std::atoi(argv[1])} : std::vector<int>{10000, 40000};

@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVariant>
 
@@ -145,6 +147,34 @@ public:
 
 private:
     QTimer m_timer;
+};
+
+// A register that imports a file the operator picks, with every question it asks answered:
+// the picker always gives 'arquivo', in a folder of the run's own, and gravar() puts an input
+// there.
+template <typename Janela>
+struct importacao
+{
+    fuzz::sessao sessao;
+    QTemporaryDir pasta;
+    QString arquivo;
+    Janela janela{nullptr, &sessao.conf};
+    respondedorModal respondedor;
+
+    explicit importacao(const QString &nome)
+        : arquivo(pasta.filePath(nome))
+    {
+        janela.setSeletorArquivo([this](QWidget *) { return arquivo; });
+    }
+
+    bool gravar(const uint8_t *dados, size_t tamanho) const
+    {
+        QFile saida(arquivo);
+        if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        return saida.write(reinterpret_cast<const char *>(dados), qint64(tamanho))
+               == qint64(tamanho);
+    }
 };
 
 } // namespace fuzz

@@ -5,31 +5,14 @@
 #include "ambientefuzz.h"
 #include "pontos/frmcadrota.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <cstdint>
 
 namespace {
 
-struct ambiente
-{
-    fuzz::sessao sessao;
-    QTemporaryDir pasta;
-    QString arquivo = pasta.filePath(QStringLiteral("rota.kml"));
-    frmCadRota janela{nullptr, &sessao.conf};
-    fuzz::respondedorModal respondedor;
-
-    ambiente()
-    {
-        janela.setSeletorArquivo([this](QWidget *) { return arquivo; });
-    }
-};
-
-ambiente &amb()
+fuzz::importacao<frmCadRota> &amb()
 {
     fuzz::app();
-    static auto *a = new ambiente;
+    static auto *a = new fuzz::importacao<frmCadRota>(QStringLiteral("rota.kml"));
     return *a;
 }
 
@@ -37,12 +20,9 @@ ambiente &amb()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
-    ambiente &a = amb();
-    QFile saida(a.arquivo);
-    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    auto &a = amb();
+    if (!a.gravar(dados, tamanho))
         return 0;
-    saida.write(reinterpret_cast<const char *>(dados), qint64(tamanho));
-    saida.close();
     a.janela.importar();
     a.janela.importarVarias();
     return 0;

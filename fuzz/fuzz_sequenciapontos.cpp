@@ -5,31 +5,15 @@
 #include "ambientefuzz.h"
 #include "areas/frmcadsequenciapontos.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <cstdint>
 
 namespace {
 
-struct ambiente
-{
-    fuzz::sessao sessao;
-    QTemporaryDir pasta;
-    QString arquivo = pasta.filePath(QStringLiteral("sequencia.bin"));
-    frmCadSequenciaPontos janela{nullptr, &sessao.conf};
-    fuzz::respondedorModal respondedor;
-
-    ambiente()
-    {
-        janela.setSeletorArquivo([this](QWidget *) { return arquivo; });
-    }
-};
-
-ambiente &amb()
+fuzz::importacao<frmCadSequenciaPontos> &amb()
 {
     fuzz::app();
-    static auto *a = new ambiente;
+    static auto *a
+        = new fuzz::importacao<frmCadSequenciaPontos>(QStringLiteral("sequencia.bin"));
     return *a;
 }
 
@@ -37,12 +21,9 @@ ambiente &amb()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
-    ambiente &a = amb();
-    QFile saida(a.arquivo);
-    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    auto &a = amb();
+    if (!a.gravar(dados, tamanho))
         return 0;
-    saida.write(reinterpret_cast<const char *>(dados), qint64(tamanho));
-    saida.close();
     a.sessao.pedirTudo();
     // The server says nothing: the connection only carries the request out.
     fuzz::alimentar(new tcpClient(nullptr, &a.sessao.conf, &a.sessao.cmd, tcpClient::Principal),

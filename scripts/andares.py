@@ -5,8 +5,9 @@ Floors, from the ground up: the shared records and the logger; the platform laye
 generic widgets; the store; the session model; the protocol; the windows; the main window
 (principal), which only main.cpp includes. A file may include headers of its own floor or of
 lower ones, and every include of a project header names its folder (under tests/ too). Window
-folders share a floor but stay apart: one includes another only for a window it opens, and each such pair is
-named in JANELAS_ABERTAS; what several window folders share belongs to widgets or comum.
+folders share a floor but stay apart: one includes another only for a window it opens, and each
+such pair is named in JANELAS_ABERTAS; what several window folders share belongs to widgets or
+comum.
 
     scripts/andares.py [SRC [TESTS]]   exits 1 and lists each offending line
 """
@@ -60,12 +61,9 @@ def janelas_separadas(pasta, alvo):
             and (pasta, alvo) not in JANELAS_ABERTAS)
 
 
-def verificar(raiz):
-    erros = []
+def includes(raiz):
+    """Each project include of the sources under raiz, but generated ones: (file, line, name)."""
     for dirpath, _, arquivos in os.walk(raiz):
-        pasta = os.path.relpath(dirpath, raiz).split(os.sep)[0]
-        if pasta == ".":
-            continue  # main.cpp stands above every floor
         for nome in sorted(arquivos):
             if not nome.endswith((".h", ".cpp")):
                 continue
@@ -76,46 +74,41 @@ def verificar(raiz):
                 incluido = m.group(1)
                 if incluido.startswith(("ui_", "moc_")) or incluido.endswith(".moc"):
                     continue  # generated beside the build
-                linha = texto.count("\n", 0, m.start()) + 1
-                onde = "%s:%d" % (os.path.relpath(caminho, raiz), linha)
-                if "/" not in incluido:
-                    erros.append('%s: "%s" does not name its folder' % (onde, incluido))
-                    continue
-                alvo = incluido.split("/")[0]
-                caminho_incluido = os.path.join(raiz, incluido)
-                # A header that CMake generates has its template beside where it would be.
-                if not (os.path.exists(caminho_incluido)
-                        or os.path.exists(caminho_incluido + ".in")):
-                    erros.append('%s: "%s" does not exist' % (onde, incluido))
-                elif andar(alvo) > andar(pasta):
-                    erros.append('%s: %s includes "%s" from a higher floor'
-                                 % (onde, pasta, incluido))
-                elif janelas_separadas(pasta, alvo):
-                    erros.append('%s: %s includes "%s" but opens no window of %s'
-                                 ' (JANELAS_ABERTAS)' % (onde, pasta, incluido, alvo))
+                yield caminho, texto.count("\n", 0, m.start()) + 1, incluido
+
+
+def verificar(raiz):
+    erros = []
+    for caminho, linha, incluido in includes(raiz):
+        pasta = os.path.relpath(caminho, raiz).split(os.sep)[0]
+        if pasta == os.path.basename(caminho):
+            continue  # main.cpp stands above every floor
+        onde = "%s:%d" % (os.path.relpath(caminho, raiz), linha)
+        if "/" not in incluido:
+            erros.append('%s: "%s" does not name its folder' % (onde, incluido))
+            continue
+        alvo = incluido.split("/")[0]
+        caminho_incluido = os.path.join(raiz, incluido)
+        # A header that CMake generates has its template beside where it would be.
+        if not (os.path.exists(caminho_incluido)
+                or os.path.exists(caminho_incluido + ".in")):
+            erros.append('%s: "%s" does not exist' % (onde, incluido))
+        elif andar(alvo) > andar(pasta):
+            erros.append('%s: %s includes "%s" from a higher floor'
+                         % (onde, pasta, incluido))
+        elif janelas_separadas(pasta, alvo):
+            erros.append('%s: %s includes "%s" but opens no window of %s'
+                         ' (JANELAS_ABERTAS)' % (onde, pasta, incluido, alvo))
     return erros
 
 
 def verificar_testes(raiz):
     """Test sources stand above every floor, but their includes name a folder too, so that a
     header of a test folder is never taken for one of another folder or of src/."""
-    erros = []
-    for dirpath, _, arquivos in os.walk(raiz):
-        for nome in sorted(arquivos):
-            if not nome.endswith((".h", ".cpp")):
-                continue
-            caminho = os.path.join(dirpath, nome)
-            with open(caminho, encoding="utf-8") as arquivo:
-                texto = arquivo.read()
-            for m in INCLUDE.finditer(texto):
-                incluido = m.group(1)
-                if incluido.startswith(("ui_", "moc_")) or incluido.endswith(".moc"):
-                    continue
-                if "/" not in incluido or incluido.startswith("."):
-                    linha = texto.count("\n", 0, m.start()) + 1
-                    erros.append('%s:%d: "%s" does not name its folder'
-                                 % (os.path.relpath(caminho, raiz), linha, incluido))
-    return erros
+    return ['%s:%d: "%s" does not name its folder'
+            % (os.path.relpath(caminho, raiz), linha, incluido)
+            for caminho, linha, incluido in includes(raiz)
+            if "/" not in incluido or incluido.startswith(".")]
 
 
 def main():

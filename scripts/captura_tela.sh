@@ -1,13 +1,31 @@
 #!/usr/bin/env bash
 # Saves docs/principal.png: the main window logged in to the simulated server's demo fleet at
-# 1280x800, drawn offscreen by the main window's test program (TesteCapturaDemo).
+# 1280x800, drawn by the main window's test program (TesteCapturaDemo) on a virtual X screen of
+# that size with a window manager, as an operator's desktop shows it.
 #   scripts/captura_tela.sh [FOLDER]   another folder than docs/
+# The virtual screen and the window manager are this script's alone, not the build's or the
+# tests': it installs them (xvfb, xauth, openbox) when they are missing.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 destino="$(realpath -m "${1:-$raiz/docs}")"
 "$raiz/scripts/dependencias.sh"
+faltam=()
+for p in xvfb xauth openbox; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")
+done
+if [ ${#faltam[@]} -gt 0 ]; then
+    SUDO=""
+    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${faltam[@]}"
+fi
 "$raiz/scripts/compilar.sh" --alvos velto testes_principal
 build="${VELTO_BUILD:-$raiz/build}"
-QT_QPA_PLATFORM=offscreen TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8 VELTO_CAPTURAS="$destino" \
-    "$build/tests/principal/testes_principal" TesteCapturaDemo
+xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+    openbox & gerenciador=$!
+    QT_QPA_PLATFORM=xcb TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8 VELTO_CAPTURAS="$1" \
+        "$2/tests/principal/testes_principal" TesteCapturaDemo
+    codigo=$?
+    kill "$gerenciador"
+    exit "$codigo"' captura "$destino" "$build"
 echo "$destino/principal.png"

@@ -27,7 +27,10 @@ done
 "$raiz/scripts/compilar.sh" --instrumentado "${alvos[@]}"
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+# Qt is built without frame pointers: the slow unwinder lets a leak inside Qt show the Qt call
+# that made it, which the suppressions name (tests/lsan-supressoes.txt, as in the test run).
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0"
+export LSAN_OPTIONS="suppressions=$raiz/tests/lsan-supressoes.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 for nome in "${nomes[@]}"; do

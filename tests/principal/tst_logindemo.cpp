@@ -231,7 +231,7 @@ private:
 VELTO_REGISTRAR_TESTE(TesteLoginDemo)
 
 // With VELTO_CAPTURAS naming a folder: the main window logged in to the demo fleet of
-// scripts/executar.sh at 1280x800, saved as principal.png there (scripts/captura_tela.sh).
+// scripts/executar.sh, maximized, saved as principal.png there (scripts/captura_tela.sh).
 class TesteCapturaDemo : public QObject
 {
     Q_OBJECT
@@ -263,8 +263,8 @@ private slots:
 
         frmMain janela(&conf, qApp);
         QTRY_COMPARE_WITH_TIMEOUT(janela.estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
-        janela.resize(1280, 800);
-        janela.show();
+        // Maximized on the screen it is shown on (scripts/captura_tela.sh gives it 1280x800).
+        janela.showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         // A picture, not a check: a few seconds of live positions and the map's picture.
         QTest::qWait(3000);

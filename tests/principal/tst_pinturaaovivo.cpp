@@ -150,8 +150,8 @@ private slots:
         QVERIFY2(grade.esperaClique >= 0 && grade.esperaClique <= QuadroPintura::INTERVALO_MS,
                  qPrintable(QString::number(grade.esperaClique)));
 
-        // The grid paints its last frame once the burst is over, and the map's icons stand
-        // where their last positions are.
+        // The grid paints its last frame once the burst is over, and the map's icons come to
+        // stand where their last positions are.
         QTRY_VERIFY(grade.ultima > ultimaGuardada);
         const QList<dadosVeiculo> veiculos = m_conf.getVeiculos(0);
         QCOMPARE(veiculos.size(), VEICULOS);
@@ -165,8 +165,9 @@ private slots:
                      QString::number(pos.getVelocidade()) + QStringLiteral(" km/h"));
             const graphicsImagemVeiculo *item = m_mapa->veiculo(veioid);
             QVERIFY(item);
-            QCOMPARE(item->pos().toPoint(),
-                     m_mapa->pixelNaVista(pos.getLatitude(), pos.getLongitude()));
+            // The map's frame may end a little after the grid's.
+            QTRY_COMPARE(item->pos().toPoint(),
+                         m_mapa->pixelNaVista(pos.getLatitude(), pos.getLongitude()));
         }
         // The click chose the vehicle under the pointer, wherever its row went since.
         QVERIFY(m_grade->getVeiculoSelecionado() != 0);
