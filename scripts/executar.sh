@@ -7,7 +7,8 @@
 #   VELTO_OPCOES_SIMULADOR  further options of the simulated server (--oferecer-fuso, ...)
 #   VELTO_SEM_SIMULADOR=1  start the client alone, with the user's own settings
 #
-# The demo keeps its settings (scripts/perfil_demo.py), disconnection log, Google Earth link and
+# The demo keeps its settings (scripts/perfil_demo.py), its private files (disconnection log,
+# Google Earth feed and link, event-video page, under build/demo/dados/), and
 # the spoken route guide's preview files (scripts/audios_demo.py) under build/demo/, so the
 # user's own settings are never pointed at the simulator.
 set -euo pipefail
@@ -65,7 +66,7 @@ python3 "$raiz/scripts/audios_demo.py" "$demo/audios"
 echo "Servidor simulado em 127.0.0.1:$porta — digite a senha demo e Enter."
 cd "$demo"
 set +e
-XDG_CONFIG_HOME="$demo/config" "$cliente" "$@"
+XDG_CONFIG_HOME="$demo/config" XDG_DATA_HOME="$demo/dados" "$cliente" "$@"
 codigo=$?
 set -e
 exit "$codigo"
