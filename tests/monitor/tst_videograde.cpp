@@ -444,7 +444,11 @@ void TesteVideoGrade::paginaLentaNaoParaOLaco()
     QSignalSpy fim(abridor, &abridorVideoEvento::buscaTerminada);
     QVERIFY(fim.wait(20000));
     QVERIFY(relogio.elapsed() >= 4900);
-    QVERIFY2(pulso.maiorIntervaloMs() < 500, qPrintable(QString::number(pulso.maiorIntervaloMs())));
+    // Under the sanitizers (the instrumented run sets ASAN_OPTIONS) everything, the browser's
+    // start included, runs several times slower, and the whole suite shares the cores.
+    const qint64 limite = qEnvironmentVariableIsSet("ASAN_OPTIONS") ? 1500 : 500;
+    QVERIFY2(pulso.maiorIntervaloMs() < limite,
+             qPrintable(QString::number(pulso.maiorIntervaloMs())));
     QVERIFY(pulso.batidas() > 200);
     QVERIFY(!progresso() || !progresso()->isVisible());
     QCOMPARE(m_navegador->inicios().size(), 1);
