@@ -4,6 +4,7 @@
 
 #include "comum/memorialivre.h"
 #include "comum/sdebug.h"
+#include "monitor/chavenumerica.h"
 #include "monitor/delegatecorlinha.h"
 #include "monitor/iconcenterdelegate.h"
 #include "sessao/cliconf.h"
@@ -22,47 +23,6 @@
 #include <utility>
 
 namespace {
-// The first numbers of a cell's text, as the grid writes them ("62 km/h", "12 h 30 m",
-// "-3.50"): the sort key of a numeric column.
-struct ChaveNumerica
-{
-    bool valida = false;
-    double primeiro = 0.0;
-    double segundo = 0.0;
-
-    bool operator<(const ChaveNumerica &outra) const
-    {
-        if (valida != outra.valida)
-            return !valida;
-        return primeiro < outra.primeiro || (primeiro == outra.primeiro && segundo < outra.segundo);
-    }
-};
-
-ChaveNumerica lerChave(const QString &texto)
-{
-    ChaveNumerica chave;
-    double *const destinos[] = {&chave.primeiro, &chave.segundo};
-    int achados = 0;
-    const int n = texto.size();
-    for (int i = 0; i < n && achados < 2;) {
-        const bool sinal = texto.at(i) == QLatin1Char('-') && i + 1 < n && texto.at(i + 1).isDigit();
-        if (!texto.at(i).isDigit() && !sinal) {
-            ++i;
-            continue;
-        }
-        int fim = i + 1;
-        while (fim < n && (texto.at(fim).isDigit() || texto.at(fim) == QLatin1Char('.')))
-            ++fim;
-        bool ok = false;
-        const double valor = texto.midRef(i, fim - i).toDouble(&ok);
-        if (ok)
-            *destinos[achados++] = valor;
-        i = fim;
-    }
-    chave.valida = achados > 0;
-    return chave;
-}
-
 // A cell of a numeric column (speed, odometer, temperatures, counts) sorts by value, not by
 // its characters: 7 km/h before 62 km/h. A text without a number ("- -", "N/A") sorts before
 // every number, among its like by text. The key is read when the text is written, so a sort
@@ -87,7 +47,7 @@ public:
     {
         // Read before the write, which may move the row of a sorted column.
         if (papel == Qt::DisplayRole || papel == Qt::EditRole)
-            m_chave = lerChave(valor.toString());
+            m_chave = ChaveNumerica::ler(valor.toString());
         QTableWidgetItem::setData(papel, valor);
     }
 

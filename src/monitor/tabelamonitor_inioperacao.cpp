@@ -4,6 +4,7 @@
 
 #include "alertas/sframeeventoitem.h"
 #include "comum/comando.h"
+#include "comum/emconjunto.h"
 #include "comum/sdebug.h"
 #include "dados/dadosatuador.h"
 #include "dados/dadossequenciamacrokb70.h"
@@ -25,15 +26,6 @@ namespace {
 
 // The equipment lines, by model and class, that choose what the dialog shows and which start
 // request goes out. One set per line serves both, so that a hidden field is never sent.
-bool em(int valor, std::initializer_list<int> valores)
-{
-    for (int v : valores) {
-        if (v == valor)
-            return true;
-    }
-    return false;
-}
-
 bool linhaKb70(int modelo)
 {
     return em(modelo, {1, 8, 13, 15, 18, 22});

@@ -4,6 +4,7 @@
 
 #include "admin/frmrelgruposveiculos.h"
 #include "comum/comando.h"
+#include "comum/emconjunto.h"
 #include "comum/sdebug.h"
 #include "rotograma/frmrelalteracoes.h"
 #include "rotograma/frmrelembarquerotograma.h"
@@ -99,14 +100,6 @@ constexpr int DIAS_SEMANA = 7;
 constexpr int COLUNA_TOTAL = 7;
 constexpr int ESPACO_PARAMETRIZACAO = 50;
 constexpr int VALOR_PADRAO_NUMERO = 10;
-
-bool em(int valor, std::initializer_list<int> conjunto)
-{
-    for (int v : conjunto)
-        if (v == valor)
-            return true;
-    return false;
-}
 
 // A descriptor: kind, row and column by position, then up to three fields.
 struct Descritor

@@ -2,6 +2,7 @@
 
 #include "monitor/tabelamonitor.h"
 
+#include "comum/emconjunto.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "widgets/scomboevento.h"
@@ -32,14 +33,6 @@ constexpr int TIPO_EVENTOS_LISTA = 3;
 constexpr int LARGURA_MINIMA_COMBO = 20;
 constexpr int DIAS_JORNADA = 7;
 constexpr int COLUNA_TOTAL_JORNADA = 7;
-
-bool em(int valor, std::initializer_list<int> conjunto)
-{
-    for (int v : conjunto)
-        if (v == valor)
-            return true;
-    return false;
-}
 
 // The equipment type whose alert rules a rule box offers, from the vehicle's model and class.
 int tipoEquipamento(int modelo, int classe)

@@ -1,0 +1,431 @@
+#include "monitor/modelograde.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+modeloGrade::modeloGrade(const QStringList &cabecalhos, ColunaNumerica numerica, QObject *pai)
+    : QAbstractTableModel(pai)
+    , m_cabecalhos(cabecalhos)
+    , m_numerica(std::move(numerica))
+    , m_colunas(cabecalhos.size())
+{}
+
+int modeloGrade::rowCount(const QModelIndex &pai) const
+{
+    return pai.isValid() ? 0 : int(m_ordem.size());
+}
+
+int modeloGrade::columnCount(const QModelIndex &pai) const
+{
+    return pai.isValid() ? 0 : m_colunas;
+}
+
+QVariant modeloGrade::data(const QModelIndex &indice, int papel) const
+{
+    if (!indice.isValid() || indice.row() >= rowCount() || indice.column() >= m_colunas)
+        return QVariant();
+    const Celula &c = celulaDoSlot(m_ordem[size_t(indice.row())], indice.column());
+    if (papel == Qt::DisplayRole || papel == Qt::EditRole)
+        return c.texto.isNull() ? QVariant() : QVariant(c.texto);
+    return c.papeis.value(papel);
+}
+
+QVariant modeloGrade::headerData(int secao, Qt::Orientation orientacao, int papel) const
+{
+    if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole)
+        return m_cabecalhos.value(secao);
+    return QAbstractTableModel::headerData(secao, orientacao, papel);
+}
+
+// --- vehicles
+
+int modeloGrade::linhaDoVeiculo(uint32_t veioid) const
+{
+    const auto slot = m_slots.constFind(veioid);
+    return slot == m_slots.constEnd() ? -1 : m_lugar[size_t(*slot)];
+}
+
+uint32_t modeloGrade::veiculoDaLinha(int linha) const
+{
+    return linha >= 0 && linha < rowCount() ? m_veiculos[size_t(m_ordem[size_t(linha)])] : 0;
+}
+
+void modeloGrade::inserirVeiculo(uint32_t veioid)
+{
+    if (m_slots.contains(veioid))
+        return;
+    int slot;
+    if (!m_livres.empty()) {
+        slot = m_livres.back();
+        m_livres.pop_back();
+        m_veiculos[size_t(slot)] = veioid;
+        m_sequencia[size_t(slot)] = m_proximaSequencia++;
+    } else {
+        slot = int(m_veiculos.size());
+        m_celulas.resize(m_celulas.size() + size_t(m_colunas));
+        m_veiculos.push_back(veioid);
+        m_lugar.push_back(-1);
+        m_chaves.emplace_back();
+        m_sequencia.push_back(m_proximaSequencia++);
+    }
+    m_slots.insert(veioid, slot);
+    marcar(slot);
+}
+
+void modeloGrade::removerVeiculo(uint32_t veioid)
+{
+    const auto achado = m_slots.constFind(veioid);
+    if (achado == m_slots.constEnd())
+        return;
+    const int slot = *achado;
+    m_slots.erase(achado);
+    const int linha = m_lugar[size_t(slot)];
+    if (linha >= 0) {
+        // Within a fill the views are being reset: they hear of nothing until its end.
+        if (!m_carga)
+            beginRemoveRows(QModelIndex(), linha, linha);
+        m_ordem.erase(m_ordem.begin() + linha);
+        renumerar(linha);
+        if (!m_carga)
+            endRemoveRows();
+    }
+    m_lugar[size_t(slot)] = -1;
+    m_veiculos[size_t(slot)] = 0;
+    m_chaves[size_t(slot)] = ChaveNumerica();
+    for (int coluna = 0; coluna < m_colunas; ++coluna)
+        m_celulas[size_t(slot) * size_t(m_colunas) + size_t(coluna)] = Celula();
+    m_marcados.remove(slot);
+    m_livres.push_back(slot);
+}
+
+void modeloGrade::limpar()
+{
+    beginResetModel();
+    m_celulas.clear();
+    m_veiculos.clear();
+    m_lugar.clear();
+    m_chaves.clear();
+    m_sequencia.clear();
+    m_livres.clear();
+    m_slots.clear();
+    m_ordem.clear();
+    m_marcados.clear();
+    m_linhasAlteradas = false;
+    endResetModel();
+}
+
+// --- cells
+
+modeloGrade::Celula *modeloGrade::celula(uint32_t veioid, int coluna)
+{
+    const auto slot = m_slots.constFind(veioid);
+    if (slot == m_slots.constEnd() || coluna < 0 || coluna >= m_colunas)
+        return nullptr;
+    return &m_celulas[size_t(*slot) * size_t(m_colunas) + size_t(coluna)];
+}
+
+const modeloGrade::Celula *modeloGrade::celula(uint32_t veioid, int coluna) const
+{
+    return const_cast<modeloGrade *>(this)->celula(veioid, coluna);
+}
+
+QString modeloGrade::texto(uint32_t veioid, int coluna) const
+{
+    const Celula *c = celula(veioid, coluna);
+    return c ? c->texto : QString();
+}
+
+QVariant modeloGrade::valor(uint32_t veioid, int coluna, int papel) const
+{
+    const Celula *c = celula(veioid, coluna);
+    if (!c)
+        return QVariant();
+    if (papel == Qt::DisplayRole || papel == Qt::EditRole)
+        return c->texto.isNull() ? QVariant() : QVariant(c->texto);
+    return c->papeis.value(papel);
+}
+
+void modeloGrade::escreverTexto(uint32_t veioid, int coluna, const QString &texto)
+{
+    Celula *c = celula(veioid, coluna);
+    if (!c || (c->texto == texto && c->texto.isNull() == texto.isNull()))
+        return;
+    c->texto = texto;
+    alterouCelula(m_slots.value(veioid), coluna);
+}
+
+void modeloGrade::escreverValor(uint32_t veioid, int coluna, int papel, const QVariant &valor)
+{
+    if (papel == Qt::DisplayRole || papel == Qt::EditRole) {
+        escreverTexto(veioid, coluna, valor.toString());
+        return;
+    }
+    Celula *c = celula(veioid, coluna);
+    if (!c || c->papeis.value(papel) == valor)
+        return;
+    if (valor.isValid())
+        c->papeis.insert(papel, valor);
+    else
+        c->papeis.remove(papel);
+    alterouCelula(m_slots.value(veioid), coluna);
+}
+
+void modeloGrade::alterouCelula(int slot, int coluna)
+{
+    if (coluna == m_coluna) {
+        lerChave(slot);
+        marcar(slot);
+    }
+    if (m_lugar[size_t(slot)] >= 0)
+        m_linhasAlteradas = true;
+}
+
+void modeloGrade::marcar(int slot)
+{
+    if (!m_carga)
+        m_marcados.insert(slot);
+}
+
+// --- the order
+
+void modeloGrade::lerChave(int slot)
+{
+    m_chaves[size_t(slot)] = m_coluna >= 0 && m_numerica && m_numerica(m_coluna)
+                                 ? ChaveNumerica::ler(celulaDoSlot(slot, m_coluna).texto)
+                                 : ChaveNumerica();
+}
+
+bool modeloGrade::semChave(int slot) const
+{
+    return celulaDoSlot(slot, m_coluna).texto.isEmpty();
+}
+
+// Rows without a key stand last in both orders; equal keys keep the rows' arrival order
+// relative to each other only where no placement moved them (see reordenar). A numeric
+// column compares the numbers its texts begin with; texts compare as the operator's locale
+// orders them.
+bool modeloGrade::vemAntes(int a, int b) const
+{
+    if (m_coluna < 0)
+        return m_sequencia[size_t(a)] < m_sequencia[size_t(b)];
+    const bool semA = semChave(a);
+    const bool semB = semChave(b);
+    if (semA || semB)
+        return !semA && semB;
+    if (m_sentido == Qt::DescendingOrder)
+        std::swap(a, b);
+    const ChaveNumerica &ca = m_chaves[size_t(a)];
+    const ChaveNumerica &cb = m_chaves[size_t(b)];
+    if (ca.valida || cb.valida)
+        return ca < cb;
+    return celulaDoSlot(a, m_coluna).texto.localeAwareCompare(celulaDoSlot(b, m_coluna).texto)
+           < 0;
+}
+
+bool modeloGrade::passaFiltro(int slot) const
+{
+    return !m_filtro || m_filtro(m_veiculos[size_t(slot)]);
+}
+
+void modeloGrade::renumerar(int desde)
+{
+    for (size_t linha = size_t(desde); linha < m_ordem.size(); ++linha)
+        m_lugar[size_t(m_ordem[linha])] = int(linha);
+}
+
+// Every row the filter lets through, sorted; equal keys keep the order they showed in, and
+// rows that were out come after them in arrival order.
+std::vector<int> modeloGrade::ordemCompleta() const
+{
+    std::vector<int> ordem;
+    ordem.reserve(size_t(m_slots.size()));
+    for (const int slot : m_ordem) {
+        if (passaFiltro(slot))
+            ordem.push_back(slot);
+    }
+    std::vector<int> fora;
+    for (const int slot : m_slots) {
+        if (m_lugar[size_t(slot)] < 0 && passaFiltro(slot))
+            fora.push_back(slot);
+    }
+    std::sort(fora.begin(), fora.end(), [this](int a, int b) {
+        return m_sequencia[size_t(a)] < m_sequencia[size_t(b)];
+    });
+    ordem.insert(ordem.end(), fora.begin(), fora.end());
+    std::stable_sort(ordem.begin(), ordem.end(), [this](int a, int b) { return vemAntes(a, b); });
+    return ordem;
+}
+
+void modeloGrade::trocarOrdem(std::vector<int> nova)
+{
+    if (nova == m_ordem)
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList antes = persistentIndexList();
+    std::vector<int> slotsAntes;
+    slotsAntes.reserve(size_t(antes.size()));
+    for (const QModelIndex &indice : antes)
+        slotsAntes.push_back(m_ordem[size_t(indice.row())]);
+    for (const int slot : m_ordem)
+        m_lugar[size_t(slot)] = -1;
+    m_ordem = std::move(nova);
+    renumerar(0);
+    QModelIndexList depois;
+    depois.reserve(antes.size());
+    for (int i = 0; i < antes.size(); ++i) {
+        const int linha = m_lugar[size_t(slotsAntes[size_t(i)])];
+        depois.append(linha >= 0 ? index(linha, antes.at(i).column()) : QModelIndex());
+    }
+    changePersistentIndexList(antes, depois);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void modeloGrade::sort(int coluna, Qt::SortOrder sentido)
+{
+    m_coluna = coluna >= 0 && coluna < m_colunas ? coluna : -1;
+    m_sentido = sentido;
+    for (const int slot : m_slots)
+        lerChave(slot);
+    trocarOrdem(ordemCompleta());
+}
+
+void modeloGrade::setFiltro(Filtro filtro)
+{
+    m_filtro = std::move(filtro);
+    m_marcados.clear();
+    trocarOrdem(ordemCompleta());
+}
+
+void modeloGrade::refiltrar(uint32_t veioid)
+{
+    const auto slot = m_slots.constFind(veioid);
+    if (slot != m_slots.constEnd())
+        marcar(*slot);
+}
+
+// --- frames
+
+void modeloGrade::aplicarAlteracoes()
+{
+    std::vector<int> saem;
+    std::vector<int> movidos;
+    std::vector<int> entram;
+    for (const int slot : qAsConst(m_marcados)) {
+        const bool dentro = m_lugar[size_t(slot)] >= 0;
+        const bool passa = passaFiltro(slot);
+        if (dentro && !passa)
+            saem.push_back(slot);
+        else if (!dentro && passa)
+            entram.push_back(slot);
+        else if (dentro)
+            movidos.push_back(slot);
+    }
+    m_marcados.clear();
+    removerDaOrdem(saem);
+    reordenar(movidos);
+    inserirNaOrdem(entram);
+    if (m_linhasAlteradas && rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, m_colunas - 1));
+    m_linhasAlteradas = false;
+}
+
+// Each row leaving costs the views a removal: a frame's few, or a new filter's many as one
+// layout change (setFiltro).
+void modeloGrade::removerDaOrdem(const std::vector<int> &saem)
+{
+    std::vector<int> linhas;
+    for (const int slot : saem)
+        linhas.push_back(m_lugar[size_t(slot)]);
+    std::sort(linhas.begin(), linhas.end(), std::greater<int>());
+    for (const int linha : linhas) {
+        beginRemoveRows(QModelIndex(), linha, linha);
+        m_lugar[size_t(m_ordem[size_t(linha)])] = -1;
+        m_ordem.erase(m_ordem.begin() + linha);
+        renumerar(linha);
+        endRemoveRows();
+    }
+}
+
+// The moved rows leave the order, whose other rows stay sorted, and each goes back at the
+// first place whose key does not come before its own, found by halving: a frame costs a
+// search per moved row and one pass over the order, whatever the number of rows it moved.
+void modeloGrade::reordenar(const std::vector<int> &movidos)
+{
+    if (movidos.empty() || m_coluna < 0)
+        return;
+    std::vector<char> movido(m_veiculos.size(), 0);
+    for (const int slot : movidos)
+        movido[size_t(slot)] = 1;
+    std::vector<int> outros;
+    outros.reserve(m_ordem.size());
+    for (const int slot : m_ordem) {
+        if (!movido[size_t(slot)])
+            outros.push_back(slot);
+    }
+    std::vector<std::pair<size_t, int>> lugares;
+    lugares.reserve(movidos.size());
+    for (const int slot : movidos) {
+        const auto lugar = std::lower_bound(outros.begin(), outros.end(), slot,
+                                            [this](int outro, int s) { return vemAntes(outro, s); });
+        lugares.emplace_back(size_t(lugar - outros.begin()), slot);
+    }
+    // Among rows going to the same place, by key; equal keys in the order they showed in.
+    std::stable_sort(lugares.begin(), lugares.end(), [this](const auto &a, const auto &b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        if (vemAntes(a.second, b.second) != vemAntes(b.second, a.second))
+            return vemAntes(a.second, b.second);
+        return m_lugar[size_t(a.second)] < m_lugar[size_t(b.second)];
+    });
+    std::vector<int> nova;
+    nova.reserve(m_ordem.size());
+    size_t proximo = 0;
+    for (size_t i = 0; i <= outros.size(); ++i) {
+        while (proximo < lugares.size() && lugares[proximo].first == i)
+            nova.push_back(lugares[proximo++].second);
+        if (i < outros.size())
+            nova.push_back(outros[i]);
+    }
+    trocarOrdem(std::move(nova));
+}
+
+void modeloGrade::inserirNaOrdem(const std::vector<int> &entram)
+{
+    for (const int slot : entram) {
+        const auto lugar = std::lower_bound(m_ordem.begin(), m_ordem.end(), slot,
+                                            [this](int outro, int s) { return vemAntes(outro, s); });
+        const int linha = int(lugar - m_ordem.begin());
+        beginInsertRows(QModelIndex(), linha, linha);
+        m_ordem.insert(lugar, slot);
+        renumerar(linha);
+        endInsertRows();
+    }
+}
+
+// --- the first fill
+
+void modeloGrade::iniciarCarga()
+{
+    if (m_carga)
+        return;
+    beginResetModel();
+    m_carga = true;
+}
+
+void modeloGrade::terminarCarga()
+{
+    if (!m_carga)
+        return;
+    for (const int slot : m_slots)
+        lerChave(slot);
+    std::vector<int> ordem = ordemCompleta();
+    for (const int slot : m_ordem)
+        m_lugar[size_t(slot)] = -1;
+    m_ordem = std::move(ordem);
+    renumerar(0);
+    m_marcados.clear();
+    m_linhasAlteradas = false;
+    m_carga = false;
+    endResetModel();
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "monitor/chavenumerica.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The cells of a live grid, one row per vehicle, kept apart from the order they show in.
+// Each vehicle's cells stay in its own slot for as long as it is on the grid; what the view
+// sees is an order of slots, sorted by one column and holding only the rows the filter lets
+// through. A write changes the slot at once and only marks the row: the rows a frame marked
+// take their places in one pass (aplicarAlteracoes), so a flow of positions costs a merge of
+// the order per frame and one layout change, not a move of the whole table per position.
+// Rows left out by the filter are out of the order, not hidden rows of the view: a view
+// restores hidden rows one by one after each layout change, at a cost of the whole table each.
+class modeloGrade : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    using ColunaNumerica = std::function<bool(int coluna)>;
+    // Whether a vehicle's row shows under the current filter.
+    using Filtro = std::function<bool(uint32_t veioid)>;
+
+    modeloGrade(const QStringList &cabecalhos, ColunaNumerica numerica, QObject *pai = nullptr);
+
+    int rowCount(const QModelIndex &pai = QModelIndex()) const override;
+    int columnCount(const QModelIndex &pai = QModelIndex()) const override;
+    QVariant data(const QModelIndex &indice, int papel = Qt::DisplayRole) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao,
+                        int papel = Qt::DisplayRole) const override;
+    // Sorts at once (the view's header asks for it); -1 leaves the rows in arrival order.
+    void sort(int coluna, Qt::SortOrder sentido = Qt::AscendingOrder) override;
+    int colunaOrdenada() const { return m_coluna; }
+    Qt::SortOrder sentidoOrdenado() const { return m_sentido; }
+
+    // --- vehicles
+    bool contemVeiculo(uint32_t veioid) const { return m_slots.contains(veioid); }
+    int quantidadeVeiculos() const { return m_slots.size(); }
+    // The row a vehicle shows at, -1 when it is not on the grid or the filter leaves it out.
+    int linhaDoVeiculo(uint32_t veioid) const;
+    uint32_t veiculoDaLinha(int linha) const;
+    // A new vehicle's row is empty and takes its place with the next frame.
+    void inserirVeiculo(uint32_t veioid);
+    void removerVeiculo(uint32_t veioid);
+    void limpar();
+
+    // --- cells, by vehicle: the rows they stand at move under a sort
+    QString texto(uint32_t veioid, int coluna) const;
+    QVariant valor(uint32_t veioid, int coluna, int papel) const;
+    void escreverTexto(uint32_t veioid, int coluna, const QString &texto);
+    void escreverValor(uint32_t veioid, int coluna, int papel, const QVariant &valor);
+
+    // --- filter: a new one re-filters every row at once; a vehicle whose cells the filter
+    // reads changed is asked again with the next frame (refiltrar).
+    void setFiltro(Filtro filtro);
+    void refiltrar(uint32_t veioid);
+
+    // --- frames
+    bool alteracoesPendentes() const { return !m_marcados.isEmpty() || m_linhasAlteradas; }
+    // Places the rows marked since the last frame and tells the views once.
+    void aplicarAlteracoes();
+
+    // --- the first fill: between the two calls writes tell no view, and the end sorts and
+    // filters every row and resets the views once.
+    void iniciarCarga();
+    void terminarCarga();
+
+private:
+    struct Celula
+    {
+        QString texto;
+        // The other roles (icon, tip, colours, ids): most cells have none, and an empty map
+        // takes no memory of its own.
+        QMap<int, QVariant> papeis;
+    };
+
+    Celula *celula(uint32_t veioid, int coluna);
+    const Celula *celula(uint32_t veioid, int coluna) const;
+    const Celula &celulaDoSlot(int slot, int coluna) const
+    {
+        return m_celulas[size_t(slot) * size_t(m_colunas) + size_t(coluna)];
+    }
+    void marcar(int slot);
+    void alterouCelula(int slot, int coluna);
+    void lerChave(int slot);
+    bool semChave(int slot) const;
+    // Whether the row in slot a stands before the row in slot b in the current order.
+    bool vemAntes(int a, int b) const;
+    bool passaFiltro(int slot) const;
+    std::vector<int> ordemCompleta() const;
+    void renumerar(int desde);
+    void removerDaOrdem(const std::vector<int> &saem);
+    void reordenar(const std::vector<int> &movidos);
+    void inserirNaOrdem(const std::vector<int> &entram);
+    // A new order for the rows shown, told the views as one layout change.
+    void trocarOrdem(std::vector<int> nova);
+
+    QStringList m_cabecalhos;
+    ColunaNumerica m_numerica;
+    int m_colunas;
+    std::vector<Celula> m_celulas;
+    std::vector<uint32_t> m_veiculos;
+    // Each slot's row in the order, -1 while it is out of it.
+    std::vector<int> m_lugar;
+    std::vector<ChaveNumerica> m_chaves;
+    // The order in which vehicles came: the rows' order when no column sorts them.
+    std::vector<uint64_t> m_sequencia;
+    uint64_t m_proximaSequencia = 0;
+    std::vector<int> m_livres;
+    QHash<uint32_t, int> m_slots;
+    std::vector<int> m_ordem;
+    QSet<int> m_marcados;
+    bool m_linhasAlteradas = false;
+    int m_coluna = -1;
+    Qt::SortOrder m_sentido = Qt::AscendingOrder;
+    Filtro m_filtro;
+    bool m_carga = false;
+};
