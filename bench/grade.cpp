@@ -6,7 +6,8 @@
 // and, over the same positions replayed with painting off:
 //   - the grid's time per position, without and with the filter;
 //   - the floor: the bare cost of writing the same cells of the same widget, painting off, once
-//     with the grid's sorting as it is and once with sorting off.
+//     with the grid's sorting as it is and once with sorting off;
+//   - the same writes into a grid model of its own under the same sort, placed once a frame.
 // SORT names the column the grid is sorted by, ascending, as the operator's header click leaves
 // it ("Placa" by default; "Velocidade" moves a row at nearly every position).
 //
@@ -15,6 +16,7 @@
 #include "comum/sdebug.h"
 #include "esperar.h"
 #include "gradefrota.h"
+#include "monitor/modelograde.h"
 #include "monitor/tabelamonitor.h"
 #include "protocolo/chicotelogin.h"
 #include "sessao/fusohorario.h"
@@ -24,7 +26,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QHeaderView>
 #include <QJsonObject>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -131,6 +135,43 @@ double replay(tabelaMonitor &grade, const QList<dadosVeiculo_posicao> &posicoes,
     return ns / 1e3 / posicoes.size();
 }
 
+// The cells a position writes, with the least formatting: the floors' writes.
+template<typename Escrever>
+void escreverCelulasCruas(const dadosVeiculo_posicao &pos, const Escrever &escrever)
+{
+    escrever(5, pos.getData());
+    escrever(6, QString::number(pos.getVelocidade()) + QStringLiteral(" km/h"));
+    escrever(7, pos.getIgnicao() ? QStringLiteral("Sim") : QStringLiteral("Não"));
+    escrever(8, pos.getBloqueio() ? QStringLiteral("Sim") : QStringLiteral("Não"));
+    escrever(9, pos.getBateria2() + QStringLiteral(" V"));
+    escrever(10, QString::number(pos.getLatitude()));
+    escrever(11, QString::number(pos.getLongitude()));
+    escrever(12, pos.getPais());
+    escrever(13, pos.getEstado());
+    escrever(14, pos.getMunicipio());
+    escrever(15, pos.getRua());
+    escrever(16, pos.getBairro());
+    escrever(17, QString::number(pos.getNumero()));
+    escrever(18, pos.getSatelite() ? QStringLiteral("Sim") : QStringLiteral("Não"));
+    escrever(19, pos.getMemoria() ? QStringLiteral("Sim") : QStringLiteral("Não"));
+    escrever(23, pos.getPoreNome());
+    escrever(24, pos.getGps2());
+    escrever(26, pos.getHodometro());
+    escrever(27, QString::number(pos.getHorimetro()));
+    escrever(28, pos.getRpm());
+    escrever(29, pos.getTemperatura1());
+    escrever(30, pos.getTemperatura2());
+    escrever(31, pos.getTemperatura3());
+    escrever(32, QString::number(pos.getTempDig1()));
+    escrever(33, QString::number(pos.getTempDig2()));
+    escrever(34, QString::number(pos.getTempDig3()));
+    escrever(35, QString::number(pos.getUmidDig1()));
+    escrever(36, QString::number(pos.getUmidDig2()));
+    escrever(37, QString::number(pos.getUmidDig3()));
+    escrever(38, QString::number(pos.getPontoReferenciaCod()));
+    escrever(2, QString::number(pos.getMotoristaLogin()));
+}
+
 // The floor: the row from a plain hash and the same cells written with the least formatting.
 // Under a sort that the writes move rows by, the cells land wherever the rows went: only the
 // cost counts here. LIMITE caps the positions written: the sorted bare widget re-sorts the
@@ -173,43 +214,56 @@ double piso(QTableWidget &tabela, const QList<dadosVeiculo_posicao> &todas, bool
             else
                 tabela.setItem(l, c, new QTableWidgetItem(texto));
         };
-        escrever(5, pos.getData());
-        escrever(6, QString::number(pos.getVelocidade()) + QStringLiteral(" km/h"));
-        escrever(7, pos.getIgnicao() ? QStringLiteral("Sim") : QStringLiteral("Não"));
-        escrever(8, pos.getBloqueio() ? QStringLiteral("Sim") : QStringLiteral("Não"));
-        escrever(9, pos.getBateria2() + QStringLiteral(" V"));
-        escrever(10, QString::number(pos.getLatitude()));
-        escrever(11, QString::number(pos.getLongitude()));
-        escrever(12, pos.getPais());
-        escrever(13, pos.getEstado());
-        escrever(14, pos.getMunicipio());
-        escrever(15, pos.getRua());
-        escrever(16, pos.getBairro());
-        escrever(17, QString::number(pos.getNumero()));
-        escrever(18, pos.getSatelite() ? QStringLiteral("Sim") : QStringLiteral("Não"));
-        escrever(19, pos.getMemoria() ? QStringLiteral("Sim") : QStringLiteral("Não"));
-        escrever(23, pos.getPoreNome());
-        escrever(24, pos.getGps2());
-        escrever(26, pos.getHodometro());
-        escrever(27, QString::number(pos.getHorimetro()));
-        escrever(28, pos.getRpm());
-        escrever(29, pos.getTemperatura1());
-        escrever(30, pos.getTemperatura2());
-        escrever(31, pos.getTemperatura3());
-        escrever(32, QString::number(pos.getTempDig1()));
-        escrever(33, QString::number(pos.getTempDig2()));
-        escrever(34, QString::number(pos.getTempDig3()));
-        escrever(35, QString::number(pos.getUmidDig1()));
-        escrever(36, QString::number(pos.getUmidDig2()));
-        escrever(37, QString::number(pos.getUmidDig3()));
-        escrever(38, QString::number(pos.getPontoReferenciaCod()));
-        escrever(2, QString::number(pos.getMotoristaLogin()));
+        escreverCelulasCruas(pos, escrever);
     }
     const qint64 ns = t.nsecsElapsed();
     tabela.setUpdatesEnabled(true);
     if (!ordenada && ordenacaoAntes)
         tabela.setSortingEnabled(true);
     return ns / 1e3 / posicoes.size();
+}
+
+// The same writes into a grid model of its own, sorted as the grid is and shown in a view:
+// a frame's positions only mark their rows, and each frame places them in one pass. A frame
+// holds what a tenth of a second brings at the benchmark's flow.
+double pisoModelo(const tabelaMonitor &grade, const QList<dadosVeiculo_posicao> &posicoes,
+                  int porQuadro)
+{
+    QStringList cabecalhos;
+    for (int c = 0; c < grade.columnCount(); ++c)
+        cabecalhos << grade.horizontalHeaderItem(c)->text();
+    const auto numerica = [](int c) { return c == tabelaMonitor::ColVelocidade; };
+    modeloGrade modelo(cabecalhos, numerica);
+    QTableView vista;
+    vista.setModel(&modelo);
+    vista.resize(1600, 900);
+    modelo.iniciarCarga();
+    for (int linha = 0; linha < grade.rowCount(); ++linha) {
+        const uint32_t veioid = grade.item(linha, 1)->data(Qt::UserRole).toUInt();
+        modelo.inserirVeiculo(veioid);
+        for (int c = 0; c < grade.columnCount(); ++c)
+            if (const QTableWidgetItem *celula = grade.item(linha, c))
+                modelo.escreverTexto(veioid, c, celula->text());
+    }
+    modelo.terminarCarga();
+    vista.setSortingEnabled(true);
+    vista.sortByColumn(grade.horizontalHeader()->sortIndicatorSection(),
+                       grade.horizontalHeader()->sortIndicatorOrder());
+    QElapsedTimer t;
+    t.start();
+    int noQuadro = 0;
+    for (const dadosVeiculo_posicao &pos : posicoes) {
+        const uint32_t veioid = pos.getVeioid();
+        escreverCelulasCruas(pos, [&](int c, const QString &texto) {
+            modelo.escreverTexto(veioid, c, texto);
+        });
+        if (++noQuadro == porQuadro) {
+            modelo.aplicarAlteracoes();
+            noQuadro = 0;
+        }
+    }
+    modelo.aplicarAlteracoes();
+    return t.nsecsElapsed() / 1e3 / posicoes.size();
 }
 
 // The largest gap of the same 1 ms timer with the loop idle: what the machine itself adds (a
@@ -341,6 +395,7 @@ int main(int argc, char **argv)
     grade.removerFiltro();
     const double usPiso = piso(grade, replayLista, true, 1000);
     const double usPisoSemOrdem = piso(grade, replayLista, false);
+    const double usModelo = pisoModelo(grade, replayLista, 500);
 
     // Two shares of the grid's time that are not the grid's own: the server date moved to the
     // session's zone, and the store's driver name for a login no cache knows.
@@ -367,6 +422,8 @@ int main(int argc, char **argv)
     std::printf("    piso (escrita pura das celulas)    %8.1f us/posicao (1000 primeiras)\n",
                 usPiso);
     std::printf("    piso sem ordenacao                 %8.1f us/posicao\n", usPisoSemOrdem);
+    std::printf("    modelo proprio, 500 por quadro     %8.1f us/posicao (as mesmas escritas)\n",
+                usModelo);
     std::printf("    dos quais: data no fuso da sessao  %8.1f us/posicao\n", usData);
     std::printf("    dos quais: motorista pela loja     %8.1f us/posicao (%d de %d com login)\n",
                 usMotorista, semMotorista, replayLista.size());
