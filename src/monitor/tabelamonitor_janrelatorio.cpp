@@ -101,6 +101,13 @@ constexpr int COLUNA_TOTAL = 7;
 constexpr int ESPACO_PARAMETRIZACAO = 50;
 constexpr int VALOR_PADRAO_NUMERO = 10;
 
+int numeroEm(const QString &texto, int inicio)
+{
+    bool ok = false;
+    const int n = texto.mid(inicio, 2).toInt(&ok);
+    return ok ? n : 0;
+}
+
 // A descriptor: kind, row and column by position, then up to three fields.
 struct Descritor
 {
@@ -111,13 +118,6 @@ struct Descritor
     QString segundo;
     QString terceiro;
 };
-
-int numeroEm(const QString &texto, int inicio)
-{
-    bool ok = false;
-    const int n = texto.mid(inicio, 2).toInt(&ok);
-    return ok ? n : 0;
-}
 
 Descritor lerDescritor(const QString &texto)
 {
