@@ -287,6 +287,7 @@ void frmCadGrupoVeiculos::transferir(QListWidget *origem, QList<parIdTexto> &par
     const QList<QListWidgetItem *> selecionados = origem->selectedItems();
     if (selecionados.isEmpty())
         return;
+    // The question arrives untranslated: only with the count can tr() pick its plural form.
     if (!perguntar(tr(pergunta, nullptr, selecionados.size())))
         return;
     for (const QListWidgetItem *item : selecionados) {

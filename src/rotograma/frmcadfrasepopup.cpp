@@ -119,6 +119,7 @@ QString frmCadFrasePopUp::status() const
 void frmCadFrasePopUp::on_ledtNome_textChanged()
 {
     const QString texto = m_ledtNome->text();
+    // The count picks the translation's singular or plural form.
     m_carTitulo->setText(tr("%n caracteres", nullptr, texto.size()));
     if (texto.size() <= MAX_TITULO)
         return;
