@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Placa</source>
-        <translation>Plate</translation>
+        <translation>Registration</translation>
     </message>
     <message>
         <source>Data</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Placa </source>
-        <translation>Plate </translation>
+        <translation>Registration </translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -147,7 +147,7 @@
     <name>FrmCadAreaOnline</name>
     <message>
         <source>Cadastro de Áreas</source>
-        <translation>Area Register</translation>
+        <translation>Area register</translation>
     </message>
     <message>
         <source>Pesquisa:</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Lista de Áreas:</source>
-        <translation>List of Areas:</translation>
+        <translation>List of areas:</translation>
     </message>
     <message>
         <source>Login</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Nome da Área</source>
-        <translation>Area Name</translation>
+        <translation>Area name</translation>
     </message>
     <message>
         <source>Tipo</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Data de Alteração</source>
-        <translation>Date Changed</translation>
+        <translation>Date changed</translation>
     </message>
     <message>
         <source>Adicionar</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Importar Área</source>
-        <translation>Import Area</translation>
+        <translation>Import area</translation>
     </message>
     <message>
         <source>Editar</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Selecionar Todos</source>
-        <translation>Select All</translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>Excluir</source>
@@ -211,23 +211,23 @@
     </message>
     <message>
         <source>Pré-cerca</source>
-        <translation>Pre-fence</translation>
+        <translation>Pre-geofence</translation>
     </message>
     <message>
         <source>Área de Risco</source>
-        <translation>Risk Area</translation>
+        <translation>Risk area</translation>
     </message>
     <message>
         <source>(Sentido da Via)</source>
-        <translation>(Road Direction)</translation>
+        <translation>(Road direction)</translation>
     </message>
     <message>
         <source>Áreas Importadas</source>
-        <translation>Imported Areas</translation>
+        <translation>Imported areas</translation>
     </message>
     <message>
         <source>Deseja exibir todas as áreas no Mapa Online?</source>
-        <translation>Do you want to show all the areas on the Online Map?</translation>
+        <translation>Do you want to show all the areas on the online map?</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -488,12 +488,12 @@
     <message>
         <source>Erro ao obter ultimo video de ocorrencia.
 Detalhes: </source>
-        <translation>Error retrieving the latest occurrence video.
+        <translation>Error retrieving the latest incident video.
 Details: </translation>
     </message>
     <message>
         <source>Obtendo o vídeo da ocorrência...</source>
-        <translation>Fetching the occurrence video...</translation>
+        <translation>Fetching the incident video...</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -501,7 +501,7 @@ Details: </translation>
     </message>
     <message>
         <source>Vídeo da ocorrência</source>
-        <translation>Occurrence video</translation>
+        <translation>Incident video</translation>
     </message>
 </context>
 <context>
@@ -516,7 +516,7 @@ Details: </translation>
     </message>
     <message>
         <source>Horário de Verão</source>
-        <translation>Summer Time</translation>
+        <translation>Summer time</translation>
     </message>
     <message>
         <source>N</source>
@@ -739,11 +739,11 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de bloqueio</source>
-        <translation>Block command</translation>
+        <translation>Immobilisation command</translation>
     </message>
     <message>
         <source>Comando de desbloqueio</source>
-        <translation>Unblock command</translation>
+        <translation>Remobilisation command</translation>
     </message>
     <message>
         <source>Comando de clientes</source>
@@ -875,7 +875,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de atualizar ocorrência</source>
-        <translation>Update occurrence command</translation>
+        <translation>Update incident command</translation>
     </message>
     <message>
         <source>Comando de inserir ponto de referência</source>
@@ -895,7 +895,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de solicitação ocorrências pendentes</source>
-        <translation>Pending occurrences request command</translation>
+        <translation>Pending incidents request command</translation>
     </message>
     <message>
         <source>Comando de inserir grupo de pontos</source>
@@ -915,11 +915,11 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de embarcar grupo de pontos</source>
-        <translation>Load point group onto device command</translation>
+        <translation>Send point group to unit command</translation>
     </message>
     <message>
         <source>Comando de desembarcar grupo de pontos</source>
-        <translation>Unload point group command</translation>
+        <translation>Remove point group from unit command</translation>
     </message>
     <message>
         <source>Comando de iní­cio de operação</source>
@@ -947,7 +947,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de embarcar layout de teclado KB60</source>
-        <translation>Load KB60 keypad layout onto device command</translation>
+        <translation>Send KB60 keypad layout to unit command</translation>
     </message>
     <message>
         <source>Comando de inserir nota</source>
@@ -1087,11 +1087,11 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de desembarcar Ação Embarcada</source>
-        <translation>Unload on-board action command</translation>
+        <translation>Remove on-board action from unit command</translation>
     </message>
     <message>
         <source>Comando de embarcar Ação Embarcada</source>
-        <translation>Load On-board Action onto device command</translation>
+        <translation>Send on-board action to unit command</translation>
     </message>
     <message>
         <source>Comando de contra-senha KB60</source>
@@ -1111,11 +1111,11 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de inserir Layout VLQR</source>
-        <translation>Insert VLQR Layout command</translation>
+        <translation>Insert VLQR layout command</translation>
     </message>
     <message>
         <source>Comando de excluir Layout VLQR</source>
-        <translation>Delete VLQR Layout command</translation>
+        <translation>Delete VLQR layout command</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout VLQR</source>
@@ -1127,7 +1127,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de embarcar Layout VLQR</source>
-        <translation>Load VLQR Layout onto device command</translation>
+        <translation>Send VLQR layout to unit command</translation>
     </message>
     <message>
         <source>Comando de enviar Formulário Macro VLQR</source>
@@ -1139,7 +1139,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de desembarcar Layout VLQR</source>
-        <translation>Unload VLQR Layout command</translation>
+        <translation>Remove VLQR layout from unit command</translation>
     </message>
     <message>
         <source>Comando de solicitação de imagem do mapa</source>
@@ -1179,11 +1179,11 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de embarcar layout AVL</source>
-        <translation>Load AVL layout onto device command</translation>
+        <translation>Send AVL layout to unit command</translation>
     </message>
     <message>
         <source>Comando de desembarcar layout AVL</source>
-        <translation>Unload AVL layout command</translation>
+        <translation>Remove AVL layout from unit command</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout AVL atual</source>
@@ -1263,11 +1263,11 @@ Details: </translation>
     </message>
     <message>
         <source>Embarcar layout de macro KB70</source>
-        <translation>Load KB70 macro layout onto device</translation>
+        <translation>Send KB70 macro layout to the unit</translation>
     </message>
     <message>
         <source>Desembarcar layout de macro KB70</source>
-        <translation>Unload KB70 macro layout</translation>
+        <translation>Remove KB70 macro layout from the unit</translation>
     </message>
     <message>
         <source>Layout de macro KB70 atual</source>
@@ -1355,11 +1355,11 @@ Details: </translation>
     </message>
     <message>
         <source>Desembarcar layout de ações embarcadas QZT</source>
-        <translation>Unload QZT on-board actions layout</translation>
+        <translation>Remove QZT on-board actions layout from the unit</translation>
     </message>
     <message>
         <source>Embarcar layout de ações embarcadas QZT</source>
-        <translation>Load QZT on-board actions layout onto device</translation>
+        <translation>Send QZT on-board actions layout to the unit</translation>
     </message>
     <message>
         <source>Inserção de layout de ações embarcadas QZT</source>
@@ -1407,11 +1407,11 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de embarcação de um grupo de áreas QZT</source>
-        <translation>Command to load a QZT area group onto the device</translation>
+        <translation>Command to send a QZT area group to the unit</translation>
     </message>
     <message>
         <source>Comando de desembarcação de um grupo de áreas QZT</source>
-        <translation>Command to unload a QZT area group</translation>
+        <translation>Command to remove a QZT area group from the unit</translation>
     </message>
     <message>
         <source>Comando de exclusão de um cadastro de motorista</source>
@@ -1471,7 +1471,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando para obtenção da lista de motoristas embarcados para um veí­culo.</source>
-        <translation>Command to get the list of drivers loaded onto a vehicle.</translation>
+        <translation>Command to get the list of drivers on a vehicle&apos;s unit.</translation>
     </message>
     <message>
         <source>Comando resetar alarme limpando o perfil de segurança.</source>
@@ -1511,11 +1511,11 @@ Details: </translation>
     </message>
     <message>
         <source>Comando para embarcar um layout de um grupo de áreas QZT.</source>
-        <translation>Command to load a QZT area group layout onto the device.</translation>
+        <translation>Command to send a QZT area group layout to the unit.</translation>
     </message>
     <message>
         <source>Comando para desembarcar um layout de um grupo de áreas QZT.</source>
-        <translation>Command to unload a QZT area group layout.</translation>
+        <translation>Command to remove a QZT area group layout from the unit.</translation>
     </message>
     <message>
         <source>Comando de veí­culos gerenciadora</source>
@@ -1531,7 +1531,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando para inserir ponto de referência de uma ocorrência</source>
-        <translation>Command to insert an occurrence&apos;s reference point</translation>
+        <translation>Command to insert an incident&apos;s reference point</translation>
     </message>
     <message>
         <source>Comando para obter lista de sequência de macro Kb70</source>
@@ -1547,11 +1547,11 @@ Details: </translation>
     </message>
     <message>
         <source>Comando para embarcar de sequência de macro Kb70</source>
-        <translation>Command to load a Kb70 macro sequence onto the device</translation>
+        <translation>Command to send a Kb70 macro sequence to the unit</translation>
     </message>
     <message>
         <source>Comando para desembarcar de sequência de macro Kb70</source>
-        <translation>Command to unload a Kb70 macro sequence</translation>
+        <translation>Command to remove a Kb70 macro sequence from the unit</translation>
     </message>
     <message>
         <source>Comando para troca de rota em operação</source>
@@ -1695,7 +1695,7 @@ Details: </translation>
     </message>
     <message>
         <source>Layout PWX7 Embarcado com Sucesso</source>
-        <translation>PWX7 layout loaded onto device successfully</translation>
+        <translation>PWX7 layout sent to the unit successfully</translation>
     </message>
     <message>
         <source>Comando de clientes frame</source>
@@ -1715,11 +1715,11 @@ Details: </translation>
     </message>
     <message>
         <source>Embarque de Layout de Rotograma Falado enviado</source>
-        <translation>Spoken route guide layout load sent</translation>
+        <translation>Spoken route guide layout sent to the unit</translation>
     </message>
     <message>
         <source>Desembarque de Layout de Rotograma Falado enviado</source>
-        <translation>Spoken Route Guide layout unload sent</translation>
+        <translation>Spoken route guide layout removal sent</translation>
     </message>
     <message>
         <source>Notificação concluida com sucesso</source>
@@ -1783,15 +1783,15 @@ Details: </translation>
     </message>
     <message>
         <source>Obter Frase</source>
-        <translation>Get Phrase</translation>
+        <translation>Get phrase</translation>
     </message>
     <message>
         <source>Atualizar Frase</source>
-        <translation>Update Phrase</translation>
+        <translation>Update phrase</translation>
     </message>
     <message>
         <source>Apagar Frase</source>
-        <translation>Delete Phrase</translation>
+        <translation>Delete phrase</translation>
     </message>
     <message>
         <source>Comando para buscar o valor da área minima</source>
@@ -1811,7 +1811,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando token de video de ocorrencia</source>
-        <translation>Occurrence video token command</translation>
+        <translation>Incident video token command</translation>
     </message>
     <message>
         <source>Resposta de comando não definida</source>
@@ -1855,11 +1855,11 @@ Details: </translation>
     </message>
     <message>
         <source>Obtendo dados: Cadastro de relatórios</source>
-        <translation>Fetching data: Report catalogue</translation>
+        <translation>Fetching data: Report register</translation>
     </message>
     <message>
         <source>Obtendo dados: Ocorrências pendentes</source>
-        <translation>Fetching data: Pending occurrences</translation>
+        <translation>Fetching data: Pending incidents</translation>
     </message>
     <message>
         <source>Layout Atual</source>
@@ -1867,7 +1867,7 @@ Details: </translation>
     </message>
     <message>
         <source>Nenhum layout AVL embarcado.</source>
-        <translation>No AVL layout loaded onto the device.</translation>
+        <translation>No AVL layout sent to the unit.</translation>
     </message>
     <message>
         <source>Imagem do mapa</source>
@@ -1879,7 +1879,7 @@ Details: </translation>
     </message>
     <message>
         <source>Nenhum grupo de pontos embarcado.</source>
-        <translation>No point group loaded onto the device.</translation>
+        <translation>No point group sent to the unit.</translation>
     </message>
     <message>
         <source>Grupo Atual</source>
@@ -1903,7 +1903,7 @@ Details: </translation>
     </message>
     <message>
         <source>Nenhum layout de teclado embarcado.</source>
-        <translation>No keypad layout loaded onto the device.</translation>
+        <translation>No keypad layout sent to the unit.</translation>
     </message>
     <message>
         <source>Erro grave</source>
@@ -2583,7 +2583,7 @@ Details: </translation>
     <message>
         <source>Não foi possível excluir a ocorrencia.
 Detalhes: </source>
-        <translation>The occurrence could not be deleted.
+        <translation>The incident could not be deleted.
 Details: </translation>
     </message>
     <message>
@@ -2601,7 +2601,7 @@ Details: </translation>
     <message>
         <source>Não foi possível excluir as ocorrencia do veículo.
 Detalhes: </source>
-        <translation>The vehicle&apos;s occurrences could not be deleted.
+        <translation>The vehicle&apos;s incidents could not be deleted.
 Details: </translation>
     </message>
     <message>
@@ -2613,13 +2613,13 @@ Details: </translation>
     <message>
         <source>Não foi possível atualizar a ocorrência.
 Detalhes: </source>
-        <translation>The occurrence could not be updated.
+        <translation>The incident could not be updated.
 Details: </translation>
     </message>
     <message>
         <source>Nao foi possivel atualizar o status de video da ocorrencia.
 Detalhes: </source>
-        <translation>The occurrence&apos;s video status could not be updated.
+        <translation>The incident&apos;s video status could not be updated.
 Details: </translation>
     </message>
     <message>
@@ -2637,7 +2637,7 @@ Details: </translation>
     <message>
         <source>Erro ao obter ultimo video de ocorrencia.
 Detalhes: </source>
-        <translation>Error reading the latest occurrence video.
+        <translation>Error reading the latest incident video.
 Details: </translation>
     </message>
     <message>
@@ -2684,7 +2684,7 @@ Details: </translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation>Block</translation>
+        <translation>Immobilisation</translation>
     </message>
     <message>
         <source>Bateria</source>
@@ -3349,15 +3349,15 @@ Details: </translation>
     </message>
     <message>
         <source>Sensor baú;</source>
-        <translation>Cargo box sensor;</translation>
+        <translation>Box body sensor;</translation>
     </message>
     <message>
         <source>Sensor baú traseiro:</source>
-        <translation>Rear cargo box sensor:</translation>
+        <translation>Box body rear door sensor:</translation>
     </message>
     <message>
         <source>Pisca:</source>
-        <translation>Flasher:</translation>
+        <translation>Hazard lights:</translation>
     </message>
     <message>
         <source>Trava 5 roda:</source>
@@ -3365,15 +3365,15 @@ Details: </translation>
     </message>
     <message>
         <source>Sensor baú lateral:</source>
-        <translation>Side cargo box sensor:</translation>
+        <translation>Box body side door sensor:</translation>
     </message>
     <message>
         <source>Trava baú:</source>
-        <translation>Cargo box lock:</translation>
+        <translation>Box body lock:</translation>
     </message>
     <message>
         <source>Trava baú lateral:</source>
-        <translation>Side cargo box lock:</translation>
+        <translation>Box body side door lock:</translation>
     </message>
     <message>
         <source>Foro de modo seguro</source>
@@ -3381,15 +3381,15 @@ Details: </translation>
     </message>
     <message>
         <source>Trava baú traseiro:</source>
-        <translation>Rear cargo box lock:</translation>
+        <translation>Box body rear door lock:</translation>
     </message>
     <message>
         <source>Bloqueio:</source>
-        <translation>Block:</translation>
+        <translation>Immobilisation:</translation>
     </message>
     <message>
         <source>Área/Ponto/Cerca</source>
-        <translation>Area/point/fence</translation>
+        <translation>Area/point/geofence</translation>
     </message>
     <message>
         <source>Área:</source>
@@ -3409,7 +3409,7 @@ Details: </translation>
     </message>
     <message>
         <source>Cerca de rota:</source>
-        <translation>Route fence:</translation>
+        <translation>Route geofence:</translation>
     </message>
     <message>
         <source>Rota inversa</source>
@@ -3597,7 +3597,7 @@ Details: </translation>
     </message>
     <message>
         <source>Sensor baú:</source>
-        <translation>Cargo box sensor:</translation>
+        <translation>Box body sensor:</translation>
     </message>
     <message>
         <source>Comunicação com condutor</source>
@@ -3703,7 +3703,7 @@ Details: </translation>
     </message>
     <message>
         <source>Selecionar Todos</source>
-        <translation>Select All</translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>Exibir no mapa</source>
@@ -3746,11 +3746,11 @@ Details: </translation>
     </message>
     <message>
         <source>&amp;Embarcar</source>
-        <translation>&amp;Load</translation>
+        <translation>Sen&amp;d to unit</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Unload</translation>
+        <translation>&amp;Remove from unit</translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -3860,11 +3860,11 @@ Details: </translation>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation>&amp;Load</translation>
+        <translation>S&amp;end to unit</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Unload</translation>
+        <translation>&amp;Remove from unit</translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -3911,7 +3911,7 @@ Details: </translation>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation>&amp;Load</translation>
+        <translation>S&amp;end to unit</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -3919,7 +3919,7 @@ Details: </translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Unload</translation>
+        <translation>&amp;Remove from unit</translation>
     </message>
     <message>
         <source>&amp;Salvar</source>
@@ -4157,7 +4157,7 @@ Details: </translation>
     </message>
     <message>
         <source>Cadastro de embarque de motorista</source>
-        <translation>Driver loading register</translation>
+        <translation>Drivers-on-unit register</translation>
     </message>
     <message>
         <source>Cadastro de ação embarcada QZT</source>
@@ -4237,7 +4237,7 @@ Details: </translation>
     </message>
     <message>
         <source>Ativar/Desativar bloqueio</source>
-        <translation>Enable/Disable blocking</translation>
+        <translation>Enable/disable immobilisation</translation>
     </message>
     <message>
         <source>Iniciar/Finalizar operação</source>
@@ -4359,7 +4359,7 @@ Details: </translation>
     <name>dlgCadMotorista</name>
     <message>
         <source>Cadastro de Motoristas</source>
-        <translation>Driver Register</translation>
+        <translation>Driver register</translation>
     </message>
     <message>
         <source>Lista de motoristas:</source>
@@ -4430,7 +4430,7 @@ Details: </translation>
     </message>
     <message>
         <source>Lista de veículos embarcados:</source>
-        <translation>Loaded vehicles:</translation>
+        <translation>Vehicles with it on the unit:</translation>
     </message>
     <message>
         <source>Descrição:</source>
@@ -4472,7 +4472,7 @@ Details: </translation>
     </message>
     <message>
         <source>Cor ocorrência:</source>
-        <translation>Occurrence colour:</translation>
+        <translation>Incident colour:</translation>
     </message>
     <message>
         <source>...</source>
@@ -4532,7 +4532,7 @@ Details: </translation>
     </message>
     <message>
         <source>Liberação de análise dispositivos alerta QZT/Carga/DLX</source>
-        <translation>Analysis release for QZT/Cargo/DLX alert devices</translation>
+        <translation>Enable analysis for QZT/Carga/DLX alert devices</translation>
     </message>
     <message>
         <source>Item condição</source>
@@ -4564,11 +4564,11 @@ Details: </translation>
     </message>
     <message>
         <source>Ocorrência</source>
-        <translation>Occurrence</translation>
+        <translation>Incident</translation>
     </message>
     <message>
         <source>Horário das ocorrências lidas do servidor</source>
-        <translation>Time of the occurrences read from the server</translation>
+        <translation>Time of the incidents read from the server</translation>
     </message>
     <message>
         <source>Mais antigas</source>
@@ -4580,11 +4580,11 @@ Details: </translation>
     </message>
     <message>
         <source>Limite de ocorrências iguais por veículo (10 a 30)</source>
-        <translation>Limit of equal occurrences per vehicle (10 to 30)</translation>
+        <translation>Limit of identical incidents per vehicle (10 to 30)</translation>
     </message>
     <message>
         <source>Ocorrências carregadas no login</source>
-        <translation>Occurrences loaded at login</translation>
+        <translation>Incidents loaded at login</translation>
     </message>
     <message>
         <source>Últimas</source>
@@ -4767,63 +4767,63 @@ Details: </translation>
     </message>
     <message>
         <source>GrupoAreasQzt01</source>
-        <translation>GrupoAreasQzt01</translation>
+        <translation>QZT area group 01</translation>
     </message>
     <message>
         <source>GrupoAreasQzt02</source>
-        <translation>GrupoAreasQzt02</translation>
+        <translation>QZT area group 02</translation>
     </message>
     <message>
         <source>GrupoAreasQzt03</source>
-        <translation>GrupoAreasQzt03</translation>
+        <translation>QZT area group 03</translation>
     </message>
     <message>
         <source>GrupoAreasQzt04</source>
-        <translation>GrupoAreasQzt04</translation>
+        <translation>QZT area group 04</translation>
     </message>
     <message>
         <source>GrupoAreasQzt05</source>
-        <translation>GrupoAreasQzt05</translation>
+        <translation>QZT area group 05</translation>
     </message>
     <message>
         <source>GrupoAreasQzt06</source>
-        <translation>GrupoAreasQzt06</translation>
+        <translation>QZT area group 06</translation>
     </message>
     <message>
         <source>GrupoAreasQzt07</source>
-        <translation>GrupoAreasQzt07</translation>
+        <translation>QZT area group 07</translation>
     </message>
     <message>
         <source>GrupoAreasQzt08</source>
-        <translation>GrupoAreasQzt08</translation>
+        <translation>QZT area group 08</translation>
     </message>
     <message>
         <source>GrupoAreasQzt09</source>
-        <translation>GrupoAreasQzt09</translation>
+        <translation>QZT area group 09</translation>
     </message>
     <message>
         <source>GrupoAreasQzt10</source>
-        <translation>GrupoAreasQzt10</translation>
+        <translation>QZT area group 10</translation>
     </message>
     <message>
         <source>GrupoAreasQzt11</source>
-        <translation>GrupoAreasQzt11</translation>
+        <translation>QZT area group 11</translation>
     </message>
     <message>
         <source>GrupoAreasQzt12</source>
-        <translation>GrupoAreasQzt12</translation>
+        <translation>QZT area group 12</translation>
     </message>
     <message>
         <source>GrupoAreasQzt13</source>
-        <translation>GrupoAreasQzt13</translation>
+        <translation>QZT area group 13</translation>
     </message>
     <message>
         <source>GrupoAreasQzt14</source>
-        <translation>GrupoAreasQzt14</translation>
+        <translation>QZT area group 14</translation>
     </message>
     <message>
         <source>GrupoAreasQzt15</source>
-        <translation>GrupoAreasQzt15</translation>
+        <translation>QZT area group 15</translation>
     </message>
     <message>
         <source>Salvar</source>
@@ -4944,7 +4944,7 @@ Details: </translation>
     <name>dlgEmbarqueMotorista</name>
     <message>
         <source>Embarque de Motoristas</source>
-        <translation>Driver loading</translation>
+        <translation>Drivers on the unit</translation>
     </message>
     <message>
         <source>Filtro de motoristas</source>
@@ -4984,7 +4984,7 @@ Details: </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adiciona o motorista selecionado à lista para embarcar no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adds the selected driver to the list to load into the vehicle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adds the selected driver to the list to send to the vehicle&apos;s unit.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Adicionar motorista</source>
@@ -5000,19 +5000,19 @@ Details: </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Embarca os motoristas no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Loads the drivers into the vehicle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sends the drivers to the vehicle&apos;s unit.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation>Load</translation>
+        <translation>Send to unit</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desembarca os motoristas do veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Unloads the drivers from the vehicle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Removes the drivers from the vehicle&apos;s unit.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Unload</translation>
+        <translation>Remove from unit</translation>
     </message>
 </context>
 <context>
@@ -5150,11 +5150,11 @@ Details: </translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation>Load</translation>
+        <translation>Send to unit</translation>
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Unload</translation>
+        <translation>Remove from unit</translation>
     </message>
 </context>
 <context>
@@ -5165,7 +5165,7 @@ Details: </translation>
     </message>
     <message>
         <source>&amp;Abrir Formulário</source>
-        <translation>&amp;Open Form</translation>
+        <translation>&amp;Open form</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -5292,11 +5292,11 @@ Details: </translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation>Load</translation>
+        <translation>Send to unit</translation>
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Unload</translation>
+        <translation>Remove from unit</translation>
     </message>
 </context>
 <context>
@@ -5468,7 +5468,7 @@ Details: </translation>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
-        <translation>Driver Record</translation>
+        <translation>Driver register</translation>
     </message>
     <message>
         <source>Dados motorista</source>
@@ -5548,7 +5548,7 @@ Details: </translation>
     </message>
     <message>
         <source>&amp;Carregar Imagem</source>
-        <translation>&amp;Load Picture</translation>
+        <translation>&amp;Load picture</translation>
     </message>
     <message>
         <source>Autenticação</source>
@@ -5603,7 +5603,7 @@ Details: </translation>
     </message>
     <message>
         <source>&amp;Embarcável</source>
-        <translation>&amp;Loadable</translation>
+        <translation>Can be sent to &amp;unit</translation>
     </message>
     <message>
         <source>Descrição:</source>
@@ -5704,7 +5704,7 @@ Details: </translation>
     <name>dlgRelatorioImagens</name>
     <message>
         <source>Relatório de Imagens</source>
-        <translation>Image Report</translation>
+        <translation>Image report</translation>
     </message>
     <message>
         <source>Pesquisar</source>
@@ -5816,7 +5816,7 @@ Details: </translation>
     </message>
     <message>
         <source>Lista de Arquivos</source>
-        <translation>File List</translation>
+        <translation>File list</translation>
     </message>
     <message>
         <source>Data</source>
@@ -5843,11 +5843,11 @@ Details: </translation>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
-        <translation>Loaded drivers report</translation>
+        <translation>Drivers on the unit report</translation>
     </message>
     <message>
         <source>Motoristas embarcados</source>
-        <translation>Loaded drivers</translation>
+        <translation>Drivers on the unit</translation>
     </message>
     <message>
         <source>Fechar</source>
@@ -5878,11 +5878,11 @@ Details: </translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation>Load</translation>
+        <translation>Send to unit</translation>
     </message>
     <message>
         <source>Embarcar layout de rotograma.</source>
-        <translation>Load the route guide layout.</translation>
+        <translation>Send the route guide layout to the unit.</translation>
     </message>
     <message>
         <source>Pesquisa</source>
@@ -5922,7 +5922,7 @@ Details: </translation>
     </message>
     <message>
         <source>Ações Embarcadas:</source>
-        <translation>Loaded actions:</translation>
+        <translation>On-board actions:</translation>
     </message>
     <message>
         <source>Ao Entrar</source>
@@ -6004,7 +6004,7 @@ Details: </translation>
     </message>
     <message>
         <source>Placa:</source>
-        <translation>Plate:</translation>
+        <translation>Registration:</translation>
     </message>
     <message>
         <source>Ignição:</source>
@@ -6056,11 +6056,11 @@ Details: </translation>
     </message>
     <message>
         <source>&amp;Embarcar</source>
-        <translation>&amp;Load</translation>
+        <translation>Sen&amp;d to unit</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Unload</translation>
+        <translation>&amp;Remove from unit</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -6091,7 +6091,7 @@ Details: </translation>
     </message>
     <message>
         <source>Placa veículo:</source>
-        <translation>Vehicle plate:</translation>
+        <translation>Vehicle registration:</translation>
     </message>
     <message>
         <source>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</source>
@@ -6099,7 +6099,7 @@ Details: </translation>
     </message>
     <message>
         <source>&amp;Embarcar</source>
-        <translation>&amp;Load</translation>
+        <translation>Sen&amp;d to unit</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -6133,7 +6133,7 @@ Details: </translation>
     <name>dlgTextoLivreKB70</name>
     <message>
         <source>Texto Livre</source>
-        <translation>Free Text</translation>
+        <translation>Free text</translation>
     </message>
     <message>
         <source>Texto:</source>
@@ -6183,7 +6183,7 @@ Details: </translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation>Block</translation>
+        <translation>Immobilisation</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -6622,11 +6622,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation>&amp;Load</translation>
+        <translation>S&amp;end to unit</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Unload</translation>
+        <translation>&amp;Remove from unit</translation>
     </message>
     <message>
         <source>Lista de Ações Embarcadas:</source>
@@ -6714,7 +6714,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Veí­culo deve ser selecionado para a embarcação</source>
-        <translation>A vehicle must be selected to load</translation>
+        <translation>A vehicle must be selected to send to its unit</translation>
     </message>
     <message>
         <source>é necessario selecionar uma ação!</source>
@@ -6722,19 +6722,19 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar</source>
-        <translation>Are you sure you want to load</translation>
+        <translation>Are you sure you want to send</translation>
     </message>
     <message>
         <source>no veí­culo</source>
-        <translation>on the vehicle</translation>
+        <translation>to the unit of vehicle</translation>
     </message>
     <message>
         <source>Veí­culo deve ser selecionado para desembarcar</source>
-        <translation>A vehicle must be selected to unload</translation>
+        <translation>A vehicle must be selected to remove from its unit</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
-        <translation>Are you sure you want to unload the macro from the vehicle </translation>
+        <translation>Are you sure you want to remove the macro from the unit of vehicle </translation>
     </message>
     <message>
         <source>&amp;Ação1</source>
@@ -6765,7 +6765,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Esta ação embarcada não pôde ser carregada e não pode ser alterada!</source>
-        <translation>This on-board action could not be loaded and cannot be changed!</translation>
+        <translation>This on-board action could not be read and cannot be changed!</translation>
     </message>
     <message>
         <source>Selecione...</source>
@@ -6777,19 +6777,19 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Analisa se entrou</source>
-        <translation>Checks whether entered</translation>
+        <translation>Checks whether it entered</translation>
     </message>
     <message>
         <source>Analisa se saiu</source>
-        <translation>Checks whether left</translation>
+        <translation>Checks whether it left</translation>
     </message>
     <message>
         <source>Analisa se entrou em qualquer ponto</source>
-        <translation>Checks whether entered any point</translation>
+        <translation>Checks whether it entered any point</translation>
     </message>
     <message>
         <source>Analisa se saiu de qualquer ponto</source>
-        <translation>Checks whether left any point</translation>
+        <translation>Checks whether it left any point</translation>
     </message>
     <message>
         <source>Analisa se está em qualquer ponto</source>
@@ -6883,11 +6883,11 @@ The area drawn has %2 m²</translation>
     <name>frmCadArea</name>
     <message>
         <source>Cadastro de Áreas</source>
-        <translation>Area Register</translation>
+        <translation>Area register</translation>
     </message>
     <message>
         <source>Lista de Áreas:</source>
-        <translation>List of Areas:</translation>
+        <translation>List of areas:</translation>
     </message>
     <message>
         <source>Filtro:</source>
@@ -6927,14 +6927,14 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir esta Área?</source>
-        <translation>Are you sure you want to delete this Area?</translation>
+        <translation>Are you sure you want to delete this area?</translation>
     </message>
 </context>
 <context>
     <name>frmCadAreaOnlineWebFrame</name>
     <message>
         <source>Cadastro de Áreas</source>
-        <translation>Area Register</translation>
+        <translation>Area register</translation>
     </message>
 </context>
 <context>
@@ -6953,11 +6953,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Exibir Área QZT</source>
-        <translation>Show QZT Area</translation>
+        <translation>Show QZT area</translation>
     </message>
     <message>
         <source>Uma Área QZT deve ser selecionada!</source>
-        <translation>A QZT Area must be selected!</translation>
+        <translation>A QZT area must be selected!</translation>
     </message>
     <message>
         <source>Remover área QZT</source>
@@ -6977,7 +6977,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir esta(s) Área(s) QZT?</source>
-        <translation>Are you sure you want to delete this/these QZT Area(s)?</translation>
+        <translation>Are you sure you want to delete this/these QZT area(s)?</translation>
     </message>
 </context>
 <context>
@@ -7041,7 +7041,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     <name>frmCadEvento</name>
     <message>
         <source>Cadastro de Alertas</source>
-        <translation>Alert Register</translation>
+        <translation>Alert register</translation>
     </message>
     <message>
         <source>Lista de alertas:</source>
@@ -7218,7 +7218,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     <name>frmCadEventoKRV410</name>
     <message>
         <source>Cadastro de Alertas - QZT</source>
-        <translation>Alert Register - QZT</translation>
+        <translation>Alert register - QZT</translation>
     </message>
     <message>
         <source>Nenhuma</source>
@@ -7499,10 +7499,6 @@ Once it is added, search again with the period you want in order to see it!</tra
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>%1 caracteres</source>
-        <translation>%1 characters</translation>
-    </message>
-    <message>
         <source>Tamanho máximo do titulo: 20 caracteres.</source>
         <translation>Maximum title length: 20 characters.</translation>
     </message>
@@ -7546,6 +7542,13 @@ Once it is added, search again with the period you want in order to see it!</tra
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
+    <message numerus="yes">
+        <source>%n caracteres</source>
+        <translation>
+            <numerusform>%n character</numerusform>
+            <numerusform>%n characters</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrpMotorista</name>
@@ -7555,7 +7558,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Grupo de Motoristas</source>
-        <translation>Driver Group</translation>
+        <translation>Driver group</translation>
     </message>
     <message>
         <source>Adicionar</source>
@@ -7594,11 +7597,11 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Cadastro de grupo de pontos embarcados</source>
-        <translation>Loaded point groups register</translation>
+        <translation>On-board point groups register</translation>
     </message>
     <message>
         <source>Lista de Grupos de pontos embarcados:</source>
-        <translation>Loaded point groups:</translation>
+        <translation>On-board point groups:</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
@@ -7745,11 +7748,11 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Tem certeza que deseja excluir este Grupo de áreas QZT?</source>
-        <translation>Are you sure you want to delete this QZT area Group?</translation>
+        <translation>Are you sure you want to delete this QZT area group?</translation>
     </message>
     <message>
         <source>Veí­culo deve ser selecionado para a embarcação</source>
-        <translation>A vehicle must be selected for loading</translation>
+        <translation>A vehicle must be selected to send to its unit</translation>
     </message>
     <message>
         <source>É necessario selecionar um grupo de áreas QZT!</source>
@@ -7757,19 +7760,19 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Tem certeza que deseja embarcar as áreas QZT do grupo</source>
-        <translation>Are you sure you want to load the QZT areas of group</translation>
+        <translation>Are you sure you want to send the QZT areas of group</translation>
     </message>
     <message>
         <source>no veículo</source>
-        <translation>in vehicle</translation>
+        <translation>to the unit of vehicle</translation>
     </message>
     <message>
         <source>Veí­culo deve ser selecionado para a desembarcação</source>
-        <translation>A vehicle must be selected for unloading</translation>
+        <translation>A vehicle must be selected to remove from its unit</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar as áreas QZT do veículo</source>
-        <translation>Are you sure you want to unload the QZT areas of vehicle</translation>
+        <translation>Are you sure you want to remove the QZT areas from the unit of vehicle</translation>
     </message>
 </context>
 <context>
@@ -7895,7 +7898,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Grupo de Motoristas</source>
-        <translation>Driver Group</translation>
+        <translation>Driver group</translation>
     </message>
     <message>
         <source>Salvar</source>
@@ -7993,7 +7996,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Regra Ativa</source>
-        <translation>Active Rule</translation>
+        <translation>Active rule</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
@@ -8017,7 +8020,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Acesso Negado</source>
-        <translation>Access Denied</translation>
+        <translation>Access denied</translation>
     </message>
     <message>
         <source>Opção válida somente para usuários do tipo &apos;Cliente&apos;.</source>
@@ -8127,20 +8130,26 @@ Once it is added, search again with the period you want in order to see it!</tra
         <translation>Are you sure you want to delete this group?</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja adicionar %1 veículos?</source>
-        <translation>Are you sure you want to add %1 vehicles?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja remover %1 veículos?</source>
-        <translation>Are you sure you want to remove %1 vehicles?</translation>
-    </message>
-    <message>
         <source>Aviso</source>
         <translation>Notice</translation>
     </message>
     <message>
         <source>É necessário digitar um texto para filtrar!</source>
         <translation>You must enter a text to filter!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tem certeza que deseja adicionar %n veículos?</source>
+        <translation>
+            <numerusform>Are you sure you want to add %n vehicle?</numerusform>
+            <numerusform>Are you sure you want to add %n vehicles?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tem certeza que deseja remover %n veículos?</source>
+        <translation>
+            <numerusform>Are you sure you want to remove %n vehicle?</numerusform>
+            <numerusform>Are you sure you want to remove %n vehicles?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8267,7 +8276,7 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
-        <translation>You must select a layout and a vehicle to load!</translation>
+        <translation>You must select a layout and a vehicle to send it to!</translation>
     </message>
     <message>
         <source>O layout deve conter pelo menos uma ação embarcada!</source>
@@ -8275,7 +8284,7 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Salve o layout antes de embarcá-lo.</source>
-        <translation>Save the layout before loading it.</translation>
+        <translation>Save the layout before sending it to the unit.</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -8283,15 +8292,15 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</source>
-        <translation>To load an on-board action layout a driver must be loaded.</translation>
+        <translation>To send an on-board action layout, a driver must be on the unit.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo &quot;%2&quot;?</source>
-        <translation>Are you sure you want to load &quot;%1&quot; onto the vehicle &quot;%2&quot;?</translation>
+        <translation>Are you sure you want to send &quot;%1&quot; to the unit of vehicle &quot;%2&quot;?</translation>
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>You must select a vehicle to unload!</translation>
+        <translation>You must select a vehicle to remove from!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja remover esta ação embarcada?</source>
@@ -8318,27 +8327,27 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
-        <translation>You must select a layout and a vehicle to load!</translation>
+        <translation>You must select a layout and a vehicle to send it to!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>Are you sure you want to load the layout</translation>
+        <translation>Are you sure you want to send the layout</translation>
     </message>
     <message>
         <source>no veí­culo</source>
-        <translation>to the vehicle</translation>
+        <translation>to the unit of vehicle</translation>
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>You must select a vehicle to unload!</translation>
+        <translation>You must select a vehicle to remove from!</translation>
     </message>
     <message>
         <source>Desembarcar layout AVL</source>
-        <translation>Unload AVL layout</translation>
+        <translation>Remove AVL layout from the unit</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout do veí­culo</source>
-        <translation>Are you sure you want to unload the layout from the vehicle</translation>
+        <translation>Are you sure you want to remove the layout from the unit of vehicle</translation>
     </message>
 </context>
 <context>
@@ -8361,11 +8370,11 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation>Loa&amp;d</translation>
+        <translation>Sen&amp;d to unit</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Unload</translation>
+        <translation>&amp;Remove from unit</translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -8444,23 +8453,23 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
-        <translation>You must select a layout and a vehicle to load!</translation>
+        <translation>You must select a layout and a vehicle to send it to!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar</source>
-        <translation>Are you sure you want to load</translation>
+        <translation>Are you sure you want to send</translation>
     </message>
     <message>
         <source>no veí­culo</source>
-        <translation>to the vehicle</translation>
+        <translation>to the unit of vehicle</translation>
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>You must select a vehicle to unload!</translation>
+        <translation>You must select a vehicle to remove from!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
-        <translation>Are you sure you want to unload the macro from the vehicle </translation>
+        <translation>Are you sure you want to remove the macro from the unit of vehicle </translation>
     </message>
 </context>
 <context>
@@ -8511,11 +8520,11 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>É preciso alterar o layout para embarcar neste veículo novamente!</source>
-        <translation>The layout must be changed to load it into this vehicle again!</translation>
+        <translation>The layout must be changed to send it to this vehicle&apos;s unit again!</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veículo para embarcar!</source>
-        <translation>You must select a layout and a vehicle to load!</translation>
+        <translation>You must select a layout and a vehicle to send it to!</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -8523,23 +8532,23 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Para Embarque de Layout de Macros é necessário embarcar motorista.</source>
-        <translation>To load a macro layout a driver must be loaded.</translation>
+        <translation>To send a macro layout, a driver must be on the unit.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar</source>
-        <translation>Are you sure you want to load</translation>
+        <translation>Are you sure you want to send</translation>
     </message>
     <message>
         <source>no veículo</source>
-        <translation>into the vehicle</translation>
+        <translation>to the unit of vehicle</translation>
     </message>
     <message>
         <source>Você deve selecionar um veículo para desembarcar!</source>
-        <translation>You must select a vehicle to unload!</translation>
+        <translation>You must select a vehicle to remove from!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veículo </source>
-        <translation>Are you sure you want to unload the macro from the vehicle </translation>
+        <translation>Are you sure you want to remove the macro from the unit of vehicle </translation>
     </message>
     <message>
         <source>SRV</source>
@@ -8706,15 +8715,15 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veículo para embarcar!</source>
-        <translation>You must select a layout and a vehicle to load!</translation>
+        <translation>You must select a layout and a vehicle to send it to!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>Are you sure you want to load the layout</translation>
+        <translation>Are you sure you want to send the layout</translation>
     </message>
     <message>
         <source>no veí­culo</source>
-        <translation>to the vehicle</translation>
+        <translation>to the unit of vehicle</translation>
     </message>
 </context>
 <context>
@@ -8956,7 +8965,7 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Cadastro de Rotas</source>
-        <translation>Route Register</translation>
+        <translation>Route register</translation>
     </message>
     <message>
         <source>Lista de rotas:</source>
@@ -9145,7 +9154,7 @@ Bramolix classes.</translation>
     <name>frmCadRotaEmbarcada</name>
     <message>
         <source>Cadastro de Rota Embarcável</source>
-        <translation>Loadable route register</translation>
+        <translation>On-board route register</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
@@ -9169,11 +9178,11 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Embarcar/&amp;Desembarcar</source>
-        <translation>Load/&amp;Unload</translation>
+        <translation>Send/&amp;remove</translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation>Blocking</translation>
+        <translation>Immobilisation</translation>
     </message>
     <message>
         <source>Sirene</source>
@@ -9185,7 +9194,7 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Report de Violação</source>
-        <translation>Tamper report</translation>
+        <translation>Route violation report</translation>
     </message>
     <message>
         <source>Fil&amp;tro:</source>
@@ -9237,7 +9246,7 @@ register a new route with the settings you want.</translation>
     </message>
     <message>
         <source>Embarque</source>
-        <translation>Load</translation>
+        <translation>Send to unit</translation>
     </message>
     <message>
         <source>Valor(rtedisponivel) Orig.</source>
@@ -9253,7 +9262,7 @@ register a new route with the settings you want.</translation>
     </message>
     <message>
         <source>Rota Embarcável</source>
-        <translation>Loadable route</translation>
+        <translation>On-board route</translation>
     </message>
     <message>
         <source>Selecione uma Rota!</source>
@@ -9265,11 +9274,11 @@ register a new route with the settings you want.</translation>
     </message>
     <message>
         <source>Comando para embarque de rota enviado com sucesso!</source>
-        <translation>Route load command sent successfully!</translation>
+        <translation>Route send command sent successfully!</translation>
     </message>
     <message>
         <source>Comando para desembarque de rota enviado com sucesso!!</source>
-        <translation>Route unload command sent successfully!!</translation>
+        <translation>Route removal command sent successfully!!</translation>
     </message>
     <message>
         <source>Excluir</source>
@@ -9305,7 +9314,7 @@ register a new route with the settings you want.</translation>
     </message>
     <message>
         <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
-        <translation>Select one of the options (blocking/siren/audible alert/tamper report)!</translation>
+        <translation>Select one of the options (immobilisation/siren/audible alert/route violation report)!</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -9395,11 +9404,11 @@ register a new route with the settings you want.</translation>
     </message>
     <message>
         <source>Sequência de macro embarcada com sucesso!</source>
-        <translation>Macro sequence loaded successfully!</translation>
+        <translation>Macro sequence sent to the unit successfully!</translation>
     </message>
     <message>
         <source>Sequência de macro desembarcada com sucesso!</source>
-        <translation>Macro sequence unloaded successfully!</translation>
+        <translation>Macro sequence removed from the unit successfully!</translation>
     </message>
     <message>
         <source>Mensagem</source>
@@ -9442,7 +9451,7 @@ register a new route with the settings you want.</translation>
     </message>
     <message>
         <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
-        <translation>You must select a file and a vehicle to load the point sequence into!</translation>
+        <translation>You must select a file and a vehicle to send the point sequence to!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
@@ -9452,7 +9461,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
-        <translation>Are you sure you want to load the reference points of the file into the vehicle  </translation>
+        <translation>Are you sure you want to send the reference points of the file into the vehicle  </translation>
     </message>
     <message>
         <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
@@ -9468,7 +9477,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>Sequência de pontos de referência embarcado com sucesso!</source>
-        <translation>Reference point sequence loaded successfully!</translation>
+        <translation>Reference point sequence sent to the unit successfully!</translation>
     </message>
 </context>
 <context>
@@ -9551,7 +9560,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>Hora Extra Permitida (somente tablet)</source>
-        <translation>Overtime Allowed (tablet only)</translation>
+        <translation>Overtime allowed (tablet only)</translation>
     </message>
     <message>
         <source>Contabilizar tempo de espera na jornada</source>
@@ -9587,7 +9596,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>O máximo de Hora Extra Permitida(somente tablet) é de 12h!</source>
-        <translation>Overtime Allowed (tablet only) is at most 12h!</translation>
+        <translation>Overtime allowed (tablet only) is at most 12h!</translation>
     </message>
     <message>
         <source>A regra com nome %1 já existe!</source>
@@ -9622,11 +9631,11 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation>Load</translation>
+        <translation>Send to unit</translation>
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Unload</translation>
+        <translation>Remove from unit</translation>
     </message>
     <message>
         <source>Mensagens</source>
@@ -9639,7 +9648,7 @@ ATTENTION: For the vehicle </translation>
     <message>
         <source>O layout esta embarcado nos seguintes veiculos:
 </source>
-        <translation>The layout is loaded in the following vehicles:
+        <translation>The layout is on the units of the following vehicles:
 </translation>
     </message>
     <message>
@@ -9656,23 +9665,23 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>Voce deve selecionar um layout e um veiculo para embarcar!</source>
-        <translation>You must select a layout and a vehicle to load!</translation>
+        <translation>You must select a layout and a vehicle to send it to!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>Are you sure you want to load the layout</translation>
+        <translation>Are you sure you want to send the layout</translation>
     </message>
     <message>
         <source>no veiculo</source>
-        <translation>into the vehicle</translation>
+        <translation>to the unit of vehicle</translation>
     </message>
     <message>
         <source>Voce deve selecionar um veiculo para desembarcar!</source>
-        <translation>You must select a vehicle to unload!</translation>
+        <translation>You must select a vehicle to remove from!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
-        <translation>Are you sure you want to unload the macro from the vehicle </translation>
+        <translation>Are you sure you want to remove the macro from the unit of vehicle </translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -9762,7 +9771,7 @@ ATTENTION: For the vehicle </translation>
     <name>frmCancelarComando</name>
     <message>
         <source>Cancelar Comando</source>
-        <translation>Cancel Command</translation>
+        <translation>Cancel command</translation>
     </message>
     <message>
         <source>&amp;Cancelar comando</source>
@@ -9786,7 +9795,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>Data de Envio</source>
-        <translation>Sending Date</translation>
+        <translation>Sending date</translation>
     </message>
 </context>
 <context>
@@ -9966,63 +9975,63 @@ Any logins bound to it will be removed from the profile.</translation>
     <name>frmConfigGrupoAreasQzt</name>
     <message>
         <source>GrupoAreasQzt01</source>
-        <translation>GrupoAreasQzt01</translation>
+        <translation>QZT area group 01</translation>
     </message>
     <message>
         <source>GrupoAreasQzt02</source>
-        <translation>GrupoAreasQzt02</translation>
+        <translation>QZT area group 02</translation>
     </message>
     <message>
         <source>GrupoAreasQzt03</source>
-        <translation>GrupoAreasQzt03</translation>
+        <translation>QZT area group 03</translation>
     </message>
     <message>
         <source>GrupoAreasQzt04</source>
-        <translation>GrupoAreasQzt04</translation>
+        <translation>QZT area group 04</translation>
     </message>
     <message>
         <source>GrupoAreasQzt05</source>
-        <translation>GrupoAreasQzt05</translation>
+        <translation>QZT area group 05</translation>
     </message>
     <message>
         <source>GrupoAreasQzt06</source>
-        <translation>GrupoAreasQzt06</translation>
+        <translation>QZT area group 06</translation>
     </message>
     <message>
         <source>GrupoAreasQzt07</source>
-        <translation>GrupoAreasQzt07</translation>
+        <translation>QZT area group 07</translation>
     </message>
     <message>
         <source>GrupoAreasQzt08</source>
-        <translation>GrupoAreasQzt08</translation>
+        <translation>QZT area group 08</translation>
     </message>
     <message>
         <source>GrupoAreasQzt09</source>
-        <translation>GrupoAreasQzt09</translation>
+        <translation>QZT area group 09</translation>
     </message>
     <message>
         <source>GrupoAreasQzt10</source>
-        <translation>GrupoAreasQzt10</translation>
+        <translation>QZT area group 10</translation>
     </message>
     <message>
         <source>GrupoAreasQzt11</source>
-        <translation>GrupoAreasQzt11</translation>
+        <translation>QZT area group 11</translation>
     </message>
     <message>
         <source>GrupoAreasQzt12</source>
-        <translation>GrupoAreasQzt12</translation>
+        <translation>QZT area group 12</translation>
     </message>
     <message>
         <source>GrupoAreasQzt13</source>
-        <translation>GrupoAreasQzt13</translation>
+        <translation>QZT area group 13</translation>
     </message>
     <message>
         <source>GrupoAreasQzt14</source>
-        <translation>GrupoAreasQzt14</translation>
+        <translation>QZT area group 14</translation>
     </message>
     <message>
         <source>GrupoAreasQzt15</source>
-        <translation>GrupoAreasQzt15</translation>
+        <translation>QZT area group 15</translation>
     </message>
     <message>
         <source>Restrição de acesso</source>
@@ -10289,7 +10298,7 @@ Any logins bound to it will be removed from the profile.</translation>
     </message>
     <message>
         <source>Relatórios – Tempo de Direção (Horas Trabalhadas)</source>
-        <translation>Reports – Driving time (hours worked)</translation>
+        <translation>Reports – driving time (hours worked)</translation>
     </message>
     <message>
         <source>CSV</source>
@@ -10646,7 +10655,7 @@ Please change the parameters of schedule %4 to avoid duplicate information; if n
     </message>
     <message>
         <source>Agregado</source>
-        <translation>Owner-operator</translation>
+        <translation>Owner-driver</translation>
     </message>
     <message>
         <source>Terceiro</source>
@@ -10694,72 +10703,72 @@ Please change the parameters of schedule %4 to avoid duplicate information; if n
     </message>
     <message>
         <source>Selecione pelo menos um motorista e um veí­culo para embarcar!</source>
-        <translation>Select at least one driver and one vehicle to load!</translation>
+        <translation>Select at least one driver and one vehicle to send to!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa </source>
-        <translation>Really load the driver(s) into the vehicle with plate </translation>
+        <translation>Really send the driver(s) to the unit of vehicle registration </translation>
     </message>
     <message>
         <source>Selecione um veí­culo para desembarcar!</source>
-        <translation>Select a vehicle to unload!</translation>
+        <translation>Select a vehicle to remove it from!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar os motoristas do veí­culo placa </source>
-        <translation>Are you sure you want to unload the drivers from the vehicle with plate </translation>
+        <translation>Are you sure you want to remove the drivers from the unit of vehicle registration </translation>
     </message>
 </context>
 <context>
     <name>frmEmbarqueMultiplosMotoristas</name>
     <message>
         <source>Embarque de Motoristas</source>
-        <translation>Driver loading</translation>
+        <translation>Drivers on the unit</translation>
     </message>
     <message>
         <source>Embarcar (Adicionando)</source>
-        <translation>Load (adding)</translation>
+        <translation>Send to unit (adding)</translation>
     </message>
     <message>
         <source>Embarcar (Substituindo)</source>
-        <translation>Load (replacing)</translation>
+        <translation>Send to unit (replacing)</translation>
     </message>
     <message>
         <source>Desembarcar (Motorista Sel.)</source>
-        <translation>Unload (selected driver)</translation>
+        <translation>Remove (selected driver) from the unit</translation>
     </message>
     <message>
         <source>Desembarcar (Todos)</source>
-        <translation>Unload (all)</translation>
+        <translation>Remove (all) from the unit</translation>
     </message>
     <message>
         <source>Selecione pelo menos um motorista e um veí­culo para embarcar!</source>
-        <translation>Select at least one driver and one vehicle to load!</translation>
+        <translation>Select at least one driver and one vehicle to send to!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
-        <translation>Are you sure you want to load the driver(s) into the selected vehicle(s)?</translation>
+        <translation>Are you sure you want to send the driver(s) into the selected vehicle(s)?</translation>
     </message>
     <message>
         <source>Embarque já enviado.
 Acompanhe a execução através do relatório de comandos!</source>
-        <translation>Load already sent.
+        <translation>Already sent to the unit.
 Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Selecione pelo menos um motorista e um veí­culo para desembarcar!</source>
-        <translation>Select at least one driver and one vehicle to unload!</translation>
+        <translation>Select at least one driver and one vehicle to remove from!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
-        <translation>Are you sure you want to unload the driver(s) from the selected vehicle(s)?</translation>
+        <translation>Are you sure you want to remove the driver(s) from the units of the selected vehicle(s)?</translation>
     </message>
     <message>
         <source>Selecione pelo menos um veí­culo para desembarcar!</source>
-        <translation>Select at least one vehicle to unload!</translation>
+        <translation>Select at least one vehicle to remove from!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
-        <translation>Are you sure you want to unload every driver from the selected vehicle(s)?</translation>
+        <translation>Are you sure you want to remove every driver from the units of the selected vehicle(s)?</translation>
     </message>
     <message>
         <source>idMotorista</source>
@@ -10803,7 +10812,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Placa</source>
-        <translation>Plate</translation>
+        <translation>Registration</translation>
     </message>
     <message>
         <source>Modelo</source>
@@ -10819,11 +10828,11 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Filtro Placa</source>
-        <translation>Plate filter</translation>
+        <translation>Registration filter</translation>
     </message>
     <message>
         <source>Placa:</source>
-        <translation>Plate:</translation>
+        <translation>Registration:</translation>
     </message>
     <message>
         <source>Filtros de Motoristas</source>
@@ -10911,7 +10920,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Agregado</source>
-        <translation>Owner-operator</translation>
+        <translation>Owner-driver</translation>
     </message>
     <message>
         <source>Terceiro</source>
@@ -10926,7 +10935,7 @@ Follow its execution in the command report!</translation>
     <name>frmEmbarqueRota</name>
     <message>
         <source>Embarque/Desembarque de Rota</source>
-        <translation>Route load/unload</translation>
+        <translation>Route send/remove</translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -10942,7 +10951,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation>Blocking</translation>
+        <translation>Immobilisation</translation>
     </message>
     <message>
         <source>Sirene</source>
@@ -10954,7 +10963,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Report de Violação</source>
-        <translation>Tamper report</translation>
+        <translation>Route violation report</translation>
     </message>
     <message>
         <source>Filtros</source>
@@ -10962,7 +10971,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>&amp;Placa:</source>
-        <translation>&amp;Plate:</translation>
+        <translation>Re&amp;gistration:</translation>
     </message>
     <message>
         <source>Grupo:</source>
@@ -10982,7 +10991,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>O embarque da rota é compatível somente com equipamentos PNQ6172 e HZL745</source>
-        <translation>Route loading works only with PNQ6172 and HZL745 devices</translation>
+        <translation>Sending routes to the unit works only with PNQ6172 and HZL745 devices</translation>
     </message>
     <message>
         <source>&amp;&gt;&gt;</source>
@@ -10994,11 +11003,11 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation>&amp;Load</translation>
+        <translation>Sen&amp;d to unit</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Unload</translation>
+        <translation>&amp;Remove from unit</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -11010,11 +11019,11 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation>Load</translation>
+        <translation>Send to unit</translation>
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Unload</translation>
+        <translation>Remove from unit</translation>
     </message>
 </context>
 <context>
@@ -11189,7 +11198,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Nome da Área</source>
-        <translation>Area Name</translation>
+        <translation>Area name</translation>
     </message>
     <message>
         <source>Inconsistência</source>
@@ -11197,7 +11206,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Cadastro de Áreas</source>
-        <translation>Area Register</translation>
+        <translation>Area register</translation>
     </message>
     <message>
         <source>Verifique as inconsistências encontradas e faça as correções necessárias antes de continuar.</source>
@@ -11205,11 +11214,11 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Inconsistências no Nome</source>
-        <translation>Name Inconsistencies</translation>
+        <translation>Name inconsistencies</translation>
     </message>
     <message>
         <source>Inconsistências no Layout</source>
-        <translation>Layout Inconsistencies</translation>
+        <translation>Layout inconsistencies</translation>
     </message>
     <message>
         <source>Excluir</source>
@@ -11225,7 +11234,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Selecionar Todos</source>
-        <translation>Select All</translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>Renomear</source>
@@ -11296,7 +11305,7 @@ Follow its execution in the command report!</translation>
     <name>frmImpAreaModelo</name>
     <message>
         <source>Importar Áreas</source>
-        <translation>Import Areas</translation>
+        <translation>Import areas</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Faça o download do &lt;a href=&quot;on_myLabel_linkActivated&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#007af4;&quot;&gt;modelo de arquivo de áreas&lt;/span&gt;&lt;/a&gt; para importação.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -11308,7 +11317,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>&amp;Importar Área</source>
-        <translation>&amp;Import Area</translation>
+        <translation>&amp;Import area</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -11383,7 +11392,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Áudio de trecho</source>
-        <translation>Road audio</translation>
+        <translation>Road section audio</translation>
     </message>
     <message>
         <source>Prévia da Reprodução</source>
@@ -11509,7 +11518,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;</source>
-        <translation>Are you sure you want to load the QZT area group layout &quot;</translation>
+        <translation>Are you sure you want to send the QZT area group layout &quot;</translation>
     </message>
     <message>
         <source>
@@ -11517,18 +11526,18 @@ Follow its execution in the command report!</translation>
 Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISCO&quot; e &quot;CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)&quot;</source>
         <translation>
 
-Note: only the groups &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION CENTRE (CCD)&quot; will be loaded into this vehicle</translation>
+Note: only the groups &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION CENTRE (CCD)&quot; will be sent to this vehicle&apos;s unit</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </source>
-        <translation>Are you sure you want to unload the QZT area group layout from the vehicle </translation>
+        <translation>Are you sure you want to remove the QZT area group layout from the unit of vehicle </translation>
     </message>
 </context>
 <context>
     <name>frmLayoutAtualPWX7</name>
     <message>
         <source>Layout Atual PWX7 </source>
-        <translation>Current PWX7 Layout </translation>
+        <translation>Current PWX7 layout </translation>
     </message>
     <message>
         <source>LayOut: </source>
@@ -11544,7 +11553,7 @@ Note: only the groups &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION C
     </message>
     <message>
         <source>Texto da Macro</source>
-        <translation>Macro Text</translation>
+        <translation>Macro text</translation>
     </message>
     <message>
         <source>Fechar</source>
@@ -11559,7 +11568,7 @@ Note: only the groups &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION C
     <name>frmLayoutEmbarcado</name>
     <message>
         <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
-        <translation>Loading/unloading failed. Please perform the operation again.</translation>
+        <translation>Sending to or removing from the unit failed. Please perform the operation again.</translation>
     </message>
     <message>
         <source>Executado em %1</source>
@@ -11571,7 +11580,7 @@ Note: only the groups &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION C
     </message>
     <message>
         <source>Não há dados disponíveis sobre o status do último embarque</source>
-        <translation>No data available on the status of the last loading</translation>
+        <translation>No data available on the status of the last send to the unit</translation>
     </message>
     <message>
         <source>Item não selecionado</source>
@@ -11598,7 +11607,7 @@ Note: only the groups &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION C
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</source>
-        <translation>Are you sure you want to load the point group layout &quot;%1&quot; into the vehicle %2?</translation>
+        <translation>Are you sure you want to send the point group layout &quot;%1&quot; into the vehicle %2?</translation>
     </message>
     <message>
         <source>
@@ -11607,12 +11616,12 @@ Obs. Para este veículo serão embarcados apenas os grupos &quot;PONTO PARADA NO
 Não serão embarcados os demais pontos.</source>
         <translation>
 
-Note: only the groups &quot;CUSTOMER STOP POINT&quot; and &quot;CHECKPOINT&quot; will be loaded into this vehicle 
-The other points will not be loaded.</translation>
+Note: only the groups &quot;CUSTOMER STOP POINT&quot; and &quot;CHECKPOINT&quot; will be sent to this vehicle&apos;s unit 
+The other points will not be sent.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
-        <translation>Are you sure you want to unload the point group layout from the vehicle %1?</translation>
+        <translation>Are you sure you want to remove the point group layout from the unit of vehicle %1?</translation>
     </message>
     <message>
         <source>O ponto %1 já foi encontrado na lista %2!
@@ -11751,7 +11760,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Log de erro ao embarcar ação embarcada QZT</source>
-        <translation>Log of errors loading QZT on-board actions</translation>
+        <translation>Log of errors sending QZT on-board actions</translation>
     </message>
     <message>
         <source>Log de tempo de expiração de comando GPRS e satelital</source>
@@ -11794,7 +11803,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Não carregar ocorrências</source>
-        <translation>Do not load occurrences</translation>
+        <translation>Do not load incidents</translation>
     </message>
     <message>
         <source>Modo configuração</source>
@@ -11813,7 +11822,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     <name>frmMacro</name>
     <message>
         <source>Cadastro de Macro VLQR</source>
-        <translation>VLQR macro registration</translation>
+        <translation>VLQR macro register</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -11828,7 +11837,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     <name>frmMacroKb70</name>
     <message>
         <source>Cadastro de Macro KB70</source>
-        <translation>KB70 macro registration</translation>
+        <translation>KB70 macro register</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -11887,7 +11896,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     <name>frmMain</name>
     <message>
         <source>Chat-Online</source>
-        <translation>Online Chat</translation>
+        <translation>Online chat</translation>
     </message>
     <message>
         <source>Tem certeza que deseja sair do sistema?</source>
@@ -12079,7 +12088,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Embarque de Motoristas</source>
-        <translation>Driv&amp;er loading</translation>
+        <translation>Driv&amp;ers on the unit</translation>
     </message>
     <message>
         <source>&amp;Layout de Pontos</source>
@@ -12119,7 +12128,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Rota Embarcável</source>
-        <translation>Loadable &amp;route</translation>
+        <translation>On-board &amp;route</translation>
     </message>
     <message>
         <source>&amp;Logins</source>
@@ -12295,7 +12304,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>De erro ao embarcar ação embarcada QZT</source>
-        <translation>Of errors loading QZT on-board actions</translation>
+        <translation>Of errors sending QZT on-board actions</translation>
     </message>
     <message>
         <source>Login cancelado</source>
@@ -12603,7 +12612,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Janela para embarque de motoristas</source>
-        <translation>Window for loading drivers on board</translation>
+        <translation>Window for sending drivers to the unit</translation>
     </message>
     <message>
         <source>Ctrl+Shift+1</source>
@@ -12743,7 +12752,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Janela para log de erro ao embarcar ação embarcada QZT</source>
-        <translation>Window for the log of errors loading QZT on-board actions</translation>
+        <translation>Window for the log of errors sending QZT on-board actions</translation>
     </message>
     <message>
         <source>De tempo de expiração de comando GPRS e satelital</source>
@@ -12879,7 +12888,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Pelmora em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</source>
-        <translation>Dear customer, you can change the appearance of your system to the Pelmora standard in: &lt;b&gt;Tools &gt; Configure System &gt; General Tab &gt; Appearance option&lt;/b&gt;</translation>
+        <translation>Dear customer, you can change the appearance of your system to the Pelmora standard in: &lt;b&gt;Tools &gt; Configure system &gt; General tab &gt; Appearance option&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Comando aceito pelo servidor:</source>
@@ -12911,7 +12920,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Nova Ocorrência</source>
-        <translation>New Occurrence</translation>
+        <translation>New incident</translation>
     </message>
     <message>
         <source>Ação</source>
@@ -12927,7 +12936,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Atualização de Ocorrência</source>
-        <translation>Occurrence Update</translation>
+        <translation>Incident update</translation>
     </message>
     <message>
         <source>Alerta desconhecido</source>
@@ -12935,7 +12944,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Novo Alerta:</source>
-        <translation>New Alert:</translation>
+        <translation>New alert:</translation>
     </message>
     <message>
         <source>Carregando...</source>
@@ -12971,7 +12980,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Data Envio</source>
-        <translation>Date Sent</translation>
+        <translation>Date sent</translation>
     </message>
     <message>
         <source>Mensagem</source>
@@ -12983,7 +12992,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Placa</source>
-        <translation>Plate</translation>
+        <translation>Registration</translation>
     </message>
     <message>
         <source>Login iní­cio</source>
@@ -13023,7 +13032,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Data Posição</source>
-        <translation>Position Date</translation>
+        <translation>Position date</translation>
     </message>
     <message>
         <source>Velocidade</source>
@@ -13063,11 +13072,11 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Layout VLQR</source>
-        <translation>VLQR Layout</translation>
+        <translation>VLQR layout</translation>
     </message>
     <message>
         <source>Nenhum layout VLQR embarcado no veí­culo %1.</source>
-        <translation>No VLQR layout loaded onto vehicle %1.</translation>
+        <translation>No VLQR layout sent to vehicle %1.</translation>
     </message>
     <message>
         <source>&amp;Abrir formulário</source>
@@ -13075,11 +13084,11 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Layout AVL</source>
-        <translation>AVL Layout</translation>
+        <translation>AVL layout</translation>
     </message>
     <message>
         <source>Nenhum layout AVL embarcado no veí­culo %1.</source>
-        <translation>No AVL layout loaded onto vehicle %1.</translation>
+        <translation>No AVL layout sent to vehicle %1.</translation>
     </message>
     <message>
         <source>&amp;Enviar ao veículo</source>
@@ -13087,7 +13096,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Layout KB70</source>
-        <translation>KB70 Layout</translation>
+        <translation>KB70 layout</translation>
     </message>
     <message>
         <source>Layout embarcado:</source>
@@ -13095,7 +13104,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Nenhum layout KB70 embarcado no veí­culo </source>
-        <translation>No KB70 layout loaded onto vehicle </translation>
+        <translation>No KB70 layout sent to vehicle </translation>
     </message>
     <message>
         <source>Mensagens do servidor não exibidas: %1</source>
@@ -13142,7 +13151,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Placa</source>
-        <translation>Plate</translation>
+        <translation>Registration</translation>
     </message>
     <message>
         <source>Justificativa</source>
@@ -13245,11 +13254,11 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Agregado</source>
-        <translation>Owner-operator</translation>
+        <translation>Owner-driver</translation>
     </message>
     <message>
         <source>Terceiro</source>
-        <translation>Third party</translation>
+        <translation>Contractor</translation>
     </message>
     <message>
         <source>Funcionário</source>
@@ -13261,7 +13270,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Cadastro de Motorista</source>
-        <translation>Driver Record</translation>
+        <translation>Driver register</translation>
     </message>
     <message>
         <source>Deseja realmente Inativar este Motorista?</source>
@@ -13428,7 +13437,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Grupo(s) não embarcados :</source>
-        <translation>Group(s) not loaded :</translation>
+        <translation>Group(s) not sent:</translation>
     </message>
     <message>
         <source>Veículo(s) sem equipamento compativel :</source>
@@ -13440,7 +13449,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
-        <translation>The group was not loaded onto the listed vehicles because its settings are not compatible with the installed equipment.</translation>
+        <translation>The group was not sent to the units of the listed vehicles because its settings are not compatible with the installed equipment.</translation>
     </message>
     <message>
         <source>O layout possui no total</source>
@@ -13448,7 +13457,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
-        <translation>groups, but the groups below were not loaded onto the listed vehicles because their settings are not compatible with the installed equipment.</translation>
+        <translation>groups, but the groups below were not sent to the units of the listed vehicles because their settings are not compatible with the installed equipment.</translation>
     </message>
 </context>
 <context>
@@ -13558,7 +13567,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Grupo de Motoristas</source>
-        <translation>Driver Group</translation>
+        <translation>Driver group</translation>
     </message>
     <message>
         <source>Regra</source>
@@ -13668,7 +13677,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Placas</source>
-        <translation>Number plates</translation>
+        <translation>Registrations</translation>
     </message>
 </context>
 <context>
@@ -13765,11 +13774,11 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Nome do Ponto</source>
-        <translation>Point Name</translation>
+        <translation>Point name</translation>
     </message>
     <message>
         <source>Nome do Grupo</source>
-        <translation>Group Name</translation>
+        <translation>Group name</translation>
     </message>
 </context>
 <context>
@@ -13802,7 +13811,7 @@ Try again!</translation>
     </message>
     <message>
         <source>Busca de Imagens</source>
-        <translation>Image Search</translation>
+        <translation>Image search</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -13828,11 +13837,11 @@ Try again!</translation>
     </message>
     <message>
         <source>Requisitar Imagem</source>
-        <translation>Request Image</translation>
+        <translation>Request image</translation>
     </message>
     <message>
         <source>Salvar Imagem</source>
-        <translation>Save Image</translation>
+        <translation>Save image</translation>
     </message>
     <message>
         <source>Imagem PNG (*.png)</source>
@@ -13875,15 +13884,15 @@ Try again!</translation>
     </message>
     <message>
         <source>Embarcado por</source>
-        <translation>Loaded by</translation>
+        <translation>Sent by</translation>
     </message>
     <message>
         <source>Motoristas embarcados no veí­culo</source>
-        <translation>Drivers loaded in vehicle</translation>
+        <translation>Drivers on the vehicle&apos;s unit</translation>
     </message>
     <message>
         <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
-        <translation>Loading/unloading failed. Please carry out the operation again.</translation>
+        <translation>Sending to or removing from the unit failed. Please carry out the operation again.</translation>
     </message>
     <message>
         <source>Executado em %1</source>
@@ -13895,7 +13904,7 @@ Try again!</translation>
     </message>
     <message>
         <source>Não há dados disponíveis sobre o status do último embarque</source>
-        <translation>No data available on the status of the last load</translation>
+        <translation>No data available on the status of the last send to the unit</translation>
     </message>
     <message>
         <source>Cliente</source>
@@ -13903,7 +13912,7 @@ Try again!</translation>
     </message>
     <message>
         <source>Gerenciadora</source>
-        <translation>Monitoring company</translation>
+        <translation>Managing company</translation>
     </message>
 </context>
 <context>
@@ -13922,11 +13931,11 @@ Try again!</translation>
     </message>
     <message>
         <source>Relatório de Posições</source>
-        <translation>Positions Report</translation>
+        <translation>Positions report</translation>
     </message>
     <message>
         <source>Placa:</source>
-        <translation>Plate:</translation>
+        <translation>Registration:</translation>
     </message>
     <message>
         <source>Sim</source>
@@ -14201,10 +14210,6 @@ Try again!</translation>
         <translation>%1 km/h</translation>
     </message>
     <message>
-        <source>%1 segundos</source>
-        <translation>%1 seconds</translation>
-    </message>
-    <message>
         <source>NÃO SERÁ ALTERADO</source>
         <translation>WILL NOT BE CHANGED</translation>
     </message>
@@ -14250,11 +14255,11 @@ Try again!</translation>
     </message>
     <message>
         <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
-        <translation>Spoken guide layout load command sent!</translation>
+        <translation>Spoken guide layout send command sent!</translation>
     </message>
     <message>
         <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
-        <translation>Spoken guide layout unload command sent!</translation>
+        <translation>Spoken guide layout removal command sent!</translation>
     </message>
     <message>
         <source>Layout de Rotograma Falado</source>
@@ -14264,7 +14269,7 @@ Try again!</translation>
         <source>Layout de rotograma não pode ter grupo vazio!
 Verificar e realizar um novo embarque!</source>
         <translation>A spoken guide layout cannot have an empty group!
-Check it and load again!</translation>
+Check it and send it again!</translation>
     </message>
     <message>
         <source>O servidor não respondeu a tempo: o Rotograma Falado não foi carregado.</source>
@@ -14278,12 +14283,19 @@ Check it and load again!</translation>
         <source>A conexão com o servidor foi perdida: o Rotograma Falado não foi carregado.</source>
         <translation>The connection to the server was lost: the spoken route guide was not loaded.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n segundos</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>
     <message>
         <source>Embarque de </source>
-        <translation>Loading of </translation>
+        <translation>Sending of </translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -14295,7 +14307,7 @@ Check it and load again!</translation>
     </message>
     <message>
         <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
-        <translation>The loading command expires after the time set in the system (path: </translation>
+        <translation>The send command expires after the time set in the system (path: </translation>
     </message>
     <message>
         <source>Fechar</source>
@@ -14303,19 +14315,19 @@ Check it and load again!</translation>
     </message>
     <message>
         <source>Pelo menos um veí­culo deve ser selecionado para a embarque!</source>
-        <translation>At least one vehicle must be selected for loading!</translation>
+        <translation>At least one vehicle must be selected to send to its unit!</translation>
     </message>
     <message>
         <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</source>
-        <translation> Configure system &gt; Commands). &lt;br&gt;If the vehicle does not run it within this time, it must be sent again.&lt;br&gt;&lt;br&gt;Are you sure you want to load %1 into the selected vehicles?</translation>
+        <translation> Configure system &gt; Commands). &lt;br&gt;If the vehicle does not run it within this time, it must be sent again.&lt;br&gt;&lt;br&gt;Are you sure you want to send %1 to the units of the selected vehicles?</translation>
     </message>
     <message>
         <source>Pelo menos um veí­culo deve ser selecionado para a desembarque!</source>
-        <translation>At least one vehicle must be selected for unloading!</translation>
+        <translation>At least one vehicle must be selected to remove from its unit!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</source>
-        <translation>Are you sure you want to unload %1 from the selected vehicles?</translation>
+        <translation>Are you sure you want to remove %1 from the units of the selected vehicles?</translation>
     </message>
 </context>
 <context>
@@ -14389,7 +14401,7 @@ Check it and load again!</translation>
     </message>
     <message>
         <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
-        <translation>Do you really want to set the duress password for the vehicle with plate </translation>
+        <translation>Do you really want to set the duress password for the vehicle registration </translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -14435,7 +14447,7 @@ Please try again!</translation>
     </message>
     <message>
         <source>Placa:</source>
-        <translation>Plate:</translation>
+        <translation>Registration:</translation>
     </message>
     <message>
         <source>Tipo de evento:</source>
@@ -14463,7 +14475,7 @@ Please try again!</translation>
     </message>
     <message>
         <source>Placa deve ser informada!</source>
-        <translation>The plate is required!</translation>
+        <translation>The registration is required!</translation>
     </message>
     <message>
         <source>Tipo de Evento deve ser informado!</source>
@@ -14709,11 +14721,11 @@ Please try again!</translation>
     </message>
     <message>
         <source>Bloqueio progressivo</source>
-        <translation>Progressive block</translation>
+        <translation>Progressive immobilisation</translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation>Block</translation>
+        <translation>Immobilisation</translation>
     </message>
     <message>
         <source>Alertas</source>
@@ -14808,7 +14820,7 @@ Please try again!</translation>
     </message>
     <message>
         <source>Sem Grupo</source>
-        <translation>No Group</translation>
+        <translation>No group</translation>
     </message>
 </context>
 <context>
@@ -14902,11 +14914,11 @@ Nearby vehicles:
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para embarcar!</source>
-        <translation>You must select a vehicle to load into!</translation>
+        <translation>You must select a vehicle to send to!</translation>
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>You must select a vehicle to unload from!</translation>
+        <translation>You must select a vehicle to remove from!</translation>
     </message>
 </context>
 <context>
@@ -15059,7 +15071,7 @@ Nearby vehicles:
     </message>
     <message>
         <source>Concluir todas as ocorrências</source>
-        <translation>Conclude all occurrences</translation>
+        <translation>Conclude all incidents</translation>
     </message>
     <message>
         <source>Concluir todos poderá concluir alertas que não estejam sendo exibidos. Deseja continuar?</source>
@@ -15075,11 +15087,11 @@ Nearby vehicles:
     </message>
     <message>
         <source>Tem certeza que deseja concluir todas as ocorrências?</source>
-        <translation>Are you sure you want to conclude all occurrences?</translation>
+        <translation>Are you sure you want to conclude all incidents?</translation>
     </message>
     <message>
         <source>Deve ser selecionada uma ocorrência!</source>
-        <translation>An occurrence must be selected!</translation>
+        <translation>An incident must be selected!</translation>
     </message>
     <message>
         <source>Cria ponto de referência</source>
@@ -15142,7 +15154,7 @@ Nearby vehicles:
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Unload</translation>
+        <translation>Remove from unit</translation>
     </message>
 </context>
 <context>
@@ -15241,7 +15253,7 @@ Nearby vehicles:
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Unload</translation>
+        <translation>Remove from unit</translation>
     </message>
 </context>
 <context>
@@ -15256,7 +15268,7 @@ Nearby vehicles:
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Unload</translation>
+        <translation>Remove from unit</translation>
     </message>
 </context>
 <context>
@@ -15387,11 +15399,11 @@ Nearby vehicles:
     </message>
     <message>
         <source>Bloqueado</source>
-        <translation>Blocked</translation>
+        <translation>Immobilised</translation>
     </message>
     <message>
         <source>Desbloqueado</source>
-        <translation>Unblocked</translation>
+        <translation>Remobilised</translation>
     </message>
     <message>
         <source>&amp;Cadastro de Pontos de referências</source>
@@ -15642,19 +15654,19 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Ativar bloqueio progressivo</source>
-        <translation>Enable progressive block</translation>
+        <translation>Enable progressive immobilisation</translation>
     </message>
     <message>
         <source>Desativar bloqueio progressivo</source>
-        <translation>Disable progressive block</translation>
+        <translation>Disable progressive immobilisation</translation>
     </message>
     <message>
         <source>Ativar bloqueio</source>
-        <translation>Enable block</translation>
+        <translation>Enable immobilisation</translation>
     </message>
     <message>
         <source>Desativar bloqueio</source>
-        <translation>Disable block</translation>
+        <translation>Disable immobilisation</translation>
     </message>
     <message>
         <source>Pausar conexão GPRS</source>
@@ -15798,7 +15810,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Ativar Bloqueio Gradual</source>
-        <translation>Enable gradual block</translation>
+        <translation>Enable gradual immobilisation</translation>
     </message>
     <message>
         <source>Ajuste de Fuso Horário</source>
@@ -15894,19 +15906,19 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Ativar bloqueio de freio da carreta</source>
-        <translation>Enable trailer brake block</translation>
+        <translation>Enable trailer brake lock</translation>
     </message>
     <message>
         <source>Desativar bloqueio de freio da carreta</source>
-        <translation>Disable trailer brake block</translation>
+        <translation>Disable trailer brake lock</translation>
     </message>
     <message>
         <source>Ativar bloqueio master</source>
-        <translation>Enable master block</translation>
+        <translation>Enable master immobilisation</translation>
     </message>
     <message>
         <source>Desativar bloqueio master</source>
-        <translation>Disable master block</translation>
+        <translation>Disable master immobilisation</translation>
     </message>
     <message>
         <source>Destravar quinta roda</source>
@@ -15914,27 +15926,27 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Ativar trava baú</source>
-        <translation>Lock cargo box</translation>
+        <translation>Lock box body</translation>
     </message>
     <message>
         <source>Desativar trava baú</source>
-        <translation>Unlock cargo box</translation>
+        <translation>Unlock box body</translation>
     </message>
     <message>
         <source>Ativar trava baú lateral</source>
-        <translation>Lock side cargo-box door</translation>
+        <translation>Lock box body side door</translation>
     </message>
     <message>
         <source>Desativar trava baú lateral</source>
-        <translation>Unlock side cargo-box door</translation>
+        <translation>Unlock box body side door</translation>
     </message>
     <message>
         <source>Ativar trava baú traseira</source>
-        <translation>Lock rear cargo-box door</translation>
+        <translation>Lock box body rear door</translation>
     </message>
     <message>
         <source>Desativar trava baú traseira</source>
-        <translation>Unlock rear cargo-box door</translation>
+        <translation>Unlock box body rear door</translation>
     </message>
     <message>
         <source>Ativar buzzer</source>
@@ -15954,11 +15966,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Ativar pisca</source>
-        <translation>Turn blinker on</translation>
+        <translation>Turn hazard lights on</translation>
     </message>
     <message>
         <source>Desativar pisca</source>
-        <translation>Turn blinker off</translation>
+        <translation>Turn hazard lights off</translation>
     </message>
     <message>
         <source>Inibir desengate bitrem</source>
@@ -16002,11 +16014,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Inibir violação de painel</source>
-        <translation>Inhibit panel tampering</translation>
+        <translation>Inhibit panel tamper alarm</translation>
     </message>
     <message>
         <source>Desinibir violação de painel</source>
-        <translation>Uninhibit panel tampering</translation>
+        <translation>Uninhibit panel tamper alarm</translation>
     </message>
     <message>
         <source>Inibir desengate</source>
@@ -16018,11 +16030,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Inibir sensor de braço articulado descarga</source>
-        <translation>Inhibit unloading arm sensor</translation>
+        <translation>Inhibit articulated unloading arm sensor</translation>
     </message>
     <message>
         <source>Desinibir sensor de braço articulado descarga</source>
-        <translation>Uninhibit unloading arm sensor</translation>
+        <translation>Uninhibit articulated unloading arm sensor</translation>
     </message>
     <message>
         <source>Inibir sensor de capô</source>
@@ -16058,27 +16070,27 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Inibir sensor baú</source>
-        <translation>Inhibit cargo box sensor</translation>
+        <translation>Inhibit box body sensor</translation>
     </message>
     <message>
         <source>Desinibir sensor baú</source>
-        <translation>Uninhibit cargo box sensor</translation>
+        <translation>Uninhibit box body sensor</translation>
     </message>
     <message>
         <source>Inibir sensor baú lateral</source>
-        <translation>Inhibit side cargo-box door sensor</translation>
+        <translation>Inhibit box body side door sensor</translation>
     </message>
     <message>
         <source>Desinibir sensor baú lateral</source>
-        <translation>Uninhibit side cargo-box door sensor</translation>
+        <translation>Uninhibit box body side door sensor</translation>
     </message>
     <message>
         <source>Inibir sensor baú traseiro</source>
-        <translation>Inhibit rear cargo-box door sensor</translation>
+        <translation>Inhibit box body rear door sensor</translation>
     </message>
     <message>
         <source>Desinibir sensor baú traseiro</source>
-        <translation>Uninhibit rear cargo-box door sensor</translation>
+        <translation>Uninhibit box body rear door sensor</translation>
     </message>
     <message>
         <source>Ativar trava de quinta roda</source>
@@ -16090,11 +16102,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Ativar violação de painel</source>
-        <translation>Enable panel tampering</translation>
+        <translation>Enable panel tamper alarm</translation>
     </message>
     <message>
         <source>Desativar violação de painel</source>
-        <translation>Disable panel tampering</translation>
+        <translation>Disable panel tamper alarm</translation>
     </message>
     <message>
         <source>Ativar sensor de capô</source>
@@ -16106,11 +16118,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Ativar sensor de braço articulado</source>
-        <translation>Enable unloading arm sensor</translation>
+        <translation>Enable articulated unloading arm sensor</translation>
     </message>
     <message>
         <source>Desativar sensor de braço articulado</source>
-        <translation>Disable unloading arm sensor</translation>
+        <translation>Disable articulated unloading arm sensor</translation>
     </message>
     <message>
         <source>Ativar desengate</source>
@@ -16170,27 +16182,27 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Ativar sensor baú</source>
-        <translation>Enable cargo box sensor</translation>
+        <translation>Enable box body sensor</translation>
     </message>
     <message>
         <source>Desativar sensor baú</source>
-        <translation>Disable cargo box sensor</translation>
+        <translation>Disable box body sensor</translation>
     </message>
     <message>
         <source>Ativar sensor baú lateral</source>
-        <translation>Enable side cargo-box door sensor</translation>
+        <translation>Enable box body side door sensor</translation>
     </message>
     <message>
         <source>Desativar sensor baú lateral</source>
-        <translation>Disable side cargo-box door sensor</translation>
+        <translation>Disable box body side door sensor</translation>
     </message>
     <message>
         <source>Ativar sensor baú traseiro</source>
-        <translation>Enable rear cargo-box door sensor</translation>
+        <translation>Enable box body rear door sensor</translation>
     </message>
     <message>
         <source>Desativar sensor baú traseiro</source>
-        <translation>Disable rear cargo-box door sensor</translation>
+        <translation>Disable box body rear door sensor</translation>
     </message>
     <message>
         <source>Ativar sensor janelas</source>
@@ -16275,7 +16287,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Placa</source>
-        <translation>Plate</translation>
+        <translation>Registration</translation>
     </message>
     <message>
         <source>Motorista Logado</source>
@@ -16303,7 +16315,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation>Block</translation>
+        <translation>Immobilisation</translation>
     </message>
     <message>
         <source>Bateria</source>
@@ -16399,27 +16411,27 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Temp. Digital 1</source>
-        <translation>Digital Temp. 1</translation>
+        <translation>Digital temp. 1</translation>
     </message>
     <message>
         <source>Temp. Digital 2</source>
-        <translation>Digital Temp. 2</translation>
+        <translation>Digital temp. 2</translation>
     </message>
     <message>
         <source>Temp. Digital 3</source>
-        <translation>Digital Temp. 3</translation>
+        <translation>Digital temp. 3</translation>
     </message>
     <message>
         <source>Umid. Digital 1</source>
-        <translation>Digital Humid. 1</translation>
+        <translation>Digital humid. 1</translation>
     </message>
     <message>
         <source>Umid. Digital 2</source>
-        <translation>Digital Humid. 2</translation>
+        <translation>Digital humid. 2</translation>
     </message>
     <message>
         <source>Umid. Digital 3</source>
-        <translation>Digital Humid. 3</translation>
+        <translation>Digital humid. 3</translation>
     </message>
     <message>
         <source>Ponto de referência próximo</source>
@@ -16517,7 +16529,7 @@ The area drawn has %2 m²</translation>
         <source>Tem certeza que deseja bloquear este veí­culo?
 
 </source>
-        <translation>Are you sure you want to block this vehicle?
+        <translation>Are you sure you want to immobilise this vehicle?
 
 </translation>
     </message>
@@ -16613,27 +16625,27 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (blockpower)!</source>
-        <translation>A block command cannot be sent to a moving vehicle with a dry-type block (blockpower)!</translation>
+        <translation>An immobilisation command cannot be sent to a moving vehicle with a dry-contact immobiliser (blockpower)!</translation>
     </message>
     <message>
         <source>O veículo encontra-se em movimento. Deseja realmente enviar o comando de bloqueio progressivo para o equipamento?</source>
-        <translation>The vehicle is moving. Do you really want to send the progressive block command to the device?</translation>
+        <translation>The vehicle is moving. Do you really want to send the progressive immobilisation command to the device?</translation>
     </message>
     <message>
         <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
-        <translation>The vehicle was not detected moving. Do you really want to send the block command to the device?</translation>
+        <translation>The vehicle was not detected moving. Do you really want to send the immobilisation command to the device?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja bloquear este veículo?
 
 </source>
-        <translation>Are you sure you want to block this vehicle?
+        <translation>Are you sure you want to immobilise this vehicle?
 
 </translation>
     </message>
     <message>
         <source>Tem certeza que deseja desbloquear este veí­culo?</source>
-        <translation>Are you sure you want to unblock this vehicle?</translation>
+        <translation>Are you sure you want to remobilise this vehicle?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja pausar conexão GPRS?</source>
@@ -16649,7 +16661,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </source>
-        <translation>Are you sure you want to assign a panic test to this vehicle (Plate: </translation>
+        <translation>Are you sure you want to assign a panic test to this vehicle (registration: </translation>
     </message>
     <message>
         <source>Pânico teste</source>
@@ -16773,19 +16785,19 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar o bloqueio master?</source>
-        <translation>Are you sure you want to turn on the master block?</translation>
+        <translation>Are you sure you want to turn on the master immobilisation?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar o bloqueio master?</source>
-        <translation>Are you sure you want to turn off the master block?</translation>
+        <translation>Are you sure you want to turn off the master immobilisation?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar bloqueio de freio da Carreta?</source>
-        <translation>Are you sure you want to turn on the trailer brake block?</translation>
+        <translation>Are you sure you want to turn on the trailer brake lock?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar bloqueio de freio da Carreta?</source>
-        <translation>Are you sure you want to turn off the trailer brake block?</translation>
+        <translation>Are you sure you want to turn off the trailer brake lock?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja destravar quinta roda?</source>
@@ -16797,27 +16809,27 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar trava baú?</source>
-        <translation>Are you sure you want to turn on the cargo-box lock?</translation>
+        <translation>Are you sure you want to turn on the box body lock?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar trava baú?</source>
-        <translation>Are you sure you want to turn off the cargo-box lock?</translation>
+        <translation>Are you sure you want to turn off the box body lock?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar trava baú lateral?</source>
-        <translation>Are you sure you want to turn on the side cargo-box lock?</translation>
+        <translation>Are you sure you want to turn on the box body side door lock?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar trava baú lateral?</source>
-        <translation>Are you sure you want to turn off the side cargo-box lock?</translation>
+        <translation>Are you sure you want to turn off the box body side door lock?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar trava baú traseiro?</source>
-        <translation>Are you sure you want to turn on the rear cargo-box lock?</translation>
+        <translation>Are you sure you want to turn on the box body rear door lock?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar trava baú traseiro?</source>
-        <translation>Are you sure you want to turn off the rear cargo-box lock?</translation>
+        <translation>Are you sure you want to turn off the box body rear door lock?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar buzzer?</source>
@@ -16837,11 +16849,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar Pisca?</source>
-        <translation>Are you sure you want to turn on the blinker?</translation>
+        <translation>Are you sure you want to turn on the hazard lights?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar Pisca?</source>
-        <translation>Are you sure you want to turn off the blinker?</translation>
+        <translation>Are you sure you want to turn off the hazard lights?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir todos os sensores?</source>
@@ -16853,11 +16865,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir violação de painel?</source>
-        <translation>Are you sure you want to inhibit panel tampering?</translation>
+        <translation>Are you sure you want to inhibit the panel tamper alarm?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir violação de painel?</source>
-        <translation>Are you sure you want to uninhibit panel tampering?</translation>
+        <translation>Are you sure you want to uninhibit the panel tamper alarm?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor de capô?</source>
@@ -16933,27 +16945,27 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor baú?</source>
-        <translation>Are you sure you want to inhibit the cargo-box sensor?</translation>
+        <translation>Are you sure you want to inhibit the box body sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor baú?</source>
-        <translation>Are you sure you want to uninhibit the cargo-box sensor?</translation>
+        <translation>Are you sure you want to uninhibit the box body sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor baú lateral?</source>
-        <translation>Are you sure you want to inhibit the side cargo-box sensor?</translation>
+        <translation>Are you sure you want to inhibit the box body side door sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor baú lateral?</source>
-        <translation>Are you sure you want to uninhibit the side cargo-box sensor?</translation>
+        <translation>Are you sure you want to uninhibit the box body side door sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor bau traseiro?</source>
-        <translation>Are you sure you want to inhibit the rear cargo-box sensor?</translation>
+        <translation>Are you sure you want to inhibit the box body rear door sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor baú traseiro?</source>
-        <translation>Are you sure you want to uninhibit the rear cargo-box sensor?</translation>
+        <translation>Are you sure you want to uninhibit the box body rear door sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor janelas?</source>
@@ -16981,19 +16993,19 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar o modo seguro do bloqueio master?</source>
-        <translation>Are you sure you want to turn on safe mode of the master block?</translation>
+        <translation>Are you sure you want to turn on safe mode of the master immobilisation?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar o modo seguro do bloqueio master?</source>
-        <translation>Are you sure you want to turn off safe mode of the master block?</translation>
+        <translation>Are you sure you want to turn off safe mode of the master immobilisation?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar bloqueio de freio da carreta em modo seguro?</source>
-        <translation>Are you sure you want to turn on safe mode for the trailer brake block?</translation>
+        <translation>Are you sure you want to turn on safe mode for the trailer brake lock?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar bloqueio de freio da carreta em modo seguro?</source>
-        <translation>Are you sure you want to turn off safe mode for the trailer brake block?</translation>
+        <translation>Are you sure you want to turn off safe mode for the trailer brake lock?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar quinta roda em modo seguro?</source>
@@ -17005,27 +17017,27 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar trava baú em modo seguro?</source>
-        <translation>Are you sure you want to turn on safe mode for the cargo-box lock?</translation>
+        <translation>Are you sure you want to turn on safe mode for the box body lock?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar trava baú em modo seguro?</source>
-        <translation>Are you sure you want to turn off safe mode for the cargo-box lock?</translation>
+        <translation>Are you sure you want to turn off safe mode for the box body lock?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar trava baú lateral em modo seguro?</source>
-        <translation>Are you sure you want to turn on safe mode for the side cargo-box lock?</translation>
+        <translation>Are you sure you want to turn on safe mode for the box body side door lock?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar trava baú lateral em modo seguro?</source>
-        <translation>Are you sure you want to turn off safe mode for the side cargo-box lock?</translation>
+        <translation>Are you sure you want to turn off safe mode for the box body side door lock?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar trava baú traseiro em modo seguro?</source>
-        <translation>Are you sure you want to turn on safe mode for the rear cargo-box lock?</translation>
+        <translation>Are you sure you want to turn on safe mode for the box body rear door lock?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar trava baú traseiro em modo seguro?</source>
-        <translation>Are you sure you want to turn off safe mode for the rear cargo-box lock?</translation>
+        <translation>Are you sure you want to turn off safe mode for the box body rear door lock?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar buzzer em modo seguro?</source>
@@ -17037,11 +17049,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar pisca em modo seguro?</source>
-        <translation>Are you sure you want to turn on safe mode for the blinker?</translation>
+        <translation>Are you sure you want to turn on safe mode for the hazard lights?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar pisca em modo seguro?</source>
-        <translation>Are you sure you want to turn off safe mode for the blinker?</translation>
+        <translation>Are you sure you want to turn off safe mode for the hazard lights?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar todas as saí­das em modo seguro?</source>
@@ -17053,11 +17065,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar violação de painel em modo seguro?</source>
-        <translation>Are you sure you want to turn on safe mode for panel tampering?</translation>
+        <translation>Are you sure you want to turn on safe mode for the panel tamper alarm?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar violação de painel em modo seguro?</source>
-        <translation>Are you sure you want to turn off safe mode for panel tampering?</translation>
+        <translation>Are you sure you want to turn off safe mode for the panel tamper alarm?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sensor de capô em modo seguro?</source>
@@ -17133,27 +17145,27 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sensor baú em modo seguro?</source>
-        <translation>Are you sure you want to turn on safe mode for the cargo-box sensor?</translation>
+        <translation>Are you sure you want to turn on safe mode for the box body sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar sensor baú em modo seguro?</source>
-        <translation>Are you sure you want to turn off safe mode for the cargo-box sensor?</translation>
+        <translation>Are you sure you want to turn off safe mode for the box body sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sensor baú lateral em modo seguro?</source>
-        <translation>Are you sure you want to turn on safe mode for the side cargo-box sensor?</translation>
+        <translation>Are you sure you want to turn on safe mode for the box body side door sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar sensor baú lateral em modo seguro?</source>
-        <translation>Are you sure you want to turn off safe mode for the side cargo-box sensor?</translation>
+        <translation>Are you sure you want to turn off safe mode for the box body side door sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sensor baú traseiro em modo seguro?</source>
-        <translation>Are you sure you want to turn on safe mode for the rear cargo-box sensor?</translation>
+        <translation>Are you sure you want to turn on safe mode for the box body rear door sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar sensor baú traseiro em modo seguro?</source>
-        <translation>Are you sure you want to turn off safe mode for the rear cargo-box sensor?</translation>
+        <translation>Are you sure you want to turn off safe mode for the box body rear door sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sensor janelas em modo seguro?</source>
@@ -17277,7 +17289,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Para Iní­cio de Operação é necessário embarcar motorista.</source>
-        <translation>A driver must be loaded to start an operation.</translation>
+        <translation>A driver must be on the unit to start an operation.</translation>
     </message>
     <message>
         <source>Caracteres: </source>
@@ -17389,7 +17401,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desbloqueio</source>
-        <translation>Unblocking</translation>
+        <translation>Remobilisation</translation>
     </message>
     <message>
         <source>Fim de Operação</source>
@@ -17758,23 +17770,23 @@ The layout limit is 15.</translation>
     </message>
     <message>
         <source>Embarque de motoristas</source>
-        <translation>Loading drivers</translation>
+        <translation>Sending drivers to the unit</translation>
     </message>
     <message>
         <source>Embarque de rota</source>
-        <translation>Loading a route</translation>
+        <translation>Sending a route to the unit</translation>
     </message>
     <message>
         <source>Desembarque de rota</source>
-        <translation>Unloading a route</translation>
+        <translation>Removing a route from the unit</translation>
     </message>
     <message>
         <source>Embarque de layout de rotograma falado</source>
-        <translation>Loading a spoken route guide layout</translation>
+        <translation>Sending a spoken route guide layout to the unit</translation>
     </message>
     <message>
         <source>Desembarque de layout de rotograma falado</source>
-        <translation>Unloading a spoken route guide layout</translation>
+        <translation>Removing a spoken route guide layout from the unit</translation>
     </message>
     <message>
         <source>Lista de veículos em teste de pânico</source>

@@ -147,7 +147,7 @@
     <name>FrmCadAreaOnline</name>
     <message>
         <source>Cadastro de Áreas</source>
-        <translation>Registro de Áreas</translation>
+        <translation>Registro de áreas</translation>
     </message>
     <message>
         <source>Pesquisa:</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Lista de Áreas:</source>
-        <translation>Lista de Áreas:</translation>
+        <translation>Lista de áreas:</translation>
     </message>
     <message>
         <source>Login</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Nome da Área</source>
-        <translation>Nombre del Área</translation>
+        <translation>Nombre del área</translation>
     </message>
     <message>
         <source>Tipo</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Data de Alteração</source>
-        <translation>Fecha de Modificación</translation>
+        <translation>Fecha de modificación</translation>
     </message>
     <message>
         <source>Adicionar</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Importar Área</source>
-        <translation>Importar Área</translation>
+        <translation>Importar área</translation>
     </message>
     <message>
         <source>Editar</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Selecionar Todos</source>
-        <translation>Seleccionar Todos</translation>
+        <translation>Seleccionar todos</translation>
     </message>
     <message>
         <source>Excluir</source>
@@ -211,23 +211,23 @@
     </message>
     <message>
         <source>Pré-cerca</source>
-        <translation>Precerca</translation>
+        <translation>Pre-geocerca</translation>
     </message>
     <message>
         <source>Área de Risco</source>
-        <translation>Área de Riesgo</translation>
+        <translation>Área de riesgo</translation>
     </message>
     <message>
         <source>(Sentido da Via)</source>
-        <translation>(Sentido de la Vía)</translation>
+        <translation>(Sentido de la vía)</translation>
     </message>
     <message>
         <source>Áreas Importadas</source>
-        <translation>Áreas Importadas</translation>
+        <translation>Áreas importadas</translation>
     </message>
     <message>
         <source>Deseja exibir todas as áreas no Mapa Online?</source>
-        <translation>¿Desea mostrar todas las áreas en el Mapa Online?</translation>
+        <translation>¿Desea mostrar todas las áreas en el mapa online?</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -488,12 +488,12 @@
     <message>
         <source>Erro ao obter ultimo video de ocorrencia.
 Detalhes: </source>
-        <translation>Error al obtener el último video de la ocurrencia.
+        <translation>Error al obtener el último video del incidente.
 Detalles: </translation>
     </message>
     <message>
         <source>Obtendo o vídeo da ocorrência...</source>
-        <translation>Obteniendo el video de la ocurrencia...</translation>
+        <translation>Obteniendo el video del incidente...</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -501,7 +501,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Vídeo da ocorrência</source>
-        <translation>Video de la ocurrencia</translation>
+        <translation>Video del incidente</translation>
     </message>
 </context>
 <context>
@@ -875,7 +875,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de atualizar ocorrência</source>
-        <translation>Comando de actualizar ocurrencia</translation>
+        <translation>Comando de actualizar incidente</translation>
     </message>
     <message>
         <source>Comando de inserir ponto de referência</source>
@@ -895,7 +895,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de solicitação ocorrências pendentes</source>
-        <translation>Comando de solicitud de ocurrencias pendientes</translation>
+        <translation>Comando de solicitud de incidentes pendientes</translation>
     </message>
     <message>
         <source>Comando de inserir grupo de pontos</source>
@@ -915,11 +915,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de embarcar grupo de pontos</source>
-        <translation>Comando de embarcar grupo de puntos</translation>
+        <translation>Comando de enviar grupo de puntos al equipo</translation>
     </message>
     <message>
         <source>Comando de desembarcar grupo de pontos</source>
-        <translation>Comando de desembarcar grupo de puntos</translation>
+        <translation>Comando de quitar grupo de puntos del equipo</translation>
     </message>
     <message>
         <source>Comando de iní­cio de operação</source>
@@ -947,7 +947,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de embarcar layout de teclado KB60</source>
-        <translation>Comando de embarcar diseño de teclado KB60</translation>
+        <translation>Comando de enviar diseño de teclado KB60 al equipo</translation>
     </message>
     <message>
         <source>Comando de inserir nota</source>
@@ -1067,31 +1067,31 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de inserir Ação Embarcada</source>
-        <translation>Comando de insertar acción embarcada</translation>
+        <translation>Comando de insertar acción a bordo</translation>
     </message>
     <message>
         <source>Comando de excluir Ação Embarcada</source>
-        <translation>Comando de eliminar acción embarcada</translation>
+        <translation>Comando de eliminar acción a bordo</translation>
     </message>
     <message>
         <source>Comando de solicitação de ações embarcadas</source>
-        <translation>Comando de solicitud de acciones embarcadas</translation>
+        <translation>Comando de solicitud de acciones a bordo</translation>
     </message>
     <message>
         <source>Comando de solicitação de detalhes de ação embarcada</source>
-        <translation>Comando de solicitud de detalles de acción embarcada</translation>
+        <translation>Comando de solicitud de detalles de acción a bordo</translation>
     </message>
     <message>
         <source>Comando de solicitação de ação embarcada atual</source>
-        <translation>Comando de solicitud de acción embarcada actual</translation>
+        <translation>Comando de solicitud de acción a bordo actual</translation>
     </message>
     <message>
         <source>Comando de desembarcar Ação Embarcada</source>
-        <translation>Comando de desembarcar acción embarcada</translation>
+        <translation>Comando de quitar acción a bordo del equipo</translation>
     </message>
     <message>
         <source>Comando de embarcar Ação Embarcada</source>
-        <translation>Comando de embarcar acción embarcada</translation>
+        <translation>Comando de enviar acción a bordo al equipo</translation>
     </message>
     <message>
         <source>Comando de contra-senha KB60</source>
@@ -1111,11 +1111,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de inserir Layout VLQR</source>
-        <translation>Comando de insertar Diseño VLQR</translation>
+        <translation>Comando de insertar diseño VLQR</translation>
     </message>
     <message>
         <source>Comando de excluir Layout VLQR</source>
-        <translation>Comando de eliminar Diseño VLQR</translation>
+        <translation>Comando de eliminar diseño VLQR</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout VLQR</source>
@@ -1127,7 +1127,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de embarcar Layout VLQR</source>
-        <translation>Comando de embarcar Diseño VLQR</translation>
+        <translation>Comando de enviar diseño VLQR al equipo</translation>
     </message>
     <message>
         <source>Comando de enviar Formulário Macro VLQR</source>
@@ -1139,7 +1139,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de desembarcar Layout VLQR</source>
-        <translation>Comando de desembarcar Diseño VLQR</translation>
+        <translation>Comando de quitar diseño VLQR del equipo</translation>
     </message>
     <message>
         <source>Comando de solicitação de imagem do mapa</source>
@@ -1179,11 +1179,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de embarcar layout AVL</source>
-        <translation>Comando de embarcar diseño AVL</translation>
+        <translation>Comando de enviar diseño AVL al equipo</translation>
     </message>
     <message>
         <source>Comando de desembarcar layout AVL</source>
-        <translation>Comando de desembarcar diseño AVL</translation>
+        <translation>Comando de quitar diseño AVL del equipo</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout AVL atual</source>
@@ -1263,11 +1263,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Embarcar layout de macro KB70</source>
-        <translation>Embarcar diseño de macros KB70</translation>
+        <translation>Enviar diseño de macros KB70 al equipo</translation>
     </message>
     <message>
         <source>Desembarcar layout de macro KB70</source>
-        <translation>Desembarcar diseño de macros KB70</translation>
+        <translation>Quitar diseño de macros KB70 del equipo</translation>
     </message>
     <message>
         <source>Layout de macro KB70 atual</source>
@@ -1335,51 +1335,51 @@ Detalles: </translation>
     </message>
     <message>
         <source>Inserção de ação embarcada QZT</source>
-        <translation>Inserción de acción embarcada QZT</translation>
+        <translation>Inserción de acción a bordo QZT</translation>
     </message>
     <message>
         <source>Excluir de ação embarcada QZT</source>
-        <translation>Eliminar acción embarcada QZT</translation>
+        <translation>Eliminar acción a bordo QZT</translation>
     </message>
     <message>
         <source>Ação embarcada KRV410</source>
-        <translation>Acción embarcada KRV410</translation>
+        <translation>Acción a bordo KRV410</translation>
     </message>
     <message>
         <source>Detalhe da ação embarcada QZT</source>
-        <translation>Detalle de la acción embarcada QZT</translation>
+        <translation>Detalle de la acción a bordo QZT</translation>
     </message>
     <message>
         <source>Ação embarcada QZT atual</source>
-        <translation>Acción embarcada QZT actual</translation>
+        <translation>Acción a bordo QZT actual</translation>
     </message>
     <message>
         <source>Desembarcar layout de ações embarcadas QZT</source>
-        <translation>Desembarcar diseño de acciones embarcadas QZT</translation>
+        <translation>Quitar diseño de acciones a bordo QZT del equipo</translation>
     </message>
     <message>
         <source>Embarcar layout de ações embarcadas QZT</source>
-        <translation>Embarcar diseño de acciones embarcadas QZT</translation>
+        <translation>Enviar diseño de acciones a bordo QZT al equipo</translation>
     </message>
     <message>
         <source>Inserção de layout de ações embarcadas QZT</source>
-        <translation>Inserción de diseño de acciones embarcadas QZT</translation>
+        <translation>Inserción de diseño de acciones a bordo QZT</translation>
     </message>
     <message>
         <source>Excluir layout de ações embarcadas QZT</source>
-        <translation>Eliminar diseño de acciones embarcadas QZT</translation>
+        <translation>Eliminar diseño de acciones a bordo QZT</translation>
     </message>
     <message>
         <source>Layout de ações embarcadas QZT</source>
-        <translation>Diseño de acciones embarcadas QZT</translation>
+        <translation>Diseño de acciones a bordo QZT</translation>
     </message>
     <message>
         <source>Layout de ações embarcadas QZT atual</source>
-        <translation>Diseño de acciones embarcadas QZT actual</translation>
+        <translation>Diseño de acciones a bordo QZT actual</translation>
     </message>
     <message>
         <source>Detalhes do layout de ações embarcadas QZT</source>
-        <translation>Detalles del diseño de acciones embarcadas QZT</translation>
+        <translation>Detalles del diseño de acciones a bordo QZT</translation>
     </message>
     <message>
         <source>Comando de solicitação das áreas QZT</source>
@@ -1407,11 +1407,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de embarcação de um grupo de áreas QZT</source>
-        <translation>Comando de embarque de un grupo de áreas QZT</translation>
+        <translation>Comando de envío de un grupo de áreas QZT al equipo</translation>
     </message>
     <message>
         <source>Comando de desembarcação de um grupo de áreas QZT</source>
-        <translation>Comando de desembarcar un grupo de áreas QZT</translation>
+        <translation>Comando de quitar un grupo de áreas QZT del equipo</translation>
     </message>
     <message>
         <source>Comando de exclusão de um cadastro de motorista</source>
@@ -1471,15 +1471,15 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando para obtenção da lista de motoristas embarcados para um veí­culo.</source>
-        <translation>Comando para obtener la lista de conductores embarcados en un vehículo.</translation>
+        <translation>Comando para obtener la lista de conductores a bordo de un vehículo.</translation>
     </message>
     <message>
         <source>Comando resetar alarme limpando o perfil de segurança.</source>
-        <translation>Comando restablecer alarma borrando el perfil de seguridad.</translation>
+        <translation>Comando de restablecer la alarma borrando el perfil de seguridad.</translation>
     </message>
     <message>
         <source>Comando resetar alarme mantendo o perfil de segurança.</source>
-        <translation>Comando restablecer alarma manteniendo el perfil de seguridad.</translation>
+        <translation>Comando de restablecer la alarma manteniendo el perfil de seguridad.</translation>
     </message>
     <message>
         <source>Comando para configurar senha de coação.</source>
@@ -1511,11 +1511,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando para embarcar um layout de um grupo de áreas QZT.</source>
-        <translation>Comando para embarcar un diseño de un grupo de áreas QZT.</translation>
+        <translation>Comando para enviar un diseño de un grupo de áreas QZT al equipo.</translation>
     </message>
     <message>
         <source>Comando para desembarcar um layout de um grupo de áreas QZT.</source>
-        <translation>Comando para desembarcar un diseño de un grupo de áreas QZT.</translation>
+        <translation>Comando para quitar un diseño de un grupo de áreas QZT del equipo.</translation>
     </message>
     <message>
         <source>Comando de veí­culos gerenciadora</source>
@@ -1531,7 +1531,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando para inserir ponto de referência de uma ocorrência</source>
-        <translation>Comando para insertar el punto de referencia de una ocurrencia</translation>
+        <translation>Comando para insertar el punto de referencia de un incidente</translation>
     </message>
     <message>
         <source>Comando para obter lista de sequência de macro Kb70</source>
@@ -1547,11 +1547,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando para embarcar de sequência de macro Kb70</source>
-        <translation>Comando para embarcar la secuencia de macros Kb70</translation>
+        <translation>Comando para enviar la secuencia de macros Kb70 al equipo</translation>
     </message>
     <message>
         <source>Comando para desembarcar de sequência de macro Kb70</source>
-        <translation>Comando para desembarcar la secuencia de macros Kb70</translation>
+        <translation>Comando para quitar la secuencia de macros Kb70 del equipo</translation>
     </message>
     <message>
         <source>Comando para troca de rota em operação</source>
@@ -1695,7 +1695,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Layout PWX7 Embarcado com Sucesso</source>
-        <translation>Diseño PWX7 embarcado con éxito</translation>
+        <translation>Diseño PWX7 enviado al equipo con éxito</translation>
     </message>
     <message>
         <source>Comando de clientes frame</source>
@@ -1715,11 +1715,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Embarque de Layout de Rotograma Falado enviado</source>
-        <translation>Embarque de diseño de hoja de ruta hablada enviada</translation>
+        <translation>Envío de diseño de hoja de ruta hablada realizado</translation>
     </message>
     <message>
         <source>Desembarque de Layout de Rotograma Falado enviado</source>
-        <translation>Desembarque de diseño de hoja de ruta hablada enviado</translation>
+        <translation>Retiro de diseño de hoja de ruta hablada realizado</translation>
     </message>
     <message>
         <source>Notificação concluida com sucesso</source>
@@ -1783,15 +1783,15 @@ Detalles: </translation>
     </message>
     <message>
         <source>Obter Frase</source>
-        <translation>Obtener Frase</translation>
+        <translation>Obtener frase</translation>
     </message>
     <message>
         <source>Atualizar Frase</source>
-        <translation>Actualizar Frase</translation>
+        <translation>Actualizar frase</translation>
     </message>
     <message>
         <source>Apagar Frase</source>
-        <translation>Borrar Frase</translation>
+        <translation>Borrar frase</translation>
     </message>
     <message>
         <source>Comando para buscar o valor da área minima</source>
@@ -1811,7 +1811,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando token de video de ocorrencia</source>
-        <translation>Comando de token de video de ocurrencia</translation>
+        <translation>Comando de token de video de incidente</translation>
     </message>
     <message>
         <source>Resposta de comando não definida</source>
@@ -1859,7 +1859,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Obtendo dados: Ocorrências pendentes</source>
-        <translation>Obteniendo datos: Ocurrencias pendientes</translation>
+        <translation>Obteniendo datos: Incidentes pendientes</translation>
     </message>
     <message>
         <source>Layout Atual</source>
@@ -1867,7 +1867,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Nenhum layout AVL embarcado.</source>
-        <translation>Ningún diseño AVL embarcado.</translation>
+        <translation>Ningún diseño AVL enviado al equipo.</translation>
     </message>
     <message>
         <source>Imagem do mapa</source>
@@ -1879,7 +1879,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Nenhum grupo de pontos embarcado.</source>
-        <translation>Ningún grupo de puntos embarcado.</translation>
+        <translation>Ningún grupo de puntos enviado al equipo.</translation>
     </message>
     <message>
         <source>Grupo Atual</source>
@@ -1887,11 +1887,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Nenhuma Ação Embarcada.</source>
-        <translation>Ninguna acción embarcada.</translation>
+        <translation>Ninguna acción enviada al equipo.</translation>
     </message>
     <message>
         <source>Ação Embarcada Atual</source>
-        <translation>Acción embarcada actual</translation>
+        <translation>Acción a bordo actual</translation>
     </message>
     <message>
         <source>última imagem</source>
@@ -1903,7 +1903,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Nenhum layout de teclado embarcado.</source>
-        <translation>Ningún diseño de teclado embarcado.</translation>
+        <translation>Ningún diseño de teclado enviado al equipo.</translation>
     </message>
     <message>
         <source>Erro grave</source>
@@ -2583,7 +2583,7 @@ Detalles: </translation>
     <message>
         <source>Não foi possível excluir a ocorrencia.
 Detalhes: </source>
-        <translation>No fue posible eliminar la ocurrencia.
+        <translation>No fue posible eliminar el incidente.
 Detalles: </translation>
     </message>
     <message>
@@ -2601,7 +2601,7 @@ Detalles: </translation>
     <message>
         <source>Não foi possível excluir as ocorrencia do veículo.
 Detalhes: </source>
-        <translation>No fue posible eliminar las ocurrencias del vehículo.
+        <translation>No fue posible eliminar los incidentes del vehículo.
 Detalles: </translation>
     </message>
     <message>
@@ -2613,13 +2613,13 @@ Detalles: </translation>
     <message>
         <source>Não foi possível atualizar a ocorrência.
 Detalhes: </source>
-        <translation>No fue posible actualizar la ocurrencia.
+        <translation>No fue posible actualizar el incidente.
 Detalles: </translation>
     </message>
     <message>
         <source>Nao foi possivel atualizar o status de video da ocorrencia.
 Detalhes: </source>
-        <translation>No fue posible actualizar el estado del video de la ocurrencia.
+        <translation>No fue posible actualizar el estado del video del incidente.
 Detalles: </translation>
     </message>
     <message>
@@ -2637,7 +2637,7 @@ Detalles: </translation>
     <message>
         <source>Erro ao obter ultimo video de ocorrencia.
 Detalhes: </source>
-        <translation>Error al obtener el último video de ocurrencia.
+        <translation>Error al obtener el último video de incidente.
 Detalles: </translation>
     </message>
     <message>
@@ -3027,7 +3027,7 @@ Detalles: </translation>
     <message>
         <source>Erro ao verificar se existe ponto de referencia embarcado.
 Detalhes: </source>
-        <translation>Error al verificar si existe un punto de referencia embarcado.
+        <translation>Error al verificar si existe un punto de referencia a bordo.
 Detalles: </translation>
     </message>
     <message>
@@ -3349,11 +3349,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Sensor baú;</source>
-        <translation>Sensor furgón;</translation>
+        <translation>Sensor del furgón;</translation>
     </message>
     <message>
         <source>Sensor baú traseiro:</source>
-        <translation>Sensor furgón trasero:</translation>
+        <translation>Sensor de puerta trasera del furgón:</translation>
     </message>
     <message>
         <source>Pisca:</source>
@@ -3365,15 +3365,15 @@ Detalles: </translation>
     </message>
     <message>
         <source>Sensor baú lateral:</source>
-        <translation>Sensor furgón lateral:</translation>
+        <translation>Sensor de puerta lateral del furgón:</translation>
     </message>
     <message>
         <source>Trava baú:</source>
-        <translation>Traba furgón:</translation>
+        <translation>Traba del furgón:</translation>
     </message>
     <message>
         <source>Trava baú lateral:</source>
-        <translation>Traba furgón lateral:</translation>
+        <translation>Traba de puerta lateral del furgón:</translation>
     </message>
     <message>
         <source>Foro de modo seguro</source>
@@ -3381,7 +3381,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Trava baú traseiro:</source>
-        <translation>Traba furgón trasero:</translation>
+        <translation>Traba de puerta trasera del furgón:</translation>
     </message>
     <message>
         <source>Bloqueio:</source>
@@ -3389,7 +3389,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Área/Ponto/Cerca</source>
-        <translation>Área/punto/cerca</translation>
+        <translation>Área/punto/geocerca</translation>
     </message>
     <message>
         <source>Área:</source>
@@ -3409,7 +3409,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Cerca de rota:</source>
-        <translation>Cerca de ruta:</translation>
+        <translation>Geocerca de ruta:</translation>
     </message>
     <message>
         <source>Rota inversa</source>
@@ -3597,7 +3597,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Sensor baú:</source>
-        <translation>Sensor furgón:</translation>
+        <translation>Sensor del furgón:</translation>
     </message>
     <message>
         <source>Comunicação com condutor</source>
@@ -3683,7 +3683,7 @@ Detalles: </translation>
     <name>dlgCadAreaQzt</name>
     <message>
         <source>Cadastro de Áreas QZT</source>
-        <translation>Registro de Áreas QZT</translation>
+        <translation>Registro de áreas QZT</translation>
     </message>
     <message>
         <source>Lista de áreas QZT:</source>
@@ -3703,7 +3703,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Selecionar Todos</source>
-        <translation>Seleccionar Todos</translation>
+        <translation>Seleccionar todos</translation>
     </message>
     <message>
         <source>Exibir no mapa</source>
@@ -3726,11 +3726,11 @@ Detalles: </translation>
     <name>dlgCadGrupoAreasQZT</name>
     <message>
         <source>Cadastro de Grupo de áreas QZT embarcadas</source>
-        <translation>Registro de Grupos de áreas QZT embarcadas</translation>
+        <translation>Registro de grupos de áreas QZT a bordo</translation>
     </message>
     <message>
         <source>Lista de grupos de áreas QZT embarcadas:</source>
-        <translation>Lista de grupos de áreas QZT embarcadas:</translation>
+        <translation>Lista de grupos de áreas QZT a bordo:</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
@@ -3746,11 +3746,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>&amp;Embarcar</source>
-        <translation>&amp;Embarcar</translation>
+        <translation>&amp;Enviar al equipo</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Desembarcar</translation>
+        <translation>&amp;Quitar del equipo</translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -3836,7 +3836,7 @@ Detalles: </translation>
     <name>dlgCadLayoutAcaoEmbarcadaKRV410</name>
     <message>
         <source>Layouts de ações embarcadas</source>
-        <translation>Diseños de acciones embarcadas</translation>
+        <translation>Diseños de acciones a bordo</translation>
     </message>
     <message>
         <source>Layouts de ações:</source>
@@ -3860,11 +3860,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation>E&amp;mbarcar</translation>
+        <translation>En&amp;viar al equipo</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Desembarcar</translation>
+        <translation>&amp;Quitar del equipo</translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -3884,7 +3884,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Ações embarcadas:</source>
-        <translation>Acciones embarcadas:</translation>
+        <translation>Acciones a bordo:</translation>
     </message>
 </context>
 <context>
@@ -3911,7 +3911,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation>E&amp;mbarcar</translation>
+        <translation>En&amp;viar al equipo</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -3919,7 +3919,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Desembarcar</translation>
+        <translation>&amp;Quitar del equipo</translation>
     </message>
     <message>
         <source>&amp;Salvar</source>
@@ -4101,7 +4101,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Cadastro de login</source>
-        <translation>Registro de login</translation>
+        <translation>Registro de usuarios</translation>
     </message>
     <message>
         <source>Cadastro de alerta</source>
@@ -4117,7 +4117,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Cadastro de ação embarcada</source>
-        <translation>Registro de acción embarcada</translation>
+        <translation>Registro de acción a bordo</translation>
     </message>
     <message>
         <source>Janela de alerta</source>
@@ -4157,15 +4157,15 @@ Detalles: </translation>
     </message>
     <message>
         <source>Cadastro de embarque de motorista</source>
-        <translation>Registro de embarque de conductor</translation>
+        <translation>Registro de envío de conductores al equipo</translation>
     </message>
     <message>
         <source>Cadastro de ação embarcada QZT</source>
-        <translation>Registro de acción embarcada QZT</translation>
+        <translation>Registro de acción a bordo QZT</translation>
     </message>
     <message>
         <source>Cadastro de layout ação embarcada QZT</source>
-        <translation>Registro de diseño de acción embarcada QZT</translation>
+        <translation>Registro de diseño de acción a bordo QZT</translation>
     </message>
     <message>
         <source>Cadastro de área QZT</source>
@@ -4359,7 +4359,7 @@ Detalles: </translation>
     <name>dlgCadMotorista</name>
     <message>
         <source>Cadastro de Motoristas</source>
-        <translation>Registro de Conductores</translation>
+        <translation>Registro de conductores</translation>
     </message>
     <message>
         <source>Lista de motoristas:</source>
@@ -4430,7 +4430,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Lista de veículos embarcados:</source>
-        <translation>Lista de vehículos embarcados:</translation>
+        <translation>Vehículos que lo tienen a bordo:</translation>
     </message>
     <message>
         <source>Descrição:</source>
@@ -4472,7 +4472,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Cor ocorrência:</source>
-        <translation>Color de ocurrencia:</translation>
+        <translation>Color de incidente:</translation>
     </message>
     <message>
         <source>...</source>
@@ -4544,7 +4544,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Liberação de análise dispositivos ação embarcada QZT</source>
-        <translation>Habilitación de análisis de dispositivos de acción embarcada QZT</translation>
+        <translation>Habilitación de análisis de dispositivos de acción a bordo QZT</translation>
     </message>
     <message>
         <source>Visualizar como</source>
@@ -4564,11 +4564,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Ocorrência</source>
-        <translation>Ocurrencia</translation>
+        <translation>Incidente</translation>
     </message>
     <message>
         <source>Horário das ocorrências lidas do servidor</source>
-        <translation>Horario de las ocurrencias leídas del servidor</translation>
+        <translation>Horario de los incidentes leídos del servidor</translation>
     </message>
     <message>
         <source>Mais antigas</source>
@@ -4580,11 +4580,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Limite de ocorrências iguais por veículo (10 a 30)</source>
-        <translation>Límite de ocurrencias iguales por vehículo (10 a 30)</translation>
+        <translation>Límite de incidentes iguales por vehículo (10 a 30)</translation>
     </message>
     <message>
         <source>Ocorrências carregadas no login</source>
-        <translation>Ocurrencias cargadas en el login</translation>
+        <translation>Incidentes cargados al iniciar sesión</translation>
     </message>
     <message>
         <source>Últimas</source>
@@ -4767,63 +4767,63 @@ Detalles: </translation>
     </message>
     <message>
         <source>GrupoAreasQzt01</source>
-        <translation>GrupoAreasQzt01</translation>
+        <translation>Grupo de áreas QZT 01</translation>
     </message>
     <message>
         <source>GrupoAreasQzt02</source>
-        <translation>GrupoAreasQzt02</translation>
+        <translation>Grupo de áreas QZT 02</translation>
     </message>
     <message>
         <source>GrupoAreasQzt03</source>
-        <translation>GrupoAreasQzt03</translation>
+        <translation>Grupo de áreas QZT 03</translation>
     </message>
     <message>
         <source>GrupoAreasQzt04</source>
-        <translation>GrupoAreasQzt04</translation>
+        <translation>Grupo de áreas QZT 04</translation>
     </message>
     <message>
         <source>GrupoAreasQzt05</source>
-        <translation>GrupoAreasQzt05</translation>
+        <translation>Grupo de áreas QZT 05</translation>
     </message>
     <message>
         <source>GrupoAreasQzt06</source>
-        <translation>GrupoAreasQzt06</translation>
+        <translation>Grupo de áreas QZT 06</translation>
     </message>
     <message>
         <source>GrupoAreasQzt07</source>
-        <translation>GrupoAreasQzt07</translation>
+        <translation>Grupo de áreas QZT 07</translation>
     </message>
     <message>
         <source>GrupoAreasQzt08</source>
-        <translation>GrupoAreasQzt08</translation>
+        <translation>Grupo de áreas QZT 08</translation>
     </message>
     <message>
         <source>GrupoAreasQzt09</source>
-        <translation>GrupoAreasQzt09</translation>
+        <translation>Grupo de áreas QZT 09</translation>
     </message>
     <message>
         <source>GrupoAreasQzt10</source>
-        <translation>GrupoAreasQzt10</translation>
+        <translation>Grupo de áreas QZT 10</translation>
     </message>
     <message>
         <source>GrupoAreasQzt11</source>
-        <translation>GrupoAreasQzt11</translation>
+        <translation>Grupo de áreas QZT 11</translation>
     </message>
     <message>
         <source>GrupoAreasQzt12</source>
-        <translation>GrupoAreasQzt12</translation>
+        <translation>Grupo de áreas QZT 12</translation>
     </message>
     <message>
         <source>GrupoAreasQzt13</source>
-        <translation>GrupoAreasQzt13</translation>
+        <translation>Grupo de áreas QZT 13</translation>
     </message>
     <message>
         <source>GrupoAreasQzt14</source>
-        <translation>GrupoAreasQzt14</translation>
+        <translation>Grupo de áreas QZT 14</translation>
     </message>
     <message>
         <source>GrupoAreasQzt15</source>
-        <translation>GrupoAreasQzt15</translation>
+        <translation>Grupo de áreas QZT 15</translation>
     </message>
     <message>
         <source>Salvar</source>
@@ -4944,7 +4944,7 @@ Detalles: </translation>
     <name>dlgEmbarqueMotorista</name>
     <message>
         <source>Embarque de Motoristas</source>
-        <translation>Embarque de conductores</translation>
+        <translation>Envío de conductores al equipo</translation>
     </message>
     <message>
         <source>Filtro de motoristas</source>
@@ -4984,7 +4984,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adiciona o motorista selecionado à lista para embarcar no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Agrega el conductor seleccionado a la lista para embarcar en el vehículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Agrega el conductor seleccionado a la lista para enviar al equipo del vehículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Adicionar motorista</source>
@@ -5000,19 +5000,19 @@ Detalles: </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Embarca os motoristas no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Embarca los conductores en el vehículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Envía los conductores al equipo del vehículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation>Embarcar</translation>
+        <translation>Enviar al equipo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desembarca os motoristas do veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desembarca los conductores del vehículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quita los conductores del equipo del vehículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Desembarcar</translation>
+        <translation>Quitar del equipo</translation>
     </message>
 </context>
 <context>
@@ -5150,22 +5150,22 @@ Detalles: </translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation>Embarcar</translation>
+        <translation>Enviar al equipo</translation>
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Desembarcar</translation>
+        <translation>Quitar del equipo</translation>
     </message>
 </context>
 <context>
     <name>dlgLayoutEmbarcado</name>
     <message>
         <source>Layout embarcado:</source>
-        <translation>Diseño embarcado:</translation>
+        <translation>Diseño a bordo:</translation>
     </message>
     <message>
         <source>&amp;Abrir Formulário</source>
-        <translation>&amp;Abrir Formulario</translation>
+        <translation>&amp;Abrir formulario</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -5292,11 +5292,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation>Embarcar</translation>
+        <translation>Enviar al equipo</translation>
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Desembarcar</translation>
+        <translation>Quitar del equipo</translation>
     </message>
 </context>
 <context>
@@ -5331,7 +5331,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Ação embarcada QZT:</source>
-        <translation>Acción embarcada QZT:</translation>
+        <translation>Acción a bordo QZT:</translation>
     </message>
     <message>
         <source>Formato:</source>
@@ -5468,7 +5468,7 @@ Detalles: </translation>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
-        <translation>Registro de Conductor</translation>
+        <translation>Registro de conductor</translation>
     </message>
     <message>
         <source>Dados motorista</source>
@@ -5603,7 +5603,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>&amp;Embarcável</source>
-        <translation>&amp;Embarcable</translation>
+        <translation>&amp;Enviable al equipo</translation>
     </message>
     <message>
         <source>Descrição:</source>
@@ -5674,7 +5674,7 @@ Detalles: </translation>
     <name>dlgRelatorioAcaoEmbarcadaQzt</name>
     <message>
         <source>Lista de ações embarcadas QZT:</source>
-        <translation>Lista de acciones embarcadas QZT:</translation>
+        <translation>Lista de acciones a bordo QZT:</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -5704,7 +5704,7 @@ Detalles: </translation>
     <name>dlgRelatorioImagens</name>
     <message>
         <source>Relatório de Imagens</source>
-        <translation>Informe de Imágenes</translation>
+        <translation>Informe de imágenes</translation>
     </message>
     <message>
         <source>Pesquisar</source>
@@ -5816,7 +5816,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Lista de Arquivos</source>
-        <translation>Lista de Archivos</translation>
+        <translation>Lista de archivos</translation>
     </message>
     <message>
         <source>Data</source>
@@ -5843,11 +5843,11 @@ Detalles: </translation>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
-        <translation>Informe de conductores embarcados</translation>
+        <translation>Informe de conductores a bordo</translation>
     </message>
     <message>
         <source>Motoristas embarcados</source>
-        <translation>Conductores embarcados</translation>
+        <translation>Conductores a bordo</translation>
     </message>
     <message>
         <source>Fechar</source>
@@ -5878,11 +5878,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation>Embarcar</translation>
+        <translation>Enviar al equipo</translation>
     </message>
     <message>
         <source>Embarcar layout de rotograma.</source>
-        <translation>Embarcar diseño de hoja de ruta.</translation>
+        <translation>Enviar diseño de hoja de ruta al equipo.</translation>
     </message>
     <message>
         <source>Pesquisa</source>
@@ -5922,7 +5922,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Ações Embarcadas:</source>
-        <translation>Acciones embarcadas:</translation>
+        <translation>Acciones a bordo:</translation>
     </message>
     <message>
         <source>Ao Entrar</source>
@@ -6056,11 +6056,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>&amp;Embarcar</source>
-        <translation>&amp;Embarcar</translation>
+        <translation>&amp;Enviar al equipo</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Desembarcar</translation>
+        <translation>&amp;Quitar del equipo</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -6099,7 +6099,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>&amp;Embarcar</source>
-        <translation>&amp;Embarcar</translation>
+        <translation>&amp;Enviar al equipo</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -6133,7 +6133,7 @@ Detalles: </translation>
     <name>dlgTextoLivreKB70</name>
     <message>
         <source>Texto Livre</source>
-        <translation>Texto Libre</translation>
+        <translation>Texto libre</translation>
     </message>
     <message>
         <source>Texto:</source>
@@ -6363,15 +6363,15 @@ Detalles: </translation>
     </message>
     <message>
         <source>Validar contra-senha</source>
-        <translation>Validar contraseña inversa</translation>
+        <translation>Validar contraclave</translation>
     </message>
     <message>
         <source>Contra-senha:</source>
-        <translation>Contraseña inversa:</translation>
+        <translation>Contraclave:</translation>
     </message>
     <message>
         <source>contra-senha</source>
-        <translation>contraseña inversa</translation>
+        <translation>contraclave</translation>
     </message>
     <message>
         <source>Validar senha</source>
@@ -6403,11 +6403,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Contra Senha</source>
-        <translation>Contraseña inversa</translation>
+        <translation>Contraclave</translation>
     </message>
     <message>
         <source>Contra-Senha</source>
-        <translation>Contraseña inversa</translation>
+        <translation>Contraclave</translation>
     </message>
     <message>
         <source>Reset alarme mantendo perfil de seguraça</source>
@@ -6427,11 +6427,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Desativa análise de ação Embarcada</source>
-        <translation>Desactiva análisis de acción embarcada</translation>
+        <translation>Desactiva análisis de acción a bordo</translation>
     </message>
     <message>
         <source>Gerar Contra Senha</source>
-        <translation>Generar contraseña inversa</translation>
+        <translation>Generar contraclave</translation>
     </message>
     <message>
         <source>Motorista Padrão</source>
@@ -6602,7 +6602,7 @@ El área dibujada tiene %2 m²</translation>
     <name>frmCadAcaoEmbarcada</name>
     <message>
         <source>Cadastro de Ação Embarcada</source>
-        <translation>Registro de acción embarcada</translation>
+        <translation>Registro de acción a bordo</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -6622,15 +6622,15 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation>E&amp;mbarcar</translation>
+        <translation>En&amp;viar al equipo</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Desembarcar</translation>
+        <translation>&amp;Quitar del equipo</translation>
     </message>
     <message>
         <source>Lista de Ações Embarcadas:</source>
-        <translation>Lista de acciones embarcadas:</translation>
+        <translation>Lista de acciones a bordo:</translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -6702,7 +6702,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
-        <translation>¿Está seguro de que desea eliminar esta acción embarcada?</translation>
+        <translation>¿Está seguro de que desea eliminar esta acción a bordo?</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -6714,7 +6714,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Veí­culo deve ser selecionado para a embarcação</source>
-        <translation>Debe seleccionarse un vehículo para embarcar</translation>
+        <translation>Debe seleccionarse un vehículo al que enviarlo</translation>
     </message>
     <message>
         <source>é necessario selecionar uma ação!</source>
@@ -6722,19 +6722,19 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar</source>
-        <translation>¿Está seguro de que desea embarcar</translation>
+        <translation>¿Está seguro de que desea enviar</translation>
     </message>
     <message>
         <source>no veí­culo</source>
-        <translation>en el vehículo</translation>
+        <translation>al equipo del vehículo</translation>
     </message>
     <message>
         <source>Veí­culo deve ser selecionado para desembarcar</source>
-        <translation>Debe seleccionarse un vehículo para desembarcar</translation>
+        <translation>Debe seleccionarse un vehículo del que quitarlo</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
-        <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
+        <translation>¿Está seguro de que desea quitar la macro del equipo del vehículo </translation>
     </message>
     <message>
         <source>&amp;Ação1</source>
@@ -6757,7 +6757,7 @@ El área dibujada tiene %2 m²</translation>
     <name>frmCadAcaoEmbarcadaDetalheKRV410</name>
     <message>
         <source>Cadastro de Ações Embarcadas - QZT </source>
-        <translation>Registro de acciones embarcadas - QZT </translation>
+        <translation>Registro de acciones a bordo - QZT </translation>
     </message>
     <message>
         <source>Erro na recepção dos nomes dos grupos!</source>
@@ -6765,7 +6765,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Esta ação embarcada não pôde ser carregada e não pode ser alterada!</source>
-        <translation>¡Esta acción embarcada no pudo cargarse y no puede modificarse!</translation>
+        <translation>¡Esta acción a bordo no pudo cargarse y no puede modificarse!</translation>
     </message>
     <message>
         <source>Selecione...</source>
@@ -6837,15 +6837,15 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</source>
-        <translation>¡Las acciones embarcadas asociadas a una macro deben tener tiempo de activación igual a 0!</translation>
+        <translation>¡Las acciones a bordo asociadas a una macro deben tener tiempo de activación igual a 0!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja alterar esta ação embarcada?</source>
-        <translation>¿Está seguro de que desea modificar esta acción embarcada?</translation>
+        <translation>¿Está seguro de que desea modificar esta acción a bordo?</translation>
     </message>
     <message>
         <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
-        <translation>¡Deben seleccionarse ítems de análisis y acciones para guardar la acción embarcada!</translation>
+        <translation>¡Deben seleccionarse ítems de análisis y acciones para guardar la acción a bordo!</translation>
     </message>
     <message>
         <source>O nome, os itens de análise e as ações devem ter no máximo 511 caracteres cada, todos do alfabeto latino!</source>
@@ -6856,7 +6856,7 @@ El área dibujada tiene %2 m²</translation>
     <name>frmCadAcaoEmbarcadaKRV410</name>
     <message>
         <source>Cadastro de Ações Embarcadas - QZT</source>
-        <translation>Registro de acciones embarcadas - QZT</translation>
+        <translation>Registro de acciones a bordo - QZT</translation>
     </message>
     <message>
         <source>Restrição</source>
@@ -6868,26 +6868,26 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>é necessario selecionar uma ação embarcada!</source>
-        <translation>¡Es necesario seleccionar una acción embarcada!</translation>
+        <translation>¡Es necesario seleccionar una acción a bordo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir esta ação embarcada?</source>
-        <translation>¿Está seguro de que desea eliminar esta acción embarcada?</translation>
+        <translation>¿Está seguro de que desea eliminar esta acción a bordo?</translation>
     </message>
     <message>
         <source>Os detalhes da ação embarcada não foram recebidos. Clique em &quot;Editar&quot; para pedi-los novamente.</source>
-        <translation>No se recibieron los detalles de la acción embarcada. Haga clic en &quot;Editar&quot; para pedirlos nuevamente.</translation>
+        <translation>No se recibieron los detalles de la acción a bordo. Haga clic en &quot;Editar&quot; para pedirlos nuevamente.</translation>
     </message>
 </context>
 <context>
     <name>frmCadArea</name>
     <message>
         <source>Cadastro de Áreas</source>
-        <translation>Registro de Áreas</translation>
+        <translation>Registro de áreas</translation>
     </message>
     <message>
         <source>Lista de Áreas:</source>
-        <translation>Lista de Áreas:</translation>
+        <translation>Lista de áreas:</translation>
     </message>
     <message>
         <source>Filtro:</source>
@@ -6927,14 +6927,14 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir esta Área?</source>
-        <translation>¿Está seguro de que desea eliminar esta Área?</translation>
+        <translation>¿Está seguro de que desea eliminar esta área?</translation>
     </message>
 </context>
 <context>
     <name>frmCadAreaOnlineWebFrame</name>
     <message>
         <source>Cadastro de Áreas</source>
-        <translation>Registro de Áreas</translation>
+        <translation>Registro de áreas</translation>
     </message>
 </context>
 <context>
@@ -6953,11 +6953,11 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Exibir Área QZT</source>
-        <translation>Mostrar Área QZT</translation>
+        <translation>Mostrar área QZT</translation>
     </message>
     <message>
         <source>Uma Área QZT deve ser selecionada!</source>
-        <translation>¡Se debe seleccionar un Área QZT!</translation>
+        <translation>¡Se debe seleccionar un área QZT!</translation>
     </message>
     <message>
         <source>Remover área QZT</source>
@@ -7041,7 +7041,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <name>frmCadEvento</name>
     <message>
         <source>Cadastro de Alertas</source>
-        <translation>Registro de Alertas</translation>
+        <translation>Registro de alertas</translation>
     </message>
     <message>
         <source>Lista de alertas:</source>
@@ -7218,7 +7218,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <name>frmCadEventoKRV410</name>
     <message>
         <source>Cadastro de Alertas - QZT</source>
-        <translation>Registro de Alertas - QZT</translation>
+        <translation>Registro de alertas - QZT</translation>
     </message>
     <message>
         <source>Nenhuma</source>
@@ -7405,7 +7405,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Frases Personalizadas</source>
-        <translation>Frases Personalizadas</translation>
+        <translation>Frases personalizadas</translation>
     </message>
     <message>
         <source>Lista de títulos das frases personalizadas</source>
@@ -7433,7 +7433,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Editar Frase</source>
-        <translation>Editar Frase</translation>
+        <translation>Editar frase</translation>
     </message>
     <message>
         <source>Favor selecionar uma frase</source>
@@ -7441,7 +7441,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Excluir Frase</source>
-        <translation>Eliminar Frase</translation>
+        <translation>Eliminar frase</translation>
     </message>
     <message>
         <source>Deseja realmente excluir a frase, &quot;</source>
@@ -7468,7 +7468,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Dados da Frase</source>
-        <translation>Datos de la Frase</translation>
+        <translation>Datos de la frase</translation>
     </message>
     <message>
         <source>0 caracteres</source>
@@ -7476,7 +7476,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Inativar Frase</source>
-        <translation>Inactivar Frase</translation>
+        <translation>Inactivar frase</translation>
     </message>
     <message>
         <source>Título</source>
@@ -7497,10 +7497,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>%1 caracteres</source>
-        <translation>%1 caracteres</translation>
     </message>
     <message>
         <source>Tamanho máximo do titulo: 20 caracteres.</source>
@@ -7546,6 +7542,13 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
+    <message numerus="yes">
+        <source>%n caracteres</source>
+        <translation>
+            <numerusform>%n carácter</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrpMotorista</name>
@@ -7555,7 +7558,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Grupo de Motoristas</source>
-        <translation>Grupo de Conductores</translation>
+        <translation>Grupo de conductores</translation>
     </message>
     <message>
         <source>Adicionar</source>
@@ -7594,11 +7597,11 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Cadastro de grupo de pontos embarcados</source>
-        <translation>Registro de grupos de puntos embarcados</translation>
+        <translation>Registro de grupos de puntos a bordo</translation>
     </message>
     <message>
         <source>Lista de Grupos de pontos embarcados:</source>
-        <translation>Lista de grupos de puntos embarcados:</translation>
+        <translation>Lista de grupos de puntos a bordo:</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
@@ -7745,11 +7748,11 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Tem certeza que deseja excluir este Grupo de áreas QZT?</source>
-        <translation>¿Está seguro de que desea eliminar este Grupo de áreas QZT?</translation>
+        <translation>¿Está seguro de que desea eliminar este grupo de áreas QZT?</translation>
     </message>
     <message>
         <source>Veí­culo deve ser selecionado para a embarcação</source>
-        <translation>Se debe seleccionar un vehículo para el embarque</translation>
+        <translation>Se debe seleccionar un vehículo para el envío al equipo</translation>
     </message>
     <message>
         <source>É necessario selecionar um grupo de áreas QZT!</source>
@@ -7757,19 +7760,19 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Tem certeza que deseja embarcar as áreas QZT do grupo</source>
-        <translation>¿Está seguro de que desea embarcar las áreas QZT del grupo</translation>
+        <translation>¿Está seguro de que desea enviar las áreas QZT del grupo</translation>
     </message>
     <message>
         <source>no veículo</source>
-        <translation>en el vehículo</translation>
+        <translation>al equipo del vehículo</translation>
     </message>
     <message>
         <source>Veí­culo deve ser selecionado para a desembarcação</source>
-        <translation>Se debe seleccionar un vehículo para el desembarque</translation>
+        <translation>Se debe seleccionar un vehículo para quitar del equipo</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar as áreas QZT do veículo</source>
-        <translation>¿Está seguro de que desea desembarcar las áreas QZT del vehículo</translation>
+        <translation>¿Está seguro de que desea quitar las áreas QZT del equipo del vehículo</translation>
     </message>
 </context>
 <context>
@@ -7895,7 +7898,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Grupo de Motoristas</source>
-        <translation>Grupo de Conductores</translation>
+        <translation>Grupo de conductores</translation>
     </message>
     <message>
         <source>Salvar</source>
@@ -7993,7 +7996,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Regra Ativa</source>
-        <translation>Regla Activa</translation>
+        <translation>Regla activa</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
@@ -8017,7 +8020,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Acesso Negado</source>
-        <translation>Acceso Denegado</translation>
+        <translation>Acceso denegado</translation>
     </message>
     <message>
         <source>Opção válida somente para usuários do tipo &apos;Cliente&apos;.</source>
@@ -8057,7 +8060,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Deseja alterar Regra Ativa para a regra: &apos;%1&apos;?</source>
-        <translation>¿Desea cambiar la Regla Activa a la regla: &apos;%1&apos;?</translation>
+        <translation>¿Desea cambiar la regla activa a la regla: &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>
@@ -8127,20 +8130,26 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>¿Está seguro de que desea eliminar este grupo?</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja adicionar %1 veículos?</source>
-        <translation>¿Está seguro de que desea agregar %1 vehículos?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja remover %1 veículos?</source>
-        <translation>¿Está seguro de que desea quitar %1 vehículos?</translation>
-    </message>
-    <message>
         <source>Aviso</source>
         <translation>Aviso</translation>
     </message>
     <message>
         <source>É necessário digitar um texto para filtrar!</source>
         <translation>¡Es necesario ingresar un texto para filtrar!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tem certeza que deseja adicionar %n veículos?</source>
+        <translation>
+            <numerusform>¿Está seguro de que desea agregar %n vehículo?</numerusform>
+            <numerusform>¿Está seguro de que desea agregar %n vehículos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tem certeza que deseja remover %n veículos?</source>
+        <translation>
+            <numerusform>¿Está seguro de que desea quitar %n vehículo?</numerusform>
+            <numerusform>¿Está seguro de que desea quitar %n vehículos?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8219,7 +8228,7 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Cadastro de Layouts de Ações Embarcadas - QZT</source>
-        <translation>Registro de diseños de acciones embarcadas - QZT</translation>
+        <translation>Registro de diseños de acciones a bordo - QZT</translation>
     </message>
     <message>
         <source>Restrição</source>
@@ -8259,7 +8268,7 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir o layout de ação embarcada &quot;%1&quot;?</source>
-        <translation>¿Está seguro de que desea eliminar el diseño de acción embarcada &quot;%1&quot;?</translation>
+        <translation>¿Está seguro de que desea eliminar el diseño de acción a bordo &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja alterar o layout &quot;%1&quot;?</source>
@@ -8267,15 +8276,15 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
-        <translation>¡Debe seleccionar un diseño y un vehículo para embarcar!</translation>
+        <translation>¡Debe seleccionar un diseño y un vehículo al que enviarlo!</translation>
     </message>
     <message>
         <source>O layout deve conter pelo menos uma ação embarcada!</source>
-        <translation>¡El diseño debe contener al menos una acción embarcada!</translation>
+        <translation>¡El diseño debe contener al menos una acción a bordo!</translation>
     </message>
     <message>
         <source>Salve o layout antes de embarcá-lo.</source>
-        <translation>Guarde el diseño antes de embarcarlo.</translation>
+        <translation>Guarde el diseño antes de enviarlo al equipo.</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -8283,19 +8292,19 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</source>
-        <translation>Para embarcar un diseño de acciones embarcadas es necesario embarcar un conductor.</translation>
+        <translation>Para enviar al equipo un diseño de acciones a bordo es necesario que haya un conductor a bordo.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo &quot;%2&quot;?</source>
-        <translation>¿Está seguro de que desea embarcar &quot;%1&quot; en el vehículo &quot;%2&quot;?</translation>
+        <translation>¿Está seguro de que desea enviar &quot;%1&quot; al equipo del vehículo &quot;%2&quot;?</translation>
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+        <translation>¡Debe seleccionar un vehículo del que quitarlo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja remover esta ação embarcada?</source>
-        <translation>¿Está seguro de que desea quitar esta acción embarcada?</translation>
+        <translation>¿Está seguro de que desea quitar esta acción a bordo?</translation>
     </message>
 </context>
 <context>
@@ -8318,27 +8327,27 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
-        <translation>¡Debe seleccionar un diseño y un vehículo para embarcar!</translation>
+        <translation>¡Debe seleccionar un diseño y un vehículo al que enviarlo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>¿Está seguro de que desea embarcar el diseño</translation>
+        <translation>¿Está seguro de que desea enviar el diseño</translation>
     </message>
     <message>
         <source>no veí­culo</source>
-        <translation>en el vehículo</translation>
+        <translation>al equipo del vehículo</translation>
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+        <translation>¡Debe seleccionar un vehículo del que quitarlo!</translation>
     </message>
     <message>
         <source>Desembarcar layout AVL</source>
-        <translation>Desembarcar diseño AVL</translation>
+        <translation>Quitar diseño AVL del equipo</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout do veí­culo</source>
-        <translation>¿Está seguro de que desea desembarcar el diseño del vehículo</translation>
+        <translation>¿Está seguro de que desea quitar el diseño del equipo del vehículo</translation>
     </message>
 </context>
 <context>
@@ -8361,11 +8370,11 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation>E&amp;mbarcar</translation>
+        <translation>En&amp;viar al equipo</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Desembarcar</translation>
+        <translation>&amp;Quitar del equipo</translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -8444,23 +8453,23 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
-        <translation>¡Debe seleccionar un diseño y un vehículo para embarcar!</translation>
+        <translation>¡Debe seleccionar un diseño y un vehículo al que enviarlo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar</source>
-        <translation>¿Está seguro de que desea embarcar</translation>
+        <translation>¿Está seguro de que desea enviar</translation>
     </message>
     <message>
         <source>no veí­culo</source>
-        <translation>en el vehículo</translation>
+        <translation>al equipo del vehículo</translation>
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+        <translation>¡Debe seleccionar un vehículo del que quitarlo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
-        <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
+        <translation>¿Está seguro de que desea quitar la macro del equipo del vehículo </translation>
     </message>
 </context>
 <context>
@@ -8511,11 +8520,11 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>É preciso alterar o layout para embarcar neste veículo novamente!</source>
-        <translation>¡Es necesario cambiar el diseño para embarcar en este vehículo nuevamente!</translation>
+        <translation>¡Es necesario cambiar el diseño para enviarlo nuevamente al equipo de este vehículo!</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veículo para embarcar!</source>
-        <translation>¡Debe seleccionar un diseño y un vehículo para embarcar!</translation>
+        <translation>¡Debe seleccionar un diseño y un vehículo al que enviarlo!</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -8523,23 +8532,23 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Para Embarque de Layout de Macros é necessário embarcar motorista.</source>
-        <translation>Para embarcar un diseño de macros es necesario embarcar un conductor.</translation>
+        <translation>Para enviar al equipo un diseño de macros es necesario que haya un conductor a bordo.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar</source>
-        <translation>¿Está seguro de que desea embarcar</translation>
+        <translation>¿Está seguro de que desea enviar</translation>
     </message>
     <message>
         <source>no veículo</source>
-        <translation>en el vehículo</translation>
+        <translation>al equipo del vehículo</translation>
     </message>
     <message>
         <source>Você deve selecionar um veículo para desembarcar!</source>
-        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+        <translation>¡Debe seleccionar un vehículo del que quitarlo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veículo </source>
-        <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
+        <translation>¿Está seguro de que desea quitar la macro del equipo del vehículo </translation>
     </message>
     <message>
         <source>SRV</source>
@@ -8706,15 +8715,15 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veículo para embarcar!</source>
-        <translation>¡Debe seleccionar un diseño y un vehículo para embarcar!</translation>
+        <translation>¡Debe seleccionar un diseño y un vehículo al que enviarlo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>¿Está seguro de que desea embarcar el diseño</translation>
+        <translation>¿Está seguro de que desea enviar el diseño</translation>
     </message>
     <message>
         <source>no veí­culo</source>
-        <translation>en el vehículo</translation>
+        <translation>al equipo del vehículo</translation>
     </message>
 </context>
 <context>
@@ -8956,7 +8965,7 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Cadastro de Rotas</source>
-        <translation>Registro de Rutas</translation>
+        <translation>Registro de rutas</translation>
     </message>
     <message>
         <source>Lista de rotas:</source>
@@ -9145,7 +9154,7 @@ clases Bramolix.</translation>
     <name>frmCadRotaEmbarcada</name>
     <message>
         <source>Cadastro de Rota Embarcável</source>
-        <translation>Registro de Ruta Embarcable</translation>
+        <translation>Registro de rutas a bordo</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
@@ -9169,7 +9178,7 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Embarcar/&amp;Desembarcar</source>
-        <translation>Embarcar/&amp;Desembarcar</translation>
+        <translation>Enviar/&amp;quitar</translation>
     </message>
     <message>
         <source>Bloqueio</source>
@@ -9185,7 +9194,7 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Report de Violação</source>
-        <translation>Reporte de Violación</translation>
+        <translation>Reporte de desvío de ruta</translation>
     </message>
     <message>
         <source>Fil&amp;tro:</source>
@@ -9201,7 +9210,7 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
     </message>
     <message>
         <source>Edição de Rota</source>
-        <translation>Edición de Ruta</translation>
+        <translation>Edición de ruta</translation>
     </message>
     <message>
         <source>&amp;Nome da rota:</source>
@@ -9237,7 +9246,7 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
     </message>
     <message>
         <source>Embarque</source>
-        <translation>Embarque</translation>
+        <translation>Envío</translation>
     </message>
     <message>
         <source>Valor(rtedisponivel) Orig.</source>
@@ -9253,11 +9262,11 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
     </message>
     <message>
         <source>Rota Embarcável</source>
-        <translation>Ruta Embarcable</translation>
+        <translation>Ruta a bordo</translation>
     </message>
     <message>
         <source>Selecione uma Rota!</source>
-        <translation>¡Seleccione una Ruta!</translation>
+        <translation>¡Seleccione una ruta!</translation>
     </message>
     <message>
         <source>Exclusão efetuada com sucesso!</source>
@@ -9265,11 +9274,11 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
     </message>
     <message>
         <source>Comando para embarque de rota enviado com sucesso!</source>
-        <translation>¡Comando para embarque de ruta enviado con éxito!</translation>
+        <translation>¡Comando para envío de ruta enviado con éxito!</translation>
     </message>
     <message>
         <source>Comando para desembarque de rota enviado com sucesso!!</source>
-        <translation>¡¡Comando para desembarque de ruta enviado con éxito!!</translation>
+        <translation>¡¡Comando para retiro de ruta enviado con éxito!!</translation>
     </message>
     <message>
         <source>Excluir</source>
@@ -9293,7 +9302,7 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
     </message>
     <message>
         <source>Informe o nome da Rota!</source>
-        <translation>¡Informe el nombre de la Ruta!</translation>
+        <translation>¡Informe el nombre de la ruta!</translation>
     </message>
     <message>
         <source>Informe a Tolerância!</source>
@@ -9305,7 +9314,7 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
     </message>
     <message>
         <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
-        <translation>¡Seleccione una de las opciones(Bloqueo/Sirena/Alerta audible/Reporte de Violación !</translation>
+        <translation>¡Seleccione una de las opciones (bloqueo/sirena/alerta audible/reporte de desvío de ruta)!</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -9332,11 +9341,11 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
     </message>
     <message>
         <source>Rotas Embarcadas</source>
-        <translation>Rutas Embarcadas</translation>
+        <translation>Rutas a bordo</translation>
     </message>
     <message>
         <source>Erro ao associar Mapa! - %1</source>
-        <translation>¡Error al asociar el Mapa! - %1</translation>
+        <translation>¡Error al asociar el mapa! - %1</translation>
     </message>
     <message>
         <source>Aviso</source>
@@ -9348,7 +9357,7 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
     </message>
     <message>
         <source>Erro(%1), ao associar o Mapa!</source>
-        <translation>¡Error(%1), al asociar el Mapa!</translation>
+        <translation>¡Error(%1), al asociar el mapa!</translation>
     </message>
 </context>
 <context>
@@ -9395,11 +9404,11 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
     </message>
     <message>
         <source>Sequência de macro embarcada com sucesso!</source>
-        <translation>¡Secuencia de macro embarcada con éxito!</translation>
+        <translation>¡Secuencia de macro enviada al equipo con éxito!</translation>
     </message>
     <message>
         <source>Sequência de macro desembarcada com sucesso!</source>
-        <translation>¡Secuencia de macro desembarcada con éxito!</translation>
+        <translation>¡Secuencia de macro quitada del equipo con éxito!</translation>
     </message>
     <message>
         <source>Mensagem</source>
@@ -9442,7 +9451,7 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
     </message>
     <message>
         <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
-        <translation>¡Debe seleccionar un archivo y un vehículo para embarcar la secuencia de puntos!</translation>
+        <translation>¡Debe seleccionar un archivo y un vehículo para enviarle la secuencia de puntos!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
@@ -9452,7 +9461,7 @@ ATENCIÓN: Para el vehículo </translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
-        <translation>¿Está seguro de que desea embarcar los puntos de referencia del archivo en el vehículo  </translation>
+        <translation>¿Está seguro de que desea enviar los puntos de referencia del archivo al equipo del vehículo  </translation>
     </message>
     <message>
         <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
@@ -9468,7 +9477,7 @@ ATENCIÓN: Para el vehículo </translation>
     </message>
     <message>
         <source>Sequência de pontos de referência embarcado com sucesso!</source>
-        <translation>¡Secuencia de puntos de referencia embarcada con éxito!</translation>
+        <translation>¡Secuencia de puntos de referencia enviada al equipo con éxito!</translation>
     </message>
 </context>
 <context>
@@ -9547,11 +9556,11 @@ ATENCIÓN: Para el vehículo </translation>
     </message>
     <message>
         <source>Limite de tempo para considerar Troca de Turno</source>
-        <translation>Límite de tiempo para considerar Cambio de Turno</translation>
+        <translation>Límite de tiempo para considerar cambio de turno</translation>
     </message>
     <message>
         <source>Hora Extra Permitida (somente tablet)</source>
-        <translation>Hora Extra Permitida (solo tablet)</translation>
+        <translation>Hora extra permitida (solo tablet)</translation>
     </message>
     <message>
         <source>Contabilizar tempo de espera na jornada</source>
@@ -9587,7 +9596,7 @@ ATENCIÓN: Para el vehículo </translation>
     </message>
     <message>
         <source>O máximo de Hora Extra Permitida(somente tablet) é de 12h!</source>
-        <translation>¡El máximo de Hora Extra Permitida (solo tablet) es de 12h!</translation>
+        <translation>¡El máximo de Hora extra permitida (solo tablet) es de 12h!</translation>
     </message>
     <message>
         <source>A regra com nome %1 já existe!</source>
@@ -9622,11 +9631,11 @@ ATENCIÓN: Para el vehículo </translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation>Embarcar</translation>
+        <translation>Enviar al equipo</translation>
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Desembarcar</translation>
+        <translation>Quitar del equipo</translation>
     </message>
     <message>
         <source>Mensagens</source>
@@ -9639,7 +9648,7 @@ ATENCIÓN: Para el vehículo </translation>
     <message>
         <source>O layout esta embarcado nos seguintes veiculos:
 </source>
-        <translation>El diseño está embarcado en los siguientes vehículos:
+        <translation>El diseño está a bordo en los siguientes vehículos:
 </translation>
     </message>
     <message>
@@ -9656,23 +9665,23 @@ ATENCIÓN: Para el vehículo </translation>
     </message>
     <message>
         <source>Voce deve selecionar um layout e um veiculo para embarcar!</source>
-        <translation>¡Debe seleccionar un diseño y un vehículo para embarcar!</translation>
+        <translation>¡Debe seleccionar un diseño y un vehículo al que enviarlo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>¿Está seguro de que desea embarcar el diseño</translation>
+        <translation>¿Está seguro de que desea enviar el diseño</translation>
     </message>
     <message>
         <source>no veiculo</source>
-        <translation>en el vehículo</translation>
+        <translation>al equipo del vehículo</translation>
     </message>
     <message>
         <source>Voce deve selecionar um veiculo para desembarcar!</source>
-        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+        <translation>¡Debe seleccionar un vehículo del que quitarlo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
-        <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
+        <translation>¿Está seguro de que desea quitar la macro del equipo del vehículo </translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -9762,7 +9771,7 @@ ATENCIÓN: Para el vehículo </translation>
     <name>frmCancelarComando</name>
     <message>
         <source>Cancelar Comando</source>
-        <translation>Cancelar Comando</translation>
+        <translation>Cancelar comando</translation>
     </message>
     <message>
         <source>&amp;Cancelar comando</source>
@@ -9786,7 +9795,7 @@ ATENCIÓN: Para el vehículo </translation>
     </message>
     <message>
         <source>Data de Envio</source>
-        <translation>Fecha de Envío</translation>
+        <translation>Fecha de envío</translation>
     </message>
 </context>
 <context>
@@ -9966,63 +9975,63 @@ Todos los logins vinculados serán quitados de este perfil.</translation>
     <name>frmConfigGrupoAreasQzt</name>
     <message>
         <source>GrupoAreasQzt01</source>
-        <translation>GrupoAreasQzt01</translation>
+        <translation>Grupo de áreas QZT 01</translation>
     </message>
     <message>
         <source>GrupoAreasQzt02</source>
-        <translation>GrupoAreasQzt02</translation>
+        <translation>Grupo de áreas QZT 02</translation>
     </message>
     <message>
         <source>GrupoAreasQzt03</source>
-        <translation>GrupoAreasQzt03</translation>
+        <translation>Grupo de áreas QZT 03</translation>
     </message>
     <message>
         <source>GrupoAreasQzt04</source>
-        <translation>GrupoAreasQzt04</translation>
+        <translation>Grupo de áreas QZT 04</translation>
     </message>
     <message>
         <source>GrupoAreasQzt05</source>
-        <translation>GrupoAreasQzt05</translation>
+        <translation>Grupo de áreas QZT 05</translation>
     </message>
     <message>
         <source>GrupoAreasQzt06</source>
-        <translation>GrupoAreasQzt06</translation>
+        <translation>Grupo de áreas QZT 06</translation>
     </message>
     <message>
         <source>GrupoAreasQzt07</source>
-        <translation>GrupoAreasQzt07</translation>
+        <translation>Grupo de áreas QZT 07</translation>
     </message>
     <message>
         <source>GrupoAreasQzt08</source>
-        <translation>GrupoAreasQzt08</translation>
+        <translation>Grupo de áreas QZT 08</translation>
     </message>
     <message>
         <source>GrupoAreasQzt09</source>
-        <translation>GrupoAreasQzt09</translation>
+        <translation>Grupo de áreas QZT 09</translation>
     </message>
     <message>
         <source>GrupoAreasQzt10</source>
-        <translation>GrupoAreasQzt10</translation>
+        <translation>Grupo de áreas QZT 10</translation>
     </message>
     <message>
         <source>GrupoAreasQzt11</source>
-        <translation>GrupoAreasQzt11</translation>
+        <translation>Grupo de áreas QZT 11</translation>
     </message>
     <message>
         <source>GrupoAreasQzt12</source>
-        <translation>GrupoAreasQzt12</translation>
+        <translation>Grupo de áreas QZT 12</translation>
     </message>
     <message>
         <source>GrupoAreasQzt13</source>
-        <translation>GrupoAreasQzt13</translation>
+        <translation>Grupo de áreas QZT 13</translation>
     </message>
     <message>
         <source>GrupoAreasQzt14</source>
-        <translation>GrupoAreasQzt14</translation>
+        <translation>Grupo de áreas QZT 14</translation>
     </message>
     <message>
         <source>GrupoAreasQzt15</source>
-        <translation>GrupoAreasQzt15</translation>
+        <translation>Grupo de áreas QZT 15</translation>
     </message>
     <message>
         <source>Restrição de acesso</source>
@@ -10289,7 +10298,7 @@ Todos los logins vinculados serán quitados de este perfil.</translation>
     </message>
     <message>
         <source>Relatórios – Tempo de Direção (Horas Trabalhadas)</source>
-        <translation>Informes – Tiempo de conducción (horas trabajadas)</translation>
+        <translation>Informes – tiempo de conducción (horas trabajadas)</translation>
     </message>
     <message>
         <source>CSV</source>
@@ -10646,7 +10655,7 @@ Cambie los parámetros de la programación %4 para evitar información duplicada
     </message>
     <message>
         <source>Agregado</source>
-        <translation>Agregado</translation>
+        <translation>Fletero</translation>
     </message>
     <message>
         <source>Terceiro</source>
@@ -10694,72 +10703,72 @@ Cambie los parámetros de la programación %4 para evitar información duplicada
     </message>
     <message>
         <source>Selecione pelo menos um motorista e um veí­culo para embarcar!</source>
-        <translation>¡Seleccione al menos un conductor y un vehículo para embarcar!</translation>
+        <translation>¡Seleccione al menos un conductor y un vehículo al que enviarlo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa </source>
-        <translation>¿Está seguro de que desea embarcar el/los conductor(es) en el vehículo patente </translation>
+        <translation>¿Está seguro de que desea enviar el/los conductor(es) al equipo del vehículo patente </translation>
     </message>
     <message>
         <source>Selecione um veí­culo para desembarcar!</source>
-        <translation>¡Seleccione un vehículo para desembarcar!</translation>
+        <translation>¡Seleccione un vehículo del que quitarlo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar os motoristas do veí­culo placa </source>
-        <translation>¿Está seguro de que desea desembarcar los conductores del vehículo patente </translation>
+        <translation>¿Está seguro de que desea quitar los conductores del equipo del vehículo patente </translation>
     </message>
 </context>
 <context>
     <name>frmEmbarqueMultiplosMotoristas</name>
     <message>
         <source>Embarque de Motoristas</source>
-        <translation>Embarque de conductores</translation>
+        <translation>Envío de conductores al equipo</translation>
     </message>
     <message>
         <source>Embarcar (Adicionando)</source>
-        <translation>Embarcar (agregando)</translation>
+        <translation>Enviar al equipo (agregando)</translation>
     </message>
     <message>
         <source>Embarcar (Substituindo)</source>
-        <translation>Embarcar (reemplazando)</translation>
+        <translation>Enviar al equipo (reemplazando)</translation>
     </message>
     <message>
         <source>Desembarcar (Motorista Sel.)</source>
-        <translation>Desembarcar (conductor sel.)</translation>
+        <translation>Quitar del equipo (conductor sel.)</translation>
     </message>
     <message>
         <source>Desembarcar (Todos)</source>
-        <translation>Desembarcar (todos)</translation>
+        <translation>Quitar del equipo (todos)</translation>
     </message>
     <message>
         <source>Selecione pelo menos um motorista e um veí­culo para embarcar!</source>
-        <translation>¡Seleccione al menos un conductor y un vehículo para embarcar!</translation>
+        <translation>¡Seleccione al menos un conductor y un vehículo al que enviarlo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
-        <translation>¿Está seguro de que desea embarcar el/los conductor(es) en el/los vehículo(s) seleccionado(s)?</translation>
+        <translation>¿Está seguro de que desea enviar el/los conductor(es) a los equipos del/de los vehículo(s) seleccionado(s)?</translation>
     </message>
     <message>
         <source>Embarque já enviado.
 Acompanhe a execução através do relatório de comandos!</source>
-        <translation>Embarque ya enviado.
+        <translation>Envío ya realizado.
 ¡Siga la ejecución en el informe de comandos!</translation>
     </message>
     <message>
         <source>Selecione pelo menos um motorista e um veí­culo para desembarcar!</source>
-        <translation>¡Seleccione al menos un conductor y un vehículo para desembarcar!</translation>
+        <translation>¡Seleccione al menos un conductor y un vehículo del que quitarlo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
-        <translation>¿Está seguro de que desea desembarcar el/los conductor(es) del/de los vehículo(s) seleccionado(s)?</translation>
+        <translation>¿Está seguro de que desea quitar el/los conductor(es) de los equipos del/de los vehículo(s) seleccionado(s)?</translation>
     </message>
     <message>
         <source>Selecione pelo menos um veí­culo para desembarcar!</source>
-        <translation>¡Seleccione al menos un vehículo para desembarcar!</translation>
+        <translation>¡Seleccione al menos un vehículo del que quitarlo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
-        <translation>¿Está seguro de que desea desembarcar todos los conductores del/de los vehículo(s) seleccionado(s)?</translation>
+        <translation>¿Está seguro de que desea quitar todos los conductores de los equipos del/de los vehículo(s) seleccionado(s)?</translation>
     </message>
     <message>
         <source>idMotorista</source>
@@ -10911,7 +10920,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Agregado</source>
-        <translation>Agregado</translation>
+        <translation>Fletero</translation>
     </message>
     <message>
         <source>Terceiro</source>
@@ -10926,7 +10935,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     <name>frmEmbarqueRota</name>
     <message>
         <source>Embarque/Desembarque de Rota</source>
-        <translation>Embarque/Desembarque de Ruta</translation>
+        <translation>Envío/retiro de ruta</translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -10954,7 +10963,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Report de Violação</source>
-        <translation>Reporte de Violación</translation>
+        <translation>Reporte de desvío de ruta</translation>
     </message>
     <message>
         <source>Filtros</source>
@@ -10982,7 +10991,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>O embarque da rota é compatível somente com equipamentos PNQ6172 e HZL745</source>
-        <translation>El embarque de la ruta es compatible solamente con equipos PNQ6172 y HZL745</translation>
+        <translation>El envío de la ruta al equipo es compatible solamente con equipos PNQ6172 y HZL745</translation>
     </message>
     <message>
         <source>&amp;&gt;&gt;</source>
@@ -10994,11 +11003,11 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation>E&amp;mbarcar</translation>
+        <translation>En&amp;viar al equipo</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation>&amp;Desembarcar</translation>
+        <translation>&amp;Quitar del equipo</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -11010,11 +11019,11 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation>Embarcar</translation>
+        <translation>Enviar al equipo</translation>
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Desembarcar</translation>
+        <translation>Quitar del equipo</translation>
     </message>
 </context>
 <context>
@@ -11189,7 +11198,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Nome da Área</source>
-        <translation>Nombre del Área</translation>
+        <translation>Nombre del área</translation>
     </message>
     <message>
         <source>Inconsistência</source>
@@ -11197,7 +11206,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Cadastro de Áreas</source>
-        <translation>Registro de Áreas</translation>
+        <translation>Registro de áreas</translation>
     </message>
     <message>
         <source>Verifique as inconsistências encontradas e faça as correções necessárias antes de continuar.</source>
@@ -11205,11 +11214,11 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Inconsistências no Nome</source>
-        <translation>Inconsistencias en el Nombre</translation>
+        <translation>Inconsistencias en el nombre</translation>
     </message>
     <message>
         <source>Inconsistências no Layout</source>
-        <translation>Inconsistencias en el Formato</translation>
+        <translation>Inconsistencias en el formato</translation>
     </message>
     <message>
         <source>Excluir</source>
@@ -11225,7 +11234,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Selecionar Todos</source>
-        <translation>Seleccionar Todos</translation>
+        <translation>Seleccionar todos</translation>
     </message>
     <message>
         <source>Renomear</source>
@@ -11296,7 +11305,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     <name>frmImpAreaModelo</name>
     <message>
         <source>Importar Áreas</source>
-        <translation>Importar Áreas</translation>
+        <translation>Importar áreas</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Faça o download do &lt;a href=&quot;on_myLabel_linkActivated&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#007af4;&quot;&gt;modelo de arquivo de áreas&lt;/span&gt;&lt;/a&gt; para importação.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -11308,7 +11317,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>&amp;Importar Área</source>
-        <translation>&amp;Importar Área</translation>
+        <translation>&amp;Importar área</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -11359,7 +11368,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Limite de Velocidade</source>
-        <translation>Límite de Velocidad</translation>
+        <translation>Límite de velocidad</translation>
     </message>
     <message>
         <source>Trecho seco</source>
@@ -11391,7 +11400,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Ao Entrar</source>
-        <translation>Al Entrar</translation>
+        <translation>Al entrar</translation>
     </message>
     <message>
         <source>Restaurar configuração padrão</source>
@@ -11399,7 +11408,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Ao Sair</source>
-        <translation>Al Salir</translation>
+        <translation>Al salir</translation>
     </message>
     <message>
         <source>Salvar</source>
@@ -11434,11 +11443,11 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Ao Entrar</source>
-        <translation>Al Entrar</translation>
+        <translation>Al entrar</translation>
     </message>
     <message>
         <source>Ao Sair</source>
-        <translation>Al Salir</translation>
+        <translation>Al salir</translation>
     </message>
     <message>
         <source>Salvar</source>
@@ -11509,7 +11518,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;</source>
-        <translation>¿Está seguro de que desea embarcar el diseño de grupos de áreas QZT &quot;</translation>
+        <translation>¿Está seguro de que desea enviar el diseño de grupos de áreas QZT &quot;</translation>
     </message>
     <message>
         <source>
@@ -11517,18 +11526,18 @@ Acompanhe a execução através do relatório de comandos!</source>
 Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISCO&quot; e &quot;CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)&quot;</source>
         <translation>
 
-Obs. En este vehículo se embarcarán solo los grupos &quot;ÁREA DE RIESGO&quot; y &quot;CENTRO DE CONTROL Y DISTRIBUCIÓN (CCD)&quot;</translation>
+Obs. En este vehículo se enviarán al equipo solo los grupos &quot;ÁREA DE RIESGO&quot; y &quot;CENTRO DE CONTROL Y DISTRIBUCIÓN (CCD)&quot;</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </source>
-        <translation>¿Está seguro de que desea desembarcar el diseño de grupos de áreas QZT del vehículo </translation>
+        <translation>¿Está seguro de que desea quitar el diseño de grupos de áreas QZT del equipo del vehículo </translation>
     </message>
 </context>
 <context>
     <name>frmLayoutAtualPWX7</name>
     <message>
         <source>Layout Atual PWX7 </source>
-        <translation>Diseño Actual PWX7 </translation>
+        <translation>Diseño actual PWX7 </translation>
     </message>
     <message>
         <source>LayOut: </source>
@@ -11544,7 +11553,7 @@ Obs. En este vehículo se embarcarán solo los grupos &quot;ÁREA DE RIESGO&quot
     </message>
     <message>
         <source>Texto da Macro</source>
-        <translation>Texto de la Macro</translation>
+        <translation>Texto de la macro</translation>
     </message>
     <message>
         <source>Fechar</source>
@@ -11559,7 +11568,7 @@ Obs. En este vehículo se embarcarán solo los grupos &quot;ÁREA DE RIESGO&quot
     <name>frmLayoutEmbarcado</name>
     <message>
         <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
-        <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
+        <translation>Falla en el envío o retiro. Por favor, realice la operación nuevamente.</translation>
     </message>
     <message>
         <source>Executado em %1</source>
@@ -11571,7 +11580,7 @@ Obs. En este vehículo se embarcarán solo los grupos &quot;ÁREA DE RIESGO&quot
     </message>
     <message>
         <source>Não há dados disponíveis sobre o status do último embarque</source>
-        <translation>No hay datos disponibles sobre el estado del último embarque</translation>
+        <translation>No hay datos disponibles sobre el estado del último envío al equipo</translation>
     </message>
     <message>
         <source>Item não selecionado</source>
@@ -11598,7 +11607,7 @@ Obs. En este vehículo se embarcarán solo los grupos &quot;ÁREA DE RIESGO&quot
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</source>
-        <translation>¿Está seguro de que desea embarcar el diseño de grupos de puntos &quot;%1&quot; en el vehículo %2?</translation>
+        <translation>¿Está seguro de que desea enviar el diseño de grupos de puntos &quot;%1&quot; al equipo del vehículo %2?</translation>
     </message>
     <message>
         <source>
@@ -11607,12 +11616,12 @@ Obs. Para este veículo serão embarcados apenas os grupos &quot;PONTO PARADA NO
 Não serão embarcados os demais pontos.</source>
         <translation>
 
-Obs. En este vehículo se embarcarán solo los grupos &quot;PUNTO DE PARADA EN EL CLIENTE&quot; y &quot;PUNTO DE CONTROL&quot; 
-No se embarcarán los demás puntos.</translation>
+Obs. En este vehículo se enviarán al equipo solo los grupos &quot;PUNTO DE PARADA EN EL CLIENTE&quot; y &quot;PUNTO DE CONTROL&quot; 
+No se enviarán los demás puntos.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
-        <translation>¿Está seguro de que desea desembarcar el diseño de grupos de puntos del vehículo %1?</translation>
+        <translation>¿Está seguro de que desea quitar el diseño de grupos de puntos del equipo del vehículo %1?</translation>
     </message>
     <message>
         <source>O ponto %1 já foi encontrado na lista %2!
@@ -11747,11 +11756,11 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
-        <translation>Log de configuración de restricción de condición y acción de alerta y acción embarcada</translation>
+        <translation>Log de configuración de restricción de condición y acción de alerta y acción a bordo</translation>
     </message>
     <message>
         <source>Log de erro ao embarcar ação embarcada QZT</source>
-        <translation>Log de error al embarcar acción embarcada QZT</translation>
+        <translation>Log de error al enviar acción a bordo QZT</translation>
     </message>
     <message>
         <source>Log de tempo de expiração de comando GPRS e satelital</source>
@@ -11794,7 +11803,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Não carregar ocorrências</source>
-        <translation>No cargar incidencias</translation>
+        <translation>No cargar incidentes</translation>
     </message>
     <message>
         <source>Modo configuração</source>
@@ -11813,7 +11822,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <name>frmMacro</name>
     <message>
         <source>Cadastro de Macro VLQR</source>
-        <translation>Registro de Macro VLQR</translation>
+        <translation>Registro de macro VLQR</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -11828,7 +11837,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <name>frmMacroKb70</name>
     <message>
         <source>Cadastro de Macro KB70</source>
-        <translation>Registro de Macro KB70</translation>
+        <translation>Registro de macro KB70</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -12027,11 +12036,11 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Ação Embarcada</source>
-        <translation>&amp;Acción embarcada</translation>
+        <translation>&amp;Acción a bordo</translation>
     </message>
     <message>
         <source>&amp;Grupo de pontos embarcados</source>
-        <translation>&amp;Grupo de puntos embarcados</translation>
+        <translation>&amp;Grupo de puntos a bordo</translation>
     </message>
     <message>
         <source>&amp;Layout AVL</source>
@@ -12055,15 +12064,15 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Ação Embarcada QZT</source>
-        <translation>&amp;Acción embarcada QZT</translation>
+        <translation>&amp;Acción a bordo QZT</translation>
     </message>
     <message>
         <source>&amp;Layout de Ação Embarcada QZT</source>
-        <translation>&amp;Diseño de acción embarcada QZT</translation>
+        <translation>&amp;Diseño de acción a bordo QZT</translation>
     </message>
     <message>
         <source>&amp;Grupo de áreas QZT embarcadas</source>
-        <translation>&amp;Grupo de áreas QZT embarcadas</translation>
+        <translation>&amp;Grupo de áreas QZT a bordo</translation>
     </message>
     <message>
         <source>&amp;Configuração de Grupo de Pontos</source>
@@ -12079,7 +12088,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Embarque de Motoristas</source>
-        <translation>&amp;Embarque de conductores</translation>
+        <translation>&amp;Envío de conductores al equipo</translation>
     </message>
     <message>
         <source>&amp;Layout de Pontos</source>
@@ -12119,7 +12128,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Rota Embarcável</source>
-        <translation>&amp;Ruta embarcable</translation>
+        <translation>&amp;Ruta a bordo</translation>
     </message>
     <message>
         <source>&amp;Logins</source>
@@ -12291,11 +12300,11 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>De configuração de restrição de condição e ação de alerta e ação embarcada</source>
-        <translation>De configuración de restricción de condición y acción de alerta y acción embarcada</translation>
+        <translation>De configuración de restricción de condición y acción de alerta y acción a bordo</translation>
     </message>
     <message>
         <source>De erro ao embarcar ação embarcada QZT</source>
-        <translation>De error al embarcar la acción embarcada QZT</translation>
+        <translation>De error al enviar la acción a bordo QZT</translation>
     </message>
     <message>
         <source>Login cancelado</source>
@@ -12515,7 +12524,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Janela para cadastro de grupo de pontos embarcados</source>
-        <translation>Ventana para registro de grupo de puntos embarcados</translation>
+        <translation>Ventana para registro de grupo de puntos a bordo</translation>
     </message>
     <message>
         <source>Ctrl+=</source>
@@ -12551,7 +12560,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Janela para cadastro de ações embarcadas</source>
-        <translation>Ventana para registro de acciones embarcadas</translation>
+        <translation>Ventana para registro de acciones a bordo</translation>
     </message>
     <message>
         <source>Ctrl+7</source>
@@ -12603,7 +12612,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Janela para embarque de motoristas</source>
-        <translation>Ventana para embarque de conductores</translation>
+        <translation>Ventana para enviar conductores al equipo</translation>
     </message>
     <message>
         <source>Ctrl+Shift+1</source>
@@ -12611,7 +12620,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Janela para cadastro ação embarcada KB70</source>
-        <translation>Ventana para registro de acción embarcada KB70</translation>
+        <translation>Ventana para registro de acción a bordo KB70</translation>
     </message>
     <message>
         <source>Ctrl+Shift+2</source>
@@ -12619,7 +12628,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Janela para cadastro layout de ação embarcada KB70</source>
-        <translation>Ventana para registro de diseño de acción embarcada KB70</translation>
+        <translation>Ventana para registro de diseño de acción a bordo KB70</translation>
     </message>
     <message>
         <source>Ctrl+Shift+4</source>
@@ -12643,7 +12652,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Janela para cadastro de grupo de áreas QZT embarcadas</source>
-        <translation>Ventana para registro de grupo de áreas QZT embarcadas</translation>
+        <translation>Ventana para registro de grupo de áreas QZT a bordo</translation>
     </message>
     <message>
         <source>Ctrl+Shift+7</source>
@@ -12723,7 +12732,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Função indisponível para Gerenciadoras</source>
-        <translation>Función no disponible para Gerenciadoras</translation>
+        <translation>Función no disponible para empresas gestoras</translation>
     </message>
     <message>
         <source>De associação de Grupos de veí­culos</source>
@@ -12743,7 +12752,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Janela para log de erro ao embarcar ação embarcada QZT</source>
-        <translation>Ventana para registro de errores al embarcar acción embarcada QZT</translation>
+        <translation>Ventana para registro de errores al enviar acción a bordo QZT</translation>
     </message>
     <message>
         <source>De tempo de expiração de comando GPRS e satelital</source>
@@ -12755,7 +12764,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Janela para log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
-        <translation>Ventana para registro de configuración de restricción de condición y acción de alerta y acción embarcada</translation>
+        <translation>Ventana para registro de configuración de restricción de condición y acción de alerta y acción a bordo</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
@@ -12879,7 +12888,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Pelmora em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</source>
-        <translation>Estimado(a) cliente, puede cambiar la apariencia de su sistema al estándar Pelmora en: &lt;b&gt;Herramientas &gt; Configurar Sistema &gt; Pestaña General &gt; Opción apariencia&lt;/b&gt;</translation>
+        <translation>Estimado(a) cliente, puede cambiar la apariencia de su sistema al estándar Pelmora en: &lt;b&gt;Herramientas &gt; Configurar sistema &gt; Pestaña General &gt; Opción apariencia&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Comando aceito pelo servidor:</source>
@@ -12911,7 +12920,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Nova Ocorrência</source>
-        <translation>Nueva Ocurrencia</translation>
+        <translation>Nuevo incidente</translation>
     </message>
     <message>
         <source>Ação</source>
@@ -12927,7 +12936,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Atualização de Ocorrência</source>
-        <translation>Actualización de Ocurrencia</translation>
+        <translation>Actualización de incidente</translation>
     </message>
     <message>
         <source>Alerta desconhecido</source>
@@ -12935,7 +12944,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Novo Alerta:</source>
-        <translation>Nueva Alerta:</translation>
+        <translation>Nueva alerta:</translation>
     </message>
     <message>
         <source>Carregando...</source>
@@ -12971,7 +12980,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Data Envio</source>
-        <translation>Fecha Envío</translation>
+        <translation>Fecha envío</translation>
     </message>
     <message>
         <source>Mensagem</source>
@@ -13023,7 +13032,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Data Posição</source>
-        <translation>Fecha Posición</translation>
+        <translation>Fecha posición</translation>
     </message>
     <message>
         <source>Velocidade</source>
@@ -13059,7 +13068,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Layout embarcado</source>
-        <translation>Diseño embarcado</translation>
+        <translation>Diseño a bordo</translation>
     </message>
     <message>
         <source>Layout VLQR</source>
@@ -13067,7 +13076,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Nenhum layout VLQR embarcado no veí­culo %1.</source>
-        <translation>Ningún diseño VLQR embarcado en el vehículo %1.</translation>
+        <translation>Ningún diseño VLQR enviado al equipo del vehículo %1.</translation>
     </message>
     <message>
         <source>&amp;Abrir formulário</source>
@@ -13079,7 +13088,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Nenhum layout AVL embarcado no veí­culo %1.</source>
-        <translation>Ningún diseño AVL embarcado en el vehículo %1.</translation>
+        <translation>Ningún diseño AVL enviado al equipo del vehículo %1.</translation>
     </message>
     <message>
         <source>&amp;Enviar ao veículo</source>
@@ -13091,11 +13100,11 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Layout embarcado:</source>
-        <translation>Diseño embarcado:</translation>
+        <translation>Diseño a bordo:</translation>
     </message>
     <message>
         <source>Nenhum layout KB70 embarcado no veí­culo </source>
-        <translation>Ningún diseño KB70 embarcado en el vehículo </translation>
+        <translation>Ningún diseño KB70 enviado al equipo del vehículo </translation>
     </message>
     <message>
         <source>Mensagens do servidor não exibidas: %1</source>
@@ -13245,11 +13254,11 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Agregado</source>
-        <translation>Agregado</translation>
+        <translation>Fletero</translation>
     </message>
     <message>
         <source>Terceiro</source>
-        <translation>Tercero</translation>
+        <translation>Tercerizado</translation>
     </message>
     <message>
         <source>Funcionário</source>
@@ -13261,7 +13270,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Cadastro de Motorista</source>
-        <translation>Registro de Conductor</translation>
+        <translation>Registro de conductor</translation>
     </message>
     <message>
         <source>Deseja realmente Inativar este Motorista?</source>
@@ -13428,7 +13437,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Grupo(s) não embarcados :</source>
-        <translation>Grupo(s) no embarcados :</translation>
+        <translation>Grupo(s) no enviados :</translation>
     </message>
     <message>
         <source>Veículo(s) sem equipamento compativel :</source>
@@ -13440,7 +13449,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
-        <translation>El grupo no fue embarcado en los vehículos listados porque sus configuraciones no son compatibles con los equipos instalados.</translation>
+        <translation>El grupo no fue enviado a los equipos de los vehículos listados porque sus configuraciones no son compatibles con los equipos instalados.</translation>
     </message>
     <message>
         <source>O layout possui no total</source>
@@ -13448,7 +13457,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
-        <translation>grupos, pero los grupos de abajo no fueron embarcados en los vehículos listados porque sus configuraciones no son compatibles con los equipos instalados.</translation>
+        <translation>grupos, pero los grupos de abajo no fueron enviados a los equipos de los vehículos listados porque sus configuraciones no son compatibles con los equipos instalados.</translation>
     </message>
 </context>
 <context>
@@ -13558,7 +13567,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Grupo de Motoristas</source>
-        <translation>Grupo de Conductores</translation>
+        <translation>Grupo de conductores</translation>
     </message>
     <message>
         <source>Regra</source>
@@ -13625,7 +13634,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Edição de ações embarcadas</source>
-        <translation>Edición de acciones embarcadas</translation>
+        <translation>Edición de acciones a bordo</translation>
     </message>
     <message>
         <source>Criação de área</source>
@@ -13746,15 +13755,15 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Relatório de Ações Embarcadas - QZT</source>
-        <translation>Informe de acciones embarcadas - QZT</translation>
+        <translation>Informe de acciones a bordo - QZT</translation>
     </message>
     <message>
         <source>Relatório de ação embarcada QZT</source>
-        <translation>Informe de acción embarcada QZT</translation>
+        <translation>Informe de acción a bordo QZT</translation>
     </message>
     <message>
         <source>é necessário selecionar uma ação embarcada.</source>
-        <translation>es necesario seleccionar una acción embarcada.</translation>
+        <translation>es necesario seleccionar una acción a bordo.</translation>
     </message>
 </context>
 <context>
@@ -13765,11 +13774,11 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Nome do Ponto</source>
-        <translation>Nombre del Punto</translation>
+        <translation>Nombre del punto</translation>
     </message>
     <message>
         <source>Nome do Grupo</source>
-        <translation>Nombre del Grupo</translation>
+        <translation>Nombre del grupo</translation>
     </message>
 </context>
 <context>
@@ -13802,7 +13811,7 @@ Tente novamente!</source>
     </message>
     <message>
         <source>Busca de Imagens</source>
-        <translation>Búsqueda de Imágenes</translation>
+        <translation>Búsqueda de imágenes</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -13828,11 +13837,11 @@ Tente novamente!</source>
     </message>
     <message>
         <source>Requisitar Imagem</source>
-        <translation>Solicitar Imagen</translation>
+        <translation>Solicitar imagen</translation>
     </message>
     <message>
         <source>Salvar Imagem</source>
-        <translation>Guardar Imagen</translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>Imagem PNG (*.png)</source>
@@ -13875,15 +13884,15 @@ Tente novamente!</source>
     </message>
     <message>
         <source>Embarcado por</source>
-        <translation>Embarcado por</translation>
+        <translation>Enviado por</translation>
     </message>
     <message>
         <source>Motoristas embarcados no veí­culo</source>
-        <translation>Conductores embarcados en el vehículo</translation>
+        <translation>Conductores enviados al equipo del vehículo</translation>
     </message>
     <message>
         <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
-        <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
+        <translation>Falla en el envío o retiro. Por favor, realice la operación nuevamente.</translation>
     </message>
     <message>
         <source>Executado em %1</source>
@@ -13895,7 +13904,7 @@ Tente novamente!</source>
     </message>
     <message>
         <source>Não há dados disponíveis sobre o status do último embarque</source>
-        <translation>No hay datos disponibles sobre el estado del último embarque</translation>
+        <translation>No hay datos disponibles sobre el estado del último envío al equipo</translation>
     </message>
     <message>
         <source>Cliente</source>
@@ -13903,7 +13912,7 @@ Tente novamente!</source>
     </message>
     <message>
         <source>Gerenciadora</source>
-        <translation>Gerenciadora</translation>
+        <translation>Empresa gestora</translation>
     </message>
 </context>
 <context>
@@ -13922,7 +13931,7 @@ Tente novamente!</source>
     </message>
     <message>
         <source>Relatório de Posições</source>
-        <translation>Informe de Posiciones</translation>
+        <translation>Informe de posiciones</translation>
     </message>
     <message>
         <source>Placa:</source>
@@ -14201,10 +14210,6 @@ Tente novamente!</source>
         <translation>%1 km/h</translation>
     </message>
     <message>
-        <source>%1 segundos</source>
-        <translation>%1 segundos</translation>
-    </message>
-    <message>
         <source>NÃO SERÁ ALTERADO</source>
         <translation>NO SE CAMBIARÁ</translation>
     </message>
@@ -14246,15 +14251,15 @@ Tente novamente!</source>
     </message>
     <message>
         <source>Comando Enviado</source>
-        <translation>Comando Enviado</translation>
+        <translation>Comando enviado</translation>
     </message>
     <message>
         <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
-        <translation>¡Comando para embarque de diseño de hoja de ruta hablada enviado!</translation>
+        <translation>¡Comando para envío de diseño de hoja de ruta hablada enviado!</translation>
     </message>
     <message>
         <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
-        <translation>¡Comando para desembarque de diseño de hoja de ruta hablada enviado!</translation>
+        <translation>¡Comando para retiro de diseño de hoja de ruta hablada enviado!</translation>
     </message>
     <message>
         <source>Layout de Rotograma Falado</source>
@@ -14264,7 +14269,7 @@ Tente novamente!</source>
         <source>Layout de rotograma não pode ter grupo vazio!
 Verificar e realizar um novo embarque!</source>
         <translation>¡El diseño de rotograma no puede tener grupo vacío!
-¡Verifique y realice un nuevo embarque!</translation>
+¡Verifique y vuelva a enviarlo!</translation>
     </message>
     <message>
         <source>O servidor não respondeu a tempo: o Rotograma Falado não foi carregado.</source>
@@ -14278,12 +14283,19 @@ Verificar e realizar um novo embarque!</source>
         <source>A conexão com o servidor foi perdida: o Rotograma Falado não foi carregado.</source>
         <translation>Se perdió la conexión con el servidor: la hoja de ruta hablada no se cargó.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n segundos</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>
     <message>
         <source>Embarque de </source>
-        <translation>Embarque de </translation>
+        <translation>Envío de </translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -14295,7 +14307,7 @@ Verificar e realizar um novo embarque!</source>
     </message>
     <message>
         <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
-        <translation>El comando de embarque expira tras el plazo configurado en el sistema (ruta: </translation>
+        <translation>El comando de envío expira tras el plazo configurado en el sistema (ruta: </translation>
     </message>
     <message>
         <source>Fechar</source>
@@ -14303,19 +14315,19 @@ Verificar e realizar um novo embarque!</source>
     </message>
     <message>
         <source>Pelo menos um veí­culo deve ser selecionado para a embarque!</source>
-        <translation>¡Se debe seleccionar al menos un vehículo para el embarque!</translation>
+        <translation>¡Se debe seleccionar al menos un vehículo para el envío al equipo!</translation>
     </message>
     <message>
         <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</source>
-        <translation> Configurar sistema &gt; Comandos). &lt;br&gt;Si el vehículo no lo ejecuta dentro de este plazo, es necesario reenviarlo.&lt;br&gt;&lt;br&gt;¿Está seguro de que desea embarcar %1 en los vehículos seleccionados?</translation>
+        <translation> Configurar sistema &gt; Comandos). &lt;br&gt;Si el vehículo no lo ejecuta dentro de este plazo, es necesario reenviarlo.&lt;br&gt;&lt;br&gt;¿Está seguro de que desea enviar %1 a los equipos de los vehículos seleccionados?</translation>
     </message>
     <message>
         <source>Pelo menos um veí­culo deve ser selecionado para a desembarque!</source>
-        <translation>¡Se debe seleccionar al menos un vehículo para el desembarque!</translation>
+        <translation>¡Se debe seleccionar al menos un vehículo para quitar del equipo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</source>
-        <translation>¿Está seguro de que desea desembarcar %1 de los vehículos seleccionados?</translation>
+        <translation>¿Está seguro de que desea quitar %1 de los equipos de los vehículos seleccionados?</translation>
     </message>
 </context>
 <context>
@@ -14729,7 +14741,7 @@ Actualmente tiene %2.
     </message>
     <message>
         <source>Não é possí­vel calcular contra-senha para este teclado!</source>
-        <translation>¡No es posible calcular la contraseña inversa para este teclado!</translation>
+        <translation>¡No es posible calcular la contraclave para este teclado!</translation>
     </message>
     <message>
         <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
@@ -14808,7 +14820,7 @@ Actualmente tiene %1.
     </message>
     <message>
         <source>Sem Grupo</source>
-        <translation>Sin Grupo</translation>
+        <translation>Sin grupo</translation>
     </message>
 </context>
 <context>
@@ -14902,11 +14914,11 @@ Vehículos cercanos:
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para embarcar!</source>
-        <translation>¡Debe seleccionar un vehículo para embarcar!</translation>
+        <translation>¡Debe seleccionar un vehículo al que enviarlo!</translation>
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+        <translation>¡Debe seleccionar un vehículo del que quitarlo!</translation>
     </message>
 </context>
 <context>
@@ -15059,7 +15071,7 @@ Vehículos cercanos:
     </message>
     <message>
         <source>Concluir todas as ocorrências</source>
-        <translation>Concluir todas las ocurrencias</translation>
+        <translation>Concluir todos los incidentes</translation>
     </message>
     <message>
         <source>Concluir todos poderá concluir alertas que não estejam sendo exibidos. Deseja continuar?</source>
@@ -15075,11 +15087,11 @@ Vehículos cercanos:
     </message>
     <message>
         <source>Tem certeza que deseja concluir todas as ocorrências?</source>
-        <translation>¿Está seguro de que desea concluir todas las ocurrencias?</translation>
+        <translation>¿Está seguro de que desea concluir todos los incidentes?</translation>
     </message>
     <message>
         <source>Deve ser selecionada uma ocorrência!</source>
-        <translation>¡Debe seleccionarse una ocurrencia!</translation>
+        <translation>¡Debe seleccionarse un incidente!</translation>
     </message>
     <message>
         <source>Cria ponto de referência</source>
@@ -15142,7 +15154,7 @@ Vehículos cercanos:
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Desembarcar</translation>
+        <translation>Quitar del equipo</translation>
     </message>
 </context>
 <context>
@@ -15201,7 +15213,7 @@ Vehículos cercanos:
     </message>
     <message>
         <source>Violação</source>
-        <translation>Violación</translation>
+        <translation>Sabotaje</translation>
     </message>
     <message>
         <source>Modo satelital</source>
@@ -15241,7 +15253,7 @@ Vehículos cercanos:
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Desembarcar</translation>
+        <translation>Quitar del equipo</translation>
     </message>
 </context>
 <context>
@@ -15256,7 +15268,7 @@ Vehículos cercanos:
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation>Desembarcar</translation>
+        <translation>Quitar del equipo</translation>
     </message>
 </context>
 <context>
@@ -15838,7 +15850,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>De ação embarcada QZT</source>
-        <translation>De acción embarcada QZT</translation>
+        <translation>De acción a bordo QZT</translation>
     </message>
     <message>
         <source>Setar Senha de Coação</source>
@@ -15922,19 +15934,19 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Ativar trava baú lateral</source>
-        <translation>Activar traba de furgón lateral</translation>
+        <translation>Activar traba de puerta lateral del furgón</translation>
     </message>
     <message>
         <source>Desativar trava baú lateral</source>
-        <translation>Desactivar traba de furgón lateral</translation>
+        <translation>Desactivar traba de puerta lateral del furgón</translation>
     </message>
     <message>
         <source>Ativar trava baú traseira</source>
-        <translation>Activar traba de furgón trasera</translation>
+        <translation>Activar traba de puerta trasera del furgón</translation>
     </message>
     <message>
         <source>Desativar trava baú traseira</source>
-        <translation>Desactivar traba de furgón trasera</translation>
+        <translation>Desactivar traba de puerta trasera del furgón</translation>
     </message>
     <message>
         <source>Ativar buzzer</source>
@@ -15994,19 +16006,19 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Inibir sensor violação</source>
-        <translation>Inhibir sensor de violación</translation>
+        <translation>Inhibir sensor de sabotaje</translation>
     </message>
     <message>
         <source>Desinibir sensor violação</source>
-        <translation>Desinhibir sensor de violación</translation>
+        <translation>Desinhibir sensor de sabotaje</translation>
     </message>
     <message>
         <source>Inibir violação de painel</source>
-        <translation>Inhibir violación de panel</translation>
+        <translation>Inhibir alarma de sabotaje del panel</translation>
     </message>
     <message>
         <source>Desinibir violação de painel</source>
-        <translation>Desinhibir violación de panel</translation>
+        <translation>Desinhibir alarma de sabotaje del panel</translation>
     </message>
     <message>
         <source>Inibir desengate</source>
@@ -16066,19 +16078,19 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Inibir sensor baú lateral</source>
-        <translation>Inhibir sensor de furgón lateral</translation>
+        <translation>Inhibir sensor de puerta lateral del furgón</translation>
     </message>
     <message>
         <source>Desinibir sensor baú lateral</source>
-        <translation>Desinhibir sensor de furgón lateral</translation>
+        <translation>Desinhibir sensor de puerta lateral del furgón</translation>
     </message>
     <message>
         <source>Inibir sensor baú traseiro</source>
-        <translation>Inhibir sensor de furgón trasera</translation>
+        <translation>Inhibir sensor de puerta trasera del furgón</translation>
     </message>
     <message>
         <source>Desinibir sensor baú traseiro</source>
-        <translation>Desinhibir sensor de furgón trasera</translation>
+        <translation>Desinhibir sensor de puerta trasera del furgón</translation>
     </message>
     <message>
         <source>Ativar trava de quinta roda</source>
@@ -16090,11 +16102,11 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Ativar violação de painel</source>
-        <translation>Activar violación de panel</translation>
+        <translation>Activar alarma de sabotaje del panel</translation>
     </message>
     <message>
         <source>Desativar violação de painel</source>
-        <translation>Desactivar violación de panel</translation>
+        <translation>Desactivar alarma de sabotaje del panel</translation>
     </message>
     <message>
         <source>Ativar sensor de capô</source>
@@ -16138,11 +16150,11 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Ativar sensor violação</source>
-        <translation>Activar sensor de violación</translation>
+        <translation>Activar sensor de sabotaje</translation>
     </message>
     <message>
         <source>Desativar sensor violação</source>
-        <translation>Desactivar sensor de violación</translation>
+        <translation>Desactivar sensor de sabotaje</translation>
     </message>
     <message>
         <source>Ativar sensor portas</source>
@@ -16178,19 +16190,19 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Ativar sensor baú lateral</source>
-        <translation>Activar sensor de furgón lateral</translation>
+        <translation>Activar sensor de puerta lateral del furgón</translation>
     </message>
     <message>
         <source>Desativar sensor baú lateral</source>
-        <translation>Desactivar sensor de furgón lateral</translation>
+        <translation>Desactivar sensor de puerta lateral del furgón</translation>
     </message>
     <message>
         <source>Ativar sensor baú traseiro</source>
-        <translation>Activar sensor de furgón trasera</translation>
+        <translation>Activar sensor de puerta trasera del furgón</translation>
     </message>
     <message>
         <source>Desativar sensor baú traseiro</source>
-        <translation>Desactivar sensor de furgón trasera</translation>
+        <translation>Desactivar sensor de puerta trasera del furgón</translation>
     </message>
     <message>
         <source>Ativar sensor janelas</source>
@@ -16363,7 +16375,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Ponto de referência embarcado</source>
-        <translation>Punto de referencia embarcado</translation>
+        <translation>Punto de referencia a bordo</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -16749,7 +16761,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Disparo de áudio Qzt</source>
-        <translation>Disparo de audio Qzt</translation>
+        <translation>Disparo de audio QZT</translation>
     </message>
     <message>
         <source>áudio</source>
@@ -16805,19 +16817,19 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar trava baú lateral?</source>
-        <translation>¿Está seguro de que desea activar la traba lateral del furgón?</translation>
+        <translation>¿Está seguro de que desea activar la traba de la puerta lateral del furgón?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar trava baú lateral?</source>
-        <translation>¿Está seguro de que desea desactivar la traba lateral del furgón?</translation>
+        <translation>¿Está seguro de que desea desactivar la traba de la puerta lateral del furgón?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar trava baú traseiro?</source>
-        <translation>¿Está seguro de que desea activar la traba trasera del furgón?</translation>
+        <translation>¿Está seguro de que desea activar la traba de la puerta trasera del furgón?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar trava baú traseiro?</source>
-        <translation>¿Está seguro de que desea desactivar la traba trasera del furgón?</translation>
+        <translation>¿Está seguro de que desea desactivar la traba de la puerta trasera del furgón?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar buzzer?</source>
@@ -16853,11 +16865,11 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir violação de painel?</source>
-        <translation>¿Está seguro de que desea inhibir violación de panel?</translation>
+        <translation>¿Está seguro de que desea inhibir la alarma de sabotaje del panel?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir violação de painel?</source>
-        <translation>¿Está seguro de que desea desinhibir violación de panel?</translation>
+        <translation>¿Está seguro de que desea desinhibir la alarma de sabotaje del panel?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor de capô?</source>
@@ -16901,11 +16913,11 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor violação?</source>
-        <translation>¿Está seguro de que desea inhibir el sensor de violación?</translation>
+        <translation>¿Está seguro de que desea inhibir el sensor de sabotaje?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor violação?</source>
-        <translation>¿Está seguro de que desea desinhibir el sensor de violación?</translation>
+        <translation>¿Está seguro de que desea desinhibir el sensor de sabotaje?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor portas?</source>
@@ -16941,19 +16953,19 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor baú lateral?</source>
-        <translation>¿Está seguro de que desea inhibir el sensor lateral del furgón?</translation>
+        <translation>¿Está seguro de que desea inhibir el sensor de la puerta lateral del furgón?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor baú lateral?</source>
-        <translation>¿Está seguro de que desea desinhibir el sensor lateral del furgón?</translation>
+        <translation>¿Está seguro de que desea desinhibir el sensor de la puerta lateral del furgón?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor bau traseiro?</source>
-        <translation>¿Está seguro de que desea inhibir el sensor trasero del furgón?</translation>
+        <translation>¿Está seguro de que desea inhibir el sensor de la puerta trasera del furgón?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor baú traseiro?</source>
-        <translation>¿Está seguro de que desea desinhibir el sensor trasero del furgón?</translation>
+        <translation>¿Está seguro de que desea desinhibir el sensor de la puerta trasera del furgón?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor janelas?</source>
@@ -17013,19 +17025,19 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar trava baú lateral em modo seguro?</source>
-        <translation>¿Está seguro de que desea activar la traba lateral del furgón en modo seguro?</translation>
+        <translation>¿Está seguro de que desea activar la traba de la puerta lateral del furgón en modo seguro?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar trava baú lateral em modo seguro?</source>
-        <translation>¿Está seguro de que desea desactivar la traba lateral del furgón en modo seguro?</translation>
+        <translation>¿Está seguro de que desea desactivar la traba de la puerta lateral del furgón en modo seguro?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar trava baú traseiro em modo seguro?</source>
-        <translation>¿Está seguro de que desea activar la traba trasera del furgón en modo seguro?</translation>
+        <translation>¿Está seguro de que desea activar la traba de la puerta trasera del furgón en modo seguro?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar trava baú traseiro em modo seguro?</source>
-        <translation>¿Está seguro de que desea desactivar la traba trasera del furgón en modo seguro?</translation>
+        <translation>¿Está seguro de que desea desactivar la traba de la puerta trasera del furgón en modo seguro?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar buzzer em modo seguro?</source>
@@ -17053,11 +17065,11 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar violação de painel em modo seguro?</source>
-        <translation>¿Está seguro de que desea activar violación de panel en modo seguro?</translation>
+        <translation>¿Está seguro de que desea activar la alarma de sabotaje del panel en modo seguro?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar violação de painel em modo seguro?</source>
-        <translation>¿Está seguro de que desea desactivar violación de panel en modo seguro?</translation>
+        <translation>¿Está seguro de que desea desactivar la alarma de sabotaje del panel en modo seguro?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sensor de capô em modo seguro?</source>
@@ -17101,11 +17113,11 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sensor violação em modo seguro?</source>
-        <translation>¿Está seguro de que desea activar el sensor de violación en modo seguro?</translation>
+        <translation>¿Está seguro de que desea activar el sensor de sabotaje en modo seguro?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar sensor violação em modo seguro?</source>
-        <translation>¿Está seguro de que desea desactivar el sensor de violación en modo seguro?</translation>
+        <translation>¿Está seguro de que desea desactivar el sensor de sabotaje en modo seguro?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sensor portas em modo seguro?</source>
@@ -17141,19 +17153,19 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sensor baú lateral em modo seguro?</source>
-        <translation>¿Está seguro de que desea activar el sensor lateral del furgón en modo seguro?</translation>
+        <translation>¿Está seguro de que desea activar el sensor de la puerta lateral del furgón en modo seguro?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar sensor baú lateral em modo seguro?</source>
-        <translation>¿Está seguro de que desea desactivar el sensor lateral del furgón en modo seguro?</translation>
+        <translation>¿Está seguro de que desea desactivar el sensor de la puerta lateral del furgón en modo seguro?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sensor baú traseiro em modo seguro?</source>
-        <translation>¿Está seguro de que desea activar el sensor trasero del furgón en modo seguro?</translation>
+        <translation>¿Está seguro de que desea activar el sensor de la puerta trasera del furgón en modo seguro?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar sensor baú traseiro em modo seguro?</source>
-        <translation>¿Está seguro de que desea desactivar el sensor trasero del furgón en modo seguro?</translation>
+        <translation>¿Está seguro de que desea desactivar el sensor de la puerta trasera del furgón en modo seguro?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sensor janelas em modo seguro?</source>
@@ -17277,7 +17289,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Para Iní­cio de Operação é necessário embarcar motorista.</source>
-        <translation>Para iniciar la operación es necesario embarcar un conductor.</translation>
+        <translation>Para iniciar la operación es necesario que haya un conductor a bordo.</translation>
     </message>
     <message>
         <source>Caracteres: </source>
@@ -17758,23 +17770,23 @@ El límite de diseños es 15.</translation>
     </message>
     <message>
         <source>Embarque de motoristas</source>
-        <translation>Embarque de conductores</translation>
+        <translation>Envío de conductores al equipo</translation>
     </message>
     <message>
         <source>Embarque de rota</source>
-        <translation>Embarque de ruta</translation>
+        <translation>Envío de ruta al equipo</translation>
     </message>
     <message>
         <source>Desembarque de rota</source>
-        <translation>Desembarque de ruta</translation>
+        <translation>Retiro de ruta del equipo</translation>
     </message>
     <message>
         <source>Embarque de layout de rotograma falado</source>
-        <translation>Embarque de diseño de hoja de ruta hablada</translation>
+        <translation>Envío de diseño de hoja de ruta hablada</translation>
     </message>
     <message>
         <source>Desembarque de layout de rotograma falado</source>
-        <translation>Desembarque de diseño de hoja de ruta hablada</translation>
+        <translation>Retiro de diseño de hoja de ruta hablada</translation>
     </message>
     <message>
         <source>Lista de veículos em teste de pânico</source>

@@ -7499,10 +7499,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>%1 caracteres</source>
-        <translation>%1 caracteres</translation>
-    </message>
-    <message>
         <source>Tamanho máximo do titulo: 20 caracteres.</source>
         <translation>Tamanho máximo do titulo: 20 caracteres.</translation>
     </message>
@@ -7545,6 +7541,13 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n caracteres</source>
+        <translation>
+            <numerusform>%n caractere</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8127,20 +8130,26 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Tem certeza que deseja excluir esse grupo?</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja adicionar %1 veículos?</source>
-        <translation>Tem certeza que deseja adicionar %1 veículos?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja remover %1 veículos?</source>
-        <translation>Tem certeza que deseja remover %1 veículos?</translation>
-    </message>
-    <message>
         <source>Aviso</source>
         <translation>Aviso</translation>
     </message>
     <message>
         <source>É necessário digitar um texto para filtrar!</source>
         <translation>É necessário digitar um texto para filtrar!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tem certeza que deseja adicionar %n veículos?</source>
+        <translation>
+            <numerusform>Tem certeza que deseja adicionar %n veículo?</numerusform>
+            <numerusform>Tem certeza que deseja adicionar %n veículos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tem certeza que deseja remover %n veículos?</source>
+        <translation>
+            <numerusform>Tem certeza que deseja remover %n veículo?</numerusform>
+            <numerusform>Tem certeza que deseja remover %n veículos?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14201,10 +14210,6 @@ Tente novamente!</translation>
         <translation>%1 km/h</translation>
     </message>
     <message>
-        <source>%1 segundos</source>
-        <translation>%1 segundos</translation>
-    </message>
-    <message>
         <source>NÃO SERÁ ALTERADO</source>
         <translation>NÃO SERÁ ALTERADO</translation>
     </message>
@@ -14277,6 +14282,13 @@ Verificar e realizar um novo embarque!</translation>
     <message>
         <source>A conexão com o servidor foi perdida: o Rotograma Falado não foi carregado.</source>
         <translation>A conexão com o servidor foi perdida: o Rotograma Falado não foi carregado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n segundos</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -282,12 +282,13 @@ void frmCadGrupoVeiculos::checkloginsOk(uint32_t tipo_msg)
 void frmCadGrupoVeiculos::transferir(QListWidget *origem, QList<parIdTexto> &paresOrigem,
                                      QListWidget *destino, QList<parIdTexto> &paresDestino,
                                      QPushButton *botaoOrigem, QPushButton *botaoDestino,
-                                     const QString &pergunta)
+                                     const char *pergunta)
 {
     const QList<QListWidgetItem *> selecionados = origem->selectedItems();
     if (selecionados.isEmpty())
         return;
-    if (!perguntar(pergunta.arg(selecionados.size())))
+    // The question arrives untranslated: only with the count can tr() pick its plural form.
+    if (!perguntar(tr(pergunta, nullptr, selecionados.size())))
         return;
     for (const QListWidgetItem *item : selecionados) {
         auto *copia = new QListWidgetItem(item->text(), destino);
@@ -310,14 +311,14 @@ void frmCadGrupoVeiculos::on_btnAddVeiculoGrupo_clicked()
 {
     transferir(tab_lista_veiculos, listaVeiculosDisponiveis, tab_lista_veiculos_grupo,
                listaVeiculosVinculados, btnAddVeiculoGrupo, btnRemoveVeiculoGrupo,
-               tr("Tem certeza que deseja adicionar %1 veículos?"));
+               QT_TR_N_NOOP("Tem certeza que deseja adicionar %n veículos?"));
 }
 
 void frmCadGrupoVeiculos::on_btnRemoveVeiculoGrupo_clicked()
 {
     transferir(tab_lista_veiculos_grupo, listaVeiculosVinculados, tab_lista_veiculos,
                listaVeiculosDisponiveis, btnRemoveVeiculoGrupo, btnAddVeiculoGrupo,
-               tr("Tem certeza que deseja remover %1 veículos?"));
+               QT_TR_N_NOOP("Tem certeza que deseja remover %n veículos?"));
 }
 
 void frmCadGrupoVeiculos::atualizarTitulos()

@@ -85,7 +85,7 @@ private:
     void preencher(QListWidget *lista, QList<parIdTexto> &pares, const QList<QStringList> &linhas);
     void transferir(QListWidget *origem, QList<parIdTexto> &paresOrigem, QListWidget *destino,
                     QList<parIdTexto> &paresDestino, QPushButton *botaoOrigem,
-                    QPushButton *botaoDestino, const QString &pergunta);
+                    QPushButton *botaoDestino, const char *pergunta);
     void filtrar(QListWidget *lista, const QString &texto);
     void restaurar(QListWidget *lista, const QList<parIdTexto> &pares);
     void atualizarTitulos();

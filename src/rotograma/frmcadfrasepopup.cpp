@@ -119,7 +119,8 @@ QString frmCadFrasePopUp::status() const
 void frmCadFrasePopUp::on_ledtNome_textChanged()
 {
     const QString texto = m_ledtNome->text();
-    m_carTitulo->setText(tr("%1 caracteres").arg(texto.size()));
+    // The count picks the translation's singular or plural form.
+    m_carTitulo->setText(tr("%n caracteres", nullptr, texto.size()));
     if (texto.size() <= MAX_TITULO)
         return;
     QMessageBox::information(this, tr("Frase"), tr("Tamanho máximo do titulo: 20 caracteres."));
@@ -131,7 +132,7 @@ void frmCadFrasePopUp::on_ledtNome_textChanged()
 void frmCadFrasePopUp::on_ldtFrase_textChanged()
 {
     const QString texto = m_ldtFrase->toPlainText();
-    m_carFrase->setText(tr("%1 caracteres").arg(texto.size()));
+    m_carFrase->setText(tr("%n caracteres", nullptr, texto.size()));
     if (texto.size() <= MAX_FRASE)
         return;
     QMessageBox::information(this, tr("Frase"), tr("Tamanho máximo da frase: 100 caracteres."));

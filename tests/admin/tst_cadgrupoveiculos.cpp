@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -206,6 +207,33 @@ private slots:
         QCOMPARE(respondedor.pendentes(), 0);
         QCOMPARE(exclusao.count(), 0);
         QCOMPARE(lista.count(), 0);
+    }
+
+    // One vehicle is asked about in the singular (the Portuguese has its plural forms too).
+    void perguntaNoSingular_data()
+    {
+        QTest::addColumn<bool>("adicionando");
+        QTest::addColumn<QString>("pergunta");
+        QTest::newRow("adicionar") << true << "Tem certeza que deseja adicionar 1 veículo?";
+        QTest::newRow("remover") << false << "Tem certeza que deseja remover 1 veículo?";
+    }
+
+    void perguntaNoSingular()
+    {
+        QFETCH(bool, adicionando);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_pt_BR.qm")));
+        QCoreApplication::installTranslator(&traducao);
+        abrirComGrupos();
+        QListWidget *lista
+            = adicionando ? m_janela->tab_lista_veiculos : m_janela->tab_lista_veiculos_grupo;
+        lista->item(0)->setSelected(true);
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Cadastro de Grupo de Veículos."),
+                              QStringLiteral("&Não"));
+        (adicionando ? m_janela->btnAddVeiculoGrupo : m_janela->btnRemoveVeiculoGrupo)->click();
+        QCoreApplication::removeTranslator(&traducao);
+        QTEST(respondedor.vistos().value(0).texto, "pergunta");
     }
 
     void adicionarTresEGravar()

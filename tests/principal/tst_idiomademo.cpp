@@ -100,7 +100,7 @@ private slots:
                                     {QStringLiteral("eveoid"), evento}}));
         QTRY_VERIFY(painel::linhas(*m_janela).size() >= 2);
         const QString texto = painel::de(*m_janela)->toPlainText();
-        QVERIFY2(texto.contains(QStringLiteral("New Occurrence: ")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("New incident: ")), qPrintable(texto));
         const QStringList linhas = texto.split(QLatin1Char('\n'));
         for (const QString &rotulo : {QStringLiteral("Alert:"), QStringLiteral("Action:")}) {
             const int indice = linhas.indexOf(

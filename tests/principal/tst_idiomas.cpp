@@ -121,7 +121,7 @@ private slots:
                                << Amostra{{QStringLiteral("&File"), QStringLiteral("&View"),
                                            QStringLiteral("&Tools"), QStringLiteral("&Registers")},
                                           QStringLiteral("System messages"),
-                                          {QStringLiteral("Customer"), QStringLiteral("Plate")},
+                                          {QStringLiteral("Customer"), QStringLiteral("Registration")},
                                           QStringLiteral("&Password:"),
                                           QStringLiteral("&OK"),
                                           QStringLiteral("Configuration mode"),

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -323,6 +324,42 @@ private slots:
         }
         QCOMPARE(m_respondedor->pendentes(), 0);
         QTEST(s_caixaVista, "mensagem");
+    }
+
+    // The counters agree with the count in each language: one character is singular.
+    void contadorNoIdioma_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("um");
+        QTest::addColumn<QString>("dois");
+        QTest::newRow("pt_BR") << "pt_BR" << "1 caractere" << "2 caracteres";
+        QTest::newRow("es_AR") << "es_AR" << "1 carácter" << "2 caracteres";
+        QTest::newRow("en_GB") << "en_GB" << "1 character" << "2 characters";
+    }
+
+    void contadorNoIdioma()
+    {
+        QFETCH(QString, idioma);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
+        QCoreApplication::installTranslator(&traducao);
+        abrir();
+        frmCadFrasePopUp editor(m_janela.get(), m_janela->titulosPredefinidos());
+        auto *titulo = editor.findChild<QLineEdit *>("ledtNome");
+        auto *frase = editor.findChild<QTextEdit *>("ldtFrase");
+        titulo->setText(QStringLiteral("a"));
+        frase->setPlainText(QStringLiteral("x"));
+        const QString um[] = {editor.findChild<QLabel *>("carTitulo")->text(),
+                              editor.findChild<QLabel *>("carFrase")->text()};
+        titulo->setText(QStringLiteral("ab"));
+        frase->setPlainText(QStringLiteral("xy"));
+        const QString dois[] = {editor.findChild<QLabel *>("carTitulo")->text(),
+                                editor.findChild<QLabel *>("carFrase")->text()};
+        QCoreApplication::removeTranslator(&traducao);
+        for (const QString &texto : um)
+            QTEST(texto, "um");
+        for (const QString &texto : dois)
+            QTEST(texto, "dois");
     }
 };
 

@@ -19,6 +19,18 @@ struct Mensagem
     QString fonte;
     QString traducao;
     QString tipo;
+    bool plural = false;
+    QStringList formas; // of a plural message; its traducao joins them by line
+
+    // What the program can show for this message: each plural form, or the translation.
+    QStringList textos() const { return plural ? formas : QStringList{traducao}; }
+};
+
+// A fault found in one message: its source (how the tests name it) and what is wrong.
+struct Falha
+{
+    QString fonte;
+    QString descricao;
 };
 
 QList<Mensagem> lerTs(const QString &caminho)
@@ -37,12 +49,20 @@ QList<Mensagem> lerTs(const QString &caminho)
         if (xml.name() == QLatin1String("name")) {
             contexto = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            atual = Mensagem{contexto, {}, {}, {}};
+            atual = Mensagem{};
+            atual.contexto = contexto;
+            atual.plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (xml.name() == QLatin1String("source")) {
             atual.fonte = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             atual.tipo = xml.attributes().value(QLatin1String("type")).toString();
-            atual.traducao = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (atual.plural) {
+                while (xml.readNextStartElement())
+                    atual.formas << xml.readElementText();
+                atual.traducao = atual.formas.join(QLatin1Char('\n'));
+            } else {
+                atual.traducao = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
             mensagens.append(atual);
         }
     }
@@ -58,11 +78,14 @@ QList<Mensagem> lerIdioma(const QString &idioma)
     return lerTs(QStringLiteral(VELTO_DIR_FONTES "/translations/velto_%1.ts").arg(idioma));
 }
 
-// The lines of a tab-separated file beside the translation sources, comments left out.
-QList<QStringList> lerTabela(const QString &nome)
+const QString TRADUCOES_DIR = QStringLiteral(VELTO_DIR_FONTES "/translations/");
+const QString FIXTURES_DIR = QStringLiteral(VELTO_DIR_FIXTURES "/traducoes/");
+
+// The lines of a tab-separated file, comments left out.
+QList<QStringList> lerTabela(const QString &caminho)
 {
     QList<QStringList> linhas;
-    QFile arquivo(QStringLiteral(VELTO_DIR_FONTES "/translations/") + nome);
+    QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text))
         return linhas;
     while (!arquivo.atEnd()) {
@@ -90,6 +113,155 @@ QString textoComparavel(QString texto)
     static const QRegularExpression identificador(QStringLiteral("\\w*_\\w*"),
                                                   QRegularExpression::UseUnicodePropertiesOption);
     return texto.remove(QChar(0x00AD)).remove(QLatin1Char('&')).remove(identificador);
+}
+
+// What a translation must keep of its source: the markers QString::arg and tr() fill
+// (%1..%99, %L1, %n), sorted, the line breaks and the blanks at either end.
+QString assinatura(const QString &texto)
+{
+    static const QRegularExpression marcador(QStringLiteral("%L?(?:[0-9]{1,2}|n)"));
+    static const QRegularExpression inicio(QStringLiteral("^[ \\t]*"));
+    static const QRegularExpression fim(QStringLiteral("[ \\t]*$"));
+    QStringList marcas;
+    for (auto i = marcador.globalMatch(texto); i.hasNext();)
+        marcas << i.next().captured();
+    marcas.sort();
+    // Joined rather than filled with arg(): the markers themselves would be taken for its own.
+    return QStringLiteral("markers {") + marcas.join(QLatin1Char(' ')) + QStringLiteral("}, ")
+           + QString::number(texto.count(QLatin1Char('\n'))) + QStringLiteral(" line breaks, leading \"")
+           + inicio.match(texto).captured() + QStringLiteral("\", trailing \"")
+           + fim.match(texto).captured() + QLatin1Char('"');
+}
+
+// Messages whose translation (each plural form) does not keep its source's markers, line
+// breaks and end blanks.
+QList<Falha> marcasDiferentes(const QList<Mensagem> &mensagens)
+{
+    QList<Falha> falhas;
+    for (const Mensagem &m : mensagens) {
+        const QString esperada = assinatura(m.fonte);
+        for (const QString &texto : m.textos())
+            if (assinatura(texto) != esperada)
+                falhas << Falha{m.fonte, QLatin1Char('[') + m.contexto + QStringLiteral("] \"") + texto
+                                             + QStringLiteral("\": ") + assinatura(texto)
+                                             + QStringLiteral(", expected ") + esperada};
+    }
+    return falhas;
+}
+
+// Plural messages that cannot show every count: a form missing, blank or without the count.
+QList<Falha> pluraisIncompletos(const QList<Mensagem> &mensagens)
+{
+    // Portuguese, Spanish and English each have a singular and a plural form.
+    const int formas = 2;
+    QList<Falha> falhas;
+    for (const Mensagem &m : mensagens) {
+        if (!m.plural)
+            continue;
+        if (m.formas.size() != formas)
+            falhas << Falha{m.fonte, QStringLiteral("%1 forms, expected %2")
+                                         .arg(m.formas.size())
+                                         .arg(formas)};
+        for (const QString &forma : m.formas)
+            if (forma.trimmed().isEmpty() || !forma.contains(QLatin1String("%n")))
+                falhas << Falha{m.fonte, QStringLiteral("form \"") + forma
+                                             + QStringLiteral("\" blank or without %n")};
+    }
+    return falhas;
+}
+
+// The messages a glossary line applies to. Its "where" cell is empty (every message),
+// "@context|context" or a pattern of the Portuguese source; a leading "!" turns it round.
+class SentidoGlossario
+{
+public:
+    explicit SentidoGlossario(QString onde)
+        : m_avesso(onde.startsWith(QLatin1Char('!')))
+    {
+        if (m_avesso)
+            onde.remove(0, 1);
+        m_todas = onde.isEmpty();
+        if (onde.startsWith(QLatin1Char('@')))
+            m_contextos = onde.mid(1).split(QLatin1Char('|'));
+        else
+            m_padrao = QRegularExpression(onde, QRegularExpression::CaseInsensitiveOption
+                                                    | QRegularExpression::UseUnicodePropertiesOption);
+    }
+
+    bool aplica(const Mensagem &m) const
+    {
+        if (m_todas)
+            return true;
+        const bool casa = m_contextos.isEmpty() ? m_padrao.match(m.fonte).hasMatch()
+                                                : m_contextos.contains(m.contexto);
+        return casa != m_avesso;
+    }
+
+private:
+    bool m_avesso;
+    bool m_todas = false;
+    QStringList m_contextos;
+    QRegularExpression m_padrao;
+};
+
+// Messages whose Portuguese holds a glossary term, in the sense its line applies to, and whose
+// translation lacks that term's translation, save the listed exceptions.
+QList<Falha> foraDoGlossario(const QString &glossarioArq, const QString &excecoesArq,
+                             const QString &idioma, const QList<Mensagem> &mensagens)
+{
+    const int coluna = TRADUCOES.indexOf(idioma) + 1;
+    QSet<QString> excecoes;
+    for (const QStringList &linha : lerTabela(excecoesArq))
+        excecoes << QStringList(linha.mid(0, 4)).join(QLatin1Char('\t')).replace(
+            QStringLiteral("\\n"), QStringLiteral("\n"));
+    QList<Falha> falhas;
+    for (const QStringList &termo : lerTabela(glossarioArq)) {
+        if (termo.size() != 5) {
+            falhas << Falha{termo.join(QLatin1Char('\t')), QStringLiteral("expected 5 columns")};
+            continue;
+        }
+        const auto portugues = inicioDePalavra(termo.at(0));
+        const auto traducao = inicioDePalavra(termo.at(coluna));
+        const SentidoGlossario sentido(termo.at(3));
+        for (const Mensagem &m : mensagens) {
+            if (!sentido.aplica(m)
+                || !portugues.match(textoComparavel(m.fonte)).hasMatch()
+                || traducao.match(textoComparavel(m.traducao)).hasMatch())
+                continue;
+            if (!excecoes.contains(
+                    QStringList{idioma, termo.at(0), m.contexto, m.fonte}.join(QLatin1Char('\t'))))
+                falhas << Falha{m.fonte, QStringLiteral("[%1] \"%2\": expected %3")
+                                             .arg(m.contexto, m.traducao, termo.at(coluna))};
+        }
+    }
+    return falhas;
+}
+
+// Compares the sources a check flagged with those expected, describing each fault found.
+bool confere(const QList<Falha> &falhas, QStringList esperadas, QString *relato)
+{
+    QStringList achadas;
+    for (const Falha &f : falhas) {
+        achadas << f.fonte;
+        *relato += QStringLiteral("%1: %2\n").arg(f.fonte, f.descricao);
+    }
+    achadas.removeDuplicates();
+    achadas.sort();
+    esperadas.sort();
+    return achadas == esperadas;
+}
+
+// The shipped sources, where no fault is expected, and the fixture of faults, where the check
+// must flag the sources given.
+void dadosDeArquivos(const QStringList &defeitosDoFixture)
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QStringList>("esperadas");
+    for (const QString &idioma : IDIOMAS)
+        QTest::newRow(qPrintable(idioma))
+            << TRADUCOES_DIR + QStringLiteral("velto_%1.ts").arg(idioma) << QStringList();
+    QTest::newRow("fixture") << FIXTURES_DIR + QStringLiteral("defeitos_en_GB.ts")
+                             << defeitosDoFixture;
 }
 
 } // namespace
@@ -137,55 +309,74 @@ private slots:
         QVERIFY2(faltando.isEmpty(), qPrintable(faltando.mid(0, 40).join(QLatin1Char('\n'))));
     }
 
+    // A translation keeps its source's markers (%1..%99, %n, %L1), line breaks and leading and
+    // trailing blanks: a shuffled marker shows the wrong value, a lost blank glues two texts.
+    void marcadoresPreservados_data()
+    {
+        dadosDeArquivos({QStringLiteral("Linha %1 de %2 excede %10 colunas.\nDetalhes: "),
+                         QStringLiteral(" ( SENTIDO DA VIA )"), QStringLiteral("Valor: %L1"),
+                         QStringLiteral("Favor reduzir %n vértices."),
+                         QStringLiteral("Faltam %n caracteres.")});
+    }
     void marcadoresPreservados()
     {
-        // A translation must keep the %N markers and line structure its source has.
-        for (const QString &idioma : IDIOMAS) {
-            const auto mensagens
-                = lerTs(QStringLiteral(VELTO_DIR_FONTES "/translations/velto_%1.ts").arg(idioma));
-            for (const Mensagem &m : mensagens) {
-                for (int n = 0; n <= 9; ++n) {
-                    const QString marcador = QLatin1Char('%') + QString::number(n);
-                    QVERIFY2(m.fonte.contains(marcador) == m.traducao.contains(marcador),
-                             qPrintable(idioma + QStringLiteral(": ") + m.fonte));
-                }
-            }
-        }
+        QFETCH(QString, arquivo);
+        QFETCH(QStringList, esperadas);
+        const auto mensagens = lerTs(arquivo);
+        QVERIFY(!mensagens.isEmpty());
+        QString relato;
+        QVERIFY2(confere(marcasDiferentes(mensagens), esperadas, &relato), qPrintable(relato));
     }
 
-    // A message whose Portuguese holds a glossary term uses that term's translation.
+    // Each plural form is written and shows the count.
+    void formasPluraisCompletas_data()
+    {
+        dadosDeArquivos({QStringLiteral("Favor reduzir %n vértices."),
+                         QStringLiteral("Faltam %n caracteres."),
+                         QStringLiteral("%n veículos selecionados")});
+    }
+    void formasPluraisCompletas()
+    {
+        QFETCH(QString, arquivo);
+        QFETCH(QStringList, esperadas);
+        QString relato;
+        QVERIFY2(confere(pluraisIncompletos(lerTs(arquivo)), esperadas, &relato),
+                 qPrintable(relato));
+    }
+
+    // A message whose Portuguese holds a glossary term, in the sense a line applies to, uses
+    // that line's translation.
+    void glossarioAplicado_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("glossario");
+        QTest::addColumn<QString>("excecoes");
+        for (const QString &idioma : TRADUCOES)
+            QTest::newRow(qPrintable(idioma))
+                << idioma << TRADUCOES_DIR + QStringLiteral("velto_%1.ts").arg(idioma)
+                << TRADUCOES_DIR + QStringLiteral("glossario.tsv")
+                << TRADUCOES_DIR + QStringLiteral("glossario_excecoes.tsv");
+        QTest::newRow("fixture") << QStringLiteral("en_GB")
+                                 << FIXTURES_DIR + QStringLiteral("defeitos_en_GB.ts")
+                                 << FIXTURES_DIR + QStringLiteral("glossario.tsv")
+                                 << FIXTURES_DIR + QStringLiteral("glossario_excecoes.tsv");
+    }
     void glossarioAplicado()
     {
-        const auto glossario = lerTabela(QStringLiteral("glossario.tsv"));
-        QVERIFY(glossario.size() >= 10);
-        QSet<QString> excecoes;
-        for (const QStringList &linha : lerTabela(QStringLiteral("glossario_excecoes.tsv"))) {
-            QCOMPARE(linha.size(), 5);
-            excecoes << QStringList(linha.mid(0, 4)).join(QLatin1Char('\t')).replace(
-                QStringLiteral("\\n"), QStringLiteral("\n"));
-        }
-        QStringList fora;
-        for (int coluna = 1; coluna <= TRADUCOES.size(); ++coluna) {
-            const QString &idioma = TRADUCOES.at(coluna - 1);
-            const auto mensagens = lerIdioma(idioma);
-            for (const QStringList &termo : glossario) {
-                QCOMPARE(termo.size(), 4);
-                const auto portugues = inicioDePalavra(termo.at(0));
-                const auto traducao = inicioDePalavra(termo.at(coluna));
-                for (const Mensagem &m : mensagens) {
-                    if (!portugues.match(textoComparavel(m.fonte)).hasMatch()
-                        || traducao.match(textoComparavel(m.traducao)).hasMatch())
-                        continue;
-                    if (!excecoes.contains(
-                            QStringList{idioma, termo.at(0), m.contexto, m.fonte}.join(
-                                QLatin1Char('\t'))))
-                        fora << QStringLiteral("%1 [%2] \"%3\" -> \"%4\": expected %5")
-                                    .arg(idioma, m.contexto, m.fonte, m.traducao,
-                                         termo.at(coluna));
-                }
-            }
-        }
-        QVERIFY2(fora.isEmpty(), qPrintable(fora.mid(0, 40).join(QLatin1Char('\n'))));
+        QFETCH(QString, idioma);
+        QFETCH(QString, arquivo);
+        QFETCH(QString, glossario);
+        QFETCH(QString, excecoes);
+        const auto mensagens = lerTs(arquivo);
+        QVERIFY(lerTabela(glossario).size() >= 2);
+        const bool fixture = arquivo.startsWith(FIXTURES_DIR);
+        const QStringList esperadas
+            = fixture ? QStringList{QStringLiteral("Report de Violação")} : QStringList();
+        QString relato;
+        QVERIFY2(confere(foraDoGlossario(glossario, excecoes, idioma, mensagens), esperadas,
+                         &relato),
+                 qPrintable(relato));
     }
 
     // Two texts of one window share an accelerator letter only where the Portuguese ones do.
