@@ -258,6 +258,8 @@ void tabelaMonitor::criarColunas()
         setHorizontalHeaderItem(i, new QTableWidgetItem(cabecalhos.at(i)));
     }
     removeRow(0);
+    // One line a row: a cut name keeps what fits of it rather than its first words alone.
+    setWordWrap(false);
     larguraInicialColunas();
     horizontalHeader()->setSectionsMovable(true);
     connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
@@ -289,8 +291,26 @@ void tabelaMonitor::fecharQuadro()
     verticalHeader()->viewport()->setUpdatesEnabled(true);
 }
 
-// Until the operator widens or narrows them, columns show their whole header and the position's
-// date with its time.
+// Columns of names, with the characters a usual name of theirs takes ("Distribuidora Ibañez
+// Queiroz Ltda.", "Mercedes-Benz Actros"): narrower, the rows of one client or model read alike.
+namespace {
+struct LarguraNome
+{
+    int coluna;
+    int caracteres;
+};
+constexpr LarguraNome LARGURAS_NOMES[] = {
+    {tabelaMonitor::ColCliente, 36},     {tabelaMonitor::ColMotorista, 24},
+    {tabelaMonitor::ColModelo, 20},      {tabelaMonitor::ColMunicipio, 20},
+    {tabelaMonitor::ColRua, 28},         {tabelaMonitor::ColBairro, 20},
+    {tabelaMonitor::ColRota, 20},        {tabelaMonitor::ColPontoEmbarcado, 20},
+    {tabelaMonitor::ColPontoProximo, 24}, {tabelaMonitor::ColDescricao1, 20},
+    {tabelaMonitor::ColDescricao2, 20},  {tabelaMonitor::ColFrota, 16},
+    {tabelaMonitor::ColGrupo, 16}};
+} // namespace
+
+// Until the operator widens or narrows them, columns show their whole header, the position's
+// date with its time and a usual name whole.
 void tabelaMonitor::larguraInicialColunas()
 {
     QHeaderView *cabecalho = horizontalHeader();
@@ -308,6 +328,10 @@ void tabelaMonitor::larguraInicialColunas()
                                         + margemCelula);
         setColumnWidth(i, qMax(largura, cabecalho->defaultSectionSize()));
     }
+    const int letraMedia = fontMetrics().averageCharWidth();
+    for (const LarguraNome &nome : LARGURAS_NOMES)
+        setColumnWidth(nome.coluna, qMax(columnWidth(nome.coluna),
+                                         nome.caracteres * letraMedia + margemCelula));
 }
 
 void tabelaMonitor::setLogado(bool valor)

@@ -30,6 +30,20 @@ private slots:
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
         QVERIFY(cabecalho->sectionSize(tabelaMonitor::ColDataPosicao)
                 > g.tabela->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-13 23:59:59")));
+        // Usual names whole, and a longer one cut at its end, not after its first words.
+        const QFontMetrics celula = g.tabela->fontMetrics();
+        const struct
+        {
+            int coluna;
+            const char *nome;
+        } nomes[] = {{tabelaMonitor::ColCliente, "Distribuidora Ibañez Queiroz Ltda."},
+                     {tabelaMonitor::ColMotorista, "Raimundo Esteves Uchôa"},
+                     {tabelaMonitor::ColModelo, "Mercedes-Benz Actros"}};
+        for (const auto &n : nomes)
+            QVERIFY2(cabecalho->sectionSize(n.coluna)
+                         > celula.horizontalAdvance(QString::fromUtf8(n.nome)),
+                     n.nome);
+        QVERIFY(!g.tabela->wordWrap());
     }
 
     void colunasEOrdemInicial()
