@@ -24,7 +24,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -176,21 +175,28 @@ void sMapa::ligarSinais()
     ligarAcoes();
 }
 
-QLayout *sMapa::criarLegenda()
+QWidget *sMapa::criarLegenda()
 {
-    auto *legenda = new QHBoxLayout;
     const std::pair<const char *, QString> entradas[] = {
         {"bola_azul", tr("Posição GPRS  | ")},
         {"bola_ciano", tr("Posição de Memória  | ")},
         {"bola_verde", tr("Posição Satelital")},
     };
+    // One text that wraps between its entries, never inside one: a docked map narrower than
+    // the three entries side by side (a 1024-pixel screen) shows them on two lines instead of
+    // widening the dock row past the screen.
+    QString texto;
     for (const auto &entrada : entradas) {
-        auto *bola = new QLabel(this);
-        bola->setPixmap(
-            QPixmap(QStringLiteral(":/main/imagens/%1.png").arg(QLatin1String(entrada.first))));
-        legenda->addWidget(bola);
-        legenda->addWidget(new QLabel(entrada.second, this));
+        texto += QStringLiteral("<nobr><img src=\":/main/imagens/%1.png\" "
+                                "style=\"vertical-align:middle\">&nbsp;%2</nobr> ")
+                     .arg(QLatin1String(entrada.first),
+                          entrada.second.trimmed().toHtmlEscaped().replace(
+                              QLatin1Char(' '), QStringLiteral("&nbsp;")));
     }
+    auto *legenda = new QLabel(texto, this);
+    legenda->setObjectName(QStringLiteral("lblLegenda"));
+    legenda->setTextFormat(Qt::RichText);
+    legenda->setWordWrap(true);
     return legenda;
 }
 
@@ -207,7 +213,7 @@ void sMapa::montarLayout()
     grade->addWidget(m_botoesDirecao[5], 3, 0, Qt::AlignRight | Qt::AlignTop);
     grade->addWidget(m_botoesDirecao[6], 3, 1, Qt::AlignHCenter | Qt::AlignTop);
     grade->addWidget(m_botoesDirecao[7], 3, 2, Qt::AlignLeft | Qt::AlignTop);
-    grade->addLayout(criarLegenda(), 5, 1, 1, 3, Qt::AlignLeft);
+    grade->addWidget(criarLegenda(), 5, 1, 1, 3);
     grade->addWidget(m_barraStatus, 6, 0, 1, 3);
 }
 

@@ -290,7 +290,7 @@ private:
     void ligarAcoes();
     void criarStatusBar();
     QPushButton *criarBotaoDirecao(const QString &icone);
-    QLayout *criarLegenda();
+    QWidget *criarLegenda();
     void montarLayout();
     void ligarSinais();
     void trocarServidor(sMapaServidor *novo);

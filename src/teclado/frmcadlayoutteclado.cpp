@@ -3,6 +3,7 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/larguratexto.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -121,6 +122,17 @@ void frmCadLayoutTeclado::limpar()
     }
     for (int i = 0; i < NUM_PRECONFIGURADAS; ++i)
         m_preconfiguradas.at(size_t(i))->setText(tr(PRECONFIGURADAS.at(size_t(i)).texto));
+    mostrarTextosInteiros();
+}
+
+void frmCadLayoutTeclado::mostrarTextosInteiros()
+{
+    for (QLineEdit *campo : m_mensagens)
+        larguraTexto::acomodarCampo(campo, campo->text());
+    for (QLineEdit *campo : m_defeitos)
+        larguraTexto::acomodarCampo(campo, campo->text());
+    for (QLineEdit *campo : m_preconfiguradas)
+        larguraTexto::acomodarCampo(campo, campo->text());
 }
 
 void frmCadLayoutTeclado::show()
@@ -176,6 +188,7 @@ void frmCadLayoutTeclado::getDetalhesLayoutTecladoOk(uint16_t ticket, QString no
     }
     for (int i = 0; i < NUM_PRECONFIGURADAS; ++i)
         m_preconfiguradas.at(size_t(i))->setText(preconfiguradas.value(i));
+    mostrarTextosInteiros();
 }
 
 void frmCadLayoutTeclado::adicionar()

@@ -48,6 +48,8 @@ public slots:
 
 private:
     QStringList textos(const QLineEdit *const *campos, int quantidade) const;
+    // Every message field as wide as its text, which it shows from its start.
+    void mostrarTextosInteiros();
 
     std::array<QLineEdit *, NUM_MENSAGENS> m_mensagens{};
     std::array<QLineEdit *, NUM_MENSAGENS> m_defeitos{};

@@ -1,5 +1,7 @@
 #include "widgets/limitadorjanelas.h"
 
+#include "widgets/larguratexto.h"
+
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
@@ -284,6 +286,11 @@ bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
         // partly off the screen keeps it there.
         if ((tipoJanela == Qt::Window || tipoJanela == Qt::Dialog) && janela->isVisible()
             && (tipo != QEvent::Move || maiorQueATela(janela))) {
+            // Entries of a list that differ towards their end (one operator's points, one
+            // client's vehicles) would read alike cut: its lists ask for the room they need
+            // before the window is fitted.
+            if (tipo == QEvent::Show)
+                larguraTexto::acompanharListas(janela);
             // Fitting resizes the window: that resize is not looked at again.
             m_ajustando = true;
             ajustar(janela);

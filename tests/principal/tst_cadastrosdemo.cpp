@@ -8,6 +8,7 @@
 #include "suporte/atalhos.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
+#include "suporte/textoscortados.h"
 #include "veiculo/frmveiculo.h"
 
 #include <QAbstractItemView>
@@ -33,6 +34,7 @@
 namespace {
 
 constexpr int ESPERA_LISTA_MS = 5000;
+constexpr int ESPERA_AJUSTE_MS = 1000;
 // Twice the demo's equipment lines: every line's register has vehicles with and without a rule.
 constexpr int VEICULOS = 24;
 
@@ -88,6 +90,13 @@ int veiculosSemOAlerta(QWidget *janela)
         return -1;
     regras->setCurrentRow(0);
     return fora->count();
+}
+
+// The texts a register shows cut once its list arrived and its layout settled.
+QStringList cortesDepoisDeListar(const QWidget *janela)
+{
+    QTest::qWaitFor([janela] { return textosCortados(janela).isEmpty(); }, ESPERA_AJUSTE_MS);
+    return textosCortados(janela);
 }
 
 QSet<QWidget *> janelasVisiveis()
@@ -242,6 +251,7 @@ private slots:
         int contadas = -1;
         bool cabe = false;
         int semAlerta = -1;
+        QStringList cortados;
         QString classe;
         // Local, so that it never outlives what it reads.
         QTimer dentroDoModal;
@@ -253,6 +263,7 @@ private slots:
             classe = QString::fromLatin1(modal->metaObject()->className());
             const bool listou = QTest::qWaitFor([&] { return linhas(modal) > 0; }, ESPERA_LISTA_MS);
             contadas = listou ? linhas(modal) : 0;
+            cortados = cortesDepoisDeListar(modal);
             semAlerta = veiculosSemOAlerta(modal);
             cabe = areaDisponivel().contains(modal->frameGeometry());
             modal->close();
@@ -276,6 +287,7 @@ private slots:
                                                     ESPERA_LISTA_MS);
                 QVERIFY(janela);
                 contadas = listou ? linhas(janela) : 0;
+                cortados = cortesDepoisDeListar(janela);
                 semAlerta = veiculosSemOAlerta(janela);
                 cabe = areaDisponivel().contains(janela->frameGeometry());
                 janela->close();
@@ -286,6 +298,10 @@ private slots:
         QVERIFY2(cabe, qPrintable(classe + QStringLiteral(" exceeds the screen")));
         QVERIFY2(semAlerta != 0,
                  qPrintable(classe + QStringLiteral(": no vehicle without the rule")));
+        // Entries that differ towards their end (one operator's points) would read alike.
+        for (const QString &corte : qAsConst(cortados))
+            qWarning().noquote() << classe << corte;
+        QVERIFY2(cortados.isEmpty(), qPrintable(classe + QStringLiteral(" cuts its texts")));
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "comum/nomesacoes.h"
+#include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
 #include "principal/operadorlogin.h"
@@ -6,15 +7,18 @@
 #include "principal/servidordemo.h"
 #include "protocolo/comandos.h"
 #include "sessao/cliconf.h"
+#include "sessao/inicializacao.h"
 #include "sessao/userconfigs.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QAction>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -231,7 +235,10 @@ private:
 VELTO_REGISTRAR_TESTE(TesteLoginDemo)
 
 // With VELTO_CAPTURAS naming a folder: the main window logged in to the demo fleet of
-// scripts/executar.sh, maximized, saved as principal.png there (scripts/captura_tela.sh).
+// scripts/executar.sh, maximized, saved as principal.png there (scripts/captura_tela.sh), and
+// the whole screen, window manager's frames included, as tela.png; then the map docked on the
+// first vehicle ("Ver posição no mapa"), as mapa.png. VELTO_CAPTURA_IDIOMA names another
+// language than Portuguese (es_AR, en_GB), which the files' names then end in.
 class TesteCapturaDemo : public QObject
 {
     Q_OBJECT
@@ -243,7 +250,12 @@ private slots:
         if (pasta.isEmpty())
             QSKIP("VELTO_CAPTURAS names no folder");
         QVERIFY(QDir().mkpath(pasta));
-        const QString arquivo = QDir(pasta).absoluteFilePath(QStringLiteral("principal.png"));
+        const QString idioma = qEnvironmentVariable("VELTO_CAPTURA_IDIOMA");
+        const auto arquivo = [&](const char *nome) {
+            return QDir(pasta).absoluteFilePath(
+                QLatin1String(nome) + (idioma.isEmpty() ? QString() : QLatin1Char('_') + idioma)
+                + QStringLiteral(".png"));
+        };
         QTemporaryDir trabalho;
         QVERIFY(trabalho.isValid());
         QDir::setCurrent(trabalho.path());
@@ -253,13 +265,20 @@ private slots:
         UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
         UserConfigs::instancia().setTimeZone(QString());
         cliConf conf;
+        if (!idioma.isEmpty()) {
+            conf.setIdioma(idioma);
+            Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
+        }
         servidor.apontar(conf);
         QVERIFY(servidorDemo::prepararPerfil(servidor.porta()));
         operadorLogin operador;
         RespondedorDialogos respondedor;
         operador.entrarSenha(QStringLiteral("demo"));
-        respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
-        respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        // The boxes' titles and buttons in the language chosen.
+        const QString aviso = QCoreApplication::translate("frmMain", "Aviso");
+        const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
+        respondedor.responder(aviso, ok);
+        respondedor.responder(aviso, ok);
 
         frmMain janela(&conf, qApp);
         QTRY_COMPARE_WITH_TIMEOUT(janela.estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
@@ -268,8 +287,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         // A picture, not a check: a few seconds of live positions and the map's picture.
         QTest::qWait(3000);
-        QVERIFY(janela.grab().save(arquivo));
+        QVERIFY(janela.grab().save(arquivo("principal")));
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(arquivo("tela")));
+        auto *grade = janela.findChild<tabelaMonitor *>();
+        QVERIFY(grade && grade->rowCount() > 0);
+        grade->setCurrentCell(0, 0);
+        QVERIFY(QMetaObject::invokeMethod(grade, "cmdVerMapa"));
+        QTest::qWait(3000);
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(arquivo("mapa")));
         janela.hide();
+        if (!idioma.isEmpty()) {
+            cliConf portugues;
+            portugues.setIdioma(QStringLiteral("pt_BR"));
+            Inicializacao::escolherLocale(portugues, QLocale(QStringLiteral("pt_BR")));
+        }
     }
 
 private:

@@ -132,8 +132,9 @@ private slots:
             Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
             SemLogin semLogin;
             frmMain janela(&conf, qApp);
-            // The main window places itself after its saved layout (its own tests above).
-            QList<QWidget *> janelas;
+            // The main window with the windows it holds: what its docks and tool bars need
+            // fits the area.
+            QList<QWidget *> janelas{&janela};
             for (QWidget *w : janela.findChildren<QWidget *>()) {
                 const Qt::WindowType tipo = w->windowType();
                 if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog))
@@ -150,7 +151,10 @@ private slots:
                 // What the content needs, which a show gives it, fits the area.
                 const QSize minimo = w->minimumSizeHint().expandedTo(w->minimumSize());
                 const QSize cabe = area.marginsRemoved(bordas).size();
-                if (!area.contains(moldura) || minimo.width() > cabe.width()
+                // The main window places itself after its saved layout (its own tests
+                // above): its content is what counts here.
+                const bool colocada = w == &janela || area.contains(moldura);
+                if (!colocada || minimo.width() > cabe.width()
                     || minimo.height() > cabe.height())
                     fora << QStringLiteral("%1 (%2): frame %3x%4 at %5,%6, content needs %7x%8")
                                 .arg(QLatin1String(w->metaObject()->className()),

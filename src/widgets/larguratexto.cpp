@@ -1,0 +1,98 @@
+#include "widgets/larguratexto.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimer>
+
+namespace larguraTexto {
+
+namespace {
+
+// Marks a list whose width follows its entries.
+const char *const PROPRIEDADE_ACOMPANHADA = "larguraAcompanhada";
+
+// A line edit's text stands this far inside its frame on each side (QLineEdit's own margin).
+constexpr int MARGEM_CAMPO = 2;
+
+// Room left beside a list for its window's buttons and other columns.
+int tetoNaTela(const QWidget *widget)
+{
+    const QScreen *tela = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    return tela ? tela->availableGeometry().width() * 3 / 5 : 640;
+}
+
+} // namespace
+
+int lista(const QListWidget *lista)
+{
+    const QFontMetrics metricas = lista->fontMetrics();
+    int maior = 0;
+    for (int i = 0; i < lista->count(); ++i) {
+        const QListWidgetItem *item = lista->item(i);
+        int largura = metricas.horizontalAdvance(item->text());
+        if (!item->icon().isNull())
+            largura += lista->iconSize().width() + lista->style()->pixelMetric(
+                           QStyle::PM_FocusFrameHMargin, nullptr, lista) * 2 + 4;
+        maior = qMax(maior, largura);
+    }
+    // The item's own margins on both sides, as the view's delegate draws them.
+    const int margemItem
+        = (lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1) * 2;
+    const int barra = lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
+    return maior + margemItem + lista->frameWidth() * 2 + barra + lista->spacing() * 2;
+}
+
+void acomodarLista(QListWidget *lista, int limite)
+{
+    const int teto = limite > 0 ? limite : tetoNaTela(lista);
+    lista->setMinimumWidth(qMin(larguraTexto::lista(lista), teto));
+}
+
+void acompanharLista(QListWidget *lista, int limite)
+{
+    if (lista->property(PROPRIEDADE_ACOMPANHADA).toBool())
+        return;
+    lista->setProperty(PROPRIEDADE_ACOMPANHADA, true);
+    auto *vez = new QTimer(lista);
+    vez->setSingleShot(true);
+    vez->setInterval(0);
+    QObject::connect(vez, &QTimer::timeout, lista,
+                     [lista, limite] { acomodarLista(lista, limite); });
+    const auto agendar = [vez] { vez->start(); };
+    const QAbstractItemModel *modelo = lista->model();
+    QObject::connect(modelo, &QAbstractItemModel::rowsInserted, vez, agendar);
+    QObject::connect(modelo, &QAbstractItemModel::rowsRemoved, vez, agendar);
+    QObject::connect(modelo, &QAbstractItemModel::dataChanged, vez, agendar);
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, vez, agendar);
+    acomodarLista(lista, limite);
+}
+
+void acompanharListas(QWidget *janela)
+{
+    for (QListWidget *lista : janela->findChildren<QListWidget *>())
+        acompanharLista(lista);
+}
+
+void acomodarCampo(QLineEdit *campo, const QString &texto)
+{
+    QStyleOptionFrame opcao;
+    opcao.initFrom(campo);
+    opcao.rect = campo->contentsRect();
+    opcao.lineWidth = campo->hasFrame()
+                          ? campo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, campo)
+                          : 0;
+    const QMargins margens = campo->textMargins();
+    const int conteudo = campo->fontMetrics().horizontalAdvance(texto) + MARGEM_CAMPO * 2
+                         + margens.left() + margens.right() + 1;
+    const QSize total = campo->style()->sizeFromContents(
+        QStyle::CT_LineEdit, &opcao, QSize(conteudo, campo->fontMetrics().height()), campo);
+    campo->setMinimumWidth(qMax(campo->minimumWidth(), total.width()));
+    campo->setCursorPosition(0);
+}
+
+} // namespace larguraTexto

@@ -1,0 +1,29 @@
+#pragma once
+
+class QLineEdit;
+class QListWidget;
+class QString;
+class QWidget;
+
+// Widths taken from the texts a widget shows and its font, so that a register's entries and
+// fields are read whole in every language and at every font size.
+namespace larguraTexto {
+
+// The width a list needs to show its longest entry whole, icon, frame and vertical scroll bar
+// included.
+int lista(const QListWidget *lista);
+
+// Keeps the list at least as wide as its longest entry, up to 'limite' pixels (three fifths
+// of the screen's available width when 0), beyond which the entries may still be cut.
+void acomodarLista(QListWidget *lista, int limite = 0);
+// The same whenever the list's entries change, once per turn of the event loop however many
+// entries a filling adds.
+void acompanharLista(QListWidget *lista, int limite = 0);
+// acompanharLista() for every list of a window that is not followed yet.
+void acompanharListas(QWidget *janela);
+
+// Keeps the field at least as wide as 'texto', frame and margins included, and shows a text
+// longer than the field from its start.
+void acomodarCampo(QLineEdit *campo, const QString &texto);
+
+} // namespace larguraTexto
