@@ -83,20 +83,19 @@ private slots:
         const QString imagem = ataque();
         const QString negrito = QStringLiteral("<b>x</b>");
         QTest::newRow("information")
-            << Abrir([imagem] { QMessageBox::information(nullptr, "t", imagem); })
-            << imagem << int(Qt::PlainText);
-        QTest::newRow("warning")
-            << Abrir([negrito] { QMessageBox::warning(nullptr, "t", negrito); })
-            << negrito << int(Qt::PlainText);
-        QTest::newRow("critical")
-            << Abrir([imagem] { QMessageBox::critical(nullptr, "t", imagem); })
-            << imagem << int(Qt::PlainText);
-        QTest::newRow("question")
-            << Abrir([imagem] { QMessageBox::question(nullptr, "t", imagem); })
-            << imagem << int(Qt::PlainText);
-        QTest::newRow("about")
-            << Abrir([imagem] { QMessageBox::about(nullptr, "t", imagem); })
-            << imagem << int(Qt::PlainText);
+            << Abrir([imagem] { QMessageBox::information(nullptr, "t", imagem); }) << imagem
+            << int(Qt::PlainText);
+        QTest::newRow("warning") << Abrir([negrito] {
+            QMessageBox::warning(nullptr, "t", negrito);
+        }) << negrito << int(Qt::PlainText);
+        QTest::newRow("critical") << Abrir([imagem] {
+            QMessageBox::critical(nullptr, "t", imagem);
+        }) << imagem << int(Qt::PlainText);
+        QTest::newRow("question") << Abrir([imagem] {
+            QMessageBox::question(nullptr, "t", imagem);
+        }) << imagem << int(Qt::PlainText);
+        QTest::newRow("about") << Abrir([imagem] { QMessageBox::about(nullptr, "t", imagem); })
+                               << imagem << int(Qt::PlainText);
         QTest::newRow("construída") << Abrir([imagem] {
             QMessageBox caixa(QMessageBox::Warning, "t", imagem, QMessageBox::Ok);
             caixa.exec();
