@@ -7,10 +7,10 @@
 #   VELTO_OPCOES_SIMULADOR  further options of the simulated server (--oferecer-fuso, ...)
 #   VELTO_SEM_SIMULADOR=1  start the client alone, with the user's own settings
 #
-# The demo keeps its settings (scripts/perfil_demo.py), its private files (disconnection log,
-# Google Earth feed and link, event-video page, under build/demo/dados/), and
-# the spoken route guide's preview files (scripts/audios_demo.py) under build/demo/, so the
-# user's own settings are never pointed at the simulator.
+# The demo keeps its settings (scripts/perfil_demo.py) and its private files (disconnection log,
+# Google Earth feed and link, event-video page, under build/demo/dados/) under build/demo/, so
+# the user's own settings are never pointed at the simulator. The spoken route guide's preview
+# files (scripts/audios_demo.py) go where an installation brings them: beside the program.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/dependencias.sh"
@@ -61,7 +61,7 @@ fi
 # The demo profile: the simulator on the loopback, the login "demo" already typed.
 python3 "$raiz/scripts/perfil_demo.py" "$demo/config/Vondreli/rutaplena.conf" "$porta"
 # The spoken route guide's preview files, which an installation brings: made on the first run.
-python3 "$raiz/scripts/audios_demo.py" "$demo/audios"
+python3 "$raiz/scripts/audios_demo.py" "$(dirname "$cliente")/audios"
 
 echo "Servidor simulado em 127.0.0.1:$porta — digite a senha demo e Enter."
 cd "$demo"

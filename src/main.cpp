@@ -3,6 +3,7 @@
 #include "principal/frmmain.h"
 #include "sessao/cliconf.h"
 #include "sessao/inicializacao.h"
+#include "widgets/caixastextosimples.h"
 #include "widgets/notificadorcaixas.h"
 
 #include <QApplication>
@@ -46,6 +47,8 @@ int main(int argc, char *argv[])
     // as long as there is an application to show them.
     NotificadorCaixas caixas;
     const Notificador::Instalacao instalacao(caixas);
+    // Server texts in message boxes are never taken for HTML.
+    const caixasTextoSimples textoSimples;
     QApplication::setApplicationName(QStringLiteral("vondreli"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/imagens/rutaplena.png")));
     conf.setMarcadorRelatorio(QStringLiteral("m"));

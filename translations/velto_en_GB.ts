@@ -9359,6 +9359,10 @@ register a new route with the settings you want.</translation>
         <source>Erro(%1), ao associar o Mapa!</source>
         <translation>Error(%1) associating the map!</translation>
     </message>
+    <message>
+        <source>A resposta do serviço de roteirização passou de %1 KB e foi recusada.</source>
+        <translation>The routing service&apos;s reply exceeded %1 KB and was refused.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadSequenciaMacroKb70</name>

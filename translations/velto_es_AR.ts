@@ -9359,6 +9359,10 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
         <source>Erro(%1), ao associar o Mapa!</source>
         <translation>¡Error(%1), al asociar el mapa!</translation>
     </message>
+    <message>
+        <source>A resposta do serviço de roteirização passou de %1 KB e foi recusada.</source>
+        <translation>La respuesta del servicio de ruteo superó los %1 KB y fue rechazada.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadSequenciaMacroKb70</name>

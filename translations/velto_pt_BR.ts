@@ -9359,6 +9359,10 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
         <source>Erro(%1), ao associar o Mapa!</source>
         <translation>Erro(%1), ao associar o Mapa!</translation>
     </message>
+    <message>
+        <source>A resposta do serviço de roteirização passou de %1 KB e foi recusada.</source>
+        <translation>A resposta do serviço de roteirização passou de %1 KB e foi recusada.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadSequenciaMacroKb70</name>

@@ -1,6 +1,7 @@
 #include "admin/framenotificacaokorvan.h"
 
 #include "sessao/cliconf.h"
+#include "widgets/dicatextosimples.h"
 
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -136,7 +137,7 @@ void FrameNotificacaoKorvan::insereItemNotificacao(const notificacaoKorvan &noti
     linha->setData(0, PAPEL_ID, uint32_t(notificacao.getId()));
     linha->setData(0, PAPEL_TIPO, tipo);
     linha->setData(0, PAPEL_DESCRICAO, traduzir(notificacao.getMensagem()));
-    linha->setToolTip(0, traduzir(notificacao.getNomeTipo()));
+    linha->setToolTip(0, dicaTextoSimples(traduzir(notificacao.getNomeTipo())));
     linha->setText(1, notificacao.getPlaca());
     linha->setText(2, notificacao.getData());
     linha->setText(3, notificacao.getLoginConclusao());

@@ -212,6 +212,7 @@ QString sFrameEventoItem::textoAcao(Operador operador) const
 void sFrameEventoItem::cboEventoAtivado(int index, QString p1, QString p2)
 {
     VELTO_LOG(SDebug::Metodos, "cboEventoAtivado()\n");
+    lblEvento->setTextFormat(Qt::PlainText);
     lblEvento->setText(cboEvento->currentText());
 
     cboParametro1->clear();

@@ -78,6 +78,7 @@ QString sFrameEventoItemAcaoQzt::texto() const
 void sFrameEventoItemAcaoQzt::cboEventoAtivado(int index, QString p1, QString p2)
 {
     VELTO_LOG(SDebug::Metodos, "cboEventoAtivado( %d )\n", index);
+    lblEvento->setTextFormat(Qt::PlainText);
     lblEvento->setText(cboEvento->currentText());
     cboParametro1->clear();
     cboParametro2->clear();

@@ -83,6 +83,7 @@ void sFrameEventoItemQzt::mostrarValor(QValidator *validador)
 void sFrameEventoItemQzt::cboEventoAtivado(int index, QString p1, QString p2)
 {
     VELTO_LOG(SDebug::Metodos, "cboEventoAtivado()\n");
+    lblEvento->setTextFormat(Qt::PlainText);
     lblEvento->setText(cboEvento->currentText());
     cboParametro1->clear();
     cboParametro2->clear();

@@ -5,6 +5,7 @@
 #include "dados/dadosareaqzt.h"
 #include "dados/dadosveiculo.h"
 #include "sessao/cliconf.h"
+#include "widgets/dicatextosimples.h"
 #include "widgets/linhalista.h"
 
 #include <QComboBox>
@@ -106,7 +107,7 @@ void frmCadGrupoAreasQZT::listarAreasFora()
     for (const dadosAreaQzt &a : areas) {
         auto *item = new QListWidgetItem(a.getNome());
         item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(a.getAreqztoid()));
-        item->setToolTip(a.getDescricao());
+        item->setToolTip(dicaTextoSimples(a.getDescricao()));
         lstwAreaQztFora->addItem(item);
     }
 }

@@ -26,6 +26,7 @@ frmListaAusencia::frmListaAusencia(QWidget *parent, int32_t idMotorista, const Q
     setupUi(this);
 
     const QString formato = QLocale::system().dateFormat(QLocale::ShortFormat);
+    lbTitulo->setTextFormat(Qt::PlainText);
     lbTitulo->setText(nomeMotorista + tr(" de ") + inicio.toString(formato) + tr(" até ")
                       + fim.toString(formato));
     connect(conf, &cliConf::getAusenciaOk, this, &frmListaAusencia::getAusenciaOk);

@@ -60,8 +60,10 @@ frmManutencaoPonto::frmManutencaoPonto(QWidget *parent, uint32_t motorista, cons
     telaCarregando = std::make_unique<QSplashScreen>(
         QPixmap(QStringLiteral(":main/imagens/loading.png")), Qt::WindowStaysOnTopHint);
     const QString titulo = periodoTexto();
-    for (QLabel *rotulo : {lbTitulo, lbTituloAusencia})
+    for (QLabel *rotulo : {lbTitulo, lbTituloAusencia}) {
+        rotulo->setTextFormat(Qt::PlainText);
         rotulo->setText(m_nomeMotorista + tr(" de ") + titulo);
+    }
 
     connect(conf, &cliConf::getMacrosAjusteOk, this, &frmManutencaoPonto::getMacrosAjusteOk);
     connect(this, &frmManutencaoPonto::buscaMacroAjusteTempoDirecao, conf,

@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "dados/dadoscliente.h"
 #include "sessao/cliconf.h"
+#include "widgets/dicatextosimples.h"
 
 #include <QDesktopServices>
 #include <QHeaderView>
@@ -31,7 +32,7 @@ const QString FORMATO_DATA = QStringLiteral("dd/MM/yyyy");
 QTableWidgetItem *itemComDica(const QString &texto)
 {
     auto *item = new QTableWidgetItem(texto);
-    item->setToolTip(texto);
+    item->setToolTip(dicaTextoSimples(texto));
     return item;
 }
 

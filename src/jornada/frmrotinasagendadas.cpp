@@ -5,6 +5,7 @@
 #include "dados/dadoscliente.h"
 #include "jornada/frmeditarrotinatd.h"
 #include "sessao/cliconf.h"
+#include "widgets/dicatextosimples.h"
 #include "widgets/janelaguardada.h"
 #include "widgets/perguntasimnao.h"
 
@@ -69,7 +70,7 @@ void frmRotinasAgendadas::montarTabela()
                                   : tr("Todos os Motoristas");
         auto *itemGrupo = new QTableWidgetItem(grupo);
         itemGrupo->setData(Qt::UserRole, r.grupoMotorista);
-        itemGrupo->setToolTip(grupo);
+        itemGrupo->setToolTip(dicaTextoSimples(grupo));
         twRotinas->setItem(i, ColGrupo, itemGrupo);
         twRotinas->setItem(i, ColPeriodo,
                            new QTableWidgetItem(tr("De %1 até %2")
@@ -77,7 +78,7 @@ void frmRotinasAgendadas::montarTabela()
                                                          diaComDoisDigitos(r.diaFim))));
         auto *itemNome = new QTableWidgetItem(r.nome);
         itemNome->setData(Qt::UserRole, i);
-        itemNome->setToolTip(r.nome);
+        itemNome->setToolTip(dicaTextoSimples(r.nome));
         twRotinas->setItem(i, ColNome, itemNome);
     }
     for (int coluna : {ColNome, ColPeriodo, ColCliente, ColGrupo})

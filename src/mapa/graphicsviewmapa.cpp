@@ -17,6 +17,7 @@
 #include "mapa/smenupontoreferencia.h"
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
+#include "widgets/dicatextosimples.h"
 
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -550,8 +551,9 @@ void graphicsViewMapa::eventoToolTip(QHelpEvent *evento)
     if (!item)
         return;
     const QString texto = textoToolTip(item);
+    // Names and descriptions come from the server.
     if (!texto.isEmpty())
-        QToolTip::showText(evento->globalPos(), texto);
+        QToolTip::showText(evento->globalPos(), dicaTextoSimples(texto));
 }
 
 void graphicsViewMapa::excluirPontoRota(graphicsPontoLinhas *ponto)

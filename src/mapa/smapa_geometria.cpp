@@ -197,6 +197,7 @@ void sMapa::getMapaImagemOk(uint16_t ticket, QString cidade, QString uf, QPixmap
         VELTO_LOG(SDebug::Metodos, "imagem de outra vista descartada\n");
         return;
     }
+    m_rotuloLocal->setTextFormat(Qt::PlainText);
     m_rotuloLocal->setText(cidade.left(MAX_CIDADE) + QLatin1Char('-') + uf.left(MAX_UF));
     instalarImagem(pixImg);
 }

@@ -107,6 +107,8 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget *parent, 
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    // The result lines are the program's markup; the server's messages go in escaped.
+    label_alert->setTextFormat(Qt::RichText);
 
     montarTabela(tbwMotoristas, 9);
     tbwMotoristas->setHorizontalHeaderLabels(
@@ -617,7 +619,8 @@ void frmEmbarqueMultiplosMotoristas::limpar()
 
 void frmEmbarqueMultiplosMotoristas::adicionarMensagem(QString mensagem)
 {
-    label_alert->setText(EmbarqueMotoristas::textoComMensagem(label_alert->text(), mensagem));
+    label_alert->setText(
+        EmbarqueMotoristas::textoComMensagem(label_alert->text(), mensagem.toHtmlEscaped()));
 }
 
 #include "frmembarquemultiplosmotoristas.moc"

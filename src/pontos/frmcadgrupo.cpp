@@ -5,6 +5,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "teclado/frmselecionarveiculos.h"
+#include "widgets/dicatextosimples.h"
 #include "widgets/linhalista.h"
 
 #include <QCheckBox>
@@ -42,7 +43,7 @@ QListWidgetItem *entradaPonto(uint32_t poreoid, const QString &nome, const QStri
 {
     auto *item = new QListWidgetItem(nome);
     item->setData(Qt::UserRole, QVariant::fromValue<uint>(poreoid));
-    item->setToolTip(descricao);
+    item->setToolTip(dicaTextoSimples(descricao));
     return item;
 }
 

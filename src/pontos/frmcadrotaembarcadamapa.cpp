@@ -133,9 +133,28 @@ void frmCadRotaEmbarcadaMapa::pedirToken(const DadosMapa &dados)
     pedido.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     pedido.setTransferTimeout(TEMPO_LIMITE_MS);
     QNetworkReply *reply = rede->post(pedido, QJsonDocument(corpo).toJson(QJsonDocument::Indented));
+    bool grandeDemais = false;
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [reply, &grandeDemais](qint64 recebidos, qint64 total) {
+                if (recebidos > BYTES_MAXIMOS_TOKEN || total > BYTES_MAXIMOS_TOKEN) {
+                    grandeDemais = true;
+                    reply->abort();
+                }
+            });
     esperar(reply);
-    m_iniciado = reply->error() == QNetworkReply::NoError;
-    if (!m_iniciado)
+    // The flag lives in this frame: the connection ends with it.
+    disconnect(reply, &QNetworkReply::downloadProgress, this, nullptr);
+    // A body that came whole before it could be cut off was left unread.
+    grandeDemais = grandeDemais || reply->bytesAvailable() > BYTES_MAXIMOS_TOKEN;
+    if (grandeDemais)
+        m_token.clear();
+    m_iniciado = !grandeDemais && reply->error() == QNetworkReply::NoError;
+    if (grandeDemais)
+        QMessageBox::information(
+            this, tr("Erro"),
+            tr("A resposta do serviço de roteirização passou de %1 KB e foi recusada.")
+                .arg(BYTES_MAXIMOS_TOKEN / 1024));
+    else if (!m_iniciado)
         QMessageBox::information(this, tr("Erro"), reply->errorString());
     reply->deleteLater();
 }
@@ -143,6 +162,8 @@ void frmCadRotaEmbarcadaMapa::pedirToken(const DadosMapa &dados)
 void frmCadRotaEmbarcadaMapa::ReplyFinished(QNetworkReply *reply)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    if (reply->error() != QNetworkReply::NoError || reply->bytesAvailable() > BYTES_MAXIMOS_TOKEN)
+        return;
     m_token = tokenDaResposta(reply->readAll());
 }
 

@@ -20,6 +20,9 @@ class frmCadRotaEmbarcadaMapa : public QDialog
 public:
     // How long one request to the routing service may take.
     static constexpr int TEMPO_LIMITE_MS = 15000;
+    // The token answer is a small JSON object; one far larger is not that answer, and it is
+    // cut off before it fills the memory.
+    static constexpr qint64 BYTES_MAXIMOS_TOKEN = 64 * 1024;
 
     frmCadRotaEmbarcadaMapa(QWidget *parent, const DadosMapa &dados, int ambiente);
 

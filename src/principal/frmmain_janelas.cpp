@@ -8,6 +8,7 @@
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 
+#include <QIcon>
 #include <QMessageBox>
 
 namespace {
@@ -19,6 +20,19 @@ const char *const MANUAL = "https://www.korvan.com.br/velto/manual_velto.pdf";
 
 // The co-branded look and feel.
 constexpr uint16_t LOOK_AND_FEEL_PELMORA = 3;
+
+// A box of the program's own markup (a heading, links), which asks for rich text: boxes are
+// plain text otherwise. Without an icon it shows the program's, as an about box does.
+void caixaRica(QWidget *pai, QMessageBox::Icon icone, const QString &titulo, const QString &html)
+{
+    QMessageBox caixa(icone, titulo, html, QMessageBox::Ok, pai);
+    caixa.setTextFormat(Qt::RichText);
+    if (icone == QMessageBox::NoIcon) {
+        const QIcon programa = caixa.windowIcon();
+        caixa.setIconPixmap(programa.pixmap(programa.actualSize(QSize(64, 64))));
+    }
+    caixa.exec();
+}
 
 } // namespace
 
@@ -72,7 +86,7 @@ void frmMain::sobre()
              "<p>Versão: <b>%3</b></p>\n\n"
              "<p>Obtenha a versão atualizada em <a href=\"%4\">%4</a></p>")
               .arg(produto.toHtmlEscaped(), QString::fromLatin1(EMAIL_SUPORTE), m_versao, pagina);
-    QMessageBox::about(this, titulo, texto);
+    caixaRica(this, QMessageBox::NoIcon, titulo, texto);
 }
 
 void frmMain::manual()
@@ -80,5 +94,5 @@ void frmMain::manual()
     const QString texto
         = tr("Você pode baixar o manual do usuário no seguinte endereço:<br><a href=\"%1\">%1</a>")
               .arg(QString::fromLatin1(MANUAL));
-    QMessageBox::information(this, tr("Manual do usuário do VELTO"), texto, QMessageBox::Ok);
+    caixaRica(this, QMessageBox::Information, tr("Manual do usuário do VELTO"), texto);
 }

@@ -88,9 +88,11 @@ public:
         connect(abrir, &QPushButton::clicked, this, &QDialog::accept);
         connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
         auto *grade = new QGridLayout(this);
-        grade->addWidget(
-            new QLabel(frmMain::tr("Layout embarcado") + QStringLiteral(": ") + nome, this), 0, 0,
-            1, 2);
+        auto *rotulo
+            = new QLabel(frmMain::tr("Layout embarcado") + QStringLiteral(": ") + nome, this);
+        // The layout's name is the server's.
+        rotulo->setTextFormat(Qt::PlainText);
+        grade->addWidget(rotulo, 0, 0, 1, 2);
         grade->addWidget(lista, 1, 0, 1, 2);
         grade->addWidget(abrir, 2, 0);
         grade->addWidget(fechar, 2, 1);

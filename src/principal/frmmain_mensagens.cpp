@@ -44,6 +44,8 @@ void frmMain::criarStatusBar()
     m_rotuloFusoHorario->setObjectName(QStringLiteral("rotuloFusoHorario"));
     m_rotuloLogin = new QLabel(tr("Login:"), statusBar());
     m_rotuloLogin->setObjectName(QStringLiteral("rotuloLogin"));
+    // It shows the session's login as the server knows it.
+    m_rotuloLogin->setTextFormat(Qt::PlainText);
     statusBar()->addPermanentWidget(m_rotuloFusoHorario);
     statusBar()->addPermanentWidget(m_rotuloLogin);
 }

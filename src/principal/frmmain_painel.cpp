@@ -268,9 +268,11 @@ void frmMain::mostrarPopup()
     m_timerPopup->stop();
     while (!m_titulosPopup.isEmpty() && !m_textosPopup.isEmpty()) {
         // The server's HTML, without what would make the box read a local file.
-        QMessageBox caixa(QMessageBox::Information, m_titulosPopup.first(),
-                          documentoHtmlSeguro::textoParaRotulo(m_textosPopup.first()),
+        const QString texto = documentoHtmlSeguro::textoParaRotulo(m_textosPopup.first());
+        QMessageBox caixa(QMessageBox::Information, m_titulosPopup.first(), texto,
                           QMessageBox::Ok, this);
+        // The server's pop-ups are HTML; the program's own are plain text.
+        caixa.setTextFormat(Qt::mightBeRichText(texto) ? Qt::RichText : Qt::PlainText);
         caixa.exec();
         m_titulosPopup.removeFirst();
         m_textosPopup.removeFirst();

@@ -4,11 +4,13 @@
 
 #include <QCollator>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaContent>
 #include <QMediaPlaylist>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
@@ -17,10 +19,21 @@ PreviaAudio::PreviaAudio(QObject *parent)
     : QObject(parent)
 {}
 
+QString PreviaAudio::pastaAudios()
+{
+    const QString aoLado = QCoreApplication::applicationDirPath() + QStringLiteral("/audios");
+    if (QFileInfo(aoLado).isDir())
+        return aoLado;
+    const QString dados = QStandardPaths::locate(QStandardPaths::AppDataLocation,
+                                                 QStringLiteral("audios"),
+                                                 QStandardPaths::LocateDirectory);
+    return dados.isEmpty() ? aoLado : dados;
+}
+
 QStringList PreviaAudio::montarListaAudios(uint32_t mensagem, uint32_t velocidade)
 {
     const QString pasta = Tradutor::normalizarLocale(QLocale(QLocale().name())).name();
-    const QString base = QDir::currentPath() + QStringLiteral("/audios");
+    const QString base = pastaAudios();
     QStringList arquivos;
     if (mensagem != 0)
         arquivos << QStringLiteral("%1/%2/%3.mp3").arg(base, pasta).arg(mensagem);

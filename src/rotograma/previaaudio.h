@@ -24,8 +24,12 @@ public:
 
     explicit PreviaAudio(QObject *parent);
 
-    // The files of a message and a speed, under the current directory's "audios" folder, in
-    // the folder of the application's language; 0 leaves its file out.
+    // The installation's preview files: the "audios" folder beside the program, else the
+    // first "audios" of the data folders (the user's own, then the system's); the one beside
+    // the program when there is none. Never the current directory's, which may be anyone's.
+    static QString pastaAudios();
+    // The files of a message and a speed, under pastaAudios(), in the folder of the
+    // application's language; 0 leaves its file out.
     static QStringList montarListaAudios(uint32_t mensagem, uint32_t velocidade);
 
     // Fills a message list: every message but id 0, by text (equal texts by id), the id as

@@ -87,6 +87,7 @@ void frmCadLayoutMacroKb70::carregarMacro(dadosMacroKb70 macro)
     mttdoidatual = macro.getMttdoid();
     txtMacroFinal->setFont(QFont(QStringLiteral("Courier"), 10));
     txtMacroFinal->setPlainText(macro.getMacro());
+    lblNomeMacroAtual->setTextFormat(Qt::PlainText);
     lblNomeMacroAtual->setText(macro.getNome());
 
     const dadosLayoutKb70Menu no

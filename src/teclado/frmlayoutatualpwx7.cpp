@@ -17,6 +17,7 @@ frmLayoutAtualPWX7::~frmLayoutAtualPWX7() = default;
 void frmLayoutAtualPWX7::carregarDados(const QString &nome, const QList<uint32_t> &teclas,
                                        const QList<uint32_t> &macros, const QStringList &textos)
 {
+    m_ui->lblNomeLayout->setTextFormat(Qt::PlainText);
     m_ui->lblNomeLayout->setText(nome);
     QTableWidget *tabela = m_ui->tblMacros;
     const int linhas = std::min({teclas.size(), macros.size(), textos.size()});

@@ -17,6 +17,7 @@ frmLayoutEmbarcado::frmLayoutEmbarcado(QWidget *parent, cliConf *conf)
 
 void frmLayoutEmbarcado::setTitulo(const QString &texto)
 {
+    lblNome->setTextFormat(Qt::PlainText);
     lblNome->setText(texto);
 }
 

@@ -20,6 +20,7 @@ void frmRelatorioGrupoPontosAtual::carregarDados(uint32_t, QString nomeLayout, Q
                                                  QStringList nomes, QStringList grupos)
 {
     const QStringList cabecalhos{QStringLiteral("Id"), tr("Nome do Ponto"), tr("Nome do Grupo")};
+    lblNomeLayout->setTextFormat(Qt::PlainText);
     lblNomeLayout->setText(tr("Layout") + QStringLiteral(": ") + nomeLayout);
     tblwGrupoPontosAtual->clear();
     // The three lists come from one answer; a shorter one bounds the rows.

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSet>
@@ -238,11 +239,15 @@ void frmSelecionarVeiculos::on_btnDeselecionar_clicked()
     }
 }
 
-bool frmSelecionarVeiculos::confirmar(const QString &texto)
+bool frmSelecionarVeiculos::confirmar(const QString &texto, Qt::TextFormat formato)
 {
-    return QMessageBox::question(this, windowTitle(), texto, tr("&Sim"), tr("&Não"), QString(), 0,
-                                 -1)
-           == 0;
+    QMessageBox caixa(QMessageBox::Question, windowTitle(), texto, QMessageBox::NoButton, this);
+    caixa.setTextFormat(formato);
+    QPushButton *sim = caixa.addButton(tr("&Sim"), QMessageBox::ActionRole);
+    caixa.addButton(tr("&Não"), QMessageBox::ActionRole);
+    caixa.setDefaultButton(sim);
+    caixa.exec();
+    return caixa.clickedButton() == sim;
 }
 
 void frmSelecionarVeiculos::on_btnEmbarcar_clicked()
@@ -260,8 +265,9 @@ void frmSelecionarVeiculos::on_btnEmbarcar_clicked()
                "veículo dentro deste prazo, o reenvio é necessário.<br><br>Tem "
                "certeza que deseja embarcar %1 para os veí\u00AD"
                "culos selecionados?")
-                .arg(m_descricao);
-    if (!confirmar(texto))
+                .arg(m_descricao.toHtmlEscaped());
+    // The settings icon is drawn in the text.
+    if (!confirmar(texto, Qt::RichText))
         return;
     habilitarBotoes(false);
     emit embarcar();

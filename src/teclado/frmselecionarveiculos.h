@@ -54,7 +54,7 @@ private:
     bool admitido(const dadosVeiculo &veiculo) const;
     bool tecladoAdmitido(const dadosVeiculo &veiculo) const;
     void adicionarLinha(QListWidget *lista, const dadosVeiculo &veiculo);
-    bool confirmar(const QString &texto);
+    bool confirmar(const QString &texto, Qt::TextFormat formato = Qt::PlainText);
 
     QList<dadosVeiculo> m_veiculosOferecidos;
     QList<uint32_t> m_veiculosSelecionados;

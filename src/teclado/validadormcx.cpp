@@ -1,6 +1,8 @@
 #include "teclado/validadormcx.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -133,9 +135,12 @@ bool aplicar(const QJsonObject &objeto, const Regra *regras, std::size_t quantas
 
 ValidadorMcx::ValidadorMcx()
 {
-    QFile arquivo(QStringLiteral("mcx-schema.json"));
-    if (arquivo.open(QIODevice::ReadOnly))
-        m_esquema = QJsonDocument::fromJson(arquivo.readAll()).object();
+    // Installation data, from the program's own folder: the current directory may be anyone's,
+    // and a planted name there could be a device that never ends.
+    QFile arquivo(QCoreApplication::applicationDirPath() + QStringLiteral("/mcx-schema.json"));
+    if (QFileInfo(arquivo).isFile() && arquivo.size() <= BYTES_MAXIMOS_ESQUEMA
+        && arquivo.open(QIODevice::ReadOnly))
+        m_esquema = QJsonDocument::fromJson(arquivo.read(BYTES_MAXIMOS_ESQUEMA)).object();
 }
 
 double ValidadorMcx::versao(const QJsonObject &raiz)

@@ -5,7 +5,7 @@
 #include <QString>
 
 // Checks a macro-sequence (.mcx) document by fixed rules, stopping at the first one that fails.
-// The schema file next to the process is read and kept, but acceptance never depends on it:
+// The schema file beside the program is read and kept, but acceptance never depends on it:
 // the file is a tree of named nodes, not a description of what the server accepts.
 class ValidadorMcx
 {
@@ -13,6 +13,8 @@ public:
     // Items are checked only from this header version on; older files are refused by the
     // upload dialog.
     static constexpr double VERSAO_MINIMA = 2100.0;
+    // The schema is a few kilobytes; a larger file is not read.
+    static constexpr qint64 BYTES_MAXIMOS_ESQUEMA = 1024 * 1024;
 
     ValidadorMcx();
 

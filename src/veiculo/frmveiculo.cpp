@@ -105,6 +105,7 @@ void frmVeiculo::mostrarVeiculo(uint32_t veioid, QList<uint32_t> dispositivosIni
     setWindowTitle(veiculo.getPlaca());
 
     lblImagem->setPixmap(conf->getVeiImagem(veioid));
+    lblImagemData->setTextFormat(Qt::PlainText);
     lblImagemData->setText(conf->getVeiImagemData(veioid));
     btnSalvarImagem->setVisible(!lblImagem->pixmap(Qt::ReturnByValue).isNull());
 

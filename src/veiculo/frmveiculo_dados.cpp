@@ -247,6 +247,7 @@ void frmVeiculo::mostrarDispositivo(uint32_t veioid, uint16_t cod, const QString
     const bool reduzida = conf->getVeiculo_posicao(veioid).getSatelite() == SATELITE_REDUZIDA;
     lblPixmap->setPixmap(reduzida ? figuraSemLeitura() : figura(imagem + QStringLiteral(".png")));
     lblPixmap->show();
+    lbl->setTextFormat(Qt::PlainText);
     lbl->setText(descricao);
     lbl->show();
 }
@@ -299,6 +300,7 @@ void frmVeiculo::mostrarSensor(uint8_t tipo, int16_t valor, QLabel *lblPixmap, Q
             = figura(QString::number(valor != 0 ? int(valor) : int(tipo)) + QStringLiteral(".png"));
     lblPixmap->setPixmap(imagem);
     lblPixmap->show();
+    lbl->setTextFormat(Qt::PlainText);
     lbl->setText(descricao);
     lbl->show();
 }

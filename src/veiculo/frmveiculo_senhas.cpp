@@ -134,6 +134,7 @@ void frmVeiculo::mostrarDispositivoSenha(uint16_t codigo, QLabel *lblIcone, QLab
     if (descricao.trimmed().isEmpty())
         return;
     lblIcone->setPixmap(QPixmap(iconeCatalogo(codigo)));
+    lblTexto->setTextFormat(Qt::PlainText);
     lblTexto->setText(descricao);
     lblIcone->show();
     lblTexto->show();
@@ -257,6 +258,7 @@ void frmVeiculo::decodificaSenhaPWX7Ok(uint32_t ticket, QString contraSenha, uin
     } else {
         lblImagemSaida->hide();
     }
+    lbNomeSaida->setTextFormat(Qt::PlainText);
     lbNomeSaida->setText(descricao);
     lbNomeSaida->show();
     emit report(this);

@@ -6,6 +6,7 @@
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/simuladorservidor.h"
+#include "widgets/dicatextosimples.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -124,7 +125,7 @@ private slots:
                  cabecalhoDe(Comando::GetAreasQztGrupo, pedido) + hexa("01 00 04 00") + le32(50));
         QCOMPARE(textos(dentro()), (QStringList{"Garagem Central", "Doca 4"}));
         QCOMPARE(textos(fora()), (QStringList{"Posto Anhanguera km 26"}));
-        QCOMPARE(dentro()->item(0)->toolTip(), u("Pátio da matriz"));
+        QCOMPARE(dentro()->item(0)->toolTip(), dicaTextoSimples(u("Pátio da matriz")));
     }
 
     // An answer for a group that is no longer current changes nothing: the group id travels

@@ -3,6 +3,7 @@
 #include "comum/comando.h"
 #include "jornada/bancadajornada.h"
 #include "jornada/frmrelatoriostdgerados.h"
+#include "widgets/dicatextosimples.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -141,7 +142,7 @@ private slots:
                                          "Todos os Motoristas", "Carga", "Todos os Motoristas"}));
         QCOMPARE(coluna(5).value(0), QStringLiteral("01/02/2025 até 28/02/2025"));
         QCOMPARE(tabela()->item(3, 6)->text(), QStringLiteral("Vazio"));
-        QCOMPARE(tabela()->item(3, 6)->toolTip(), QStringLiteral("Vazio"));
+        QCOMPARE(tabela()->item(3, 6)->toolTip(), dicaTextoSimples(QStringLiteral("Vazio")));
         QCOMPARE(linhaDoLink(), 1);
         QVERIFY(!tabela()->item(1, 6));
     }

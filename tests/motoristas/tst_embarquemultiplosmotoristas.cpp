@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -257,6 +258,20 @@ private slots:
         m_janela->adicionarMensagem(QStringLiteral("dois"));
         m_janela->adicionarMensagem(QStringLiteral("um"));
         QCOMPARE(alerta()->text(), QStringLiteral("um<br/>dois"));
+        QCOMPARE(alerta()->textFormat(), Qt::RichText);
+    }
+
+    // The server's message is its text, beside the window's own coloured lines: its markup
+    // neither formats the label nor names a file for it to read.
+    void mensagemDoServidorETexto()
+    {
+        const QString imagem = QStringLiteral("<img src=\"/dev/zero\"><b>x</b>");
+        m_janela->adicionarMensagem(imagem);
+        m_janela->adicionarMensagem(imagem);
+        QCOMPARE(alerta()->text(), imagem.toHtmlEscaped());
+        QTextDocument desenhado;
+        desenhado.setHtml(alerta()->text());
+        QCOMPARE(desenhado.toPlainText(), imagem);
     }
 
     void jaEnviado()

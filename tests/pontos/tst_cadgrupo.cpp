@@ -7,6 +7,7 @@
 #include "suporte/idslista.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmselecionarveiculos.h"
+#include "widgets/dicatextosimples.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(idsDaLista(dentro()), (QList<uint32_t>{3, 44, 1}));
         QCOMPARE(dentro()->item(1)->text(), u("Antigo"));
         QCOMPARE(idsDaLista(fora()), (QList<uint32_t>{2}));
-        QCOMPARE(dentro()->item(0)->toolTip(), u("Charlie desc"));
+        QCOMPARE(dentro()->item(0)->toolTip(), dicaTextoSimples(u("Charlie desc")));
 
         QSignalSpy gravar(m_j.get(), &frmCadGrupo::manipularGrupoPontoAlvo);
         filho<QPushButton>("btnSalvar")->click();

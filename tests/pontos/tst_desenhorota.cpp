@@ -50,6 +50,8 @@ public:
     int estadoToken = 200;
     int estadoRota = 200;
     QByteArray token = "T&k+1";
+    // The token answer without Content-Length: its end is the connection's.
+    bool tokenSemTamanho = false;
 
     bool iniciar()
     {
@@ -112,9 +114,12 @@ private:
             corpo = PAGINA;
             tipo = "text/html";
         }
+        const bool semTamanho = tokenSemTamanho && p.linha.startsWith("POST /security/");
         s->write("HTTP/1.1 " + QByteArray::number(estado) + " X\r\nContent-Type: " + tipo
-                 + "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(corpo.size())
-                 + "\r\n\r\n" + (estado == 204 ? QByteArray() : corpo));
+                 + "\r\nConnection: close\r\n"
+                 + (semTamanho ? QByteArray()
+                               : "Content-Length: " + QByteArray::number(corpo.size()) + "\r\n")
+                 + "\r\n" + (estado == 204 ? QByteArray() : corpo));
         s->disconnectFromHost();
     }
 
@@ -276,16 +281,42 @@ private slots:
         QVERIFY(!mapa.RetAssociaMapa());
     }
 
-    // A failed token request is reported, checked at close, and leaves nothing to run.
+    // A failed token request is reported, checked at close, and leaves nothing to run. A token
+    // answer past the cap is one: cut off while it arrives and refused with its own text,
+    // whether its length is announced or not.
+    void tokenRecusado_data()
+    {
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("anunciado");
+        QTest::addColumn<QString>("aviso");
+        const qint64 limite = frmCadRotaEmbarcadaMapa::BYTES_MAXIMOS_TOKEN;
+        const QString grande = QString::fromUtf8(
+            "A resposta do serviço de roteirização passou de 64 KB e foi recusada.");
+        QTest::newRow("500") << 500 << qint64(5) << true << QString();
+        QTest::newRow("grande com tamanho") << 200 << limite << true << grande;
+        QTest::newRow("grande sem tamanho") << 200 << limite << false << grande;
+        QTest::newRow("enorme com tamanho") << 200 << 64 * limite << true << grande;
+        QTest::newRow("enorme sem tamanho") << 200 << 64 * limite << false << grande;
+    }
+
     void tokenRecusado()
     {
-        m_servico->estadoToken = 500;
+        QFETCH(int, estado);
+        QFETCH(qint64, bytes);
+        QFETCH(bool, anunciado);
+        QFETCH(QString, aviso);
+        m_servico->estadoToken = estado;
+        m_servico->token = QByteArray(int(bytes), 'k');
+        m_servico->tokenSemTamanho = !anunciado;
         m_servico->estadoRota = 204;
         m_respondedor->responder(QStringLiteral("Erro"), QStringLiteral("OK"));
         m_respondedor->responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
         frmCadRotaEmbarcadaMapa mapa(nullptr, rota(), 2);
         QVERIFY(!mapa.iniciado());
         QCOMPARE(m_respondedor->vistos().size(), 2);
+        if (!aviso.isEmpty())
+            QCOMPARE(m_respondedor->vistos().at(0).texto, aviso);
         QCOMPARE(m_respondedor->vistos().at(1).texto,
                  QString::fromUtf8("Nenhum trajeto foi associado!"));
         const QList<Pedido> verificacoes = m_servico->de("GET /router ");

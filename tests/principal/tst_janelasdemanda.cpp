@@ -156,6 +156,7 @@ private slots:
         QVERIFY(texto.contains(QStringLiteral("<b>4.32.0</b>")));
         QVERIFY(texto.contains(QStringLiteral("mailto:")));
         QVERIFY(texto.contains(pagina));
+        QCOMPARE(respondedor.vistos().value(0).formato, Qt::RichText);
     }
 
     void manual()
@@ -168,6 +169,7 @@ private slots:
         QVERIFY(texto.startsWith(
             QStringLiteral("Você pode baixar o manual do usuário no seguinte endereço:<br>")));
         QVERIFY(texto.contains(QStringLiteral("velto/manual_velto.pdf")));
+        QCOMPARE(respondedor.vistos().value(0).formato, Qt::RichText);
     }
 
 private:

@@ -302,6 +302,7 @@ private slots:
         QCOMPARE(m_respondedor->vistos().size(), 2);
         QCOMPARE(m_respondedor->vistos().at(0).texto,
                  QStringLiteral("<html><body><font size=\"4\">a b<br>c</font></body></html>"));
+        QCOMPARE(m_respondedor->vistos().at(0).formato, Qt::RichText);
         QCOMPARE(m_respondedor->vistos().at(1).titulo, QStringLiteral("Segundo"));
         QCOMPARE(abertas, (QList<int>{1, 1}));
         QVERIFY(m_objetos->timerPopup()->isActive());

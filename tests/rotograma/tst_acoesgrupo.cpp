@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,7 +64,7 @@ bool gerarAudiosDemo(const QString &pasta, const QString &locale)
 } // namespace
 
 // The group actions dialog: what it loads, what it saves (and what it leaves as stored), and
-// its audio preview from files of the current directory.
+// its audio preview from the installation's files, never from the current directory's.
 class TesteAcoesGrupo : public QObject, private ClienteSimulado
 {
     Q_OBJECT
@@ -75,8 +76,11 @@ private:
                        {3, "Curva perigosa"},
                        {10001, "Frase do cliente"}};
     MapIntStr m_sair{{7, "Zona escolar"}, {9, "Fim do trecho"}};
+    // The current directory, where another account planted preview files of its own.
     QTemporaryDir m_dir;
     QString m_diretorioAnterior;
+    // The installation's files, in the data folder.
+    QString m_audios;
     std::unique_ptr<RespondedorDialogos> m_respondedor;
 
     template <typename T>
@@ -89,6 +93,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        m_audios = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                   + QStringLiteral("/audios");
+        QVERIFY(gerarAudiosDemo(m_audios, QStringLiteral("pt_BR")));
         QVERIFY(gerarAudiosDemo(m_dir.filePath(QStringLiteral("audios")), QStringLiteral("pt_BR")));
         m_diretorioAnterior = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir.path()));
@@ -99,6 +106,7 @@ private slots:
     {
         QDir::setCurrent(m_diretorioAnterior);
         QLocale::setDefault(QLocale::c());
+        QDir(m_audios).removeRecursively();
     }
 
     void init() { m_respondedor = std::make_unique<RespondedorDialogos>(); }
@@ -226,7 +234,8 @@ private slots:
 
     void arquivosDaPrevia()
     {
-        const QString base = QDir::currentPath() + QStringLiteral("/audios/pt_BR/");
+        QCOMPARE(PreviaAudio::pastaAudios(), m_audios);
+        const QString base = m_audios + QStringLiteral("/pt_BR/");
         QCOMPARE(PreviaAudio::montarListaAudios(12, 60),
                  (QStringList{base + "12.mp3", base + "v_60.mp3"}));
         QCOMPARE(PreviaAudio::montarListaAudios(0, 80), QStringList{base + "v_80.mp3"});
@@ -254,7 +263,7 @@ private slots:
         botao->click();
         QMediaPlayer *player = dialogo.previa()->player();
         QVERIFY(player);
-        const QString base = QDir(m_dir.path()).canonicalPath() + QStringLiteral("/audios/pt_BR/");
+        const QString base = QDir(m_audios).canonicalPath() + QStringLiteral("/pt_BR/");
         QMediaPlaylist *lista = player->playlist();
         QCOMPARE(lista->mediaCount(), 2);
         QCOMPARE(QFileInfo(lista->media(0).request().url().toLocalFile()).canonicalFilePath(),
@@ -283,7 +292,7 @@ private slots:
         m_respondedor->responder(QStringLiteral("Prévia da Reprodução"), QStringLiteral("OK"));
         filho<QPushButton>(&dialogo, "btnReproduzirSairSeco")->click();
         QCOMPARE(m_respondedor->pendentes(), 0);
-        const QString base = QDir::toNativeSeparators(QDir::currentPath() + "/audios/pt_BR/");
+        const QString base = QDir::toNativeSeparators(m_audios + "/pt_BR/");
         QCOMPARE(m_respondedor->vistos().value(0).texto,
                  QStringLiteral("Arquivo(s) de áudio não encontrado(s):\n") + base + "7.mp3");
         QVERIFY(!dialogo.previa()->player());

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMediaPlayer>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -266,9 +267,9 @@ private slots:
                               seta(2, 'E', 2, 10, 60, 40, 5, 10001)};
         auto j = janela(&setas);
         // The installation's files are there (empty: only who plays them is looked at here).
-        QTemporaryDir instalacao;
-        const QString anterior = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(instalacao.path()));
+        const QString audios = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                               + QStringLiteral("/audios");
+        QVERIFY(QDir().mkpath(audios));
         for (const QString &arquivo : PreviaAudio::montarListaAudios(12, 60)) {
             QVERIFY(QDir().mkpath(QFileInfo(arquivo).path()));
             QFile vazio(arquivo);
@@ -278,7 +279,7 @@ private slots:
         celula<QPushButton>(j.get(), "gridLayoutEntrarSeco", 1, 4)->click();
         const QStringList tocando = j->previa()->arquivosTocando();
         const QStringList esperados = PreviaAudio::montarListaAudios(12, 60);
-        QDir::setCurrent(anterior);
+        QDir(audios).removeRecursively();
         QCOMPARE(j->findChildren<QMediaPlayer *>().size(), 1);
         QCOMPARE(tocando, esperados);
         j->previa()->player()->stop();

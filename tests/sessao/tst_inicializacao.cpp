@@ -3,6 +3,7 @@
 #include "sessao/tradutor.h"
 #include "suporte/caminhos.h"
 #include "suporte/executor.h"
+#include "suporte/observadoraberturas.h"
 #include "suporte/privado.h"
 
 #include <QApplication>
@@ -19,9 +20,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-
-#include <sys/inotify.h>
-#include <unistd.h>
 
 namespace {
 
@@ -146,27 +144,21 @@ private slots:
     {
         QTemporaryDir dir;
         const QString nome = QFileInfo(QStringLiteral(VELTO_PROGRAMA)).fileName();
-        const int observador = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        QVERIFY(observador >= 0);
+        ObservadorAberturas observador;
         QStringList plantadas;
         for (const char *sub : {"", "/imageformats", "/platforms", "/plugins/imageformats"}) {
             plantadas << dir.filePath(nome + QLatin1String(sub));
             QVERIFY(QDir().mkpath(plantadas.last()));
-            QVERIFY(::inotify_add_watch(observador, QFile::encodeName(plantadas.last()).constData(),
-                                        IN_OPEN)
-                    >= 0);
+            QVERIFY(observador.observar(plantadas.last()));
         }
         const Saida saida
             = executarPrograma({"--versao"}, dir.path(), QStringLiteral("C.UTF-8"), true);
-        char eventos[4096];
-        const ssize_t lidos = ::read(observador, eventos, sizeof eventos);
+        const bool aberta = observador.houveAbertura();
         // The watch itself works: listing a planted folder here is seen.
         QDir(plantadas.last()).entryList();
-        const ssize_t depois = ::read(observador, eventos, sizeof eventos);
-        ::close(observador);
         QCOMPARE(saida.codigo, 0);
-        QVERIFY2(lidos <= 0, "the program opened a folder of the current directory");
-        QVERIFY(depois > 0);
+        QVERIFY2(!aberta, "the program opened a folder of the current directory");
+        QVERIFY(observador.houveAbertura());
     }
 
     void ajudaTemHifenSuaveENaoExecutaDebug()

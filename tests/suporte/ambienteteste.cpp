@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "monitor/tabelamonitor.h"
+#include "widgets/caixastextosimples.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -22,6 +23,7 @@ void AmbienteTeste::preparar()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_RUNTIME_DIR", g_diretorio->path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (g_diretorio->path() + QStringLiteral("/dados")).toLocal8Bit());
     qputenv("TZ", "UTC");
     qputenv("LC_ALL", "C.UTF-8");
     qunsetenv("VELTO_LOGIN_PROFILE");
@@ -43,6 +45,8 @@ void AmbienteTeste::configurarAplicacao()
     // No sound device here: the system's sound output would only wait for one, at times until
     // the program ends.
     tabelaMonitor::setTocadorSom({});
+    // Message boxes as the program shows them: plain text unless a box asks for rich text.
+    new caixasTextoSimples(QCoreApplication::instance());
 }
 
 QString AmbienteTeste::diretorioConfiguracao()

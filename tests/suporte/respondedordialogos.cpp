@@ -63,8 +63,10 @@ bool RespondedorDialogos::responderA(QWidget *janela)
 
     DialogoVisto visto{janela->windowTitle(), QString(),
                        QString::fromLatin1(janela->metaObject()->className())};
-    if (auto *caixa = qobject_cast<QMessageBox *>(janela))
+    if (auto *caixa = qobject_cast<QMessageBox *>(janela)) {
         visto.texto = caixa->text();
+        visto.formato = caixa->textFormat();
+    }
 
     if (resposta.botao.isEmpty()) {
         if (auto *dialogo = qobject_cast<QDialog *>(janela)) {

@@ -32,6 +32,8 @@ public:
         QString titulo;
         QString texto;
         QString classe;
+        // How a message box shows its text.
+        Qt::TextFormat formato = Qt::AutoText;
     };
 
     explicit RespondedorDialogos(QObject *parent = nullptr);

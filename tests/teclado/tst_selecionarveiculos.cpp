@@ -248,6 +248,7 @@ private slots:
             QVERIFY(texto.contains(u("data:image/png;base64,")));
             QVERIFY(texto.endsWith(u("Tem certeza que deseja embarcar grupo de pontos para os "
                                      "ve\u00ed\u00adculos selecionados?")));
+            QCOMPARE(r.vistos().at(1).formato, Qt::RichText);
         }
         QVERIFY(!d.btnEmbarcar->isEnabled());
         QVERIFY(!d.btnDesembarcar->isEnabled());

@@ -1,0 +1,39 @@
+#include "suporte/executor.h"
+#include "widgets/dicatextosimples.h"
+
+#include <QTest>
+#include <QTextDocument>
+
+// A server's text in a tool tip is shown as it is: Qt takes the tip for HTML, whose text is
+// the given one, markup included, and which names nothing to load.
+class TesteDicaTextoSimples : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textoComoE_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("imagem") << QStringLiteral("<img src=\"/dev/zero\">");
+        QTest::newRow("negrito") << QStringLiteral("<b>x</b> & y");
+        QTest::newRow("linhas") << QStringLiteral("Base\nPátio\n\nVeículos:\nP12  1 km");
+        QTest::newRow("simples") << QStringLiteral("Charlie desc");
+    }
+
+    void textoComoE()
+    {
+        QFETCH(QString, texto);
+        const QString dica = dicaTextoSimples(texto);
+        QVERIFY(Qt::mightBeRichText(dica));
+        QVERIFY(!dica.contains(QLatin1String("<img")));
+        QVERIFY(!dica.contains(QLatin1String("<b>")));
+        QTextDocument desenhada;
+        desenhada.setHtml(dica);
+        QCOMPARE(desenhada.toPlainText(), texto);
+    }
+
+    void vaziaNaoMostraDica() { QVERIFY(dicaTextoSimples(QString()).isEmpty()); }
+};
+
+VELTO_REGISTRAR_TESTE(TesteDicaTextoSimples)
+#include "tst_dicatextosimples.moc"
