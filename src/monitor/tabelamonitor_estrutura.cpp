@@ -8,6 +8,7 @@
 #include "monitor/delegatecorlinha.h"
 #include "monitor/iconcenterdelegate.h"
 #include "sessao/cliconf.h"
+#include "sessao/fusohorario.h"
 #include "sessao/loginprofiler.h"
 #include "widgets/quadropintura.h"
 
@@ -328,6 +329,12 @@ void tabelaMonitor::larguraInicialColunas()
                                         + margemCelula);
         setColumnWidth(i, qMax(largura, cabecalho->defaultSectionSize()));
     }
+    // Coordinates whole, as wide as a hemisphere writes them.
+    const std::pair<int, QString> coordenadas[] = {
+        {ColLatitude, formatarLatitude(-88.888888)}, {ColLongitude, formatarLongitude(-178.888888)}};
+    for (const auto &[coluna, amostra] : coordenadas)
+        setColumnWidth(coluna, qMax(columnWidth(coluna),
+                                    fontMetrics().horizontalAdvance(amostra) + margemCelula));
     const int letraMedia = fontMetrics().averageCharWidth();
     for (const LarguraNome &nome : LARGURAS_NOMES)
         setColumnWidth(nome.coluna, qMax(columnWidth(nome.coluna),

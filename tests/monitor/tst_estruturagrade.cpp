@@ -1,4 +1,5 @@
 #include "monitor/gradeteste.h"
+#include "sessao/fusohorario.h"
 #include "sessao/loginprofiler.h"
 #include "suporte/executor.h"
 #include "suporte/linhasperfil.h"
@@ -39,6 +40,11 @@ private slots:
         } nomes[] = {{tabelaMonitor::ColCliente, "Distribuidora Ibañez Queiroz Ltda."},
                      {tabelaMonitor::ColMotorista, "Raimundo Esteves Uchôa"},
                      {tabelaMonitor::ColModelo, "Mercedes-Benz Actros"}};
+        const QString coordenadas[] = {formatarLatitude(-23.567890), formatarLongitude(-146.999)};
+        QVERIFY(cabecalho->sectionSize(tabelaMonitor::ColLatitude)
+                > celula.horizontalAdvance(coordenadas[0]));
+        QVERIFY(cabecalho->sectionSize(tabelaMonitor::ColLongitude)
+                > celula.horizontalAdvance(coordenadas[1]));
         for (const auto &n : nomes)
             QVERIFY2(cabecalho->sectionSize(n.coluna)
                          > celula.horizontalAdvance(QString::fromUtf8(n.nome)),

@@ -87,17 +87,27 @@ void TesteContadoresProcesso::memoriaAcompanhaAlocacao()
     if (!QFile::exists(QStringLiteral("/proc/self/smaps_rollup")))
         QSKIP("no /proc/self/smaps_rollup on this kernel");
 
-    const ContadoresProcesso antes = ContadoresProcesso::lerAtuais();
+    // The counters are the whole process's, which the allocator can move between two readings
+    // (the instrumented build's allocator releases what it held back once in a while): a block
+    // that grows both counters in one of three tries is enough.
     constexpr size_t tamanho = 64 * 1024 * 1024;
-    std::vector<char> bloco(tamanho, 1); // written through, so every page is resident
-    const ContadoresProcesso depois = ContadoresProcesso::lerAtuais();
-    QVERIFY(bloco.back() == 1);
-
     constexpr qint64 minimoKb = 32 * 1024;
-    QVERIFY2(depois.workingSetKb() - antes.workingSetKb() >= minimoKb,
-             qPrintable(
-                 QStringLiteral("%1 -> %2").arg(antes.workingSetKb()).arg(depois.workingSetKb())));
-    QVERIFY(depois.privadoKb() - antes.privadoKb() >= minimoKb);
+    QString leituras;
+    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+        const ContadoresProcesso antes = ContadoresProcesso::lerAtuais();
+        std::vector<char> bloco(tamanho, 1); // written through, so every page is resident
+        const ContadoresProcesso depois = ContadoresProcesso::lerAtuais();
+        QVERIFY(bloco.back() == 1);
+        if (depois.workingSetKb() - antes.workingSetKb() >= minimoKb
+            && depois.privadoKb() - antes.privadoKb() >= minimoKb)
+            return;
+        leituras += QStringLiteral("rss %1 -> %2, private %3 -> %4; ")
+                        .arg(antes.workingSetKb())
+                        .arg(depois.workingSetKb())
+                        .arg(antes.privadoKb())
+                        .arg(depois.privadoKb());
+    }
+    QFAIL(qPrintable(leituras));
 }
 
 void TesteContadoresProcesso::idDaThread()
