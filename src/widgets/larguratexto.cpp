@@ -1,5 +1,6 @@
 #include "widgets/larguratexto.h"
 
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,10 +73,17 @@ void acompanharLista(QListWidget *lista, int limite)
     acomodarLista(lista, limite);
 }
 
+// Not the lists of docks: the operator sizes a dock, and a long entry of the server's there
+// would widen the whole main window past its screen.
 void acompanharListas(QWidget *janela)
 {
-    for (QListWidget *lista : janela->findChildren<QListWidget *>())
-        acompanharLista(lista);
+    for (QListWidget *lista : janela->findChildren<QListWidget *>()) {
+        const QWidget *pai = lista->parentWidget();
+        while (pai && pai != janela && !qobject_cast<const QDockWidget *>(pai))
+            pai = pai->parentWidget();
+        if (!qobject_cast<const QDockWidget *>(pai))
+            acompanharLista(lista);
+    }
 }
 
 void acomodarCampo(QLineEdit *campo, const QString &texto)

@@ -4,13 +4,16 @@
 #include "widgets/scheckcoluna.h"
 #include "widgets/scomboevento.h"
 #include "widgets/sdockwidget.h"
+#include "widgets/larguratexto.h"
 #include "widgets/sframeicones.h"
 #include "widgets/stoolbar.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDockWidget>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,6 +56,7 @@ private slots:
     void toolBarVisivel();
     void toolBarFixaMenuEContexto();
     void dockFechadoPeloBotao();
+    void listasDeDocasNaoAlarganAJanela();
     void checkColunaIdentificaSe();
     void comboEventoDicaDaEscolha();
     void checkBoxSomenteLeitura_data();
@@ -337,6 +341,28 @@ void TstWidgetsCompartilhados::frameIconesLimpar()
         QCOMPARE(grade->rowCount() * grade->columnCount(), orientacao == 0 ? 2 : 1);
         QTRY_COMPARE(itens.at(0).icone->geometry().topLeft(), primeiro.topLeft());
     }
+}
+
+// A list of the window asks for its longest entry's room; a dock's list does not, or a long
+// entry of the server's in a summary would widen the whole main window.
+void TstWidgetsCompartilhados::listasDeDocasNaoAlarganAJanela()
+{
+    QMainWindow janela;
+    auto *propria = new QListWidget;
+    janela.setCentralWidget(propria);
+    auto *doca = new QDockWidget(QStringLiteral("Resumo"), &janela);
+    auto *daDoca = new QListWidget(doca);
+    doca->setWidget(daDoca);
+    janela.addDockWidget(Qt::BottomDockWidgetArea, doca);
+    const QString longo(120, QLatin1Char('W'));
+    propria->addItem(longo);
+    daDoca->addItem(longo);
+    const int antes = daDoca->minimumWidth();
+
+    larguraTexto::acompanharListas(&janela);
+
+    QVERIFY(propria->minimumWidth() > 300);
+    QCOMPARE(daDoca->minimumWidth(), antes);
 }
 
 VELTO_REGISTRAR_TESTE(TstWidgetsCompartilhados)
